@@ -1,0 +1,107 @@
+# Helpers that every library, program and test of the suite uses.
+
+# The suite directory: every executable and shared library side by side with the data tree.
+set(SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
+set(SUITE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests)
+file(MAKE_DIRECTORY ${SUITE_DIR})
+
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+
+# Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
+function(suite_add_present_subdirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt
+       AND NOT child STREQUAL "tests")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+function(_suite_common_target target)
+  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# suite_add_library(<target> [SHARED] [OUTPUT_NAME name] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
+# A static library by default; a SHARED one lands in the suite directory.
+function(suite_add_library target)
+  cmake_parse_arguments(ARG "SHARED" "OUTPUT_NAME" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${SUITE_DIR}
+      CXX_VISIBILITY_PRESET hidden
+      VISIBILITY_INLINES_HIDDEN ON)
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+  endif()
+  if(ARG_OUTPUT_NAME)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  endif()
+  _suite_common_target(${target})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  set_property(GLOBAL APPEND PROPERTY SUITE_LIBRARIES ${target})
+endfunction()
+
+# suite_add_program(<name> SOURCES ... [LIBS ...]): an executable of the suite, placed in the suite directory.
+function(suite_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  _suite_common_target(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}
+    BUILD_RPATH "\$ORIGIN"
+    INSTALL_RPATH "\$ORIGIN")
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  if(TARGET suite_data)
+    add_dependencies(${name} suite_data)
+  endif()
+endfunction()
+
+# suite_add_test(<name> SOURCES ... [LIBS ...] [LABEL label] [DEPENDS targets...])
+# One GoogleTest executable; each test case becomes a CTest test. Tests run offscreen and know the
+# suite directory of the build through SUITE_BUILD_DIR.
+function(suite_add_test name)
+  if(NOT SUITE_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  _suite_common_target(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_BUILD_DIR="${SUITE_DIR}"
+    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SUITE_TEST_BIN_DIR="${SUITE_TEST_BIN_DIR}")
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR}
+    BUILD_RPATH "${SUITE_DIR}")
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  if(TARGET suite_data)
+    add_dependencies(${name} suite_data)
+  endif()
+  set(label ${ARG_LABEL})
+  if(NOT label)
+    set(label misc)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# suite_add_bench(SOURCES ... [LIBS ...]): adds benchmark sources to the one `bench` executable.
+function(suite_add_bench)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(src IN LISTS ARG_SOURCES)
+    get_filename_component(abs ${src} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY SUITE_BENCH_SOURCES ${abs})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SUITE_BENCH_LIBS ${ARG_LIBS})
+endfunction()

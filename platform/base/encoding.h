@@ -1,0 +1,33 @@
+// Conversions between the system's Windows-1252 bytes and UTF-8 / UTF-16 at the edges.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Unicode code point of one Windows-1252 byte. The five bytes that code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, so every byte round-trips.
+char32_t cp1252ToCodePoint(unsigned char byte);
+
+// Windows-1252 byte of a code point, or -1 when the code page has none.
+int codePointToCp1252(char32_t codePoint);
+
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Code points without a Windows-1252 byte, and malformed UTF-8, become `replacement`.
+std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
+
+QString cp1252ToQString(std::string_view bytes);
+std::string qStringToCp1252(const QString& text, char replacement = '?');
+
+// The program's symbol face "Ruruver" holds Greek letters at the codes 127..152 (capitals, the letters
+// A..Z raised by 62) and 159..184 (small letters, a..z raised by 62). Text drawn or shown in that face
+// converts through these.
+char32_t symbolFaceToCodePoint(unsigned char byte);
+QString symbolFaceToQString(std::string_view bytes);
+std::string qStringToSymbolFace(const QString& text, char replacement = '?');
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using platform::testing::TempDir;
+
+TEST(TextFile, LinesWithEitherLineEnd) {
+    TempDir dir;
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n\nb\r\n", {"a", "", "b"}},
+        {"", {}},
+        {"x\ry\n", {"x\ry"}}, // a lone CR is part of the line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        auto path = dir.write("t.txt", c.bytes);
+        auto lines = readLines(path);
+        ASSERT_TRUE(lines.ok());
+        EXPECT_EQ(lines.value(), c.lines);
+    }
+}
+
+TEST(TextFile, LineReaderHonoursTheByteLimit) {
+    TempDir dir;
+    auto path = dir.write("t.txt", "123456789\r\nab\nlast");
+    LineReader reader;
+    ASSERT_TRUE(reader.open(path).ok());
+    std::string line;
+    ASSERT_TRUE(reader.next(line, 4));
+    EXPECT_EQ(line, "1234");
+    ASSERT_TRUE(reader.next(line, 4));
+    EXPECT_EQ(line, "5678");
+    ASSERT_TRUE(reader.next(line, 4));
+    EXPECT_EQ(line, "9");
+    ASSERT_TRUE(reader.next(line, 4));
+    EXPECT_EQ(line, "ab");
+    ASSERT_TRUE(reader.next(line, 4));
+    EXPECT_EQ(line, "last");
+    EXPECT_FALSE(reader.next(line, 4));
+
+    ASSERT_TRUE(reader.open(path).ok());
+    ASSERT_TRUE(reader.next(line, 4, LongLine::Drop));
+    EXPECT_EQ(line, "1234");
+    ASSERT_TRUE(reader.next(line, 4, LongLine::Drop));
+    EXPECT_EQ(line, "ab");
+}
+
+TEST(TextFile, MissingOrUnreadableFilesGiveAnError) {
+    TempDir dir;
+    auto missing = readFileBytes(dir / "nope.txt");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("nope.txt"), std::string::npos);
+    EXPECT_FALSE(readLines(dir.path()).ok()); // a directory
+    LineReader reader;
+    EXPECT_FALSE(reader.open(dir / "nope.txt").ok());
+    std::string line;
+    EXPECT_FALSE(reader.next(line));
+}
+
+TEST(TextFile, AtomicWriteReplacesOnlyOnSuccess) {
+    TempDir dir;
+    auto path = dir.write("f.txt", "old");
+    ASSERT_TRUE(writeLines(path, {"a", "b"}).ok());
+    EXPECT_EQ(readFileBytes(path).value(), "a\r\nb\r\n");
+    ASSERT_TRUE(writeLines(path, {"c"}, LineEnd::Lf).ok());
+    EXPECT_EQ(readFileBytes(path).value(), "c\n");
+    EXPECT_FALSE(writeFileAtomically(dir / "missing-dir/f.txt", "x").ok());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no temp left over
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,136 @@
+// Whole-file and line-wise text access.
+#include "platform/base/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+Error ioError(const char* what, const fs::path& path) {
+    return Error{std::string(what) + " " + path.string() + ": " + std::strerror(errno)};
+}
+
+} // namespace
+
+Result<std::string> readFileBytes(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return Error{"Cannot read " + path.string() + ": it is a directory"};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return ioError("Cannot open", path);
+    std::string bytes;
+    char buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return ioError("Cannot read", path);
+    return bytes;
+}
+
+Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(::getpid());
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return ioError("Cannot write", path);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0 || errno == EINVAL) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        Error e = ioError("Cannot write", path);
+        std::remove(temp.c_str());
+        return e;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        Error e = ioError("Cannot replace", path);
+        std::remove(temp.c_str());
+        return e;
+    }
+    return Status::success();
+}
+
+Result<std::vector<std::string>> readLines(const fs::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return Error{bytes.error()};
+    std::vector<std::string> lines;
+    const std::string& s = bytes.value();
+    size_t start = 0;
+    while (start < s.size()) {
+        size_t end = s.find('\n', start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = s.size();
+        size_t stop = end;
+        if (stop > start && s[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(s, start, stop - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
+Status writeLines(const fs::path& path, const std::vector<std::string>& lines, LineEnd lineEnd) {
+    const char* eol = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += eol;
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+LineReader::~LineReader() { close(); }
+
+Status LineReader::open(const fs::path& path) {
+    close();
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return Error{"Cannot read " + path.string() + ": it is a directory"};
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_)
+        return ioError("Cannot open", path);
+    return Status::success();
+}
+
+void LineReader::close() {
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool LineReader::next(std::string& line, size_t maxBytes, LongLine rule) {
+    line.clear();
+    if (!file_)
+        return false;
+    int c = std::fgetc(file_);
+    if (c == EOF)
+        return false;
+    while (c != EOF && c != '\n') {
+        if (line.size() >= maxBytes) {
+            if (rule == LongLine::NextRead) {
+                std::ungetc(c, file_);
+                break;
+            }
+            // Drop: skip to the line end.
+        } else {
+            line += static_cast<char>(c);
+        }
+        c = std::fgetc(file_);
+    }
+    if (!line.empty() && line.back() == '\r' && (c == '\n' || c == EOF))
+        line.pop_back();
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+// Reading and writing whole files and text lines with either line end.
+#pragma once
+
+#include "platform/base/result.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+Result<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Writes the bytes to a new file beside `path` and renames it over `path` only when every byte was
+// written, so a failed write never destroys what was there.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// All lines of a text file without their line ends (CR LF or LF). A last line without a line end counts.
+Result<std::vector<std::string>> readLines(const std::filesystem::path& path);
+
+enum class LineEnd { CrLf, Lf };
+
+// Joins the lines, each followed by the line end, and writes them atomically.
+Status writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                  LineEnd lineEnd = LineEnd::CrLf);
+
+// What happens to the bytes of a line beyond the limit of LineReader::next.
+enum class LongLine {
+    NextRead, // they come back by the next call, as fgets gives them
+    Drop      // they are skipped up to the line end
+};
+
+// Reads a text file a line at a time with a byte limit per line, as the programs' fixed buffers do.
+class LineReader {
+public:
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    Status open(const std::filesystem::path& path);
+    bool isOpen() const { return file_ != nullptr; }
+    void close();
+
+    // Reads the next line into `line` without its line end, at most `maxBytes` bytes of it.
+    // Returns false at the end of the file.
+    bool next(std::string& line, size_t maxBytes = std::string::npos, LongLine rule = LongLine::NextRead);
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace platform

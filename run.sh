@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the suite, installs it for this user and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/setup.sh
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+target="${XDG_DATA_HOME:-$HOME/.local/share}/zervolan"
+./scripts/install-suite.sh "$build/suite" "$target"
+
+for front in startpanel ZERVOLAN; do
+  if [ -x "$target/$front" ]; then
+    exec "$target/$front" "$@"
+  fi
+done
+echo "Built the suite into $build/suite and installed it into $target."
+echo "Programs there: $(cd "$target" && find . -maxdepth 1 -type f -perm -u+x -printf '%f ' | sort)"
