@@ -105,3 +105,27 @@ function(suite_add_bench)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_BENCH_LIBS ${ARG_LIBS})
 endfunction()
+
+# The .cpp files of a folder (not its subfolders), without main.cpp.
+function(suite_folder_sources out dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(SORT sources)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# suite_add_folder_library(<target> [SHARED] [OUTPUT_NAME n] [LIBS ...] [PRIVATE_LIBS ...])
+# A library of every .cpp in the current folder but main.cpp.
+function(suite_add_folder_library target)
+  suite_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  suite_add_library(${target} SOURCES ${sources} ${ARGN})
+endfunction()
+
+# suite_add_folder_tests(<target> [LIBS ...] [LABEL l] [DEPENDS ...]): one test executable of every
+# .cpp in the current folder's tests/ subfolder.
+function(suite_add_folder_tests target)
+  suite_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  if(sources)
+    suite_add_test(${target} SOURCES ${sources} ${ARGN})
+  endif()
+endfunction()
