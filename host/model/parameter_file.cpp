@@ -1,0 +1,248 @@
+// Reading and writing of the settings file RURUVER.SYS.
+#include "host/model/parameter_file.h"
+
+#include "host/model/user_messages.h"
+#include "platform/base/numbers.h"
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
+#include "platform/base/string_table.h"
+#include "platform/base/text_file.h"
+
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+constexpr size_t kZeilenLaenge = 255;
+constexpr int kZeilen = 18;
+
+void registerTexts() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (int lang : {platform::language::kGerman, platform::language::kEnglish}) {
+        platform::programStrings().add(lang, {{101, "Read Error: RURUVER.SYS!"},
+                                              {160, "Invalid directory: %s"},
+                                              {203, "File cannot be written!"},
+                                              {219, "Input is not complete!"},
+                                              {288, "%s\\%s : %s"}});
+    }
+}
+
+std::string text(int id) {
+    registerTexts();
+    return platform::programStrings().text(id);
+}
+
+std::string joinDir(const std::string& dir, const char* name) {
+    const bool windows = dir.find('\\') != std::string::npos;
+    return dir + (windows ? "\\" : "/") + name;
+}
+
+Parameter defaults(const std::string& programDir) {
+    Parameter p;
+    p.ProgrammVerzeichnis = programDir;
+    p.FormularOrdner = joinDir(programDir, "FORMULAR");
+    p.BildOrdner = joinDir(programDir, "BILD");
+    p.DllOrdner = joinDir(programDir, "DLL");
+    return p;
+}
+
+std::vector<std::string> linesOf(const Parameter& p, int gleicherName) {
+    auto rgb = [](const Farbe& f) { return platform::formatC("%d %d %d", f.rot, f.gruen, f.blau); };
+    return {
+        OhneEndTrenner(p.ProgrammVerzeichnis),
+        OhneEndTrenner(p.FormularOrdner),
+        OhneEndTrenner(p.BildOrdner),
+        platform::formatC("%d", p.AutoBerechnung),
+        rgb(p.FarbeEingabe),
+        rgb(p.FarbeAusgabe),
+        rgb(p.FarbeKonstante),
+        rgb(p.FarbeTabelle),
+        rgb(p.FarbeHintergrund),
+        platform::formatC("%d %s", p.ExternerEditor, p.EditorProgramm.c_str()),
+        platform::formatC("%d", p.EingabeKnopf),
+        platform::formatC("%d", p.AutoSprung),
+        platform::formatC("%d", p.Zeile13),
+        platform::formatC("%d", p.TabulatorBeschriftung),
+        platform::formatC("%d", gleicherName),
+        p.HtmlOrdner,
+        p.HtmlBildOrdner,
+        OhneEndTrenner(p.DllOrdner),
+    };
+}
+
+// Resolves a directory line; a text beginning with ".." becomes the full path it reaches.
+bool verzeichnisPruefen(std::string& dirText, const fs::path& base) {
+    const fs::path resolved = VerzeichnisAufloesen(dirText, base);
+    if (resolved.empty())
+        return false;
+    if (dirText.rfind("..", 0) == 0)
+        dirText = resolved.string();
+    return true;
+}
+
+void ungueltigesVerzeichnis(const std::string& dirText, const std::string& caption) {
+    userMessages().ask(platform::formatC(text(160).c_str(), dirText.c_str()), caption, UserMessages::Buttons::Ok);
+}
+
+std::optional<int> zahl(const std::vector<std::string>& lines, size_t index) {
+    if (index >= lines.size())
+        return std::nullopt;
+    auto n = platform::parseNumberPrefix(lines[index]);
+    if (!n)
+        return std::nullopt;
+    return static_cast<int>(platform::atolC(lines[index]));
+}
+
+std::optional<Farbe> farbe(const std::vector<std::string>& lines, size_t index) {
+    if (index >= lines.size())
+        return std::nullopt;
+    std::string_view rest = lines[index];
+    int rgb[3];
+    for (int& c : rgb) {
+        auto n = platform::parseNumberPrefix(rest);
+        if (!n)
+            return std::nullopt;
+        c = static_cast<int>(platform::atolC(rest));
+        rest.remove_prefix(n->length);
+    }
+    return Farbe{rgb[0], rgb[1], rgb[2]};
+}
+
+} // namespace
+
+Parameter& parameter() {
+    static Parameter p;
+    return p;
+}
+
+std::string OhneEndTrenner(std::string dir) {
+    if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/'))
+        dir.pop_back();
+    return dir;
+}
+
+fs::path VerzeichnisAufloesen(const std::string& dir, const fs::path& base) {
+    if (dir.empty())
+        return {};
+    auto found = platform::resolveExisting(dir, base);
+    std::error_code ec;
+    if (!found || !fs::is_directory(found.value(), ec))
+        return {};
+    return fs::absolute(found.value(), ec).lexically_normal();
+}
+
+int ParameterLesen(const fs::path& directory) {
+    const fs::path dir = directory.empty() ? platform::programDirectory() : directory;
+    auto file = platform::resolveExisting(kParameterDateiName, dir);
+    if (!file) {
+        Parameter p = defaults(OhneEndTrenner(dir.string()));
+        p.Hilfedatei = joinDir(p.ProgrammVerzeichnis, "RURUVER.HLP");
+        if (!platform::writeLines(dir / kParameterDateiName, linesOf(p, 0), platform::LineEnd::Lf))
+            return 0;
+        parameter() = p;
+        return 1;
+    }
+
+    platform::LineReader reader;
+    if (!reader.open(file.value()))
+        return 0;
+    std::vector<std::string> lines;
+    std::string line;
+    while (static_cast<int>(lines.size()) < kZeilen && reader.next(line, kZeilenLaenge, platform::LongLine::Drop))
+        lines.push_back(line);
+
+    std::vector<int> fehlend;
+    auto textZeile = [&](size_t index, const std::string& fallback) {
+        if (index < lines.size())
+            return lines[index];
+        fehlend.push_back(static_cast<int>(index + 1));
+        return fallback;
+    };
+
+    Parameter p = defaults(OhneEndTrenner(dir.string()));
+    p.ProgrammVerzeichnis = textZeile(0, p.ProgrammVerzeichnis);
+    if (!verzeichnisPruefen(p.ProgrammVerzeichnis, dir)) {
+        ungueltigesVerzeichnis(p.ProgrammVerzeichnis, p.ProgrammVerzeichnis);
+        return 0;
+    }
+    const Parameter unterProgramm = defaults(OhneEndTrenner(p.ProgrammVerzeichnis));
+    p.FormularOrdner = textZeile(1, unterProgramm.FormularOrdner);
+    p.BildOrdner = textZeile(2, unterProgramm.BildOrdner);
+    for (std::string* ordner : {&p.FormularOrdner, &p.BildOrdner}) {
+        if (!verzeichnisPruefen(*ordner, dir)) {
+            ungueltigesVerzeichnis(*ordner, "ZERVOLAN");
+            return 0;
+        }
+    }
+
+    auto zahlZeile = [&](size_t index, int& ziel) {
+        if (auto n = zahl(lines, index))
+            ziel = *n;
+        else
+            fehlend.push_back(static_cast<int>(index + 1));
+    };
+    auto farbZeile = [&](size_t index, Farbe& ziel) {
+        if (auto f = farbe(lines, index))
+            ziel = *f;
+        else
+            fehlend.push_back(static_cast<int>(index + 1));
+    };
+    zahlZeile(3, p.AutoBerechnung);
+    farbZeile(4, p.FarbeEingabe);
+    farbZeile(5, p.FarbeAusgabe);
+    farbZeile(6, p.FarbeKonstante);
+    farbZeile(7, p.FarbeTabelle);
+    farbZeile(8, p.FarbeHintergrund);
+    if (auto n = platform::parseNumberPrefix(lines.size() > 9 ? lines[9] : std::string())) {
+        p.ExternerEditor = static_cast<int>(platform::atolC(lines[9]));
+        std::istringstream rest(lines[9].substr(n->length));
+        std::string word;
+        if (rest >> word)
+            p.EditorProgramm = word;
+    } else {
+        fehlend.push_back(10);
+    }
+    zahlZeile(10, p.EingabeKnopf);
+    zahlZeile(11, p.AutoSprung);
+    zahlZeile(12, p.Zeile13);
+    zahlZeile(13, p.TabulatorBeschriftung);
+    zahlZeile(14, p.GleicherNameSpeichern);
+    p.HtmlOrdner = textZeile(15, p.HtmlOrdner);
+    p.HtmlBildOrdner = textZeile(16, p.HtmlBildOrdner);
+    p.DllOrdner = textZeile(17, unterProgramm.DllOrdner);
+    verzeichnisPruefen(p.DllOrdner, dir); // a DLL directory that cannot be entered keeps its text
+
+    p.ProgrammVerzeichnis = OhneEndTrenner(p.ProgrammVerzeichnis);
+    p.FormularOrdner = OhneEndTrenner(p.FormularOrdner);
+    p.BildOrdner = OhneEndTrenner(p.BildOrdner);
+    p.DllOrdner = OhneEndTrenner(p.DllOrdner);
+    p.Hilfedatei = joinDir(p.ProgrammVerzeichnis, "ruruver.hlp");
+    parameter() = p;
+
+    if (!fehlend.empty()) {
+        std::string liste;
+        for (int n : fehlend)
+            liste += (liste.empty() ? "" : ", ") + std::to_string(n);
+        ShowError(platform::formatC("%s: line(s) %s missing or not readable; default values are used.",
+                                    kParameterDateiName, liste.c_str()));
+    }
+    return 1;
+}
+
+int ParameterSchreiben() {
+    Parameter& p = parameter();
+    p.ProgrammVerzeichnis = OhneEndTrenner(p.ProgrammVerzeichnis);
+    p.BildOrdner = OhneEndTrenner(p.BildOrdner);
+    p.FormularOrdner = OhneEndTrenner(p.FormularOrdner);
+    const fs::path dir = platform::resolveForWrite(p.ProgrammVerzeichnis, platform::programDirectory());
+    const fs::path file = platform::resolveForWrite(kParameterDateiName, dir);
+    return platform::writeLines(file, linesOf(p, p.GleicherNameSpeichern), platform::LineEnd::Lf) ? 1 : 0;
+}
+
+} // namespace host

@@ -1,0 +1,63 @@
+// The program's settings file RURUVER.SYS: directories, automatic calculation, colours, editor, switches.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Farbe {
+    int rot = 0;
+    int gruen = 0;
+    int blau = 0;
+    bool operator==(const Farbe&) const = default;
+};
+
+// The program-wide settings. Directories are texts as the user wrote them (Windows-style paths are
+// mapped by the path module when used), stored without a trailing separator.
+struct Parameter {
+    std::string ProgrammVerzeichnis;
+    std::string FormularOrdner;
+    std::string BildOrdner;
+    int AutoBerechnung = 1;
+    Farbe FarbeEingabe{255, 0, 0};
+    Farbe FarbeAusgabe{0, 0, 255};
+    Farbe FarbeKonstante{128, 0, 128};
+    Farbe FarbeTabelle{128, 0, 0};
+    Farbe FarbeHintergrund{192, 192, 192};
+    int ExternerEditor = 1;
+    std::string EditorProgramm = "notepad.exe";
+    int EingabeKnopf = 0;
+    int AutoSprung = 1;
+    int Zeile13 = 0; // kept and written back unchanged
+    int TabulatorBeschriftung = 0;
+    int GleicherNameSpeichern = 1;
+    std::string HtmlOrdner = "HTML";
+    std::string HtmlBildOrdner = "BildHTML";
+    std::string DllOrdner;
+    std::string Hilfedatei;
+};
+
+// The settings of the running program.
+Parameter& parameter();
+
+inline constexpr const char* kParameterDateiName = "RURUVER.SYS";
+
+// Reads RURUVER.SYS from `directory` (the program directory when empty) into parameter(), or creates it
+// with the defaults when it is missing. Returns 1 on success, 0 when the file cannot be created or a
+// program, form or picture directory cannot be entered (a warning box names it). Lines that are missing
+// or hold no number keep their defaults, and one message lists them.
+int ParameterLesen(const std::filesystem::path& directory = {});
+
+// Writes parameter() into ProgrammVerzeichnis/RURUVER.SYS; 1, or 0 when the file cannot be written.
+int ParameterSchreiben();
+
+// Removes one trailing '\' or '/'.
+std::string OhneEndTrenner(std::string dir);
+
+// The directory a settings text names, resolved against `base`; empty when it does not exist or is not
+// a directory.
+std::filesystem::path VerzeichnisAufloesen(const std::string& dir, const std::filesystem::path& base);
+
+} // namespace host

@@ -1,0 +1,91 @@
+#include "host/model/parameter_file.h"
+#include "host/model/tests/recording_messages.h"
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+using platform::testing::TempDir;
+
+std::string fileText(const std::filesystem::path& p) { return platform::readFileBytes(p).value(); }
+
+TEST(ParameterFile, MissingFileIsCreatedWithDefaults) {
+    TempDir dir;
+    testing::RecordingMessages messages;
+    ASSERT_EQ(ParameterLesen(dir.path()), 1);
+    const std::string d = dir.path().string();
+    EXPECT_EQ(fileText(dir / "RURUVER.SYS"),
+              d + "\n" + d + "/FORMULAR\n" + d + "/BILD\n1\n255 0 0\n0 0 255\n128 0 128\n128 0 0\n192 192 192\n"
+                  "1 notepad.exe\n0\n1\n0\n0\n0\nHTML\nBildHTML\n" + d + "/DLL\n");
+    const Parameter& p = parameter();
+    EXPECT_EQ(p.ProgrammVerzeichnis, d);
+    EXPECT_EQ(p.FarbeEingabe, (Farbe{255, 0, 0}));
+    EXPECT_EQ(p.FarbeHintergrund, (Farbe{192, 192, 192}));
+    EXPECT_EQ(p.GleicherNameSpeichern, 1); // running value differs from the file's 0
+    EXPECT_EQ(p.Hilfedatei, d + "/RURUVER.HLP");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
+    TempDir dir;
+    dir.write("suite/formular/.keep", "");
+    dir.write("suite/Bilder/.keep", "");
+    dir.write("suite/RURUVER.SYS", "..\\SUITE\\\r\nFORMULAR\\\r\nbilder\r\n0\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n10 11 12\r\n"
+                                   "13 14 15\r\n0 gedit\r\n1\r\n0\r\n42\r\n1\r\n1\r\nhtm\r\nhtmbild\r\nNOWHERE\\\r\n");
+    testing::RecordingMessages messages;
+    ASSERT_EQ(ParameterLesen(dir / "suite"), 1);
+    const Parameter& p = parameter();
+    EXPECT_EQ(p.ProgrammVerzeichnis, (dir / "suite").string());
+    EXPECT_EQ(p.FormularOrdner, "FORMULAR");
+    EXPECT_EQ(p.BildOrdner, "bilder");
+    EXPECT_EQ(p.AutoBerechnung, 0);
+    EXPECT_EQ(p.FarbeEingabe, (Farbe{1, 2, 3}));
+    EXPECT_EQ(p.FarbeHintergrund, (Farbe{13, 14, 15}));
+    EXPECT_EQ(p.ExternerEditor, 0);
+    EXPECT_EQ(p.EditorProgramm, "gedit");
+    EXPECT_EQ(p.Zeile13, 42);
+    EXPECT_EQ(p.GleicherNameSpeichern, 1);
+    EXPECT_EQ(p.HtmlBildOrdner, "htmbild");
+    EXPECT_EQ(p.DllOrdner, "NOWHERE"); // cannot be entered: kept, no message
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Written back: trailing separators gone, the kept line unchanged.
+    ASSERT_EQ(ParameterSchreiben(), 1);
+    auto lines = platform::readLines(dir / "suite/RURUVER.SYS").value();
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[1], "FORMULAR");
+    EXPECT_EQ(lines[12], "42");
+    EXPECT_EQ(lines[17], "NOWHERE");
+}
+
+TEST(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
+    TempDir dir;
+    dir.write("RURUVER.SYS", ".\nNO_FORMS\n.\n1\n");
+    testing::RecordingMessages messages;
+    EXPECT_EQ(ParameterLesen(dir.path()), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Invalid directory: NO_FORMS");
+
+    dir.write("RURUVER.SYS", "/no/such/dir\n");
+    messages.shown.clear();
+    EXPECT_EQ(ParameterLesen(dir.path()), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "/no/such/dir");
+}
+
+TEST(ParameterFile, ShortOrBrokenFileFallsBackLineByLine) {
+    TempDir dir;
+    dir.write("RURUVER.SYS", ".\n.\n.\nx\n1 2\n");
+    testing::RecordingMessages messages;
+    ASSERT_EQ(ParameterLesen(dir.path()), 1);
+    EXPECT_EQ(parameter().AutoBerechnung, 1);
+    EXPECT_EQ(parameter().FarbeEingabe, (Farbe{255, 0, 0}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("4, 5, 6, 7, 8, 9, 10"), std::string::npos);
+}
+
+} // namespace
+} // namespace host
