@@ -70,13 +70,20 @@ struct SectionValue {
 
 inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// The value of a section: `unlisted` when the table does not list it, NaN when the number is outside 0..78.
-template <std::size_t N>
-constexpr double valueOf(const SectionValue (&values)[N], const SectionRows& rows, int section, double unlisted) {
+// `compute` applied to the table row of a section: `unlisted` when the table does not list the section, NaN
+// when the number is outside 0..78.
+template <class Row, std::size_t N, class Compute>
+constexpr double lookUp(const Row (&table)[N], const SectionRows& rows, int section, double unlisted,
+                        Compute compute) {
     if (section < 0 || section >= kVBeltSectionCount)
         return kNoValue;
     const int row = rows[section];
-    return row < 0 ? unlisted : values[row].value;
+    return row < 0 ? unlisted : compute(table[row]);
+}
+
+template <std::size_t N>
+constexpr double valueOf(const SectionValue (&values)[N], const SectionRows& rows, int section, double unlisted) {
+    return lookUp(values, rows, section, unlisted, [](const SectionValue& entry) { return entry.value; });
 }
 
 } // namespace engines::vbelt_detail

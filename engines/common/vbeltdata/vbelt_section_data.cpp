@@ -9,6 +9,7 @@ namespace {
 
 using vbelt_detail::kNoValue;
 using vbelt_detail::listsEverySection;
+using vbelt_detail::lookUp;
 using vbelt_detail::rowOf;
 using vbelt_detail::rowsBySection;
 using vbelt_detail::SectionValue;
@@ -223,11 +224,8 @@ double MaxBeltSpeed(int section) {
 double TestForce(int section) { return valueOf(kTestForces, kTestForceRow, section, 0.0); }
 
 double PulleyWidth(int section, int grooves) {
-    const int row = rowOf(kGrooveSpacingRow, section);
-    if (row < 0)
-        return kNoValue;
-    const GrooveSpacing& spacing = kGrooveSpacings[row];
-    return spacing.e * (grooves - 1) + 2.0 * spacing.f;
+    return lookUp(kGrooveSpacings, kGrooveSpacingRow, section, kNoValue,
+                  [grooves](const GrooveSpacing& spacing) { return spacing.e * (grooves - 1) + 2.0 * spacing.f; });
 }
 
 double FlatPulleyAllowance(int section) {
@@ -235,17 +233,14 @@ double FlatPulleyAllowance(int section) {
 }
 
 double FlatPulleyWidthAllowance(int section, double centreDistanceMm) {
-    if (section < 0 || section >= kVBeltSectionCount)
-        return kNoValue;
-    const int row = kFlatWidthAllowanceRow[section];
-    if (row < 0)
-        return 0.0;
-    const FlatWidthAllowance& allowance = kFlatWidthAllowances[row];
-    if (centreDistanceMm < allowance.lowerMm)
-        return allowance.belowLower;
-    if (centreDistanceMm <= allowance.upperMm)
-        return allowance.withinBounds;
-    return allowance.aboveUpper;
+    return lookUp(kFlatWidthAllowances, kFlatWidthAllowanceRow, section, 0.0,
+                  [centreDistanceMm](const FlatWidthAllowance& allowance) {
+                      if (centreDistanceMm < allowance.lowerMm)
+                          return allowance.belowLower;
+                      if (centreDistanceMm <= allowance.upperMm)
+                          return allowance.withinBounds;
+                      return allowance.aboveUpper;
+                  });
 }
 
 } // namespace engines

@@ -9,7 +9,6 @@ namespace engines {
 
 namespace {
 
-using vbelt_detail::kNoValue;
 using vbelt_detail::rowsBySection;
 
 struct TensionNode {
@@ -124,16 +123,9 @@ double intervalStart(const RNodes& table, std::size_t lower) {
     return node.value;
 }
 
-} // namespace
-
-double DeflectionPer100(int section, double tensionN) {
-    if (section < 0 || section >= kVBeltSectionCount)
-        return kNoValue;
-    const int row = kDeflectionRow[section];
-    if (row < 0)
-        return 0.0;
+double stepValue(const DeflectionSteps& table, double tensionN) {
     double value = 0.0;
-    for (const TensionNode& step : kDeflectionSteps[row].steps) {
+    for (const TensionNode& step : table.steps) {
         if (tensionN <= step.tensionN)
             return value;
         value = step.value;
@@ -141,13 +133,7 @@ double DeflectionPer100(int section, double tensionN) {
     return value;
 }
 
-double RValue(int section, double tensionN) {
-    if (section < 0 || section >= kVBeltSectionCount)
-        return kNoValue;
-    const int row = kRNodesRow[section];
-    if (row < 0)
-        return 0.0;
-    const RNodes& table = kRNodes[row];
+double linearValue(const RNodes& table, double tensionN) {
     const std::span<const TensionNode> nodes = table.nodes;
     if (tensionN < nodes.front().tensionN)
         return 0.0;
@@ -160,6 +146,18 @@ double RValue(int section, double tensionN) {
     const double x0 = nodes[upper - 1].tensionN;
     const double r0 = intervalStart(table, upper - 1);
     return high.value - (high.value - r0) * (high.tensionN - tensionN) / (high.tensionN - x0);
+}
+
+} // namespace
+
+double DeflectionPer100(int section, double tensionN) {
+    return vbelt_detail::lookUp(kDeflectionSteps, kDeflectionRow, section, 0.0,
+                                [tensionN](const DeflectionSteps& table) { return stepValue(table, tensionN); });
+}
+
+double RValue(int section, double tensionN) {
+    return vbelt_detail::lookUp(kRNodes, kRNodesRow, section, 0.0,
+                                [tensionN](const RNodes& table) { return linearValue(table, tensionN); });
 }
 
 } // namespace engines
