@@ -69,13 +69,13 @@ void ClearFormular(RecordStore& store, const FormTables& tables);
 
 // The ten values a new variable starts with; the rest of its attributes start at 0.
 struct NewVariable {
-    std::string Name;
-    std::string Kurz;
-    std::string Einheit;
-    std::string Formel;
+    std::string Name{};
+    std::string Kurz{};
+    std::string Einheit{};
+    std::string Formel{};
     int Typ = 0;
-    std::string Minimal;
-    std::string Maximal;
+    std::string Minimal{};
+    std::string Maximal{};
     ObjNr Hilf_1 = 0;
     ObjNr Hilf_2 = 0;
     ObjNr Hilf_3 = 0;
