@@ -45,8 +45,8 @@ double walkAndLookUp(RecordStore& store, const FormTables& tables) {
 
 void BM_RecordStoreVariableCycle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("record_store_bench_" + std::to_string(::getpid()) + ".img");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("record_store_bench_" + std::to_string(::getpid()) + ".img");
     for (auto _ : state) {
         RecordStore store;
         FormTables tables;
@@ -63,10 +63,15 @@ void BM_RecordStoreVariableCycle(benchmark::State& state) {
     }
     std::filesystem::remove(file);
     state.SetComplexityN(count);
-    state.counters["per_object"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RecordStoreVariableCycle)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RecordStoreVariableCycle)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 void BM_RecordStoreLookUp(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -77,9 +82,14 @@ void BM_RecordStoreLookUp(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(walkAndLookUp(store, tables));
     state.SetComplexityN(count);
-    state.counters["per_object"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RecordStoreLookUp)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RecordStoreLookUp)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace

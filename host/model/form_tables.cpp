@@ -12,12 +12,24 @@ namespace {
 
 using namespace attribut_typ;
 
-AttributSpec text(std::string_view name, int length) { return {name, kText, length}; }
-AttributSpec integer(std::string_view name) { return {name, kInt}; }
-AttributSpec longInt(std::string_view name) { return {name, kLong}; }
-AttributSpec byte(std::string_view name) { return {name, kChar}; }
-AttributSpec real(std::string_view name) { return {name, kDouble}; }
-AttributSpec pointer(std::string_view name) { return {name, kPointer}; }
+AttributSpec text(std::string_view name, int length) {
+    return {name, kText, length};
+}
+AttributSpec integer(std::string_view name) {
+    return {name, kInt};
+}
+AttributSpec longInt(std::string_view name) {
+    return {name, kLong};
+}
+AttributSpec byte(std::string_view name) {
+    return {name, kChar};
+}
+AttributSpec real(std::string_view name) {
+    return {name, kDouble};
+}
+AttributSpec pointer(std::string_view name) {
+    return {name, kPointer};
+}
 
 // Names made from a pattern ("Wert1_3") live here for the life of the program.
 std::string_view keptName(std::string name) {
@@ -69,8 +81,8 @@ const std::vector<FormKlasseDef>& formKlassen() {
         {"Variable",
          {text("Name", 255), text("Kurz", 15), text("Einheit", 31), text("Formel", 255), byte("Typ"),
           text("Minimal", 15), text("Maximal", 15), longInt("Hilf_1"), longInt("Hilf_2"), longInt("Hilf_3"),
-          longInt("FormelObj"), byte("VarTyp"), byte("Feldweite"), byte("Nachkomma"), byte("List"),
-          integer("Anzahl"), byte("Anzeig")},
+          longInt("FormelObj"), byte("VarTyp"), byte("Feldweite"), byte("Nachkomma"), byte("List"), integer("Anzahl"),
+          byte("Anzeig")},
          &FormTables::Variable},
         {"FonElement",
          {byte("Typ"), integer("x1"), integer("y1"), integer("x2"), integer("y2"), integer("RgnNr"), integer("Pen"),
@@ -78,9 +90,9 @@ const std::vector<FormKlasseDef>& formKlassen() {
           integer("YRef"), longInt("Res"), integer("iRes1"), integer("iRes2"), integer("iRes3")},
          &FormTables::FonElement},
         {"Text",
-         {text("Inhalt", 255), integer("RgnNr"), integer("Height"), integer("Width"), integer("Esc"),
-          integer("Orien"), integer("Weight"), byte("Italic"), byte("Underline"), byte("Strike"), byte("CharSet"),
-          byte("OutPrec"), byte("ClipPrec"), byte("Quality"), byte("Pitch"), text("FaceName", 31), longInt("Color")},
+         {text("Inhalt", 255), integer("RgnNr"), integer("Height"), integer("Width"), integer("Esc"), integer("Orien"),
+          integer("Weight"), byte("Italic"), byte("Underline"), byte("Strike"), byte("CharSet"), byte("OutPrec"),
+          byte("ClipPrec"), byte("Quality"), byte("Pitch"), text("FaceName", 31), longInt("Color")},
          &FormTables::Text},
         {"Plazierung",
          {longInt("WertObj"), longInt("VarObj"), text("Inhalt", 255), integer("RgnNr"), integer("TextNr"),
@@ -97,14 +109,16 @@ const std::vector<FormKlasseDef>& formKlassen() {
         {"Tmp", {real("Wert")}, &FormTables::Tmp},
         {"Formel", {text("Formel", 255), longInt("FormelObj"), integer("First"), integer("Last")}, &FormTables::Formel},
         {"HilfText", {pointer("Text"), integer("Size")}, &FormTables::HilfText},
-        {"Resource", {longInt("Object"), byte("Attribut"), integer("Sprachkennung"), longInt("TextObj")},
+        {"Resource",
+         {longInt("Object"), byte("Attribut"), integer("Sprachkennung"), longInt("TextObj")},
          &FormTables::Resource},
         {"InhaltText", {pointer("Text"), integer("Size")}, &FormTables::InhaltText},
         {"SeiteBeschriftung", seiteBeschriftungSchema(), &FormTables::SeiteBeschriftung},
         {"VarUndDll",
          {longInt("VarObj"), text("DllName", 255), byte("Art"), text("Param", 255), longInt("Res")},
          &FormTables::VarUndDll},
-        {"TextAttribut", {longInt("1.TextObj"), longInt("2.TextObj"), integer("X"), integer("Y"), longInt("Res")},
+        {"TextAttribut",
+         {longInt("1.TextObj"), longInt("2.TextObj"), integer("X"), integer("Y"), longInt("Res")},
          &FormTables::TextAttribut},
     };
     return defs;
@@ -166,12 +180,14 @@ int KaldorKlasseNeuErzeug(RecordStore& store, FormTables& tables) {
     return 1;
 }
 
-void setCompiledFormulaRelease(std::function<void()> release) { compiledFormulaRelease() = std::move(release); }
+void setCompiledFormulaRelease(std::function<void()> release) {
+    compiledFormulaRelease() = std::move(release);
+}
 
 void ClearFormular(RecordStore& store, const FormTables& tables) {
-    for (KlasseHandle klasse : {tables.Formular, tables.Variable, tables.FonElement, tables.Text, tables.Plazierung,
-                                tables.VarWert, tables.Tmp, tables.Formel, tables.Zuordnung, tables.Bedingung,
-                                tables.Verzweigung})
+    for (KlasseHandle klasse :
+         {tables.Formular, tables.Variable, tables.FonElement, tables.Text, tables.Plazierung, tables.VarWert,
+          tables.Tmp, tables.Formel, tables.Zuordnung, tables.Bedingung, tables.Verzweigung})
         store.ClearKlasse(klasse);
     store.ClearTextKlasse(tables.HilfText);
     store.ClearKlasse(tables.Resource);
@@ -183,10 +199,9 @@ void ClearFormular(RecordStore& store, const FormTables& tables) {
 }
 
 ObjNr InsertVariableObjekt(RecordStore& store, KlasseHandle variable, const NewVariable& v) {
-    return store.InsertObjekt(variable, {v.Name, v.Kurz, v.Einheit, v.Formel, v.Typ, v.Minimal, v.Maximal,
-                                         v.Hilf_1, v.Hilf_2, v.Hilf_3,
-                                         0 /* FormelObj */, 0 /* VarTyp */, 0 /* Feldweite */, 0 /* Nachkomma */,
-                                         0 /* List */, 0 /* Anzahl */, 0 /* Anzeig */});
+    return store.InsertObjekt(variable, {v.Name, v.Kurz, v.Einheit, v.Formel, v.Typ, v.Minimal, v.Maximal, v.Hilf_1,
+                                         v.Hilf_2, v.Hilf_3, 0 /* FormelObj */, 0 /* VarTyp */, 0 /* Feldweite */,
+                                         0 /* Nachkomma */, 0 /* List */, 0 /* Anzahl */, 0 /* Anzeig */});
 }
 
 int DefineImportTables(RecordStore& store, ImportTables& tables) {

@@ -153,14 +153,20 @@ struct FileAttribut {
 
 bool widthFitsType(char typ, std::int64_t width) {
     switch (typ) {
-    case kText: return width >= 1 && width <= kMaxTextLength + 1;
-    case kDouble: return width == 8;
-    case kChar: return width == 1;
-    default: return width == 4;
+    case kText:
+        return width >= 1 && width <= kMaxTextLength + 1;
+    case kDouble:
+        return width == 8;
+    case kChar:
+        return width == 1;
+    default:
+        return width == 4;
     }
 }
 
-bool isInteger32(char typ) { return typ == kInt || typ == kLong || typ == kKey || typ == kKeySecond; }
+bool isInteger32(char typ) {
+    return typ == kInt || typ == kLong || typ == kKey || typ == kKeySecond;
+}
 
 // A value of the file can go into the memory attribute when both are of one type (texts of any width), or
 // both are 32-bit integers.
@@ -210,15 +216,19 @@ FieldValue emptyValue(char typ) {
 
 FieldValue decodeValue(const FileAttribut& a, const char* raw) {
     switch (a.typ) {
-    case kText: return std::string(raw, strnlen(raw, a.width));
+    case kText:
+        return std::string(raw, strnlen(raw, a.width));
     case kDouble: {
         double d;
         std::memcpy(&d, raw, 8);
         return d;
     }
-    case kChar: return static_cast<std::int32_t>(static_cast<unsigned char>(raw[0]));
-    case kPointer: return std::int32_t{0}; // a stored handle means nothing; a text image sets a new block
-    default: return readInt32(reinterpret_cast<const std::byte*>(raw));
+    case kChar:
+        return static_cast<std::int32_t>(static_cast<unsigned char>(raw[0]));
+    case kPointer:
+        return std::int32_t{0}; // a stored handle means nothing; a text image sets a new block
+    default:
+        return readInt32(reinterpret_cast<const std::byte*>(raw));
     }
 }
 
@@ -229,8 +239,8 @@ struct ObjektRecord {
     std::optional<std::string> block;
 };
 
-bool readRecord(ImageReader& in, const RecordStore& store, KlasseHandle klasse,
-                const std::vector<FileAttribut>& schema, ImageKind kind, ObjektRecord& record) {
+bool readRecord(ImageReader& in, const RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,
+                ImageKind kind, ObjektRecord& record) {
     std::int64_t nr = 0;
     if (!in.number(nr, INT32_MAX) || nr == 0)
         return false;

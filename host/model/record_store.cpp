@@ -121,10 +121,14 @@ bool isValidName(std::string_view name) {
 
 int widthOf(char typ, int length) {
     switch (typ) {
-    case kText: return length + 1;
-    case kDouble: return 8;
-    case kChar: return 1;
-    default: return 4;
+    case kText:
+        return length + 1;
+    case kDouble:
+        return 8;
+    case kChar:
+        return 1;
+    default:
+        return 4;
     }
 }
 
@@ -217,8 +221,10 @@ bool isAttributTyp(int code) {
     case kChar:
     case kPointer:
     case kKey:
-    case kKeySecond: return true;
-    default: return false;
+    case kKeySecond:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -278,14 +284,16 @@ void RecordStore::freeAllKlassen() {
 KlasseHandle RecordStore::NextKlasse(KlasseHandle klasse) const {
     if (!klasse)
         return klassen_.empty() ? nullptr : klassen_.front().get();
-    const auto it = std::find_if(klassen_.begin(), klassen_.end(), [klasse](const auto& k) { return k.get() == klasse; });
+    const auto it =
+        std::find_if(klassen_.begin(), klassen_.end(), [klasse](const auto& k) { return k.get() == klasse; });
     return it == klassen_.end() || it + 1 == klassen_.end() ? nullptr : (it + 1)->get();
 }
 
 KlasseHandle RecordStore::PrevKlasse(KlasseHandle klasse) const {
     if (!klasse)
         return klassen_.empty() ? nullptr : klassen_.back().get();
-    const auto it = std::find_if(klassen_.begin(), klassen_.end(), [klasse](const auto& k) { return k.get() == klasse; });
+    const auto it =
+        std::find_if(klassen_.begin(), klassen_.end(), [klasse](const auto& k) { return k.get() == klasse; });
     return it == klassen_.end() || it == klassen_.begin() ? nullptr : (it - 1)->get();
 }
 
@@ -321,7 +329,9 @@ std::span<const Attribut> RecordStore::attributes(KlasseHandle klasse) const {
     return klasse ? std::span<const Attribut>(klasse->attributes) : std::span<const Attribut>();
 }
 
-int RecordStore::dataSize(KlasseHandle klasse) const { return klasse ? klasse->dataSize : 0; }
+int RecordStore::dataSize(KlasseHandle klasse) const {
+    return klasse ? klasse->dataSize : 0;
+}
 
 const Attribut* RecordStore::findAttribut(KlasseHandle klasse, std::string_view name) const {
     return klasse ? klasse->attribut(name) : nullptr;
@@ -329,10 +339,13 @@ const Attribut* RecordStore::findAttribut(KlasseHandle klasse, std::string_view 
 
 // --- Objects ---
 
-Objekt* RecordStore::newObjekt(Klasse& klasse) {
+ObjNr RecordStore::linkNewObjekt(Klasse& klasse, Objekt* before) {
     auto* o = new Objekt;
     o->data = std::make_unique<std::byte[]>(klasse.dataSize); // zero-filled
-    return o;
+    klasse.linkBefore(o, before);
+    o->nr = nextObjNr();
+    klasse.addToIndex(o);
+    return o->nr;
 }
 
 ObjNr RecordStore::InsertObjekt(KlasseHandle klasse, std::span<const FieldValue> values) {
@@ -346,13 +359,7 @@ ObjNr RecordStore::InsertObjekt(KlasseHandle klasse, std::span<const FieldValue>
 }
 
 ObjNr RecordStore::AppendObjekt(KlasseHandle klasse) {
-    if (!klasse)
-        return 0;
-    Objekt* o = newObjekt(*klasse);
-    klasse->linkBefore(o, nullptr);
-    o->nr = nextObjNr();
-    klasse->addToIndex(o);
-    return o->nr;
+    return klasse ? linkNewObjekt(*klasse, nullptr) : 0;
 }
 
 ObjNr RecordStore::InsertObjektVor(KlasseHandle klasse, ObjNr before) {
@@ -361,11 +368,7 @@ ObjNr RecordStore::InsertObjektVor(KlasseHandle klasse, ObjNr before) {
     Objekt* at = before == 0 ? klasse->first : klasse->lookup(before);
     if (before != 0 && !at)
         return 0;
-    Objekt* o = newObjekt(*klasse);
-    klasse->linkBefore(o, at);
-    o->nr = nextObjNr();
-    klasse->addToIndex(o);
-    return o->nr;
+    return linkNewObjekt(*klasse, at);
 }
 
 int RecordStore::GetObjekt(KlasseHandle klasse, ObjNr nr, std::vector<FieldValue>& values) const {
@@ -409,8 +412,7 @@ int RecordStore::GetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view nam
     return 1;
 }
 
-int RecordStore::SetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view name,
-                             std::span<const std::byte> source) {
+int RecordStore::SetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view name, std::span<const std::byte> source) {
     const Attribut* a = findAttribut(klasse, name);
     if (!a) {
         setCache_ = {};
@@ -519,9 +521,13 @@ ObjNr RecordStore::stepCursor(CacheEntry& cursor, KlasseHandle klasse, ObjNr nr,
     return neighbour->nr;
 }
 
-ObjNr RecordStore::NextObjekt(KlasseHandle klasse, ObjNr nr) { return stepCursor(nextCursor_, klasse, nr, true); }
+ObjNr RecordStore::NextObjekt(KlasseHandle klasse, ObjNr nr) {
+    return stepCursor(nextCursor_, klasse, nr, true);
+}
 
-ObjNr RecordStore::PrevObjekt(KlasseHandle klasse, ObjNr nr) { return stepCursor(prevCursor_, klasse, nr, false); }
+ObjNr RecordStore::PrevObjekt(KlasseHandle klasse, ObjNr nr) {
+    return stepCursor(prevCursor_, klasse, nr, false);
+}
 
 ObjNr RecordStore::FindObjekt(KlasseHandle klasse, ObjNr after, std::string_view name, const FieldValue& value) const {
     const Attribut* a = findAttribut(klasse, name);
@@ -553,7 +559,9 @@ int RecordStore::CountObjekte(KlasseHandle klasse) {
     return 1;
 }
 
-std::size_t RecordStore::objectCount(KlasseHandle klasse) const { return klasse ? klasse->objectCount : 0; }
+std::size_t RecordStore::objectCount(KlasseHandle klasse) const {
+    return klasse ? klasse->objectCount : 0;
+}
 
 void RecordStore::forEachObjekt(KlasseHandle klasse,
                                 const std::function<void(ObjNr, std::span<const std::byte>)>& visit) const {
@@ -578,7 +586,9 @@ std::string_view RecordStore::textBlock(std::int32_t handle) const {
     return it == textBlocks_.end() ? std::string_view() : std::string_view(it->second);
 }
 
-void RecordStore::freeTextBlock(std::int32_t handle) { textBlocks_.erase(handle); }
+void RecordStore::freeTextBlock(std::int32_t handle) {
+    textBlocks_.erase(handle);
+}
 
 ObjNr RecordStore::InsertTextObjekt(KlasseHandle klasse, std::string_view bytes) {
     if (!klasse || !textKlasseAttribut(*klasse, "Text", kPointer) || !textKlasseAttribut(*klasse, "Size", kInt))

@@ -250,7 +250,8 @@ private:
         Objekt* objekt = nullptr;
     };
 
-    Objekt* newObjekt(Klasse& klasse);
+    // Links a zero-filled object before `before` (at the end for nullptr) and gives it the next number.
+    ObjNr linkNewObjekt(Klasse& klasse, Objekt* before);
     ObjNr nextObjNr();
     void forgetCachesOf(const Objekt* objekt);
     Objekt* cachedLookup(CacheEntry& cache, KlasseHandle klasse, ObjNr nr);

@@ -22,10 +22,14 @@ protected:
     // A value for each attribute that differs by object and attribute.
     static FieldValue sampleValue(const Attribut& a, int seed) {
         switch (a.typ) {
-        case attribut_typ::kText: return std::string(std::min(a.width - 1, 40), static_cast<char>('a' + seed % 26));
-        case attribut_typ::kDouble: return seed + 0.125;
-        case attribut_typ::kChar: return static_cast<std::int32_t>(seed % 200 + 1);
-        default: return static_cast<std::int32_t>(seed * 1000 + 7);
+        case attribut_typ::kText:
+            return std::string(std::min(a.width - 1, 40), static_cast<char>('a' + seed % 26));
+        case attribut_typ::kDouble:
+            return seed + 0.125;
+        case attribut_typ::kChar:
+            return static_cast<std::int32_t>(seed % 200 + 1);
+        default:
+            return static_cast<std::int32_t>(seed * 1000 + 7);
         }
     }
 
@@ -43,11 +47,11 @@ TEST_F(FormTablesTest, EighteenKlassenInDeclarationOrderWithTheirSizes) {
     };
     // Sizes summed by hand from the widths of the schemas.
     const Expected expected[] = {
-        {"Formular", 5, 1040},     {"Variable", 17, 618},     {"FonElement", 18, 69},   {"Text", 17, 324},
-        {"Plazierung", 7, 280},    {"VarWert", 4, 17},        {"Bedingung", 9, 588},    {"Verzweigung", 22, 232},
-        {"HauptKlasse", 6, 451},   {"Zuordnung", 2, 8},       {"Tmp", 1, 8},            {"Formel", 4, 268},
-        {"HilfText", 2, 8},        {"Resource", 4, 13},       {"InhaltText", 2, 8},     {"SeiteBeschriftung", 20, 440},
-        {"VarUndDll", 5, 521},     {"TextAttribut", 5, 20},
+        {"Formular", 5, 1040},   {"Variable", 17, 618},   {"FonElement", 18, 69}, {"Text", 17, 324},
+        {"Plazierung", 7, 280},  {"VarWert", 4, 17},      {"Bedingung", 9, 588},  {"Verzweigung", 22, 232},
+        {"HauptKlasse", 6, 451}, {"Zuordnung", 2, 8},     {"Tmp", 1, 8},          {"Formel", 4, 268},
+        {"HilfText", 2, 8},      {"Resource", 4, 13},     {"InhaltText", 2, 8},   {"SeiteBeschriftung", 20, 440},
+        {"VarUndDll", 5, 521},   {"TextAttribut", 5, 20},
     };
     KlasseHandle klasse = nullptr;
     for (const Expected& e : expected) {
@@ -84,8 +88,8 @@ TEST_F(FormTablesTest, AttributeOrderOfTheInterleavedSchemas) {
 }
 
 TEST_F(FormTablesTest, InsertVariableObjektLeavesTheDefinitionFieldsAtZero) {
-    const ObjNr v = InsertVariableObjekt(store, tables.Variable,
-                                         {"Leistung", "P1", "kW", "", 18, "0", "LIMIT", 4, 5, 6});
+    const ObjNr v =
+        InsertVariableObjekt(store, tables.Variable, {"Leistung", "P1", "kW", "", 18, "0", "LIMIT", 4, 5, 6});
     ASSERT_NE(v, 0);
     std::vector<FieldValue> values;
     ASSERT_EQ(store.GetObjekt(tables.Variable, v, values), 1);

@@ -51,15 +51,13 @@ TEST_F(KlasseImageTest, SavedImagesMatchHandMadeBytes) {
     EXPECT_EQ(fileBytes(tmpFile), "Tmp 1 Wert 100 8 7 " + kOnePointFive + kEnd);
 
     // Only `K` keeps its key Klasse name; texts are zero-filled behind their end.
-    KlasseHandle ref = store.CreateKlasse("Ref", {{"Key", kKey, 0, "Variable"},
-                                                  {"Other", kKeySecond, 0, "Text"},
-                                                  {"Kurz", kText, 3},
-                                                  {"F", kChar}});
+    KlasseHandle ref = store.CreateKlasse(
+        "Ref", {{"Key", kKey, 0, "Variable"}, {"Other", kKeySecond, 0, "Text"}, {"Kurz", kText, 3}, {"F", kChar}});
     const ObjNr r = store.InsertObjekt(ref, {5, 0x0102, "ab"s, 'Z'});
     const auto refFile = dir / "ref.img";
     ASSERT_EQ(SaveKlasse(store, ref, refFile, SaveMode::Create), 1);
-    EXPECT_EQ(fileBytes(refFile), "Ref 4 Key 75 Variable 4 Other 107 4 Kurz 115 4 F 99 1 " + std::to_string(r) +
-                                      " " + le32(5) + le32(0x0102) + "ab\0\0"s + "Z" + kEnd);
+    EXPECT_EQ(fileBytes(refFile), "Ref 4 Key 75 Variable 4 Other 107 4 Kurz 115 4 F 99 1 " + std::to_string(r) + " " +
+                                      le32(5) + le32(0x0102) + "ab\0\0"s + "Z" + kEnd);
 }
 
 TEST_F(KlasseImageTest, HandMadeImageLoadsWithItsNumber) {
@@ -130,7 +128,8 @@ TEST_F(KlasseImageTest, CounterEndsAtTheLargestNumberEverLoaded) {
 
 TEST_F(KlasseImageTest, AttributesAreMatchedByName) {
     KlasseHandle items = createItems();
-    const auto file = dir.write("swapped.img", "Item 2 Wert 100 8 Kurz 115 8 3 " + kOnePointFive + "ABCDEFG"s + "\0"s + kEnd);
+    const auto file =
+        dir.write("swapped.img", "Item 2 Wert 100 8 Kurz 115 8 3 " + kOnePointFive + "ABCDEFG"s + "\0"s + kEnd);
     ASSERT_EQ(LoadKlasse(store, items, file, 0), -1);
     std::vector<FieldValue> values;
     ASSERT_EQ(store.GetObjekt(items, 3, values), 1);
