@@ -245,11 +245,13 @@ KlasseHandle RecordStore::CreateKlasse(std::string_view name, std::span<const At
             return nullptr;
         if (spec.typ == kText && (spec.length < 0 || spec.length > kMaxTextLength))
             return nullptr;
+        if (!spec.keyKlasse.empty() && !isValidName(spec.keyKlasse))
+            return nullptr; // a file image could not hold it
         Attribut a;
         a.name = std::string(spec.name);
         a.typ = spec.typ;
         if (spec.typ == kKey || spec.typ == kKeySecond)
-            a.keyKlasse = std::string(spec.keyKlasse.substr(0, kMaxNameLength));
+            a.keyKlasse = std::string(spec.keyKlasse);
         a.width = widthOf(spec.typ, spec.length);
         a.offset = offset;
         offset += a.width;

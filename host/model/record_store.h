@@ -87,8 +87,8 @@ public:
 
     // A new Klasse with an empty chain, appended at the end of the list of all Klassen. Widths are n + 1
     // for `s`, 4 for `i`, `l`, `p`, `K`, `k`, 1 for `c`, 8 for `d`; offsets are their running sums.
-    // Empty when a name is empty, longer than 43 bytes or holds white space, a type code is unknown, or an
-    // `s` length lies outside 0..kMaxTextLength.
+    // Empty when a name is empty, longer than 43 bytes or holds white space (a key Klasse name may be empty),
+    // a type code is unknown, or an `s` length lies outside 0..kMaxTextLength.
     KlasseHandle CreateKlasse(std::string_view name, std::span<const AttributSpec> attributes);
     KlasseHandle CreateKlasse(std::string_view name, std::initializer_list<AttributSpec> attributes) {
         return CreateKlasse(name, std::span<const AttributSpec>(attributes.begin(), attributes.size()));

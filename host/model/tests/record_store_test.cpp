@@ -81,6 +81,7 @@ TEST_F(RecordStoreTest, CreateKlasseRefusesBadSchemas) {
         {"unknown type code", "Bad", {"A", 'x'}},
         {"negative text length", "Bad", {"A", kText, -1}},
         {"blank in an attribute name", "Bad", {"A B", kInt}},
+        {"blank in a key Klasse name", "Bad", {"A", kKey, 0, "Var iable"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(store.CreateKlasse(c.klasseName, {c.attribute}), nullptr) << c.what;
