@@ -74,6 +74,10 @@ using KlasseHandle = Klasse*;
 // The record store. Every operation takes the Klasse by its handle, which must be empty or a live Klasse
 // of this store. Results that find nothing are 0 or empty; nothing throws.
 //
+// Form code reaches the form through recordStore() and formTables() (form_tables.h), for example
+//   recordStore().getText(formTables().Variable, nr, "Kurz", kurz);
+//   recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(variableNr));
+//
 // Lookups by number find the first object of that number in chain order (numbers repeat only after a
 // load lowered the counter). They go through an index, so they cost the same for every object.
 class RecordStore {
