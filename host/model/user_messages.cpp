@@ -2,6 +2,7 @@
 #include "host/model/user_messages.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/string_table.h"
 
 #include <cstdio>
 
@@ -35,6 +36,11 @@ UserMessages* installUserMessages(UserMessages* sink) {
     UserMessages* previous = installed;
     installed = sink;
     return previous;
+}
+
+std::string programText(int id, std::string_view fallback) {
+    std::string text = platform::programStrings().text(id);
+    return text.empty() ? std::string(fallback) : text;
 }
 
 } // namespace host

@@ -29,6 +29,9 @@ UserMessages& userMessages();
 // Installs a sink (the caller keeps it alive); nullptr restores the default. Returns the previous one.
 UserMessages* installUserMessages(UserMessages* sink);
 
+// The text `id` of the program's string table in the current language, or `fallback` when the table lacks it.
+std::string programText(int id, std::string_view fallback);
+
 // ShowError as the model calls it.
 inline void ShowError(std::string_view text) { userMessages().showError(text); }
 

@@ -1,0 +1,345 @@
+// Writing and reading the file images of Klassen.
+#include "host/model/klasse_image.h"
+
+#include "host/model/user_messages.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <optional>
+
+namespace host {
+namespace {
+
+using namespace attribut_typ;
+
+constexpr unsigned char kEndByte = 0xFF;
+constexpr int kMaxAttributes = 4096;
+constexpr std::size_t kMaxNumberDigits = 10;
+
+enum class ImageKind { Plain, Text };
+
+// --- Writing ---
+
+void appendItem(std::string& out, std::string_view item) {
+    out.append(item);
+    out.push_back(' ');
+}
+
+void appendSchema(std::string& out, const RecordStore& store, KlasseHandle klasse) {
+    std::string name;
+    store.GetKlasseName(klasse, name);
+    appendItem(out, name);
+    const auto attributes = store.attributes(klasse);
+    appendItem(out, std::to_string(attributes.size()));
+    for (const Attribut& a : attributes) {
+        appendItem(out, a.name);
+        appendItem(out, std::to_string(static_cast<int>(a.typ)));
+        if (a.typ == kKey)
+            appendItem(out, a.keyKlasse);
+        appendItem(out, std::to_string(a.width));
+    }
+}
+
+std::int32_t readInt32(const std::byte* at) {
+    std::int32_t v;
+    std::memcpy(&v, at, 4);
+    return v;
+}
+
+std::string buildImage(const RecordStore& store, KlasseHandle klasse, ImageKind kind) {
+    std::string out;
+    appendSchema(out, store, klasse);
+    const auto attributes = store.attributes(klasse);
+    const Attribut* size = kind == ImageKind::Text ? store.findAttribut(klasse, "Size") : nullptr;
+    const Attribut* text = kind == ImageKind::Text ? store.findAttribut(klasse, "Text") : nullptr;
+    store.forEachObjekt(klasse, [&](ObjNr nr, std::span<const std::byte> data) {
+        appendItem(out, std::to_string(nr));
+        for (const Attribut& a : attributes) {
+            if (a.typ == kPointer)
+                out.append(4, '\0'); // a handle means nothing outside this run
+            else
+                out.append(reinterpret_cast<const char*>(data.data() + a.offset), a.width);
+        }
+        if (!size || !text)
+            return;
+        // Exactly `Size` bytes follow, whatever the block holds, so the image always reads back.
+        const std::int32_t count = std::max(readInt32(data.data() + size->offset), 0);
+        const std::string_view block = store.textBlock(readInt32(data.data() + text->offset));
+        out.append(block.substr(0, count));
+        out.append(count - std::min<std::size_t>(block.size(), count), '\0');
+    });
+    out.push_back(static_cast<char>(kEndByte));
+    return out;
+}
+
+int writeImage(const RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode,
+               ImageKind kind) {
+    if (!klasse)
+        return 0;
+    const std::string image = buildImage(store, klasse, kind);
+    std::FILE* file = std::fopen(path.c_str(), mode == SaveMode::Append ? "ab" : "wb");
+    if (!file)
+        return 0;
+    const bool written = std::fwrite(image.data(), 1, image.size(), file) == image.size();
+    return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+// --- Reading ---
+
+class ImageReader {
+public:
+    explicit ImageReader(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {}
+    ~ImageReader() {
+        if (file_)
+            std::fclose(file_);
+    }
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+
+    bool isOpen() const { return file_ != nullptr; }
+
+    bool seek(long offset) {
+        if (std::fseek(file_, 0, SEEK_END) != 0)
+            return false;
+        size_ = std::ftell(file_);
+        return offset >= 0 && offset <= size_ && std::fseek(file_, offset, SEEK_SET) == 0;
+    }
+
+    long remaining() const { return size_ - std::ftell(file_); }
+    long position() const { return std::ftell(file_); }
+
+    int next() { return std::fgetc(file_); }
+    void back(int c) { std::ungetc(c, file_); }
+
+    // A text item up to its blank, at most maxLength bytes.
+    bool item(std::string& out, std::size_t maxLength) {
+        out.clear();
+        for (int c = next(); c != ' '; c = next()) {
+            if (c == EOF || out.size() == maxLength)
+                return false;
+            out.push_back(static_cast<char>(c));
+        }
+        return true;
+    }
+
+    // A decimal item of digits only, at most `max`.
+    bool number(std::int64_t& out, std::int64_t max) {
+        std::string text;
+        if (!item(text, kMaxNumberDigits) || text.empty())
+            return false;
+        out = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9')
+                return false;
+            out = out * 10 + (c - '0');
+        }
+        return out <= max;
+    }
+
+    bool bytes(void* dest, std::size_t count) { return std::fread(dest, 1, count, file_) == count; }
+
+private:
+    std::FILE* file_ = nullptr;
+    long size_ = 0;
+};
+
+struct FileAttribut {
+    std::string name;
+    char typ = 0;
+    int width = 0;
+    const Attribut* target = nullptr; // the Klasse's attribute of that name
+};
+
+bool widthFitsType(char typ, std::int64_t width) {
+    switch (typ) {
+    case kText:
+        return width >= 1 && width <= kMaxTextLength + 1;
+    case kDouble:
+        return width == 8;
+    case kChar:
+        return width == 1;
+    default:
+        return width == 4;
+    }
+}
+
+bool isInteger32(char typ) {
+    return typ == kInt || typ == kLong || typ == kKey || typ == kKeySecond;
+}
+
+// A value of the file can go into the memory attribute when both are of one type (texts of any width), or
+// both are 32-bit integers.
+bool typesAgree(char fileTyp, char memoryTyp) {
+    return fileTyp == memoryTyp || (isInteger32(fileTyp) && isInteger32(memoryTyp));
+}
+
+bool readSchema(ImageReader& in, const RecordStore& store, KlasseHandle klasse, ImageKind kind,
+                std::vector<FileAttribut>& schema) {
+    std::string klasseName;
+    std::int64_t count = 0;
+    if (!in.item(klasseName, kMaxNameLength) || !in.number(count, kMaxAttributes))
+        return false;
+    schema.resize(count);
+    for (FileAttribut& a : schema) {
+        std::int64_t typ = 0;
+        std::int64_t width = 0;
+        std::string keyKlasse;
+        if (!in.item(a.name, kMaxNameLength) || !in.number(typ, 127) || !isAttributTyp(static_cast<int>(typ)))
+            return false;
+        a.typ = static_cast<char>(typ);
+        if (a.typ == kKey && !in.item(keyKlasse, kMaxNameLength))
+            return false;
+        if (!in.number(width, kMaxTextLength + 1) || !widthFitsType(a.typ, width))
+            return false;
+        a.width = static_cast<int>(width);
+        a.target = store.findAttribut(klasse, a.name);
+        if (!a.target || !typesAgree(a.typ, a.target->typ))
+            return false;
+        if (kind == ImageKind::Text && a.typ != kPointer && a.typ != kInt)
+            return false;
+    }
+    if (kind == ImageKind::Plain)
+        return true;
+    const Attribut* text = store.findAttribut(klasse, "Text");
+    const Attribut* size = store.findAttribut(klasse, "Size");
+    return text && text->typ == kPointer && size && size->typ == kInt;
+}
+
+FieldValue emptyValue(char typ) {
+    if (typ == kDouble)
+        return 0.0;
+    if (typ == kText)
+        return std::string();
+    return std::int32_t{0};
+}
+
+FieldValue decodeValue(const FileAttribut& a, const char* raw) {
+    switch (a.typ) {
+    case kText:
+        return std::string(raw, strnlen(raw, a.width));
+    case kDouble: {
+        double d;
+        std::memcpy(&d, raw, 8);
+        return d;
+    }
+    case kChar:
+        return static_cast<std::int32_t>(static_cast<unsigned char>(raw[0]));
+    case kPointer:
+        return std::int32_t{0}; // a stored handle means nothing; a text image sets a new block
+    default:
+        return readInt32(reinterpret_cast<const std::byte*>(raw));
+    }
+}
+
+// One object record as read from the file, before anything is added to the Klasse.
+struct ObjektRecord {
+    ObjNr nr = 0;
+    std::vector<FieldValue> values; // in the Klasse's attribute order
+    std::optional<std::string> block;
+};
+
+bool readRecord(ImageReader& in, const RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,
+                ImageKind kind, ObjektRecord& record) {
+    std::int64_t nr = 0;
+    if (!in.number(nr, INT32_MAX) || nr == 0)
+        return false;
+    record.nr = static_cast<ObjNr>(nr);
+    const auto attributes = store.attributes(klasse);
+    record.values.clear();
+    for (const Attribut& a : attributes)
+        record.values.push_back(emptyValue(a.typ));
+    std::string raw;
+    std::int32_t blockSize = 0;
+    for (const FileAttribut& a : schema) {
+        raw.resize(a.width);
+        if (!in.bytes(raw.data(), raw.size()))
+            return false;
+        record.values[a.target - attributes.data()] = decodeValue(a, raw.data());
+        if (a.typ == kInt)
+            blockSize = readInt32(reinterpret_cast<const std::byte*>(raw.data()));
+    }
+    record.block.reset();
+    if (kind == ImageKind::Plain)
+        return true;
+    if (blockSize < 0 || blockSize > in.remaining())
+        return false;
+    try {
+        record.block.emplace(static_cast<std::size_t>(blockSize), '\0');
+    } catch (const std::bad_alloc&) {
+        userMessages().ask(programText(257, "Err MAlloc"), "", UserMessages::Buttons::Ok);
+        return false;
+    }
+    return in.bytes(record.block->data(), record.block->size());
+}
+
+// Adds the object under its stored number; the counter is set so that AppendObjekt gives exactly that number.
+bool addRecord(RecordStore& store, KlasseHandle klasse, const ObjektRecord& record) {
+    store.SetObjNrZaehler(record.nr - 1);
+    const ObjNr nr = store.AppendObjekt(klasse);
+    store.noteLoadedObjNr(store.ObjNrZaehler());
+    if (nr == 0 || !store.SetObjekt(klasse, nr, record.values))
+        return false;
+    return !record.block || store.SetTextBlock(klasse, nr, *record.block);
+}
+
+// Never leaves the counter below a number a load has given out, so a failed load cannot cause duplicates.
+void raiseCounterToLoaded(RecordStore& store) {
+    if (static_cast<std::uint32_t>(store.MaxGeladeneObjNr()) > static_cast<std::uint32_t>(store.ObjNrZaehler()))
+        store.SetObjNrZaehler(store.MaxGeladeneObjNr());
+}
+
+long readObjects(ImageReader& in, RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,
+                 ImageKind kind) {
+    ObjektRecord record;
+    for (;;) {
+        const int c = in.next();
+        if (c == kEndByte)
+            break;
+        if (c < '0' || c > '9')
+            return 0;
+        in.back(c);
+        if (!readRecord(in, store, klasse, schema, kind, record) || !addRecord(store, klasse, record))
+            return 0;
+    }
+    raiseCounterToLoaded(store);
+    const long after = in.position();
+    return in.next() == EOF ? -1 : after;
+}
+
+long readImage(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset,
+               ImageKind kind) {
+    store.emptyCaches();
+    if (!klasse)
+        return 0;
+    ImageReader in(path);
+    if (!in.isOpen() || !in.seek(offset))
+        return 0;
+    std::vector<FileAttribut> schema;
+    if (!readSchema(in, store, klasse, kind, schema))
+        return 0;
+    const long result = readObjects(in, store, klasse, schema, kind);
+    if (result == 0)
+        raiseCounterToLoaded(store);
+    return result;
+}
+
+} // namespace
+
+int SaveKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode) {
+    return writeImage(store, klasse, path, mode, ImageKind::Plain);
+}
+
+int SaveTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode) {
+    return writeImage(store, klasse, path, mode, ImageKind::Text);
+}
+
+long LoadKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset) {
+    return readImage(store, klasse, path, offset, ImageKind::Plain);
+}
+
+long LoadTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset) {
+    return readImage(store, klasse, path, offset, ImageKind::Text);
+}
+
+} // namespace host
