@@ -1,13 +1,22 @@
 // Resolving program names and starting programs in their working directory, waited for through the chain.
 #include "platform/base/program_dir.h"
 #include "platform/base/text_file.h"
+#include "platform/process/chain_signal.h"
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_lookup.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +53,15 @@ protected:
 
     platform::testing::TempDir dir;
 };
+
+bool processGone(pid_t pid) {
+    for (int i = 0; i < 400; ++i) {
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
 
 TEST_F(ProgramStart, ResolvesNamesWithoutRegardToCaseOrWindowsEnding) {
     platform::testing::TempDir work;
@@ -87,6 +105,45 @@ TEST_F(ProgramStart, GivenWorkingDirectoryIsUsed) {
     options.workingDirectory = work.path();
     EXPECT_EQ(runAndRead("vbeltcalc.exe Update", work.path(), options),
               fs::canonical(work.path()).string() + "\n[Update]\n");
+}
+
+TEST_F(ProgramStart, EndedProgramIsReaped) {
+    auto watch = platform::startChain("vbeltcalc.exe");
+    ASSERT_TRUE(watch) << watch.error();
+    platform::waitForRelease(watch.value(), [] { return true; });
+    EXPECT_TRUE(processGone(watch.value().pid())) << "left as a zombie";
+}
+
+TEST_F(ProgramStart, ProgramLeavingTheChainGetsNeitherItsPipeNorItsName) {
+    const fs::path probe = dir.write("probe", "#!/bin/sh\n{ printenv SUITE_EXCHANGE_CHAIN; [ -e /proc/self/fd/$1 ] && echo "
+                                              "holds; } > seen.txt\n");
+    fs::permissions(probe, fs::perms::owner_all);
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    struct stat st {};
+    ::fstat(fds[1], &st);
+    const std::string chain = platform::chainEnvValue(fds[1], st.st_ino);
+    ::setenv(platform::kChainEnvVar, chain.c_str(), 1);
+    ::fcntl(fds[1], F_SETFD, 0); // as a program of a chain inherits it
+
+    struct Case {
+        platform::ChainMembership membership;
+        std::string seen;
+    };
+    for (const Case& c : {Case{platform::ChainMembership::inherit, chain + "\nholds\n"},
+                          Case{platform::ChainMembership::leave, ""}}) {
+        fs::remove(dir / "seen.txt");
+        platform::StartOptions options;
+        options.chain = c.membership;
+        auto pid = platform::startProgram("probe " + std::to_string(fds[1]), options);
+        ASSERT_TRUE(pid) << pid.error();
+        ASSERT_TRUE(processGone(pid.value()));
+        auto bytes = platform::readFileBytes(dir / "seen.txt");
+        EXPECT_EQ(bytes ? bytes.value() : "", c.seen);
+    }
+    ::unsetenv(platform::kChainEnvVar);
+    ::close(fds[0]);
+    ::close(fds[1]);
 }
 
 } // namespace
