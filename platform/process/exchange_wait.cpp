@@ -38,7 +38,8 @@ Drained drain(int fd) {
 ChainEnd waitInEventLoop(int fd, const std::function<bool()>& exchangeOpen) {
     QEventLoop loop;
     QSocketNotifier notifier(fd, QSocketNotifier::Read);
-    ChainEnd end = ChainEnd::released;
+    // Stays so when the application ends every event loop (it quits) before the chain decided.
+    ChainEnd end = ChainEnd::interrupted;
     QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
         const Drained drained = drain(fd);
         if (!exchangeOpen()) {
@@ -52,6 +53,8 @@ ChainEnd waitInEventLoop(int fd, const std::function<bool()>& exchangeOpen) {
         loop.quit();
     });
     loop.exec();
+    if (end == ChainEnd::interrupted && !exchangeOpen())
+        return ChainEnd::released;
     return end;
 }
 

@@ -14,6 +14,7 @@ enum class ChainEnd {
     released,    // the exchange was released (the flag fell)
     chainDied,   // every program of the chain ended while the exchange was still open
     startFailed, // the first program could not be started
+    interrupted, // the application told its event loops to end (it quits) while the exchange was open
 };
 
 // A started chain: the read end of the pipe whose write end only the chain's programs hold.
@@ -41,7 +42,8 @@ Result<ChainWatch> startChain(std::string_view commandText, StartOptions options
 // Waits until `exchangeOpen` returns false (released) or the chain has died with the exchange still open.
 // With an application object the wait runs a nested event loop, so windows stay alive; without one it
 // blocks. Either way it sleeps until a program of the chain releases the exchange or ends: it costs no
-// CPU while it waits. `exchangeOpen` is asked again whenever the chain signals.
+// CPU while it waits. `exchangeOpen` is asked again whenever the chain signals. Returns released,
+// chainDied or interrupted.
 ChainEnd waitForRelease(ChainWatch& watch, const std::function<bool()>& exchangeOpen);
 
 struct ChainRun {

@@ -143,6 +143,14 @@ TEST_F(ExchangeRun, TwoHostsSideBySideKeepTheirOwnTables) {
     EXPECT_EQ(varxch_test::firstWrongAnswer(KALDOR_Init_DLL6(nullptr), 6, variables), "");
 }
 
+TEST_F(ExchangeRun, HostThatQuitsWhileWaitingIsNotToldTheExchangeWasReleased) {
+    platform::testing::TempDir dir;
+    QProcess host;
+    host.start(QString::fromStdString(kPlayerPath), {"host-quit", QString::fromStdString((dir / "go").string())});
+    ASSERT_TRUE(host.waitForFinished(20000));
+    EXPECT_EQ(host.readAllStandardOutput().trimmed().toStdString(), "interrupted");
+}
+
 TEST_F(ExchangeRun, ProgramStartedOutsideAHostSeesNoVariables) {
     varxch_test::fillHostTable(8, 4, 30);
     for (const char* inherited : {"", "/suite-varxch-no-such-segment", "/etc/passwd"}) {

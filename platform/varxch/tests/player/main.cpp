@@ -8,19 +8,23 @@
 //   report              print "count=<n>" and release
 //   release             release twice, without opening the table
 //   host <id>           act as a host: fill its own table, run "varxch_player.exe play", check the answers
+//   host-quit <file>    act as a host that quits while it waits; print how the wait ended
 #include "platform/process/exchange_wait.h"
 #include "platform/varxch/tests/player_protocol.h"
 #include "platform/varxch/varxch.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -80,6 +84,24 @@ int actAsHost(int hostId, int argc, char** argv) {
     return wrong.empty() ? 0 : 1;
 }
 
+int quitWhileWaiting(const char* file, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    varxch_test::fillHostTable(1, 2, 30);
+    auto watch = platform::startChain(std::string("varxch_player.exe play wait ") + file);
+    if (!watch)
+        return 1;
+    QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+    const platform::ChainEnd end = platform::waitForRelease(watch.value(), [] { return KALDOR_DLL6_Working(); });
+    std::ofstream(file).put('1');
+    // Let the program finish before the test removes the file it waits for.
+    pollfd ready{watch.value().readFd(), POLLIN, 0};
+    char bytes[64];
+    while (::poll(&ready, 1, 5000) > 0 && ::read(ready.fd, bytes, sizeof bytes) > 0) {
+    }
+    std::printf("%s\n", end == platform::ChainEnd::interrupted ? "interrupted" : "other");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +131,8 @@ int main(int argc, char** argv) {
         KALDOR_DLL6_Done();
     } else if (mode == "host" && argc > 2) {
         return actAsHost(std::atoi(argv[2]), argc, argv);
+    } else if (mode == "host-quit" && argc > 2) {
+        return quitWhileWaiting(argv[2], argc, argv);
     } else if (mode != "noinit") {
         return 2;
     }
