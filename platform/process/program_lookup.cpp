@@ -1,0 +1,73 @@
+// Resolution of program names to executables.
+#include "platform/process/program_lookup.h"
+
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+bool endsWithNoCase(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), text.end() - static_cast<long>(ending.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+// The spellings to try: without a Windows program ending first, then as written.
+std::vector<std::string> candidateNames(std::string_view programName) {
+    std::vector<std::string> names;
+    for (std::string_view ending : std::array<std::string_view, 3>{".exe", ".bat", ".com"}) {
+        if (endsWithNoCase(programName, ending) && programName.size() > ending.size()) {
+            names.emplace_back(programName.substr(0, programName.size() - ending.size()));
+            break;
+        }
+    }
+    names.emplace_back(programName);
+    return names;
+}
+
+bool isRooted(std::string_view name) {
+    return hasDriveLetter(name) || (!name.empty() && (name.front() == '\\' || name.front() == '/'));
+}
+
+} // namespace
+
+Result<fs::path> resolveProgram(std::string_view programName, const fs::path& workingDirectory) {
+    if (programName.empty())
+        return Error{"No program named"};
+    std::vector<fs::path> bases{programDirectory()};
+    if (!isRooted(programName) && !workingDirectory.empty())
+        bases.push_back(workingDirectory);
+
+    bool foundButNotExecutable = false;
+    for (const fs::path& base : bases) {
+        for (const std::string& name : candidateNames(programName)) {
+            auto found = resolveExisting(name, base);
+            std::error_code ec;
+            if (!found || !fs::is_regular_file(found.value(), ec))
+                continue;
+            if (::access(found.value().c_str(), X_OK) == 0)
+                return found.value();
+            foundButNotExecutable = true;
+        }
+    }
+    if (foundButNotExecutable)
+        return Error{"Program is not executable: " + std::string(programName)};
+    return Error{"Program not found: " + std::string(programName)};
+}
+
+} // namespace platform
