@@ -94,12 +94,8 @@ int listTables(char*** names, int* count) {
         if (!platform::odbc::succeeded(SQLBindCol(statement, 3, SQL_C_CHAR, name, sizeof name, &length)))
             return 0;
         while (platform::odbc::succeeded(SQLFetch(statement))) {
-            const bool cut = length < 0 || length >= static_cast<SQLLEN>(sizeof name);
-            const std::string_view bytes =
-                length == SQL_NULL_DATA ? std::string_view() : std::string_view(name, strnlen(name, sizeof name - 1));
             auto& stored = s.tableNames.emplace_back();
-            const std::string text = platform::odbc::fromDatabaseText(
-                bytes, cut ? platform::odbc::TextCut::Yes : platform::odbc::TextCut::No, stored.size() - 1);
+            const std::string text = platform::odbc::fromBoundBuffer(name, sizeof name, length, stored.size() - 1);
             std::memcpy(stored.data(), text.c_str(), text.size() + 1);
         }
         prepareStatement();
@@ -139,6 +135,8 @@ DBLINK_API int Get_ODBC_Tabellen(char*** names, int* count) {
     return guarded(0, [&] { return dblink::listTables(names, count); });
 }
 
-DBLINK_API int Free_ODBC_Tabellen(void) { return dblink::freeTables(); }
+DBLINK_API int Free_ODBC_Tabellen(void) {
+    return dblink::freeTables();
+}
 
 } // extern "C"

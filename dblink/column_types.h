@@ -11,10 +11,10 @@ enum class ValueKind { Text, Integer, SmallInt, Double, Date, Time, Timestamp, B
 
 struct ColumnBinding {
     ValueKind kind;
-    SQLSMALLINT cType;            // 0: the column is not bound
-    std::size_t bufferSize;       // bytes of the bound buffer
-    std::size_t textLimit;        // text types: most bytes of system text delivered
-    const char* unboundBox;       // shown when a query with such a column starts, or null
+    SQLSMALLINT cType;              // 0: the column is not bound
+    std::size_t bufferSize;         // bytes of the bound buffer
+    std::size_t textLimit;          // text types: most bytes of system text delivered
+    const char* unboundBox;         // shown when a query with such a column starts, or null
     const char* copyUnsupportedBox; // shown when a value of that type is to be copied, or null
 };
 

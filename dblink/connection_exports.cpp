@@ -50,8 +50,8 @@ int open(const char* dataSource, const Login& login) {
         showOdbcError(environment.value().handle(), connection.value().handle(), nullptr);
         return 0;
     }
-    state().session.emplace(Session{std::move(environment).value(), std::move(connection).value(),
-                                    std::move(statement).value()});
+    state().session.emplace(
+        Session{std::move(environment).value(), std::move(connection).value(), std::move(statement).value()});
     return 1;
 }
 
@@ -117,12 +117,22 @@ DBLINK_API int Open_ODBC_DB_UP(const char* dataSource, const char* user, const c
     });
 }
 
-DBLINK_API int Close_ODBC_DB(const char*) { return guarded(0, [] { return dblink::close(); }); }
+DBLINK_API int Close_ODBC_DB(const char*) {
+    return guarded(0, [] { return dblink::close(); });
+}
 
-DBLINK_API int Insert_DB_Wert(const char* sql) { return guarded(0, [&] { return dblink::execute(sql); }); }
-DBLINK_API int Update_DB_Wert(const char* sql) { return guarded(0, [&] { return dblink::execute(sql); }); }
-DBLINK_API int Delete_DB_Wert(const char* sql) { return guarded(0, [&] { return dblink::execute(sql); }); }
+DBLINK_API int Insert_DB_Wert(const char* sql) {
+    return guarded(0, [&] { return dblink::execute(sql); });
+}
+DBLINK_API int Update_DB_Wert(const char* sql) {
+    return guarded(0, [&] { return dblink::execute(sql); });
+}
+DBLINK_API int Delete_DB_Wert(const char* sql) {
+    return guarded(0, [&] { return dblink::execute(sql); });
+}
 
-DBLINK_API int Get_Env_Path(char* buffer, const char* name) { return dblink::copyEnvironmentValue(buffer, name); }
+DBLINK_API int Get_Env_Path(char* buffer, const char* name) {
+    return dblink::copyEnvironmentValue(buffer, name);
+}
 
 } // extern "C"

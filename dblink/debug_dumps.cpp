@@ -30,11 +30,16 @@ std::string rowLine(int index, const RowValue& v) {
     if (v.value == nullptr)
         return {};
     switch (bindingFor(v.sqlType).kind) {
-    case ValueKind::Text: return line(static_cast<const char*>(v.value));
-    case ValueKind::Integer: return line(formatC("%d", *static_cast<const SQLINTEGER*>(v.value)));
-    case ValueKind::SmallInt: return line(formatC("%hd", *static_cast<const SQLSMALLINT*>(v.value)));
-    case ValueKind::Double: return line(formatC("%f", *static_cast<const SQLDOUBLE*>(v.value)));
-    case ValueKind::Bit: return line(formatC("%u", *static_cast<const unsigned char*>(v.value)));
+    case ValueKind::Text:
+        return line(static_cast<const char*>(v.value));
+    case ValueKind::Integer:
+        return line(formatC("%d", *static_cast<const SQLINTEGER*>(v.value)));
+    case ValueKind::SmallInt:
+        return line(formatC("%hd", *static_cast<const SQLSMALLINT*>(v.value)));
+    case ValueKind::Double:
+        return line(formatC("%f", *static_cast<const SQLDOUBLE*>(v.value)));
+    case ValueKind::Bit:
+        return line(formatC("%u", *static_cast<const unsigned char*>(v.value)));
     case ValueKind::Date: {
         const auto& d = *static_cast<const DATE_STRUCT*>(v.value);
         return line(formatC("%d . %d . %d", d.day, d.month, d.year));
@@ -48,7 +53,8 @@ std::string rowLine(int index, const RowValue& v) {
         return line(formatC("%d.%d.%d;%d:%d:%d,%u", t.day, t.month, t.year, t.hour, t.minute, t.second,
                             static_cast<unsigned>(t.fraction)));
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -71,11 +77,11 @@ extern "C" {
 DBLINK_API int SpaltenWerte(ColumnDesc column) {
     return dblink::guarded(0, [&] {
         column.name[sizeof column.name - 1] = '\0';
-        return dblink::showBox(dblink::limited(platform::formatC("%s, %d, %u, %d, %d", column.name, column.sqlType,
-                                                                 column.columnSize, column.decimalDigits,
-                                                                 column.nullable),
-                                               dblink::kColumnLineLimit),
-                               DBLINK_ICON_NONE);
+        return dblink::showBox(
+            dblink::limited(platform::formatC("%s, %d, %u, %d, %d", column.name, column.sqlType, column.columnSize,
+                                              column.decimalDigits, column.nullable),
+                            dblink::kColumnLineLimit),
+            DBLINK_ICON_NONE);
     });
 }
 

@@ -18,7 +18,9 @@ LibraryState& state() {
     return instance;
 }
 
-bool isOpen() { return state().session.has_value(); }
+bool isOpen() {
+    return state().session.has_value();
+}
 
 void resetOdbcState() {
     auto& s = state();
@@ -64,8 +66,8 @@ void prepareStatement() {
 SQLRETURN executeDirect(const std::string& sql) {
     prepareStatement();
     const std::string utf8 = platform::odbc::toDatabaseText(sql);
-    return SQLExecDirect(state().session->statement.handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(utf8.c_str())),
-                         SQL_NTS);
+    return SQLExecDirect(state().session->statement.handle(),
+                         reinterpret_cast<SQLCHAR*>(const_cast<char*>(utf8.c_str())), SQL_NTS);
 }
 
 bool describeColumns(SQLHSTMT statement, int count, ColumnDesc* columns) {
@@ -79,7 +81,7 @@ bool describeColumns(SQLHSTMT statement, int count, ColumnDesc* columns) {
             return false;
         ColumnDesc& column = columns[i];
         const auto cut = nameLength >= static_cast<SQLSMALLINT>(sizeof name) ? platform::odbc::TextCut::Yes
-                                                                              : platform::odbc::TextCut::No;
+                                                                             : platform::odbc::TextCut::No;
         copyField(column.name, platform::odbc::fromDatabaseText(reinterpret_cast<const char*>(name), cut, 64));
         column.sqlType = sqlType;
         column.columnSize = static_cast<uint32_t>(std::min<SQLULEN>(size, std::numeric_limits<uint32_t>::max()));

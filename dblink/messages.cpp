@@ -25,20 +25,30 @@ int show(const std::string& text, const char* caption, int icon) {
 
 const char* messageText(Message message) {
     switch (message) {
-    case Message::InitDatabase: return "Fehler beim Initialisieren der Datenbank";
-    case Message::OutOfMemory: return "Es kann kein Speicher zugewiesen werden.";
-    case Message::InitEnvironment: return "Fehler beim Initialisieren der ODBC-Umgebung.";
-    case Message::CloseDatabase: return "Fehler beim Schlie\xdf" "en der Datenbank.";
-    case Message::NoTableName: return "Kein Tabellenname:";
+    case Message::InitDatabase:
+        return "Fehler beim Initialisieren der Datenbank";
+    case Message::OutOfMemory:
+        return "Es kann kein Speicher zugewiesen werden.";
+    case Message::InitEnvironment:
+        return "Fehler beim Initialisieren der ODBC-Umgebung.";
+    case Message::CloseDatabase:
+        return "Fehler beim Schlie\xdf"
+               "en der Datenbank.";
+    case Message::NoTableName:
+        return "Kein Tabellenname:";
     }
     return "";
 }
 
 } // namespace
 
-int showBox(const std::string& text, int icon) { return show(text, nullptr, icon); }
+int showBox(const std::string& text, int icon) {
+    return show(text, nullptr, icon);
+}
 
-void showStringMessage(Message message) { show(messageText(message), nullptr, DBLINK_ICON_WARNING); }
+void showStringMessage(Message message) {
+    show(messageText(message), nullptr, DBLINK_ICON_WARNING);
+}
 
 void showOdbcError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement) {
     constexpr std::size_t kMaxMessage = 511;

@@ -33,8 +33,8 @@ char* duplicateText(const char* text, std::size_t length) {
 }
 
 int32_t clampedLength(SQLLEN length) {
-    return static_cast<int32_t>(std::clamp<SQLLEN>(length, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<SQLLEN>(length, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Runs the query, describes and binds its columns. False when it cannot be executed.
@@ -95,12 +95,8 @@ void storeValue(RowValue& value, const std::vector<char>& buffer, SQLLEN indicat
         value.value = duplicateText("", 0);
         return;
     }
-    // A text longer than the buffer arrives cut to it, always within the buffer.
-    const bool cut = indicator < 0 || indicator >= static_cast<SQLLEN>(buffer.size());
-    const std::size_t bytes = cut ? strnlen(buffer.data(), buffer.size() - 1) : static_cast<std::size_t>(indicator);
-    const std::string text = platform::odbc::fromDatabaseText(
-        std::string_view(buffer.data(), bytes), cut ? platform::odbc::TextCut::Yes : platform::odbc::TextCut::No,
-        binding.textLimit);
+    const std::string text =
+        platform::odbc::fromBoundBuffer(buffer.data(), buffer.size(), indicator, binding.textLimit);
     value.value = duplicateText(text.data(), text.size());
     value.length = clampedLength(static_cast<SQLLEN>(text.size()));
 }
@@ -146,11 +142,16 @@ int nextRow(RowValue** row, int* count, const char* sql) {
 
 std::size_t fixedValueSize(ValueKind kind) {
     switch (kind) {
-    case ValueKind::Integer: return sizeof(SQLINTEGER);
-    case ValueKind::SmallInt: return sizeof(SQLSMALLINT);
-    case ValueKind::Double: return sizeof(SQLDOUBLE);
-    case ValueKind::Bit: return 1;
-    default: return 0;
+    case ValueKind::Integer:
+        return sizeof(SQLINTEGER);
+    case ValueKind::SmallInt:
+        return sizeof(SQLSMALLINT);
+    case ValueKind::Double:
+        return sizeof(SQLDOUBLE);
+    case ValueKind::Bit:
+        return 1;
+    default:
+        return 0;
     }
 }
 

@@ -82,16 +82,17 @@ TEST_F(CatalogTest, DebugBoxesShowColumnsAndRows) {
     Free_ODBC_Spalten("Riemen");
 
     RowValue* row = nullptr;
-    ASSERT_EQ(Get_ODBC_Zeile(&row, &count,
-                             R"(SELECT "IDNr", "Breite", "Datum", "Zeit", "Profil", "Stempel" FROM "Riemen" WHERE "IDNr" = 1)"),
+    ASSERT_EQ(Get_ODBC_Zeile(
+                  &row, &count,
+                  R"(SELECT "IDNr", "Breite", "Datum", "Zeit", "Profil", "Stempel" FROM "Riemen" WHERE "IDNr" = 1)"),
               1);
     ZeilenWerte(row, count + 10); // a count beyond the row is held to it
     EXPECT_EQ(takeBoxTexts(), std::vector<std::string>{"0.) 1, 4, 4, 10, 0, IDNr\n"
-                                                        "1.) 10.500000, 8, 8, 54, 0, Breite\n"
-                                                        "2.) 4 . 3 . 2021, 6, 9, 10, 0, Datum\n"
-                                                        "3.) 10:11:12, 6, 10, 8, 0, Zeit\n"
-                                                        "4.) T5, 2, 12, 20, 0, Profil\n"
-                                                        "5.) 4.3.2021;10:11:12,0, 16, 11, 32, 0, Stempel\n"});
+                                                       "1.) 10.500000, 8, 8, 54, 0, Breite\n"
+                                                       "2.) 4 . 3 . 2021, 6, 9, 10, 0, Datum\n"
+                                                       "3.) 10:11:12, 6, 10, 8, 0, Zeit\n"
+                                                       "4.) T5, 2, 12, 20, 0, Profil\n"
+                                                       "5.) 4.3.2021;10:11:12,0, 16, 11, 32, 0, Stempel\n"});
     Get_ODBC_Zeile(&row, &count, nullptr);
 }
 

@@ -79,14 +79,19 @@ TEST_F(ConnectionTest, StatementsRunAndFailuresShowTheDiagnostic) {
     EXPECT_TRUE(boxes.empty());
 
     ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);
-    EXPECT_EQ(Insert_DB_Wert(R"(INSERT INTO "Riemen" ("IDNr", "Profil") VALUES (4, 'Gr)" "\xf6\xdf" R"(e'))"), 1);
+    EXPECT_EQ(Insert_DB_Wert(R"(INSERT INTO "Riemen" ("IDNr", "Profil") VALUES (4, 'Gr)"
+                             "\xf6\xdf"
+                             R"(e'))"),
+              1);
     EXPECT_EQ(Update_DB_Wert(R"(UPDATE "Riemen" SET "Breite" = 12 WHERE "IDNr" = 4)"), 1);
     EXPECT_EQ(Delete_DB_Wert(R"(DELETE FROM "Riemen" WHERE "IDNr" = 99)"), 1) << "no row touched is no failure";
     EXPECT_TRUE(boxes.empty());
 
     void* value = nullptr;
     ASSERT_EQ(Get_DB_Wert(R"(SELECT "Profil" FROM "Riemen" WHERE "IDNr" = 4)", &value), 1);
-    EXPECT_STREQ(static_cast<char*>(value), "Gr\xf6\xdf" "e") << "system text in and out";
+    EXPECT_STREQ(static_cast<char*>(value), "Gr\xf6\xdf"
+                                            "e")
+        << "system text in and out";
     std::free(value);
 
     EXPECT_EQ(Delete_DB_Wert(R"(DELETE FROM "Missing")"), 0);

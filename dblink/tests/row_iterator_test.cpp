@@ -109,8 +109,10 @@ TEST_F(RowIteratorTest, TextsArriveAsSystemTextCutToTheirBuffer) {
         {R"(SELECT "Kurz" FROM "Texte" WHERE "Nr" = 1)", std::string(255, 'k')},
         {R"(SELECT "Lang" FROM "Texte" WHERE "Nr" = 1)", std::string(64000, 'l')},
         {R"(SELECT "Kurz" FROM "Texte" WHERE "Nr" = 2)", std::string(254, 'k') + "\xe4"},
-        {R"(SELECT "Kurz" FROM "Texte" WHERE "Nr" = 3)", "G\xf6\xdf" "e"}, // Windows-1252 bytes kept
-        {R"(SELECT "Notiz" FROM "Riemen" WHERE "IDNr" = 1)", "Gr\xf6\xdf" "e"},
+        {R"(SELECT "Kurz" FROM "Texte" WHERE "Nr" = 3)", "G\xf6\xdf"
+                                                         "e"}, // Windows-1252 bytes kept
+        {R"(SELECT "Notiz" FROM "Riemen" WHERE "IDNr" = 1)", "Gr\xf6\xdf"
+                                                             "e"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -191,8 +193,9 @@ TEST_F(RowIteratorTest, DatesAndTimesAreBoundAndUnboundTypesAnnounced) {
     RowValue* row = nullptr;
     int count = 0;
     ASSERT_EQ(Get_ODBC_Zeile(&row, &count, R"(SELECT "Klein", "Daten", "Nr" FROM "Roh")"), 1);
-    EXPECT_EQ(takeBoxTexts(), (std::vector<std::string>{"Tinyint mu\xdf noch definiert werden!",
-                                                        "Binary, Varbinary, Longvarbinary mu\xdf noch definiert werden!"}));
+    EXPECT_EQ(takeBoxTexts(),
+              (std::vector<std::string>{"Tinyint mu\xdf noch definiert werden!",
+                                        "Binary, Varbinary, Longvarbinary mu\xdf noch definiert werden!"}));
     EXPECT_EQ(row[0].value, nullptr);
     EXPECT_EQ(row[1].value, nullptr);
     EXPECT_EQ(*static_cast<int32_t*>(row[2].value), 5);

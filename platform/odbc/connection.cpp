@@ -39,7 +39,9 @@ Environment& Environment::operator=(Environment&& other) noexcept {
     return *this;
 }
 
-Environment::~Environment() { close(); }
+Environment::~Environment() {
+    close();
+}
 
 Status Environment::close() {
     if (handle_ == nullptr)
@@ -57,8 +59,7 @@ Result<Connection> Connection::allocate(const Environment& environment) {
     return Connection(handle);
 }
 
-Result<Connection> Connection::open(const Environment& environment, const std::string& dataSource,
-                                    const Login& login) {
+Result<Connection> Connection::open(const Environment& environment, const std::string& dataSource, const Login& login) {
     auto connection = allocate(environment);
     if (!connection)
         return connection;
@@ -80,7 +81,9 @@ Connection& Connection::operator=(Connection&& other) noexcept {
     return *this;
 }
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 SQLRETURN Connection::connect(const std::string& dataSource, const Login& login) {
     const SQLRETURN rc = SQLConnect(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSource.c_str())), SQL_NTS,

@@ -59,8 +59,7 @@ Status registerSqliteDataSource(const std::string& dataSource, const std::filesy
     const UserConfigMode userMode;
     if (!SQLWriteDSNToIni(dataSource.c_str(), driver.c_str()))
         return Error{installerError("Cannot register data source \"" + dataSource + "\"")};
-    if (!writeKey(dataSource, "Database", absolutePath(databaseFile)) ||
-        !writeKey(dataSource, "NoCreat", "1"))
+    if (!writeKey(dataSource, "Database", absolutePath(databaseFile)) || !writeKey(dataSource, "NoCreat", "1"))
         return Error{installerError("Cannot write data source \"" + dataSource + "\"")};
     return {};
 }

@@ -3,6 +3,10 @@
 
 #include "platform/base/encoding.h"
 
+#include <sqlext.h>
+
+#include <cstring>
+
 namespace platform::odbc {
 namespace {
 
@@ -20,7 +24,9 @@ std::size_t withoutSplitCharacter(std::string_view bytes) {
 
 } // namespace
 
-std::string toDatabaseText(std::string_view systemText) { return cp1252ToUtf8(systemText); }
+std::string toDatabaseText(std::string_view systemText) {
+    return cp1252ToUtf8(systemText);
+}
 
 std::string fromDatabaseText(std::string_view bytes, TextCut cut, std::size_t maxBytes) {
     std::string text;
@@ -35,6 +41,14 @@ std::string fromDatabaseText(std::string_view bytes, TextCut cut, std::size_t ma
     if (text.size() > maxBytes)
         text.resize(maxBytes);
     return text;
+}
+
+std::string fromBoundBuffer(const char* buffer, std::size_t bufferSize, SQLLEN indicator, std::size_t maxBytes) {
+    if (indicator == SQL_NULL_DATA || bufferSize == 0)
+        return {};
+    const bool cut = indicator < 0 || indicator >= static_cast<SQLLEN>(bufferSize);
+    const std::size_t bytes = cut ? strnlen(buffer, bufferSize - 1) : static_cast<std::size_t>(indicator);
+    return fromDatabaseText(std::string_view(buffer, bytes), cut ? TextCut::Yes : TextCut::No, maxBytes);
 }
 
 } // namespace platform::odbc

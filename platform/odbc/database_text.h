@@ -1,6 +1,8 @@
 // Texts crossing into and out of a database: the system's Windows-1252 bytes against UTF-8.
 #pragma once
 
+#include <sql.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,7 +14,9 @@ enum class TextCut { No, Yes };
 
 // Size of a buffer that receives up to `systemBytes` bytes of system text as UTF-8 (every
 // Windows-1252 character takes at most three bytes), with room for the terminating zero.
-constexpr std::size_t databaseBufferSize(std::size_t systemBytes) { return 3 * systemBytes + 1; }
+constexpr std::size_t databaseBufferSize(std::size_t systemBytes) {
+    return 3 * systemBytes + 1;
+}
 
 // System text as the databases store it (UTF-8).
 std::string toDatabaseText(std::string_view systemText);
@@ -23,5 +27,11 @@ std::string toDatabaseText(std::string_view systemText);
 // `maxBytes` long.
 std::string fromDatabaseText(std::string_view bytes, TextCut cut = TextCut::No,
                              std::size_t maxBytes = std::string::npos);
+
+// The text in a buffer bound as SQL_C_CHAR, after a fetch set `indicator`: system text as above;
+// a text longer than the buffer counts as cut to it (never read past the buffer); a NULL value
+// gives the empty text.
+std::string fromBoundBuffer(const char* buffer, std::size_t bufferSize, SQLLEN indicator,
+                            std::size_t maxBytes = std::string::npos);
 
 } // namespace platform::odbc

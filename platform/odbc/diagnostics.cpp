@@ -15,8 +15,8 @@ std::optional<Diagnostic> diagnosticRecord(SQLSMALLINT handleType, SQLHANDLE han
     SQLCHAR message[SQL_MAX_MESSAGE_LENGTH * 3 + 1] = {};
     SQLINTEGER nativeError = 0;
     SQLSMALLINT messageLength = 0;
-    const SQLRETURN rc = SQLGetDiagRec(handleType, handle, record, state, &nativeError, message,
-                                       sizeof message, &messageLength);
+    const SQLRETURN rc =
+        SQLGetDiagRec(handleType, handle, record, state, &nativeError, message, sizeof message, &messageLength);
     if (!succeeded(rc))
         return std::nullopt;
     const auto cut = messageLength >= static_cast<SQLSMALLINT>(sizeof message) ? TextCut::Yes : TextCut::No;

@@ -40,8 +40,8 @@ public:
         : name_(std::move(name)), userIni_("ODBCINI", (dir_ / "odbc.ini").string()) {
 #ifdef SUITE_SQLITE_ODBC_DRIVER
         systemIni_.emplace("ODBCSYSINI", dir_.path().string());
-        dir_.write("odbcinst.ini", std::string("[") + platform::odbc::kSqliteDriver +
-                                       "]\nDriver=" SUITE_SQLITE_ODBC_DRIVER "\n");
+        dir_.write("odbcinst.ini",
+                   std::string("[") + platform::odbc::kSqliteDriver + "]\nDriver=" SUITE_SQLITE_ODBC_DRIVER "\n");
 #endif
         dir_.write("odbc.ini", "");
         databaseFile_ = dir_.write("catalogue.sqlite", ""); // an empty file is an empty SQLite database
@@ -49,9 +49,15 @@ public:
             throw std::runtime_error(status.error());
     }
 
-    const std::string& name() const { return name_; }
-    const std::filesystem::path& databaseFile() const { return databaseFile_; }
-    const TempDir& directory() const { return dir_; }
+    const std::string& name() const {
+        return name_;
+    }
+    const std::filesystem::path& databaseFile() const {
+        return databaseFile_;
+    }
+    const TempDir& directory() const {
+        return dir_;
+    }
 
 private:
     TempDir dir_;

@@ -37,13 +37,17 @@ protected:
 
 TEST_F(OdbcTest, BoundParametersRoundTripEveryKind) {
     run(R"(CREATE TABLE "Kunde" ("Id" INTEGER, "Name" VARCHAR(40), "Rabatt" DOUBLE PRECISION))");
-    run(R"(INSERT INTO "Kunde" VALUES (?, ?, ?))", {7LL, std::string("O'Br\xfc" "ck; DROP TABLE Kunde"), 2.5});
+    run(R"(INSERT INTO "Kunde" VALUES (?, ?, ?))", {7LL,
+                                                    std::string("O'Br\xfc"
+                                                                "ck; DROP TABLE Kunde"),
+                                                    2.5});
     run(R"(INSERT INTO "Kunde" VALUES (?, ?, ?))", {8LL, std::monostate{}, std::monostate{}});
 
     run(R"(SELECT "Id", "Name", "Rabatt", hex("Name") FROM "Kunde" ORDER BY "Id")");
     ASSERT_TRUE(statement->fetch().value());
     EXPECT_EQ(statement->integer(1).value(), 7);
-    EXPECT_EQ(statement->text(2).value(), "O'Br\xfc" "ck; DROP TABLE Kunde");
+    EXPECT_EQ(statement->text(2).value(), "O'Br\xfc"
+                                          "ck; DROP TABLE Kunde");
     EXPECT_EQ(statement->number(3).value(), 2.5);
     EXPECT_EQ(statement->text(4).value()->substr(0, 14), "4F274272C3BC63") << "stored as UTF-8";
 
