@@ -120,6 +120,16 @@ std::string utf8ToCp1252(std::string_view utf8, char replacement) {
     return out;
 }
 
+bool isValidUtf8(std::string_view bytes) {
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        char32_t cp = 0;
+        if (!decodeUtf8(bytes, pos, cp))
+            return false;
+    }
+    return true;
+}
+
 QString cp1252ToQString(std::string_view bytes) {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));

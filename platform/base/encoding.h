@@ -20,6 +20,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Code points without a Windows-1252 byte, and malformed UTF-8, become `replacement`.
 std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
 
+// True when `bytes` is well-formed UTF-8 (pure ASCII included).
+bool isValidUtf8(std::string_view bytes);
+
 QString cp1252ToQString(std::string_view bytes);
 std::string qStringToCp1252(const QString& text, char replacement = '?');
 

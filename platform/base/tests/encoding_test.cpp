@@ -49,6 +49,14 @@ TEST(Encoding, UnmappableAndMalformedInputIsReplaced) {
     EXPECT_EQ(qStringToCp1252(QString::fromUtf8("日"), '_'), "_");
 }
 
+TEST(Encoding, Utf8Validity) {
+    EXPECT_TRUE(isValidUtf8(""));
+    EXPECT_TRUE(isValidUtf8("plain ASCII"));
+    EXPECT_TRUE(isValidUtf8("Größe € 日"));
+    EXPECT_FALSE(isValidUtf8("Gr\xf6\xdf" "e")); // Windows-1252 bytes
+    EXPECT_FALSE(isValidUtf8("ab\xe2\x82"));     // sequence cut at the end
+}
+
 TEST(Encoding, SymbolFaceShowsGreekAtTheShiftedCodes) {
     EXPECT_EQ(symbolFaceToCodePoint('A' + 62), U'Α');
     EXPECT_EQ(symbolFaceToCodePoint('a' + 62), U'α');

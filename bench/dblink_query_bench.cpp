@@ -1,0 +1,42 @@
+// Walking a catalogue query through the link library, as a timing-belt design search does.
+#include "dblink/dblink.h"
+#include "platform/odbc/statement.h"
+#include "platform/testing/sqlite_data_source.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+int quietBox(void*, const char*, const char*, int) { return DBLINK_ID_OK; }
+
+void BM_DbLinkWalkCatalogueQuery(benchmark::State& state) {
+    platform::testing::SqliteDataSource source("BENCH_CATALOGUE");
+    {
+        using namespace platform::odbc;
+        auto environment = Environment::create().value();
+        auto connection = Connection::open(environment, source.name()).value();
+        auto statement = Statement::allocate(connection).value();
+        statement.execute(R"(CREATE TABLE "Scheibe" ("IDNr" INTEGER, "Name" VARCHAR(30), "d2mm" DOUBLE PRECISION))");
+        statement.execute("BEGIN");
+        for (long long i = 0; i < state.range(0); ++i)
+            statement.execute(R"(INSERT INTO "Scheibe" VALUES (?, ?, ?))",
+                              {i, std::string("Scheibe ") + std::to_string(i), 20.0 + static_cast<double>(i)});
+        statement.execute("COMMIT");
+    }
+    DBLink_SetMessageBoxHandler(quietBox, nullptr);
+    Open_ODBC_DB(source.name().c_str());
+    for (auto _ : state) {
+        RowValue* row = nullptr;
+        int count = 0;
+        double sum = 0;
+        while (Get_ODBC_Zeile(&row, &count, R"(SELECT "IDNr", "Name", "d2mm" FROM "Scheibe")") == 1 && count > 0)
+            sum += *static_cast<double*>(row[2].value);
+        benchmark::DoNotOptimize(sum);
+    }
+    Close_ODBC_DB("");
+    DBLink_SetMessageBoxHandler(nullptr, nullptr);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DbLinkWalkCatalogueQuery)->Arg(1000);
+
+} // namespace

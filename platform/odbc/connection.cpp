@@ -1,0 +1,110 @@
+// ODBC environment and connection handles.
+#include "platform/odbc/connection.h"
+
+#include "platform/odbc/diagnostics.h"
+
+#include <sqlext.h>
+
+#include <utility>
+
+namespace platform::odbc {
+namespace {
+
+SQLCHAR* sqlText(const std::optional<std::string>& text) {
+    return text ? reinterpret_cast<SQLCHAR*>(const_cast<char*>(text->c_str())) : nullptr;
+}
+
+} // namespace
+
+Result<Environment> Environment::create(OdbcVersion version) {
+    SQLHENV handle = nullptr;
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle)))
+        return Error{"The ODBC environment cannot be allocated."};
+    Environment environment(handle);
+    const auto odbcVersion = version == OdbcVersion::v2 ? SQL_OV_ODBC2 : SQL_OV_ODBC3;
+    const SQLRETURN rc =
+        SQLSetEnvAttr(handle, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(odbcVersion)), 0);
+    if (!succeeded(rc))
+        return Error{diagnosticText(SQL_HANDLE_ENV, handle)};
+    return environment;
+}
+
+Environment::Environment(Environment&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+
+Environment& Environment::operator=(Environment&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+}
+
+Environment::~Environment() {
+    close();
+}
+
+Status Environment::close() {
+    if (handle_ == nullptr)
+        return {};
+    if (!succeeded(SQLFreeHandle(SQL_HANDLE_ENV, handle_)))
+        return Error{diagnosticText(SQL_HANDLE_ENV, handle_, "The ODBC environment cannot be freed.")};
+    handle_ = nullptr;
+    return {};
+}
+
+Result<Connection> Connection::allocate(const Environment& environment) {
+    SQLHDBC handle = nullptr;
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, environment.handle(), &handle)))
+        return Error{diagnosticText(SQL_HANDLE_ENV, environment.handle(), "The ODBC connection cannot be allocated.")};
+    return Connection(handle);
+}
+
+Result<Connection> Connection::open(const Environment& environment, const std::string& dataSource, const Login& login) {
+    auto connection = allocate(environment);
+    if (!connection)
+        return connection;
+    if (!succeeded(connection.value().connect(dataSource, login)))
+        return Error{"Cannot connect to data source \"" + dataSource +
+                     "\": " + diagnosticText(SQL_HANDLE_DBC, connection.value().handle())};
+    return connection;
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), connected_(std::exchange(other.connected_, false)) {}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, nullptr);
+        connected_ = std::exchange(other.connected_, false);
+    }
+    return *this;
+}
+
+Connection::~Connection() {
+    close();
+}
+
+SQLRETURN Connection::connect(const std::string& dataSource, const Login& login) {
+    const SQLRETURN rc = SQLConnect(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSource.c_str())), SQL_NTS,
+                                    sqlText(login.user), login.user ? SQL_NTS : 0, sqlText(login.password),
+                                    login.password ? SQL_NTS : 0);
+    connected_ = succeeded(rc);
+    return rc;
+}
+
+Status Connection::close() {
+    if (handle_ == nullptr)
+        return {};
+    if (connected_) {
+        if (!succeeded(SQLDisconnect(handle_)))
+            return Error{diagnosticText(SQL_HANDLE_DBC, handle_, "The ODBC connection cannot be closed.")};
+        connected_ = false;
+    }
+    if (!succeeded(SQLFreeHandle(SQL_HANDLE_DBC, handle_)))
+        return Error{diagnosticText(SQL_HANDLE_DBC, handle_, "The ODBC connection cannot be freed.")};
+    handle_ = nullptr;
+    return {};
+}
+
+} // namespace platform::odbc

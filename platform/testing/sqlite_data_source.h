@@ -1,0 +1,70 @@
+// A data source of the SQLite ODBC driver over an empty database in a temporary directory, seen
+// through temporary ODBC ini files for as long as the object lives.
+#pragma once
+
+#include "platform/odbc/data_source.h"
+#include "platform/testing/temp_dir.h"
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace platform::testing {
+
+// Points an environment variable elsewhere and restores it when it ends.
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironmentVariable() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+class SqliteDataSource {
+public:
+    explicit SqliteDataSource(std::string name = "SUITE_TEST_DB")
+        : name_(std::move(name)), userIni_("ODBCINI", (dir_ / "odbc.ini").string()) {
+#ifdef SUITE_SQLITE_ODBC_DRIVER
+        systemIni_.emplace("ODBCSYSINI", dir_.path().string());
+        dir_.write("odbcinst.ini",
+                   std::string("[") + platform::odbc::kSqliteDriver + "]\nDriver=" SUITE_SQLITE_ODBC_DRIVER "\n");
+#endif
+        dir_.write("odbc.ini", "");
+        databaseFile_ = dir_.write("catalogue.sqlite", ""); // an empty file is an empty SQLite database
+        if (const auto status = platform::odbc::registerSqliteDataSource(name_, databaseFile_); !status)
+            throw std::runtime_error(status.error());
+    }
+
+    const std::string& name() const {
+        return name_;
+    }
+    const std::filesystem::path& databaseFile() const {
+        return databaseFile_;
+    }
+    const TempDir& directory() const {
+        return dir_;
+    }
+
+private:
+    TempDir dir_;
+    std::string name_;
+    ScopedEnvironmentVariable userIni_;
+    std::optional<ScopedEnvironmentVariable> systemIni_; // our own driver list, when the driver was found
+    std::filesystem::path databaseFile_;
+};
+
+} // namespace platform::testing
