@@ -55,6 +55,8 @@ public:
 
     // Saves all attributes; returns the number of the saved state (1 for the first).
     int saveDc();
+    // Number of saved states.
+    int saveLevel() const { return state_.saveLevel(); }
     // Restores a saved state: level < 0 relative (-1: the last), level > 0 by number. Unknown levels change nothing.
     void restoreDc(int level = -1) { perform(calls::RestoreDc{level}); }
     void intersectClipRect(const Rect& rect) { perform(calls::IntersectClipRect{rect}); }
