@@ -1,0 +1,101 @@
+// Logical-font realisation on the installed Liberation and DejaVu fonts.
+#include "platform/canvas/font_mapping.h"
+
+#include "platform/base/encoding.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace platform::canvas {
+namespace {
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+}
+
+struct FaceAlias {
+    std::string_view face;
+    const char* family;
+};
+
+constexpr std::array<FaceAlias, 11> kAliases = {{
+    {"Arial", "Liberation Sans"},
+    {"Helv", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"Ruruver", "DejaVu Sans Mono"},
+}};
+
+bool familyInstalled(const QString& family) {
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool isSymbolFace(std::string_view faceName) { return equalsIgnoreCase(faceName, "Ruruver"); }
+
+QString installedFamily(std::string_view faceName, std::uint8_t pitchAndFamily) {
+    for (const auto& alias : kAliases)
+        if (equalsIgnoreCase(faceName, alias.face))
+            return QString::fromLatin1(alias.family);
+    if (!faceName.empty()) {
+        const QString family = cp1252ToQString(faceName);
+        if (familyInstalled(family))
+            return family;
+    }
+    const int familyBits = pitchAndFamily & 0xF0;
+    if (familyBits == kFamilyRoman)
+        return QStringLiteral("Liberation Serif");
+    if (familyBits == kFamilyModern || (pitchAndFamily & 0x03) == kFixedPitch)
+        return QStringLiteral("Liberation Mono");
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont toQFont(const LogFont& lf, double scaleX, double scaleY) {
+    QFont font(installedFamily(lf.faceName, lf.pitchAndFamily));
+    font.setStyleStrategy(QFont::PreferMatch);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setWeight(QFont::Weight(std::clamp(lf.weight == 0 ? 400 : lf.weight, 1, 1000)));
+    font.setItalic(lf.italic != 0);
+    font.setUnderline(lf.underline != 0);
+    font.setStrikeOut(lf.strikeOut != 0);
+
+    constexpr double kReferencePixels = 100.0;
+    font.setPixelSize(int(kReferencePixels));
+    const QFontMetricsF reference(font);
+    const double sy = std::fabs(scaleY);
+    double emPixels = 0;
+    if (lf.height < 0)
+        emPixels = -lf.height * sy;
+    else  // a cell height: ascent + descent
+        emPixels = (lf.height == 0 ? 16 : lf.height) * sy * kReferencePixels / reference.height();
+    if (lf.width != 0) {
+        const double natural = reference.averageCharWidth() * emPixels / kReferencePixels;
+        if (natural > 0)
+            font.setStretch(std::clamp(int(std::lround(100.0 * lf.width * std::fabs(scaleX) / natural)), 1, 4000));
+    }
+    font.setPixelSize(std::max(1, int(std::lround(emPixels))));
+    return font;
+}
+
+QString decodeText(const LogFont& font, std::string_view bytes) {
+    return isSymbolFace(font.faceName) ? symbolFaceToQString(bytes) : cp1252ToQString(bytes);
+}
+
+std::string encodeText(const LogFont& font, const QString& text) {
+    return isSymbolFace(font.faceName) ? qStringToSymbolFace(text) : qStringToCp1252(text);
+}
+
+} // namespace platform::canvas

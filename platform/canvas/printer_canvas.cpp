@@ -1,0 +1,88 @@
+// Print jobs on Qt printers.
+#include "platform/canvas/printer_canvas.h"
+
+#include "platform/base/encoding.h"
+
+#include <QPageSize>
+
+namespace platform::canvas {
+namespace {
+
+DeviceCaps printerCaps(QPrinter& printer) {
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    DeviceCaps caps = DeviceCaps::forSize(page.width(), page.height(), printer.resolution(),
+                                          printer.colorMode() == QPrinter::Color ? -1 : 2);
+    return caps;
+}
+
+} // namespace
+
+PrinterCanvas::PrinterCanvas(QPrinter& printer)
+    : PainterCanvas(printerCaps(printer), PixelOps::Unavailable), printer_(printer) {}
+
+PrinterCanvas::~PrinterCanvas() {
+    if (inDocument_)
+        endDoc();
+}
+
+Status PrinterCanvas::startDoc(const std::string& documentName) {
+    if (inDocument_)
+        return Error{"a print job is already running"};
+    printer_.setDocName(cp1252ToQString(documentName));
+    if (!printer_.isValid() || !beginPainting(&printer_))
+        return Error{"the printer cannot start the job"};
+    inDocument_ = true;
+    pageOpen_ = true;
+    aborted_ = false;
+    pages_ = 1;
+    return {};
+}
+
+Status PrinterCanvas::startPage() {
+    if (!inDocument_ || aborted_)
+        return Error{aborted_ ? "the print job was cancelled" : "no print job is running"};
+    if (pageOpen_)
+        return {};
+    if (!printer_.newPage())
+        return Error{"the printer refused a new sheet"};
+    pageOpen_ = true;
+    ++pages_;
+    return {};
+}
+
+Status PrinterCanvas::endPage() {
+    if (!inDocument_ || aborted_)
+        return Error{aborted_ ? "the print job was cancelled" : "no print job is running"};
+    pageOpen_ = false;
+    return {};
+}
+
+Status PrinterCanvas::endDoc() {
+    if (!inDocument_)
+        return Error{"no print job is running"};
+    endPainting();
+    inDocument_ = false;
+    pageOpen_ = false;
+    if (aborted_)
+        return Error{"the print job was cancelled"};
+    return {};
+}
+
+void PrinterCanvas::abort() {
+    if (!inDocument_ || aborted_)
+        return;
+    aborted_ = true;
+    printer_.abort();
+}
+
+std::unique_ptr<QPrinter> makePdfPrinter(const std::filesystem::path& path, QPageLayout::Orientation orientation) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path.string()));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(orientation);
+    printer->setColorMode(QPrinter::Color);
+    return printer;
+}
+
+} // namespace platform::canvas

@@ -1,0 +1,49 @@
+// The printer backend: a print job on a Qt printer (a real printer or a PDF file), sheet by sheet.
+#pragma once
+
+#include "platform/base/result.h"
+#include "platform/canvas/painter_canvas.h"
+
+#include <QPrinter>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform::canvas {
+
+// Device units are the printer's dots; the device size is the printable area of the sheet. Bitmaps ANDed on a
+// printer draw with their white parts transparent.
+class PrinterCanvas : public PainterCanvas {
+public:
+    // Prints on `printer`, which must outlive the canvas.
+    explicit PrinterCanvas(QPrinter& printer);
+    ~PrinterCanvas() override;
+
+    // Starts the job named `documentName` (Windows-1252) and its first sheet. Fails when the printer is not usable.
+    Status startDoc(const std::string& documentName);
+    // Starts a sheet after `endPage`; the first sheet is started by `startDoc`.
+    Status startPage();
+    // Ends the current sheet. Fails after `abort` or outside a job.
+    Status endPage();
+    // Ends the job; the output is complete afterwards.
+    Status endDoc();
+    // Cancels the job: nothing more is printed and later sheets fail.
+    void abort();
+
+    bool aborted() const { return aborted_; }
+    int pagesStarted() const { return pages_; }
+
+private:
+    QPrinter& printer_;
+    bool inDocument_ = false;
+    bool pageOpen_ = false;
+    bool aborted_ = false;
+    int pages_ = 0;
+};
+
+// A high-resolution printer that writes a PDF file of A4 portrait sheets (or landscape).
+std::unique_ptr<QPrinter> makePdfPrinter(const std::filesystem::path& path,
+                                         QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+} // namespace platform::canvas
