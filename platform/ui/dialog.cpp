@@ -150,7 +150,7 @@ Result<const DialogTemplate*> Dialog::dialogTemplate() const {
 }
 
 const std::string& Dialog::templateName() const { return d->templateName; }
-bool Dialog::isOpen() const { return d->window != nullptr; }
+bool Dialog::isOpen() const { return d->window != nullptr && !d->ended; }
 Dialog::Mode Dialog::mode() const { return d->mode; }
 QWidget* Dialog::qtWidget() const { return d->window; }
 int Dialog::lastColumn() const { return d->lastColumn; }
