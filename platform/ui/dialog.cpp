@@ -15,6 +15,14 @@ namespace platform::ui {
 
 void DialogProcedure::close(Dialog& dialog) { dialog.sendCommand(IDCANCEL); }
 
+Rect clientRectOnScreen(const Window& window) {
+    QWidget* widget = window.qtWidget();
+    if (!widget)
+        return {};
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + widget->width(), origin.y() + widget->height()};
+}
+
 namespace {
 
 class EndingProcedure final : public DialogProcedure {

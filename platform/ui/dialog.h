@@ -30,6 +30,9 @@ public:
 };
 
 // What a control reports to its dialog.
+// The client area of a window in screen coordinates (empty while the window has no widget).
+Rect clientRectOnScreen(const Window& window);
+
 enum class Notification {
     Clicked,       // buttons, notifying statics; list views
     DoubleClicked, // list boxes, list views

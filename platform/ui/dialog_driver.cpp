@@ -60,6 +60,7 @@ Status DialogDriver::setText(int id, std::string_view text) {
     if (auto* plain = qobject_cast<QPlainTextEdit*>(c.widget)) {
         QString shown = c.toQt(text);
         plain->setPlainText(shown.replace("\r\n", "\n"));
+        plain->moveCursor(QTextCursor::End);
         return {};
     }
     if (auto* combo = qobject_cast<QComboBox*>(c.widget); combo && combo->isEditable()) {
