@@ -3,21 +3,11 @@
 
 #include <QString>
 
-#include <cctype>
+
+#include "platform/ui/resource_name.h"
 
 namespace platform::ui {
-namespace {
-
-std::string upperKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
-} // namespace
-
-void BitmapRegistry::add(std::string_view name, QImage image) { images_[upperKey(name)] = std::move(image); }
+void BitmapRegistry::add(std::string_view name, QImage image) { images_[resourceKey(name)] = std::move(image); }
 
 Status BitmapRegistry::addFile(std::string_view name, const std::filesystem::path& file) {
     QImage image;
@@ -28,7 +18,7 @@ Status BitmapRegistry::addFile(std::string_view name, const std::filesystem::pat
 }
 
 Result<QImage> BitmapRegistry::find(std::string_view name) const {
-    auto it = images_.find(upperKey(name));
+    auto it = images_.find(resourceKey(name));
     if (it == images_.end())
         return Error{"no bitmap named \"" + std::string(name) + "\""};
     return it->second;

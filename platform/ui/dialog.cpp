@@ -163,22 +163,29 @@ Dialog::Mode Dialog::mode() const { return d->mode; }
 QWidget* Dialog::qtWidget() const { return d->window; }
 int Dialog::lastColumn() const { return d->lastColumn; }
 
-Result<int> Dialog::runModal(const Window* owner) {
-    if (d->window)
-        return Error{"dialog " + d->templateName + " is already open"};
-    auto tmpl = dialogTemplate();
+Status Dialog::Impl::open(Mode how, const Window* owner) {
+    if (window)
+        return Error{"dialog " + templateName + " is already open"};
+    auto tmpl = self->dialogTemplate();
     if (!tmpl)
         return Error{tmpl.error()};
-    d->mode = Mode::Modal;
-    d->result = IDCANCEL;
-    d->ended = false;
-    d->build(**tmpl, owner);
+    mode = how;
+    result = IDCANCEL;
+    ended = false;
+    build(**tmpl, owner);
+    QPointer<DialogWindow> built = window;
+    proc().init(*self);
+    if (ended || !built)
+        destroyWindow(); // ended during init: never shown
+    return {};
+}
+
+Result<int> Dialog::runModal(const Window* owner) {
+    if (Status opened = d->open(Mode::Modal, owner); !opened)
+        return Error{opened.error()};
     QPointer<DialogWindow> window = d->window;
-    d->proc().init(*this);
-    if (d->ended || !window) {
-        d->destroyWindow();
+    if (!window)
         return d->result;
-    }
     QTimer::singleShot(0, window, [this, window] {
         if (window && d->window == window && !d->ended)
             hooks::dialogShown(*this);
@@ -192,21 +199,11 @@ Result<int> Dialog::runModal(const Window* owner) {
 }
 
 Status Dialog::createModeless(const Window* owner) {
-    if (d->window)
-        return Error{"dialog " + d->templateName + " is already open"};
-    auto tmpl = dialogTemplate();
-    if (!tmpl)
-        return Error{tmpl.error()};
-    d->mode = Mode::Modeless;
-    d->result = IDCANCEL;
-    d->ended = false;
-    d->build(**tmpl, owner);
+    if (Status opened = d->open(Mode::Modeless, owner); !opened)
+        return opened;
     QPointer<DialogWindow> window = d->window;
-    d->proc().init(*this);
-    if (d->ended || !window) {
-        d->destroyWindow();
+    if (!window)
         return {};
-    }
     window->show();
     QTimer::singleShot(0, window, [this, window] {
         if (window && d->window == window)

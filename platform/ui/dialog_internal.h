@@ -53,6 +53,8 @@ struct Dialog::Impl {
     Result<Control*> controlOf(int id, std::string_view operation, std::initializer_list<ControlKind> kinds) const;
     Error failure(std::string_view operation, int id, std::string_view why) const;
 
+    // Builds the window from the template and runs init; the window is gone again when init ended the dialog.
+    Status open(Mode how, const Window* owner);
     // Builds the window and its controls from `tmpl` (dialog_build.cpp).
     void build(const DialogTemplate& tmpl, const Window* owner);
     void destroyWindow();

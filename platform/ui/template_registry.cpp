@@ -1,27 +1,17 @@
 // The per-program table of dialog templates.
 #include "platform/ui/template_registry.h"
 
-#include <cctype>
+
+#include "platform/ui/resource_name.h"
 
 namespace platform::ui {
-namespace {
-
-std::string upperKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
-} // namespace
-
 void TemplateRegistry::add(DialogTemplate tmpl) {
-    std::string key = upperKey(tmpl.name);
+    std::string key = resourceKey(tmpl.name);
     templates_.insert_or_assign(std::move(key), std::move(tmpl));
 }
 
 Result<const DialogTemplate*> TemplateRegistry::find(std::string_view name) const {
-    auto it = templates_.find(upperKey(name));
+    auto it = templates_.find(resourceKey(name));
     if (it == templates_.end())
         return Error{"no dialog template named \"" + std::string(name) + "\""};
     return &it->second;
@@ -40,7 +30,7 @@ Result<const DialogTemplate*> TemplateRegistry::findFirst(std::initializer_list<
     return Error{"no dialog template among: " + tried};
 }
 
-bool TemplateRegistry::contains(std::string_view name) const { return templates_.count(upperKey(name)) != 0; }
+bool TemplateRegistry::contains(std::string_view name) const { return templates_.count(resourceKey(name)) != 0; }
 
 TemplateRegistry& programTemplates() {
     static TemplateRegistry registry;

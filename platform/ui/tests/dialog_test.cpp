@@ -31,7 +31,7 @@ DialogTemplate everyControlTemplate() {
         {103, ControlKind::CheckBox, "Check", 5, 22, 60, 10, style::Automatic},
         {104, ControlKind::RadioButton, "One", 5, 35, 40, 10, style::Automatic | style::GroupStart},
         {105, ControlKind::RadioButton, "Two", 50, 35, 40, 10, style::Automatic},
-        {106, ControlKind::RadioButton, "Other", 100, 35, 40, 10, style::Automatic | style::GroupStart},
+        {106, ControlKind::RadioButton, "Other", 70, 22, 45, 10, style::Automatic | style::GroupStart},
         {107, ControlKind::GroupBox, "Group", 190, 0, 100, 50, 0},
         {108, ControlKind::ListBox, "", 5, 50, 80, 50, style::Border | style::VScroll},
         {109, ControlKind::ComboBox, "", 90, 50, 80, 60, style::ComboEdit},
