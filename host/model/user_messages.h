@@ -19,6 +19,9 @@ public:
     // The program's error box (ShowError): a Windows-1252 text, the caption "ZERVOLAN".
     virtual void showError(std::string_view text) = 0;
 
+    // The error box with a caller's caption (a routine that names itself); by default as showError.
+    virtual void showErrorWithCaption(std::string_view text, std::string_view caption) { showError(text); }
+
     // A message box with a caption and buttons; returns the button pressed.
     virtual Answer ask(std::string_view text, std::string_view caption, Buttons buttons) = 0;
 };
@@ -34,5 +37,8 @@ std::string programText(int id, std::string_view fallback);
 
 // ShowError as the model calls it.
 inline void ShowError(std::string_view text) { userMessages().showError(text); }
+inline void ShowError(std::string_view text, std::string_view caption) {
+    userMessages().showErrorWithCaption(text, caption);
+}
 
 } // namespace host

@@ -1,0 +1,52 @@
+// The host's dialog utilities: the shared message buffers, centring over the form view, the filled-field test
+// and the four keystroke filters of edit controls.
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+namespace host {
+
+// Program-wide buffers (each exists once; every use overwrites them).
+inline constexpr int kMessageLimit = 301;
+inline constexpr int kCaptionLimit = 83;
+extern char MessageBuffer[kMessageLimit + 1];  // the message being shown
+extern char MessageBuffer2[kMessageLimit + 1]; // a message formatted with arguments
+extern char ErrorCaption[kCaptionLimit + 1];   // the caption of the next error box
+extern int GreekMode;                          // Greek-letter input of GreekEditProc: 0 off, 1 on
+
+// String ids of the Greek-mode label (control 1111 of the text editors).
+inline constexpr int kGreekLetterLabel = 306;  // "<F1> : greek letter" (mode off)
+inline constexpr int kNormalLetterLabel = 307; // "<F1> : normal letter" (mode on)
+inline constexpr int kGreekLabelControl = 1111;
+
+// Copies string `id` of the program's string table into MessageBuffer (cut at kMessageLimit bytes) and returns it.
+const char* LoadMessage(int id);
+// printf into MessageBuffer2, cut at kMessageLimit bytes; returns the buffer.
+const char* FormatMessage2(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The windows dialogs centre over: the form view while it exists, else the main frame; with neither, the desktop.
+void setCentringReferences(const platform::ui::Window* formView, const platform::ui::Window* mainFrame);
+
+// Top-left corner of a window of `window`'s size centred on `referenceClient`; a nonzero `offset` moves it down
+// and keeps the top at 20 or below it.
+platform::ui::Point centredPosition(const platform::ui::Rect& window, const platform::ui::Rect& referenceClient,
+                                    int offset);
+// Moves the dialog over the centring reference (size unchanged).
+void CentreDialog(platform::ui::Dialog& dialog, int offset);
+
+// Nonzero when `text` is filled by the rule of `mask`: with "NULL", when it holds a character; with another
+// mask, when no blank of the text stands where the mask has a placeholder ('9', '?', 'X', 'x').
+int IsTextFilled(const char* text, const char* mask);
+
+// Keystroke filters for edit controls (install with Dialog::addKeyFilter). Refused characters beep.
+bool NameCharEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke); // A-Z a-z 0-9 _
+bool DigitEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);    // 0-9
+// Digits; each of + - . D E d e once per field; Ctrl+C and Ctrl+V.
+bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);
+// F1 toggles GreekMode and relabels control 1111; in Greek mode letters become the symbol face's Greek codes.
+bool GreekEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);
+
+// Sets control 1111 to the label of the current GreekMode.
+void ShowGreekModeLabel(platform::ui::Dialog& dialog);
+
+} // namespace host

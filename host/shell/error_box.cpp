@@ -1,0 +1,56 @@
+// The error box D_FEHLER.
+#include "host/shell/error_box.h"
+
+#include "host/shell/dialog_text_font.h"
+#include "host/shell/dialog_utilities.h"
+#include "platform/ui/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace host {
+namespace {
+
+constexpr int kMessageControl = 170;
+
+class ErrorBoxProcedure final : public platform::ui::DialogProcedure {
+public:
+    void init(platform::ui::Dialog& box) override {
+        CentreDialog(box, 0);
+        const int lineFeeds = static_cast<int>(std::count(MessageBuffer, MessageBuffer + std::strlen(MessageBuffer), '\n'));
+        const platform::ui::Rect centred = box.windowRect();
+        const int height = errorBoxHeight(lineFeeds);
+        // Re-centred for the new height; moving the top down by half of it would push tall boxes off the view.
+        const int top = centred.top + centred.height() / 2 - height / 2;
+        box.setWindowRect({centred.left, top, centred.right, top + height});
+        if (auto label = box.controlRect(kMessageControl))
+            box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)});
+        box.setCaption(ErrorCaption);
+        if (DialogTextFont)
+            box.setFont(kMessageControl, *DialogTextFont);
+        box.setText(kMessageControl, MessageBuffer);
+    }
+    void command(platform::ui::Dialog& box, int id, platform::ui::Notification) override {
+        if (id == platform::ui::IDOK || id == platform::ui::IDCANCEL)
+            box.end(1);
+    }
+};
+
+} // namespace
+
+int errorBoxHeight(int lineFeeds) { return 120 + 20 * lineFeeds; }
+
+int ShowError(const platform::ui::Window* owner, const char* text, const char* caption) {
+    platform::ui::beep();
+    const std::string message(text ? text : ""); // the text may be MessageBuffer itself
+    std::memset(MessageBuffer, 0, sizeof MessageBuffer);
+    std::strncpy(MessageBuffer, message.c_str(), kMessageLimit);
+    std::memset(ErrorCaption, 0, sizeof ErrorCaption);
+    std::strncpy(ErrorCaption, caption ? caption : kDefaultErrorCaption, kCaptionLimit);
+    ErrorBoxProcedure procedure;
+    platform::ui::Dialog box("D_FEHLER", &procedure);
+    auto result = box.runModal(owner);
+    return result ? *result : -1;
+}
+
+} // namespace host

@@ -1,0 +1,129 @@
+// The error box, the help-text editor and the user-message sink of the host.
+#include "host/shell/dialog_utilities.h"
+#include "host/shell/error_box.h"
+#include "host/shell/help_text_editor.h"
+#include "host/shell/shell_dialogs.h"
+#include "host/shell/shell_user_messages.h"
+
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace host {
+namespace {
+
+using namespace platform::ui;
+
+class ShellDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        registerShellDialogs();
+        GreekMode = 0;
+    }
+    void TearDown() override { GreekMode = 0; }
+};
+
+TEST_F(ShellDialogTest, ErrorBoxHeightCaptionAndEveryWayToCloseIt) {
+    struct Case {
+        const char* text;
+        const char* caption;
+        std::function<void(DialogDriver&)> close;
+        int height;
+        const char* shownCaption;
+    };
+    const Case cases[] = {
+        {"No line feed", nullptr, [](DialogDriver& d) { d.click(IDOK); }, 120, "ZERVOLAN"},
+        {"one\ntwo\nthree\nfour", "Vorx 1 VarWrite", [](DialogDriver& d) { d.escape(); }, 180, "Vorx 1 VarWrite"},
+        {"a\nb", "", [](DialogDriver& d) { d.closeBox(); }, 140, ""},
+        {"enter", nullptr, [](DialogDriver& d) { d.enter(); }, 120, "ZERVOLAN"},
+    };
+    for (const Case& c : cases) {
+        ScriptedDriver driver;
+        int height = 0;
+        std::string caption, text;
+        driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
+            height = d.dialog().clientRect().height();
+            caption = d.dialog().caption();
+            text = *d.dialog().text(170);
+            c.close(d);
+        });
+        EXPECT_EQ(ShowError(nullptr, c.text, c.caption), 1) << c.text;
+        EXPECT_EQ(height, c.height) << c.text;
+        EXPECT_EQ(height, errorBoxHeight(static_cast<int>(std::count(c.text, c.text + std::strlen(c.text), '\n'))));
+        EXPECT_EQ(caption, c.shownCaption);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(driver.beeps(), 1);
+        EXPECT_TRUE(driver.failures().empty()) << c.text;
+    }
+}
+
+TEST_F(ShellDialogTest, ErrorBoxTakesItsTextFromMessageBufferItselfAndCutsLongTexts) {
+    ScriptedDriver driver;
+    std::string shown;
+    driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
+        shown = *d.dialog().text(170);
+        d.click(IDOK);
+    });
+    std::strcpy(MessageBuffer, "from the buffer");
+    EXPECT_EQ(ShowError(nullptr, MessageBuffer, nullptr), 1);
+    EXPECT_EQ(shown, "from the buffer");
+
+    driver.onDialog("D_FEHLER", [](DialogDriver& d) { d.click(IDOK); });
+    const std::string longText(500, 'x');
+    ShowError(nullptr, longText.c_str(), std::string(100, 'c').c_str());
+    EXPECT_EQ(std::strlen(MessageBuffer), static_cast<size_t>(kMessageLimit));
+    EXPECT_EQ(std::strlen(ErrorCaption), static_cast<size_t>(kCaptionLimit));
+}
+
+TEST_F(ShellDialogTest, HelpTextEditorKeepsTheBufferOnCancelAndTakesItOnOk) {
+    std::strcpy(HelpTextBuffer, "old text");
+    ScriptedDriver driver;
+    std::string label;
+    driver.onDialog("D_HILFTEXT_EDIT", [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(170), "old text");
+        d.setText(170, "edited");
+        d.pressKey(170, 112); // Greek mode stays on for the next editor
+        d.click(IDCANCEL);
+    });
+    driver.onDialog("D_HILFTEXT_EDIT", [&](DialogDriver& d) {
+        label = *d.dialog().text(kGreekLabelControl);
+        d.pressKey(170, 112);
+        d.setText(170, "line 1\r\nline 2");
+        d.type(170, "!");
+        d.click(IDOK);
+    });
+    EXPECT_EQ(EditHelpText(nullptr), 0);
+    EXPECT_STREQ(HelpTextBuffer, "old text");
+    EXPECT_EQ(GreekMode, 1);
+    EXPECT_EQ(EditHelpText(nullptr), 1);
+    EXPECT_EQ(label, "<F1> : normal letter");
+    EXPECT_STREQ(HelpTextBuffer, "line 1\r\nline 2!");
+    EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(ShellDialogTest, ModelMessagesGoThroughTheErrorBoxAndMessageBoxes) {
+    ShellUserMessages sink;
+    UserMessages* previous = installUserMessages(&sink);
+    ScriptedDriver driver;
+    std::string caption;
+    driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
+        caption = d.dialog().caption();
+        d.click(IDOK);
+    });
+    host::ShowError("model error");
+    EXPECT_EQ(caption, "ZERVOLAN");
+    driver.answerMessageBox(IDNO).answerMessageBox(IDCANCEL);
+    EXPECT_EQ(userMessages().ask("Save?", "ZERVOLAN", UserMessages::Buttons::YesNo), UserMessages::Answer::No);
+    EXPECT_EQ(userMessages().ask("Go on?", "", UserMessages::Buttons::OkCancel), UserMessages::Answer::Cancel);
+    ASSERT_EQ(driver.messageBoxes().size(), 2u);
+    EXPECT_EQ(driver.messageBoxes()[1].caption, "");
+    EXPECT_TRUE(driver.failures().empty());
+    installUserMessages(previous);
+}
+
+} // namespace
+} // namespace host

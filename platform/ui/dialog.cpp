@@ -1,0 +1,294 @@
+// The dialog core: life of a dialog, its window and the routing of Enter, Escape, the close box and painting.
+#include "platform/ui/dialog_internal.h"
+
+#include "platform/base/encoding.h"
+#include "platform/ui/driver_hooks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform::ui {
+
+void DialogProcedure::close(Dialog& dialog) { dialog.sendCommand(IDCANCEL); }
+
+Rect clientRectOnScreen(const Window& window) {
+    QWidget* widget = window.qtWidget();
+    if (!widget)
+        return {};
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + widget->width(), origin.y() + widget->height()};
+}
+
+namespace {
+
+class EndingProcedure final : public DialogProcedure {
+public:
+    void command(Dialog& dialog, int id, Notification code) override {
+        if ((id == IDOK || id == IDCANCEL) && code == Notification::Clicked)
+            dialog.end(id);
+    }
+};
+
+} // namespace
+
+DialogProcedure& endingProcedure() {
+    static EndingProcedure procedure;
+    return procedure;
+}
+
+QString withoutMnemonics(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+QString Control::toQt(std::string_view bytes) const {
+    return symbolFace ? symbolFaceToQString(bytes) : cp1252ToQString(bytes);
+}
+
+std::string Control::fromQt(const QString& text) const {
+    return symbolFace ? qStringToSymbolFace(text) : qStringToCp1252(text);
+}
+
+DialogProcedure& Dialog::Impl::proc() { return procedure ? *procedure : endingProcedure(); }
+
+Error Dialog::Impl::failure(std::string_view operation, int id, std::string_view why) const {
+    return Error{std::string(operation) + ": dialog " + templateName + ", control " + std::to_string(id) + ": " +
+                 std::string(why)};
+}
+
+Result<Control*> Dialog::Impl::control(int id, std::string_view operation) const {
+    if (!window)
+        return failure(operation, id, "the dialog is not open");
+    auto it = controls.find(id);
+    if (it == controls.end())
+        return failure(operation, id, "no such control");
+    return const_cast<Control*>(&it->second);
+}
+
+Result<Control*> Dialog::Impl::controlOf(int id, std::string_view operation,
+                                         std::initializer_list<ControlKind> kinds) const {
+    auto found = control(id, operation);
+    if (!found)
+        return found;
+    for (ControlKind kind : kinds)
+        if ((*found)->kind == kind)
+            return found;
+    return failure(operation, id, "not a control of this kind");
+}
+
+void Dialog::Impl::notify(int id, Notification code) { proc().command(*self, id, code); }
+
+void Dialog::Impl::destroyWindow() {
+    controls.clear();
+    order.clear();
+    if (!window)
+        return;
+    DialogWindow* w = window;
+    window = nullptr;
+    w->hide();
+    w->deleteLater();
+}
+
+DialogWindow::DialogWindow(Dialog::Impl& dialogImpl, QWidget* parent) : QDialog(parent), impl(dialogImpl) {}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        impl.notify(impl.defaultId, Notification::Clicked);
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        impl.notify(IDCANCEL, Notification::Clicked);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The dialog ends only through end(); the close box asks the procedure.
+    event->ignore();
+    impl.proc().close(*impl.self);
+}
+
+void DialogWindow::reject() { impl.notify(IDCANCEL, Notification::Clicked); }
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    impl.proc().paint(*impl.self, painter);
+}
+
+Dialog::Dialog(std::string templateName, DialogProcedure* procedure, const TemplateRegistry* registry)
+    : d(std::make_unique<Impl>()) {
+    d->self = this;
+    d->templateName = std::move(templateName);
+    d->registry = registry;
+    d->procedure = procedure;
+}
+
+Dialog::Dialog(const DialogTemplate& tmpl, DialogProcedure* procedure) : d(std::make_unique<Impl>()) {
+    d->self = this;
+    d->templateName = tmpl.name;
+    d->ownTemplate = tmpl;
+    d->procedure = procedure;
+}
+
+Dialog::~Dialog() {
+    if (d->window && d->inExec)
+        d->window->done(IDCANCEL);
+    d->destroyWindow();
+}
+
+void Dialog::setProcedure(DialogProcedure* procedure) { d->procedure = procedure; }
+
+Result<const DialogTemplate*> Dialog::dialogTemplate() const {
+    if (d->ownTemplate)
+        return &*d->ownTemplate;
+    return (d->registry ? *d->registry : programTemplates()).find(d->templateName);
+}
+
+const std::string& Dialog::templateName() const { return d->templateName; }
+bool Dialog::isOpen() const { return d->window != nullptr && !d->ended; }
+Dialog::Mode Dialog::mode() const { return d->mode; }
+QWidget* Dialog::qtWidget() const { return d->window; }
+int Dialog::lastColumn() const { return d->lastColumn; }
+
+Status Dialog::Impl::open(Mode how, const Window* owner) {
+    if (window)
+        return Error{"dialog " + templateName + " is already open"};
+    auto tmpl = self->dialogTemplate();
+    if (!tmpl)
+        return Error{tmpl.error()};
+    mode = how;
+    result = IDCANCEL;
+    ended = false;
+    build(**tmpl, owner);
+    QPointer<DialogWindow> built = window;
+    proc().init(*self);
+    if (ended || !built)
+        destroyWindow(); // ended during init: never shown
+    return {};
+}
+
+Result<int> Dialog::runModal(const Window* owner) {
+    if (Status opened = d->open(Mode::Modal, owner); !opened)
+        return Error{opened.error()};
+    QPointer<DialogWindow> window = d->window;
+    if (!window)
+        return d->result;
+    QTimer::singleShot(0, window, [this, window] {
+        if (window && d->window == window && !d->ended)
+            hooks::dialogShown(*this);
+    });
+    d->inExec = true;
+    window->exec();
+    d->inExec = false;
+    if (d->window == window)
+        d->destroyWindow();
+    return d->result;
+}
+
+Status Dialog::createModeless(const Window* owner) {
+    if (Status opened = d->open(Mode::Modeless, owner); !opened)
+        return opened;
+    QPointer<DialogWindow> window = d->window;
+    if (!window)
+        return {};
+    window->show();
+    QTimer::singleShot(0, window, [this, window] {
+        if (window && d->window == window)
+            hooks::dialogShown(*this);
+    });
+    return {};
+}
+
+void Dialog::end(int result) {
+    d->result = result;
+    d->ended = true;
+    if (!d->window)
+        return;
+    if (d->mode == Mode::Modal && d->inExec) {
+        d->window->done(result);
+        return;
+    }
+    if (d->mode == Mode::Modeless)
+        d->destroyWindow();
+}
+
+void Dialog::destroy() {
+    if (d->window && d->inExec) {
+        d->ended = true;
+        d->window->done(d->result);
+        return;
+    }
+    d->destroyWindow();
+}
+
+void Dialog::sendCommand(int id, Notification code) { d->notify(id, code); }
+
+Status Dialog::setCaption(std::string_view text) {
+    if (!d->window)
+        return Error{"setCaption: dialog " + d->templateName + " is not open"};
+    d->window->setWindowTitle(cp1252ToQString(text));
+    return {};
+}
+
+std::string Dialog::caption() const { return d->window ? qStringToCp1252(d->window->windowTitle()) : std::string(); }
+
+Rect Dialog::windowRect() const {
+    if (!d->window)
+        return {};
+    const QRect r = d->window->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Rect Dialog::clientRect() const {
+    if (!d->window)
+        return {};
+    return {0, 0, d->window->width(), d->window->height()};
+}
+
+Status Dialog::moveTo(int left, int top) {
+    if (!d->window)
+        return Error{"moveTo: dialog " + d->templateName + " is not open"};
+    d->window->move(left, top);
+    return {};
+}
+
+Status Dialog::setWindowRect(const Rect& rect) {
+    if (!d->window)
+        return Error{"setWindowRect: dialog " + d->templateName + " is not open"};
+    // The frame is the window manager's; the rectangle sizes the client area.
+    d->window->setFixedSize(rect.width(), rect.height());
+    d->window->move(rect.left, rect.top);
+    return {};
+}
+
+Status Dialog::setTopmost(bool topmost) {
+    if (!d->window)
+        return Error{"setTopmost: dialog " + d->templateName + " is not open"};
+    const bool visible = d->window->isVisible();
+    d->window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible)
+        d->window->show();
+    return {};
+}
+
+Status Dialog::invalidate() {
+    if (!d->window)
+        return Error{"invalidate: dialog " + d->templateName + " is not open"};
+    d->window->update();
+    return {};
+}
+
+} // namespace platform::ui

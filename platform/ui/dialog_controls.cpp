@@ -1,0 +1,350 @@
+// Operations on a dialog's controls by id: texts, check states, enabling, visibility, focus, fonts, filters.
+#include "platform/ui/dialog_internal.h"
+
+#include "platform/base/numbers.h"
+#include "platform/ui/bitmaps.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace platform::ui {
+namespace {
+
+// Multi-line edits hand out their line breaks as CR LF and take either form.
+QString fromCrLf(QString text) { return text.replace("\r\n", "\n"); }
+std::string toCrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string truncated(std::string_view text, int limit) {
+    if (limit > 0 && static_cast<int>(text.size()) > limit)
+        text = text.substr(0, static_cast<size_t>(limit));
+    return std::string(text);
+}
+
+} // namespace
+
+bool Dialog::hasControl(int id) const { return d->window && d->controls.count(id) != 0; }
+
+Result<ControlKind> Dialog::controlKind(int id) const {
+    auto c = d->control(id, "controlKind");
+    if (!c)
+        return Error{c.error()};
+    return (*c)->kind;
+}
+
+Status Dialog::setText(int id, std::string_view text) {
+    auto found = d->control(id, "setText");
+    if (!found)
+        return Error{found.error()};
+    Control& c = **found;
+    QWidget* w = c.widget;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        {
+            QSignalBlocker block(edit);
+            edit->setText(c.toQt(truncated(text, c.limit)));
+        }
+        // A text set by the program notifies as one typed, even when it is unchanged.
+        d->notify(id, Notification::Update);
+        if (d->controls.count(id))
+            d->notify(id, Notification::Change);
+        return {};
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        {
+            QSignalBlocker block(edit);
+            edit->setPlainText(fromCrLf(c.toQt(truncated(text, c.limit))));
+        }
+        d->notify(id, Notification::Update);
+        if (d->controls.count(id))
+            d->notify(id, Notification::Change);
+        return {};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (!combo->isEditable())
+            return d->failure("setText", id, "a drop-down list has no edit field");
+        QSignalBlocker block(combo);
+        combo->setEditText(c.toQt(text));
+        return {};
+    }
+    c.text = std::string(text);
+    const QString shown = c.toQt(text);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (c.kind == ControlKind::Picture)
+            return d->failure("setText", id, "a picture shows a bitmap, not a text");
+        label->setText(withoutMnemonics(shown));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(shown);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(withoutMnemonics(shown));
+    } else if (c.kind != ControlKind::Static) {
+        return d->failure("setText", id, "the control has no text");
+    }
+    w->update();
+    return {};
+}
+
+Result<std::string> Dialog::text(int id) const {
+    auto found = d->control(id, "text");
+    if (!found)
+        return Error{found.error()};
+    const Control& c = **found;
+    if (auto* edit = qobject_cast<QLineEdit*>(c.widget))
+        return c.fromQt(edit->text());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(c.widget))
+        return toCrLf(c.fromQt(edit->toPlainText()));
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget))
+        return c.fromQt(combo->currentText());
+    return c.text;
+}
+
+Status Dialog::setInt(int id, int value) { return setText(id, std::to_string(value)); }
+
+Result<int> Dialog::intValue(int id) const {
+    auto t = text(id);
+    if (!t)
+        return Error{t.error()};
+    return atoiC(*t);
+}
+
+Status Dialog::setCheck(int id, bool checked) {
+    auto found = d->controlOf(id, "setCheck", {ControlKind::CheckBox, ControlKind::RadioButton});
+    if (!found)
+        return Error{found.error()};
+    auto* button = static_cast<QAbstractButton*>((*found)->widget);
+    QSignalBlocker block(button);
+    button->setChecked(checked);
+    return {};
+}
+
+Result<bool> Dialog::isChecked(int id) const {
+    auto found = d->controlOf(id, "isChecked", {ControlKind::CheckBox, ControlKind::RadioButton});
+    if (!found)
+        return Error{found.error()};
+    return static_cast<QAbstractButton*>((*found)->widget)->isChecked();
+}
+
+Status Dialog::checkRadio(int firstId, int lastId, int checkId) {
+    if (!hasControl(checkId))
+        return d->failure("checkRadio", checkId, "no such control");
+    for (auto& [id, c] : d->controls) {
+        if (id < firstId || id > lastId)
+            continue;
+        if (c.kind != ControlKind::RadioButton && c.kind != ControlKind::CheckBox)
+            continue;
+        auto* button = static_cast<QAbstractButton*>(c.widget);
+        QSignalBlocker block(button);
+        button->setChecked(id == checkId);
+    }
+    return {};
+}
+
+Result<std::vector<int>> Dialog::radioGroup(int firstId) const {
+    auto found = d->controlOf(firstId, "radioGroup", {ControlKind::RadioButton});
+    if (!found)
+        return Error{found.error()};
+    std::vector<int> ids;
+    for (int id : d->order) {
+        const Control& c = d->controls.at(id);
+        if (c.kind == ControlKind::RadioButton && c.radioGroup == (*found)->radioGroup)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+Status Dialog::enable(int id, bool enabled) {
+    auto found = d->control(id, "enable");
+    if (!found)
+        return Error{found.error()};
+    (*found)->widget->setEnabled(enabled);
+    return {};
+}
+
+Result<bool> Dialog::isEnabled(int id) const {
+    auto found = d->control(id, "isEnabled");
+    if (!found)
+        return Error{found.error()};
+    return (*found)->widget->isEnabled();
+}
+
+Status Dialog::show(int id, bool visible) {
+    auto found = d->control(id, "show");
+    if (!found)
+        return Error{found.error()};
+    (*found)->shown = visible;
+    (*found)->widget->setVisible(visible);
+    return {};
+}
+
+Result<bool> Dialog::isShown(int id) const {
+    auto found = d->control(id, "isShown");
+    if (!found)
+        return Error{found.error()};
+    return (*found)->shown;
+}
+
+Status Dialog::setFocus(int id) {
+    auto found = d->control(id, "setFocus");
+    if (!found)
+        return Error{found.error()};
+    (*found)->widget->setFocus(Qt::OtherFocusReason);
+    return {};
+}
+
+int Dialog::focusedControl() const {
+    if (!d->window)
+        return -1;
+    QWidget* focus = d->window->focusWidget();
+    if (!focus)
+        return -1;
+    for (const auto& [id, c] : d->controls)
+        if (c.widget == focus || c.widget->isAncestorOf(focus))
+            return id;
+    return -1;
+}
+
+Status Dialog::setTextLimit(int id, int maxBytes) {
+    auto found = d->controlOf(id, "setTextLimit", {ControlKind::Edit, ControlKind::ComboBox});
+    if (!found)
+        return Error{found.error()};
+    Control& c = **found;
+    c.limit = maxBytes > 0 ? maxBytes : 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(c.widget))
+        edit->setMaxLength(c.limit > 0 ? c.limit : 32767);
+    else if (auto* combo = qobject_cast<QComboBox*>(c.widget); combo && combo->lineEdit())
+        combo->lineEdit()->setMaxLength(c.limit > 0 ? c.limit : 32767);
+    return {};
+}
+
+Status Dialog::setReadOnly(int id, bool readOnly) {
+    auto found = d->controlOf(id, "setReadOnly", {ControlKind::Edit});
+    if (!found)
+        return Error{found.error()};
+    if (auto* edit = qobject_cast<QLineEdit*>((*found)->widget))
+        edit->setReadOnly(readOnly);
+    else
+        static_cast<QPlainTextEdit*>((*found)->widget)->setReadOnly(readOnly);
+    return {};
+}
+
+Status Dialog::setEditSelection(int id, int start, int end) {
+    auto found = d->controlOf(id, "setEditSelection", {ControlKind::Edit, ControlKind::ComboBox});
+    if (!found)
+        return Error{found.error()};
+    QLineEdit* edit = qobject_cast<QLineEdit*>((*found)->widget);
+    if (auto* combo = qobject_cast<QComboBox*>((*found)->widget))
+        edit = combo->lineEdit();
+    if (edit) {
+        const int length = static_cast<int>(edit->text().size());
+        const int from = std::clamp(start, 0, length);
+        const int to = end < 0 ? length : std::clamp(end, from, length);
+        edit->setSelection(from, to - from);
+        return {};
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>((*found)->widget)) {
+        QTextCursor cursor = plain->textCursor();
+        const int length = static_cast<int>(plain->toPlainText().size());
+        cursor.setPosition(std::clamp(start, 0, length));
+        cursor.setPosition(end < 0 ? length : std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+        plain->setTextCursor(cursor);
+        return {};
+    }
+    return d->failure("setEditSelection", id, "a drop-down list has no edit field");
+}
+
+Status Dialog::setFont(int id, const FontSpec& font) {
+    auto found = d->control(id, "setFont");
+    if (!found)
+        return Error{found.error()};
+    Control& c = **found;
+    // The shown text is re-read in the old coding and shown again in the new one.
+    auto current = text(id);
+    std::vector<std::string> items;
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget))
+        for (int i = 0; i < combo->count(); ++i)
+            items.push_back(c.fromQt(combo->itemText(i)));
+    c.symbolFace = font.isSymbolFace();
+    QFont qfont = qtFont(font);
+    if (font.height == 0)
+        qfont.setPixelSize(c.widget->font().pixelSize() > 0 ? c.widget->font().pixelSize() : 11);
+    c.widget->setFont(qfont);
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget))
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemText(i, c.toQt(items[static_cast<size_t>(i)]));
+    if (current && c.kind != ControlKind::Picture && c.kind != ControlKind::ListBox) {
+        QSignalBlocker block(c.widget);
+        if (auto* edit = qobject_cast<QLineEdit*>(c.widget))
+            edit->setText(c.toQt(*current));
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(c.widget))
+            plain->setPlainText(fromCrLf(c.toQt(*current)));
+        else if (auto* label = qobject_cast<QLabel*>(c.widget))
+            label->setText(withoutMnemonics(c.toQt(c.text)));
+    }
+    return {};
+}
+
+Status Dialog::addKeyFilter(int id, KeyFilter filter) {
+    auto found = d->controlOf(id, "addKeyFilter", {ControlKind::Edit, ControlKind::ComboBox});
+    if (!found)
+        return Error{found.error()};
+    (*found)->filters.push_back(std::move(filter));
+    return {};
+}
+
+Status Dialog::setBitmap(int id, std::string_view bitmapName) {
+    auto found = d->controlOf(id, "setBitmap",
+                              {ControlKind::Picture, ControlKind::PushButton, ControlKind::DefaultButton});
+    if (!found)
+        return Error{found.error()};
+    auto image = programBitmaps().find(bitmapName);
+    if (!image)
+        return d->failure("setBitmap", id, image.error());
+    const QPixmap pixmap = QPixmap::fromImage(*image);
+    if (auto* label = qobject_cast<QLabel*>((*found)->widget)) {
+        label->setPixmap(pixmap);
+    } else {
+        auto* button = static_cast<QPushButton*>((*found)->widget);
+        button->setIcon(pixmap);
+        button->setIconSize(pixmap.size());
+    }
+    return {};
+}
+
+Status Dialog::invalidate(int id) {
+    auto found = d->control(id, "invalidate");
+    if (!found)
+        return Error{found.error()};
+    (*found)->widget->update();
+    if (auto* scroll = qobject_cast<QAbstractScrollArea*>((*found)->widget))
+        scroll->viewport()->update();
+    return {};
+}
+
+Result<Rect> Dialog::controlRect(int id) const {
+    auto found = d->control(id, "controlRect");
+    if (!found)
+        return Error{found.error()};
+    const QRect r = (*found)->widget->geometry();
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Status Dialog::setControlRect(int id, const Rect& rect) {
+    auto found = d->control(id, "setControlRect");
+    if (!found)
+        return Error{found.error()};
+    (*found)->widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    return {};
+}
+
+} // namespace platform::ui

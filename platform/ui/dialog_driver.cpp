@@ -1,0 +1,211 @@
+// The user's side of an open dialog for the scripted driver: typing, clicking, selecting, capturing.
+#include "platform/ui/scripted_driver.h"
+
+#include "platform/ui/dialog_internal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace platform::ui {
+namespace {
+
+Result<Control*> usableControl(Dialog::Impl& impl, int id, std::string_view operation) {
+    auto found = impl.control(id, operation);
+    if (!found)
+        return found;
+    if (!(*found)->widget->isEnabled())
+        return impl.failure(operation, id, "the control is disabled");
+    return found;
+}
+
+// The widget that takes keystrokes: the edit field of a combo box, else the control.
+QWidget* keyTarget(const Control& c) {
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return c.widget;
+}
+
+void sendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+int qtKeyOfCharacter(QChar ch) {
+    const char16_t u = ch.toUpper().unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ')
+        return u;
+    if (u < 128 && ch.isPrint())
+        return u; // Qt's key codes of the printable ASCII characters are the characters
+    return Qt::Key_unknown;
+}
+
+} // namespace
+
+Status DialogDriver::setText(int id, std::string_view text) {
+    auto found = usableControl(*dialog_.d, id, "setText");
+    if (!found)
+        return Error{found.error()};
+    Control& c = **found;
+    if (auto* edit = qobject_cast<QLineEdit*>(c.widget)) {
+        edit->setText(c.toQt(text)); // notifies through textChanged
+        return {};
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(c.widget)) {
+        QString shown = c.toQt(text);
+        plain->setPlainText(shown.replace("\r\n", "\n"));
+        plain->moveCursor(QTextCursor::End);
+        return {};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget); combo && combo->isEditable()) {
+        combo->lineEdit()->setText(c.toQt(text));
+        emit combo->lineEdit()->textEdited(combo->lineEdit()->text());
+        return {};
+    }
+    return dialog_.d->failure("setText", id, "the user cannot type into this control");
+}
+
+Status DialogDriver::type(int id, std::string_view text) {
+    for (char byte : text) {
+        auto found = usableControl(*dialog_.d, id, "type");
+        if (!found)
+            return Error{found.error()};
+        const Control& c = **found;
+        QWidget* target = keyTarget(c);
+        if (byte == '\b') {
+            sendKey(target, Qt::Key_Backspace, QString());
+            continue;
+        }
+        const QString typed = c.toQt(std::string_view(&byte, 1));
+        sendKey(target, qtKeyOfCharacter(typed.at(0)), typed);
+    }
+    return {};
+}
+
+Status DialogDriver::pressKey(int id, int virtualKey) {
+    auto found = usableControl(*dialog_.d, id, "pressKey");
+    if (!found)
+        return Error{found.error()};
+    int key = Qt::Key_unknown;
+    if (virtualKey >= 112 && virtualKey <= 135)
+        key = Qt::Key_F1 + (virtualKey - 112);
+    else if (virtualKey == 8)
+        key = Qt::Key_Backspace;
+    else if (virtualKey == 13)
+        key = Qt::Key_Return;
+    else if (virtualKey == 27)
+        key = Qt::Key_Escape;
+    else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        key = virtualKey;
+    else
+        return dialog_.d->failure("pressKey", id, "no key " + std::to_string(virtualKey));
+    sendKey(keyTarget(**found), key, QString());
+    return {};
+}
+
+Status DialogDriver::check(int id, bool checked) {
+    auto state = dialog_.isChecked(id);
+    if (!state)
+        return Error{state.error()};
+    if (*state == checked)
+        return {};
+    return click(id);
+}
+
+Status DialogDriver::click(int id) {
+    auto found = usableControl(*dialog_.d, id, "click");
+    if (!found)
+        return Error{found.error()};
+    if (auto* button = qobject_cast<QAbstractButton*>((*found)->widget)) {
+        button->click();
+        return {};
+    }
+    if ((*found)->style & style::Notify) {
+        dialog_.sendCommand(id, Notification::Clicked);
+        return {};
+    }
+    return dialog_.d->failure("click", id, "not a button");
+}
+
+Status DialogDriver::select(int id, int index) {
+    auto found = usableControl(*dialog_.d, id, "select");
+    if (!found)
+        return Error{found.error()};
+    Control& c = **found;
+    auto count = dialog_.count(id);
+    if (!count)
+        return Error{count.error()};
+    if (index < 0 || index >= *count)
+        return dialog_.d->failure("select", id, "index " + std::to_string(index) + " outside the list");
+    if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
+        if (!(c.style & style::MultiSelect))
+            list->clearSelection();
+        list->setCurrentRow(index, QItemSelectionModel::Select);
+        return {};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget)) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return {};
+    }
+    auto status = dialog_.setCurrentSelection(id, index);
+    if (status)
+        dialog_.sendCommand(id, Notification::SelChange);
+    return status;
+}
+
+Status DialogDriver::selectText(int id, std::string_view text) {
+    auto index = dialog_.findStringExact(id, text);
+    if (!index)
+        return Error{index.error()};
+    if (*index < 0)
+        return dialog_.d->failure("selectText", id, "no item \"" + std::string(text) + "\"");
+    return select(id, *index);
+}
+
+Status DialogDriver::doubleClick(int id, int index) {
+    auto status = select(id, index);
+    if (!status)
+        return status;
+    dialog_.sendCommand(id, Notification::DoubleClicked);
+    return {};
+}
+
+void DialogDriver::enter() {
+    if (QWidget* w = dialog_.qtWidget())
+        sendKey(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return, QString("\r"));
+}
+
+void DialogDriver::escape() {
+    if (QWidget* w = dialog_.qtWidget())
+        sendKey(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape, QString());
+}
+
+void DialogDriver::closeBox() {
+    if (QWidget* w = dialog_.qtWidget())
+        w->close();
+}
+
+Result<QImage> DialogDriver::grab() const {
+    QWidget* w = dialog_.qtWidget();
+    if (!w)
+        return Error{"capture: dialog " + dialog_.templateName() + " is not open"};
+    return w->grab().toImage();
+}
+
+Status DialogDriver::capture(const std::filesystem::path& pngFile) const {
+    auto image = grab();
+    if (!image)
+        return Error{image.error()};
+    if (!image->save(QString::fromStdString(pngFile.string()), "PNG"))
+        return Error{"capture: cannot write " + pngFile.string()};
+    return {};
+}
+
+} // namespace platform::ui

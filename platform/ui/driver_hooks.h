@@ -1,0 +1,25 @@
+// Where the layer tells the scripted driver what it shows (implemented in scripted_driver.cpp).
+#pragma once
+
+#include "platform/ui/message_box.h"
+
+#include <optional>
+#include <string>
+
+namespace platform::ui {
+class Dialog;
+}
+
+namespace platform::ui::hooks {
+
+// A dialog was shown (called from the event loop once it runs).
+void dialogShown(Dialog& dialog);
+
+// A message box is about to be shown; the driver's answer, or nothing when no driver is active.
+std::optional<int> messageBoxShown(const std::string& text, const std::string& caption, MessageButtons buttons,
+                                   MessageIcon icon);
+
+// A beep; true when the driver took it.
+bool beepHeard();
+
+} // namespace platform::ui::hooks

@@ -1,0 +1,61 @@
+// Mapping of the programs' font faces and sizes to installed fonts.
+#include "platform/ui/fonts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace platform::ui {
+namespace {
+
+bool sameFace(const std::string& a, const char* b) {
+    return QString::fromStdString(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool FontSpec::isSymbolFace() const { return sameFace(face, kSymbolFace); }
+
+std::string familyForFace(const std::string& face) {
+    for (const char* sans : {"Arial", "MS Sans Serif", "Helv", "System", "MS Shell Dlg"})
+        if (sameFace(face, sans))
+            return "Liberation Sans";
+    for (const char* mono : {"Courier New", "Courier"})
+        if (sameFace(face, mono))
+            return "Liberation Mono";
+    if (sameFace(face, "Times New Roman"))
+        return "Liberation Serif";
+    if (sameFace(face, kSymbolFace) || face.empty())
+        return "DejaVu Sans";
+    return face;
+}
+
+QFont qtFont(const FontSpec& spec) {
+    QFont font(QString::fromStdString(familyForFace(spec.face)));
+    if (spec.height != 0) {
+        // A cell height includes the internal leading, which is about a fifth of it.
+        const int pixels = spec.height < 0 ? -spec.height : static_cast<int>(std::lround(spec.height * 0.8));
+        font.setPixelSize(pixels > 0 ? pixels : 1);
+    }
+    font.setWeight(static_cast<QFont::Weight>(spec.weight >= 600 ? QFont::Bold : QFont::Normal));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    return font;
+}
+
+QFont qtDialogFont(const std::string& face, int pointSize) {
+    QFont font(QString::fromStdString(familyForFace(face)));
+    font.setPixelSize(static_cast<int>(std::lround((pointSize > 0 ? pointSize : 8) * 96.0 / 72.0)));
+    return font;
+}
+
+FontMetrics measureFont(const FontSpec& spec) {
+    QFontMetrics metrics(qtFont(spec));
+    return {metrics.averageCharWidth(), metrics.height()};
+}
+
+} // namespace platform::ui

@@ -1,0 +1,284 @@
+// The scripted driver: queued dialog actions and message-box answers, the script-file reader and the log.
+#include "platform/ui/scripted_driver.h"
+
+#include "platform/base/encoding.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text_file.h"
+#include "platform/ui/driver_hooks.h"
+
+#include <QString>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform::ui {
+namespace {
+
+ScriptedDriver* activeDriver = nullptr;
+
+const char* answerName(int answer) {
+    switch (answer) {
+    case IDOK: return "ok";
+    case IDCANCEL: return "cancel";
+    case IDYES: return "yes";
+    case IDNO: return "no";
+    default: return "?";
+    }
+}
+
+int defaultAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok: return IDOK;
+    case MessageButtons::YesNo: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// One line of a script: the command word and the rest split as the command needs.
+struct ScriptLine {
+    std::string word;
+    std::string rest;
+};
+
+ScriptLine splitWord(std::string_view line) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return {};
+    size_t end = line.find_first_of(" \t", start);
+    ScriptLine out;
+    out.word = std::string(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end != std::string_view::npos) {
+        size_t restStart = line.find_first_not_of(" \t", end);
+        if (restStart != std::string_view::npos)
+            out.rest = std::string(line.substr(restStart));
+    }
+    return out;
+}
+
+using Step = std::function<Status(DialogDriver&)>;
+
+// Parses "<id> <text>" or "<id> <number>".
+std::optional<std::pair<int, std::string>> idAndRest(const std::string& rest) {
+    ScriptLine parts = splitWord(rest);
+    auto id = parseNumber(parts.word);
+    if (!id || *id != static_cast<int>(*id))
+        return std::nullopt;
+    return std::make_pair(static_cast<int>(*id), parts.rest);
+}
+
+Result<Step> parseStep(const ScriptLine& line) {
+    const std::string& w = line.word;
+    if (w == "enter")
+        return Step([](DialogDriver& d) { d.enter(); return Status(); });
+    if (w == "escape")
+        return Step([](DialogDriver& d) { d.escape(); return Status(); });
+    if (w == "close")
+        return Step([](DialogDriver& d) { d.closeBox(); return Status(); });
+    if (w == "capture") {
+        if (line.rest.empty())
+            return Error{"capture needs a file name"};
+        std::filesystem::path file = line.rest;
+        return Step([file](DialogDriver& d) { return d.capture(file); });
+    }
+    auto args = idAndRest(line.rest);
+    if (!args)
+        return Error{w + " needs a control id"};
+    const int id = args->first;
+    const std::string text = utf8ToCp1252(args->second);
+    auto number = [&]() { return parseNumber(args->second); };
+    if (w == "text")
+        return Step([id, text](DialogDriver& d) { return d.setText(id, text); });
+    if (w == "type")
+        return Step([id, text](DialogDriver& d) { return d.type(id, text); });
+    if (w == "selecttext")
+        return Step([id, text](DialogDriver& d) { return d.selectText(id, text); });
+    if (w == "click")
+        return Step([id](DialogDriver& d) { return d.click(id); });
+    if (w == "key" || w == "check" || w == "select") {
+        auto value = number();
+        if (!value)
+            return Error{w + " needs a number after the id"};
+        const int n = static_cast<int>(*value);
+        if (w == "key")
+            return Step([id, n](DialogDriver& d) { return d.pressKey(id, n); });
+        if (w == "check")
+            return Step([id, n](DialogDriver& d) { return d.check(id, n != 0); });
+        return Step([id, n](DialogDriver& d) { return d.select(id, n); });
+    }
+    return Error{"unknown command \"" + w + "\""};
+}
+
+} // namespace
+
+ScriptedDriver::ScriptedDriver() : previous_(activeDriver) { activeDriver = this; }
+
+ScriptedDriver::~ScriptedDriver() {
+    if (activeDriver == this)
+        activeDriver = previous_;
+}
+
+ScriptedDriver* ScriptedDriver::active() { return activeDriver; }
+
+ScriptedDriver& ScriptedDriver::onDialog(std::string templateName, Actions actions) {
+    dialogs_.push_back({std::move(templateName), std::move(actions)});
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::answerMessageBox(int answer) {
+    answers_.push_back(answer);
+    return *this;
+}
+
+void ScriptedDriver::setLogFile(const std::filesystem::path& file) { logFile_ = file; }
+
+void ScriptedDriver::record(const std::string& line) {
+    if (logFile_.empty())
+        return;
+    std::ofstream out(logFile_, std::ios::app | std::ios::binary);
+    out << cp1252ToUtf8(line) << '\n';
+}
+
+void ScriptedDriver::fail(const std::string& what) {
+    failures_.push_back(what);
+    record("failure " + what);
+}
+
+void ScriptedDriver::dialogShown(Dialog& dialog) {
+    const std::string name = dialog.templateName();
+    shownDialogs_.push_back(name);
+    record("dialog " + name);
+    auto entry = dialogs_.begin();
+    while (entry != dialogs_.end() && !sameName(entry->templateName, name))
+        ++entry;
+    if (entry == dialogs_.end()) {
+        if (dialog.mode() == Dialog::Mode::Modal) {
+            fail("unexpected dialog " + name);
+            dialog.end(IDCANCEL);
+        }
+        return;
+    }
+    Actions actions = std::move(entry->actions);
+    dialogs_.erase(entry);
+    DialogDriver driver(dialog);
+    if (actions)
+        actions(driver);
+    if (dialog.mode() == Dialog::Mode::Modal && dialog.isOpen()) {
+        fail("dialog " + name + " stayed open after its script");
+        dialog.end(IDCANCEL);
+    }
+}
+
+int ScriptedDriver::messageBoxShown(ShownMessageBox box) {
+    if (answers_.empty()) {
+        box.answer = defaultAnswer(box.buttons);
+        fail("unexpected message box \"" + box.text + "\"");
+    } else {
+        box.answer = answers_.front();
+        answers_.pop_front();
+    }
+    record("messagebox " + box.caption + " | " + box.text + " -> " + answerName(box.answer));
+    messageBoxes_.push_back(box);
+    return box.answer;
+}
+
+void ScriptedDriver::beepHeard() {
+    ++beeps_;
+    record("beep");
+}
+
+Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_view script) {
+    auto driver = std::make_unique<ScriptedDriver>();
+    std::istringstream lines{std::string(script)};
+    std::string line;
+    int number = 0;
+    std::vector<Step>* steps = nullptr;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        ScriptLine parsed = splitWord(line);
+        if (parsed.word.empty() || parsed.word[0] == '#')
+            continue;
+        const std::string where = "script line " + std::to_string(number) + ": ";
+        if (parsed.word == "dialog") {
+            if (parsed.rest.empty())
+                return Error{where + "dialog needs a template name"};
+            auto shared = std::make_shared<std::vector<Step>>();
+            steps = shared.get();
+            ScriptedDriver* self = driver.get();
+            driver->onDialog(parsed.rest, [shared, self](DialogDriver& d) {
+                for (const Step& step : *shared) {
+                    if (!d.dialog().isOpen())
+                        return;
+                    if (Status status = step(d); !status)
+                        self->fail(status.error());
+                }
+            });
+            continue;
+        }
+        if (parsed.word == "messagebox") {
+            steps = nullptr;
+            static const std::pair<const char*, int> kAnswers[] = {
+                {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
+            int answer = 0;
+            for (const auto& [name, value] : kAnswers)
+                if (sameName(parsed.rest, name))
+                    answer = value;
+            if (!answer)
+                return Error{where + "messagebox needs ok, cancel, yes or no"};
+            driver->answerMessageBox(answer);
+            continue;
+        }
+        if (!steps)
+            return Error{where + "\"" + parsed.word + "\" outside a dialog section"};
+        auto step = parseStep(parsed);
+        if (!step)
+            return Error{where + step.error()};
+        steps->push_back(std::move(step.value()));
+    }
+    return driver;
+}
+
+Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromEnvironment() {
+    const char* scriptFile = std::getenv("SUITE_UI_SCRIPT");
+    if (!scriptFile || !*scriptFile)
+        return std::unique_ptr<ScriptedDriver>();
+    auto bytes = readFileBytes(scriptFile);
+    if (!bytes)
+        return Error{"cannot read the user-interface script " + std::string(scriptFile) + ": " + bytes.error()};
+    auto driver = fromScript(*bytes);
+    if (!driver)
+        return Error{std::string(scriptFile) + ": " + driver.error()};
+    if (const char* log = std::getenv("SUITE_UI_LOG"); log && *log)
+        (*driver)->setLogFile(log);
+    return driver;
+}
+
+namespace hooks {
+
+void dialogShown(Dialog& dialog) {
+    if (activeDriver)
+        activeDriver->dialogShown(dialog);
+}
+
+std::optional<int> messageBoxShown(const std::string& text, const std::string& caption, MessageButtons buttons,
+                                   MessageIcon icon) {
+    if (!activeDriver)
+        return std::nullopt;
+    return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK});
+}
+
+bool beepHeard() {
+    if (!activeDriver)
+        return false;
+    activeDriver->beepHeard();
+    return true;
+}
+
+} // namespace hooks
+} // namespace platform::ui

@@ -1,0 +1,140 @@
+// The scripted driver: runs dialogs and message boxes without a user, for tests in-process and in child processes.
+//
+// In a test, make a ScriptedDriver (it is active while it lives), queue what the user would do, then run the code
+// that opens the dialogs:
+//
+//     ScriptedDriver driver;
+//     driver.onDialog("D_FEHLER", [](DialogDriver& d) { d.click(IDOK); })
+//           .answerMessageBox(IDYES);
+//     ...
+//     EXPECT_TRUE(driver.failures().empty());
+//
+// Each onDialog entry serves the next opening of that template (names compared without regard to case), in the
+// order queued. A modal dialog that opens without an entry, or that is still open after its actions, is recorded
+// as a failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
+// box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others).
+//
+// A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
+// launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,
+// one command a line, blank lines and lines starting with '#' skipped, texts run to the end of the line):
+//
+//     dialog <template>          the lines that follow, up to the next "dialog" or "messagebox", act on the next
+//                                opening of <template>
+//     text <id> <text>           sets the text as if typed in one go (notifies)
+//     type <id> <text>           types the text key by key through the control's keystroke filters
+//     key <id> <virtual key>     presses a key (112 = F1) on the control
+//     check <id> 0|1             clicks a check box or radio button when its state differs
+//     click <id>                 clicks a button (also check boxes and radio buttons)
+//     select <id> <index>        selects an item of a list or combo box as the user does
+//     selecttext <id> <text>     selects the item with that text
+//     capture <file.png>         saves a picture of the dialog
+//     enter | escape | close     the Enter key, the Escape key, the close box
+//     messagebox ok|cancel|yes|no   the answer to the next message box
+//
+// The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
+// "beep", "failure <what>".
+#pragma once
+
+#include "platform/base/result.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
+
+#include <QImage>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::ui {
+
+// Acts on an open dialog as a user would. Every call fails when the dialog or control is missing or disabled.
+class DialogDriver {
+public:
+    explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
+    Dialog& dialog() { return dialog_; }
+
+    Status setText(int id, std::string_view text); // Windows-1252
+    Status type(int id, std::string_view text);    // Windows-1252, key by key
+    Status pressKey(int id, int virtualKey);
+    Status check(int id, bool checked);
+    Status click(int id);
+    Status select(int id, int index);
+    Status selectText(int id, std::string_view text);
+    Status doubleClick(int id, int index);
+    void enter();
+    void escape();
+    void closeBox();
+    Result<QImage> grab() const;
+    Status capture(const std::filesystem::path& pngFile) const;
+
+private:
+    Dialog& dialog_;
+};
+
+class ScriptedDriver {
+public:
+    using Actions = std::function<void(DialogDriver&)>;
+
+    struct ShownMessageBox {
+        std::string text;
+        std::string caption;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::None;
+        int answer = IDOK;
+    };
+
+    // Becomes the active driver; the one active before comes back when this one ends.
+    ScriptedDriver();
+    ~ScriptedDriver();
+    ScriptedDriver(const ScriptedDriver&) = delete;
+    ScriptedDriver& operator=(const ScriptedDriver&) = delete;
+
+    ScriptedDriver& onDialog(std::string templateName, Actions actions);
+    ScriptedDriver& answerMessageBox(int answer);
+    // Appends every event to `file` (UTF-8).
+    void setLogFile(const std::filesystem::path& file);
+
+    const std::vector<std::string>& shownDialogs() const { return shownDialogs_; }
+    const std::vector<ShownMessageBox>& messageBoxes() const { return messageBoxes_; }
+    const std::vector<std::string>& failures() const { return failures_; }
+    int beeps() const { return beeps_; }
+    // Dialog entries and answers not used yet.
+    int pendingDialogs() const { return static_cast<int>(dialogs_.size()); }
+    int pendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+    // A driver made from the script text (format above); an error names the line that is wrong.
+    static Result<std::unique_ptr<ScriptedDriver>> fromScript(std::string_view script);
+    // The driver of the script file named in SUITE_UI_SCRIPT (logging to SUITE_UI_LOG); nullptr when the
+    // variable is not set; an error when the file cannot be read or is wrong.
+    static Result<std::unique_ptr<ScriptedDriver>> fromEnvironment();
+
+    static ScriptedDriver* active();
+
+    // Called by the layer.
+    void dialogShown(Dialog& dialog);
+    int messageBoxShown(ShownMessageBox box);
+    void beepHeard();
+
+private:
+    void record(const std::string& line);
+    void fail(const std::string& what);
+
+    struct DialogEntry {
+        std::string templateName;
+        Actions actions;
+    };
+    ScriptedDriver* previous_ = nullptr;
+    std::deque<DialogEntry> dialogs_;
+    std::deque<int> answers_;
+    std::vector<std::string> shownDialogs_;
+    std::vector<ShownMessageBox> messageBoxes_;
+    std::vector<std::string> failures_;
+    int beeps_ = 0;
+    std::filesystem::path logFile_;
+};
+
+} // namespace platform::ui

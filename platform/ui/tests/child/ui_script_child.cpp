@@ -1,0 +1,37 @@
+// A small program for the driver tests: asks a question, then shows a dialog and exits with what it was told.
+#include "platform/ui/dialog.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
+
+#include <stdexcept>
+
+using namespace platform::ui;
+
+int main(int argc, char* argv[]) {
+    return runProgram(argc, argv, {"uichild", 99}, [](const ProgramArguments& args) {
+        if (args.commandTail() == "throw")
+            throw std::runtime_error("broken on purpose");
+        DialogTemplate t;
+        t.name = "CHILD_DIALOG";
+        t.width = 120;
+        t.height = 40;
+        t.controls = {{10, ControlKind::Edit, "", 5, 5, 100, 12, 0},
+                      {IDOK, ControlKind::DefaultButton, "OK", 60, 22, 50, 14, 0}};
+        programTemplates().add(t);
+        if (messageBox(nullptr, "Go on?", "uichild", MessageButtons::YesNo, MessageIcon::Question) != IDYES)
+            return 1;
+        struct Reader : DialogProcedure {
+            int value = 0;
+            void command(Dialog& d, int id, Notification) override {
+                if (id == IDOK) {
+                    value = *d.intValue(10);
+                    d.end(IDOK);
+                }
+            }
+        } reader;
+        Dialog dialog("child_dialog", &reader);
+        dialog.runModal();
+        return reader.value;
+    });
+}

@@ -1,0 +1,291 @@
+// The dialog core driven by the scripted driver: every control kind, notifications, keys, errors and capture.
+#include "platform/ui/dialog.h"
+#include "platform/ui/bitmaps.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/template_registry.h"
+#include "platform/ui/testing/application.h"
+
+#include "platform/testing/temp_dir.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace platform::ui {
+namespace {
+
+using testing::testApplication;
+
+// A dialog with one control of every kind.
+DialogTemplate everyControlTemplate() {
+    DialogTemplate t;
+    t.name = "TEST_ALL";
+    t.caption = "All controls";
+    t.width = 300;
+    t.height = 200;
+    t.controls = {
+        {100, ControlKind::Static, "&Length:", 5, 5, 40, 10, 0},
+        {101, ControlKind::Edit, "", 50, 5, 60, 12, style::Border},
+        {102, ControlKind::Edit, "", 120, 5, 60, 12, style::Border},
+        {103, ControlKind::CheckBox, "Check", 5, 22, 60, 10, style::Automatic},
+        {104, ControlKind::RadioButton, "One", 5, 35, 40, 10, style::Automatic | style::GroupStart},
+        {105, ControlKind::RadioButton, "Two", 50, 35, 40, 10, style::Automatic},
+        {106, ControlKind::RadioButton, "Other", 70, 22, 45, 10, style::Automatic | style::GroupStart},
+        {107, ControlKind::GroupBox, "Group", 190, 0, 100, 50, 0},
+        {108, ControlKind::ListBox, "", 5, 50, 80, 50, style::Border | style::VScroll},
+        {109, ControlKind::ComboBox, "", 90, 50, 80, 60, style::ComboEdit},
+        {110, ControlKind::ScrollBar, "", 180, 55, 100, 10, 0},
+        {111, ControlKind::ListView, "", 5, 105, 140, 50, 0},
+        {112, ControlKind::TreeView, "", 150, 105, 60, 50, 0},
+        {113, ControlKind::TabControl, "", 215, 105, 80, 14, 0},
+        {114, ControlKind::Frame, "", 5, 160, 290, 1, 0},
+        {115, ControlKind::Picture, "TESTBMP", 215, 125, 20, 20, 0},
+        {116, ControlKind::OwnerDrawButton, "", 240, 125, 40, 20, 0},
+        {117, ControlKind::Edit, "", 120, 20, 60, 30, style::MultiLine | style::WantReturn | style::VScroll},
+        {IDOK, ControlKind::DefaultButton, "OK", 190, 170, 50, 14, 0},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 245, 170, 50, 14, 0},
+    };
+    return t;
+}
+
+// Records what the dialog reports; 101 and 102 cascade: a change of 101 writes twice its value into 102.
+class RecordingProcedure : public DialogProcedure {
+public:
+    std::vector<std::pair<int, Notification>> commands;
+    int closes = 0;
+    int ownerDraws = 0;
+
+    void init(Dialog& dialog) override {
+        dialog.addString(108, "alpha");
+        dialog.addString(108, "Beta");
+        dialog.addString(109, "x");
+        dialog.addString(109, "y");
+        dialog.setScrollRange(110, 0, 255);
+        dialog.insertColumn(111, 0, "Name", 60);
+        dialog.insertColumn(111, 1, "Value", 60);
+        dialog.insertTab(113, 0, "First");
+        dialog.insertTab(113, 1, "Second");
+    }
+    void command(Dialog& dialog, int id, Notification code) override {
+        commands.emplace_back(id, code);
+        if (id == 101 && code == Notification::Change) {
+            auto text = dialog.text(101);
+            dialog.setText(102, std::to_string(2 * std::atoi(text->c_str())));
+        }
+        if ((id == IDOK || id == IDCANCEL) && code == Notification::Clicked)
+            dialog.end(id);
+    }
+    void close(Dialog& dialog) override {
+        ++closes;
+        DialogProcedure::close(dialog);
+    }
+    void drawItem(Dialog& dialog, const DrawItem& item) override {
+        ++ownerDraws;
+        item.painter->fillRect(item.rect.left, item.rect.top, item.rect.width(), item.rect.height(), Qt::red);
+    }
+
+    int count(int id, Notification code) const {
+        return static_cast<int>(std::count(commands.begin(), commands.end(), std::make_pair(id, code)));
+    }
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testApplication();
+        QImage bitmap(16, 16, QImage::Format_RGB32);
+        bitmap.fill(Qt::blue);
+        programBitmaps().add("testbmp", bitmap);
+        registry.add(everyControlTemplate());
+    }
+    TemplateRegistry registry;
+    RecordingProcedure procedure;
+};
+
+TEST_F(DialogTest, ScriptDrivesEveryControlKind) {
+    platform::testing::TempDir dir;
+    const auto png = dir / "all.png";
+    ScriptedDriver driver;
+    driver.onDialog("test_all", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_TRUE(d.type(101, "21"));
+        EXPECT_EQ(*dialog.text(102), "42"); // the cascade ran synchronously while typing
+        EXPECT_TRUE(d.check(103, true));
+        EXPECT_TRUE(d.click(105));
+        EXPECT_TRUE(d.click(106));
+        EXPECT_TRUE(*dialog.isChecked(105)) << "a radio of another group leaves this group alone";
+        EXPECT_TRUE(d.click(104));
+        EXPECT_FALSE(*dialog.isChecked(105));
+        EXPECT_TRUE(*dialog.isChecked(106));
+        EXPECT_TRUE(d.select(108, 1));
+        EXPECT_EQ(*dialog.currentSelection(108), 1);
+        EXPECT_TRUE(d.selectText(109, "Y"));
+        EXPECT_EQ(*dialog.currentSelection(109), 1);
+        EXPECT_TRUE(d.setText(109, "typed"));
+        EXPECT_EQ(*dialog.currentSelection(109), -1) << "typing into a combo edit leaves no selection";
+        EXPECT_EQ(*dialog.text(109), "typed");
+        EXPECT_TRUE(dialog.setScrollPos(110, 128));
+        EXPECT_EQ(*dialog.scrollPos(110), 128);
+        EXPECT_EQ(*dialog.insertItem(111, -1, "b"), 0);
+        EXPECT_EQ(*dialog.insertItem(111, -1, "a"), 1);
+        EXPECT_TRUE(dialog.setItemText(111, 1, 1, "7"));
+        dialog.setItemData(111, 0, 2);
+        dialog.setItemData(111, 1, 1);
+        EXPECT_TRUE(dialog.sortItems(111, [](long a, long b) { return a < b; }));
+        EXPECT_EQ(*dialog.itemText(111, 0, 1), "7");
+        const int root = *dialog.insertTreeItem(112, 0, "root");
+        EXPECT_GT(*dialog.insertTreeItem(112, root, "leaf"), root);
+        EXPECT_TRUE(dialog.setCurrentTab(113, 1));
+        EXPECT_EQ(*dialog.currentTab(113), 1);
+        EXPECT_TRUE(d.type(117, "line"));
+        EXPECT_TRUE(d.capture(png));
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+            d.capture(std::filesystem::path(keep) / "every_control.png");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    Dialog dialog("TEST_ALL", &procedure, &registry);
+    auto result = dialog.runModal();
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(*result, IDOK);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(procedure.count(103, Notification::Clicked), 1);
+    EXPECT_EQ(procedure.count(108, Notification::SelChange), 1);
+    EXPECT_EQ(procedure.count(109, Notification::SelChange), 1);
+    EXPECT_EQ(procedure.count(101, Notification::Change), 2);
+    EXPECT_EQ(procedure.count(102, Notification::Change), 2) << "a text set by the program notifies too";
+    EXPECT_GT(procedure.ownerDraws, 0);
+    EXPECT_FALSE(dialog.isOpen());
+
+    QImage image(QString::fromStdString(png.string()));
+    ASSERT_FALSE(image.isNull());
+    const BaseUnits units = baseUnitsFor(DialogFont{});
+    EXPECT_EQ(image.width(), unitsToPixelsX(units, 300));
+    EXPECT_EQ(image.height(), unitsToPixelsY(units, 200));
+    // The picture shows its blue bitmap, the owner-drawn button is painted red by the procedure.
+    EXPECT_EQ(image.pixelColor(unitsToPixelsX(units, 215) + 3, unitsToPixelsY(units, 125) + 3), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(unitsToPixelsX(units, 260), unitsToPixelsY(units, 135)), QColor(Qt::red));
+}
+
+TEST_F(DialogTest, EnterEscapeAndCloseBoxReachTheProcedure) {
+    struct Case {
+        const char* what;
+        std::function<void(DialogDriver&)> act;
+        int expected;
+    };
+    const Case cases[] = {
+        {"enter presses the default button", [](DialogDriver& d) { d.enter(); }, IDOK},
+        {"escape sends IDCANCEL", [](DialogDriver& d) { d.escape(); }, IDCANCEL},
+        {"the close box sends IDCANCEL", [](DialogDriver& d) { d.closeBox(); }, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        ScriptedDriver driver;
+        driver.onDialog("TEST_ALL", c.act);
+        Dialog dialog("TEST_ALL", &procedure, &registry);
+        EXPECT_EQ(*dialog.runModal(), c.expected) << c.what;
+        EXPECT_TRUE(driver.failures().empty()) << c.what;
+    }
+    EXPECT_EQ(procedure.closes, 1);
+}
+
+TEST_F(DialogTest, ObjectOutlivesItsWindowAndShowsAgain) {
+    ScriptedDriver driver;
+    int inits = 0;
+    struct Counting : DialogProcedure {
+        int& inits;
+        explicit Counting(int& n) : inits(n) {}
+        void init(Dialog&) override { ++inits; }
+        void command(Dialog& d, int id, Notification) override {
+            if (id == IDOK)
+                d.end(7);
+        }
+    } counting(inits);
+    Dialog dialog("TEST_ALL", &counting, &registry);
+    EXPECT_FALSE(dialog.setText(101, "x")) << "no window yet";
+    for (int round = 0; round < 2; ++round) {
+        driver.onDialog("TEST_ALL", [](DialogDriver& d) { d.click(IDOK); });
+        EXPECT_EQ(*dialog.runModal(), 7);
+    }
+    EXPECT_EQ(inits, 2);
+}
+
+TEST_F(DialogTest, BadTemplatesIdsAndIndexesAreErrors) {
+    Dialog missing("NO_SUCH_TEMPLATE", nullptr, &registry);
+    auto result = missing.runModal();
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("NO_SUCH_TEMPLATE"), std::string::npos);
+
+    ScriptedDriver driver;
+    driver.onDialog("TEST_ALL", [](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        auto noControl = dialog.setText(999, "x");
+        ASSERT_FALSE(noControl);
+        EXPECT_NE(noControl.error().find("999"), std::string::npos);
+        EXPECT_FALSE(dialog.setCurrentSelection(108, 5));
+        EXPECT_FALSE(dialog.itemText(108, -2));
+        EXPECT_FALSE(dialog.insertString(108, 3, "beyond the end"));
+        EXPECT_TRUE(dialog.insertString(108, 2, "at the end"));
+        EXPECT_FALSE(dialog.setCheck(101, true)) << "an edit has no check state";
+        EXPECT_FALSE(d.select(108, 9));
+        EXPECT_EQ(*dialog.findStringExact(108, "BETA"), 1);
+        EXPECT_EQ(*dialog.findStringExact(108, "gamma"), -1);
+        d.click(IDCANCEL);
+    });
+    Dialog dialog("TEST_ALL", &procedure, &registry);
+    EXPECT_EQ(*dialog.runModal(), IDCANCEL);
+    EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(DialogTest, KeystrokeFiltersSeeKeysFirstAndMayChangeThem) {
+    ScriptedDriver driver;
+    std::vector<int> keyDowns;
+    driver.onDialog("TEST_ALL", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        // Installed first, runs second: raises lower-case letters to capitals.
+        dialog.addKeyFilter(101, [](Dialog&, int, KeyStroke& k) {
+            if (k.kind == KeyStroke::Kind::Char && k.code >= 'a' && k.code <= 'z')
+                k.code -= 32;
+            return true;
+        });
+        // Installed last, runs first: drops digits and records key presses.
+        dialog.addKeyFilter(101, [&](Dialog&, int, KeyStroke& k) {
+            if (k.kind == KeyStroke::Kind::KeyDown)
+                keyDowns.push_back(k.code);
+            return !(k.kind == KeyStroke::Kind::Char && k.code >= '0' && k.code <= '9');
+        });
+        d.type(101, "a1b");
+        EXPECT_EQ(*dialog.text(101), "AB");
+        d.pressKey(101, 112);
+        d.click(IDCANCEL);
+    });
+    Dialog dialog("TEST_ALL", &procedure, &registry);
+    dialog.runModal();
+    EXPECT_EQ(keyDowns, (std::vector<int>{'A', '1', 'B', 112}));
+}
+
+TEST_F(DialogTest, UnexpectedDialogsAndBoxesAreReportedNotHung) {
+    ScriptedDriver driver;
+    Dialog dialog("TEST_ALL", &procedure, &registry);
+    EXPECT_EQ(*dialog.runModal(), IDCANCEL);
+    ASSERT_EQ(driver.failures().size(), 1u);
+    EXPECT_NE(driver.failures()[0].find("TEST_ALL"), std::string::npos);
+}
+
+TEST_F(DialogTest, SymbolFaceShowsGreekLettersForShiftedCodes) {
+    ScriptedDriver driver;
+    driver.onDialog("TEST_ALL", [](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        dialog.setText(101, "\x9f");
+        dialog.setFont(101, FontSpec{kSymbolFace, -15});
+        EXPECT_EQ(*dialog.text(101), "\x9f") << "the bytes stay what they were";
+        d.type(101, "\xa0"); // alpha is 159, beta 160
+        EXPECT_EQ(*dialog.text(101), "\x9f\xa0");
+        d.click(IDCANCEL);
+    });
+    Dialog dialog("TEST_ALL", &procedure, &registry);
+    dialog.runModal();
+    EXPECT_TRUE(driver.failures().empty());
+}
+
+} // namespace
+} // namespace platform::ui

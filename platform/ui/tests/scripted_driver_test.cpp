@@ -1,0 +1,89 @@
+// Script files of the scripted driver: their reader and a child process driven through the environment.
+#include "platform/ui/scripted_driver.h"
+
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/application.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace platform::ui {
+namespace {
+
+TEST(ScriptReader, NamesTheWrongLine) {
+    struct Case {
+        const char* script;
+        const char* error; // empty: valid
+    };
+    const Case cases[] = {
+        {"# comment\n\ndialog D_X\n  text 10 hello world\n  click 1\nmessagebox yes\n", ""},
+        {"messagebox maybe\n", "line 1"},
+        {"click 1\n", "outside a dialog"},
+        {"dialog D_X\n  check 10\n", "line 2"},
+        {"dialog D_X\n  frobnicate 10\n", "unknown command"},
+        {"dialog\n", "template name"},
+    };
+    for (const Case& c : cases) {
+        auto driver = ScriptedDriver::fromScript(c.script);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(driver) << c.script << driver.error();
+            EXPECT_EQ((*driver)->pendingDialogs(), 1);
+            EXPECT_EQ((*driver)->pendingAnswers(), 1);
+        } else {
+            ASSERT_FALSE(driver) << c.script;
+            EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();
+        }
+    }
+}
+
+struct ChildRun {
+    int exitCode = -1;
+    std::string log;
+};
+
+ChildRun runChild(const std::string& script, const QStringList& arguments = {}) {
+    platform::testing::TempDir dir;
+    const auto scriptFile = dir.write("script.txt", script);
+    const auto logFile = dir / "log.txt";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SUITE_UI_SCRIPT", QString::fromStdString(scriptFile.string()));
+    env.insert("SUITE_UI_LOG", QString::fromStdString(logFile.string()));
+    child.setProcessEnvironment(env);
+    child.start(QString(SUITE_TEST_BIN_DIR) + "/ui_script_child", arguments);
+    ChildRun run;
+    if (!child.waitForFinished(30000))
+        return run;
+    run.exitCode = child.exitCode();
+    auto log = readFileBytes(logFile);
+    run.log = log ? *log : std::string();
+    return run;
+}
+
+TEST(ChildProcess, AnswersItsBoxesAndDialogsFromTheScriptFile) {
+    testing::testApplication();
+    const ChildRun run = runChild("messagebox yes\ndialog CHILD_DIALOG\n  type 10 42\n  enter\n");
+    EXPECT_EQ(run.exitCode, 42);
+    EXPECT_EQ(run.log, "messagebox uichild | Go on? -> yes\ndialog child_dialog\n");
+}
+
+TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
+    testing::testApplication();
+    const ChildRun unanswered = runChild("");
+    EXPECT_EQ(unanswered.exitCode, 1) << "an unanswered Yes/No box answers No";
+    EXPECT_NE(unanswered.log.find("failure unexpected message box"), std::string::npos);
+
+    const ChildRun thrown = runChild("messagebox ok\n", {"throw"});
+    EXPECT_EQ(thrown.exitCode, 99);
+    EXPECT_NE(thrown.log.find("Unexpected error: broken on purpose"), std::string::npos);
+
+    const ChildRun badScript = runChild("click 1\n");
+    EXPECT_EQ(badScript.exitCode, 99);
+}
+
+} // namespace
+} // namespace platform::ui
