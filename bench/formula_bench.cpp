@@ -39,6 +39,13 @@ void addInputs(FakeFormulaForm& form, const Inputs& in) {
     form.add("a", {in.a});
 }
 
+std::string join(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
+
 // A form of 500 variables: 100 inputs and 400 outputs whose formulas use the inputs and earlier outputs.
 struct LargeForm {
     FakeFormulaForm form;
@@ -46,17 +53,17 @@ struct LargeForm {
 
     LargeForm() {
         for (int i = 0; i < 100; ++i)
-            form.add("I" + std::to_string(i), {1.0 + i});
+            form.add(join({"I", std::to_string(i)}), {1.0 + i});
         for (int i = 0; i < 400; ++i) {
-            const int owner = form.add("V" + std::to_string(i), {0});
-            const std::string x = "I" + std::to_string(i % 100);
-            const std::string y = i > 0 ? "V" + std::to_string(i - 1) : "I1";
+            const int owner = form.add(join({"V", std::to_string(i)}), {0});
+            const std::string x = join({"I", std::to_string(i % 100)});
+            const std::string y = i > 0 ? join({"V", std::to_string(i - 1)}) : std::string("I1");
             std::string formula;
             switch (i % 4) {
-            case 0: formula = x + "*9550/" + y; break;
-            case 1: formula = "(" + x + "-" + y + ")^2/(4*" + x + ")+2*" + y + "+PI/2*(" + x + "+" + y + ")"; break;
-            case 2: formula = "SQRT(" + x + "^2+" + y + "^2)"; break;
-            default: formula = x + " >= " + y + " & " + y + " > 0"; break;
+            case 0: formula = join({x, "*9550/", y}); break;
+            case 1: formula = join({"(", x, "-", y, ")^2/(4*", x, ")+2*", y, "+PI/2*(", x, "+", y, ")"}); break;
+            case 2: formula = join({"SQRT(", x, "^2+", y, "^2)"}); break;
+            default: formula = join({x, " >= ", y, " & ", y, " > 0"}); break;
             }
             form.var(owner).formel = formula;
             formulas.push_back({owner, formula});
