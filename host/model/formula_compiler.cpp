@@ -12,12 +12,7 @@ namespace {
 
 using namespace formula_error;
 
-size_t firstNonBlank(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    return i;
-}
+size_t firstNonBlank(std::string_view text) { return text.size() - formulaBody(text).size(); }
 
 bool isFieldSeparator(char c) { return c == ' ' || c == '\t'; }
 
@@ -323,7 +318,7 @@ int FormulaCompiler::checkSyntax(int first, int last, const CompileErrorSink& si
 }
 
 std::string_view tokenText(const FormelTokens& tokens, std::string_view formula, int first, int index) {
-    const std::string_view body = formula.substr(firstNonBlank(formula));
+    const std::string_view body = formulaBody(formula);
     size_t position = 0;
     for (int i = first; i < index; ++i)
         position += static_cast<size_t>(tokens.Breite[i]);

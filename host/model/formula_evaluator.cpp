@@ -197,13 +197,6 @@ private:
     EvaluationError& error_;
 };
 
-size_t firstNonBlank(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    return i;
-}
-
 // The text of a token at `position` of a formula body; empty when the text is shorter than the tokens.
 std::string_view textAt(std::string_view body, size_t position, int width) {
     if (position > body.size())
@@ -231,7 +224,7 @@ void restoreTokenRange(FormelTokens& tokens, int first, int last) {
 }
 
 void FormulaEvaluator::SummenAufloesen(int first, int last, std::string_view formula, int owner) {
-    const std::string_view body = formula.substr(firstNonBlank(formula));
+    const std::string_view body = formulaBody(formula);
     size_t position = 0;
     int summe = -1;
     for (int i = first; i <= last; ++i) {
@@ -252,7 +245,7 @@ void FormulaEvaluator::SummenAufloesen(int first, int last, std::string_view for
 }
 
 int FormulaEvaluator::OperandenAufloesen(std::string_view formula, int listIndex, int first, int last, int owner) {
-    const std::string_view body = formula.substr(firstNonBlank(formula));
+    const std::string_view body = formulaBody(formula);
     size_t position = 0;
     for (int i = first; i <= last; ++i) {
         const int width = tokens_.Breite[i];

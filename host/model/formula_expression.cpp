@@ -37,9 +37,7 @@ int ExpressionEvaluator::AusdruckAuswerten(std::string_view text, int listIndex,
     }
     if (compiler_.checkSyntax(0, last, sink) != 0)
         return 1;
-    const size_t start = buffer.find_first_not_of(' ');
-    if (resolveOperands(std::string_view(buffer).substr(start == std::string::npos ? buffer.size() : start),
-                        listIndex) != 0)
+    if (resolveOperands(formulaBody(buffer), listIndex) != 0)
         return 2;
     EvaluationError error;
     if (evaluateTokenRange(tokens_, 0, last, value, error) != 0) {

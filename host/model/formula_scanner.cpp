@@ -111,12 +111,4 @@ size_t ShortNames::MatchVariable(std::string_view text, size_t position, int& va
     return best;
 }
 
-std::string_view ShortNames::shortName(int variable) const {
-    for (const auto& v : variables_) {
-        if (v.objNr == variable)
-            return v.kurz;
-    }
-    return {};
-}
-
 } // namespace host

@@ -38,9 +38,6 @@ public:
     // `Variable` order wins. 0 when none.
     size_t MatchVariable(std::string_view text, size_t position, int& variable) const;
 
-    // The short name of a variable of the form; empty when unknown.
-    std::string_view shortName(int variable) const;
-
 private:
     std::vector<FormulaVariable> variables_;
     std::array<std::vector<size_t>, 256> byFirstByte_; // indexes into variables_, in form order

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -106,6 +107,14 @@ private:
     size_t maxTokens_;
     std::vector<double> literal_;
 };
+
+// The part of a formula text that token positions count from: the text after its leading blanks.
+inline std::string_view formulaBody(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    return text.substr(i);
+}
 
 // The token table of the open form, shared by all its compiled formulas. ClearFormular and every
 // recompile empty it.
