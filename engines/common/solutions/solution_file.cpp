@@ -68,6 +68,19 @@ double number(const std::string& line, fmt::Columns columns) { return platform::
 int integer(const std::string& line, fmt::Columns columns) { return platform::atoiC(field(line, columns)); }
 std::string text(const std::string& line, fmt::Columns columns) { return trimmed(field(line, columns)); }
 
+// The pulley and bush fields of line 1, which every solution carries under the same names.
+struct PulleyColumns {
+    fmt::Columns pulley1, pulley1Price, bush1, bush1Price, pulley2, pulley2Price, bush2, bush2Price;
+};
+
+template <typename Solution>
+void takePulleys(const std::string& l1, const PulleyColumns& c, Solution& s) {
+    s.pulley1Designation = text(l1, c.pulley1), s.pulley1Price = number(l1, c.pulley1Price);
+    s.bush1Code = text(l1, c.bush1), s.bush1Price = number(l1, c.bush1Price);
+    s.pulley2Designation = text(l1, c.pulley2), s.pulley2Price = number(l1, c.pulley2Price);
+    s.bush2Code = text(l1, c.bush2), s.bush2Price = number(l1, c.bush2Price);
+}
+
 // The blank-separated numbers of a line; false when fewer than `count` are there.
 bool numbers(const std::string& line, size_t count, std::vector<double>& out) {
     out.clear();
@@ -176,10 +189,8 @@ platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::files
                 return false;
             s.sectionCode = text(l1, c::kSectionCode), s.section = integer(l1, c::kSection);
             s.group = integer(l1, c::kGroup), s.beltPrice = number(l1, c::kBeltPrice);
-            s.pulley1Designation = text(l1, c::kPulley1), s.pulley1Price = number(l1, c::kPulley1Price);
-            s.bush1Code = text(l1, c::kBush1), s.bush1Price = number(l1, c::kBush1Price);
-            s.pulley2Designation = text(l1, c::kPulley2), s.pulley2Price = number(l1, c::kPulley2Price);
-            s.bush2Code = text(l1, c::kBush2), s.bush2Price = number(l1, c::kBush2Price);
+            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                             c::kBush2, c::kBush2Price}, s);
             s.nr = number(l1, c::kNr), s.z = integer(l1, c::kZ), s.beltText = text(l1, c::kBeltText);
             takeBeltDriveLines23(s, n2, n3);
             return true;
@@ -195,10 +206,8 @@ platform::Result<std::vector<RibbedSolution>> readRibbedSolutions(const std::fil
                 return false;
             s.sectionCode = text(l1, c::kSectionCode), s.section = integer(l1, c::kSection);
             s.beltPrice = number(l1, c::kBeltPrice);
-            s.pulley1Designation = text(l1, c::kPulley1), s.pulley1Price = number(l1, c::kPulley1Price);
-            s.bush1Code = text(l1, c::kBush1), s.bush1Price = number(l1, c::kBush1Price);
-            s.pulley2Designation = text(l1, c::kPulley2), s.pulley2Price = number(l1, c::kPulley2Price);
-            s.bush2Code = text(l1, c::kBush2), s.bush2Price = number(l1, c::kBush2Price);
+            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                             c::kBush2, c::kBush2Price}, s);
             s.nr = number(l1, c::kNr);
             s.z = static_cast<int>(tail[0]), s.ribbedValue1 = tail[1], s.ribbedValue2 = tail[2];
             takeBeltDriveLines23(s, n2, n3);
@@ -220,10 +229,8 @@ platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::fil
                 return false;
             s.sectionDesignation = text(l1, c::kDesignation), s.profile = integer(l1, c::kProfile);
             s.group = integer(l1, c::kGroup), s.beltPrice = number(l1, c::kBeltPrice);
-            s.pulley1Designation = text(l1, c::kPulley1), s.pulley1Price = number(l1, c::kPulley1Price);
-            s.bush1Code = text(l1, c::kBush1), s.bush1Price = number(l1, c::kBush1Price);
-            s.pulley2Designation = text(l1, c::kPulley2), s.pulley2Price = number(l1, c::kPulley2Price);
-            s.bush2Code = text(l1, c::kBush2), s.bush2Price = number(l1, c::kBush2Price);
+            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                             c::kBush2, c::kBush2Price}, s);
             s.SORTI = integer(l1, c::kSorti), s.firstText = text(l1, c::kFirstText);
             s.secondText = text(l1, c::kSecondText);
             const auto whole = [](double v) { return static_cast<int>(v); };
