@@ -1,0 +1,41 @@
+// Reading names and writing slots of the exchange table.
+#include "engines/common/shell/exchange_access.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace engines {
+
+std::string_view shortName(const DLL6Variable& slot) {
+    return {slot.Kurz, ::strnlen(slot.Kurz, sizeof slot.Kurz - 1)};
+}
+
+int InPlaceWriter::setVar(int index, char status, double value, const char* text) {
+    if (index < 0 || static_cast<size_t>(index) >= slots_.size())
+        return 0;
+    DLL6Variable& slot = slots_[static_cast<size_t>(index)];
+    slot.Status = status;
+    slot.Wert = value;
+    if (text) {
+        std::strncpy(slot.Text, text, sizeof slot.Text - 1);
+        slot.Text[sizeof slot.Text - 1] = '\0';
+    }
+    return 1;
+}
+
+void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_list<const char*> names, char status,
+                double value, const char* text) {
+    if (!std::isfinite(value))
+        return;
+    for (size_t index = 0; index < slots.size(); ++index) {
+        const std::string_view name = shortName(slots[index]);
+        for (const char* wanted : names) {
+            if (name == wanted) {
+                writer.setVar(static_cast<int>(index), status, value, text);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace engines

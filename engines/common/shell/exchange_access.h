@@ -1,0 +1,41 @@
+// The engines' view of the exchange table: slots read in place, writes through a writer.
+#pragma once
+
+#include "platform/varxch/varxch.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+namespace engines {
+
+// The count variable slots of the table (the slot SD_01 after them is not part of the span).
+using VariableSlots = std::span<const DLL6Variable>;
+
+// Short name of a slot as a text (at most 15 bytes, never past the field).
+std::string_view shortName(const DLL6Variable& slot);
+
+// Writes a slot of the exchange table. The program uses the library's KALDOR_DLL6_SetVar; tests and
+// tables held in memory use the in-place writer.
+class VariableWriter {
+public:
+    virtual ~VariableWriter() = default;
+    // text nullptr leaves the slot's text as it is. Returns 0 when the index is refused.
+    virtual int setVar(int index, char status, double value, const char* text) = 0;
+};
+
+// Writes into a table of slots in memory as the library does.
+class InPlaceWriter : public VariableWriter {
+public:
+    explicit InPlaceWriter(std::span<DLL6Variable> slots) : slots_(slots) {}
+    int setVar(int index, char status, double value, const char* text) override;
+
+private:
+    std::span<DLL6Variable> slots_;
+};
+
+// Writes every slot whose short name is one of `names`. A value that is not finite is never written.
+void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_list<const char*> names, char status,
+                double value, const char* text);
+
+} // namespace engines

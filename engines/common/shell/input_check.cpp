@@ -1,0 +1,187 @@
+// Completing and checking the engines' input records.
+#include "engines/common/shell/input_check.h"
+
+#include "engines/common/shell/engine_messages.h"
+#include "engines/common/shell/timing_strings.h"
+#include "platform/base/text_mode_file.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace engines {
+namespace {
+
+constexpr double kEpsilon = 0.00001;
+
+bool anyOf(const std::array<int, kVBeltSections>& flags, std::initializer_list<std::pair<int, int>> ranges) {
+    for (const auto& [first, last] : ranges)
+        for (int s = first; s <= last; ++s)
+            if (flags[static_cast<size_t>(s)] != 0)
+                return true;
+    return false;
+}
+
+void prepareBeltDrive(BeltDriveInputs& in) {
+    using namespace limit_mode;
+    // A pulley 1 diameter of 0 would give an infinite ratio: the ratio check reports it instead.
+    if (in.pulley1DiameterMode == kFixed && in.pulley2DiameterMode == kFixed && in.pulley1Diameter > kEpsilon) {
+        in.ratio = in.pulley2Diameter / in.pulley1Diameter;
+        in.ratioStatus = 2;
+    }
+    if (in.beltLengthMode == kFixed) {
+        in.centreDistance = 0;
+        in.centreDistanceStatus = 0;
+    }
+}
+
+// The checks that the V-belt and ribbed engines share, steps 1 to 4, and the inputs for which the ratings
+// have no finite value (running time, a given centre distance shorter than the pulleys allow).
+void checkBeltDriveBasics(BeltDriveInputs& in, const MessageFile& messages, ErrorFile& errors) {
+    using namespace check_message;
+    if (in.powerStatus == 0 || in.power <= kEpsilon)
+        errors.addFault(messages.text(kPower));
+    if (in.speed1Status == 0 || in.speed1 <= kEpsilon) {
+        if (in.speed2Status != 0 && in.ratioStatus != 0 && in.speed2 > kEpsilon && in.ratio > kEpsilon) {
+            in.speed1 = in.speed2 * in.ratio;
+            in.speed1Status = 2;
+        } else {
+            errors.addFault(messages.text(kSpeed));
+        }
+    }
+    if (in.ratioStatus == 0 || in.ratio <= kEpsilon)
+        errors.addFault(messages.text(kRatio));
+    if (in.serviceFactor <= 0)
+        errors.addFault(messages.text(kServiceFactor));
+    if (in.laufz <= 0 || std::fabs(in.laufz - 1.0) <= kEpsilon)
+        errors.addFault(messages.text(kRunningTime));
+    const bool bothPulleysGiven =
+        in.pulley1DiameterMode == limit_mode::kFixed && in.pulley2DiameterMode == limit_mode::kFixed;
+    if (bothPulleysGiven && in.centreDistanceStatus != 0 &&
+        in.centreDistance <= std::fabs(in.pulley2Diameter - in.pulley1Diameter) / 2.0)
+        errors.addFault(messages.text(kCentreDistanceTooSmall));
+}
+
+template <size_t N>
+void checkStandardPulleys(const BeltDriveInputs& in, const std::array<int, N>& flags, const MessageFile& messages,
+                          const StandardParts& parts, ErrorFile& errors) {
+    if (!in.standardPulleysOnly || in.pulley1DiameterMode != limit_mode::kFixed)
+        return;
+    for (size_t s = 0; s < N; ++s) {
+        if (flags[s] && !parts.isStandardPulley(static_cast<int>(s), in.pulley1Diameter, in.bushKind)) {
+            errors.addFault(messages.text(check_message::kStandardPulley1));
+            errors.addFault(messages.text(check_message::kStandardPulley2));
+        }
+    }
+}
+
+} // namespace
+
+ErrorFile::ErrorFile(std::filesystem::path path, std::string heading)
+    : path_(std::move(path)), heading_(std::move(heading)) {}
+
+void ErrorFile::addFault(std::string_view text) {
+    platform::TextModeFile file;
+    const auto mode = faults_ == 0 ? platform::TextModeFile::Mode::Truncate : platform::TextModeFile::Mode::Append;
+    if (file.open(path_, mode)) {
+        if (faults_ == 0)
+            file.print("%s\n\n", heading_.c_str());
+        file.write("\t");
+        file.write(text);
+        file.write("\n");
+    }
+    ++faults_;
+}
+
+bool HasInchSection(const VBeltInputs& in) {
+    return anyOf(in.sectionFlags, {{4, 6}, {22, 23}, {32, 34}, {39, 41}, {46, 48}, {54, 55}, {62, 64}, {67, 69},
+                                   {74, 75}, {77, 78}});
+}
+
+bool HasClassicalSection(const VBeltInputs& in) {
+    return anyOf(in.sectionFlags, {{7, 17}, {24, 27}, {49, 52}, {56, 57}});
+}
+
+bool AnySectionSelected(const VBeltInputs& in) { return anyOf(in.sectionFlags, {{0, kVBeltSections - 1}}); }
+
+void PrepareInputs(VBeltInputs& in) {
+    prepareBeltDrive(in);
+    if (in.beltLengthMode != limit_mode::kFixed)
+        return;
+    const auto& f = in.sectionFlags;
+    if (f[11] || f[25])
+        in.beltLength += 33.02;
+    if (f[12] || f[26])
+        in.beltLength += 45.72;
+    if (f[14] || f[27])
+        in.beltLength += 73.66;
+    if (f[16])
+        in.beltLength += 83.82;
+}
+
+void PrepareRibbedInputs(RibbedInputs& in) { prepareBeltDrive(in); }
+
+int CheckInputs(VBeltInputs& in, const MessageFile& messages, const StandardParts& parts,
+                const std::filesystem::path& errorFile) {
+    using namespace check_message;
+    ErrorFile errors(errorFile, messages.text(kHeading));
+    checkBeltDriveBasics(in, messages, errors);
+    if (in.bushKind == 1 && HasInchSection(in)) {
+        showMessage(messages.text(kInchBush1) + "\n" + messages.text(kInchBush2), std::nullopt);
+        in.bushKind = 0;
+    }
+    if (in.keilf && anyOf(in.sectionFlags, {{0, 9}, {18, 41}})) {
+        errors.addFault(messages.text(kFlatPulley1));
+        errors.addFault(messages.text(kFlatPulley2));
+    }
+    if (in.standardLengthsOnly && in.beltLengthMode == limit_mode::kFixed) {
+        for (int s = 0; s < kVBeltSections; ++s) {
+            int& flag = in.sectionFlags[static_cast<size_t>(s)];
+            if (flag && !parts.isStandardLength(s, in.beltLength))
+                flag = 0;
+        }
+        if (!AnySectionSelected(in)) {
+            errors.addFault(messages.text(kStandardLength1));
+            errors.addFault(messages.text(kStandardLength2));
+        }
+    }
+    checkStandardPulleys(in, in.sectionFlags, messages, parts, errors);
+    return errors.hasFaults() ? 1 : 0;
+}
+
+int CheckRibbedInputs(RibbedInputs& in, const MessageFile& messages, const StandardParts& parts,
+                      const std::filesystem::path& errorFile) {
+    using namespace check_message;
+    ErrorFile errors(errorFile, messages.text(kHeading));
+    checkBeltDriveBasics(in, messages, errors);
+    if (in.standardLengthsOnly && in.beltLengthMode == limit_mode::kFixed) {
+        for (int p = 0; p < kRibbedProfiles; ++p) {
+            if (in.profileFlags[static_cast<size_t>(p)] && !parts.isStandardLength(p, in.beltLength)) {
+                errors.addFault(messages.text(kStandardLength1));
+                errors.addFault(messages.text(kStandardLength2));
+            }
+        }
+    }
+    checkStandardPulleys(in, in.profileFlags, messages, parts, errors);
+    return errors.hasFaults() ? 1 : 0;
+}
+
+int CheckTimingInputs(const TimingInputs& in, int languageCode, const std::filesystem::path& errorFile) {
+    const int base = timingCheckTextBase(languageCode);
+    const auto text = [base](int offset) { return timingCheckText(base + offset); };
+    ErrorFile errors(errorFile, text(0));
+    if (in.power <= 0)
+        errors.addFault(text(1));
+    // A speed of 0 gives no finite belt pull: it is reported with the ratio and speed text.
+    if (in.ratio <= 0 || in.speed1 <= 0)
+        errors.addFault(text(2));
+    if (in.serviceFactor <= 0)
+        errors.addFault(text(3));
+    bool anyProfile = false;
+    for (int flag : in.profileFlags)
+        anyProfile = anyProfile || flag != 0;
+    if (!anyProfile)
+        errors.addFault(text(4));
+    return errors.hasFaults() ? 1 : 0;
+}
+
+} // namespace engines

@@ -1,0 +1,77 @@
+// Completing and checking the engines' input records, and the input-error file error.txt.
+#pragma once
+
+#include "engines/common/shell/inputs.h"
+#include "engines/common/shell/message_file.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engines {
+
+// The input-error file: created (emptied) at the first fault with the heading and an empty line, then one
+// line per fault, a tab and the text. Without a fault no file is written.
+class ErrorFile {
+public:
+    ErrorFile(std::filesystem::path path, std::string heading);
+    void addFault(std::string_view text);
+    bool hasFaults() const { return faults_ > 0; }
+
+private:
+    std::filesystem::path path_;
+    std::string heading_;
+    int faults_ = 0;
+};
+
+// What the standard-length and standard-pulley tests ask of the price and catalogue files. A file that
+// cannot be read counts as a match.
+class StandardParts {
+public:
+    virtual ~StandardParts() = default;
+    virtual bool isStandardLength(int section, double lengthMm) const = 0;
+    virtual bool isStandardPulley(int section, double diameterMm, int bushKind) const = 0;
+};
+
+// Every length and pulley counts as standard (no catalogue at hand).
+class AnyPartIsStandard : public StandardParts {
+public:
+    bool isStandardLength(int, double) const override { return true; }
+    bool isStandardPulley(int, double, int) const override { return true; }
+};
+
+// Both diameters given make the ratio their quotient; a given belt length drops the centre distance, and
+// the V-belt engine adds the classical inch sections' length corrections.
+void PrepareInputs(VBeltInputs& inputs);
+void PrepareRibbedInputs(RibbedInputs& inputs);
+
+// Input checks. Each returns 1 when at least one fault was written to `errorFile` (error.txt in the
+// working directory), else 0. Message numbers refer to the engine's message file; the timing check takes
+// its texts from the program's string table (numbers 1200-1284 by language).
+int CheckInputs(VBeltInputs& inputs, const MessageFile& messages, const StandardParts& parts,
+                const std::filesystem::path& errorFile);
+int CheckRibbedInputs(RibbedInputs& inputs, const MessageFile& messages, const StandardParts& parts,
+                      const std::filesystem::path& errorFile);
+int CheckTimingInputs(const TimingInputs& inputs, int languageCode, const std::filesystem::path& errorFile);
+
+// Message numbers of the checks of the belt engines.
+namespace check_message {
+inline constexpr int kHeading = 43;
+inline constexpr int kPower = 44;
+inline constexpr int kSpeed = 45;
+inline constexpr int kRatio = 46;
+inline constexpr int kServiceFactor = 48;
+inline constexpr int kStandardLength1 = 75;
+inline constexpr int kStandardLength2 = 76;
+inline constexpr int kStandardPulley1 = 77;
+inline constexpr int kStandardPulley2 = 78;
+inline constexpr int kInchBush1 = 83;
+inline constexpr int kInchBush2 = 84;
+inline constexpr int kFlatPulley1 = 85;
+inline constexpr int kFlatPulley2 = 86;
+// Inputs for which the ratings have no finite value.
+inline constexpr int kRunningTime = 87;
+inline constexpr int kCentreDistanceTooSmall = 88;
+} // namespace check_message
+
+} // namespace engines

@@ -1,0 +1,44 @@
+// The engines' message-text files: numbered texts loaded once from a file of the working directory.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engines {
+
+// Capacity of a message table: how many messages it keeps and how many bytes of each.
+struct MessageFileLayout {
+    int slots;
+    size_t maxTextBytes;
+};
+
+// V-belt and ribbed engines: messages 0-98, whole texts (a line holds at most 74 bytes of text).
+inline constexpr MessageFileLayout kBeltMessageLayout{99, 74};
+// Timing engine: messages 0-59, each cut after 60 bytes.
+inline constexpr MessageFileLayout kTimingMessageLayout{60, 60};
+
+// Message n is line n + 1 of the file without its four-character number column. Lines are read as a
+// fixed 80-byte buffer reads them: at most 79 bytes with the line feed, so a longer line splits and its
+// remainder is read as the next line (whose first four bytes are skipped like a number column).
+class MessageFile {
+public:
+    explicit MessageFile(MessageFileLayout layout = kBeltMessageLayout);
+
+    // The text of message n (Windows-1252), empty beyond the lines of the file or the table.
+    const std::string& text(int number) const;
+    int slotCount() const { return layout_.slots; }
+
+    friend int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
+
+private:
+    MessageFileLayout layout_;
+    std::vector<std::string> texts_;
+};
+
+// Loads the file into the table. Returns 0 when the file was read, 1 when it cannot be opened (the table
+// is then empty). Either line end is accepted.
+int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
+
+} // namespace engines

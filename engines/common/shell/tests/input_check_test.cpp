@@ -1,0 +1,170 @@
+// Completing and checking the inputs, and the error.txt they write.
+#include "engines/common/shell/input_check.h"
+
+#include "recording_messages.h"
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace engines {
+namespace {
+
+using testing::RecordingMessages;
+
+class InputCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string file;
+        for (int n = 0; n < 99; ++n)
+            file += "000 M" + std::to_string(n) + "\n";
+        ASSERT_EQ(LoadMessageFile(messages, dir.write("messkeil.txt", file)), 0);
+    }
+    std::string errorText() const {
+        auto bytes = platform::readFileBytes(errorFile());
+        return bytes ? bytes.value() : std::string("<none>");
+    }
+    std::filesystem::path errorFile() const { return dir / "error.txt"; }
+
+    static VBeltInputs validVBelt() {
+        VBeltInputs in;
+        in.power = 7500, in.powerStatus = 2, in.speed1 = 1450, in.speed1Status = 2, in.ratio = 2, in.ratioStatus = 2;
+        in.serviceFactor = 1.2, in.laufz = 25000;
+        in.sectionFlags[0] = 1;
+        return in;
+    }
+
+    platform::testing::TempDir dir;
+    MessageFile messages;
+    AnyPartIsStandard anyPart;
+    RecordingMessages shown;
+};
+
+// Only sections below 10 have the length; only section 3 the pulley.
+class SomeParts : public StandardParts {
+public:
+    bool isStandardLength(int section, double) const override { return section < 10; }
+    bool isStandardPulley(int section, double, int) const override { return section == 3; }
+};
+
+TEST_F(InputCheck, ValidInputsWriteNoFileAndKeepAnOldOne) {
+    VBeltInputs in = validVBelt();
+    EXPECT_EQ(CheckInputs(in, messages, anyPart, errorFile()), 0);
+    EXPECT_FALSE(std::filesystem::exists(errorFile()));
+    dir.write("error.txt", "old");
+    EXPECT_EQ(CheckInputs(in, messages, anyPart, errorFile()), 0);
+    EXPECT_EQ(errorText(), "old");
+}
+
+TEST_F(InputCheck, MissingVariablesGiveTheHeadingAndOneLinePerFault) {
+    VBeltInputs in; // nothing read
+    in.laufz = 25000;
+    EXPECT_EQ(CheckInputs(in, messages, anyPart, errorFile()), 1);
+    EXPECT_EQ(errorText(), "M43\r\n\r\n\tM44\r\n\tM45\r\n\tM46\r\n\tM48\r\n");
+}
+
+TEST_F(InputCheck, SpeedOneFollowsFromSpeedTwoAndRatio) {
+    VBeltInputs in = validVBelt();
+    in.speed1 = 0, in.speed1Status = 0, in.speed2 = 725, in.speed2Status = 2;
+    EXPECT_EQ(CheckInputs(in, messages, anyPart, errorFile()), 0);
+    EXPECT_DOUBLE_EQ(in.speed1, 1450);
+    EXPECT_EQ(in.speed1Status, 2);
+}
+
+TEST_F(InputCheck, PrepareDerivesRatioAndDropsCentreDistance) {
+    VBeltInputs in = validVBelt();
+    in.pulley1DiameterMode = 3, in.pulley1Diameter = 100, in.pulley2DiameterMode = 3, in.pulley2Diameter = 250;
+    in.centreDistance = 500, in.centreDistanceStatus = 2;
+    in.beltLengthMode = 3, in.beltLength = 1000;
+    in.sectionFlags[11] = in.sectionFlags[25] = in.sectionFlags[16] = 1;
+    PrepareInputs(in);
+    EXPECT_DOUBLE_EQ(in.ratio, 2.5);
+    EXPECT_EQ(in.centreDistanceStatus, 0);
+    EXPECT_DOUBLE_EQ(in.beltLength, 1000 + 33.02 + 83.82) << "11 and 25 add their correction once";
+
+    RibbedInputs ribbed;
+    ribbed.pulley1DiameterMode = ribbed.pulley2DiameterMode = 3;
+    ribbed.pulley2Diameter = 100; // pulley 1 diameter 0: no infinite ratio
+    PrepareRibbedInputs(ribbed);
+    EXPECT_DOUBLE_EQ(ribbed.ratio, 0);
+}
+
+TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
+    struct Case {
+        double laufz;
+        double centreDistance;
+        bool fault87;
+        bool fault88;
+    } cases[] = {{25000, 500, false, false}, {0, 500, true, false}, {1.0, 500, true, false},
+                 {-5, 500, true, false},     {25000, 50, false, true}};
+    for (const Case& c : cases) {
+        VBeltInputs in = validVBelt();
+        in.laufz = c.laufz;
+        in.pulley1DiameterMode = 3, in.pulley1Diameter = 100, in.pulley2DiameterMode = 3, in.pulley2Diameter = 250;
+        in.centreDistance = c.centreDistance, in.centreDistanceStatus = 2;
+        std::filesystem::remove(errorFile());
+        CheckInputs(in, messages, anyPart, errorFile());
+        const std::string text = errorText();
+        EXPECT_EQ(text.find("\tM87") != std::string::npos, c.fault87) << c.laufz;
+        EXPECT_EQ(text.find("\tM88") != std::string::npos, c.fault88) << c.centreDistance;
+    }
+}
+
+TEST_F(InputCheck, VBeltStandardLengthsDeselectUntilNoneRemains) {
+    VBeltInputs in = validVBelt();
+    in.standardLengthsOnly = 1, in.beltLengthMode = 3, in.beltLength = 1000;
+    in.sectionFlags[3] = in.sectionFlags[40] = in.sectionFlags[78] = 1;
+    SomeParts parts;
+    EXPECT_EQ(CheckInputs(in, messages, parts, errorFile()), 0);
+    EXPECT_EQ(in.sectionFlags[40], 0);
+    EXPECT_EQ(in.sectionFlags[78], 0) << "the last section is tested too";
+    EXPECT_EQ(in.sectionFlags[3], 1);
+
+    VBeltInputs none = validVBelt();
+    none.sectionFlags[0] = 0, none.sectionFlags[50] = 1;
+    none.standardLengthsOnly = 1, none.beltLengthMode = 3;
+    EXPECT_EQ(CheckInputs(none, messages, parts, errorFile()), 1);
+    EXPECT_EQ(errorText(), "M43\r\n\r\n\tM75\r\n\tM76\r\n");
+}
+
+TEST_F(InputCheck, StandardPulleysFaultOncePerSectionAndInchBushIsNoFault) {
+    VBeltInputs in = validVBelt();
+    in.standardPulleysOnly = 1, in.pulley1DiameterMode = 3, in.pulley1Diameter = 100;
+    in.sectionFlags[3] = in.sectionFlags[5] = 1; // 0 and 5 lack the pulley, 5 is an inch section
+    in.bushKind = 1;
+    SomeParts parts;
+    EXPECT_EQ(CheckInputs(in, messages, parts, errorFile()), 1);
+    EXPECT_EQ(errorText(), "M43\r\n\r\n\tM77\r\n\tM78\r\n\tM77\r\n\tM78\r\n");
+    ASSERT_EQ(shown.shown.size(), 1u);
+    EXPECT_EQ(shown.shown[0].text, "M83\nM84");
+    EXPECT_EQ(in.bushKind, 0);
+}
+
+TEST_F(InputCheck, RibbedStandardLengthsFaultPerProfileWithoutDeselecting) {
+    RibbedInputs in;
+    static_cast<BeltDriveInputs&>(in) = validVBelt();
+    in.standardLengthsOnly = 1, in.beltLengthMode = 3;
+    in.profileFlags = {1, 0, 1, 0, 1};
+    class NoLength : public AnyPartIsStandard {
+        bool isStandardLength(int, double) const override { return false; }
+    } parts;
+    EXPECT_EQ(CheckRibbedInputs(in, messages, parts, errorFile()), 1);
+    EXPECT_EQ(errorText(), "M43\r\n\r\n\tM75\r\n\tM76\r\n\tM75\r\n\tM76\r\n\tM75\r\n\tM76\r\n");
+    EXPECT_EQ(in.profileFlags[4], 1);
+}
+
+TEST_F(InputCheck, TimingTextsByLanguageAndSpeedZero) {
+    TimingInputs in;
+    in.power = 5000, in.ratio = 2, in.serviceFactor = 1.4, in.speed1 = 0;
+    EXPECT_EQ(CheckTimingInputs(in, 30, errorFile()), 1);
+    EXPECT_EQ(errorText(), "Wrong or missing data:\r\n\r\n\tRatio\r\n\tSpeed\r\n\tNo. of teeth\r\n\tBelt type\r\n");
+    in.speed1 = 1450;
+    in.profileFlags[27] = 1;
+    EXPECT_EQ(CheckTimingInputs(in, 30, errorFile()), 0);
+    in.power = 0;
+    EXPECT_EQ(CheckTimingInputs(in, 7, errorFile()), 1);
+    EXPECT_EQ(errorText(), "Fehlende oder unzulaessige Werte fuer folgende Eingaben:\r\n\r\n\tLeistung\r\n");
+}
+
+} // namespace
+} // namespace engines

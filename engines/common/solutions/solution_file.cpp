@@ -1,0 +1,252 @@
+// The three solutions files: formatting, appending and reading back.
+#include "engines/common/solutions/solution_file.h"
+
+#include "engines/common/solutions/solution_format.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text_file.h"
+#include "platform/base/text_mode_file.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <sstream>
+
+namespace engines {
+namespace fmt = solution_format;
+namespace {
+
+// A text cut to the capacity of its record field (the field's size less its terminator).
+std::string cut(const std::string& text, size_t capacity) { return text.substr(0, capacity); }
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+bool beltDriveFinite(const BeltDriveSolution& s) {
+    return allFinite({s.beltPrice, s.pulley1Price, s.pulley2Price, s.bush1Price, s.bush2Price, s.nr, s.dw1, s.dw2,
+                      s.n1a, s.n2a, s.beta, s.theoreticalLength, s.lwst, s.ltrum, s.anom, s.ieff, s.v, s.fb,
+                      s.designPower, s.PN, s.c1, s.c3, s.T, s.sa, s.sadyn, s.Ea, s.EaEin, s.R, s.REin, s.x, s.y,
+                      s.b2, s.Fp, s.c2Res, s.f, s.gewic, s.serviceFactorUsed});
+}
+
+std::string beltDriveLines23(const BeltDriveSolution& s, const char* line2, const char* line3) {
+    return platform::formatC(line2, s.dw1, s.dw2, s.beta, s.theoreticalLength, s.lwst, s.anom, s.ieff, s.v, s.fb,
+                             s.T, s.Fp, s.c2Res, s.f, s.n1a, s.n2a) +
+           platform::formatC(line3, s.designPower, s.PN, s.c1, s.c3, s.ltrum, s.sa, s.sadyn, s.Ea, s.EaEin, s.R,
+                             s.REin, s.x, s.y, s.b2, s.gewic, s.serviceFactorUsed);
+}
+
+int append(const std::string& lines, bool finite, const std::filesystem::path& file) {
+    if (!finite)
+        return 1;
+    platform::TextModeFile out;
+    if (!out.open(file, platform::TextModeFile::Mode::Append))
+        return 1;
+    out.write(lines);
+    return out.close() ? 0 : 1;
+}
+
+// --- reading ---
+
+std::string field(const std::string& line, fmt::Columns columns) {
+    if (columns.first >= static_cast<int>(line.size()))
+        return {};
+    const size_t first = static_cast<size_t>(columns.first);
+    return columns.width < 0 ? line.substr(first) : line.substr(first, static_cast<size_t>(columns.width));
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+double number(const std::string& line, fmt::Columns columns) { return platform::atofC(field(line, columns)); }
+int integer(const std::string& line, fmt::Columns columns) { return platform::atoiC(field(line, columns)); }
+std::string text(const std::string& line, fmt::Columns columns) { return trimmed(field(line, columns)); }
+
+// The pulley and bush fields of line 1, which every solution carries under the same names.
+struct PulleyColumns {
+    fmt::Columns pulley1, pulley1Price, bush1, bush1Price, pulley2, pulley2Price, bush2, bush2Price;
+};
+
+template <typename Solution>
+void takePulleys(const std::string& l1, const PulleyColumns& c, Solution& s) {
+    s.pulley1Designation = text(l1, c.pulley1), s.pulley1Price = number(l1, c.pulley1Price);
+    s.bush1Code = text(l1, c.bush1), s.bush1Price = number(l1, c.bush1Price);
+    s.pulley2Designation = text(l1, c.pulley2), s.pulley2Price = number(l1, c.pulley2Price);
+    s.bush2Code = text(l1, c.bush2), s.bush2Price = number(l1, c.bush2Price);
+}
+
+// The blank-separated numbers of a line; false when fewer than `count` are there.
+bool numbers(const std::string& line, size_t count, std::vector<double>& out) {
+    out.clear();
+    std::string_view rest = line;
+    while (out.size() < count) {
+        auto parsed = platform::parseNumberPrefix(rest);
+        if (!parsed)
+            return false;
+        out.push_back(parsed->value);
+        rest.remove_prefix(parsed->length);
+    }
+    return true;
+}
+
+void takeBeltDriveLines23(BeltDriveSolution& s, const std::vector<double>& l2, const std::vector<double>& l3) {
+    s.dw1 = l2[0], s.dw2 = l2[1], s.beta = l2[2], s.theoreticalLength = l2[3], s.lwst = l2[4], s.anom = l2[5];
+    s.ieff = l2[6], s.v = l2[7], s.fb = l2[8], s.T = l2[9], s.Fp = l2[10], s.c2Res = l2[11], s.f = l2[12];
+    s.n1a = l2[13], s.n2a = l2[14];
+    s.designPower = l3[0], s.PN = l3[1], s.c1 = l3[2], s.c3 = l3[3], s.ltrum = l3[4], s.sa = l3[5];
+    s.sadyn = l3[6], s.Ea = l3[7], s.EaEin = l3[8], s.R = l3[9], s.REin = l3[10], s.x = l3[11], s.y = l3[12];
+    s.b2 = l3[13], s.gewic = l3[14], s.serviceFactorUsed = l3[15];
+}
+
+// Reads the file three lines at a time and hands each group to `take`, which returns false for a
+// solution it cannot use.
+template <typename Solution, typename Take>
+platform::Result<std::vector<Solution>> readSolutions(const std::filesystem::path& file, Take take) {
+    auto lines = platform::readLines(file);
+    if (!lines)
+        return platform::Error{lines.error()};
+    std::vector<Solution> solutions;
+    const auto& all = lines.value();
+    for (size_t i = 0; i + 2 < all.size(); i += 3) {
+        Solution solution;
+        if (!take(all[i], all[i + 1], all[i + 2], solution))
+            break;
+        solutions.push_back(std::move(solution));
+    }
+    return solutions;
+}
+
+} // namespace
+
+std::string formatSolution(const VBeltSolution& s) {
+    return platform::formatC(fmt::kVBeltLine1, cut(s.sectionCode, 20).c_str(), s.section, s.group, s.beltPrice,
+                             cut(s.pulley1Designation, 17).c_str(), s.pulley1Price, cut(s.bush1Code, 5).c_str(),
+                             s.bush1Price, cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
+                             cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, cut(s.beltText, 9).c_str()) +
+           beltDriveLines23(s, fmt::kVBeltLine2, fmt::kVBeltLine3);
+}
+
+std::string formatSolution(const RibbedSolution& s) {
+    return platform::formatC(fmt::kRibbedLine1, cut(s.sectionCode, 20).c_str(), s.section, s.beltPrice,
+                             cut(s.pulley1Designation, 17).c_str(), s.pulley1Price, cut(s.bush1Code, 5).c_str(),
+                             s.bush1Price, cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
+                             cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, s.ribbedValue1, s.ribbedValue2) +
+           beltDriveLines23(s, fmt::kRibbedLine2, fmt::kRibbedLine3);
+}
+
+std::string formatSolution(const TimingSolution& s) {
+    return platform::formatC(fmt::kTimingLine1, cut(s.sectionDesignation, 20).c_str(), s.profile, s.group,
+                             s.beltPrice, cut(s.pulley1Designation, 15).c_str(), s.pulley1Price,
+                             cut(s.bush1Code, 5).c_str(), s.bush1Price, cut(s.pulley2Designation, 15).c_str(),
+                             s.pulley2Price, cut(s.bush2Code, 6).c_str(), s.bush2Price, s.SORTI,
+                             cut(s.firstText, 9).c_str(), cut(s.secondText, 19).c_str()) +
+           platform::formatC(fmt::kTimingLine2, s.t, s.bst, s.lwth, s.lwst, s.zr, s.v, s.z1, s.z2, s.dw1, s.dw2, s.ze1,
+                             s.ze2, s.MU1, s.MU2, s.neff1, s.neff2, s.st1, s.st2, s.bkr1, s.bkr2,
+                             cut(s.text1, 6).c_str(), cut(s.text2, 6).c_str(), cut(s.wst1, 4).c_str(),
+                             cut(s.wst2, 4).c_str()) +
+           platform::formatC(fmt::kTimingLine3, s.flanges1, s.flanges2, s.wks1, s.wks2, s.PU, s.c2v, s.ieff, s.anom,
+                             s.x, s.y, s.sn3, s.sa, s.T, s.f, s.ev, s.Fv, s.mr, s.w1tab, s.w2tab, s.w1val, s.w2val,
+                             s.bore1Min, s.bore2Min, s.bore1Max, s.bore2Max);
+}
+
+bool hasFiniteValues(const VBeltSolution& s) { return beltDriveFinite(s); }
+
+bool hasFiniteValues(const RibbedSolution& s) {
+    return beltDriveFinite(s) && allFinite({s.ribbedValue1, s.ribbedValue2});
+}
+
+bool hasFiniteValues(const TimingSolution& s) {
+    return allFinite({s.beltPrice, s.pulley1Price, s.pulley2Price, s.bush1Price, s.bush2Price, s.t, s.bst, s.lwth,
+                      s.lwst, s.v, s.dw1, s.dw2, s.MU1, s.MU2, s.neff1, s.neff2, s.bkr1, s.bkr2, s.PU, s.c2v, s.ieff,
+                      s.anom, s.x, s.y, s.sn3, s.sa, s.T, s.f, s.ev, s.Fv, s.mr, s.w1val, s.w2val, s.bore1Min,
+                      s.bore2Min, s.bore1Max, s.bore2Max});
+}
+
+int AppendSolution(const VBeltSolution& s, const std::filesystem::path& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendRibbedSolution(const RibbedSolution& s, const std::filesystem::path& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendTimingSolution(const TimingSolution& s, const std::filesystem::path& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file) {
+    return readSolutions<VBeltSolution>(
+        file, [](const std::string& l1, const std::string& l2, const std::string& l3, VBeltSolution& s) {
+            namespace c = fmt::vbelt;
+            std::vector<double> n2, n3;
+            if (!numbers(l2, 15, n2) || !numbers(l3, 16, n3))
+                return false;
+            s.sectionCode = text(l1, c::kSectionCode), s.section = integer(l1, c::kSection);
+            s.group = integer(l1, c::kGroup), s.beltPrice = number(l1, c::kBeltPrice);
+            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                             c::kBush2, c::kBush2Price}, s);
+            s.nr = number(l1, c::kNr), s.z = integer(l1, c::kZ), s.beltText = text(l1, c::kBeltText);
+            takeBeltDriveLines23(s, n2, n3);
+            return true;
+        });
+}
+
+platform::Result<std::vector<RibbedSolution>> readRibbedSolutions(const std::filesystem::path& file) {
+    return readSolutions<RibbedSolution>(
+        file, [](const std::string& l1, const std::string& l2, const std::string& l3, RibbedSolution& s) {
+            namespace c = fmt::ribbed;
+            std::vector<double> tail, n2, n3;
+            if (!numbers(field(l1, c::kTail), 3, tail) || !numbers(l2, 15, n2) || !numbers(l3, 16, n3))
+                return false;
+            s.sectionCode = text(l1, c::kSectionCode), s.section = integer(l1, c::kSection);
+            s.beltPrice = number(l1, c::kBeltPrice);
+            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                             c::kBush2, c::kBush2Price}, s);
+            s.nr = number(l1, c::kNr);
+            s.z = static_cast<int>(tail[0]), s.ribbedValue1 = tail[1], s.ribbedValue2 = tail[2];
+            takeBeltDriveLines23(s, n2, n3);
+            return true;
+        });
+}
+
+platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::filesystem::path& file) {
+    return readSolutions<TimingSolution>(
+        file, [](const std::string& l1, const std::string& l2, const std::string& l3, TimingSolution& s) {
+            namespace c = fmt::timing;
+            const size_t textColumns = static_cast<size_t>(c::kLine2TextColumns);
+            if (l2.size() < textColumns)
+                return false;
+            const std::string numbers2 = l2.substr(0, l2.size() - textColumns);
+            const std::string texts2 = l2.substr(l2.size() - textColumns);
+            std::vector<double> n2, n3;
+            if (!numbers(numbers2, 20, n2) || !numbers(l3, 25, n3))
+                return false;
+            s.sectionDesignation = text(l1, c::kDesignation), s.profile = integer(l1, c::kProfile);
+            s.group = integer(l1, c::kGroup), s.beltPrice = number(l1, c::kBeltPrice);
+            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                             c::kBush2, c::kBush2Price}, s);
+            s.SORTI = integer(l1, c::kSorti), s.firstText = text(l1, c::kFirstText);
+            s.secondText = text(l1, c::kSecondText);
+            const auto whole = [](double v) { return static_cast<int>(v); };
+            s.t = n2[0], s.bst = n2[1], s.lwth = n2[2], s.lwst = n2[3], s.zr = whole(n2[4]), s.v = n2[5];
+            s.z1 = whole(n2[6]), s.z2 = whole(n2[7]), s.dw1 = n2[8], s.dw2 = n2[9], s.ze1 = whole(n2[10]);
+            s.ze2 = whole(n2[11]), s.MU1 = n2[12], s.MU2 = n2[13], s.neff1 = n2[14], s.neff2 = n2[15];
+            s.st1 = whole(n2[16]), s.st2 = whole(n2[17]), s.bkr1 = n2[18], s.bkr2 = n2[19];
+            s.text1 = trimmed(texts2.substr(0, 6)), s.text2 = trimmed(texts2.substr(7, 6));
+            s.wst1 = trimmed(texts2.substr(14, 4)), s.wst2 = trimmed(texts2.substr(19, 4));
+            s.flanges1 = whole(n3[0]), s.flanges2 = whole(n3[1]), s.wks1 = whole(n3[2]), s.wks2 = whole(n3[3]);
+            s.PU = n3[4], s.c2v = n3[5], s.ieff = n3[6], s.anom = n3[7], s.x = n3[8], s.y = n3[9], s.sn3 = n3[10];
+            s.sa = n3[11], s.T = n3[12], s.f = n3[13], s.ev = n3[14], s.Fv = n3[15], s.mr = n3[16];
+            s.w1tab = whole(n3[17]), s.w2tab = whole(n3[18]), s.w1val = n3[19], s.w2val = n3[20];
+            s.bore1Min = n3[21], s.bore2Min = n3[22], s.bore1Max = n3[23], s.bore2Max = n3[24];
+            return true;
+        });
+}
+
+} // namespace engines

@@ -1,0 +1,36 @@
+// Writing solutions to, and reading them from, the three solutions files.
+#pragma once
+
+#include "engines/common/solutions/solution_records.h"
+#include "platform/base/result.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engines {
+
+// The three lines of one solution, each ended by "\n". Texts are cut to their fields' capacities.
+std::string formatSolution(const VBeltSolution& solution);
+std::string formatSolution(const RibbedSolution& solution);
+std::string formatSolution(const TimingSolution& solution);
+
+// True when every number of the solution is finite.
+bool hasFiniteValues(const VBeltSolution& solution);
+bool hasFiniteValues(const RibbedSolution& solution);
+bool hasFiniteValues(const TimingSolution& solution);
+
+// Append the three lines of one solution to the file (opened and closed for each solution, line ends
+// CR LF). Result 0 when written, 1 when the file cannot be opened or the solution holds a value that is
+// not finite (nothing is written then).
+int AppendSolution(const VBeltSolution& solution, const std::filesystem::path& file);
+int AppendRibbedSolution(const RibbedSolution& solution, const std::filesystem::path& file);
+int AppendTimingSolution(const TimingSolution& solution, const std::filesystem::path& file);
+
+// Read every complete solution of a file (line 1 by columns, lines 2 and 3 by field order). A solution
+// whose line 2 or 3 is missing is not taken. Fails when the file cannot be read.
+platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file);
+platform::Result<std::vector<RibbedSolution>> readRibbedSolutions(const std::filesystem::path& file);
+platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::filesystem::path& file);
+
+} // namespace engines

@@ -1,0 +1,75 @@
+// Text-mode file writing with CR LF line ends.
+#include "platform/base/text_mode_file.h"
+
+#include "platform/base/numbers.h"
+
+#include <cstdarg>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+TextModeFile::~TextModeFile() { close(); }
+
+TextModeFile::TextModeFile(TextModeFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), failed_(other.failed_) {}
+
+TextModeFile& TextModeFile::operator=(TextModeFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        file_ = std::exchange(other.file_, nullptr);
+        failed_ = other.failed_;
+    }
+    return *this;
+}
+
+Status TextModeFile::open(const std::filesystem::path& path, Mode mode) {
+    close();
+    failed_ = false;
+    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+    if (!file_)
+        return Error{"Cannot open " + path.string() + ": " + std::strerror(errno)};
+    return Status::success();
+}
+
+bool TextModeFile::close() {
+    if (!file_)
+        return !failed_;
+    if (std::fclose(file_) != 0)
+        failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+}
+
+void TextModeFile::write(std::string_view text) {
+    if (!file_)
+        return;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t lf = text.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? text.size() : lf;
+        if (end > start && std::fwrite(text.data() + start, 1, end - start, file_) != end - start)
+            failed_ = true;
+        if (lf == std::string_view::npos)
+            break;
+        if (std::fwrite("\r\n", 1, 2, file_) != 2)
+            failed_ = true;
+        start = lf + 1;
+    }
+}
+
+void TextModeFile::print(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = vformatC(format, args);
+    va_end(args);
+    write(text);
+}
+
+bool createEmptyFile(const std::filesystem::path& path) {
+    TextModeFile file;
+    return file.open(path, TextModeFile::Mode::Truncate).ok() && file.close();
+}
+
+} // namespace platform

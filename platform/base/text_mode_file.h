@@ -1,0 +1,45 @@
+// Text files written as a Windows program writes them in text mode: every line feed becomes CR LF on disk.
+#pragma once
+
+#include "platform/base/result.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+class TextModeFile {
+public:
+    enum class Mode {
+        Truncate, // "wt": a new, empty file
+        Append    // "at": written after what is there
+    };
+
+    TextModeFile() = default;
+    ~TextModeFile();
+    TextModeFile(const TextModeFile&) = delete;
+    TextModeFile& operator=(const TextModeFile&) = delete;
+    TextModeFile(TextModeFile&& other) noexcept;
+    TextModeFile& operator=(TextModeFile&& other) noexcept;
+
+    // Opens (or creates) the file; fails with the reason, leaving the object closed.
+    Status open(const std::filesystem::path& path, Mode mode);
+    bool isOpen() const { return file_ != nullptr; }
+    // Closes the file; false when a write was lost.
+    bool close();
+
+    // Writes the text with each "\n" as "\r\n". Nothing happens on a closed file.
+    void write(std::string_view text);
+    // printf in the C locale, then write.
+    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// Creates the file empty (or empties it). False when it cannot be written.
+bool createEmptyFile(const std::filesystem::path& path);
+
+} // namespace platform
