@@ -1,0 +1,27 @@
+// What a design search gets from its engine besides the drive data: open protocol files, messages, progress.
+#pragma once
+
+#include "engines/common/shell/message_file.h"
+#include "platform/base/text_mode_file.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace engines {
+
+struct DesignContext {
+    platform::TextModeFile* protocol = nullptr; // riemen.log (timing: its protocol), open for appending
+    platform::TextModeFile* debugLog = nullptr; // debug.log in debug mode, else nullptr
+    const MessageFile* messages = nullptr;      // the engine's message table
+    std::filesystem::path programDirectory;     // holds PREIS, RESULTAT, the catalogue files
+    bool debug = false;
+    bool firstProcessingMode = false;            // status 1 of BEARB: no preselection by limits
+
+    // Shows a short status text in the wait dialog; may be empty.
+    std::function<void(std::string_view)> showStatus;
+    // True once the user pressed Escape in the wait dialog.
+    std::function<bool()> escapePressed;
+};
+
+} // namespace engines

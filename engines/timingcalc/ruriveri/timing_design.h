@@ -1,0 +1,18 @@
+// The timing-belt design search over all selected profile slots (design module ruriveri).
+#pragma once
+
+#include "engines/common/shell/design_context.h"
+#include "engines/common/shell/inputs.h"
+#include "engines/common/shell/protocol.h"
+
+namespace engines {
+
+inline constexpr int kDesignEscaped = 410;
+
+// One design pass over the selected profiles. Adds to `solutions` and the counts (the caller sets them to 0).
+// `nominalPowerEntered` and `beltWidthEntered` receive what the power entry dialog took during the last
+// profile (0 when none). Returns kDesignEscaped when the user pressed Escape, otherwise 0.
+int DesignAllProfiles(TimingInputs inputs, int priceFlag, int& solutions, TimingRejectionCounts& counts,
+                      double& nominalPowerEntered, double& beltWidthEntered, const DesignContext& context);
+
+} // namespace engines
