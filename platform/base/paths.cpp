@@ -1,6 +1,8 @@
 // Mapping and case-insensitive resolution of Windows-style paths.
 #include "platform/base/paths.h"
 
+#include "platform/base/text_compare.h"
+
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -10,12 +12,6 @@ namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<std::string> components(std::string_view slashed) {
     std::vector<std::string> parts;

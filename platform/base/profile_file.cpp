@@ -2,6 +2,7 @@
 #include "platform/base/profile_file.h"
 
 #include "platform/base/numbers.h"
+#include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 
 #include <algorithm>
@@ -9,12 +10,6 @@
 
 namespace platform {
 namespace {
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))

@@ -2,6 +2,7 @@
 #include "platform/canvas/font_mapping.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/text_compare.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -12,11 +13,6 @@
 
 namespace platform::canvas {
 namespace {
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
-}
 
 struct FaceAlias {
     std::string_view face;
@@ -44,11 +40,11 @@ bool familyInstalled(const QString& family) {
 
 } // namespace
 
-bool isSymbolFace(std::string_view faceName) { return equalsIgnoreCase(faceName, "Ruruver"); }
+bool isSymbolFace(std::string_view faceName) { return equalsNoCase(faceName, "Ruruver"); }
 
 QString installedFamily(std::string_view faceName, std::uint8_t pitchAndFamily) {
     for (const auto& alias : kAliases)
-        if (equalsIgnoreCase(faceName, alias.face))
+        if (equalsNoCase(faceName, alias.face))
             return QString::fromLatin1(alias.family);
     if (!faceName.empty()) {
         const QString family = cp1252ToQString(faceName);

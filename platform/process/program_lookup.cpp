@@ -3,6 +3,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
+#include "platform/base/text_compare.h"
 
 #include <algorithm>
 #include <array>
@@ -16,16 +17,6 @@ namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
-
-bool endsWithNoCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size())
-        return false;
-    return std::equal(ending.begin(), ending.end(), text.end() - static_cast<long>(ending.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
 
 // The spellings to try: without a Windows program ending first, then as written.
 std::vector<std::string> candidateNames(std::string_view programName) {

@@ -1,6 +1,8 @@
 // Mapping of the programs' font faces and sizes to installed fonts.
 #include "platform/ui/fonts.h"
 
+#include "platform/canvas/font_mapping.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
@@ -9,28 +11,11 @@
 #include <cstdlib>
 
 namespace platform::ui {
-namespace {
 
-bool sameFace(const std::string& a, const char* b) {
-    return QString::fromStdString(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
-bool FontSpec::isSymbolFace() const { return sameFace(face, kSymbolFace); }
+bool FontSpec::isSymbolFace() const { return canvas::isSymbolFace(face); }
 
 std::string familyForFace(const std::string& face) {
-    for (const char* sans : {"Arial", "MS Sans Serif", "Helv", "System", "MS Shell Dlg"})
-        if (sameFace(face, sans))
-            return "Liberation Sans";
-    for (const char* mono : {"Courier New", "Courier"})
-        if (sameFace(face, mono))
-            return "Liberation Mono";
-    if (sameFace(face, "Times New Roman"))
-        return "Liberation Serif";
-    if (sameFace(face, kSymbolFace) || face.empty())
-        return "DejaVu Sans";
-    return face;
+    return canvas::installedFamily(face, 0).toStdString();
 }
 
 QFont qtFont(const FontSpec& spec) {

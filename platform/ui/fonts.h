@@ -23,9 +23,8 @@ struct FontSpec {
     bool isSymbolFace() const;
 };
 
-// The installed family that shows `face`: Liberation Sans for "Arial", "MS Sans Serif", "Helv" and "System",
-// Liberation Mono for "Courier New" and "Courier", Liberation Serif for "Times New Roman", DejaVu Sans for the
-// symbol face (it holds the Greek letters); any other face is asked for as named.
+// The installed family that shows `face`, as the drawing layer maps faces (Liberation for the Windows
+// faces, DejaVu for the symbol face, which holds the Greek letters).
 std::string familyForFace(const std::string& face);
 
 // The Qt font of `spec` (pixel sizes, so that layouts do not depend on the screen's resolution).

@@ -3,6 +3,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/driver_hooks.h"
 
@@ -35,9 +36,7 @@ int defaultAnswer(MessageButtons buttons) {
     }
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
+bool sameName(const std::string& a, const std::string& b) { return equalsNoCase(a, b); }
 
 // One line of a script: the command word and the rest split as the command needs.
 struct ScriptLine {
