@@ -1,21 +1,11 @@
-// Rectangles and points in pixels, as the dialog layer hands them to programs.
+// Rectangles and points in pixels, as the dialog layer hands them to programs: the drawing layer's types.
 #pragma once
+
+#include "platform/canvas/types.h"
 
 namespace platform::ui {
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
+using canvas::Point;
+using canvas::Rect;
 
 } // namespace platform::ui
