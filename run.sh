@@ -17,4 +17,4 @@ for front in startpanel ZERVOLAN; do
   fi
 done
 echo "Built the suite into $build/suite and installed it into $target."
-echo "Programs there: $(cd "$target" && find . -maxdepth 1 -type f -perm -u+x -printf '%f ' | sort)"
+echo "Programs there: $(cd "$target" && find . -maxdepth 1 -type f -perm -u+x ! -name '*.so*' -printf '%f ' | sort)"
