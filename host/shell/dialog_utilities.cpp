@@ -5,6 +5,7 @@
 #include "platform/base/string_table.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/placement.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -60,19 +61,6 @@ void setCentringReferences(const platform::ui::Window* formView, const platform:
     centringFrame = mainFrame;
 }
 
-platform::ui::Point centredPosition(const platform::ui::Rect& window, const platform::ui::Rect& referenceClient,
-                                    int offset) {
-    const int centreX = referenceClient.left + referenceClient.width() / 2;
-    const int centreY = referenceClient.top + referenceClient.height() / 2;
-    platform::ui::Point topLeft{centreX - window.width() / 2, centreY - window.height() / 2};
-    if (offset != 0) {
-        topLeft.y += offset;
-        if (topLeft.y < 20)
-            topLeft.y = 20;
-    }
-    return topLeft;
-}
-
 void CentreDialog(platform::ui::Dialog& dialog, int offset) {
     platform::ui::Rect reference;
     for (const platform::ui::Window* window : {centringView, centringFrame}) {
@@ -83,7 +71,7 @@ void CentreDialog(platform::ui::Dialog& dialog, int offset) {
     }
     if (reference.width() <= 0)
         reference = platform::ui::desktopRect();
-    const platform::ui::Point topLeft = centredPosition(dialog.windowRect(), reference, offset);
+    const platform::ui::Point topLeft = platform::ui::centredPosition(dialog.windowRect(), reference, offset);
     dialog.moveTo(topLeft.x, topLeft.y);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/placement.h"
 
 namespace host {
 
@@ -27,10 +28,8 @@ const char* FormatMessage2(const char* format, ...) __attribute__((format(printf
 // The windows dialogs centre over: the form view while it exists, else the main frame; with neither, the desktop.
 void setCentringReferences(const platform::ui::Window* formView, const platform::ui::Window* mainFrame);
 
-// Top-left corner of a window of `window`'s size centred on `referenceClient`; a nonzero `offset` moves it down
-// and keeps the top at 20 or below it.
-platform::ui::Point centredPosition(const platform::ui::Rect& window, const platform::ui::Rect& referenceClient,
-                                    int offset);
+// Top-left corner of a centred window (see platform/ui/placement.h).
+using platform::ui::centredPosition;
 // Moves the dialog over the centring reference (size unchanged).
 void CentreDialog(platform::ui::Dialog& dialog, int offset);
 

@@ -1,0 +1,113 @@
+// The program flow of the V-belt and ribbed-belt engines: one flow, and a table of what differs.
+#pragma once
+
+#include "engines/common/shell/design_context.h"
+#include "engines/common/shell/engine_messages.h"
+#include "engines/common/shell/engine_profile.h"
+#include "engines/common/shell/input_check.h"
+#include "engines/common/shell/inputs.h"
+#include "engines/common/shell/protocol.h"
+#include "engines/common/shell/result_variables.h"
+#include "engines/common/window/engine_run.h"
+#include "engines/common/window/exchange_session.h"
+#include "engines/common/window/new_calc_dialog.h"
+#include "engines/common/window/program_starts.h"
+#include "engines/common/window/wait_dialog.h"
+#include "platform/ui/event_loop.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace engines {
+
+// What sets one belt engine apart.
+template <typename Inputs>
+struct BeltEngine {
+    EngineKind kind;
+    // Reads the record and the loose flags from the exchange.
+    std::function<std::pair<Inputs, BeltDriveFlags>(VariableSlots, const MessageFile&)> read;
+    // Converts the inputs to metric units before they are prepared (none: no conversion).
+    std::function<void(Inputs&)> toMetric;
+    // Completes and checks the inputs; 1 when faults were written to the error file.
+    std::function<int(Inputs&, const MessageFile&, const std::filesystem::path& errorFile)> prepareAndCheck;
+    // One design pass.
+    std::function<int(Inputs, int price, int& solutions, RejectionCounts&, const DesignContext&)> design;
+    // Clears the result variables after input faults or a cancelled calculation.
+    std::function<void(VariableSlots, VariableWriter&)> clearResults;
+    // Reports a results table that did not start; returns the program's exit code.
+    std::function<int(const std::string& command, const std::string& reason)> reportStartFailure;
+};
+
+// Runs the engine from the opening of the exchange to the start of its results table. `updateMode` is
+// true when the program's command line was not empty. The exchange is ended on every way out, except after
+// the results table started (it ends the exchange then). Returns the process exit code.
+template <typename Inputs>
+int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
+    const EngineProfile& profile = engineProfile(engine.kind);
+    ExchangeSession exchange;
+    if (exchange.count() == 0) {
+        exchange.leaveUntouched(); // not started by a form
+        return 1;
+    }
+    std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
+    deleteFilesOfEarlierRun(profile);
+    const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+
+    MessageFile messages(kBeltMessageLayout);
+    if (!loadEngineMessages(profile, language, messages))
+        return 1;
+
+    auto [inputs, flags] = engine.read(exchange.variables(), messages);
+    if (engine.toMetric)
+        engine.toMetric(inputs);
+    ExchangeWriter writer;
+    if (engine.prepareAndCheck(inputs, messages, workingFile("error.txt")) != 0) {
+        startViewer("anzeig.exe error.txt");
+        engine.clearResults(exchange.variables(), writer);
+        exchange.release();
+        waitCursor.reset();
+        return 1;
+    }
+    if (flags.debug)
+        showMessage("DEBUG-Version", std::string("Zervolan"));
+    emptySolutionsFile(profile);
+
+    WaitDialog waitDialog(engine.kind, messages);
+    for (;;) {
+        int solutions = 0;
+        {
+            DesignPassFiles files(flags.debug != 0);
+            RejectionCounts counts{};
+            DesignContext context = makeDesignContext(files, messages, flags.debug != 0, flags.processingMode1);
+            context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
+            context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
+            waitDialog.clearStatus();
+            waitDialog.show();
+            engine.design(inputs, flags.price, solutions, counts, context);
+            WriteProtocolSummary(files.protocol, messages, solutions, counts);
+        }
+        waitDialog.close();
+        if (solutions > 0)
+            break;
+        if (RunNewCalcDialog(profile, language, inputs.standardPulleysOnly, inputs.standardLengthsOnly) !=
+            kNewCalculation) {
+            engine.clearResults(exchange.variables(), writer);
+            return 1;
+        }
+        WriteBackOptions(exchange.variables(), writer, inputs.standardPulleysOnly, inputs.standardLengthsOnly,
+                         inputs.bushKind);
+    }
+
+    const std::string command = resultsTableCommand(profile, updateMode);
+    WriteBackOptions(exchange.variables(), writer, inputs.standardPulleysOnly, inputs.standardLengthsOnly,
+                     inputs.bushKind);
+    SetStatusReady(exchange.variables(), writer);
+    if (platform::Status started = startResultsTable(command); !started)
+        return engine.reportStartFailure(command, started.error());
+    exchange.handOn();
+    return 1;
+}
+
+} // namespace engines

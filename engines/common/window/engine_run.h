@@ -1,0 +1,40 @@
+// Steps that every engine program takes around its design passes, on files of its working directory.
+#pragma once
+
+#include "engines/common/shell/design_context.h"
+#include "engines/common/shell/engine_profile.h"
+#include "engines/common/shell/message_file.h"
+#include "platform/base/text_mode_file.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace engines {
+
+// A file of the working directory named by a Windows-style relative path ("RESULTAT\RESKEIL.DAT").
+std::filesystem::path workingFile(std::string_view windowsPath);
+
+// Deletes the engine's files of an earlier run; a missing file is no error.
+void deleteFilesOfEarlierRun(const EngineProfile& profile);
+
+// Loads the engine's message file for the language into `messages`. When it cannot be opened, shows
+// "<file> not found" and returns false.
+bool loadEngineMessages(const EngineProfile& profile, int languageCode, MessageFile& messages);
+
+// Empties the engine's solutions file (creating its folder when missing).
+void emptySolutionsFile(const EngineProfile& profile);
+
+// The protocol and debug log of one design pass, open while it lives.
+struct DesignPassFiles {
+    platform::TextModeFile protocol;
+    platform::TextModeFile debugLog;
+
+    // Opens riemen.log, and debug.log when `debug` is set, both emptied.
+    explicit DesignPassFiles(bool debug);
+};
+
+// What a design search gets besides the drive data; status and Escape go to `showStatus`/`escapePressed`.
+DesignContext makeDesignContext(DesignPassFiles& files, const MessageFile& messages, bool debug,
+                                bool firstProcessingMode);
+
+} // namespace engines

@@ -1,0 +1,83 @@
+// The no-solution dialog of the engines.
+#include "engines/common/window/new_calc_dialog.h"
+
+#include "engines/common/shell/engine_messages.h"
+#include "engines/common/window/centring.h"
+#include "engines/common/window/engine_templates.h"
+#include "engines/common/window/program_starts.h"
+#include "platform/ui/dialog.h"
+
+#include <string>
+
+namespace engines {
+namespace {
+
+using platform::ui::Dialog;
+using platform::ui::Notification;
+
+class NewCalcProcedure : public platform::ui::DialogProcedure {
+public:
+    NewCalcProcedure(const EngineProfile& profile, int& pulleys, int& lengths)
+        : profile_(profile), pulleys_(pulleys), lengths_(lengths) {}
+
+    void init(Dialog& dialog) override {
+        dialog.setCheck(engine_control::kStandardPulleysOnly, pulleys_ != 0);
+        dialog.setCheck(engine_control::kStandardLengthsOnly, lengths_ != 0);
+        if (profile_.kind == EngineKind::Timing)
+            CenterOnDesktopNoRedraw(dialog, 0);
+        else
+            CenterOnDesktop(dialog, 0);
+    }
+
+    void command(Dialog& dialog, int id, Notification) override {
+        switch (id) {
+        case engine_control::kStandardPulleysOnly:
+            toggle(dialog, id, pulleys_);
+            break;
+        case engine_control::kStandardLengthsOnly:
+            toggle(dialog, id, lengths_);
+            break;
+        case engine_control::kShowProtocol:
+            showProtocol();
+            break;
+        case platform::ui::IDOK:
+            dialog.end(kNewCalculation);
+            break;
+        case platform::ui::IDCANCEL:
+            dialog.end(kCancelCalculation);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    static void toggle(Dialog& dialog, int id, int& flag) {
+        flag = flag ? 0 : 1;
+        dialog.setCheck(id, flag != 0);
+    }
+
+    void showProtocol() const {
+        const std::string command = std::string(profile_.protocolViewer) + " riemen.log";
+        if (!startViewer(command) && profile_.kind == EngineKind::Timing)
+            showMessage("Fehler bei Start von Programm " + command);
+    }
+
+    const EngineProfile& profile_;
+    int& pulleys_;
+    int& lengths_;
+};
+
+} // namespace
+
+int RunNewCalcDialog(const EngineProfile& profile, int languageCode, int& standardPulleysOnly,
+                     int& standardLengthsOnly) {
+    NewCalcProcedure procedure(profile, standardPulleysOnly, standardLengthsOnly);
+    Dialog dialog(newCalcDialogName(profile, languageCode), &procedure);
+    auto result = dialog.runModal();
+    if (!result || *result != kNewCalculation)
+        return kCancelCalculation;
+    return kNewCalculation;
+}
+
+} // namespace engines

@@ -1,0 +1,30 @@
+// Starting the results table and the text viewers.
+#include "engines/common/window/program_starts.h"
+
+#include "platform/process/program_start.h"
+
+#include <filesystem>
+
+namespace engines {
+namespace {
+
+platform::Status start(std::string_view command, platform::ChainMembership chain) {
+    platform::StartOptions options;
+    std::error_code ec;
+    options.workingDirectory = std::filesystem::current_path(ec);
+    options.chain = chain;
+    auto started = platform::startProgram(command, options);
+    if (!started)
+        return platform::Error{started.error()};
+    return {};
+}
+
+} // namespace
+
+platform::Status startResultsTable(std::string_view command) {
+    return start(command, platform::ChainMembership::inherit);
+}
+
+platform::Status startViewer(std::string_view command) { return start(command, platform::ChainMembership::leave); }
+
+} // namespace engines

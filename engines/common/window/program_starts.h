@@ -1,0 +1,18 @@
+// The programs an engine starts: its results table and the text viewers. The engine never waits for them.
+#pragma once
+
+#include "platform/base/result.h"
+
+#include <string_view>
+
+namespace engines {
+
+// Starts the results table in the engine's working directory; it stays in the exchange chain, since it
+// carries the open exchange on and ends it.
+platform::Status startResultsTable(std::string_view command);
+
+// Starts a text viewer ("anzeig.exe error.txt") in the engine's working directory, outside the exchange
+// chain: the viewer may stay open after the exchange has ended.
+platform::Status startViewer(std::string_view command);
+
+} // namespace engines

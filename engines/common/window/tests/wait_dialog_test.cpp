@@ -1,0 +1,62 @@
+// The wait dialog: status text, the timing engine's message 0, Escape.
+#include "engines/common/window/wait_dialog.h"
+
+#include "engines/common/window/engine_templates.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+namespace engines {
+namespace {
+
+using platform::ui::DialogDriver;
+
+class WaitDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_EQ(LoadMessageFile(messages, dir.write("messzahn.txt", "000 Bitte warten, Auslegung l\xE4uft\n")), 0);
+    }
+    platform::testing::TempDir dir;
+    MessageFile messages{kTimingMessageLayout};
+};
+
+TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
+    for (EngineKind kind : {EngineKind::VBelt, EngineKind::Timing}) {
+        registerEngineTemplates(kind);
+        platform::ui::ScriptedDriver driver;
+        std::string waitText;
+        driver.onDialog("WARTEN", [&](DialogDriver& d) {
+            waitText = d.dialog().text(engine_control::kWaitText).value();
+        });
+        WaitDialog wait(kind, messages);
+        wait.show();
+        EXPECT_FALSE(wait.reportProgress("z2 = 40"));
+        EXPECT_TRUE(wait.isOpen());
+        EXPECT_EQ(waitText, kind == EngineKind::Timing ? "Bitte warten, Auslegung l\xE4uft" : "Bitte warten ..");
+        wait.close();
+        EXPECT_FALSE(wait.isOpen());
+    }
+}
+
+TEST_F(WaitDialogTest, EscapeClosesTheDialogAndIsReported) {
+    registerEngineTemplates(EngineKind::Timing);
+    platform::ui::ScriptedDriver driver;
+    std::string status;
+    driver.onDialog("WARTEN", [&](DialogDriver& d) {
+        status = d.dialog().text(engine_control::kStatus).value();
+        d.escape();
+    });
+    WaitDialog wait(EngineKind::Timing, messages);
+    wait.reportProgress("z2 = 18"); // before the dialog: kept for it
+    wait.show();
+    EXPECT_TRUE(wait.reportProgress("z2 = 19"));
+    EXPECT_FALSE(wait.isOpen());
+    EXPECT_TRUE(wait.escapePressed());
+    EXPECT_EQ(status, "z2 = 18");
+}
+
+} // namespace
+} // namespace engines

@@ -1,0 +1,61 @@
+// The wait dialog WARTEN.
+#include "engines/common/window/wait_dialog.h"
+
+#include "engines/common/window/centring.h"
+#include "engines/common/window/engine_templates.h"
+
+namespace engines {
+
+WaitDialog::WaitDialog(EngineKind kind, const MessageFile& messages)
+    : kind_(kind), messages_(messages), procedure_(*this), dialog_("WARTEN", &procedure_) {}
+
+WaitDialog::~WaitDialog() { close(); }
+
+void WaitDialog::Procedure::init(platform::ui::Dialog& dialog) {
+    if (owner_.kind_ == EngineKind::Timing) {
+        CenterOnDesktopNoRedraw(dialog, 0);
+        if (const std::string& text = owner_.messages_.text(0); !text.empty())
+            dialog.setText(engine_control::kWaitText, text);
+    } else {
+        CenterOnDesktop(dialog, 0);
+    }
+    dialog.setText(engine_control::kStatus, owner_.status_);
+}
+
+void WaitDialog::Procedure::command(platform::ui::Dialog&, int id, platform::ui::Notification) {
+    // The Escape key arrives as the cancel command.
+    if (id == platform::ui::IDCANCEL)
+        owner_.escaped_ = true;
+}
+
+void WaitDialog::show() {
+    escaped_ = false;
+    if (dialog_.isOpen())
+        return;
+    if (dialog_.createModeless())
+        cursor_.emplace();
+    platform::ui::processPendingEvents();
+}
+
+bool WaitDialog::reportProgress(std::string_view status) {
+    status_ = status;
+    if (dialog_.isOpen())
+        dialog_.setText(engine_control::kStatus, status_);
+    return escapePressed();
+}
+
+bool WaitDialog::escapePressed() {
+    if (dialog_.isOpen())
+        platform::ui::processPendingEvents();
+    if (escaped_)
+        close();
+    return escaped_;
+}
+
+void WaitDialog::close() {
+    if (dialog_.isOpen())
+        dialog_.destroy();
+    cursor_.reset();
+}
+
+} // namespace engines

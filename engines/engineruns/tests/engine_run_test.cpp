@@ -1,0 +1,355 @@
+// The engine programs run as processes on a real exchange table, their dialogs answered by a script.
+#include "platform/process/exchange_wait.h"
+#include "platform/testing/sqlite_data_source.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Var {
+    std::string name;
+    double value = 0;
+    char status = 2;
+};
+
+// The variables of a drive that passes the input check; `run` names the flag run and how many slots follow.
+std::vector<Var> validDrive(const char* run, int followingFlags) {
+    std::vector<Var> vars{{"P", 10}, {"n1", 1450}, {"i", 2}, {"c2", 1.2}, {"laufz", 25000}, {"STATU", 0, 0},
+                          {"dw1", 99}};
+    vars.push_back({run, 1});
+    for (int k = 0; k < followingFlags; ++k)
+        vars.push_back({"f" + std::to_string(k), 0});
+    return vars;
+}
+
+struct Engine {
+    const char* program;      // the real program
+    const char* scripted;     // the engine argument of engine_scripted
+    const char* resultsTable; // the stand-in's name
+    const char* protocolViewer;
+    const char* pulleysOption; // the variable of "standard pulleys only"
+    std::vector<Var> drive;
+};
+
+const Engine kVBelt{"vbeltcalc", "vbelt", "vbtable", "anzeig", "stdSc", validDrive("RTG1", 3)};
+const Engine kRibbed{"ribbedcalc", "ribbed", "ribbedresults", "anzeig", "stdSc", validDrive("RTG1", 4)};
+const Engine kTiming{"timingcalc", "timing", "tbtable", "protokol", "ssjn", validDrive("riemt", 35)};
+
+class EngineRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "engine_runs_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
+            if (entry.path().extension() == ".txt")
+                fs::copy_file(entry.path(), dir / entry.path().filename());
+        fs::create_directories(dir / "RESULTAT");
+        fs::create_directories(dir / "FORMULAR");
+    }
+
+    void TearDown() override {
+        KALDOR_DLL6_Done();
+        KALDOR_DLL6_Intern_DelVar();
+    }
+
+    // Copies a program into the program directory once (a copy may still be running from an earlier case).
+    void install(const fs::path& from, const std::string& name) const {
+        if (!fs::exists(dir / name))
+            fs::copy_file(from, dir / name);
+    }
+    void installEngine(const char* program) const { install(fs::path(SUITE_BUILD_DIR) / program, program); }
+    void installScripted() const { install(fs::path(SUITE_TEST_BIN_DIR) / "engine_scripted", "engine_scripted"); }
+    void installPeers(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            install(fs::path(SUITE_TEST_BIN_DIR) / "engine_peer", name);
+    }
+
+    // Fills the host's table as a form does before it starts a program: the variables, then SD_01.
+    static void fillTable(const std::vector<Var>& vars, int language) {
+        KALDOR_Init_DLL6(nullptr);
+        int index = 0;
+        for (const Var& v : vars)
+            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), v.status, v.value, nullptr);
+        KALDOR_Set_DLL6_MaxAnzVar(index);
+        KALDOR_Set_DLL6_Benutzt(0);
+        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
+    }
+
+    static const DLL6Variable& slot(const std::string& name) {
+        int count = 0;
+        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
+        for (int i = 0; i < count; ++i)
+            if (name == table[i].Kurz)
+                return table[i];
+        static DLL6Variable missing{};
+        return missing;
+    }
+
+    platform::ChainRun run(const std::string& commandLine, const std::string& script = "") const {
+        dir.write("script.txt", script);
+        platform::StartOptions options;
+        options.workingDirectory = dir.path();
+        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
+        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // started.log once it holds `line` (the programs started outside the chain may write it late).
+    std::string startedHolding(const std::string& line) const {
+        for (int i = 0; i < 500; ++i) {
+            if (file("started.log").find(line + "\n") != std::string::npos)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return file("started.log");
+    }
+    static bool holdsLine(const std::string& text, const std::string& line) {
+        return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+    }
+
+    platform::testing::TempDir dir;
+};
+
+TEST_F(EngineRun, InputFaultsAreWrittenToErrorFileShownAndEndTheExchange) {
+    struct Case {
+        const Engine* engine;
+        bool resultsCleared;
+    };
+    for (const Case& c : {Case{&kVBelt, true}, Case{&kRibbed, true}, Case{&kTiming, false}}) {
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "started.log");
+        fs::remove(dir / "error.txt");
+        installEngine(c.engine->program);
+        installPeers({"anzeig"});
+        std::vector<Var> drive = c.engine->drive;
+        drive.erase(drive.begin()); // no power
+        fillTable(drive, 40);
+
+        const platform::ChainRun result = run(c.engine->program);
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_TRUE(holdsLine(startedHolding("anzeig error.txt"), "anzeig error.txt"));
+        const std::string errors = file("error.txt");
+        EXPECT_NE(errors.find("\r\n\r\n\t"), std::string::npos) << errors; // heading, empty line, a fault
+        EXPECT_FALSE(fs::exists(dir / "riemen.log"));
+        EXPECT_EQ(slot("dw1").Status, c.resultsCleared ? 0 : 2);
+        EXPECT_EQ(slot("dw1").Wert, c.resultsCleared ? 0.0 : 99.0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(EngineRun, TimingInputFaultsInUpdateModeShowNoViewer) {
+    installEngine(kTiming.program);
+    installPeers({"anzeig"});
+    fillTable({{"P", 10}}, 40);
+
+    const platform::ChainRun result = run(std::string(kTiming.program) + " Update");
+
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    EXPECT_TRUE(fs::exists(dir / "error.txt"));
+    EXPECT_FALSE(fs::exists(dir / "started.log"));
+}
+
+TEST_F(EngineRun, MissingMessageFileIsReportedAndEndsTheExchange) {
+    struct Case {
+        const Engine* engine;
+        int language;
+        const char* messageFile;
+    };
+    for (const Case& c : {Case{&kVBelt, 36, "fr_messk.txt"}, Case{&kVBelt, 7, "en_messk.txt"},
+                          Case{&kRibbed, 112, "sw_messr.txt"}, Case{&kTiming, 7, "messzahn.txt"}}) {
+        SCOPED_TRACE(c.messageFile);
+        installEngine(c.engine->program);
+        fs::rename(dir / c.messageFile, dir / "moved.txt");
+        fs::remove(dir / "ui.log");
+        fillTable(c.engine->drive, c.language);
+
+        const platform::ChainRun result = run(c.engine->program, "messagebox ok\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_NE(file("ui.log").find(std::string("| ") + c.messageFile + " not found -> "), std::string::npos)
+            << file("ui.log");
+        fs::rename(dir / "moved.txt", dir / c.messageFile);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(EngineRun, BeltEngineStartedWithoutFormVariablesEndsAtOnce) {
+    installEngine(kVBelt.program);
+    dir.write("riemen.log", "earlier run");
+    fillTable({}, 40);
+
+    const platform::ChainRun result = run(kVBelt.program);
+
+    EXPECT_EQ(result.end, platform::ChainEnd::chainDied);
+    EXPECT_EQ(file("riemen.log"), "earlier run");
+}
+
+class ScriptedEngineRun : public EngineRun {
+protected:
+    void SetUp() override {
+        EngineRun::SetUp();
+        installScripted();
+    }
+    // The timing engine opens its catalogue around each pass.
+    std::optional<platform::testing::SqliteDataSource> catalogue{std::in_place, "ZERVOLAN_ZAHNRIEMEN32"};
+};
+
+TEST_F(ScriptedEngineRun, NoSolutionThenOptionSwitchedOffFindsDriveAndStartsResultsTable) {
+    struct Case {
+        const Engine* engine;
+        int language;
+        const char* dialog;
+    };
+    for (const Case& c : {Case{&kVBelt, 40, "DIALOG_NEW_CALC"}, Case{&kRibbed, 30, "DIALOG_E_NEW_CALC"},
+                          Case{&kTiming, 112, "DIALOG_SW_NEW_CALC"}}) {
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "started.log");
+        fs::remove(dir / "ui.log");
+        installPeers({c.engine->resultsTable});
+        std::vector<Var> drive = c.engine->drive;
+        drive.push_back({c.engine->pulleysOption, 1});
+        fillTable(drive, c.language);
+
+        const platform::ChainRun result = run(std::string("engine_scripted ") + c.engine->scripted,
+                                              std::string("dialog ") + c.dialog + "\ncheck 1112 0\nclick 1\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_TRUE(holdsLine(file("started.log"), c.engine->resultsTable)) << file("started.log");
+        EXPECT_NE(file("ui.log").find(std::string("dialog ") + c.dialog), std::string::npos);
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        EXPECT_EQ(file("riemen.log").find("pass standard pulleys 0"), 0u) << file("riemen.log");
+        EXPECT_EQ(slot(c.engine->pulleysOption).Status, 2);
+        EXPECT_EQ(slot(c.engine->pulleysOption).Wert, 0.0);
+        EXPECT_EQ(slot("STATU").Wert, c.engine == &kTiming ? 0.0 : 1.0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(ScriptedEngineRun, CancelledNoSolutionClearsResultsAfterShowingTheProtocol) {
+    for (const Engine* engine : {&kVBelt, &kRibbed, &kTiming}) {
+        SCOPED_TRACE(engine->program);
+        fs::remove(dir / "started.log");
+        installPeers({engine->resultsTable, engine->protocolViewer});
+        std::vector<Var> drive = engine->drive;
+        drive.push_back({engine->pulleysOption, 1});
+        fillTable(drive, 40);
+
+        const platform::ChainRun result = run(std::string("engine_scripted ") + engine->scripted,
+                                              "dialog DIALOG_NEW_CALC\nclick 1115\nclick 2\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        const std::string viewer = std::string(engine->protocolViewer) + " riemen.log";
+        const std::string started = startedHolding(viewer);
+        EXPECT_TRUE(holdsLine(started, viewer)) << started;
+        EXPECT_EQ(started.find(engine->resultsTable), std::string::npos) << started;
+        EXPECT_NE(file("riemen.log").find("pass standard pulleys 1"), std::string::npos);
+        EXPECT_EQ(slot("dw1").Status, 0);
+        EXPECT_EQ(slot("STATU").Wert, 0.0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(ScriptedEngineRun, UpdateModeStartsResultsTableWithUpdate) {
+    struct Case {
+        const Engine* engine;
+        int standardPulleysOnly; // 1: the pass finds nothing
+    };
+    for (const Case& c : {Case{&kVBelt, 0}, Case{&kRibbed, 0}, Case{&kTiming, 1}}) {
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "started.log");
+        fs::remove(dir / "ui.log");
+        installPeers({c.engine->resultsTable});
+        std::vector<Var> drive = c.engine->drive;
+        drive.push_back({c.engine->pulleysOption, static_cast<double>(c.standardPulleysOnly)});
+        fillTable(drive, 40);
+
+        const platform::ChainRun result = run(std::string("engine_scripted ") + c.engine->scripted + " 1");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_TRUE(holdsLine(file("started.log"), std::string(c.engine->resultsTable) + " Update"))
+            << file("started.log");
+        EXPECT_EQ(file("ui.log").find("NEW_CALC"), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(ScriptedEngineRun, ResultsTableThatCannotStartIsReportedAndTheExchangeEnded) {
+    struct Case {
+        const Engine* engine;
+        const char* expected; // in the message box line of the log
+    };
+    for (const Case& c : {Case{&kVBelt, "Error | Error: vbtable.exe Update not found or not enough memory! -> "},
+                          Case{&kRibbed, "Error CreateProcess | Error = "},
+                          Case{&kTiming, "| Fehler bei Start von Programm tbtable.exe -> "}}) {
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "ui.log");
+        std::vector<Var> drive = c.engine->drive;
+        drive.push_back({c.engine->pulleysOption, 0});
+        fillTable(drive, 40);
+
+        const platform::ChainRun result =
+            run(std::string("engine_scripted ") + c.engine->scripted + " Update", "messagebox ok\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_NE(file("ui.log").find(c.expected), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(ScriptedEngineRun, EscapeInTheTimingWaitDialogStartsResultsTableWithoutSolutions) {
+    installPeers({kTiming.resultsTable});
+    fillTable(kTiming.drive, 40);
+
+    const platform::ChainRun result = run("engine_scripted timing", "dialog WARTEN\nescape\n");
+
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    EXPECT_TRUE(holdsLine(file("started.log"), "tbtable")) << file("started.log");
+    EXPECT_EQ(file("ui.log").find("NEW_CALC"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(file("RESULTAT/RESZAHN.DAT"), "");
+}
+
+TEST_F(ScriptedEngineRun, TimingCatalogueThatCannotOpenIsReportedAndTheExchangeEnded) {
+    catalogue.reset();
+    installPeers({kTiming.resultsTable});
+    fillTable(kTiming.drive, 40);
+
+    const platform::ChainRun result =
+        run("engine_scripted timing", "messagebox ok\nmessagebox ok\nmessagebox ok\n");
+
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    const std::string log = file("ui.log");
+    EXPECT_NE(log.find("Kann DatenBank ZERVOLAN_ZAHNRIEMEN32 nicht \xC3\xB6" "ffnen!"), std::string::npos) << log;
+    EXPECT_NE(log.find("| Open_Abfangen -> "), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir / "started.log"));
+}
+
+} // namespace

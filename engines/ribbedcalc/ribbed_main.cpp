@@ -1,0 +1,37 @@
+// The ribbed-belt engine program.
+#include "engines/ribbedcalc/ribbed_main.h"
+
+#include "engines/common/shell/input_reader.h"
+#include "engines/common/window/belt_engine.h"
+#include "engines/common/window/engine_templates.h"
+#include "engines/common/window/message_box_sink.h"
+
+namespace engines {
+
+int RibbedMain(const platform::ui::ProgramArguments& arguments, const RibbedDesignSearch& design) {
+    registerEngineTemplates(EngineKind::Ribbed);
+    MessageBoxSink messageBoxes;
+    AnyPartIsStandard standardParts;
+
+    BeltEngine<RibbedInputs> engine;
+    engine.kind = EngineKind::Ribbed;
+    engine.read = [](VariableSlots variables, const MessageFile&) {
+        RibbedReadResult read = ReadRibbedInputs(variables);
+        return std::pair{read.inputs, read.flags};
+    };
+    engine.prepareAndCheck = [&standardParts](RibbedInputs& in, const MessageFile& messages,
+                                              const std::filesystem::path& errorFile) {
+        PrepareRibbedInputs(in);
+        return CheckRibbedInputs(in, messages, standardParts, errorFile);
+    };
+    engine.design = design;
+    engine.clearResults = ClearRibbedResults;
+    // No system error numbers here: the reason of the failed start stands in for one.
+    engine.reportStartFailure = [](const std::string&, const std::string& reason) {
+        showMessage("Error = " + reason, std::string("Error CreateProcess"), MessageIcon::Error);
+        return 0;
+    };
+    return runBeltEngine(engine, !arguments.commandTail().empty());
+}
+
+} // namespace engines

@@ -1,0 +1,130 @@
+// The timing-belt engine program.
+#include "engines/timingcalc/timing_main.h"
+
+#include "dblink/dblink.h"
+#include "engines/common/shell/engine_messages.h"
+#include "engines/common/shell/engine_profile.h"
+#include "engines/common/shell/input_check.h"
+#include "engines/common/shell/input_reader.h"
+#include "engines/common/shell/result_variables.h"
+#include "engines/common/window/engine_run.h"
+#include "engines/common/window/engine_templates.h"
+#include "engines/common/window/exchange_session.h"
+#include "engines/common/window/message_box_sink.h"
+#include "engines/common/window/new_calc_dialog.h"
+#include "engines/common/window/program_starts.h"
+#include "engines/common/window/wait_dialog.h"
+#include "engines/timingcalc/ruriveri/timing_design.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/message_box.h"
+
+#include <optional>
+
+namespace engines {
+namespace {
+
+// The catalogue library's message boxes go through the window layer.
+int catalogueMessageBox(void*, const char* text, const char* caption, int icon) {
+    std::optional<std::string_view> title;
+    if (caption)
+        title = caption;
+    return platform::ui::messageBox(nullptr, text ? text : "", title, platform::ui::MessageButtons::Ok,
+                                    icon == DBLINK_ICON_WARNING ? platform::ui::MessageIcon::Warning
+                                                                : platform::ui::MessageIcon::None);
+}
+
+bool openTimingCatalogue() {
+    if (Open_ODBC_DB(kTimingCatalogue) != 0)
+        return true;
+    showMessage(platform::formatC("Kann DatenBank %s nicht \xF6" "ffnen!", kTimingCatalogue));
+    showMessage("Open_Abfangen");
+    return false;
+}
+
+bool closeTimingCatalogue() {
+    if (Close_ODBC_DB(kTimingCatalogue) != 0)
+        return true;
+    showMessage(platform::formatC("Kann DatenBank %s nicht schlie\xDF" "en!", kTimingCatalogue));
+    showMessage("Close_Abfangen");
+    return false;
+}
+
+} // namespace
+
+int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesignSearch& design) {
+    registerEngineTemplates(EngineKind::Timing);
+    MessageBoxSink messageBoxes;
+    DBLink_SetMessageBoxHandler(catalogueMessageBox, nullptr);
+    const EngineProfile& profile = engineProfile(EngineKind::Timing);
+
+    std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
+    const bool updateMode = !arguments.commandTail().empty();
+    ExchangeSession exchange;
+    deleteFilesOfEarlierRun(profile);
+    const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    MessageFile messages(kTimingMessageLayout);
+    if (!loadEngineMessages(profile, language, messages))
+        return 1;
+
+    auto [inputs, flags] = ReadTimingInputs(exchange.variables(), updateMode);
+    if (CheckTimingInputs(inputs, language, workingFile("error.txt")) != 0) {
+        if (!updateMode && !startViewer("anzeig.exe error.txt"))
+            showMessage("Fehler bei Start von Programm anzeig.exe");
+        exchange.release();
+        waitCursor.reset();
+        return 1;
+    }
+
+    ExchangeWriter writer;
+    WaitDialog waitDialog(EngineKind::Timing, messages);
+    double powerEntered = 0;
+    double widthEntered = 0;
+    for (;;) {
+        waitDialog.clearStatus();
+        waitDialog.show();
+        int solutions = 0;
+        int searchResult = 0;
+        {
+            DesignPassFiles files(false);
+            emptySolutionsFile(profile);
+            TimingRejectionCounts counts{};
+            if (!openTimingCatalogue())
+                return 1;
+            DesignContext context = makeDesignContext(files, messages, flags.debug != 0, flags.internalMode);
+            context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
+            context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
+            searchResult = design(inputs, flags.price, solutions, counts, powerEntered, widthEntered, context);
+            if (!closeTimingCatalogue())
+                return 1;
+            WriteTimingProtocolSummary(files.protocol, messages, solutions, counts);
+        }
+        waitDialog.close();
+        if (flags.debug)
+            showMessage(platform::formatC("Anzahl L\xF6sungen: %d ", solutions));
+        if (solutions > 0 || updateMode || searchResult == kDesignEscaped)
+            break;
+        if (RunNewCalcDialog(profile, language, inputs.standardPulleysOnly, inputs.standardLengthsOnly) !=
+            kNewCalculation) {
+            ClearTimingResults(exchange.variables(), writer);
+            WriteBackTimingOptions(exchange.variables(), writer, messages, inputs.standardPulleysOnly,
+                                   inputs.standardLengthsOnly, inputs.bushKind);
+            return 1;
+        }
+        WriteBackTimingOptions(exchange.variables(), writer, messages, inputs.standardPulleysOnly,
+                               inputs.standardLengthsOnly, inputs.bushKind);
+    }
+
+    if (flags.internalMode && !updateMode)
+        WriteInternalPower(exchange.variables(), writer, powerEntered, widthEntered);
+    WriteBackTimingOptions(exchange.variables(), writer, messages, inputs.standardPulleysOnly,
+                           inputs.standardLengthsOnly, inputs.bushKind);
+    if (!startResultsTable(resultsTableCommand(profile, updateMode))) {
+        showMessage("Fehler bei Start von Programm tbtable.exe");
+        return 1;
+    }
+    exchange.handOn();
+    return 1;
+}
+
+} // namespace engines
