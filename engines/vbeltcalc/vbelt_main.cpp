@@ -1,6 +1,7 @@
 // The V-belt engine program.
 #include "engines/vbeltcalc/vbelt_main.h"
 
+#include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "engines/common/window/belt_engine.h"
@@ -24,7 +25,8 @@ void vbeltInputsToMetric(VBeltInputs& in) {
 int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
     registerEngineTemplates(EngineKind::VBelt);
     MessageBoxSink messageBoxes;
-    AnyPartIsStandard standardParts;
+    std::error_code ec;
+    VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
 
     BeltEngine<VBeltInputs> engine;
     engine.kind = EngineKind::VBelt;

@@ -81,6 +81,9 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
             DesignPassFiles files(flags.debug != 0);
             RejectionCounts counts{};
             DesignContext context = makeDesignContext(files, messages, flags.debug != 0, flags.processingMode1);
+            context.secondProcessingMode = flags.processingMode2;
+            context.svmax = flags.svmax;
+            context.sc2 = flags.sc2;
             context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
             context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
             waitDialog.clearStatus();

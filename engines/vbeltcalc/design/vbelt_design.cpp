@@ -44,7 +44,8 @@ int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, Reject
 
 int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
                    const DesignContext& context) {
-    return DesignAllTypes(std::move(inputs), priceFlag, solutions, counts, context, VBeltDesignFlags{});
+    const VBeltDesignFlags flags{context.secondProcessingMode, context.svmax != 0, context.sc2 != 0};
+    return DesignAllTypes(std::move(inputs), priceFlag, solutions, counts, context, flags);
 }
 
 } // namespace engines

@@ -14,7 +14,7 @@ namespace engines {
 int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
                    const DesignContext& context, const VBeltDesignFlags& flags);
 
-// The same without the V-belt flags (svmax, sc2 and the second processing mode all off).
+// The same with the V-belt flags taken from the context.
 int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
                    const DesignContext& context);
 
