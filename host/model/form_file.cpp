@@ -288,9 +288,6 @@ ObjNr InsertFormularObjekt(KlasseHandle formular) {
 int SetFormularInfo(KlasseHandle formular, ObjNr nr) {
     const FormularKopfWerte& werte = formularKopfWerte();
     RecordStore& store = recordStore();
-    std::vector<FieldValue> values;
-    if (!store.GetObjekt(formular, nr, values))
-        return 0;
     return store.setText(formular, nr, "Titel", werte.editedTitel) &&
                    store.setText(formular, nr, "Beschreib", werte.editedBeschreib) &&
                    store.setText(formular, nr, "Grosse", werte.editedGrosse)
