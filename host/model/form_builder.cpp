@@ -62,7 +62,7 @@ ObjNr FormBuilder::helpText(std::string_view text) {
 
 ObjNr FormBuilder::variable(const VariableSpec& spec) {
     auto help = [this](const std::string& text) { return text.empty() ? ObjNr{0} : helpText(text); };
-    NewVariable values{spec.Name,    spec.Kurz,    spec.Einheit,    spec.Formel,         spec.Typ,
+    NewVariable values{spec.Name,    spec.Kurz,    spec.Einheit,     spec.Formel,           spec.Typ,
                        spec.Minimal, spec.Maximal, help(spec.hilfe), help(spec.hilfeUnter), help(spec.hilfeUeber)};
     const ObjNr nr = InsertVariableObjekt(store_, tables_.Variable, values);
     if (nr == 0)
@@ -138,9 +138,8 @@ Placed FormBuilder::place(ObjNr variable, const PlacementSpec& spec, int index) 
             break;
         }
     }
-    placed.plazierung = store_.InsertObjekt(
-        tables_.Plazierung, {wertObj, variable, std::string(), valueRegion, labelRegion, placed.labelText,
-                             placed.valueField});
+    placed.plazierung = store_.InsertObjekt(tables_.Plazierung, {wertObj, variable, std::string(), valueRegion,
+                                                                 labelRegion, placed.labelText, placed.valueField});
     return placed;
 }
 

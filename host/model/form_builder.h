@@ -83,8 +83,8 @@ struct TextSpec {
 // Where a variable is placed: the label at (x, y) and the value field beside it.
 struct PlacementSpec {
     int x = 0, y = 0;
-    std::string label;     // empty: the variable's Name followed by ':'
-    int labelWidth = 0;    // 0: 8 units per character
+    std::string label;  // empty: the variable's Name followed by ':'
+    int labelWidth = 0; // 0: 8 units per character
     int valueWidth = 90;
     int height = 15;
     FontSpec font;

@@ -133,8 +133,8 @@ bool schreibeBilder(RecordStore& store, const fs::path& file, std::initializer_l
 }
 
 // Writes the whole form file into a new file beside `target` and puts it in place only when all was written.
-bool schreibeFormular(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf,
-                      std::uint32_t pruefwert, const fs::path& target) {
+bool schreibeFormular(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
+                      const fs::path& target) {
     platform::FileReplacement ersatz(target);
     const fs::path& file = ersatz.temporaryPath();
     const std::string_view kopfBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
@@ -181,8 +181,8 @@ int FormularLaden(std::string_view path) {
     if (!pruefwertVergleichen(*file, offset, ownerCheckValue(werte.ownerName)))
         return 0;
     offset = ladeBilder(store, *file, offset + 4,
-                        {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
-                         t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut});
+                        {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
+                         t.VarUndDll, t.TextAttribut});
     if (offset <= 0)
         return nichtGeladen();
     offset = LoadTextKlasse(store, t.HilfText, *file, offset);

@@ -20,8 +20,8 @@ namespace host {
 // Loads the form into the form tables and the header values; 1, or 0 after a message. A file that does not
 // open or has no complete header, or a wrong version text, changes nothing of the open form (nor its header).
 // A later failure (truncated image, check value or key byte missing: 197; check value or key byte differs:
-// 202) leaves the tables with what was read and FormularKopf with the new header, but the header values
-// (colours, FormularIdNr, FormularVersion, BerechnenNachLaden, key) untouched.
+// 202) leaves the tables with what was read, FormularKopf and the kept owner name from the new file, but the
+// other header values (colours, FormularIdNr, FormularVersion, BerechnenNachLaden, key) untouched.
 int FormularLaden(std::string_view path);
 
 // FormularLaden, then the number of the first object of `klasse`; 0 when the load failed.

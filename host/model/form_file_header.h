@@ -18,15 +18,15 @@ inline constexpr std::string_view kFormularDateiVersion = "Kaldor-V.7.00";
 
 // Offsets and widths of the header fields (integers are 32-bit little-endian).
 namespace kopf {
-inline constexpr std::size_t kOwner = 0;       // scrambled owner name, zero-closed, 13 bytes
+inline constexpr std::size_t kOwner = 0; // scrambled owner name, zero-closed, 13 bytes
 inline constexpr std::size_t kOwnerWidth = 13;
-inline constexpr std::size_t kKey = 13;        // key byte of the scrambling
-inline constexpr std::size_t kVersion = 14;    // file version text, zero-closed, 14 bytes
+inline constexpr std::size_t kKey = 13;     // key byte of the scrambling
+inline constexpr std::size_t kVersion = 14; // file version text, zero-closed, 14 bytes
 inline constexpr std::size_t kVersionWidth = 14;
-inline constexpr std::size_t kIdNr = 28;       // form ID number, signed
+inline constexpr std::size_t kIdNr = 28;        // form ID number, signed
 inline constexpr std::size_t kFormVersion = 32; // form version text, at most 7 characters, 8 bytes
 inline constexpr std::size_t kFormVersionWidth = 8;
-inline constexpr std::size_t kColours = 40;    // five colours of three integers each, in Parameter order
+inline constexpr std::size_t kColours = 40; // five colours of three integers each, in Parameter order
 } // namespace kopf
 
 using FormularKopfBytes = std::array<unsigned char, kFormularKopfGroesse>;

@@ -10,8 +10,8 @@ TEST(FormBuilderKinds, VarTypFollowsTheFormula) {
     const struct {
         const char* formel;
         int varTyp;
-    } cases[] = {{"", 1},      {"P*2", 2}, {"0", 2},     {"7.5", 3},  {"7.5x", 2}, {"#t.tab -1 K 0", 4},
-                 {"$F.DLP P 0 1", 3}, {"&", 6}, {"?", 5}, {"@", 7}};
+    } cases[] = {{"", 1},  {"P*2", 2}, {"0", 2}, {"7.5", 3}, {"7.5x", 2}, {"#t.tab -1 K 0", 4}, {"$F.DLP P 0 1", 3},
+                 {"&", 6}, {"?", 5},   {"@", 7}};
     for (const auto& c : cases)
         EXPECT_EQ(varTypFuerFormel(c.formel), c.varTyp) << c.formel;
 }

@@ -29,11 +29,10 @@ struct FormSnapshot {
 inline FormSnapshot snapshotOf(RecordStore& store, const FormTables& t) {
     FormSnapshot snap;
     const std::pair<const char*, KlasseHandle> klassen[] = {
-        {"Formular", t.Formular},         {"Variable", t.Variable},     {"FonElement", t.FonElement},
-        {"Text", t.Text},                 {"Plazierung", t.Plazierung}, {"VarWert", t.VarWert},
-        {"Bedingung", t.Bedingung},       {"Verzweigung", t.Verzweigung},
-        {"SeiteBeschriftung", t.SeiteBeschriftung}, {"VarUndDll", t.VarUndDll},
-        {"TextAttribut", t.TextAttribut}, {"HilfText", t.HilfText}};
+        {"Formular", t.Formular},   {"Variable", t.Variable},         {"FonElement", t.FonElement},
+        {"Text", t.Text},           {"Plazierung", t.Plazierung},     {"VarWert", t.VarWert},
+        {"Bedingung", t.Bedingung}, {"Verzweigung", t.Verzweigung},   {"SeiteBeschriftung", t.SeiteBeschriftung},
+        {"VarUndDll", t.VarUndDll}, {"TextAttribut", t.TextAttribut}, {"HilfText", t.HilfText}};
     for (const auto& [name, klasse] : klassen) {
         auto& objects = snap.klassen[name];
         for (ObjNr nr = store.NextObjekt(klasse, 0); nr != 0; nr = store.NextObjekt(klasse, nr)) {
@@ -65,8 +64,13 @@ protected:
         FormBuilder form;
         form.header(4711, "Be 1.2", "Meier");
         form.formular({.Titel = "Belt drive", .Beschreib = "V-belt drive, two pulleys", .Grosse = "DIN-A4"});
-        const ObjNr power = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .Typ = 18,
-                                           .Minimal = "0", .Maximal = "500", .wert = 7.5,
+        const ObjNr power = form.variable({.Name = "Power",
+                                           .Kurz = "P",
+                                           .Einheit = "kW",
+                                           .Typ = 18,
+                                           .Minimal = "0",
+                                           .Maximal = "500",
+                                           .wert = 7.5,
                                            .hilfe = "Power to transmit"});
         const ObjNr speed = form.variable({.Name = "Speed", .Kurz = "n", .Einheit = "1/min", .wert = 1450});
         form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*9550/n"});
@@ -75,24 +79,24 @@ protected:
         form.text({.Inhalt = "Drive data", .x = 30, .y = 30});
         form.place(power, {.x = 30, .y = 60});
         form.place(speed, {.x = 30, .y = 80});
-        store.InsertObjekt(tables.Bedingung, {"P", 1, "0", 0, 0, "", "", "UNBESETZT", ""});
+        EXPECT_NE(store.InsertObjekt(tables.Bedingung, {"P", 1, "0", 0, 0, "", "", "UNBESETZT", ""}), 0);
         std::vector<FieldValue> branch{std::string("P"), std::string("M")};
         for (int k = 1; k <= 10; ++k)
             branch.emplace_back(std::int32_t{k});
         for (int k = 1; k <= 10; ++k)
             branch.emplace_back(std::string(k == 1 ? "n" : ""));
-        store.InsertObjekt(tables.Verzweigung, branch);
+        EXPECT_NE(store.InsertObjekt(tables.Verzweigung, branch), 0);
         std::vector<FieldValue> labels;
         for (int page = 1; page <= 10; ++page) {
             labels.emplace_back("Page " + std::to_string(page));
             labels.emplace_back(std::int32_t{page});
         }
-        store.InsertObjekt(tables.SeiteBeschriftung, labels);
-        store.InsertObjekt(tables.VarUndDll, {power, "calc.so", 1, "-x", 0});
+        EXPECT_NE(store.InsertObjekt(tables.SeiteBeschriftung, labels), 0);
+        EXPECT_NE(store.InsertObjekt(tables.VarUndDll, {power, "calc.so", 1, "-x", 0}), 0);
         const ObjNr first = store.NextObjekt(tables.FonElement, 0);
         std::vector<FieldValue> pair(store.attributes(tables.TextAttribut).size(), std::int32_t{0});
         pair[0] = first;
-        store.InsertObjekt(tables.TextAttribut, pair);
+        EXPECT_NE(store.InsertObjekt(tables.TextAttribut, pair), 0);
     }
 
     FormSnapshot snapshot() { return snapshotOf(store, tables); }

@@ -13,7 +13,7 @@ TEST(FormFilePaths, LetztesZeichenSuchenNeverExaminesTheFirstCharacter) {
         char c;
         std::optional<std::size_t> expected;
     } cases[] = {{"\\FORM", '\\', std::nullopt}, {"C:\\FORM\\A.DLP", '\\', 7}, {"A.B.C", '.', 3},
-                 {"", '.', std::nullopt},      {".", '.', std::nullopt},     {"..", '.', 1},
+                 {"", '.', std::nullopt},        {".", '.', std::nullopt},     {"..", '.', 1},
                  {"ABC", 'X', std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(LetztesZeichenSuchen(c.text, c.c), c.expected) << c.text;

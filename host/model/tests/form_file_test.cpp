@@ -174,7 +174,9 @@ TEST_F(FormFileTest, ChangedOwnerOrKeyByteFailsWith202) {
     const struct {
         const char* what;
         std::size_t at;
-    } cases[] = {{"owner field", 0}, {"owner field end", 4}, {"key byte in the header", 13},
+    } cases[] = {{"owner field", 0},
+                 {"owner field end", 4},
+                 {"key byte in the header", 13},
                  {"final key byte", good.size() - 1}};
     for (const auto& c : cases) {
         std::string bad = good;
