@@ -5,7 +5,9 @@ set(SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 set(SUITE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests)
 file(MAKE_DIRECTORY ${SUITE_DIR})
 
-set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+# g++ 12 reports members left out of a designated initializer ({.x = 1}) as missing; they take their
+# default member initializers, which is what option structs rely on.
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
 function(suite_add_present_subdirs)

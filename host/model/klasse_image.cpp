@@ -174,8 +174,8 @@ bool typesAgree(char fileTyp, char memoryTyp) {
     return fileTyp == memoryTyp || (isInteger32(fileTyp) && isInteger32(memoryTyp));
 }
 
-bool readSchema(ImageReader& in, const RecordStore& store, KlasseHandle klasse, ImageKind kind,
-                std::vector<FileAttribut>& schema) {
+// The image's schema as the file states it, without a Klasse to match it against.
+bool readFileSchema(ImageReader& in, std::vector<FileAttribut>& schema) {
     std::string klasseName;
     std::int64_t count = 0;
     if (!in.item(klasseName, kMaxNameLength) || !in.number(count, kMaxAttributes))
@@ -193,6 +193,15 @@ bool readSchema(ImageReader& in, const RecordStore& store, KlasseHandle klasse, 
         if (!in.number(width, kMaxTextLength + 1) || !widthFitsType(a.typ, width))
             return false;
         a.width = static_cast<int>(width);
+    }
+    return true;
+}
+
+bool readSchema(ImageReader& in, const RecordStore& store, KlasseHandle klasse, ImageKind kind,
+                std::vector<FileAttribut>& schema) {
+    if (!readFileSchema(in, schema))
+        return false;
+    for (FileAttribut& a : schema) {
         a.target = store.findAttribut(klasse, a.name);
         if (!a.target || !typesAgree(a.typ, a.target->typ))
             return false;
@@ -325,6 +334,29 @@ long readImage(RecordStore& store, KlasseHandle klasse, const std::filesystem::p
 }
 
 } // namespace
+
+int ReadErstesObjektRoh(const std::filesystem::path& path, long offset, std::vector<RohWert>& values) {
+    values.clear();
+    ImageReader in(path);
+    std::vector<FileAttribut> schema;
+    if (!in.isOpen() || !in.seek(offset) || !readFileSchema(in, schema))
+        return 0;
+    const int c = in.next();
+    if (c == kEndByte)
+        return 1;
+    in.back(c);
+    std::int64_t nr = 0;
+    if (!in.number(nr, INT32_MAX) || nr == 0)
+        return 0;
+    for (const FileAttribut& a : schema) {
+        RohWert& value = values.emplace_back(RohWert{a.name, a.typ, std::string(a.width, '\0')});
+        if (!in.bytes(value.bytes.data(), value.bytes.size())) {
+            values.clear();
+            return 0;
+        }
+    }
+    return 1;
+}
 
 int SaveKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode) {
     return writeImage(store, klasse, path, mode, ImageKind::Plain);

@@ -11,6 +11,8 @@
 #include "host/model/record_store.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -40,5 +42,18 @@ long LoadKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::
 // As LoadKlasse for a text image: each object gets a new text block with the stored bytes. A failed block
 // allocation shows "Err MAlloc" and fails.
 long LoadTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset);
+
+// One value of an image as stored: the attribute's name and type code and its raw bytes.
+struct RohWert {
+    std::string name;
+    char typ = 0;
+    std::string bytes;
+};
+
+// Reads the schema of the image at `offset` and the raw values of its first object, in the image's attribute
+// order, without a Klasse or a store. 1 with `values` filled, 1 with `values` empty when the image holds no
+// object, 0 when the file cannot be read or the image is truncated or malformed. A value of a large `s`
+// attribute may throw std::bad_alloc.
+int ReadErstesObjektRoh(const std::filesystem::path& path, long offset, std::vector<RohWert>& values);
 
 } // namespace host

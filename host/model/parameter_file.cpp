@@ -167,6 +167,9 @@ int ParameterLesen(const fs::path& directory) {
 
     Parameter p = defaults(OhneEndTrenner(dir.string()));
     p.ProgrammVerzeichnis = textZeile(0, p.ProgrammVerzeichnis);
+    // A program directory of a Windows installation ("C:\KALDOR") that is not found here is this suite's own.
+    if (platform::hasDriveLetter(p.ProgrammVerzeichnis) && VerzeichnisAufloesen(p.ProgrammVerzeichnis, dir).empty())
+        p.ProgrammVerzeichnis = OhneEndTrenner(dir.string());
     if (!verzeichnisPruefen(p.ProgrammVerzeichnis, dir)) {
         ungueltigesVerzeichnis(p.ProgrammVerzeichnis, p.ProgrammVerzeichnis);
         return 0;

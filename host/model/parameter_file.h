@@ -46,8 +46,9 @@ inline constexpr const char* kParameterDateiName = "RURUVER.SYS";
 
 // Reads RURUVER.SYS from `directory` (the program directory when empty) into parameter(), or creates it
 // with the defaults when it is missing. Returns 1 on success, 0 when the file cannot be created or a
-// program, form or picture directory cannot be entered (a warning box names it). Lines that are missing
-// or hold no number keep their defaults, and one message lists them.
+// program, form or picture directory cannot be entered (a warning box names it). A program directory with
+// a drive letter that is not found here (a file from a Windows installation) becomes `directory`. Lines
+// that are missing or hold no number keep their defaults, and one message lists them.
 int ParameterLesen(const std::filesystem::path& directory = {});
 
 // Writes parameter() into ProgrammVerzeichnis/RURUVER.SYS; 1, or 0 when the file cannot be written.

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
 
@@ -37,25 +38,38 @@ Result<std::string> readFileBytes(const fs::path& path) {
 }
 
 Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    FileReplacement replacement(path);
+    std::FILE* f = std::fopen(replacement.temporaryPath().c_str(), "wb");
     if (!f)
         return ioError("Cannot write", path);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0 || errno == EINVAL) && ok;
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        Error e = ioError("Cannot write", path);
-        std::remove(temp.c_str());
-        return e;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        Error e = ioError("Cannot replace", path);
-        std::remove(temp.c_str());
-        return e;
-    }
+    if (!ok)
+        return ioError("Cannot write", path);
+    return replacement.commit();
+}
+
+FileReplacement::FileReplacement(fs::path target) : target_(std::move(target)) {
+    temporary_ = target_;
+    temporary_ += ".tmp" + std::to_string(::getpid());
+}
+
+FileReplacement::~FileReplacement() {
+    if (!committed_)
+        std::remove(temporary_.c_str());
+}
+
+Status FileReplacement::commit() {
+    const int fd = ::open(temporary_.c_str(), O_RDONLY);
+    if (fd < 0)
+        return ioError("Cannot write", target_);
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    if (!synced)
+        return ioError("Cannot write", target_);
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return ioError("Cannot replace", target_);
+    committed_ = true;
     return Status::success();
 }
 

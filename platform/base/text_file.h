@@ -17,6 +17,28 @@ Result<std::string> readFileBytes(const std::filesystem::path& path);
 // written, so a failed write never destroys what was there.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// A new file written in several steps beside `target` (by anyone, through temporaryPath()) that replaces
+// the target only on commit(). Without a successful commit the temporary file is removed and the target
+// stays as it was.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::filesystem::path target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    const std::filesystem::path& temporaryPath() const { return temporary_; }
+
+    // Flushes the new file to disk and renames it over the target; fails with the reason (the temporary
+    // file is removed then).
+    Status commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    bool committed_ = false;
+};
+
 // All lines of a text file without their line ends (CR LF or LF). A last line without a line end counts.
 Result<std::vector<std::string>> readLines(const std::filesystem::path& path);
 

@@ -61,6 +61,20 @@ TEST(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
     EXPECT_EQ(lines[17], "NOWHERE");
 }
 
+TEST(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
+    TempDir dir;
+    dir.write("Formular/.keep", "");
+    dir.write("bild/.keep", "");
+    dir.write("RURUVER.SYS", "C:\\KALDOR\r\nC:\\KALDOR\\FORMULAR\r\nC:\\KALDOR\\BILD\\\r\n");
+    testing::RecordingMessages messages;
+    ASSERT_EQ(ParameterLesen(dir.path()), 1);
+    EXPECT_EQ(parameter().ProgrammVerzeichnis, dir.path().string());
+    EXPECT_EQ(parameter().FormularOrdner, "C:\\KALDOR\\FORMULAR"); // kept as written, mapped when used
+    EXPECT_EQ(parameter().BildOrdner, "C:\\KALDOR\\BILD");
+    EXPECT_EQ(VerzeichnisAufloesen(parameter().FormularOrdner, dir.path()), dir / "Formular");
+    ASSERT_EQ(messages.shown.size(), 1u); // lines 4 to 18 are missing
+}
+
 TEST(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
     TempDir dir;
     dir.write("RURUVER.SYS", ".\nNO_FORMS\n.\n1\n");

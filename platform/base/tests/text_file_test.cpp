@@ -78,5 +78,22 @@ TEST(TextFile, AtomicWriteReplacesOnlyOnSuccess) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no temp left over
 }
 
+TEST(TextFile, ReplacementWithoutCommitLeavesTargetAlone) {
+    TempDir dir;
+    auto path = dir.write("f.bin", "old");
+    {
+        FileReplacement replacement(path);
+        ASSERT_TRUE(writeFileAtomically(replacement.temporaryPath(), "half").ok());
+    }
+    EXPECT_EQ(readFileBytes(path).value(), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    FileReplacement replacement(path);
+    ASSERT_TRUE(writeFileAtomically(replacement.temporaryPath(), "new").ok());
+    ASSERT_TRUE(replacement.commit().ok());
+    EXPECT_EQ(readFileBytes(path).value(), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 } // namespace
 } // namespace platform

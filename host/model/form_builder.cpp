@@ -1,0 +1,150 @@
+// The form builder: variables, values, elements, texts and placements made through the record store.
+#include "host/model/form_builder.h"
+
+#include "host/model/form_file.h"
+#include "host/model/form_file_header.h"
+#include "host/model/parameter_file.h"
+#include "platform/base/numbers.h"
+
+namespace host {
+namespace {
+
+int textWidth(std::string_view text, int given) {
+    return given > 0 ? given : 8 * static_cast<int>(text.size());
+}
+
+} // namespace
+
+int varTypFuerFormel(std::string_view formel) {
+    if (formel.empty())
+        return 1;
+    switch (formel.front()) {
+    case '#':
+        return 4;
+    case '$':
+        return 3;
+    case '&':
+        return 6;
+    case '?':
+        return 5;
+    case '@':
+        return 7;
+    default:
+        break;
+    }
+    const auto number = platform::parseNumber(formel);
+    return number && *number != 0.0 ? 3 : 2;
+}
+
+FormBuilder::FormBuilder(RecordStore& store, const FormTables& tables) : store_(store), tables_(tables) {
+    ClearFormular(store_, tables_);
+    FormularKopfWerte& werte = formularKopfWerte();
+    werte = FormularKopfWerte{};
+    writeKopfFarben(werte.FormularKopf, parameter());
+}
+
+FormBuilder& FormBuilder::header(std::int32_t idNr, std::string_view version, std::string_view owner) {
+    FormularKopfWerte& werte = formularKopfWerte();
+    werte.FormularIdNr = idNr;
+    werte.FormularVersion = std::string(version.substr(0, std::min<std::size_t>(version.size(), 7)));
+    werte.ownerName = std::string(owner);
+    writeKopfIdUndVersion(werte.FormularKopf, idNr, werte.FormularVersion);
+    return *this;
+}
+
+ObjNr FormBuilder::formular(const FormularSpec& spec) {
+    return store_.InsertObjekt(tables_.Formular, {spec.Pfad, spec.FileName, spec.Titel, spec.Beschreib, spec.Grosse});
+}
+
+ObjNr FormBuilder::helpText(std::string_view text) {
+    return store_.InsertTextObjekt(tables_.HilfText, text);
+}
+
+ObjNr FormBuilder::variable(const VariableSpec& spec) {
+    auto help = [this](const std::string& text) { return text.empty() ? ObjNr{0} : helpText(text); };
+    NewVariable values{spec.Name,    spec.Kurz,    spec.Einheit,     spec.Formel,           spec.Typ,
+                       spec.Minimal, spec.Maximal, help(spec.hilfe), help(spec.hilfeUnter), help(spec.hilfeUeber)};
+    const ObjNr nr = InsertVariableObjekt(store_, tables_.Variable, values);
+    if (nr == 0)
+        return 0;
+    const int list = spec.List != 0 ? spec.List : (spec.liste.empty() ? 0 : 1);
+    store_.setInt(tables_.Variable, nr, "VarTyp", spec.VarTyp.value_or(varTypFuerFormel(spec.Formel)));
+    store_.setInt(tables_.Variable, nr, "Feldweite", spec.Feldweite);
+    store_.setInt(tables_.Variable, nr, "Nachkomma", spec.Nachkomma);
+    store_.setInt(tables_.Variable, nr, "Anzeig", spec.Anzeig);
+    store_.setInt(tables_.Variable, nr, "List", list);
+    store_.setInt(tables_.Variable, nr, "Anzahl", static_cast<std::int32_t>(spec.liste.size()));
+    value(nr, spec.wert.value_or(0.0), 0, spec.wert ? 2 : 0);
+    for (std::size_t k = 0; k < spec.liste.size(); ++k)
+        value(nr, spec.liste[k], static_cast<int>(k + 1));
+    return nr;
+}
+
+ObjNr FormBuilder::value(ObjNr variable, double wert, int index, int status) {
+    return store_.InsertObjekt(tables_.VarWert, {wert, index, variable, status});
+}
+
+int FormBuilder::regionCount() const {
+    return static_cast<int>(store_.objectCount(tables_.FonElement));
+}
+
+ObjNr FormBuilder::element(const ElementSpec& s) {
+    return store_.InsertObjekt(tables_.FonElement,
+                               {static_cast<std::int32_t>(s.Typ), s.x1, s.y1, s.x2, s.y2, regionCount(), s.Pen,
+                                s.PenDich, s.Rot, s.Gruen, s.Blau, s.Buendig, s.x1, s.y1, s.Res, 0, 0, 0});
+}
+
+namespace {
+
+ObjNr insertText(RecordStore& store, KlasseHandle text, std::string_view inhalt, int rgnNr, const FontSpec& f) {
+    return store.InsertObjekt(text, {std::string(inhalt), rgnNr, f.Height, 0, 0, 0, f.Weight, f.Italic, 0, 0, 0, 0, 0,
+                                     0, 0, f.FaceName, f.Color});
+}
+
+} // namespace
+
+ObjNr FormBuilder::text(const TextSpec& spec) {
+    const int rgnNr = regionCount();
+    const int height = spec.font.Height < 0 ? -spec.font.Height : spec.font.Height;
+    const ObjNr nr = element({'T', spec.x, spec.y, spec.x + textWidth(spec.Inhalt, spec.width), spec.y + height});
+    if (nr == 0)
+        return 0;
+    insertText(store_, tables_.Text, spec.Inhalt, rgnNr, spec.font);
+    return nr;
+}
+
+Placed FormBuilder::place(ObjNr variable, const PlacementSpec& spec, int index) {
+    Placed placed;
+    std::string label = spec.label;
+    if (label.empty()) {
+        store_.getText(tables_.Variable, variable, "Name", label);
+        label += ':';
+    }
+    const int labelRegion = regionCount();
+    const int labelRight = spec.x + textWidth(label, spec.labelWidth);
+    placed.label = element({'T', spec.x, spec.y, labelRight, spec.y + spec.height});
+    placed.labelText = insertText(store_, tables_.Text, label, labelRegion, spec.font);
+
+    const int valueRegion = regionCount();
+    const int valueLeft = labelRight + 5;
+    placed.valueField = element({'V', valueLeft, spec.y, valueLeft + spec.valueWidth, spec.y + spec.height});
+
+    // The shown value record: the first of the variable, or the one with the list index.
+    ObjNr wertObj = store_.FindObjekt(tables_.VarWert, 0, "VarObj", FieldValue(variable));
+    for (ObjNr nr = wertObj; index > 0 && nr != 0; nr = store_.FindObjekt(tables_.VarWert, nr, "VarObj", variable)) {
+        std::int32_t at = 0;
+        if (store_.getInt(tables_.VarWert, nr, "Index", at) && at == index) {
+            wertObj = nr;
+            break;
+        }
+    }
+    placed.plazierung = store_.InsertObjekt(tables_.Plazierung, {wertObj, variable, std::string(), valueRegion,
+                                                                 labelRegion, placed.labelText, placed.valueField});
+    return placed;
+}
+
+int FormBuilder::save(std::string_view path) {
+    return FormularSpeichern(path);
+}
+
+} // namespace host

@@ -1,0 +1,311 @@
+// Loading and saving form files, reading another form's header and first images, the form-information record.
+#include "host/model/form_file.h"
+
+#include "host/model/form_file_header.h"
+#include "host/model/form_file_paths.h"
+#include "host/model/form_tables.h"
+#include "host/model/klasse_image.h"
+#include "host/model/owner_scrambling.h"
+#include "host/model/parameter_file.h"
+#include "host/model/shaft_file_link.h"
+#include "host/model/user_messages.h"
+#include "platform/base/program_dir.h"
+#include "platform/base/string_table.h"
+#include "platform/base/text_file.h"
+#include "platform/base/text_mode_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <new>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+std::string text(int id) {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        for (int lang : {platform::language::kGerman, platform::language::kEnglish}) {
+            platform::programStrings().add(lang, {{161, "Insufficient memory available!"},
+                                                  {197, "File cannot be loaded!"},
+                                                  {201, "Incorrect version!"},
+                                                  {202, "Aha! It will not work like this!"},
+                                                  {203, "File cannot be written!"}});
+        }
+    });
+    return platform::programStrings().text(id);
+}
+
+// Message 197 in a standard message box; result 0.
+int nichtGeladen() {
+    userMessages().ask(text(197), "", UserMessages::Buttons::Ok);
+    return 0;
+}
+
+// The string in the error box; result 0.
+int fehler(int id) {
+    ShowError(text(id));
+    return 0;
+}
+
+std::optional<std::string> readBytesAt(const fs::path& path, long offset, std::size_t count) {
+    std::error_code ec;
+    if (offset < 0 || fs::is_directory(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    if (!in || !in.seekg(offset) || !in.read(bytes.data(), static_cast<std::streamsize>(count)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::uint32_t littleEndian32(std::string_view bytes) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return v;
+}
+
+std::string littleEndianBytes(std::uint32_t v) {
+    std::string bytes(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(v >> (8 * i));
+    return bytes;
+}
+
+// The header of a form file with its version checked; nullopt after 197 (no file, no complete header) or 201.
+std::optional<FormularKopfBytes> gepruefterKopf(const std::optional<fs::path>& file) {
+    if (!file)
+        return nichtGeladen(), std::nullopt;
+    const auto bytes = readBytesAt(*file, 0, kFormularKopfGroesse);
+    if (!bytes)
+        return nichtGeladen(), std::nullopt;
+    FormularKopfBytes kopf;
+    std::copy(bytes->begin(), bytes->end(), kopf.begin());
+    if (!hasFormularDateiVersion(kopf))
+        return fehler(201), std::nullopt;
+    return kopf;
+}
+
+std::string ownerOf(const FormularKopfBytes& kopf) {
+    const std::string_view field(reinterpret_cast<const char*>(kopf.data() + kopf::kOwner), kopf::kOwnerWidth);
+    return unscrambleOwner(field, kopf[kopf::kKey]);
+}
+
+// Loads the images one after another from `offset`; the offset behind the last one (-1 when the file ends
+// there), or 0 when one fails or the file ends before the last.
+long ladeBilder(RecordStore& store, const fs::path& file, long offset, std::initializer_list<KlasseHandle> klassen) {
+    for (KlasseHandle klasse : klassen) {
+        if (offset <= 0)
+            return 0;
+        offset = LoadKlasse(store, klasse, file, offset);
+    }
+    return offset;
+}
+
+// The check value stored at `offset`: 197 when it cannot be read, 202 when it differs.
+int pruefwertVergleichen(const fs::path& file, long offset, std::uint32_t expected) {
+    const auto stored = readBytesAt(file, offset, 4);
+    if (!stored)
+        return nichtGeladen();
+    if (littleEndian32(*stored) != expected)
+        return fehler(202);
+    return 1;
+}
+
+bool schreibeBytes(const fs::path& file, std::string_view bytes, SaveMode mode) {
+    std::FILE* f = std::fopen(file.c_str(), mode == SaveMode::Append ? "ab" : "wb");
+    if (!f)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
+bool schreibeBilder(RecordStore& store, const fs::path& file, std::initializer_list<KlasseHandle> klassen) {
+    for (KlasseHandle klasse : klassen) {
+        if (!SaveKlasse(store, klasse, file, SaveMode::Append))
+            return false;
+    }
+    return true;
+}
+
+// Writes the whole form file into a new file beside `target` and puts it in place only when all was written.
+bool schreibeFormular(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
+                      const fs::path& target) {
+    platform::FileReplacement ersatz(target);
+    const fs::path& file = ersatz.temporaryPath();
+    const std::string_view kopfBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
+    return schreibeBytes(file, kopfBytes, SaveMode::Create) && schreibeBilder(store, file, {t.Formular, t.Variable}) &&
+           schreibeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
+           schreibeBilder(store, file,
+                          {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
+                           t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
+           SaveTextKlasse(store, t.HilfText, file, SaveMode::Append) &&
+           schreibeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append) &&
+           ersatz.commit().ok();
+}
+
+std::string rohText(const RohWert& value, std::size_t maxLength) {
+    const std::string_view bytes = value.bytes;
+    const std::string_view text = bytes.substr(0, bytes.find('\0'));
+    return std::string(text.substr(0, std::min(text.size(), maxLength)));
+}
+
+std::string bounded(std::string text, std::size_t maxLength) {
+    if (text.size() > maxLength)
+        text.resize(maxLength);
+    return text;
+}
+
+} // namespace
+
+int FormularLaden(std::string_view path) {
+    const auto file = vorhandeneDatei(path);
+    const auto kopf = gepruefterKopf(file);
+    if (!kopf)
+        return 0;
+    FormularKopfWerte& werte = formularKopfWerte();
+    RecordStore& store = recordStore();
+    const FormTables& t = formTables();
+    werte.FormularKopf = *kopf;
+    const std::uint8_t key = (*kopf)[kopf::kKey];
+    werte.ownerName = ownerOf(*kopf);
+
+    ClearFormular(store, t);
+    long offset = ladeBilder(store, *file, kFormularKopfGroesse, {t.Formular, t.Variable});
+    if (offset <= 0)
+        return nichtGeladen();
+    if (!pruefwertVergleichen(*file, offset, ownerCheckValue(werte.ownerName)))
+        return 0;
+    offset = ladeBilder(store, *file, offset + 4,
+                        {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
+                         t.VarUndDll, t.TextAttribut});
+    if (offset <= 0)
+        return nichtGeladen();
+    offset = LoadTextKlasse(store, t.HilfText, *file, offset);
+    if (offset <= 0)
+        return nichtGeladen();
+    const auto keyByte = readBytesAt(*file, offset, 1);
+    if (!keyByte)
+        return nichtGeladen();
+    if (static_cast<std::uint8_t>((*keyByte)[0]) != key)
+        return fehler(202);
+
+    werte.ownerKey = key;
+    readKopfFarben(*kopf, parameter());
+    werte.FormularIdNr = readKopfInt(*kopf, kopf::kIdNr);
+    werte.FormularVersion = readKopfText(*kopf, kopf::kFormVersion, kopf::kFormVersionWidth);
+    werte.BerechnenNachLaden = berechnenNachLadenFuer(werte.FormularVersion);
+    return 1;
+}
+
+ObjNr FormularLadenErstesObjekt(std::string_view path, KlasseHandle klasse) {
+    if (!FormularLaden(path))
+        return 0;
+    return recordStore().NextObjekt(klasse, 0);
+}
+
+int FormularSpeichern(std::string_view path) {
+    FormularKopfWerte& werte = formularKopfWerte();
+    const std::uint8_t key = chooseOwnerKey(werte.ownerName, werte.ownerKey);
+    writeKopfText(werte.FormularKopf, kopf::kOwner, kopf::kOwnerWidth, scrambleOwner(werte.ownerName, key));
+    werte.FormularKopf[kopf::kKey] = key;
+    writeKopfText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
+
+    if (!schreibeFormular(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
+                          zuSchreibendeDatei(path)))
+        return fehler(203);
+    if (!werte.hasShaftFile)
+        return 1;
+    if (!shaftFileLink().FetchShaftFile(path))
+        return 0;
+    platform::createEmptyFile(platform::programDirectory() / "save.$$$");
+    return 1;
+}
+
+int FormularKopfLesen(std::string_view directory, std::string_view name) {
+    const auto file = vorhandeneDatei(pfadVerbinden(directory, name));
+    const auto kopf = gepruefterKopf(file);
+    if (!kopf)
+        return 0;
+    FormularKopfWerte& werte = formularKopfWerte();
+    werte.FormularIdNr = readKopfInt(*kopf, kopf::kIdNr);
+    werte.FormularVersion = readKopfText(*kopf, kopf::kFormVersion, kopf::kFormVersionWidth);
+
+    std::vector<RohWert> values;
+    try {
+        if (!ReadErstesObjektRoh(*file, kFormularKopfGroesse, values))
+            return nichtGeladen();
+    } catch (const std::bad_alloc&) {
+        return fehler(161);
+    }
+    if (values.empty())
+        return 1;
+    if (values.size() < 5)
+        return nichtGeladen();
+    werte.shownTitel = rohText(values[2], kMaxTitelLength);
+    werte.shownBeschreib = rohText(values[3], kMaxBeschreibLength);
+    werte.shownGrosse = rohText(values[4], kMaxGrosseLength);
+    return 1;
+}
+
+int FormularTitelLesen(std::string_view directory, std::string_view name) {
+    const std::string dir = directory.empty() ? parameter().FormularOrdner : std::string(directory);
+    const auto file = vorhandeneDatei(pfadVerbinden(dir, name));
+    const auto kopf = gepruefterKopf(file);
+    if (!kopf)
+        return 0;
+    const std::uint32_t pruefwert = ownerCheckValue(ownerOf(*kopf));
+
+    RecordStore& store = recordStore();
+    const ObjNr zaehler = store.ObjNrZaehler();
+    struct ZaehlerZurueck {
+        RecordStore& store;
+        ObjNr value;
+        ~ZaehlerZurueck() { store.SetObjNrZaehler(value); }
+    } zurueck{store, zaehler};
+
+    const ImportTables& imp = importTables();
+    long offset = ladeBilder(store, *file, kFormularKopfGroesse, {imp.Formular, imp.Variable});
+    if (offset <= 0)
+        return nichtGeladen();
+    if (!pruefwertVergleichen(*file, offset, pruefwert))
+        return 0;
+    offset = ladeBilder(store, *file, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
+    if (offset == 0)
+        return nichtGeladen();
+    return 1;
+}
+
+ObjNr InsertFormularObjekt(KlasseHandle formular) {
+    const auto& neu = formularKopfWerte().newForm;
+    return recordStore().InsertObjekt(formular, {neu.Pfad, neu.FileName, neu.Titel, neu.Beschreib, neu.Grosse});
+}
+
+int SetFormularInfo(KlasseHandle formular, ObjNr nr) {
+    const FormularKopfWerte& werte = formularKopfWerte();
+    RecordStore& store = recordStore();
+    return store.setText(formular, nr, "Titel", werte.editedTitel) &&
+                   store.setText(formular, nr, "Beschreib", werte.editedBeschreib) &&
+                   store.setText(formular, nr, "Grosse", werte.editedGrosse)
+               ? 1
+               : 0;
+}
+
+int GetFormularInfo(KlasseHandle formular, ObjNr nr) {
+    FormularKopfWerte& werte = formularKopfWerte();
+    RecordStore& store = recordStore();
+    std::string titel, beschreib, grosse;
+    if (!store.getText(formular, nr, "Titel", titel) || !store.getText(formular, nr, "Beschreib", beschreib) ||
+        !store.getText(formular, nr, "Grosse", grosse))
+        return 0;
+    werte.shownTitel = bounded(titel, kMaxTitelLength);
+    werte.shownBeschreib = bounded(beschreib, kMaxBeschreibLength);
+    werte.shownGrosse = bounded(grosse, kMaxGrosseLength);
+    return 1;
+}
+
+} // namespace host

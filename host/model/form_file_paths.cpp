@@ -1,0 +1,79 @@
+// Path helpers: last-character search, splitting a path, existence, mapping form paths onto files.
+#include "host/model/form_file_paths.h"
+
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+} // namespace
+
+std::optional<std::size_t> LetztesZeichenSuchen(std::string_view text, char c) {
+    for (std::size_t i = text.size(); i > 1; --i) {
+        if (text[i - 1] == c)
+            return i - 1;
+    }
+    return std::nullopt;
+}
+
+PfadTeile PfadZerlegen(std::string_view path) {
+    PfadTeile teile;
+    if (const auto colon = path.rfind(':'); colon != std::string_view::npos) {
+        teile.laufwerk = path.substr(0, colon);
+        path.remove_prefix(colon + 1);
+    }
+    std::size_t separator = std::string_view::npos;
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (isSeparator(path[i - 1])) {
+            separator = i - 1;
+            break;
+        }
+    }
+    if (separator != std::string_view::npos) {
+        teile.verzeichnis = path.substr(0, separator);
+        path.remove_prefix(separator + 1);
+    }
+    if (const auto dot = path.rfind('.'); dot != std::string_view::npos) {
+        teile.name = path.substr(0, dot);
+        teile.erweiterung = path.substr(dot + 1);
+    } else {
+        teile.name = path;
+    }
+    return teile;
+}
+
+int DateiExistiert(std::string_view path) {
+    const auto file = vorhandeneDatei(path);
+    std::error_code ec;
+    return file && !fs::is_directory(*file, ec) ? 1 : 0;
+}
+
+std::string pfadVerbinden(std::string_view directory, std::string_view name) {
+    std::string path(directory);
+    if (!path.empty() && !isSeparator(path.back()))
+        path.push_back('\\');
+    path.append(name);
+    return path;
+}
+
+std::optional<fs::path> vorhandeneDatei(std::string_view path) {
+    if (path.empty())
+        return std::nullopt;
+    auto found = platform::resolveExisting(path, platform::programDirectory());
+    if (!found)
+        return std::nullopt;
+    return found.value();
+}
+
+fs::path zuSchreibendeDatei(std::string_view path) {
+    return platform::resolveForWrite(path, platform::programDirectory());
+}
+
+} // namespace host

@@ -1,0 +1,25 @@
+// What the form file needs of the shaft program: copying its working file back to the form's shaft file.
+#pragma once
+
+#include <string_view>
+
+namespace host {
+
+// The program's link to the shaft program installs the real implementation at start-up; tests install fakes.
+class ShaftFileLink {
+public:
+    virtual ~ShaftFileLink() = default;
+
+    // Copies the shaft program's working file to the form path with its last three characters replaced by
+    // ASC. 1, or 0 after the operation showed its own message.
+    virtual int FetchShaftFile(std::string_view formPath) = 0;
+};
+
+// The link in use. Until one is installed, FetchShaftFile shows "Error with copy of shaft file !" and
+// returns 0 (nothing can be fetched without the shaft program).
+ShaftFileLink& shaftFileLink();
+
+// Installs a link (the caller keeps it alive); nullptr restores the default. Returns the previous one.
+ShaftFileLink* installShaftFileLink(ShaftFileLink* link);
+
+} // namespace host

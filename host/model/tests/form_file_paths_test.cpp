@@ -1,0 +1,58 @@
+// Tests of the path helpers: last-character search, splitting a path, file existence.
+#include "host/model/form_file_paths.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TEST(FormFilePaths, LetztesZeichenSuchenNeverExaminesTheFirstCharacter) {
+    const struct {
+        const char* text;
+        char c;
+        std::optional<std::size_t> expected;
+    } cases[] = {{"\\FORM", '\\', std::nullopt}, {"C:\\FORM\\A.DLP", '\\', 7}, {"A.B.C", '.', 3},
+                 {"", '.', std::nullopt},        {".", '.', std::nullopt},     {"..", '.', 1},
+                 {"ABC", 'X', std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LetztesZeichenSuchen(c.text, c.c), c.expected) << c.text;
+}
+
+TEST(FormFilePaths, PfadZerlegenSplitsDriveDirectoryNameExtension) {
+    const struct {
+        const char* path;
+        PfadTeile expected;
+    } cases[] = {
+        {"C:\\FORM\\TEST.DLP", {"C", "\\FORM", "TEST", "DLP"}},
+        {"TEST", {"", "", "TEST", ""}},
+        {"TEST.", {"", "", "TEST", ""}},
+        {"\\TEST.DLP", {"", "", "TEST", "DLP"}},
+        {"C:TEST.DLP", {"C", "", "TEST", "DLP"}},
+        {"C:\\A.B\\TEST", {"C", "\\A.B", "TEST", ""}},
+        {"/home/u/forms/belt.v2.dlp", {"", "/home/u/forms", "belt.v2", "dlp"}},
+    };
+    for (const auto& c : cases) {
+        const PfadTeile t = PfadZerlegen(c.path);
+        EXPECT_EQ(t.laufwerk, c.expected.laufwerk) << c.path;
+        EXPECT_EQ(t.verzeichnis, c.expected.verzeichnis) << c.path;
+        EXPECT_EQ(t.name, c.expected.name) << c.path;
+        EXPECT_EQ(t.erweiterung, c.expected.erweiterung) << c.path;
+    }
+}
+
+TEST(FormFilePaths, DateiExistiertFindsFilesWithoutRegardToCase) {
+    platform::testing::TempDir dir;
+    dir.write("Forms/Belt.dlp", "x");
+    EXPECT_EQ(DateiExistiert((dir / "forms/BELT.DLP").string()), 1);
+    EXPECT_EQ(DateiExistiert(pfadVerbinden((dir / "FORMS").string(), "belt.DLP")), 1);
+    EXPECT_EQ(DateiExistiert((dir / "forms").string()), 0); // a directory
+    EXPECT_EQ(DateiExistiert((dir / "forms/none.dlp").string()), 0);
+    EXPECT_EQ(DateiExistiert(""), 0);
+    EXPECT_EQ(pfadVerbinden("C:\\F", "A.DLP"), "C:\\F\\A.DLP");
+    EXPECT_EQ(pfadVerbinden("C:\\F\\", "A.DLP"), "C:\\F\\A.DLP");
+    EXPECT_EQ(pfadVerbinden("", "A.DLP"), "A.DLP");
+}
+
+} // namespace
+} // namespace host
