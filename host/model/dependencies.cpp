@@ -204,6 +204,8 @@ bool compileFormulas(CalculationContext& context) {
 } // namespace
 
 void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
+    // Names are resolved first and the records appended afterwards, so the look-ups run on one index.
+    std::vector<std::pair<ObjNr, ObjNr>> pairs;
     std::unordered_set<std::int64_t> recorded;
     for (const StoredFormel& formel : storedFormeln(context)) {
         for (int i = formel.first; i <= formel.last && i <= context.tokens.last(); ++i) {
@@ -217,9 +219,11 @@ void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
             const std::int64_t pair = (std::int64_t(formel.owner) << 32) | std::uint32_t(used);
             if (mode == ZuordnungMode::Distinct && !recorded.insert(pair).second)
                 continue;
-            context.store.InsertObjekt(context.tables.Zuordnung, {formel.owner, used});
+            pairs.emplace_back(formel.owner, used);
         }
     }
+    for (const auto& [owner, used] : pairs)
+        context.store.InsertObjekt(context.tables.Zuordnung, {owner, used});
 }
 
 int BuildZuordnung(CalculationContext& context) {
