@@ -80,8 +80,13 @@ private:
             return Step::Go;
         }
         ObjNr variable = 0;
+        return namedValue(read.name, variable, value);
+    }
+
+    // The value of the variable named `name`; messages 194 / 195 when missing, skip when it has none.
+    Step namedValue(const std::string& name, ObjNr& variable, double& value) const {
         ObjNr record = 0;
-        if (const Step found = findNamed(read.name, variable, record); found != Step::Go)
+        if (const Step found = findNamed(name, variable, record); found != Step::Go)
             return found;
         if (c_.intOf(c_.tables.VarWert, record, "Status") == 0)
             return Step::Skip;
@@ -159,12 +164,8 @@ private:
             if (!outputOrConstant && holds && seriesTarget && c_.form.variableByShortName(read.name) == 0)
                 return Step::Skip;
             ObjNr source = 0;
-            ObjNr sourceRecord = 0;
-            if (const Step found = findNamed(read.name, source, sourceRecord); found != Step::Go)
+            if (const Step found = namedValue(read.name, source, value); found != Step::Go)
                 return found;
-            if (c_.intOf(c_.tables.VarWert, sourceRecord, "Status") == 0)
-                return Step::Skip;
-            value = c_.doubleOf(c_.tables.VarWert, sourceRecord, "Wert");
             if (InBerechnungsliste(c_, source)) {
                 double computed = 0.0;
                 if (VariableBerechnen(c_, source, 0, computed) == 0) {
