@@ -122,33 +122,27 @@ ObjNr StoreFormulaForm::valueRecordAt(ObjNr variable, int listIndex) const {
 }
 
 ObjNr StoreFormulaForm::placementOfValue(ObjNr valueRecord) const {
-    if (valueRecord == 0)
-        return 0;
-    ensureIndex();
-    const auto it = placementByValue_.find(valueRecord);
-    std::int32_t stored = 0;
-    if (it != placementByValue_.end() && store_.getInt(tables_.Plazierung, it->second, "WertObj", stored) &&
-        stored == valueRecord)
-        return it->second;
-    // Most values of a large form are not placed: a miss of a fresh index is trusted, or every repaint
-    // of an unplaced value would walk all placements.
-    if (it == placementByValue_.end())
-        return 0;
-    return store_.FindObjekt(tables_.Plazierung, 0, "WertObj", valueRecord);
+    return indexedPlacement(placementByValue_, "WertObj", valueRecord);
 }
 
 ObjNr StoreFormulaForm::placementOfVariable(ObjNr variable) const {
-    if (variable == 0)
+    return indexedPlacement(placementByVariable_, "VarObj", variable);
+}
+
+ObjNr StoreFormulaForm::indexedPlacement(const std::unordered_map<ObjNr, ObjNr>& index, std::string_view attribute,
+                                         ObjNr key) const {
+    if (key == 0)
         return 0;
     ensureIndex();
-    const auto it = placementByVariable_.find(variable);
-    std::int32_t stored = 0;
-    if (it != placementByVariable_.end() && store_.getInt(tables_.Plazierung, it->second, "VarObj", stored) &&
-        stored == variable)
-        return it->second;
-    if (it == placementByVariable_.end())
+    const auto it = index.find(key);
+    // Most values of a large form are not placed: a miss of a fresh index is trusted, or every repaint
+    // of an unplaced value would walk all placements.
+    if (it == index.end())
         return 0;
-    return store_.FindObjekt(tables_.Plazierung, 0, "VarObj", variable);
+    std::int32_t stored = 0;
+    if (store_.getInt(tables_.Plazierung, it->second, attribute, stored) && stored == key)
+        return it->second;
+    return store_.FindObjekt(tables_.Plazierung, 0, attribute, key);
 }
 
 OperandValue StoreFormulaForm::operandValue(int variable, int listIndex) const {
