@@ -1,6 +1,7 @@
 // The form's Klassen: schemas, creation at start-up, clearing, new variables and the import set.
 #include "host/model/form_tables.h"
 
+#include "host/model/formula_tokens.h"
 #include "host/model/user_messages.h"
 
 #include <array>
@@ -194,6 +195,7 @@ void ClearFormular(RecordStore& store, const FormTables& tables) {
     store.ClearTextKlasse(tables.InhaltText);
     for (KlasseHandle klasse : {tables.SeiteBeschriftung, tables.VarUndDll, tables.TextAttribut})
         store.ClearKlasse(klasse);
+    formelTokens().TokensFreigeben();
     if (compiledFormulaRelease())
         compiledFormulaRelease()();
 }

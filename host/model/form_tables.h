@@ -64,7 +64,8 @@ void setCompiledFormulaRelease(std::function<void()> release);
 // Deletes every object of the form in the order Formular, Variable, FonElement, Text, Plazierung, VarWert,
 // Tmp, Formel, Zuordnung, Bedingung, Verzweigung, HilfText (freeing its text blocks), Resource, InhaltText
 // (freeing its text blocks), SeiteBeschriftung, VarUndDll, TextAttribut; empty handles are skipped and
-// HauptKlasse is left alone. Then frees the compiled formulas.
+// HauptKlasse is left alone. Then empties the shared token table (formelTokens()) and calls the release
+// registered with setCompiledFormulaRelease.
 void ClearFormular(RecordStore& store, const FormTables& tables);
 
 // The ten values a new variable starts with; the rest of its attributes start at 0.

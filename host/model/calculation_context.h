@@ -1,0 +1,105 @@
+// The state a form's calculation works on: the records, the token table, the calculation list and the
+// settings, with the small record helpers that dependencies, conditions, branches and checks share.
+#pragma once
+
+#include "host/model/calculation_services.h"
+#include "host/model/form_tables.h"
+#include "host/model/formula_evaluator.h"
+#include "host/model/formula_store_adapter.h"
+#include "host/model/formula_tokens.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// Entries of the calculation list and of the dependants list; 502 at most.
+inline constexpr int kBerechnungslisteGroesse = 502;
+// The number message 123 names as the most variables a calculation handles.
+inline constexpr int kMaxBerechneteVariablen = 500;
+
+// One entry: a variable and a list index (-1: all values). Variable 0 is an empty slot.
+struct ListenEintrag {
+    ObjNr variable = 0;
+    int index = -1;
+    bool operator==(const ListenEintrag&) const = default;
+};
+using Berechnungsliste = std::vector<ListenEintrag>;
+
+// Settings of the calculation that live for the whole run of the program.
+struct CalculationSettings {
+    // Above 10 the calculation writes the trace files "vorx.$$1" to "vorx.$$4"; at 11 the build also
+    // dumps the `Zuordnung`. Starts at 0; the debug command of the main frame changes it.
+    int debugLevel = 0;
+    // Whether every calculation ends with the limit check (on after start-up).
+    bool inputCheck = true;
+    // Where the trace files go; the current directory when empty.
+    std::filesystem::path traceDirectory;
+};
+
+// The calculation of one form.
+class CalculationContext {
+public:
+    CalculationContext(RecordStore& store, const FormTables& tables, FormelTokens& tokens)
+        : store(store), tables(tables), tokens(tokens), form(store, tables), evaluator(form, tokens) {}
+    CalculationContext(const CalculationContext&) = delete;
+    CalculationContext& operator=(const CalculationContext&) = delete;
+
+    RecordStore& store;
+    const FormTables& tables;
+    FormelTokens& tokens;
+    StoreFormulaForm form;
+    FormulaEvaluator evaluator; // its `bedingungAktiv` is the calculation's condition flag
+    Berechnungsliste berechnungsliste;
+    CalculationSettings settings;
+
+    // Counts calculations; the limit check remembers the one it has checked.
+    int calculationNumber = 0;
+    int checkedCalculation = -1;
+
+    CalculationServices& services() const { return calculationServices(); }
+    PlacedValueDisplay& display() const { return placedValueDisplay(); }
+
+    // --- Record helpers ---
+
+    // `VarTyp` as a signed byte (-128..127); 0 when the variable is missing.
+    int varTyp(ObjNr variable) const;
+    int intOf(KlasseHandle klasse, ObjNr nr, std::string_view name) const;
+    double doubleOf(KlasseHandle klasse, ObjNr nr, std::string_view name) const;
+    std::string textOf(KlasseHandle klasse, ObjNr nr, std::string_view name) const;
+    bool variableExists(ObjNr variable) const;
+
+    // Stores `Wert` and `Status` of a value record.
+    void storeValue(ObjNr valueRecord, double wert, int status) const;
+    void storeStatus(ObjNr valueRecord, int status) const;
+
+    // Redraws the placement that shows `valueRecord`, when there is one.
+    void repaintValue(ObjNr valueRecord) const;
+};
+
+// The calculation of the open form (over recordStore(), formTables() and formelTokens()).
+CalculationContext& calculationContext();
+
+// A value text of a condition or branch: a number when the whole text reads as one (an empty text is 0),
+// otherwise the short name of a variable.
+struct NumberOrName {
+    std::optional<double> number;
+    std::string name;
+};
+NumberOrName readNumberOrName(std::string_view text);
+
+// The reference kind of a table formula (`#source kind ...`): the whole number after the '#' and the first
+// word; nothing when the formula does not begin with '#' or holds no such number.
+std::optional<int> tableReferenceKind(std::string_view formel);
+
+// Reference kinds of table formulas that the calculation treats specially.
+namespace reference_kind {
+inline constexpr int kWholeTable = -1;
+inline constexpr int kAssignable = -2;
+inline constexpr int kSeriesResult = -6;
+} // namespace reference_kind
+
+} // namespace host

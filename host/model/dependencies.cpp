@@ -1,0 +1,292 @@
+// The `Zuordnung` records, the calculation list and the collecting of dependants.
+#include "host/model/dependencies.h"
+
+#include "host/model/calculation_trace.h"
+#include "host/model/formula_compiler.h"
+#include "host/model/user_messages.h"
+#include "platform/base/numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace host {
+namespace {
+
+void showTooManyVariables() {
+    ShowError(platform::formatC(programText(123, "Max. number of variable exceeded - Max.number: %d.").c_str(),
+                                kMaxBerechneteVariablen));
+}
+
+// The variable a table-reference formula depends on: the third word of "%s %d %s".
+std::string tableDependenceName(std::string_view formula) {
+    std::istringstream in{std::string(formula)};
+    std::string source, kind, name;
+    in >> source >> kind >> name;
+    if (!in || kind.empty() || !std::isdigit(static_cast<unsigned char>(kind.back())))
+        return {};
+    return name;
+}
+
+// Walks the dependants. Collecting in the order of the starts and keeping each variable's last place
+// gives the same list as walking the starts backwards, each variable's dependants backwards, listing a
+// variable after its dependants and only at its first appearance, and turning the result round. The
+// second form needs each variable's dependants only once: when a variable is listed, everything below it
+// already is.
+class DependantsWalk {
+public:
+    explicit DependantsWalk(CalculationContext& context) : context_(context) {
+        const RecordStore& store = context.store;
+        const Attribut* zeiger = store.findAttribut(context.tables.Zuordnung, "Zeiger");
+        const Attribut* used = store.findAttribut(context.tables.Zuordnung, "VarObj");
+        if (!zeiger || !used)
+            return;
+        store.forEachObjekt(context.tables.Zuordnung, [&](ObjNr, std::span<const std::byte> data) {
+            std::int32_t user = 0, variable = 0;
+            std::memcpy(&user, data.data() + zeiger->offset, sizeof user);
+            std::memcpy(&variable, data.data() + used->offset, sizeof variable);
+            std::vector<ObjNr>& users = users_[variable];
+            if (std::find(users.begin(), users.end(), user) == users.end())
+                users.push_back(user);
+        });
+    }
+
+    Berechnungsliste run(std::span<const WalkStart> starts) {
+        for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+            if (!covered(start->variable, start->index)) {
+                onPath_.insert(start->variable);
+                expand(start->variable, start->index);
+                onPath_.erase(start->variable);
+            }
+            if (start->listItself)
+                list(start->variable, -1);
+        }
+        std::reverse(reversed_.begin(), reversed_.end());
+        return std::move(reversed_);
+    }
+
+private:
+    struct Facts {
+        int varTyp = 0;
+        bool list = false;
+    };
+
+    const Facts& facts(ObjNr variable) {
+        auto [it, added] = facts_.try_emplace(variable);
+        if (added) {
+            it->second.varTyp = context_.varTyp(variable);
+            it->second.list = context_.intOf(context_.tables.Variable, variable, "List") != 0;
+        }
+        return it->second;
+    }
+
+    // Index 0 reaches at least what index -1 reaches, so a walk at 0 covers one at -1.
+    bool covered(ObjNr variable, int index) const {
+        return expanded_.contains({variable, index}) || (index == -1 && expanded_.contains({variable, 0}));
+    }
+
+    void expand(ObjNr variable, int index) {
+        expanded_.insert({variable, index});
+        const auto it = users_.find(variable);
+        if (it == users_.end())
+            return;
+        const bool variableIsList = facts(variable).list;
+        const std::vector<ObjNr> users = it->second;
+        for (auto user = users.rbegin(); user != users.rend(); ++user) {
+            const Facts& f = facts(*user);
+            if (f.varTyp == 0 || f.varTyp == 1)
+                continue;
+            if (variableIsList && !f.list && index != 0)
+                continue;
+            const int userIndex = !variableIsList && f.list ? -1 : index;
+            if (onPath_.contains(*user)) {
+                reportCycle(*user);
+                continue;
+            }
+            if (!covered(*user, userIndex)) {
+                onPath_.insert(*user);
+                expand(*user, userIndex);
+                onPath_.erase(*user);
+            }
+            list(*user, userIndex);
+        }
+    }
+
+    void list(ObjNr variable, int index) {
+        if (listed_.insert(variable).second)
+            reversed_.push_back({variable, index});
+    }
+
+    void reportCycle(ObjNr variable) {
+        if (cycleShown_)
+            return;
+        cycleShown_ = true;
+        ShowError(platform::formatC(programText(265, "Recursive with %s").c_str(),
+                                    context_.textOf(context_.tables.Variable, variable, "Kurz").c_str()));
+    }
+
+    struct KeyHash {
+        size_t operator()(const std::pair<ObjNr, int>& key) const {
+            return std::hash<std::int64_t>()((std::int64_t(key.first) << 2) ^ (key.second + 1));
+        }
+    };
+
+    CalculationContext& context_;
+    std::unordered_map<ObjNr, std::vector<ObjNr>> users_;
+    std::unordered_map<ObjNr, Facts> facts_;
+    std::unordered_set<std::pair<ObjNr, int>, KeyHash> expanded_;
+    std::unordered_set<ObjNr> onPath_;
+    std::unordered_set<ObjNr> listed_;
+    Berechnungsliste reversed_;
+    bool cycleShown_ = false;
+};
+
+// The formula text of a `Formel` object and its token range.
+struct StoredFormel {
+    ObjNr nr = 0;
+    ObjNr owner = 0;
+    std::string text;
+    int first = 0;
+    int last = -1;
+};
+
+std::vector<StoredFormel> storedFormeln(const CalculationContext& context) {
+    std::vector<StoredFormel> result;
+    for (ObjNr nr = context.store.NextObjekt(context.tables.Formel, 0); nr != 0;
+         nr = context.store.NextObjekt(context.tables.Formel, nr)) {
+        result.push_back({nr, context.intOf(context.tables.Formel, nr, "FormelObj"),
+                          context.textOf(context.tables.Formel, nr, "Formel"),
+                          context.intOf(context.tables.Formel, nr, "First"),
+                          context.intOf(context.tables.Formel, nr, "Last")});
+    }
+    return result;
+}
+
+void traceZuordnung(const CalculationContext& context) {
+    std::string text = "Zuordnung-Klasse\n";
+    int number = 0;
+    for (ObjNr nr = context.store.NextObjekt(context.tables.Zuordnung, 0); nr != 0;
+         nr = context.store.NextObjekt(context.tables.Zuordnung, nr)) {
+        const ObjNr used = context.intOf(context.tables.Zuordnung, nr, "VarObj");
+        const ObjNr user = context.intOf(context.tables.Zuordnung, nr, "Zeiger");
+        text += platform::formatC("%d. VarN:%s. Obj:%ld. Abh. VarN:%s. Obj:%ld.\n", ++number,
+                                  context.textOf(context.tables.Variable, used, "Kurz").c_str(),
+                                  static_cast<long>(used),
+                                  context.textOf(context.tables.Variable, user, "Kurz").c_str(),
+                                  static_cast<long>(user));
+    }
+    writeTrace(context, TraceFile::Zuordnung, text, true);
+}
+
+// Compiles the formulas of the variables that have one; false at the first that does not compile.
+bool compileFormulas(CalculationContext& context) {
+    FormulaCompiler compiler(context.form, context.tokens);
+    for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
+         variable = context.store.NextObjekt(context.tables.Variable, variable)) {
+        const int varTyp = context.varTyp(variable);
+        if (!(varTyp == 2 || varTyp == 4 || varTyp >= 8 || varTyp < 0))
+            continue;
+        std::string formel = context.textOf(context.tables.Variable, variable, "Formel");
+        if (varTyp == 4) {
+            const std::optional<int> kind = tableReferenceKind(formel);
+            if (kind == reference_kind::kWholeTable || kind == reference_kind::kSeriesResult)
+                continue;
+        }
+        if (compiler.FormelUebersetzen(formel, variable) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
+    // Names are resolved first and the records appended afterwards, so the look-ups run on one index.
+    std::vector<std::pair<ObjNr, ObjNr>> pairs;
+    std::unordered_set<std::int64_t> recorded;
+    for (const StoredFormel& formel : storedFormeln(context)) {
+        for (int i = formel.first; i <= formel.last && i <= context.tokens.last(); ++i) {
+            ObjNr used = 0;
+            if (context.tokens.UrCode[i] == token::kVariable)
+                used = context.form.variableByShortName(tokenText(context.tokens, formel.text, formel.first, i));
+            else if (context.tokens.UrCode[i] == token::kTableReference)
+                used = context.form.variableByShortName(tableDependenceName(formel.text));
+            if (used == 0)
+                continue;
+            const std::int64_t pair = (std::int64_t(formel.owner) << 32) | std::uint32_t(used);
+            if (mode == ZuordnungMode::Distinct && !recorded.insert(pair).second)
+                continue;
+            pairs.emplace_back(formel.owner, used);
+        }
+    }
+    for (const auto& [owner, used] : pairs)
+        context.store.InsertObjekt(context.tables.Zuordnung, {owner, used});
+}
+
+int BuildZuordnung(CalculationContext& context) {
+    context.tokens.TokensFreigeben();
+    context.store.ClearKlasse(context.tables.Formel);
+    context.berechnungsliste.clear();
+    context.form.refresh();
+    if (!compileFormulas(context))
+        return 0;
+
+    context.store.ClearKlasse(context.tables.Zuordnung);
+    ZuordnungFuellen(context, ZuordnungMode::Distinct);
+    if (context.settings.debugLevel == 11)
+        traceZuordnung(context);
+
+    std::vector<WalkStart> starts;
+    for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
+         variable = context.store.NextObjekt(context.tables.Variable, variable)) {
+        const bool output = context.varTyp(variable) == 2;
+        if (output && context.textOf(context.tables.Variable, variable, "Formel") == "0")
+            continue;
+        starts.push_back({variable, output, -1});
+    }
+    Berechnungsliste list = collectDependants(context, starts);
+    if (list.size() >= static_cast<size_t>(kBerechnungslisteGroesse)) {
+        showTooManyVariables();
+        return 0;
+    }
+    context.store.ClearKlasse(context.tables.Zuordnung);
+    ZuordnungFuellen(context, ZuordnungMode::Plain);
+    context.berechnungsliste = std::move(list);
+    return 1;
+}
+
+int BuildZuordnung() {
+    return BuildZuordnung(calculationContext());
+}
+
+Berechnungsliste collectDependants(CalculationContext& context, std::span<const WalkStart> starts) {
+    return DependantsWalk(context).run(starts);
+}
+
+int AbhaengigeSammeln(CalculationContext& context, ObjNr variable, int index, Berechnungsliste& list) {
+    const WalkStart start{variable, false, index};
+    Berechnungsliste found = collectDependants(context, std::span(&start, 1));
+    list.insert(list.end(), found.begin(), found.end());
+    return found.empty() ? 0 : 1;
+}
+
+void ListeBereinigen(Berechnungsliste& list) {
+    std::unordered_set<ObjNr> seen;
+    Berechnungsliste kept;
+    for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
+        if (entry->variable != 0 && seen.insert(entry->variable).second)
+            kept.push_back(*entry);
+    }
+    std::reverse(kept.begin(), kept.end());
+    list = std::move(kept);
+}
+
+bool InBerechnungsliste(const CalculationContext& context, ObjNr variable) {
+    return std::any_of(context.berechnungsliste.begin(), context.berechnungsliste.end(),
+                       [variable](const ListenEintrag& entry) { return entry.variable == variable; });
+}
+
+} // namespace host

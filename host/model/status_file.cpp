@@ -1,0 +1,56 @@
+// Status files (*.STA).
+#include "host/model/status_file.h"
+
+#include "host/model/user_messages.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text_file.h"
+
+namespace host {
+namespace {
+
+constexpr size_t kMaxLineBytes = 39;
+
+std::string firstWord(std::string_view line) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return {};
+    const size_t end = line.find_first_of(" \t", start);
+    return std::string(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+} // namespace
+
+int StatusDateiLesen(CalculationContext& context, const std::filesystem::path& file) {
+    platform::LineReader reader;
+    if (!reader.open(file))
+        return 0;
+    context.form.refresh();
+    int switched = 0;
+    std::string line;
+    // Line ends are removed by the reader, so a last line without one keeps its last character.
+    while (reader.next(line, kMaxLineBytes, platform::LongLine::Drop)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::string kurz = firstWord(line);
+        if (kurz.empty())
+            continue;
+        const ObjNr variable = context.form.variableByShortName(kurz);
+        if (variable == 0) {
+            userMessages().ask(
+                platform::formatC(programText(193, "Variable abbreviation %s is not available!").c_str(), kurz.c_str()),
+                file.string(), UserMessages::Buttons::Ok);
+            continue;
+        }
+        const int varTyp = context.varTyp(variable);
+        if (varTyp == 0 || varTyp == 1) {
+            context.store.setInt(context.tables.Variable, variable, "VarTyp", 2);
+            switched = 1;
+        } else if (varTyp == 2) {
+            context.store.setInt(context.tables.Variable, variable, "VarTyp", 0);
+            switched = 1;
+        }
+    }
+    return switched;
+}
+
+} // namespace host

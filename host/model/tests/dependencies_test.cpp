@@ -1,0 +1,290 @@
+// Tests of the formula view over the record store, the `Zuordnung` and the calculation list.
+#include "calculation_fixture.h"
+
+#include "host/model/formula_store_adapter.h"
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <random>
+
+namespace host::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class DependenciesTest : public CalculationTest {
+protected:
+    // The walk of dependants exactly as the rules read, each path walked anew (no cycles allowed).
+    void literalWalk(ObjNr v, int i, Berechnungsliste& list) {
+        const bool vList = context.intOf(tables.Variable, v, "List") != 0;
+        std::vector<ObjNr> users;
+        for (ObjNr z = store.NextObjekt(tables.Zuordnung, 0); z != 0; z = store.NextObjekt(tables.Zuordnung, z)) {
+            if (context.intOf(tables.Zuordnung, z, "VarObj") == v)
+                users.push_back(context.intOf(tables.Zuordnung, z, "Zeiger"));
+        }
+        for (ObjNr d : users) {
+            const int typ = context.varTyp(d);
+            const bool dList = context.intOf(tables.Variable, d, "List") != 0;
+            if (typ == 0 || typ == 1 || (vList && !dList && i != 0))
+                continue;
+            const int index = !vList && dList ? -1 : i;
+            list.push_back({d, index});
+            literalWalk(d, index, list);
+        }
+    }
+
+    Berechnungsliste literalCalculationList() {
+        Berechnungsliste list;
+        for (ObjNr v = store.NextObjekt(tables.Variable, 0); v != 0; v = store.NextObjekt(tables.Variable, v)) {
+            const bool output = context.varTyp(v) == 2;
+            if (output && context.textOf(tables.Variable, v, "Formel") == "0")
+                continue;
+            if (output)
+                list.push_back({v, -1});
+            literalWalk(v, -1, list);
+        }
+        ListeBereinigen(list);
+        return list;
+    }
+};
+
+TEST_F(DependenciesTest, OutputsFollowWhatTheyUseInEitherDefinitionOrder) {
+    struct Case {
+        const char* name;
+        bool dFirst;
+    };
+    for (const Case& c : {Case{"C before D", false}, Case{"D before C", true}}) {
+        SCOPED_TRACE(c.name);
+        KaldorKlasseNeuErzeug(store, tables);
+        input("A", 1);
+        input("B", 2);
+        if (c.dFirst)
+            output("D", "C*2");
+        output("C", "A+B");
+        if (!c.dFirst)
+            output("D", "C*2");
+        ASSERT_EQ(BuildZuordnung(context), 1);
+        EXPECT_EQ(names(context.berechnungsliste), (Names{"C", "D"}));
+
+        FormularBerechnen(context);
+        EXPECT_EQ(value("D"), 6);
+        setInput("A", 10);
+        FormularBerechnen(context);
+        EXPECT_EQ(value("C"), 12);
+        EXPECT_EQ(value("D"), 24);
+        EXPECT_EQ(status("D"), 2);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DependenciesTest, ListMatchesTheLiteralWalkOnRandomAcyclicForms) {
+    std::mt19937 random(7);
+    for (int form = 0; form < 25; ++form) {
+        SCOPED_TRACE(form);
+        KaldorKlasseNeuErzeug(store, tables);
+        // Variable k may use variables of lower rank only; definition order is shuffled.
+        const int count = 10;
+        std::vector<int> order(count);
+        for (int k = 0; k < count; ++k)
+            order[k] = k;
+        std::shuffle(order.begin(), order.end(), random);
+        for (int rank : order) {
+            const std::string kurz = "V" + std::to_string(rank);
+            if (rank < 2 || random() % 5 == 0) {
+                input(kurz, rank);
+                continue;
+            }
+            std::string formula = "V" + std::to_string(random() % rank);
+            for (int extra = random() % 3; extra > 0; --extra)
+                formula += "+V" + std::to_string(random() % rank);
+            output(kurz, formula);
+        }
+        ASSERT_EQ(BuildZuordnung(context), 1);
+        EXPECT_EQ(names(context.berechnungsliste), names(literalCalculationList()));
+    }
+}
+
+TEST_F(DependenciesTest, DeepDiamondsAreCollectedOnceAndInOrder) {
+    // 40 layers of diamonds: the paths double with each layer.
+    input("X0", 1);
+    for (int layer = 1; layer <= 40; ++layer) {
+        const std::string below = "X" + std::to_string(layer - 1);
+        output("L" + std::to_string(layer), below + "+1");
+        output("R" + std::to_string(layer), below + "*2");
+        output("X" + std::to_string(layer), "L" + std::to_string(layer) + "+R" + std::to_string(layer));
+    }
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    EXPECT_EQ(context.berechnungsliste.size(), 120u);
+    Berechnungsliste dependants;
+    EXPECT_EQ(AbhaengigeSammeln(context, byName("X0"), 0, dependants), 1);
+    ASSERT_EQ(dependants.size(), 120u);
+    EXPECT_EQ(names(dependants).back(), "X40");
+
+    FormularBerechnen(context);
+    EXPECT_EQ(value("X1"), 4); // (1 + 1) + 1 * 2
+    EXPECT_EQ(value("X2"), 13);
+}
+
+TEST_F(DependenciesTest, ACycleIsReportedOnceAndEndsTheWalk) {
+    output("X", "Y+1");
+    output("Y", "X+1");
+    output("Z", "X*2");
+    EXPECT_EQ(BuildZuordnung(context), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text == "Recursive with X" || messages.shown[0].text == "Recursive with Y")
+        << messages.shown[0].text;
+    Names list = names(context.berechnungsliste);
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (Names{"X", "Y", "Z"}));
+}
+
+TEST_F(DependenciesTest, FormulaZeroIsNotListedAndKeepsItsValue) {
+    input("A", 1);
+    const ObjNr zero = variable("N", 2, "0", 42, 2);
+    output("C", "A+1");
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    EXPECT_EQ(names(context.berechnungsliste), (Names{"C"}));
+    FormularBerechnen(context);
+    EXPECT_EQ(value("N"), 42);
+    EXPECT_FALSE(InBerechnungsliste(context, zero));
+}
+
+TEST_F(DependenciesTest, AFailedCompileKeepsTheZuordnungAndEmptiesTheList) {
+    input("A", 1);
+    output("C", "A+1");
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    const size_t zuordnung = store.objectCount(tables.Zuordnung);
+    output("BAD", "A+*2");
+    EXPECT_EQ(BuildZuordnung(context), 0);
+    EXPECT_TRUE(context.berechnungsliste.empty());
+    EXPECT_EQ(store.objectCount(tables.Zuordnung), zuordnung);
+    EXPECT_FALSE(messages.shown.empty());
+}
+
+TEST_F(DependenciesTest, FormulaNamingADeletedVariableDoesNotCompile) {
+    input("A", 1);
+    output("C", "GONE+1");
+    EXPECT_EQ(BuildZuordnung(context), 0);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(DependenciesTest, MoreThan500OutputsAreRefused) {
+    input("A", 1);
+    for (int k = 0; k < 502; ++k)
+        output("O" + std::to_string(k), "A+" + std::to_string(k + 1));
+    EXPECT_EQ(BuildZuordnung(context), 0);
+    EXPECT_EQ(errors(), (Names{"Max. number of variable exceeded - Max.number: 500."}));
+    EXPECT_TRUE(context.berechnungsliste.empty());
+}
+
+TEST_F(DependenciesTest, ZuordnungHoldsOneRecordPerToken) {
+    input("A", 1);
+    output("C", "A*A+1");
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    EXPECT_EQ(store.objectCount(tables.Zuordnung), 2u);
+    std::vector<ObjNr> users;
+    store.forEachObjekt(tables.Zuordnung, [&](ObjNr nr, std::span<const std::byte>) {
+        users.push_back(context.intOf(tables.Zuordnung, nr, "Zeiger"));
+        EXPECT_EQ(context.intOf(tables.Zuordnung, nr, "VarObj"), byName("A"));
+    });
+    EXPECT_EQ(users, (std::vector<ObjNr>{byName("C"), byName("C")}));
+}
+
+TEST_F(DependenciesTest, ListeBereinigenKeepsTheLastOfEachVariable) {
+    Berechnungsliste list{{4, -1}, {5, -1}, {0, -1}, {4, 0}, {6, 2}, {5, 1}};
+    ListeBereinigen(list);
+    EXPECT_EQ(list, (Berechnungsliste{{4, 0}, {6, 2}, {5, 1}}));
+}
+
+TEST_F(DependenciesTest, DebugLevel11DumpsTheZuordnung) {
+    platform::testing::TempDir dir;
+    context.settings.debugLevel = 11;
+    context.settings.traceDirectory = dir.path();
+    input("A", 1);
+    output("C", "A+1");
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    FormularBerechnen(context);
+    const auto dump = platform::readLines(dir.path() / "vorx.$$4");
+    ASSERT_TRUE(dump.ok());
+    EXPECT_EQ(dump.value(), (Names{"Zuordnung-Klasse", "1. VarN:A. Obj:" + std::to_string(byName("A")) +
+                                                          ". Abh. VarN:C. Obj:" + std::to_string(byName("C")) + "."}));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "vorx.$$1"));
+}
+
+// --- The formula view over the record store ---
+
+TEST_F(DependenciesTest, StoreViewReadsValuesListsAndAssignments) {
+    const ObjNr a = input("A", 3);
+    const ObjNr l = variable("L", 0, {}, 2, 2, 3, true);
+    const ObjNr after = input("B", 100);
+    const ObjNr owner = output("C", "A+L");
+    store.InsertObjekt(tables.Zuordnung, {owner, a});
+    store.InsertObjekt(tables.Zuordnung, {owner, l});
+    StoreFormulaForm form(store, tables);
+
+    EXPECT_EQ(form.assignedVariable(owner, "L"), l);
+    EXPECT_EQ(form.assignedVariable(owner, "B"), 0);
+    EXPECT_EQ(form.assignedVariable(owner, "A "), 0);
+    EXPECT_EQ(form.variableByShortName("B"), after);
+    EXPECT_EQ(form.listSum(l), 6);
+    EXPECT_EQ(form.listSum(a), 3);
+
+    struct Case {
+        ObjNr variable;
+        int index;
+        OperandValue::Found found;
+    };
+    const ObjNr noValue = variable("E", 0, {}, 0, 0, 0);
+    const ObjNr shortList = variable("S", 0, {}, 1, 2, 1, true);
+    for (const Case& c : {Case{l, 2, OperandValue::Found::Ok}, Case{a, 5, OperandValue::Found::Ok},
+                          Case{noValue, 0, OperandValue::Found::NoRecord},
+                          Case{shortList, 7, OperandValue::Found::NoIndex}}) {
+        EXPECT_EQ(form.operandValue(c.variable, c.index).found, c.found) << c.variable << " " << c.index;
+    }
+    // The record found for index 1 after S's only value is a later variable's.
+    variable("T", 0, {}, 1, 2, 2, true);
+    EXPECT_EQ(form.operandValue(shortList, 1).found, OperandValue::Found::OtherVariable);
+
+    EXPECT_EQ(form.ownerTexts(owner).formel, "A+L");
+    EXPECT_FALSE(form.hasConditions());
+    const ObjNr formel = form.storeFormula("A+L", owner, 0, 2);
+    ASSERT_NE(formel, 0);
+    EXPECT_EQ(context.intOf(tables.Variable, owner, "FormelObj"), formel);
+}
+
+TEST_F(DependenciesTest, StoreViewFollowsRenamesAndNewRecords) {
+    const ObjNr a = input("A", 3);
+    StoreFormulaForm form(store, tables);
+    EXPECT_EQ(form.variableByShortName("A"), a);
+    store.setText(tables.Variable, a, "Kurz", "Q");
+    EXPECT_EQ(form.variableByShortName("A"), 0);
+    EXPECT_EQ(form.variableByShortName("Q"), a);
+    const ObjNr b = input("B", 4);
+    EXPECT_EQ(form.firstValueRecord(b), firstValue("B"));
+}
+
+TEST_F(DependenciesTest, ClearFormularFreesTheTokenTable) {
+    FormelTokens& shared = formelTokens();
+    RecordStore& processStore = recordStore();
+    FormTables& processTables = formTables();
+    ASSERT_EQ(KaldorKlasseNeuErzeug(processStore, processTables), 1);
+    NewVariable a;
+    a.Kurz = "A";
+    InsertVariableObjekt(processStore, processTables.Variable, a);
+    NewVariable c;
+    c.Kurz = "C";
+    c.Formel = "A+1";
+    const ObjNr out = InsertVariableObjekt(processStore, processTables.Variable, c);
+    processStore.setInt(processTables.Variable, out, "VarTyp", 2);
+    ASSERT_EQ(BuildZuordnung(), 1);
+    EXPECT_GT(shared.last(), -1);
+    ClearFormular(processStore, processTables);
+    EXPECT_EQ(shared.last(), -1);
+    EXPECT_EQ(processStore.objectCount(processTables.Formel), 0u);
+}
+
+} // namespace
+} // namespace host::testing
