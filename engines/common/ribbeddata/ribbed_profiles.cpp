@@ -7,7 +7,7 @@ namespace engines {
 
 namespace {
 
-constexpr RibbedProfile kProfiles[kRibbedProfileCount] = {
+constexpr RibbedProfile kProfiles[kRibbedProfiles] = {
     {"PH", 15000, 1.6, 1.6, RatingDiameter::Reference},
     {"PJ", 10000, 2.5, 2.7, RatingDiameter::Reference},
     {"PK", 8000, 3.2, 3.5, RatingDiameter::Reference},
@@ -25,7 +25,7 @@ struct RibData {
     double edgeDistanceMm; // f
 };
 
-constexpr RibData kRibData[kRibbedProfileCount] = {
+constexpr RibData kRibData[kRibbedProfiles] = {
     {0.005, 0.005, 3, 13, 60, 1.6, 1.3},
     {0.009, 0.009, 5, 20, 60, 2.34, 1.8},
     {0.02, 0.02, 7.5, 45, 50, 3.56, 2.5},
@@ -36,7 +36,7 @@ constexpr RibData kRibData[kRibbedProfileCount] = {
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 const RibData* ribData(int profile) {
-    return profile >= 0 && profile < kRibbedProfileCount ? &kRibData[profile] : nullptr;
+    return profile >= 0 && profile < kRibbedProfiles ? &kRibData[profile] : nullptr;
 }
 
 template <typename Field>
@@ -48,11 +48,11 @@ double ribValue(int profile, Field field) {
 } // namespace
 
 const RibbedProfile* ribbedProfile(int profile) {
-    return profile >= 0 && profile < kRibbedProfileCount ? &kProfiles[profile] : nullptr;
+    return profile >= 0 && profile < kRibbedProfiles ? &kProfiles[profile] : nullptr;
 }
 
 std::optional<int> findRibbedProfile(std::string_view code) {
-    for (int p = 0; p < kRibbedProfileCount; ++p)
+    for (int p = 0; p < kRibbedProfiles; ++p)
         if (kProfiles[p].code == code)
             return p;
     return std::nullopt;

@@ -1,12 +1,12 @@
 // The five ribbed-belt profiles PH, PJ, PK, PL and PM: codes, limits and the fixed data of one rib.
 #pragma once
 
+#include "engines/common/shell/inputs.h"
+
 #include <optional>
 #include <string_view>
 
 namespace engines {
-
-inline constexpr int kRibbedProfileCount = 5;
 
 // Which diameter of the small pulley the nominal power is rated at.
 enum class RatingDiameter { Reference, Effective };

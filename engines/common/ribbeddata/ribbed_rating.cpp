@@ -17,7 +17,7 @@ struct RibRating {
     double L0; // reference length of the length factor, mm
 };
 
-constexpr RibRating kRibRating[kRibbedProfileCount] = {
+constexpr RibRating kRibRating[kRibbedProfiles] = {
     {0.0139845, 0.0188822, 6.694e-10, 813},
     {0.027596, 0.059322, 7.42e-10, 1016},
     {0.0788, 0.35064, 2.5041e-9, 1600},
@@ -28,7 +28,7 @@ constexpr RibRating kRibRating[kRibbedProfileCount] = {
 constexpr int kRatioSetB = 1;
 
 const RibRating* ribRating(int profile) {
-    return profile >= 0 && profile < kRibbedProfileCount ? &kRibRating[profile] : nullptr;
+    return profile >= 0 && profile < kRibbedProfiles ? &kRibRating[profile] : nullptr;
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct DeflectionSteps {
     std::span<const TensionNode> steps;
     double endBoundN;
 };
-constexpr DeflectionSteps kDeflection[kRibbedProfileCount] = {
+constexpr DeflectionSteps kDeflection[kRibbedProfiles] = {
     {kDeflectionPH, 75}, {kDeflectionPJ, 115}, {kDeflectionPK, 180}, {kDeflectionPL, 240}, {kDeflectionPM, 540},
 };
 
@@ -37,18 +37,18 @@ constexpr TensionNode kRPK[] = {{15, 0.65}, {30, 0.65}, {35, 0.77}, {40, 0.93}, 
 constexpr TensionNode kRPL[] = {{15, 0.66}, {30, 0.66}, {35, 0.8}, {40, 0.94}, {45, 1.09}, {50, 1.27}, {55, 1.42}, {60, 1.6}, {65, 1.75}, {70, 1.91}, {75, 2.12}, {80, 2.28}, {85, 2.42}, {90, 2.61}, {95, 2.77}, {100, 2.97}, {120, 3.69}, {140, 4.37}, {160, 5.09}, {180, 5.8}, {200, 6.51}, {220, 7.35}, {240, 8.11}, {250, 8.49}};
 constexpr TensionNode kRPM[] = {{15, 0.62}, {55, 0.62}, {60, 0.72}, {65, 0.79}, {70, 0.87}, {75, 0.98}, {80, 1.01}, {85, 1.11}, {90, 1.2}, {95, 1.24}, {100, 1.35}, {120, 1.59}, {140, 1.9}, {160, 2.19}, {180, 2.49}, {200, 2.79}, {220, 3.14}, {240, 3.4}, {250, 3.56}, {260, 3.73}, {280, 4.05}, {300, 4.38}, {350, 5.18}, {400, 5.98}, {440, 6.74}, {460, 7.06}, {480, 7.42}, {500, 7.72}, {520, 8.14}, {540, 8.5}, {560, 8.89}, {580, 9.29}, {600, 9.68}, {620, 10.04}, {640, 10.36}, {660, 10.76}, {680, 11.16}, {700, 11.56}, {720, 11.96}};
 
-constexpr std::span<const TensionNode> kRNodes[kRibbedProfileCount] = {kRPH, kRPJ, kRPK, kRPL, kRPM};
+constexpr std::span<const TensionNode> kRNodes[kRibbedProfiles] = {kRPH, kRPJ, kRPK, kRPL, kRPM};
 
 constexpr double kRScale = 1000.0;
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-bool knownProfile(int profile) { return profile >= 0 && profile < kRibbedProfileCount; }
+bool knownProfile(int profile) { return profile >= 0 && profile < kRibbedProfiles; }
 
 // x/y rows: upper bounds of the length (the last row has none) and the values per row.
 constexpr int kXYRows = 15;
 constexpr int kXYBounds[kXYRows - 1] = {500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000, 7500, 9000, 10500, 12000, 13500};
 constexpr double kX[kXYRows] = {10, 15, 20, 25, 30, 35, 45, 55, 65, 85, 100, 115, 130, 150, 165};
-constexpr double kY[kRibbedProfileCount][kXYRows] = {
+constexpr double kY[kRibbedProfiles][kXYRows] = {
     /* PH */ {10, 15, 15, 15, 20, 20, 25, 30, 30, 55, 60, 65, 75, 85, 90},
     /* PJ */ {10, 15, 15, 15, 20, 20, 25, 30, 30, 55, 60, 65, 75, 85, 90},
     /* PK */ {10, 20, 20, 20, 20, 25, 25, 30, 30, 55, 60, 65, 75, 85, 90},
