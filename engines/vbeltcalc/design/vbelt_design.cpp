@@ -1,8 +1,50 @@
-// The V-belt design search (until the section design exists: a pass that finds no drive).
+// The V-belt design search over all selected sections.
 #include "engines/vbeltcalc/design/vbelt_design.h"
+
+#include "engines/common/pricefiles/bush_files.h"
+#include "engines/vbeltcalc/design/section_preselection.h"
+#include "platform/base/numbers.h"
 
 namespace engines {
 
-int DesignAllTypes(VBeltInputs, int, int&, RejectionCounts&, const DesignContext&) { return 0; }
+namespace {
+
+constexpr int kSpeedAboveLimitMessage = 4;
+constexpr int kPowerAboveLimitMessage = 5;
+
+} // namespace
+
+int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, RejectionCounts& counts,
+                   const DesignContext& context, const VBeltDesignFlags& flags) {
+    const double designPowerW = inputs.serviceFactor * inputs.power;
+    BushCatalog bushes({context.programDirectory, context.protocol, context.messages});
+    const VBeltPass pass{context, flags, bushes};
+    for (int number = 0; number < kVBeltSections; ++number) {
+        const SectionToDesign section = SectionInOrder(number);
+        if (inputs.sectionFlags[static_cast<size_t>(section.number)] == 0)
+            continue;
+        const int preselection = context.firstProcessingMode
+                                     ? kPreselectAdmissible
+                                     : PreselectSection(section.number, designPowerW, inputs.speed1);
+        if (context.debug && context.debugLog)
+            context.debugLog->print("Vorauswahl Profil(%d) = %d\n", section.number, preselection);
+        if (preselection == kPreselectAdmissible) {
+            DesignBeltType(section.number, section.group, section.code, inputs, designPowerW, solutions, counts, pass);
+            continue;
+        }
+        const int message = preselection == kPreselectPowerAboveLimit ? kPowerAboveLimitMessage : kSpeedAboveLimitMessage;
+        if (context.protocol) {
+            const std::string code(section.code);
+            const std::string text = context.messages ? context.messages->text(message) : std::string();
+            context.protocol->print("%s: %s\n", code.c_str(), text.c_str());
+        }
+    }
+    return 0;
+}
+
+int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
+                   const DesignContext& context) {
+    return DesignAllTypes(std::move(inputs), priceFlag, solutions, counts, context, VBeltDesignFlags{});
+}
 
 } // namespace engines

@@ -1,0 +1,25 @@
+// The debug output of the design searches.
+#include "engines/vbeltcalc/design/design_trace.h"
+
+#include "engines/common/shell/engine_messages.h"
+
+namespace engines {
+
+void DesignTrace::line(std::string_view text) const {
+    if (!debug_ || debugLog_ == nullptr)
+        return;
+    debugLog_->write(text);
+    debugLog_->write("\n");
+}
+
+void DesignTrace::box(std::string_view text) const {
+    if (debug_)
+        showMessage(text);
+}
+
+void DesignTrace::lineAndBox(std::string_view text) const {
+    box(text);
+    line(text);
+}
+
+} // namespace engines

@@ -1,0 +1,29 @@
+// Geometry and forces of an open two-pulley belt drive, shared by the V-belt and ribbed-belt designs.
+// Lengths in mm, speeds in 1/min and m/s, powers in W, forces in N.
+#pragma once
+
+namespace engines {
+
+enum class DriveForm { VGrooved, Flat }; // Flat: V-belts on a flat driven pulley
+
+// `TheoreticalBeltLength`: the open-belt length for datum diameters d1, d2 and centre distance a. NaN when
+// the pulleys cannot be wrapped at that distance (|d2 - d1| > 2a).
+double TheoreticalBeltLength(double d1, double d2, double a, DriveForm form, int section);
+
+// `CentreDistanceFromLength`: the centre distance of an open belt of length L. NaN when the belt is too
+// short to wrap the pulleys.
+double CentreDistanceFromLength(double lengthMm, double d1, double d2, DriveForm form, int section);
+
+// Belt speed in m/s on the pulley d1 (mm) turning at n1 (1/min): d1 x n1 / 19100.
+double BeltSpeed(double d1, double n1);
+
+// Arc of contact of the smaller pulley, radians.
+double ArcOfContact(double d1, double d2, double a);
+
+// Dynamic shaft load from the design power, belt speed, arc factor c1 and arc of contact (radians).
+double DynamicShaftLoad(double designPowerW, double speedMps, double c1, double arcRad);
+
+// Span frequency in Hz of a span of `spanMm` under tension T (N) with belt mass m (kg/m).
+double SpanFrequency(double tensionN, double massKgPerM, double spanMm);
+
+} // namespace engines
