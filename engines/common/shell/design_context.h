@@ -17,9 +17,6 @@ struct DesignContext {
     std::filesystem::path programDirectory;     // holds PREIS, RESULTAT, the catalogue files
     bool debug = false;
     bool firstProcessingMode = false;            // status 1 of BEARB: no preselection by limits
-    bool secondProcessingMode = false;           // status 2 of BEARB (V-belt engine)
-    bool svmax = false;                          // with a processing mode: no belt-speed limit
-    bool sc2 = false;                            // raise the service factor used to 0.8 of the resulting one
 
     // Shows a short status text in the wait dialog; may be empty.
     std::function<void(std::string_view)> showStatus;

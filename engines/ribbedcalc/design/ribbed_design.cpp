@@ -4,7 +4,6 @@
 #include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/common/shell/engine_messages.h"
 #include "engines/common/shell/engine_profile.h"
-#include "engines/ribbedcalc/design/ribbed_profile_design.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -14,11 +13,17 @@ namespace {
 constexpr int kMessageSpeedAboveLimit = 4;
 }
 
-int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionCounts& counts,
+int DesignAllRibbedProfiles(RibbedInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
                             const DesignContext& context) {
+    return DesignAllRibbedProfiles(inputs, priceFlag, solutions, counts, context, RibbedDesignFlags{});
+}
+
+int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionCounts& counts,
+                            const DesignContext& context, const RibbedDesignFlags& flags) {
     const double designPower = inputs.serviceFactor * inputs.power;
     const RibbedDesignTarget target{
-        &context, platform::resolveForWrite(engineProfile(EngineKind::Ribbed).solutionsFile, context.programDirectory)};
+        &context, platform::resolveForWrite(engineProfile(EngineKind::Ribbed).solutionsFile, context.programDirectory),
+        flags};
     for (int profile = 0; profile < kRibbedProfiles; ++profile) {
         if (inputs.profileFlags[static_cast<size_t>(profile)] == 0)
             continue;

@@ -273,7 +273,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
 
     v_ = dw1_ * in_.speed1 * kBeltSpeedPerDiameterAndSpeed;
     s.v = v_;
-    const bool speedLimitOff = context_.firstProcessingMode && context_.svmax;
+    const bool speedLimitOff = context_.firstProcessingMode && target_.flags.svmax;
     if (!speedLimitOff && 1.2 * RibbedMaxBeltSpeed(profile_) < v_)
         return reject(kBeltSpeed);
 
@@ -362,7 +362,7 @@ Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
 Outcome ProfileDesign::forces(RibbedSolution& s) {
     const double power = in_.power;
     double c2u = in_.serviceFactor;
-    if (context_.sc2) {
+    if (target_.flags.sc2 && s.c2Res > 0.0 && std::isfinite(s.c2Res)) {
         while (c2u / s.c2Res < 0.8) {
             c2u += 0.05;
             pd_ = c2u * power;

@@ -18,10 +18,17 @@ inline constexpr int kSpeedAboveProfileLimit = 403;
 // profile number outside 0..4. The design power is not tested (the profiles have no power limit).
 int CheckProfileLimits(int profile, double designPowerW, double speed1Rpm);
 
-// Where a profile design writes its drives.
+// Flags of the ribbed engine that the design context does not carry.
+struct RibbedDesignFlags {
+    bool svmax = false; // with the processing-mode flag: no belt-speed limit
+    bool sc2 = false;   // raise the service factor used to 0.8 of the resulting one
+};
+
+// Where a profile design writes its drives, and the flags it follows.
 struct RibbedDesignTarget {
     const DesignContext* context = nullptr;
     std::filesystem::path solutionsFile; // RESULTAT/RESRIPP.DAT
+    RibbedDesignFlags flags;
 };
 
 // `DesignRibbedProfile`: tries the catalogue pulleys of the profile as driving pulleys, appends each

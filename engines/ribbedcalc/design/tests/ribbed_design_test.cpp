@@ -24,8 +24,8 @@ protected:
         writePreis("RIPP_R.DAT", "PJ 610 0 0 5.5\nPJ 711 0 0 6.0\nPK 1270 0 0 9.0\nPK 1500 0 0 9.5\n");
     }
 
-    int design(int profile, const RibbedInputs& in) {
-        const RibbedDesignTarget target{&context, dir / "RESULTAT" / "RESRIPP.DAT"};
+    int design(int profile, const RibbedInputs& in, RibbedDesignFlags flags = {}) {
+        const RibbedDesignTarget target{&context, dir / "RESULTAT" / "RESRIPP.DAT", flags};
         return DesignRibbedProfile(profile, profile == PJ ? "PJ" : "PK", in, in.serviceFactor * in.power,
                                    solutionCount, counts, target);
     }
@@ -128,6 +128,35 @@ TEST_F(RibbedDesign, RefusedCandidatesAreCountedByReason) {
         EXPECT_EQ(solutionCount, 0) << c.what;
         EXPECT_EQ(counts[static_cast<size_t>(c.counter)], c.count) << c.what;
     }
+}
+
+TEST_F(RibbedDesign, Sc2RaisesTheServiceFactorUsedInSteps) {
+    RibbedInputs in = baseInputs();
+    in.serviceFactor = 1.0;
+    in.pulley1DiameterMode = 3, in.pulley1Diameter = 100;
+    in.ratio = 3;
+    in.beltCountMode = 3, in.beltCount = 6; // a resulting factor well above 1
+    ASSERT_EQ(design(PK, in, {.sc2 = true}), 0);
+    const auto found = solutions();
+    ASSERT_EQ(found.size(), 1u);
+    const RibbedSolution& s = found[0];
+    ASSERT_GT(s.c2Res, 1.25);
+    EXPECT_GE(s.serviceFactorUsed / s.c2Res, 0.8 - 1e-9);
+    EXPECT_LT((s.serviceFactorUsed - 0.05) / s.c2Res, 0.8);
+    EXPECT_NEAR(s.designPower, s.serviceFactorUsed * in.power, 0.01);
+}
+
+TEST_F(RibbedDesign, BeltSpeedLimitIsLiftedOnlyWithProcessingModeAndSvmax) {
+    RibbedInputs in = baseInputs();
+    in.speed1 = 12000; // 103.2 mm at 12000 1/min: about 65 m/s, above 1.2 x 50
+    in.pulley1DiameterMode = 3, in.pulley1Diameter = 100;
+    in.ratio = 3;
+    ASSERT_EQ(design(PK, in, {.svmax = true}), 0);
+    EXPECT_EQ(counts[10], 1);
+    context.firstProcessingMode = true;
+    ASSERT_EQ(design(PK, in, {.svmax = true}), 0);
+    EXPECT_EQ(counts[10], 1);
+    EXPECT_EQ(solutionCount, 1);
 }
 
 TEST_F(RibbedDesign, StandardPulleysOnlyRefusesADriveWithoutCatalogPulleys) {
