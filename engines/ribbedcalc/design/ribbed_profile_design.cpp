@@ -213,14 +213,17 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
     s.sectionCode = codeText();
     s.designPower = pd_;
     s.gewic = DriveWeight(weight1_, weight2_, RibbedMassPerMetre(profile_), length_, z_);
-    // A drive with a value that is not finite is not written and not counted.
-    if (AppendRibbedSolution(s, target_.solutionsFile) != 0)
-        return skip();
+    // A drive with a value that is not finite is neither written nor counted as a solution.
+    if (!hasFiniteValues(s))
+        return reject(kGeometry);
     if (context_.protocol) {
         const std::string label = context_.messages ? context_.messages->text(kMessageSolution) : std::string();
         context_.protocol->print("%s:  d1:%3.0lfmm  d2:%3.0lfmm   l:%5.0lfmm\n", label.c_str(), d1, d2_, length_);
     }
     debugNote(platform::formatC("%d. Loesung: Profil: %d AnzRiemen: %d", solutions + 1, profile_, z_));
+    // A solutions file that cannot be written loses the drive: it is not counted.
+    if (AppendRibbedSolution(s, target_.solutionsFile) != 0)
+        return skip();
     return drive();
 }
 

@@ -187,6 +187,28 @@ TEST_F(RibbedDesign, UnreadableFilesEndTheProfileWithAMessage) {
     EXPECT_NE(protocolText().find(messages.text(20) + ": PREIS//RIPP_R.DAT"), std::string::npos);
 }
 
+TEST_F(RibbedDesign, DebugModeWritesTheTraceAndShowsIt) {
+    platform::TextModeFile debugLog;
+    ASSERT_TRUE(debugLog.open(dir / "debug.log", platform::TextModeFile::Mode::Truncate).ok());
+    context.debug = true;
+    context.debugLog = &debugLog;
+    RibbedInputs in = baseInputs();
+    in.profileFlags = {0, 1, 0, 0, 0};
+    in.power = 100;
+    in.pulley1DiameterMode = 3, in.pulley1Diameter = 50;
+    in.pulley2DiameterMode = 3, in.pulley2Diameter = 100;
+    DesignAllRibbedProfiles(in, 0, solutionCount, counts, context);
+    debugLog.close();
+    ASSERT_EQ(solutionCount, 1);
+    const std::string trace = platform::readFileBytes(dir / "debug.log").value();
+    for (const char* line : {"Vorauswahl Profil(1) = 400\r\n", "Auslegen Profil: PJ (1) \r\n",
+                             "Bezug: 50.0/100.0    Wirk: 52.5/102.5 \r\n", "1. Loesung: Profil: 1 AnzRiemen: 2\r\n"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line;
+    ASSERT_FALSE(shown.shown.empty());
+    EXPECT_EQ(shown.shown.front().text, "Vorauswahl Profil(1) = 400");
+    EXPECT_EQ(shown.shown.back().text, "1. Loesung: Profil: 1 AnzRiemen: 2");
+}
+
 TEST_F(RibbedDesign, PreselectionBySpeedLimit) {
     EXPECT_EQ(CheckProfileLimits(PK, 5e6, 8000), kProfileAdmissible);
     EXPECT_EQ(CheckProfileLimits(PK, 5e6, 8000.5), kSpeedAboveProfileLimit);
