@@ -159,6 +159,20 @@ TEST_F(RibbedDesign, BeltSpeedLimitIsLiftedOnlyWithProcessingModeAndSvmax) {
     EXPECT_EQ(solutionCount, 1);
 }
 
+TEST_F(RibbedDesign, ADiameterOnTwoLinesIsTriedWithBothDrivenPulleys) {
+    writePreis("RIPP_SZ.DAT", "PK 50 4 N 12 0.2 9\nPK 50 6 N 12 0.3 10\nPK 90 4 N 12 0.6 12\nPK 90 6 N 12 0.7 13\n"
+                              "PK 100 4 N 12 0.8 14\nPK 100 6 N 12 0.9 15\n");
+    RibbedInputs in = baseInputs();
+    in.ratio = 1.9; // x = 95 for d1 = 50
+    in.standardPulleysOnly = 1;
+    ASSERT_EQ(design(PK, in), 0);
+    std::vector<double> drivenOf50;
+    for (const RibbedSolution& s : solutions())
+        if (s.dw1 == 50)
+            drivenOf50.push_back(s.dw2);
+    EXPECT_EQ(drivenOf50, (std::vector<double>{90, 100})); // largest not above 95, then the nearest (tie: larger)
+}
+
 TEST_F(RibbedDesign, StandardPulleysOnlyRefusesADriveWithoutCatalogPulleys) {
     RibbedInputs in = baseInputs();
     in.power = 20000; // more ribs than the catalogue offers
