@@ -78,6 +78,10 @@ void ReportUnreadableFile(const PriceFileContext& context, std::string_view file
     context.protocol->print("%s: %.*s\n", message.c_str(), static_cast<int>(fileName.size()), fileName.data());
 }
 
+void ShowCatalogReadError(int section) {
+    showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
+}
+
 bool OpenPriceFile(const PriceFileContext& context, std::string_view fileName, platform::LineReader& reader) {
     const auto path = platform::resolveExisting(fileName, context.directory);
     if (path && reader.open(*path))

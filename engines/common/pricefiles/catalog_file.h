@@ -36,6 +36,9 @@ private:
 // The message-20 line for a file that cannot be opened: "<message 20>: <file name>" into the protocol.
 void ReportUnreadableFile(const PriceFileContext& context, std::string_view fileName);
 
+// The message box of a standard-part test whose catalogue cannot be read ("error reading data for belt-type %d").
+void ShowCatalogReadError(int section);
+
 // Opens a file named as the engines name it ("PREIS//SKD_SZ.DAT"), found without regard to case below the
 // context's directory. On failure writes the protocol line and returns false.
 bool OpenPriceFile(const PriceFileContext& context, std::string_view fileName, platform::LineReader& reader);

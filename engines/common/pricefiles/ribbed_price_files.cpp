@@ -15,10 +15,6 @@ namespace {
 constexpr std::array<std::string_view, kRibbedProfileCount> kProfileCodes = {"PH", "PJ", "PK", "PL", "PM"};
 constexpr double kMinCatalogDiameter = 0.001;
 
-void showReadError(int profile) {
-    showMessage(platform::formatC("error reading data for belt-type %d", profile), std::string("Fehler"));
-}
-
 } // namespace
 
 std::optional<std::string_view> RibbedProfileCode(int profile) {
@@ -83,7 +79,7 @@ int ReadRibbedBeltCatalog(const PriceFileContext& context, int profile, CatalogB
 bool IsStandardRibbedLength(const PriceFileContext& context, int profile, double lengthMm) {
     CatalogBelts belts;
     if (ReadRibbedBeltCatalog(context, profile, belts) != 0) {
-        showReadError(profile);
+        ShowCatalogReadError(profile);
         return true;
     }
     for (const CatalogBelt& belt : belts)
@@ -95,7 +91,7 @@ bool IsStandardRibbedLength(const PriceFileContext& context, int profile, double
 bool IsStandardRibbedPulley(const PriceFileContext& context, int profile, int bushKind, double diameterMm) {
     CatalogPulleys pulleys;
     if (ReadRibbedPulleyCatalog(context, profile, bushKind, pulleys) != 0) {
-        showReadError(profile);
+        ShowCatalogReadError(profile);
         return true;
     }
     for (const CatalogPulley& pulley : pulleys)

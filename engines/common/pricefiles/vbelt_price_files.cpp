@@ -262,10 +262,6 @@ int ReadBeltCatalog(const PriceFileContext& context, int section, int group, Cat
 
 namespace {
 
-void showReadError(int section) {
-    showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
-}
-
 int groupOf(int section) {
     const VBeltSection* entry = vbeltSection(section);
     return entry ? entry->group : -1;
@@ -277,7 +273,7 @@ bool IsStandardLength(const PriceFileContext& context, int section, double lengt
     CatalogBelts belts;
     const int group = groupOf(section);
     if (ReadBeltCatalog(context, section, group, belts) != 0) {
-        showReadError(section);
+        ShowCatalogReadError(section);
         return true;
     }
     const double tolerance = group == 2 ? 84.0 : 0.99;
@@ -290,7 +286,7 @@ bool IsStandardLength(const PriceFileContext& context, int section, double lengt
 bool IsStandardPulley(const PriceFileContext& context, int section, int bushKind, double diameterMm) {
     CatalogPulleys pulleys;
     if (ReadPulleyCatalog(context, section, bushKind, pulleys) != 0) {
-        showReadError(section);
+        ShowCatalogReadError(section);
         return true;
     }
     for (const CatalogPulley& pulley : pulleys)
