@@ -1,0 +1,421 @@
+// The candidate loop of one ribbed-belt profile: pulleys, geometry, rating, catalogue pulleys, forces.
+#include "engines/ribbedcalc/design/ribbed_profile_design.h"
+
+#include "engines/common/pricefiles/catalog_lookup.h"
+#include "engines/common/pricefiles/ribbed_price_files.h"
+#include "engines/common/ribbeddata/ribbed_profiles.h"
+#include "engines/common/ribbeddata/ribbed_rating.h"
+#include "engines/common/ribbeddata/ribbed_tension.h"
+#include "engines/common/shell/engine_messages.h"
+#include "engines/common/solutions/solution_file.h"
+#include "engines/common/vbeltdata/belt_helpers.h"
+#include "engines/common/vbeltdata/vbelt_rating.h"
+#include "engines/ribbedcalc/design/ribbed_geometry.h"
+#include "engines/ribbedcalc/design/ribbed_pulley_choice.h"
+#include "platform/base/numbers.h"
+
+#include <cmath>
+#include <optional>
+
+namespace engines {
+
+namespace {
+
+constexpr double kTolerance = 0.00001;
+constexpr double kBeltSpeedPerDiameterAndSpeed = 0.000052356020942408376; // m/s per mm and 1/min
+constexpr int kMaxRibs = 99;
+
+// Rejection counters.
+enum Rejection {
+    kServiceFactorOutOfRange = 0,
+    kPulley1Diameter = 1,
+    kPulley2Diameter = 2,
+    kShaft1 = 3,
+    kShaft2 = 4,
+    kPulleyWidth = 5,
+    kRatio = 6,
+    kGeometry = 7,
+    kShaftLoad = 8,
+    kRibCount = 9,
+    kBeltSpeed = 10,
+};
+
+// Message numbers of the protocol.
+constexpr int kMessageDesignOf = 19;
+constexpr int kMessageSolution = 54;
+
+// What a candidate came to: a drive, a rejection under a counter, or a skip without a counter.
+struct Outcome {
+    enum Kind { Drive, Rejected, Skipped } kind;
+    int counter = 0;
+};
+constexpr Outcome drive() { return {Outcome::Drive}; }
+constexpr Outcome reject(int counter) { return {Outcome::Rejected, counter}; }
+constexpr Outcome skip() { return {Outcome::Skipped}; }
+
+class ProfileDesign {
+public:
+    ProfileDesign(int profile, std::string_view code, RibbedInputs& in, double designPowerW,
+                  const RibbedDesignTarget& target)
+        : profile_(profile), code_(code), in_(in), designPower_(designPowerW), target_(target),
+          context_(*target.context), priceFiles_{context_.programDirectory, context_.protocol, context_.messages},
+          driven_(in.keilf ? DrivenPulley::Flat : DrivenPulley::Grooved),
+          profileData_(*ribbedProfile(profile)) {}
+
+    int run(int& solutions, RejectionCounts& counts);
+
+private:
+    Outcome candidate(size_t k, int solutions);
+    Outcome geometryAndRating(RibbedSolution& s);
+    Outcome catalogPulleysAndChecks(RibbedSolution& s);
+    Outcome forces(RibbedSolution& s);
+    std::string codeText() const { return std::string(code_); }
+
+    // A debug note: into debug.log with a line break and, unless `Box::None`, into a message box.
+    enum class Box { Show, None };
+    void debugNote(const std::string& text, Box box = Box::Show) const {
+        if (!context_.debug)
+            return;
+        if (context_.debugLog) {
+            context_.debugLog->write(text);
+            context_.debugLog->write("\n");
+        }
+        if (box == Box::Show)
+            showMessage(text);
+    }
+
+    int profile_;
+    std::string_view code_;
+    RibbedInputs& in_;
+    double designPower_;
+    const RibbedDesignTarget& target_;
+    const DesignContext& context_;
+    PriceFileContext priceFiles_;
+    DrivenPulley driven_;
+    const RibbedProfile& profileData_;
+    CatalogPulleys pulleys_;
+    CatalogBelts belts_;
+
+    // Carried between iterations.
+    double d1_ = 0;
+    DiameterWalk walk_ = DiameterWalk::Fresh;
+    std::optional<std::pair<double, double>> lastPair_;
+
+    // The candidate in work.
+    double d2_ = 0, dw1_ = 0, dw2_ = 0, ia_ = 0, pd_ = 0;
+    double a_ = 0, length_ = 0;
+    double pnW_ = 0, c1_ = 0, c3_ = 0, v_ = 0;
+    int z_ = 0;
+    bool moreRibsAllowed_ = false;
+    double weight1_ = 0, weight2_ = 0;
+};
+
+bool isFlat(DrivenPulley driven) { return driven == DrivenPulley::Flat; }
+
+int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
+    debugNote(platform::formatC("Auslegen Profil: %s (%d) ", codeText().c_str(), profile_));
+    if (context_.protocol) {
+        const std::string heading = context_.messages ? context_.messages->text(kMessageDesignOf) : std::string();
+        context_.protocol->print("\n\n%s %s\n", heading.c_str(), codeText().c_str());
+        context_.protocol->write(std::string(49, '-') + "\n");
+    }
+    if (ReadRibbedPulleyCatalog(priceFiles_, profile_, in_.bushKind, pulleys_) != 0 ||
+        ReadRibbedBeltCatalog(priceFiles_, profile_, belts_) != 0) {
+        showMessage(platform::formatC("error reading data for belt-type %s", codeText().c_str()),
+                    std::string("Fehler"));
+        return 1;
+    }
+    debugNote(platform::formatC("Profil: %s Typ Scheibe: %d  Anz.Scheiben %d Anz.Riemen: %d ", codeText().c_str(),
+                                in_.bushKind, static_cast<int>(pulleys_.size()), static_cast<int>(belts_.size())));
+    d1_ = in_.pulley1DiameterMode == kLimitFixed ? in_.pulley1Diameter : 0.0;
+    for (size_t k = 0; k < pulleys_.size(); ++k) {
+        if (in_.pulley1DiameterMode == kLimitFixed && k > 0)
+            break;
+        const Outcome outcome = candidate(k, solutions);
+        if (outcome.kind == Outcome::Rejected)
+            ++counts[static_cast<size_t>(outcome.counter)];
+        else if (outcome.kind == Outcome::Drive)
+            ++solutions;
+    }
+    return 0;
+}
+
+Outcome ProfileDesign::candidate(size_t k, int solutions) {
+    pd_ = designPower_;
+    const bool pulley1Given = in_.pulley1DiameterMode == kLimitFixed;
+    const bool pulley2Given = in_.pulley2DiameterMode == kLimitFixed;
+    if (!pulley1Given) {
+        const double c = pulleys_[k].diameter;
+        if (walk_ == DiameterWalk::Fresh && std::fabs(c - d1_) < kTolerance)
+            return skip();
+        d1_ = c;
+        // A given driven pulley: try the exact driving diameter where it falls below or between catalogue sizes.
+        if (pulley2Given && !in_.standardPulleysOnly) {
+            const double r = in_.pulley2Diameter / in_.ratio;
+            const bool belowFirst = k == 0 && r < c;
+            const bool between = k > 0 && r > pulleys_[k - 1].diameter && r < c;
+            if (belowFirst || between)
+                d1_ = r;
+        }
+    }
+    const double d1 = d1_;
+    if (!MeetsLimitMode(d1, in_.pulley1DiameterMode, in_.pulley1Diameter))
+        return reject(kPulley1Diameter);
+
+    if (pulley2Given) {
+        d2_ = in_.pulley2Diameter;
+    } else {
+        const double x = in_.ratio * d1;
+        d2_ = x;
+        if (in_.standardPulleysOnly)
+            NearestRibbedDiameter(pulleys_, x, walk_, d2_);
+        if (RibbedMinPulleyDiameter(profile_) > d2_)
+            return skip();
+    }
+    if (!MeetsLimitMode(d2_, in_.pulley2DiameterMode, in_.pulley2Diameter))
+        return reject(kPulley2Diameter);
+
+    if (solutions > 0 && lastPair_ && std::fabs(d1 - lastPair_->first) < kTolerance &&
+        std::fabs(d2_ - lastPair_->second) < kTolerance)
+        return skip();
+
+    dw1_ = EffectiveDiameter(profile_, d1);
+    dw2_ = EffectiveDiameter(profile_, d2_);
+    debugNote(platform::formatC("Bezug: %4.1lf/%4.1lf    Wirk: %4.1lf/%4.1lf ", d1, d2_, dw1_, dw2_));
+
+    ia_ = isFlat(driven_) ? (dw2_ + profileData_.flatPulleyAllowanceMm) / dw1_ : dw2_ / dw1_;
+    if (!(pulley1Given && pulley2Given)) {
+        // The speed 2 limits widen the ratio band; a limit of 0 leaves its side open.
+        const double n1 = in_.speed1;
+        const double low = std::min(in_.ratioMin, n1 / in_.speed2Min);
+        const double high = std::max(in_.ratioMax, n1 / in_.speed2Max);
+        if (ia_ < low || ia_ > high)
+            return reject(kRatio);
+    }
+    debugNote(platform::formatC("vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf",
+                                d1, d2_, in_.speed1, in_.speed1 / ia_));
+    lastPair_ = std::make_pair(d1, d2_);
+
+    RibbedSolution s;
+    s.dw1 = d1;
+    s.dw2 = d2_;
+    s.n1a = in_.speed1;
+    s.n2a = in_.speed1 / ia_;
+    s.ieff = ia_;
+    if (const Outcome o = geometryAndRating(s); o.kind != Outcome::Drive)
+        return o;
+    if (const Outcome o = catalogPulleysAndChecks(s); o.kind != Outcome::Drive)
+        return o;
+    if (const Outcome o = forces(s); o.kind != Outcome::Drive)
+        return o;
+
+    s.section = profile_;
+    s.sectionCode = codeText();
+    s.designPower = pd_;
+    s.gewic = DriveWeight(weight1_, weight2_, RibbedMassPerMetre(profile_), length_, z_);
+    // A drive with a value that is not finite is neither written nor counted as a solution.
+    if (!hasFiniteValues(s))
+        return reject(kGeometry);
+    if (context_.protocol) {
+        const std::string label = context_.messages ? context_.messages->text(kMessageSolution) : std::string();
+        context_.protocol->print("%s:  d1:%3.0lfmm  d2:%3.0lfmm   l:%5.0lfmm\n", label.c_str(), d1, d2_, length_);
+    }
+    debugNote(platform::formatC("%d. Loesung: Profil: %d AnzRiemen: %d", solutions + 1, profile_, z_));
+    // A solutions file that cannot be written loses the drive: it is not counted.
+    if (AppendRibbedSolution(s, target_.solutionsFile) != 0)
+        return skip();
+    return drive();
+}
+
+Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
+    const double d1 = d1_, d2 = d2_;
+    double a = in_.centreDistance;
+    if (in_.centreDistanceStatus == 0) {
+        a = 1.35 * (d1 + d2);
+        in_.centreDistanceMin = 0;
+        in_.centreDistanceMax = 1e10;
+    }
+    const double lth = RibbedBeltLength(d1, d2, a, driven_, profile_);
+    s.theoreticalLength = lth;
+    debugNote(platform::formatC("theor. Riemenl\xE4nge  %5.1lf ", lth), Box::None);
+
+    if (in_.beltLengthMode == kLimitFixed) {
+        length_ = in_.beltLength;
+        s.beltPrice = FindCatalogLength(belts_, length_).price;
+    } else if (in_.standardLengthsOnly) {
+        const CatalogLength choice = NearestStandardLength(belts_, lth);
+        length_ = choice.length;
+        s.beltPrice = choice.price;
+    } else {
+        length_ = lth;
+        s.beltPrice = FindCatalogLength(belts_, lth).price;
+    }
+    s.lwst = length_;
+
+    a_ = RibbedCentreDistance(length_, d1, d2, driven_, profile_);
+    s.anom = a_;
+    // Written so that a centre distance that is not a number (a belt too short) is refused too.
+    if (!((d1 + d2) / 2.0 < a_))
+        return reject(kGeometry);
+    const XYAllowance xy = RibbedSelectXY(profile_, length_);
+    s.x = xy.x;
+    s.y = xy.y;
+    if (a_ < in_.centreDistanceMin || a_ > in_.centreDistanceMax)
+        return reject(kGeometry);
+    debugNote(platform::formatC("Geometrie OK: d %3.0lf-%3.0lf Riemen-L\xE4nge: %4.0lf  a: %4.1lf", d1, d2, length_, a_));
+
+    const std::optional<double> c1 =
+        ArcFactor(d1, d2, a_, isFlat(driven_) ? DriveShape::VFlat : DriveShape::VGrooved);
+    const std::optional<double> c3 = RibbedLengthFactor(profile_, length_);
+    if (!c1 || !c3 || *c3 <= 0.0)
+        return reject(kGeometry);
+    c1_ = *c1;
+    c3_ = *c3;
+    s.c1 = c1_;
+    s.c3 = c3_;
+
+    v_ = dw1_ * in_.speed1 * kBeltSpeedPerDiameterAndSpeed;
+    s.v = v_;
+    const bool speedLimitOff = context_.firstProcessingMode && target_.flags.svmax;
+    if (!speedLimitOff && 1.2 * RibbedMaxBeltSpeed(profile_) < v_)
+        return reject(kBeltSpeed);
+
+    const bool ratedAtEffective = profileData_.ratingDiameter == RatingDiameter::Effective;
+    std::optional<double> pn;
+    if (d1 <= d2) {
+        debugNote(platform::formatC("Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_, in_.speed1,
+                                    d1, ia_));
+        pn = RibbedNominalPower(in_.laufz, profile_, in_.speed1, ratedAtEffective ? dw1_ : d1, ia_);
+    } else {
+        debugNote(platform::formatC("D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_,
+                                    in_.speed1 / ia_, d2, 1.0 / ia_));
+        pn = RibbedNominalPower(in_.laufz, profile_, in_.speed1 / ia_, ratedAtEffective ? dw2_ : d2, 1.0 / ia_);
+    }
+    // A rib that carries no power at this speed: refused with the belt speed.
+    if (!pn)
+        return reject(kBeltSpeed);
+    pnW_ = *pn;
+    s.PN = pnW_ * 0.001;
+
+    const double zr = pd_ / (pnW_ * c3_ * c1_);
+    s.nr = zr;
+    const bool ribsGiven = in_.beltCountMode == kLimitFixed;
+    const double ribs = ribsGiven ? in_.beltCount : RoundUpCount(zr);
+    moreRibsAllowed_ = !ribsGiven;
+    // Compared as a number first: a count that is not finite must not become an int.
+    if (!(ribs <= kMaxRibs) || (in_.beltCountMode == kLimitMinimum && ribs < in_.beltCount) ||
+        (in_.beltCountMode == kLimitMaximum && ribs > in_.beltCount))
+        return reject(kRibCount);
+    z_ = static_cast<int>(ribs);
+    debugNote(platform::formatC("Anzahl Riemen berechnet: %3.1lf  gerundet %3.1lf gewaehlt: %d  (Pb: %4.1lf)", zr,
+                                RoundUpCount(zr), z_, pd_));
+    return drive();
+}
+
+Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
+    const double d1 = d1_, d2 = d2_;
+    for (bool retried = false;; retried = true) {
+        ChosenRibbedPulley p1, p2;
+        const int missing1 = ChooseRibbedPulley(priceFiles_, pulleys_, in_.bushKind, d1, z_,
+                                                moreRibsAllowed_ ? MoreRibs::Allowed : MoreRibs::NotAllowed, p1,
+                                                context_.debug ? context_.debugLog : nullptr);
+        const int missing2 = ChooseRibbedPulley(priceFiles_, pulleys_, in_.bushKind, d2, z_, MoreRibs::NotAllowed,
+                                                p2, context_.debug ? context_.debugLog : nullptr);
+        if (missing1 || missing2) {
+            debugNote(platform::formatC("KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z_));
+            if (in_.standardPulleysOnly)
+                return reject(kRibCount);
+        }
+        double b = RibbedPulleyWidth(profile_, z_);
+        if (isFlat(driven_))
+            b += RibbedFlatWidthAddition(a_);
+        if (!MeetsLimitMode(b, in_.pulleyWidthMode, in_.pulleyWidthLimit))
+            return reject(kPulleyWidth);
+        s.b2 = b;
+        if (!RibbedBoreFits(in_.shaft1DiameterMode, in_.shaft1Diameter, p1.bores))
+            return reject(kShaft1);
+        if (!RibbedBoreFits(in_.shaft2DiameterMode, in_.shaft2Diameter, p2.bores))
+            return reject(kShaft2);
+        if (isFlat(driven_))
+            p2.designation = FlatPulleyDesignation(code_, d2, b);
+
+        const double c2r = z_ * pnW_ * c3_ * c1_ / in_.power;
+        s.c2Res = c2r;
+        s.ribbedValue1 = p1.bores[0];
+        s.ribbedValue2 = p2.bores[0];
+        s.pulley1Designation = p1.designation;
+        s.pulley1Price = p1.price;
+        s.bush1Code = p1.bushCode;
+        s.bush1Price = p1.bushPrice;
+        s.pulley2Designation = p2.designation;
+        s.pulley2Price = p2.price;
+        s.bush2Code = p2.bushCode;
+        s.bush2Price = p2.bushPrice;
+        weight1_ = p1.weight;
+        weight2_ = p2.weight;
+        s.z = z_;
+        if (in_.beltCountMode == kLimitFixed || (c2r >= in_.c2Min && c2r <= in_.c2Max))
+            return drive();
+        if (retried)
+            return reject(kServiceFactorOutOfRange);
+        ++z_;
+    }
+}
+
+Outcome ProfileDesign::forces(RibbedSolution& s) {
+    const double power = in_.power;
+    double c2u = in_.serviceFactor;
+    if (target_.flags.sc2 && s.c2Res > 0.0 && std::isfinite(s.c2Res)) {
+        while (c2u / s.c2Res < 0.8) {
+            c2u += 0.05;
+            pd_ = c2u * power;
+        }
+    }
+    s.serviceFactorUsed = c2u;
+    s.fb = v_ * 2000.0 / length_;
+    const double k = isFlat(driven_) ? 2.25 : 2.03;
+    const double tr = RibbedKFactor(profile_) * Square(v_) + (k - c1_) * pd_ * 0.5 / (z_ * v_ * c1_);
+    s.Fp = z_ * RibbedTestForce(profile_);
+    const double beta = 2.0 * std::acos(std::fabs(d2_ - d1_) / (2.0 * a_));
+    s.beta = beta * 57.29577866666166;
+    const double sinHalf = std::sin(beta / 2.0);
+    s.sa = 2.0 * z_ * tr * sinHalf;
+    if (!MeetsLimitMode(s.sa, in_.shaftLoadMode, in_.shaftLoadLimit))
+        return reject(kShaftLoad);
+    const double f1 = 1.02 * pd_ / (v_ * c1_);
+    const double f2 = (1.02 - c1_) * pd_ / (v_ * c1_);
+    s.sadyn = std::sqrt(f1 * f1 + f2 * f2 - 2.0 * f1 * f2 * std::cos(beta));
+    constexpr double kInstallation = 1.3;
+    if (tr < 10.0) {
+        s.Ea = s.EaEin = s.Fp = 0.0;
+    } else {
+        s.Ea = RibbedDeflectionPer100(profile_, tr) * sinHalf * a_ * 0.01;
+        s.EaEin = RibbedDeflectionPer100(profile_, kInstallation * tr) * sinHalf * a_ * 0.01;
+    }
+    s.R = 1000.0 * RibbedRValue(profile_, tr);
+    s.REin = 1000.0 * RibbedRValue(profile_, kInstallation * tr);
+    const double m = RibbedMassPerMetre(profile_);
+    s.ltrum = a_ * sinHalf;
+    s.T = z_ * tr;
+    s.f = std::sqrt(s.T / (4.0 * z_ * m * Square(s.ltrum / 1000.0)));
+    return drive();
+}
+
+} // namespace
+
+int CheckProfileLimits(int profile, double, double speed1Rpm) {
+    const RibbedProfile* p = ribbedProfile(profile);
+    if (p && speed1Rpm > p->speedLimitRpm)
+        return kSpeedAboveProfileLimit;
+    return kProfileAdmissible;
+}
+
+int DesignRibbedProfile(int profile, std::string_view code, RibbedInputs inputs, double designPowerW,
+                        int& solutions, RejectionCounts& counts, const RibbedDesignTarget& target) {
+    if (!ribbedProfile(profile) || !target.context)
+        return 1;
+    ProfileDesign design(profile, code, inputs, designPowerW, target);
+    return design.run(solutions, counts);
+}
+
+} // namespace engines
