@@ -1,6 +1,7 @@
 // The ribbed-belt engine program.
 #include "engines/ribbedcalc/ribbed_main.h"
 
+#include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/window/belt_engine.h"
 #include "engines/common/window/engine_templates.h"
@@ -11,7 +12,8 @@ namespace engines {
 int RibbedMain(const platform::ui::ProgramArguments& arguments, const RibbedDesignSearch& design) {
     registerEngineTemplates(EngineKind::Ribbed);
     MessageBoxSink messageBoxes;
-    AnyPartIsStandard standardParts;
+    std::error_code ec;
+    RibbedCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
 
     BeltEngine<RibbedInputs> engine;
     engine.kind = EngineKind::Ribbed;

@@ -4,9 +4,6 @@
 
 int main(int argc, char* argv[]) {
     return platform::ui::runProgram(argc, argv, {"vbeltcalc", 1}, [](const platform::ui::ProgramArguments& args) {
-        return engines::VBeltMain(args, [](engines::VBeltInputs inputs, int price, int& solutions,
-                                           engines::RejectionCounts& counts, const engines::DesignContext& context) {
-            return engines::DesignAllTypes(std::move(inputs), price, solutions, counts, context);
-        });
+        return engines::VBeltMain(args, engines::DesignAllTypes);
     });
 }

@@ -13,13 +13,9 @@ namespace {
 constexpr int kMessageSpeedAboveLimit = 4;
 }
 
-int DesignAllRibbedProfiles(RibbedInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
-                            const DesignContext& context) {
-    return DesignAllRibbedProfiles(inputs, priceFlag, solutions, counts, context, RibbedDesignFlags{});
-}
-
 int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionCounts& counts,
-                            const DesignContext& context, const RibbedDesignFlags& flags) {
+                            const DesignContext& context) {
+    const RibbedDesignFlags flags{context.svmax != 0, context.sc2 != 0};
     const double designPower = inputs.serviceFactor * inputs.power;
     const RibbedDesignTarget target{
         &context, platform::resolveForWrite(engineProfile(EngineKind::Ribbed).solutionsFile, context.programDirectory),

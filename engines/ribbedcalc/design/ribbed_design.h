@@ -12,11 +12,7 @@ namespace engines {
 // speed limit speed 1 exceeds gets a protocol line (message 4) unless the processing mode is set; every other
 // one is designed. Appends every admissible drive to RESULTAT/RESRIPP.DAT of the program directory, adds to
 // `solutions` and to the rejection counts (the caller sets them to 0 before the pass). The price flag is
-// received and not used. Returns 0.
-int DesignAllRibbedProfiles(RibbedInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
-                            const DesignContext& context, const RibbedDesignFlags& flags);
-
-// The same with the flags svmax and sc2 off.
+// received and not used. The flags svmax and sc2 come from the context. Returns 0.
 int DesignAllRibbedProfiles(RibbedInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
                             const DesignContext& context);
 

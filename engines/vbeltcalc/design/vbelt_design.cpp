@@ -15,7 +15,8 @@ constexpr int kPowerAboveLimitMessage = 5;
 } // namespace
 
 int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, RejectionCounts& counts,
-                   const DesignContext& context, const VBeltDesignFlags& flags) {
+                   const DesignContext& context) {
+    const VBeltDesignFlags flags{context.secondProcessingMode, context.svmax != 0, context.sc2 != 0};
     const double designPowerW = inputs.serviceFactor * inputs.power;
     BushCatalog bushes({context.programDirectory, context.protocol, context.messages});
     const VBeltPass pass{context, flags, bushes};
@@ -40,12 +41,6 @@ int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, Reject
         }
     }
     return 0;
-}
-
-int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
-                   const DesignContext& context) {
-    const VBeltDesignFlags flags{context.secondProcessingMode, context.svmax != 0, context.sc2 != 0};
-    return DesignAllTypes(std::move(inputs), priceFlag, solutions, counts, context, flags);
 }
 
 } // namespace engines

@@ -11,10 +11,7 @@ namespace engines {
 // One design pass: appends every admissible drive to the solutions file, adds to `solutions` and to the
 // rejection counts (the caller sets them to 0 before the pass). The price flag is received and not used.
 // Returns 0.
-int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
-                   const DesignContext& context, const VBeltDesignFlags& flags);
-
-// The same with the V-belt flags taken from the context.
+// The flags svmax, sc2 and the second processing mode come from the context.
 int DesignAllTypes(VBeltInputs inputs, int priceFlag, int& solutions, RejectionCounts& counts,
                    const DesignContext& context);
 
