@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the price and catalogue files of data/PREIS.
+"""Writes the V-belt price and catalogue files of data/PREIS (the ribbed files RIPP_*.DAT are kept by hand).
 
 Sizes follow the public standards: datum diameters of narrow and classical V-belt pulleys (ISO 4183, R20/R40
 steps), datum lengths of narrow belts (ISO 4184, R40 steps), the 3V/5V/8V diameters and lengths of the inch
@@ -300,33 +300,8 @@ def write_bush_files():
           qbores, 4)
 
 
-RIBBED = {"PH": (series(R10, 12.5, 200), 200, 1600, 0.6), "PJ": (series(R10, 20, 500), 400, 2500, 0.8),
-          "PK": (series(R10, 45, 800), 600, 3150, 1.0), "PL": (series(R10, 75, 1000), 950, 6300, 1.6),
-          "PM": (series(R10, 180, 1600), 2240, 16000, 3.2)}
-
-
-def write_ribbed_files():
-    bored, taper, belts = [], [], []
-    for code, (diameters, low, high, f) in RIBBED.items():
-        for d in diameters:
-            for ribs in range(2, 21):
-                w = weight_kg(code, d, ribs)
-                price = pulley_price(d, 1 + ribs // 3, False)
-                bored.append("%-3s %8.1f %2d V %6.1f %7.2f %8.2f" % (code, d, ribs, pilot_bore(d), w, price))
-                if d >= 63:
-                    taper.append("%-3s %8.1f %2d 1 %-5s %7.2f %8.2f" % (code, d, ribs, taper_bush_for(d), w,
-                                                                        round(price * 1.15, 2)))
-        for length in series(R20, low, high):
-            belts.append("%-3s %8.0f 0 0 %8.2f" % (code, length, belt_price(length, f)))
-    head = ["Keilrippenriemen PH PJ PK PL PM (mm)", "Preise Beispielwerte", "Profil d Rippen ..."]
-    write("RIPP_SZ.DAT", head, bored)
-    write("RIPP_ST.DAT", head, taper)
-    write("RIPP_R.DAT", head, belts)
-
-
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write_pulley_files()
     write_belt_files()
     write_bush_files()
-    write_ribbed_files()
