@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kEpsilon = 0.00001;
 
-bool anyOf(const std::array<int, kVBeltSections>& flags, std::initializer_list<std::pair<int, int>> ranges) {
+bool anyOf(const std::array<int, kVBeltSectionCount>& flags, std::initializer_list<std::pair<int, int>> ranges) {
     for (const auto& [first, last] : ranges)
         for (int s = first; s <= last; ++s)
             if (flags[static_cast<size_t>(s)] != 0)
@@ -101,7 +101,7 @@ bool HasClassicalSection(const VBeltInputs& in) {
     return anyOf(in.sectionFlags, {{7, 17}, {24, 27}, {49, 52}, {56, 57}});
 }
 
-bool AnySectionSelected(const VBeltInputs& in) { return anyOf(in.sectionFlags, {{0, kVBeltSections - 1}}); }
+bool AnySectionSelected(const VBeltInputs& in) { return anyOf(in.sectionFlags, {{0, kVBeltSectionCount - 1}}); }
 
 void PrepareInputs(VBeltInputs& in) {
     prepareBeltDrive(in);
@@ -134,7 +134,7 @@ int CheckInputs(VBeltInputs& in, const MessageFile& messages, const StandardPart
         errors.addFault(messages.text(kFlatPulley2));
     }
     if (in.standardLengthsOnly && in.beltLengthMode == limit_mode::kFixed) {
-        for (int s = 0; s < kVBeltSections; ++s) {
+        for (int s = 0; s < kVBeltSectionCount; ++s) {
             int& flag = in.sectionFlags[static_cast<size_t>(s)];
             if (flag && !parts.isStandardLength(s, in.beltLength))
                 flag = 0;

@@ -1,11 +1,12 @@
 // The drive data an engine reads from the exchange table once, at start-up.
 #pragma once
 
+#include "engines/common/vbeltdata/vbelt_section_count.h"
+
 #include <array>
 
 namespace engines {
 
-inline constexpr int kVBeltSections = 79;
 inline constexpr int kRibbedProfiles = 5;
 inline constexpr int kTimingProfileSlots = 36;
 
@@ -62,7 +63,7 @@ struct BeltDriveInputs {
 };
 
 struct VBeltInputs : BeltDriveInputs {
-    std::array<int, kVBeltSections> sectionFlags{};
+    std::array<int, kVBeltSectionCount> sectionFlags{};
 };
 
 struct RibbedInputs : BeltDriveInputs {

@@ -1,13 +1,13 @@
 // The table of the 79 V-belt sections: code, group, flag slot and the preselection limits.
 #pragma once
 
+#include "engines/common/vbeltdata/vbelt_section_count.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
 
 namespace engines {
-
-inline constexpr int kVBeltSectionCount = 79;
 
 struct VBeltSection {
     int number;                            // 0..78, also the index of the section's flag

@@ -2,7 +2,7 @@
 #include "engines/vbeltcalc/design/vbelt_design.h"
 
 #include "engines/common/pricefiles/bush_files.h"
-#include "engines/vbeltcalc/design/section_preselection.h"
+#include "engines/common/vbeltdata/vbelt_sections.h"
 #include "platform/base/numbers.h"
 
 namespace engines {
@@ -20,20 +20,19 @@ int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, Reject
     const double designPowerW = inputs.serviceFactor * inputs.power;
     BushCatalog bushes({context.programDirectory, context.protocol, context.messages});
     const VBeltPass pass{context, flags, bushes};
-    for (int number = 0; number < kVBeltSections; ++number) {
-        const SectionToDesign section = SectionInOrder(number);
+    for (const VBeltSection& section : kVBeltSections) {
         if (inputs.sectionFlags[static_cast<size_t>(section.number)] == 0)
             continue;
         const int preselection = context.firstProcessingMode
-                                     ? kPreselectAdmissible
-                                     : PreselectSection(section.number, designPowerW, inputs.speed1);
+                                     ? kTypeAdmissible
+                                     : CheckTypeLimits(section.number, designPowerW, inputs.speed1);
         if (context.debug && context.debugLog)
             context.debugLog->print("Vorauswahl Profil(%d) = %d\n", section.number, preselection);
-        if (preselection == kPreselectAdmissible) {
+        if (preselection == kTypeAdmissible) {
             DesignBeltType(section.number, section.group, section.code, inputs, designPowerW, solutions, counts, pass);
             continue;
         }
-        const int message = preselection == kPreselectPowerAboveLimit ? kPowerAboveLimitMessage : kSpeedAboveLimitMessage;
+        const int message = preselection == kTypePowerAboveLimit ? kPowerAboveLimitMessage : kSpeedAboveLimitMessage;
         if (context.protocol) {
             const std::string code(section.code);
             const std::string text = context.messages ? context.messages->text(message) : std::string();
