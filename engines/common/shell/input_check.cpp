@@ -103,19 +103,24 @@ bool HasClassicalSection(const VBeltInputs& in) {
 
 bool AnySectionSelected(const VBeltInputs& in) { return anyOf(in.sectionFlags, {{0, kVBeltSectionCount - 1}}); }
 
-void PrepareInputs(VBeltInputs& in) {
-    prepareBeltDrive(in);
-    if (in.beltLengthMode != limit_mode::kFixed)
-        return;
-    const auto& f = in.sectionFlags;
-    if (f[11] || f[25])
-        in.beltLength += 33.02;
-    if (f[12] || f[26])
-        in.beltLength += 45.72;
-    if (f[14] || f[27])
-        in.beltLength += 73.66;
-    if (f[16])
-        in.beltLength += 83.82;
+void PrepareInputs(VBeltInputs& in) { prepareBeltDrive(in); }
+
+double GivenBeltLength(const VBeltInputs& in, int section) {
+    switch (section) {
+    case 11:
+    case 25:
+        return in.beltLength + 33.02;
+    case 12:
+    case 26:
+        return in.beltLength + 45.72;
+    case 14:
+    case 27:
+        return in.beltLength + 73.66;
+    case 16:
+        return in.beltLength + 83.82;
+    default:
+        return in.beltLength;
+    }
 }
 
 void PrepareRibbedInputs(RibbedInputs& in) { prepareBeltDrive(in); }
@@ -136,7 +141,7 @@ int CheckInputs(VBeltInputs& in, const MessageFile& messages, const StandardPart
     if (in.standardLengthsOnly && in.beltLengthMode == limit_mode::kFixed) {
         for (int s = 0; s < kVBeltSectionCount; ++s) {
             int& flag = in.sectionFlags[static_cast<size_t>(s)];
-            if (flag && !parts.isStandardLength(s, in.beltLength))
+            if (flag && !parts.isStandardLength(s, GivenBeltLength(in, s)))
                 flag = 0;
         }
         if (!AnySectionSelected(in)) {

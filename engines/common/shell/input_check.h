@@ -40,9 +40,13 @@ public:
     bool isStandardPulley(int, double, int) const override { return true; }
 };
 
-// Both diameters given make the ratio their quotient; a given belt length drops the centre distance, and
-// the V-belt engine adds the classical inch sections' length corrections.
+// Both diameters given make the ratio their quotient; a given belt length drops the centre distance.
 void PrepareInputs(VBeltInputs& inputs);
+
+// The given belt length (mode 3) as section `section` takes it: the classical inch sections VB/UNV 13, 17,
+// 22 and VB_32 add their length correction. Each section gets its own correction; several selected sections
+// never add theirs up into one length.
+double GivenBeltLength(const VBeltInputs& inputs, int section);
 void PrepareRibbedInputs(RibbedInputs& inputs);
 
 // Input checks. Each returns 1 when at least one fault was written to `errorFile` (error.txt in the

@@ -4,6 +4,7 @@
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
 #include "engines/common/shell/engine_messages.h"
+#include "engines/common/shell/input_check.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/solutions/solution_format.h"
 #include "engines/common/vbeltdata/belt_helpers.h"
@@ -195,7 +196,7 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     const LengthRange range = BeltLengthRange(belts_);
     CatalogLength belt;
     if (in_.beltLengthMode == kLimitFixed)
-        belt = FindCatalogLength(belts_, in_.beltLength);
+        belt = FindCatalogLength(belts_, GivenBeltLength(in_, section_));
     else if (in_.standardLengthsOnly != 0)
         belt = NearestStandardLength(belts_, lth);
     else

@@ -80,7 +80,11 @@ TEST_F(InputCheck, PrepareDerivesRatioAndDropsCentreDistance) {
     PrepareInputs(in);
     EXPECT_DOUBLE_EQ(in.ratio, 2.5);
     EXPECT_EQ(in.centreDistanceStatus, 0);
-    EXPECT_DOUBLE_EQ(in.beltLength, 1000 + 33.02 + 83.82) << "11 and 25 add their correction once";
+    EXPECT_DOUBLE_EQ(in.beltLength, 1000) << "the corrections belong to the sections, not to the record";
+    EXPECT_DOUBLE_EQ(GivenBeltLength(in, 11), 1000 + 33.02);
+    EXPECT_DOUBLE_EQ(GivenBeltLength(in, 25), 1000 + 33.02);
+    EXPECT_DOUBLE_EQ(GivenBeltLength(in, 16), 1000 + 83.82);
+    EXPECT_DOUBLE_EQ(GivenBeltLength(in, 0), 1000);
 
     RibbedInputs ribbed;
     ribbed.pulley1DiameterMode = ribbed.pulley2DiameterMode = 3;
