@@ -3,6 +3,7 @@
 
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/ribbed_price_files.h"
+#include "engines/common/vbeltdata/drive_geometry.h"
 #include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/common/ribbeddata/ribbed_rating.h"
 #include "engines/common/ribbeddata/ribbed_tension.h"
@@ -22,7 +23,6 @@ namespace engines {
 namespace {
 
 constexpr double kTolerance = 0.00001;
-constexpr double kBeltSpeedPerDiameterAndSpeed = 0.000052356020942408376; // m/s per mm and 1/min
 constexpr int kMaxRibs = 99;
 
 // Rejection counters.
@@ -274,7 +274,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     s.c1 = c1_;
     s.c3 = c3_;
 
-    v_ = dw1_ * in_.speed1 * kBeltSpeedPerDiameterAndSpeed;
+    v_ = BeltSpeed(dw1_, in_.speed1);
     s.v = v_;
     const bool speedLimitOff = context_.firstProcessingMode && target_.flags.svmax;
     if (!speedLimitOff && 1.2 * RibbedMaxBeltSpeed(profile_) < v_)
@@ -376,15 +376,13 @@ Outcome ProfileDesign::forces(RibbedSolution& s) {
     const double k = isFlat(driven_) ? 2.25 : 2.03;
     const double tr = RibbedKFactor(profile_) * Square(v_) + (k - c1_) * pd_ * 0.5 / (z_ * v_ * c1_);
     s.Fp = z_ * RibbedTestForce(profile_);
-    const double beta = 2.0 * std::acos(std::fabs(d2_ - d1_) / (2.0 * a_));
+    const double beta = ArcOfContact(d1_, d2_, a_);
     s.beta = beta * 57.29577866666166;
     const double sinHalf = std::sin(beta / 2.0);
     s.sa = 2.0 * z_ * tr * sinHalf;
     if (!MeetsLimitMode(s.sa, in_.shaftLoadMode, in_.shaftLoadLimit))
         return reject(kShaftLoad);
-    const double f1 = 1.02 * pd_ / (v_ * c1_);
-    const double f2 = (1.02 - c1_) * pd_ / (v_ * c1_);
-    s.sadyn = std::sqrt(f1 * f1 + f2 * f2 - 2.0 * f1 * f2 * std::cos(beta));
+    s.sadyn = DynamicShaftLoad(pd_, v_, c1_, beta);
     constexpr double kInstallation = 1.3;
     if (tr < 10.0) {
         s.Ea = s.EaEin = s.Fp = 0.0;
@@ -397,7 +395,7 @@ Outcome ProfileDesign::forces(RibbedSolution& s) {
     const double m = RibbedMassPerMetre(profile_);
     s.ltrum = a_ * sinHalf;
     s.T = z_ * tr;
-    s.f = std::sqrt(s.T / (4.0 * z_ * m * Square(s.ltrum / 1000.0)));
+    s.f = SpanFrequency(s.T, z_ * m, s.ltrum);
     return drive();
 }
 

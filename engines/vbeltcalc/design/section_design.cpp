@@ -15,7 +15,8 @@
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "engines/vbeltcalc/design/catalog_pulley_choice.h"
 #include "engines/vbeltcalc/design/design_trace.h"
-#include "engines/vbeltcalc/design/drive_geometry.h"
+#include "engines/common/vbeltdata/drive_geometry.h"
+#include "engines/vbeltcalc/design/vbelt_geometry.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 

@@ -1,35 +1,27 @@
 // Geometry and forces of an open two-pulley belt drive.
-#include "engines/vbeltcalc/design/drive_geometry.h"
+#include "engines/common/vbeltdata/drive_geometry.h"
 
 #include "engines/common/vbeltdata/belt_helpers.h"
-#include "engines/common/vbeltdata/vbelt_section_data.h"
 
 #include <cmath>
 
 namespace engines {
 
-double TheoreticalBeltLength(double d1, double d2, double a, DriveForm form, int section) {
-    if (form == DriveForm::Flat) {
-        const double h = FlatPulleyAllowance(section);
+double OpenBeltLength(double d1, double d2, double a, std::optional<double> flatAllowanceMm) {
+    if (flatAllowanceMm) {
+        const double h = *flatAllowanceMm;
         return Square(d2 + h - d1) / (4 * a) + (d1 + d2 + h) * 1.57 + 2 * a;
     }
     const double x = (d2 - d1) / (2 * a);
-    const double g = std::acos(x) * 114.59155733332332;
+    const double g = std::acos(x) * 114.59155733332332; // twice the angle, degrees
     return 2 * a * std::sin(g * 0.00872664638888889) +
            ((d1 + d2) + (d2 - d1) * (1 - g * 0.005555555555555556)) * 1.57079635;
 }
 
-double CentreDistanceFromLength(double lengthMm, double d1, double d2, DriveForm form, int section) {
-    double g = 0;
-    double e = 0;
-    if (form == DriveForm::Flat) {
-        const double h = FlatPulleyAllowance(section);
-        g = (lengthMm - (d1 + d2 + h) * 1.57079635) / 4;
-        e = d2 + h - d1;
-    } else {
-        g = (lengthMm - (d1 + d2) * 1.57079635) / 4;
-        e = d2 - d1;
-    }
+double OpenBeltCentreDistance(double lengthMm, double d1, double d2, std::optional<double> flatAllowanceMm) {
+    const double h = flatAllowanceMm.value_or(0.0);
+    const double g = (lengthMm - (d1 + d2 + h) * 1.57079635) / 4;
+    const double e = d2 + h - d1;
     return g + std::sqrt(g * g - e * e / 8);
 }
 

@@ -2,17 +2,17 @@
 // Lengths in mm, speeds in 1/min and m/s, powers in W, forces in N.
 #pragma once
 
+#include <optional>
+
 namespace engines {
 
-enum class DriveForm { VGrooved, Flat }; // Flat: V-belts on a flat driven pulley
+// The length of an open belt on d1, d2 at the centre distance a. With `flatAllowanceMm` the driven pulley is
+// flat and its allowance h adds to d2. NaN when the pulleys cannot be wrapped at that distance.
+double OpenBeltLength(double d1, double d2, double a, std::optional<double> flatAllowanceMm);
 
-// `TheoreticalBeltLength`: the open-belt length for datum diameters d1, d2 and centre distance a. NaN when
-// the pulleys cannot be wrapped at that distance (|d2 - d1| > 2a).
-double TheoreticalBeltLength(double d1, double d2, double a, DriveForm form, int section);
-
-// `CentreDistanceFromLength`: the centre distance of an open belt of length L. NaN when the belt is too
-// short to wrap the pulleys.
-double CentreDistanceFromLength(double lengthMm, double d1, double d2, DriveForm form, int section);
+// The centre distance of an open belt of length L on d1, d2 (flat driven pulley as above). NaN, or not above
+// (d1 + d2) / 2, when the belt is too short to wrap the pulleys.
+double OpenBeltCentreDistance(double lengthMm, double d1, double d2, std::optional<double> flatAllowanceMm);
 
 // Belt speed in m/s on the pulley d1 (mm) turning at n1 (1/min): d1 x n1 / 19100.
 double BeltSpeed(double d1, double n1);
