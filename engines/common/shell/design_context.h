@@ -17,6 +17,8 @@ struct DesignContext {
     std::filesystem::path programDirectory;     // holds PREIS, RESULTAT, the catalogue files
     bool debug = false;
     bool firstProcessingMode = false;            // status 1 of BEARB: no preselection by limits
+    bool updateMode = false;                     // the engine was started with a command line
+    int languageCode = 0;                        // from GetLanguageCode
 
     // Shows a short status text in the wait dialog; may be empty.
     std::function<void(std::string_view)> showStatus;
