@@ -32,8 +32,8 @@ engines::TimingInputs benchInputs() {
 
 void BM_TimingDesignAllProfiles(benchmark::State& state) {
     platform::testing::SqliteDataSource source(engines::kTimingCatalogueDataSource);
-    platform::odbc::registerSqliteDataSource(source.name(), std::filesystem::path(SUITE_BUILD_DIR) /
-                                                                 engines::kTimingCatalogueFile);
+    platform::odbc::registerSqliteDataSource(source.name(),
+                                             std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile);
     DBLink_SetMessageBoxHandler(quietBox, nullptr);
     Open_ODBC_DB(source.name().c_str());
     engines::DesignContext context;

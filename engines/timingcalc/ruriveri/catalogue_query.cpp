@@ -27,15 +27,19 @@ std::optional<double> CatalogueRow::number(int position) const {
     if (!v || !v->value || v->length == -1)
         return std::nullopt;
     switch (v->sqlType) {
-    case SQL_INTEGER: return *static_cast<const int32_t*>(v->value);
-    case SQL_SMALLINT: return *static_cast<const int16_t*>(v->value);
+    case SQL_INTEGER:
+        return *static_cast<const int32_t*>(v->value);
+    case SQL_SMALLINT:
+        return *static_cast<const int16_t*>(v->value);
     case SQL_FLOAT:
-    case SQL_DOUBLE: return *static_cast<const double*>(v->value);
+    case SQL_DOUBLE:
+        return *static_cast<const double*>(v->value);
     case SQL_CHAR:
     case SQL_VARCHAR:
     case SQL_LONGVARCHAR: // computed columns (MIN, MAX) may come as text
         return platform::parseNumber(static_cast<const char*>(v->value));
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -53,8 +57,10 @@ std::string CatalogueRow::text(int position) const {
     switch (v->sqlType) {
     case SQL_CHAR:
     case SQL_VARCHAR:
-    case SQL_LONGVARCHAR: return static_cast<const char*>(v->value);
-    default: return {};
+    case SQL_LONGVARCHAR:
+        return static_cast<const char*>(v->value);
+    default:
+        return {};
     }
 }
 

@@ -8,10 +8,10 @@ namespace engines {
 struct PowerEntryRequest {
     std::string profileName; // Windows-1252
     int profileCode = 0;
-    int teeth = 0;            // of the smaller pulley
-    double speed = 0;         // of the smaller pulley, 1/min
+    int teeth = 0;    // of the smaller pulley
+    double speed = 0; // of the smaller pulley, 1/min
     double driverPowerW = 0;
-    double beltWidth = 0;     // mm
+    double beltWidth = 0; // mm
     int widthListOption = 0;
     int languageCode = 0;
 };

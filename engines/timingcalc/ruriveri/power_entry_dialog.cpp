@@ -37,7 +37,10 @@ constexpr DialogTexts kTexts[] = {
     {"INTERNAL_USER_EN", "Driver power-Input", "Driver power P:", "Timing belt section chosen:", "No. of teeth zk:",
      "Speed nk:", "Power PN:", "Timing belt width:", "Input", "Technical Data", "Cancel"},
     {"INTERNAL_USER_FR", "Entrer les valeurs", "Puissance motrice P:", "Profil choisi:", "Nombre de dents zk:",
-     "Vitesse nk:", "Puissance PN:", "Largeur de courroie:", "Saisie", "Donn\xe9" "es", "Annuler"},
+     "Vitesse nk:", "Puissance PN:", "Largeur de courroie:", "Saisie",
+     "Donn\xe9"
+     "es",
+     "Annuler"},
     {"INTERNAL_USER_ES", "Introducci\xf3n de la potencia", "Potencia motriz P:", "Perfil elegido:",
      "N\xfamero de dientes zk:", "Velocidad nk:", "Potencia PN:", "Ancho de correa:", "Entrada", "Datos", "Cancelar"},
     {"INTERNAL_USER_SW", "Anger - effekt", "Drivande effekt P:", "Valt profil:", "Antal t\xe4nder zk:", "Varvtal nk:",
@@ -163,11 +166,16 @@ private:
 
 std::string PowerEntryTemplateName(int languageCode) {
     switch (languageCode) {
-    case 30: return "INTERNAL_USER_EN";
-    case 36: return "INTERNAL_USER_FR";
-    case 109: return "INTERNAL_USER_ES";
-    case 112: return "INTERNAL_USER_SW";
-    default: return "INTERNAL_USER_DE";
+    case 30:
+        return "INTERNAL_USER_EN";
+    case 36:
+        return "INTERNAL_USER_FR";
+    case 109:
+        return "INTERNAL_USER_ES";
+    case 112:
+        return "INTERNAL_USER_SW";
+    default:
+        return "INTERNAL_USER_DE";
     }
 }
 

@@ -46,6 +46,24 @@ double roundToStep(double x, double step) {
     return std::floor(x / step + 0.5) * step;
 }
 
+// The values of one candidate drive as its steps compute them.
+struct Drive {
+    int z1 = 0, z2 = 0;
+    double ieff = 0, n1 = 0, n2 = 0, dw1 = 0, dw2 = 0;
+    double dS = 0, dL = 0, nS = 0;
+    int zS = 0;
+    int zb = 0;
+    double Lw = 0, theoreticalLength = 0, ab = 0;
+    int ze1 = 0, ze2 = 0, zek = 0;
+    double c2eff = 0, width = 0, ratedPowerKw = 0, c2v = 0;
+    double v = 0, M1 = 0, M2 = 0, F = 0, span = 0, Sa = 0;
+    double deflection = 0, testForce = 0, weight = 0, T = 0, frequency = 0;
+};
+
+struct Flanges {
+    int count1 = 0, count2 = 0;
+};
+
 // Everything one profile works with while its stages run.
 struct ProfileRun {
     ProfileRun(int code, int family, std::string displayName, const TimingInputs& inputs, double designPower,
@@ -86,6 +104,11 @@ struct ProfileRun {
     void count(int index) { ++counts[index]; }
 
     bool designPair(int z1, int z2);
+    bool geometry(Drive& d);
+    bool rateAndLoad(Drive& d);
+    bool catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, BeltRow& belt);
+    TimingSolution makeSolution(const Drive& d, const PulleyRow& p1, const PulleyRow& p2, const BeltRow& belt,
+                                const Flanges& flanges, const Allowances& allowances) const;
     bool internalEntry(int smallTeeth, double smallSpeed, double& power, double& width);
 };
 
@@ -98,8 +121,8 @@ bool ProfileRun::internalEntry(int smallTeeth, double smallSpeed, double& power,
         power = inputs.internalPower;
         width = inputs.internalWidth;
     } else {
-        PowerEntryRequest request{displayName,        code,         smallTeeth,          smallSpeed,
-                                  inputs.power,       widths.rbval, widths.rbtab,        context.languageCode};
+        PowerEntryRequest request{displayName,  code,         smallTeeth,   smallSpeed,
+                                  inputs.power, widths.rbval, widths.rbtab, context.languageCode};
         if (RunPowerEntryDialog(request, power, width) != 1)
             return false;
     }
@@ -108,19 +131,18 @@ bool ProfileRun::internalEntry(int smallTeeth, double smallSpeed, double& power,
     return true;
 }
 
-struct Flanges {
-    int count1 = 0, count2 = 0;
-};
-
 // Flange counts of both pulleys; special pulleys get their design text here. False: rejected (count 15).
-bool assignFlanges(ProfileRun& run, int z1, int z2, double b, double dw1, double dw2, double ab, PulleyRow& p1,
-                   PulleyRow& p2, Flanges& f) {
+bool assignFlanges(const ProfileRun& run, const Drive& d, PulleyRow& p1, PulleyRow& p2, Flanges& f) {
     const TimingInputs& in = run.inputs;
+    const int z1 = d.z1, z2 = d.z2;
+    const double b = d.width, dw1 = d.dw1, dw2 = d.dw2, ab = d.ab;
     auto catalogueFlanges = [&](int z) {
         const int flanges = FlangeCount(run.code, b, z, in.bushKind);
         return flanges;
     };
-    auto refused = [&](int flanges) { return in.shaftPositionCode != 0 && flanges == 0 && in.standardPulleysOnly != 0; };
+    auto refused = [&](int flanges) {
+        return in.shaftPositionCode != 0 && flanges == 0 && in.standardPulleysOnly != 0;
+    };
     auto set = [](PulleyRow& p, const char* text) {
         if (p.kind == 8)
             p.designText = text;
@@ -171,168 +193,189 @@ void fillBush(const PulleyRow& pulley, int taper, std::string& code, double& pri
     }
 }
 
-// One pair (z1, z2): every rejection raises one count. True when a solution was written.
-bool ProfileRun::designPair(int z1, int z2) {
+// Steps 1 to 9 of a pair: diameters, centre distance, belt length, the belt's centre distance and the teeth in
+// mesh. False when rejected (the count is raised).
+bool ProfileRun::geometry(Drive& d) {
     TimingInputs& in = inputs;
-    const double ieff = static_cast<double>(z2) / z1;
-    const double n1 = in.speed1;
-    const double n2 = n1 / ieff;
-    const double dw1 = in.pulley1DiameterMode == 3 ? dw1Given : z1 * pitch / kTimingPi;
-    const double dw2 = in.pulley2DiameterMode == 3 ? dw2Given : z2 * pitch / kTimingPi;
+    d.ieff = static_cast<double>(d.z2) / d.z1;
+    d.n1 = in.speed1;
+    d.n2 = d.n1 / d.ieff;
+    d.dw1 = in.pulley1DiameterMode == 3 ? dw1Given : d.z1 * pitch / kTimingPi;
+    d.dw2 = in.pulley2DiameterMode == 3 ? dw2Given : d.z2 * pitch / kTimingPi;
     debugBox(platform::formatC("vorlaeufig passende Scheibenkombination:\nZ1= %d \n Z2= %d\ndN1=%6.2f \ndN2=%6.2f "
                                "\ndw1=%f \ndw2=%f\nTeilung=%f",
-                               z1, z2, n1, n2, dw1, dw2, pitch));
-    const bool firstSmaller = z1 <= z2;
-    const double dS = firstSmaller ? dw1 : dw2;
-    const double dL = firstSmaller ? dw2 : dw1;
-    const int zS = firstSmaller ? z1 : z2;
-    const double nS = firstSmaller ? n1 : n2;
+                               d.z1, d.z2, d.n1, d.n2, d.dw1, d.dw2, pitch));
+    const bool firstSmaller = d.z1 <= d.z2;
+    d.dS = firstSmaller ? d.dw1 : d.dw2;
+    d.dL = firstSmaller ? d.dw2 : d.dw1;
+    d.zS = firstSmaller ? d.z1 : d.z2;
+    d.nS = firstSmaller ? d.n1 : d.n2;
 
     if (givenCentreDistance == 0) {
-        in.centreDistance = 1.5 * (dS + dL) - 15;
+        in.centreDistance = 1.5 * (d.dS + d.dL) - 15;
         debugBox(platform::formatC("Achsabstand durch N\xe4herung gesetzt:dA= %f", in.centreDistance));
     }
     const double a = in.centreDistance;
 
-    int zb = 0;
-    double Lw = 0, theoretical = 0;
     if (in.lengthOption == 3) {
         const double teeth = in.fixedBeltLength / pitch;
         if (in.standardLengthsOnly) {
-            zb = NearestStandardBeltTeeth(code, family, teeth, catalogue);
-            Lw = zb * pitch;
-            if (std::fabs(in.fixedBeltLength - Lw) > 1e-5) {
+            d.zb = NearestStandardBeltTeeth(code, family, teeth, catalogue);
+            d.Lw = d.zb * pitch;
+            if (std::fabs(in.fixedBeltLength - d.Lw) > 1e-5) {
                 count(kFixedLengthNotStandard);
                 return false;
             }
         } else {
-            zb = static_cast<int>(std::floor(teeth + 0.5));
-            Lw = zb * pitch;
+            d.zb = static_cast<int>(std::floor(teeth + 0.5));
+            d.Lw = d.zb * pitch;
         }
-        theoretical = Lw;
+        d.theoreticalLength = d.Lw;
     } else {
-        theoretical = BeltPitchLength(dS, dL, a);
-        const double teeth = theoretical / pitch;
-        debugBox(platform::formatC("theor. Riemenl\xe4nge  %5.2f  Z\xe4hnezahl Riemen: %4.1f\nStandardl\xe4nge gefordert "
-                                   "(ja=1/nein=0):= %d\nAchsabstand=%6.0f",
-                                   theoretical, teeth, in.standardLengthsOnly, a),
-                 std::string("Theoret.Riemenl\xe4nge"));
-        zb = in.standardLengthsOnly ? NearestStandardBeltTeeth(code, family, teeth, catalogue)
-                                    : static_cast<int>(teeth);
-        Lw = zb * pitch;
+        d.theoreticalLength = BeltPitchLength(d.dS, d.dL, a);
+        const double teeth = d.theoreticalLength / pitch;
+        debugBox(
+            platform::formatC("theor. Riemenl\xe4nge  %5.2f  Z\xe4hnezahl Riemen: %4.1f\nStandardl\xe4nge gefordert "
+                              "(ja=1/nein=0):= %d\nAchsabstand=%6.0f",
+                              d.theoreticalLength, teeth, in.standardLengthsOnly, a),
+            std::string("Theoret.Riemenl\xe4nge"));
+        if (in.standardLengthsOnly) {
+            d.zb = NearestStandardBeltTeeth(code, family, teeth, catalogue);
+            debugBox(platform::formatC("Katalog-Riemen  L\xe4nge: %5.0f Z\xe4hnezahl: %d", d.zb * pitch, d.zb));
+        } else {
+            d.zb = static_cast<int>(teeth);
+        }
+        d.Lw = d.zb * pitch;
     }
 
-    const double K = Lw / 4 - (dw1 + dw2) * 0.3926990875;
-    const double root = K * K - (dL - dS) * (dL - dS) / 8;
-    // A belt too short to go round both pulleys has no centre distance: the pulleys would overlap.
-    const double ab = root >= 0 ? K + std::sqrt(root) : 0;
-    if (!CheckLimit(Lw, in.lengthOption, in.fixedBeltLength)) {
+    const double K = d.Lw / 4 - (d.dw1 + d.dw2) * 0.3926990875;
+    const double root = K * K - (d.dL - d.dS) * (d.dL - d.dS) / 8;
+    // A belt too short to go round both pulleys has no centre distance: it counts as overlapping pulleys.
+    d.ab = root >= 0 ? K + std::sqrt(root) : 0;
+    if (!CheckLimit(d.Lw, in.lengthOption, in.fixedBeltLength)) {
         count(kBeltLength);
         return false;
     }
     const double amin = a - a * in.centreDistanceToleranceMinus / 100;
     const double amax = a + a * in.centreDistanceTolerancePlus / 100;
-    debugBox(platform::formatC("K=%f\nAchsabstand enom=%f\namin=%f\namax=%f", K, ab, amin, amax),
+    debugBox(platform::formatC("K=%f\nAchsabstand enom=%f\namin=%f\namax=%f", K, d.ab, amin, amax),
              std::string("Achsabstand berechnet"));
     if (givenCentreDistance != 0 && exact) {
-        if (ab < amin) {
+        if (d.ab < amin) {
             count(kCentreBelowTolerance);
             return false;
         }
-        if (ab > amax) {
+        if (d.ab > amax) {
             count(kCentreAboveTolerance);
             return false;
         }
     }
-    if (root < 0 || dw1 / 2 + dw2 / 2 > ab) {
+    if (root < 0 || d.dw1 / 2 + d.dw2 / 2 > d.ab) {
         count(kOverlap);
         return false;
     }
 
-    int ze1 = 0, ze2 = 0;
-    if (z1 == z2) {
-        ze1 = z1 / 2;
-        ze2 = z2 / 2;
+    if (d.z1 == d.z2) {
+        d.ze1 = d.z1 / 2;
+        d.ze2 = d.z2 / 2;
     } else {
-        ze1 = static_cast<int>(std::floor(z1 / 6.0 * (3 - (dw2 - dw1) / ab)));
-        ze2 = static_cast<int>(std::floor(z2 / 6.0 * (3 - (dw1 - dw2) / ab)));
+        d.ze1 = static_cast<int>(std::floor(d.z1 / 6.0 * (3 - (d.dw2 - d.dw1) / d.ab)));
+        d.ze2 = static_cast<int>(std::floor(d.z2 / 6.0 * (3 - (d.dw1 - d.dw2) / d.ab)));
     }
-    if (ze1 < 2) {
+    debugBox(platform::formatC("Eingriffsz\xe4hnenzahlen Ze1=%d\nZe2=%d\nZ\xe4hnezahlen Scheiben Z1=%d\nZ2=%d", d.ze1,
+                               d.ze2, d.z1, d.z2),
+             std::string("Test"));
+    if (d.ze1 < 2) {
         count(kTooFewTeethInMesh);
         return false;
     }
-    int zek = std::min(ze1, ze2);
+    d.zek = std::min(d.ze1, d.ze2);
     if (family <= 2)
-        zek = std::min(zek, 12);
-    debugBox(platform::formatC("Ze1=%d\nZe2=%d\nZek=%d", ze1, ze2, zek), std::string("Eingriffsz\xe4hnezahl"));
+        d.zek = std::min(d.zek, 12);
+    debugBox(platform::formatC("Ze1=%d\nZe2=%d\nZek=%d", d.ze1, d.ze2, d.zek), std::string("Eingriffsz\xe4hnezahl"));
+    return true;
+}
 
-    const double c2eff = in.serviceFactor + SpeedUpAddition(ieff);
+// Steps 10 to 16: width and rating, service factor, forces and the belt's test values.
+bool ProfileRun::rateAndLoad(Drive& d) {
+    TimingInputs& in = inputs;
+    d.c2eff = in.serviceFactor + SpeedUpAddition(d.ieff);
     RatingRequest request;
     request.code = code;
     request.family = family;
     request.designPower = designPower;
     request.power = in.power;
-    request.smallTeeth = zS;
-    request.smallSpeed = nS;
-    request.smallDiameter = dS;
-    request.dw1 = dw1;
-    request.n1 = n1;
-    request.teethInMesh = zek;
-    request.beltLength = Lw;
+    request.smallTeeth = d.zS;
+    request.smallSpeed = d.nS;
+    request.smallDiameter = d.dS;
+    request.dw1 = d.dw1;
+    request.n1 = d.n1;
+    request.teethInMesh = d.zek;
+    request.beltLength = d.Lw;
     request.debug = context.debug;
-    const Rating rating = RateDrive(request, widths, [&](double& power, double& width) {
-        return internalEntry(zS, nS, power, width);
-    });
+    const Rating rating = RateDrive(
+        request, widths, [&](double& power, double& width) { return internalEntry(d.zS, d.nS, power, width); });
     in.rbtab = widths.rbtab;
     in.rbval = widths.rbval;
     if (rating.rejection >= 0) {
         count(rating.rejection);
         return false;
     }
-    const double b = rating.width;
-    const double pmax = rating.ratedPowerKw;
-    debugBox(platform::formatC("Katalog-Breite. %4.1fmm", b));
-    if (pmax == 0) {
+    d.width = rating.width;
+    d.ratedPowerKw = rating.ratedPowerKw;
+    debugBox(platform::formatC("Katalog-Breite. %4.1fmm", d.width));
+    if (d.ratedPowerKw == 0) {
         count(kNoRating);
         return false;
     }
-    const double c2v = family <= 2 ? c2eff * b / rating.computedWidth : pmax * 1000 / in.power;
-    debugBox(platform::formatC("C2=%f dPRealisiert=%f dPb=%f\ndC2v=%f\ndPMax=%f", c2eff, pmax * 1000, designPower, c2v,
-                               pmax * 1000),
+    d.c2v = family <= 2 ? d.c2eff * d.width / rating.computedWidth : d.ratedPowerKw * 1000 / in.power;
+    debugBox(platform::formatC("C2=%f dPRealisiert=%f dPb=%f\ndC2v=%f\ndPMax=%f", d.c2eff, d.ratedPowerKw * 1000,
+                               designPower, d.c2v, d.ratedPowerKw * 1000),
              std::string());
-    if (!(c2eff - in.c2ToleranceMinus <= c2v && c2v <= c2eff + in.c2TolerancePlus)) {
-        debugBox(platform::formatC("C2: %f < %f < %f", c2eff - in.c2ToleranceMinus, c2v, c2eff + in.c2TolerancePlus),
-                 std::string("ABBRUCH wegen C2"));
+    if (!(d.c2eff - in.c2ToleranceMinus <= d.c2v && d.c2v <= d.c2eff + in.c2TolerancePlus)) {
+        debugBox(
+            platform::formatC("C2: %f < %f < %f", d.c2eff - in.c2ToleranceMinus, d.c2v, d.c2eff + in.c2TolerancePlus),
+            std::string("ABBRUCH wegen C2"));
         count(kServiceFactor);
         return false;
     }
 
-    const double v = dw1 * n1 / 19100;
-    const double M1 = pmax * 1000 / (6.2831854 * n1 / 60);
-    const double M2 = M1 * ieff;
-    const double F = in.power / v;
-    const double span = std::fabs(ieff - 1) < 1e-5 ? ab : std::sqrt(ab * ab - std::pow((dw2 - dw1) / 2, 2));
-    const double Sa = 1.1 * F;
-    if (!CheckLimit(Sa, in.shaftLoadMode, in.shaftLoadLimit)) {
+    d.v = d.dw1 * d.n1 / 19100;
+    d.M1 = d.ratedPowerKw * 1000 / (6.2831854 * d.n1 / 60);
+    d.M2 = d.M1 * d.ieff;
+    d.F = in.power / d.v;
+    debugBox(platform::formatC("PMax=%f\nn1=%f  n2=%f\nM1=%f  M2=%f ", d.ratedPowerKw, d.n1, in.speed2, d.M1, d.M2),
+             std::string("MOMENTE ermitteln"));
+    debugBox(platform::formatC("dA=%f\ndDw2=%f\ndDw1=%f", roundToStep(d.ab, 0.01), d.dw2, d.dw1),
+             std::string("Berechnung Truml\xe4nge"));
+    d.span = std::fabs(d.ieff - 1) < 1e-5 ? d.ab : std::sqrt(d.ab * d.ab - std::pow((d.dw2 - d.dw1) / 2, 2));
+    d.Sa = 1.1 * d.F;
+    if (!CheckLimit(d.Sa, in.shaftLoadMode, in.shaftLoadLimit)) {
         debugBox("Achsbelastung nicht passend", std::string("Info"));
         count(kShaftLoad);
         return false;
     }
-    const double deflection = span / 50;
-    const double testForce = F / 20;
+    d.deflection = d.span / 50;
+    d.testForce = d.F / 20;
     const double m = TimingBeltMassPerMetre(code);
-    const double weight = m * Lw / 1000 * b / 10;
-    const double T = Sa / 2;
+    d.weight = m * d.Lw / 1000 * d.width / 10;
+    d.T = d.Sa / 2;
     // A profile without a mass value has no span frequency (rather than an infinite one).
-    const double frequency = m > 0 ? 0.5 / (span / 1000) * std::sqrt(T / (m * b / 10)) : 0;
+    d.frequency = m > 0 ? 0.5 / (d.span / 1000) * std::sqrt(d.T / (m * d.width / 10)) : 0;
     debugBox(platform::formatC("dA=%f\ndSa=%f\ndSn3=%f\ndTrumlaenge=%f\ndEv=%f\ndFv=%f\ndT=%f\n\ndFreq=%f\n"
                                "Riemengewicht=%f",
-                               ab, Sa, F, span, deflection, testForce, T, frequency, weight),
+                               d.ab, d.Sa, d.F, d.span, d.deflection, d.testForce, d.T, d.frequency, d.weight),
              std::string("Ende der Berechnung"));
+    debugBox("Jetzt Werte f\xfcr Scheiben und Riemen aus Datenbank lesen", std::string("Info"));
+    return true;
+}
 
+// Steps 17 to 19: pulleys and belt from the catalogue, and the shafts against the bores. False when rejected
+// or when a reader failed.
+bool ProfileRun::catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, BeltRow& belt) {
+    const TimingInputs& in = inputs;
     const bool standardPulleys = in.standardPulleysOnly != 0;
-    PulleyRow p1, p2;
-    if (GetScheibenWerte(code, family, in.bushKind, z1, standardPulleys, b, p1, catalogue) != 0) {
+    if (GetScheibenWerte(code, family, in.bushKind, d.z1, standardPulleys, d.width, p1, catalogue) != 0) {
         showMessage("Fehler GetScheibenWerte1", std::string("Info"));
         return false;
     }
@@ -340,7 +383,7 @@ bool ProfileRun::designPair(int z1, int z2) {
         count(kPulley1NotStandard);
         return false;
     }
-    if (GetScheibenWerte(code, family, in.bushKind, z2, standardPulleys, b, p2, catalogue) != 0) {
+    if (GetScheibenWerte(code, family, in.bushKind, d.z2, standardPulleys, d.width, p2, catalogue) != 0) {
         showMessage("Fehler GetScheibenWerte2", std::string("Info"));
         return false;
     }
@@ -348,8 +391,7 @@ bool ProfileRun::designPair(int z1, int z2) {
         count(kPulley2NotStandard);
         return false;
     }
-    BeltRow belt;
-    if (GetRiemenWerte(code, family, zb, Lw, b, belt, catalogue) != 0) {
+    if (GetRiemenWerte(code, family, d.zb, d.Lw, d.width, belt, catalogue) != 0) {
         showMessage("Fehler GetRiemenWerte", std::string("Info"));
         return false;
     }
@@ -365,17 +407,12 @@ bool ProfileRun::designPair(int z1, int z2) {
         count(kShaft2Bore);
         return false;
     }
-    Flanges flanges;
-    if (!assignFlanges(*this, z1, z2, b, dw1, dw2, ab, p1, p2, flanges)) {
-        count(kNoFlangedPulley);
-        return false;
-    }
-    const Allowances allowances = MinimumAllowances(flanges.count1 + flanges.count2, code, ab);
-    debugBox(platform::formatC(" Mindestverst.  x:%4.2f  y:%4.2f   (dw1=%6.2f)", allowances.x, allowances.y, dw1),
-             std::string("Mindestverstellwege"));
-    debugBox(platform::formatC("Geometrie OK: z %d -%d Riemenl\xe4nge: %4.0f  a: %4.1f", z1, z2, Lw, ab),
-             std::string("Loesung ist GEOMETRISCH in Ordnung!"));
+    return true;
+}
 
+TimingSolution ProfileRun::makeSolution(const Drive& d, const PulleyRow& p1, const PulleyRow& p2, const BeltRow& belt,
+                                        const Flanges& flanges, const Allowances& allowances) const {
+    const TimingInputs& in = inputs;
     TimingSolution s;
     s.profile = code;
     s.group = family;
@@ -392,48 +429,45 @@ bool ProfileRun::designPair(int z1, int z2) {
     fillBush(p2, in.bushKind, s.bush2Code, s.bush2Price);
     s.taper = in.bushKind;
     s.t = pitch;
-    s.bst = b;
-    s.lwth = theoretical;
-    s.lwst = Lw;
-    s.zr = zb;
-    s.v = v;
-    s.z1 = z1;
-    s.z2 = z2;
-    s.dw1 = dw1;
-    s.dw2 = dw2;
-    s.ze1 = ze1;
-    s.ze2 = ze2;
-    s.MU1 = M1;
-    s.MU2 = M2;
-    s.neff1 = n1;
-    s.neff2 = n2;
+    s.bst = d.width;
+    s.lwth = d.theoreticalLength;
+    s.lwst = d.Lw;
+    s.zr = d.zb;
+    s.v = d.v;
+    s.z1 = d.z1;
+    s.z2 = d.z2;
+    s.dw1 = d.dw1;
+    s.dw2 = d.dw2;
+    s.ze1 = d.ze1;
+    s.ze2 = d.ze2;
+    s.MU1 = d.M1;
+    s.MU2 = d.M2;
+    s.neff1 = d.n1;
+    s.neff2 = d.n2;
     s.st1 = p1.kind;
     s.st2 = p2.kind;
-    s.bkr1 = p1.faceWidth;
-    s.bkr2 = p2.faceWidth;
-    if (p1.kind == 1 && p2.kind == 8)
-        s.bkr2 = p1.faceWidth;
-    else if (p1.kind == 8 && p2.kind == 1)
-        s.bkr1 = p2.faceWidth;
+    // One catalogue and one special pulley: both take the catalogue pulley's face width.
+    s.bkr1 = p1.kind == 8 && p2.kind == 1 ? p2.faceWidth : p1.faceWidth;
+    s.bkr2 = p1.kind == 1 && p2.kind == 8 ? p1.faceWidth : p2.faceWidth;
     s.text1 = p1.designText;
     s.text2 = p2.designText;
     s.wst1 = p1.shortText;
     s.wst2 = p2.shortText;
     s.flanges1 = flanges.count1;
     s.flanges2 = flanges.count2;
-    s.PU = pmax;
-    s.c2v = c2v;
-    s.ieff = ieff;
-    s.anom = ab;
+    s.PU = d.ratedPowerKw;
+    s.c2v = d.c2v;
+    s.ieff = d.ieff;
+    s.anom = d.ab;
     s.x = allowances.x;
     s.y = allowances.y;
-    s.sn3 = F;
-    s.sa = Sa;
-    s.T = T;
-    s.f = frequency;
-    s.ev = deflection;
-    s.Fv = testForce;
-    s.mr = weight;
+    s.sn3 = d.F;
+    s.sa = d.Sa;
+    s.T = d.T;
+    s.f = d.frequency;
+    s.ev = d.deflection;
+    s.Fv = d.testForce;
+    s.mr = d.weight;
     s.w1tab = in.shaft1DiameterMode;
     s.w2tab = in.shaft2DiameterMode;
     s.w1val = in.shaft1Diameter;
@@ -442,7 +476,31 @@ bool ProfileRun::designPair(int z1, int z2) {
     s.bore1Max = p1.kind == 1 ? p1.largestBore : 0;
     s.bore2Min = p2.kind == 1 ? p2.smallestBore : 0;
     s.bore2Max = p2.kind == 1 ? p2.largestBore : 0;
+    return s;
+}
 
+// One pair (z1, z2): every rejection raises one count. True when a solution was written.
+bool ProfileRun::designPair(int z1, int z2) {
+    Drive d;
+    d.z1 = z1;
+    d.z2 = z2;
+    if (!geometry(d) || !rateAndLoad(d))
+        return false;
+    PulleyRow p1, p2;
+    BeltRow belt;
+    if (!catalogueParts(d, p1, p2, belt))
+        return false;
+    Flanges flanges;
+    if (!assignFlanges(*this, d, p1, p2, flanges)) {
+        count(kNoFlangedPulley);
+        return false;
+    }
+    const Allowances allowances = MinimumAllowances(flanges.count1 + flanges.count2, code, d.ab);
+    debugBox(platform::formatC(" Mindestverst.  x:%4.2f  y:%4.2f   (dw1=%6.2f)", allowances.x, allowances.y, d.dw1),
+             std::string("Mindestverstellwege"));
+    debugBox(platform::formatC("Geometrie OK: z %d -%d Riemenl\xe4nge: %4.0f  a: %4.1f", z1, z2, d.Lw, d.ab),
+             std::string("Loesung ist GEOMETRISCH in Ordnung!"));
+    const TimingSolution solution = makeSolution(d, p1, p2, belt, flanges, allowances);
     debugBox(platform::formatC("Ausfuehr1=%d AnzBord1=%d\nAusfuehr2=%d AnzBord2=%d", p1.kind, flanges.count1, p2.kind,
                                flanges.count2),
              std::string("Anzahl Bordscheiben"));
@@ -452,10 +510,10 @@ bool ProfileRun::designPair(int z1, int z2) {
                                p2.designation.c_str(), p2.price));
     debugBox(platform::formatC("%d. L\xf6sung: Profil: %d Gruppe: %d ", solutions + 1, code, family));
     // A solution the file refuses (a value that is not finite, an unwritable file) is not counted.
-    if (AppendTimingSolution(s, solutionsFile) != 0)
+    if (AppendTimingSolution(solution, solutionsFile) != 0)
         return false;
     if (context.protocol)
-        context.protocol->print("%d.  d1:%3.0fmm  d2:%3.0fmm   l:%5.0fmm\n", solutions + 1, dw1, dw2, Lw);
+        context.protocol->print("%d.  d1:%3.0fmm  d2:%3.0fmm   l:%5.0fmm\n", solutions + 1, d.dw1, d.dw2, d.Lw);
     ++solutions;
     return true;
 }
@@ -480,8 +538,7 @@ bool TeethCandidates(int z1min, double z1max, int z2, double iplus, double imin,
     const double zlo = z2 / ihi;
     const double zhi = z2 / ilo;
     auto consider = [&](int z1) {
-        if (pairs.size() < static_cast<size_t>(kMaxTeethPairs) && z1 >= zlo && z1 >= z1min && z1 <= zhi &&
-            z1 <= z1max)
+        if (pairs.size() < static_cast<size_t>(kMaxTeethPairs) && z1 >= zlo && z1 >= z1min && z1 <= zhi && z1 <= z1max)
             pairs.emplace_back(z1, z2);
     };
     if (stage == 0 || stage == 2) {
@@ -600,9 +657,9 @@ int ProfilAuslegen(int code, int family, const std::string& displayName, TimingI
                 continue;
             }
             if (context.showStatus)
-                context.showStatus(context.updateMode ? std::string()
-                                                      : platform::formatC("%s:  %d", displayName.c_str(),
-                                                                          static_cast<int>(k)));
+                context.showStatus(context.updateMode
+                                       ? std::string()
+                                       : platform::formatC("%s:  %d", displayName.c_str(), static_cast<int>(k)));
             if (context.escapePressed && context.escapePressed())
                 return kDesignEscaped;
             for (const auto& [pairZ1, pairZ2] : pairs)

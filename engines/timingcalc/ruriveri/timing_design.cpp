@@ -45,9 +45,9 @@ int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionC
                         std::string("ZERVOLAN-INFO"));
             continue;
         }
-        debugBox(context, platform::formatC("index:%d \nProfil:%d\tProfilbez.:%s\nPb=%8.2f\nn=%8.2f",
-                                            static_cast<int>(slot), profile.code, profile.displayName, pb,
-                                            inputs.speed1));
+        debugBox(context,
+                 platform::formatC("index:%d \nProfil:%d\tProfilbez.:%s\nPb=%8.2f\nn=%8.2f", static_cast<int>(slot),
+                                   profile.code, profile.displayName, pb, inputs.speed1));
         const int preselection = PreselectProfile(profile.code, pb, inputs.speed1, limitFactor);
         debugBox(context, platform::formatC("Ergebnis Vorauswahl Profil(%d) = %d\tProfilbez.:%s ", profile.code,
                                             preselection, profile.displayName));

@@ -24,8 +24,7 @@ void debugBox(bool debug, const std::string& text, const Caption& caption = std:
 
 // The rows below and above a speed, as the power tables are walked: the last row at or below n, and the
 // first row at or above n. Before the first row the lower row is speed 0, power 0.
-template <typename Values>
-struct SpeedBracket {
+template <typename Values> struct SpeedBracket {
     double lowerSpeed = 0, upperSpeed = 0;
     Values lower{}, upper{};
     bool found = false;
@@ -48,17 +47,28 @@ struct SpeedBracket {
 
 int puColumn(int code) {
     switch (code) {
-    case 20: return 3;
-    case 21: return 4;
-    case 22: return 5;
-    case 1: return 6;
-    case 2: return 7;
-    case 3: return 8;
-    case 4: return 9;
-    case 10: return 10;
-    case 11: return 11;
-    case 12: return 12;
-    default: return 0;
+    case 20:
+        return 3;
+    case 21:
+        return 4;
+    case 22:
+        return 5;
+    case 1:
+        return 6;
+    case 2:
+        return 7;
+    case 3:
+        return 8;
+    case 4:
+        return 9;
+    case 10:
+        return 10;
+    case 11:
+        return 11;
+    case 12:
+        return 12;
+    default:
+        return 0;
     }
 }
 
@@ -163,7 +173,8 @@ std::optional<double> LeistungCHLOROLesen(int code, double width, double n, int 
     if (!bracket.found || bracket.upperSpeed <= 1e-5)
         return std::nullopt;
     auto inTeeth = [&](const Powers& p) {
-        return columns->exact ? p.atTaken : Interpolate(z, columns->lowerTeeth, columns->upperTeeth, p.atLower, p.atTaken);
+        return columns->exact ? p.atTaken
+                              : Interpolate(z, columns->lowerTeeth, columns->upperTeeth, p.atLower, p.atTaken);
     };
     const double power = bracket.sameSpeed() ? inTeeth(bracket.lower)
                                              : Interpolate(n, bracket.lowerSpeed, bracket.upperSpeed,
@@ -179,10 +190,10 @@ std::optional<ZrWidth> BreiteZRermitteln(int code, double requiredFactor, int rb
         double width, factor;
     };
     static constexpr Entry kFactors[] = {
-        {6.35, 0.15}, {7.94, 0.21}, {9.53, 0.28},  {11.1, 0.35},  {12.7, 0.42},  {15.9, 0.57},  {19.05, 0.71},
-        {22.2, 0.86}, {25.4, 1.0},  {31.8, 1.29},  {38.1, 1.58},  {44.5, 1.84},  {50.8, 2.14},  {63.5, 2.72},
-        {76.2, 3.36}, {88.9, 4.06}, {101.6, 4.76}, {127, 6.15},   {152, 7.5},    {178, 8.89},   {203, 10.32},
-        {229, 11.7},  {254, 13.1},  {297, 14.41},  {305, 15.84},  {330, 17.16},  {356, 18.62},
+        {6.35, 0.15}, {7.94, 0.21}, {9.53, 0.28},  {11.1, 0.35}, {12.7, 0.42}, {15.9, 0.57}, {19.05, 0.71},
+        {22.2, 0.86}, {25.4, 1.0},  {31.8, 1.29},  {38.1, 1.58}, {44.5, 1.84}, {50.8, 2.14}, {63.5, 2.72},
+        {76.2, 3.36}, {88.9, 4.06}, {101.6, 4.76}, {127, 6.15},  {152, 7.5},   {178, 8.89},  {203, 10.32},
+        {229, 11.7},  {254, 13.1},  {297, 14.41},  {305, 15.84}, {330, 17.16}, {356, 18.62},
     };
     constexpr int kCount = sizeof(kFactors) / sizeof(kFactors[0]);
     if (requiredFactor > 18.62)
@@ -211,12 +222,22 @@ std::optional<ZrWidth> BreiteZRermitteln(int code, double requiredFactor, int rb
     };
     Range range{};
     switch (code) {
-    case 31: range = {6.35, 25.4}; break;
-    case 32: range = {9.53, 76.2}; break;
-    case 33: range = {12.7, 152}; break;
+    case 31:
+        range = {6.35, 25.4};
+        break;
+    case 32:
+        range = {9.53, 76.2};
+        break;
+    case 33:
+        range = {12.7, 152};
+        break;
     case 34:
-    case 35: range = {50.8, 356}; break;
-    default: showMessage("Fehler return switch"); return std::nullopt;
+    case 35:
+        range = {50.8, 356};
+        break;
+    default:
+        showMessage("Fehler return switch");
+        return std::nullopt;
     }
     if (match->width >= range.low && match->width <= range.high)
         return match;
@@ -227,7 +248,7 @@ std::optional<ZrWidth> BreiteZR_MXL_ermitteln(double pull, const std::vector<dou
     struct Entry {
         double pull, width;
     };
-    static constexpr Entry kPulls[] = {{15, 3.175}, {25, 4.763}, {36, 6.35},  {45, 7.94},  {54, 9.53},  {65, 11.1},
+    static constexpr Entry kPulls[] = {{15, 3.175}, {25, 4.763}, {36, 6.35},   {45, 7.94},  {54, 9.53}, {65, 11.1},
                                        {80, 12.7},  {100, 15.9}, {120, 19.05}, {145, 22.2}, {170, 25.4}};
     constexpr int kCount = sizeof(kPulls) / sizeof(kPulls[0]);
     if (pull > 170)
@@ -286,10 +307,10 @@ Rating ratePolyurethane(const RatingRequest& q, WidthState& state, const Interna
                                    0, *specific, c3, q.smallTeeth, q.teethInMesh, r.computedWidth),
                  std::string("intern"));
         if (GetKatalogBreite(r.computedWidth, state.candidates, r.width) != 0) {
-            debugBox(q.debug,
-                     platform::formatC("f\xfcr die berechnete Breite %3.1fmm gibt es keinen Poly-Riemen!",
-                                       r.computedWidth),
-                     std::string("intern"));
+            debugBox(
+                q.debug,
+                platform::formatC("f\xfcr die berechnete Breite %3.1fmm gibt es keinen Poly-Riemen!", r.computedWidth),
+                std::string("intern"));
             double power = 0;
             // One entry per pair: a width that still does not carry the drive rejects it.
             if (entered || !entry || !entry(power, enteredWidth))
@@ -421,13 +442,17 @@ Rating RateDrive(const RatingRequest& request, WidthState& state, const Internal
     switch (request.family) {
     case 0:
     case 1:
-    case 2: return ratePolyurethane(request, state, internalEntry);
-    case 3: return rateZr(request, state, internalEntry);
+    case 2:
+        return ratePolyurethane(request, state, internalEntry);
+    case 3:
+        return rateZr(request, state, internalEntry);
     case 4:
     case 8:
     case 9:
-    case 10: return rateByTables(request, state, internalEntry);
-    default: return rejected(2);
+    case 10:
+        return rateByTables(request, state, internalEntry);
+    default:
+        return rejected(2);
     }
 }
 

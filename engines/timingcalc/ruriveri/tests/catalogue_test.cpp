@@ -9,8 +9,8 @@
 namespace engines {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CatalogueSession;
+using ::testing::ElementsAre;
 using testing::RecordedMessages;
 
 const char* kPulleyColumns =
@@ -133,7 +133,7 @@ TEST_F(CatalogueTest, BeltsNearestAndSpecial) {
     EXPECT_EQ(NearestStandardBeltTeeth(21, 2, 101, options), 100);
     EXPECT_EQ(NearestStandardBeltTeeth(21, 2, 102, options), 100); // a tie keeps the earlier row
     EXPECT_EQ(NearestStandardBeltTeeth(21, 2, 103.5, options), 104);
-    EXPECT_EQ(NearestStandardBeltTeeth(42, 4, 100, options), 0);   // no standard belt
+    EXPECT_EQ(NearestStandardBeltTeeth(42, 4, 100, options), 0); // no standard belt
 
     BeltRow belt;
     ASSERT_EQ(GetRiemenWerte(21, 2, 100, 508, 19.05, belt, options), 0);
@@ -158,13 +158,13 @@ TEST_F(CatalogueTest, PowerTablesInterpolateInTeethThenSpeed) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {20, 100, 22, 1.0},        {20, 150, 22, 2.0},  {20, 150, 23, 2.75}, // bilinear
-        {20, 50, 22, 0.5},                                                  // below the first row: towards 0
-        {20, 250, 22, std::nullopt},                                        // above the last row
-        {20, 100, 21, std::nullopt}, {20, 100, 25, std::nullopt},           // teeth outside the columns
-        {30, 100, 22, std::nullopt},                                        // no table for the width
-        {25, 100, 22, std::nullopt},                                        // not a catalogue width
-        {50, 200, 22, 4.0},                                                 // rows with NULLs are left out
+        {20, 100, 22, 1.0},          {20, 150, 22, 2.0},          {20, 150, 23, 2.75}, // bilinear
+        {20, 50, 22, 0.5},                                                             // below the first row: towards 0
+        {20, 250, 22, std::nullopt},                                                   // above the last row
+        {20, 100, 21, std::nullopt}, {20, 100, 25, std::nullopt},                      // teeth outside the columns
+        {30, 100, 22, std::nullopt},                                                   // no table for the width
+        {25, 100, 22, std::nullopt},                                                   // not a catalogue width
+        {50, 200, 22, 4.0},                                                            // rows with NULLs are left out
     };
     for (const Case& c : cases) {
         const auto power = LeistungCHLOROLesen(42, c.width, c.n, c.z);

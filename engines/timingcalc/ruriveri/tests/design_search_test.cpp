@@ -15,9 +15,9 @@
 namespace engines {
 namespace {
 
+using testing::CatalogueSession;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::CatalogueSession;
 using testing::RecordedMessages;
 
 // A drive an engineer would ask for: 4 kW at 1450 1/min, ratio 2, standard pulleys and belts.
@@ -76,22 +76,21 @@ protected:
     TimingRejectionCounts counts{};
 };
 
+// After a reviewed change of the design or the catalogue, TIMING_GOLDEN_UPDATE=1 rewrites the expected file.
 TEST_F(DesignSearchTest, GoldenRunMatchesTheReviewedSolutions) {
     ASSERT_EQ(run(drive({1, 13, 22, 27})), 0);
     const auto written = platform::readFileBytes(solutionsFile());
     ASSERT_TRUE(written);
-    const auto expected =
-        platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) / "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT");
+    const auto expected = platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) /
+                                                  "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT");
     if (std::getenv("TIMING_GOLDEN_UPDATE"))
-        platform::writeFileAtomically(std::filesystem::path(SUITE_SOURCE_DIR) /
-                                          "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT",
-                                      *written);
+        platform::writeFileAtomically(
+            std::filesystem::path(SUITE_SOURCE_DIR) / "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT", *written);
     ASSERT_TRUE(expected);
     EXPECT_EQ(*written, *expected);
     EXPECT_GT(solutions, 0);
     EXPECT_TRUE(shown.boxes.empty());
 }
-
 
 TEST_F(DesignSearchTest, NoSelectedProfileWritesNothing) {
     EXPECT_EQ(run(drive({})), 0);
@@ -105,7 +104,8 @@ TEST_F(DesignSearchTest, SlotsRunInSlotOrderAndProfilesBeyondTheirLimitsGetOneLi
     ASSERT_EQ(run(drive({3, 0})), 0);
     const std::string text = protocolText();
     const auto at5 = text.find("Profil AT 5\r\n");
-    const auto t25 = text.find("BINKA T2,5: " + messageTable.text(5) + "\r\n-------------------------------------------------\r\n");
+    const auto t25 =
+        text.find("BINKA T2,5: " + messageTable.text(5) + "\r\n-------------------------------------------------\r\n");
     ASSERT_NE(at5, std::string::npos) << text;
     ASSERT_NE(t25, std::string::npos) << text;
     EXPECT_LT(at5, t25);
@@ -253,7 +253,8 @@ TEST(ProfileDesignTest, BeltPitchLength) {
     EXPECT_NEAR(BeltPitchLength(100, 100, 300), 600 + 3.1415927 * 100, 1e-3);
     // Open belt: 2a sin(beta/2) + pi/2 (d1 + d2) + (1 - beta/180) pi/2 (d2 - d1).
     const double beta = 2 * std::acos(50.0 / 420) * 180 / 3.1415927;
-    const double expected = 420 * std::sin(beta / 2 * 3.1415927 / 180) + 1.57079635 * 150 + (1 - beta / 180) * 1.57079635 * 50;
+    const double expected =
+        420 * std::sin(beta / 2 * 3.1415927 / 180) + 1.57079635 * 150 + (1 - beta / 180) * 1.57079635 * 50;
     EXPECT_NEAR(BeltPitchLength(50, 100, 210), expected, 1e-9);
 }
 

@@ -17,14 +17,14 @@ TEST(PreselectProfileTest, LimitsAreStrictAndScaledInInternalMode) {
         int expected;
     };
     const Case cases[] = {
-        {1, 600, 1000, 1.0, kProfileAdmissible},    // "BINKA T2,5" at its power limit
+        {1, 600, 1000, 1.0, kProfileAdmissible}, // "BINKA T2,5" at its power limit
         {1, 600.01, 1000, 1.0, kPowerTooHigh},
-        {12, 1000, 9000, 1.5, kProfileAdmissible},  // "AT 20": 6000 1/min times 1.5
+        {12, 1000, 9000, 1.5, kProfileAdmissible}, // "AT 20": 6000 1/min times 1.5
         {12, 1000, 9000.5, 1.5, kSpeedTooHigh},
-        {70, 1000, 14001, 1.5, kSpeedTooHigh},      // "VELTA 2M" ignores the factor
+        {70, 1000, 14001, 1.5, kSpeedTooHigh}, // "VELTA 2M" ignores the factor
         {70, 2871, 1000, 1.5, kPowerTooHigh},
-        {30, 500, 25000, 1.0, kPowerTooHigh},       // over both limits: the power wins
-        {50, 1e9, 1e9, 1.0, kProfileAdmissible},    // no row
+        {30, 500, 25000, 1.0, kPowerTooHigh},    // over both limits: the power wins
+        {50, 1e9, 1e9, 1.0, kProfileAdmissible}, // no row
         {0, 1e9, 1e9, 1.0, kProfileAdmissible},
     };
     for (const Case& c : cases)

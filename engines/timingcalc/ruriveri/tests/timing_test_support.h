@@ -50,8 +50,8 @@ public:
 
     explicit CatalogueSession(Content content = Content::Empty) : source_(kTimingCatalogueDataSource) {
         if (content == Content::SuiteCatalogue)
-            platform::odbc::registerSqliteDataSource(source_.name(), std::filesystem::path(SUITE_BUILD_DIR) /
-                                                                         kTimingCatalogueFile);
+            platform::odbc::registerSqliteDataSource(source_.name(),
+                                                     std::filesystem::path(SUITE_BUILD_DIR) / kTimingCatalogueFile);
         DBLink_SetMessageBoxHandler(recordLinkBox, &linkBoxes);
     }
     ~CatalogueSession() {
