@@ -60,10 +60,6 @@ struct Drive {
     double deflection = 0, testForce = 0, weight = 0, T = 0, frequency = 0;
 };
 
-struct Flanges {
-    int count1 = 0, count2 = 0;
-};
-
 // Everything one profile works with while its stages run.
 struct ProfileRun {
     ProfileRun(int code, int family, std::string displayName, const TimingInputs& inputs, double designPower,
@@ -108,7 +104,7 @@ struct ProfileRun {
     bool rateAndLoad(Drive& d);
     bool catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, BeltRow& belt);
     TimingSolution makeSolution(const Drive& d, const PulleyRow& p1, const PulleyRow& p2, const BeltRow& belt,
-                                const Flanges& flanges, const Allowances& allowances) const;
+                                const FlangeCounts& flanges, const Allowances& allowances) const;
     bool internalEntry(int smallTeeth, double smallSpeed, double& power, double& width);
 };
 
@@ -128,55 +124,6 @@ bool ProfileRun::internalEntry(int smallTeeth, double smallSpeed, double& power,
     }
     powerEntered = power;
     widthEntered = width;
-    return true;
-}
-
-// Flange counts of both pulleys; special pulleys get their design text here. False: rejected (count 15).
-bool assignFlanges(const ProfileRun& run, const Drive& d, PulleyRow& p1, PulleyRow& p2, Flanges& f) {
-    const TimingInputs& in = run.inputs;
-    const int z1 = d.z1, z2 = d.z2;
-    const double b = d.width, dw1 = d.dw1, dw2 = d.dw2, ab = d.ab;
-    auto catalogueFlanges = [&](int z) {
-        const int flanges = FlangeCount(run.code, b, z, in.bushKind);
-        return flanges;
-    };
-    auto refused = [&](int flanges) {
-        return in.shaftPositionCode != 0 && flanges == 0 && in.standardPulleysOnly != 0;
-    };
-    auto set = [](PulleyRow& p, const char* text) {
-        if (p.kind == 8)
-            p.designText = text;
-    };
-    if (p1.kind != 8) {
-        f.count1 = catalogueFlanges(z1);
-        if (refused(f.count1))
-            return false;
-    } else if (dw1 <= dw2) {
-        f.count1 = 2;
-        p1.designText = "ZB/ZBN";
-        set(p2, "OB/OBN");
-    } else {
-        f.count2 = 2;
-        set(p2, "ZB/ZBN");
-        p1.designText = "OB/OBN";
-    }
-    if (p2.kind != 8) {
-        f.count2 = catalogueFlanges(z2);
-        if (refused(f.count2))
-            return false;
-    } else if (dw1 <= dw2) {
-        const bool flanged = 8 * dw1 <= ab;
-        f.count2 = flanged ? 2 : 0;
-        p2.designText = flanged ? "ZB/ZBN" : "OB/OBN";
-    } else {
-        f.count2 = 2;
-        p2.designText = "ZB/ZBN";
-        if (p1.kind == 8) {
-            const bool flanged = 8 * dw2 <= ab;
-            f.count1 = flanged ? 2 : 0;
-            p1.designText = flanged ? "ZB/ZBN" : "OB/OBN";
-        }
-    }
     return true;
 }
 
@@ -411,7 +358,7 @@ bool ProfileRun::catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, Be
 }
 
 TimingSolution ProfileRun::makeSolution(const Drive& d, const PulleyRow& p1, const PulleyRow& p2, const BeltRow& belt,
-                                        const Flanges& flanges, const Allowances& allowances) const {
+                                        const FlangeCounts& flanges, const Allowances& allowances) const {
     const TimingInputs& in = inputs;
     TimingSolution s;
     s.profile = code;
@@ -490,8 +437,8 @@ bool ProfileRun::designPair(int z1, int z2) {
     BeltRow belt;
     if (!catalogueParts(d, p1, p2, belt))
         return false;
-    Flanges flanges;
-    if (!assignFlanges(*this, d, p1, p2, flanges)) {
+    FlangeCounts flanges;
+    if (!AssignFlanges(code, inputs, FlangedDrive{d.z1, d.z2, d.width, d.dw1, d.dw2, d.ab}, p1, p2, flanges)) {
         count(kNoFlangedPulley);
         return false;
     }
@@ -519,6 +466,51 @@ bool ProfileRun::designPair(int z1, int z2) {
 }
 
 } // namespace
+
+bool AssignFlanges(int code, const TimingInputs& in, const FlangedDrive& drive, PulleyRow& p1, PulleyRow& p2,
+                   FlangeCounts& f) {
+    const int z1 = drive.z1, z2 = drive.z2;
+    const double b = drive.width, dw1 = drive.dw1, dw2 = drive.dw2, ab = drive.centreDistance;
+    auto catalogueFlanges = [&](int z) { return FlangeCount(code, b, z, in.bushKind); };
+    auto refused = [&](int flanges) {
+        return in.shaftPositionCode != 0 && flanges == 0 && in.standardPulleysOnly != 0;
+    };
+    auto set = [](PulleyRow& p, const char* text) {
+        if (p.kind == 8)
+            p.designText = text;
+    };
+    if (p1.kind != 8) {
+        f.count1 = catalogueFlanges(z1);
+        if (refused(f.count1))
+            return false;
+    } else if (dw1 <= dw2) {
+        f.count1 = 2;
+        p1.designText = "ZB/ZBN";
+        set(p2, "OB/OBN");
+    } else {
+        f.count2 = 2;
+        set(p2, "ZB/ZBN");
+        p1.designText = "OB/OBN";
+    }
+    if (p2.kind != 8) {
+        f.count2 = catalogueFlanges(z2);
+        if (refused(f.count2))
+            return false;
+    } else if (dw1 <= dw2) {
+        const bool flanged = 8 * dw1 <= ab;
+        f.count2 = flanged ? 2 : 0;
+        p2.designText = flanged ? "ZB/ZBN" : "OB/OBN";
+    } else {
+        f.count2 = 2;
+        p2.designText = "ZB/ZBN";
+        if (p1.kind == 8) {
+            const bool flanged = 8 * dw2 <= ab;
+            f.count1 = flanged ? 2 : 0;
+            p1.designText = flanged ? "ZB/ZBN" : "OB/OBN";
+        }
+    }
+    return true;
+}
 
 int CheckProfileConditions(const TimingInputs& inputs, int code, int family) {
     if (inputs.wh4 != 0)

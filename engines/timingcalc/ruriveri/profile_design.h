@@ -4,6 +4,7 @@
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
+#include "engines/timingcalc/ruriveri/timing_catalogue.h"
 
 #include <string>
 #include <utility>
@@ -24,6 +25,19 @@ bool TeethCandidates(int z1min, double z1max, int z2, double iplus, double imin,
 
 // Belt pitch length (mm) over the smaller and the larger pitch diameter at centre distance a.
 double BeltPitchLength(double smallDiameter, double largeDiameter, double a);
+
+struct FlangedDrive {
+    int z1 = 0, z2 = 0;
+    double width = 0, dw1 = 0, dw2 = 0, centreDistance = 0;
+};
+struct FlangeCounts {
+    int count1 = 0, count2 = 0;
+};
+// Flange counts of both pulleys: catalogue pulleys by their profile's rule, special pulleys (kind 8) by the
+// diameters and the centre distance, which also gives them their design text ("ZB/ZBN" or "OB/OBN"). False when
+// WH8 and standard pulleys only refuse a catalogue pulley without flanges.
+bool AssignFlanges(int code, const TimingInputs& inputs, const FlangedDrive& drive, PulleyRow& p1, PulleyRow& p2,
+                   FlangeCounts& counts);
 
 // Designs the drives of one profile, appends each to the solutions file and counts the rejections.
 // Returns kDesignEscaped when the user pressed Escape, otherwise 0.

@@ -249,6 +249,39 @@ TEST(ProfileDesignTest, TeethCandidatesWithinTheRatioTolerance) {
     EXPECT_FALSE(TeethCandidates(0, 300, 0, 3, 3, 2, {0, 10}, 0, pairs));
 }
 
+TEST(ProfileDesignTest, FlangesOfSpecialAndCataloguePulleys) {
+    TimingInputs in;
+    auto special = [] {
+        PulleyRow p;
+        p.kind = 8;
+        return p;
+    };
+    struct Case {
+        double ab;
+        int flanges2;
+        const char* text2;
+    };
+    for (const Case& c : {Case{400, 2, "ZB/ZBN"}, Case{300, 0, "OB/OBN"}}) {
+        PulleyRow p1 = special(), p2 = special();
+        FlangeCounts counts;
+        ASSERT_TRUE(AssignFlanges(73, in, FlangedDrive{15, 47, 30, 40, 120, c.ab}, p1, p2, counts));
+        EXPECT_EQ(counts.count1, 2);
+        EXPECT_EQ(p1.designText, "ZB/ZBN");
+        EXPECT_EQ(counts.count2, c.flanges2) << c.ab;
+        EXPECT_EQ(p2.designText, c.text2) << c.ab;
+    }
+    // A catalogue pulley beyond its flange limit is refused when WH8 and standard pulleys only are set.
+    PulleyRow p1, p2;
+    p1.kind = p2.kind = 1;
+    FlangeCounts counts;
+    EXPECT_TRUE(AssignFlanges(42, in, FlangedDrive{30, 80, 30, 76, 204, 500}, p1, p2, counts));
+    EXPECT_EQ(counts.count1, 2);
+    EXPECT_EQ(counts.count2, 0);
+    in.shaftPositionCode = 1;
+    in.standardPulleysOnly = 1;
+    EXPECT_FALSE(AssignFlanges(42, in, FlangedDrive{30, 80, 30, 76, 204, 500}, p1, p2, counts));
+}
+
 TEST(ProfileDesignTest, BeltPitchLength) {
     EXPECT_NEAR(BeltPitchLength(100, 100, 300), 600 + 3.1415927 * 100, 1e-3);
     // Open belt: 2a sin(beta/2) + pi/2 (d1 + d2) + (1 - beta/180) pi/2 (d2 - d1).
