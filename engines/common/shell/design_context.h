@@ -20,6 +20,8 @@ struct DesignContext {
     bool secondProcessingMode = false;           // status 2 of BEARB (V-belt engine)
     int svmax = 0;                               // with a processing-mode flag: no belt-speed limit
     int sc2 = 0;                                 // raise the service factor used to 0.8 of the resulting one
+    bool updateMode = false;                     // the engine was started with a command line
+    int languageCode = 0;                        // from GetLanguageCode
 
     // Shows a short status text in the wait dialog; may be empty.
     std::function<void(std::string_view)> showStatus;

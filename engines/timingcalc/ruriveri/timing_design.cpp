@@ -1,12 +1,72 @@
-// The timing-belt design search (until the profile design exists: a pass that finds no drive).
+// The timing-belt design search over all selected profile slots.
 #include "engines/timingcalc/ruriveri/timing_design.h"
+
+#include "engines/common/shell/engine_messages.h"
+#include "engines/timingcalc/ruriveri/profile_design.h"
+#include "engines/timingcalc/ruriveri/timing_profiles.h"
+#include "platform/base/numbers.h"
 
 namespace engines {
 
-int DesignAllProfiles(TimingInputs, int, int&, TimingRejectionCounts&, double& nominalPowerEntered,
-                      double& beltWidthEntered, const DesignContext&) {
+namespace {
+
+constexpr const char* kDashes = "-------------------------------------------------\n";
+
+void debugBox(const DesignContext& context, const std::string& text, const Caption& caption = std::nullopt) {
+    if (context.debug)
+        showMessage(text, caption);
+}
+
+void writeLimitLine(const DesignContext& context, const char* displayName, int message) {
+    if (!context.protocol)
+        return;
+    context.protocol->print("%s: %s\n", displayName, context.messages ? context.messages->text(message).c_str() : "");
+    context.protocol->write(kDashes);
+}
+
+} // namespace
+
+int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionCounts& counts,
+                      double& nominalPowerEntered, double& beltWidthEntered, const DesignContext& context) {
     nominalPowerEntered = 0;
     beltWidthEntered = 0;
+    const double pb = inputs.power * inputs.serviceFactor;
+    debugBox(context, platform::formatC("dPb = %f", pb), std::string("Berechnungsleistung"));
+    const double limitFactor = context.firstProcessingMode ? 1.5 : 1.0;
+    int lastCode = 0;
+    for (size_t slot = 0; slot < kTimingProfileTable.size(); ++slot) {
+        if (inputs.profileFlags[slot] == 0)
+            continue;
+        const TimingProfileSlot& profile = kTimingProfileTable[slot];
+        lastCode = profile.code;
+        if (IsUnsupportedProfile(profile.code)) {
+            // The message names the profile that is left out; the other selected profiles are still designed.
+            showMessage(platform::formatC("Profil %s zur Zeit nicht implementiert", profile.displayName),
+                        std::string("ZERVOLAN-INFO"));
+            continue;
+        }
+        debugBox(context,
+                 platform::formatC("index:%d \nProfil:%d\tProfilbez.:%s\nPb=%8.2f\nn=%8.2f", static_cast<int>(slot),
+                                   profile.code, profile.displayName, pb, inputs.speed1));
+        const int preselection = PreselectProfile(profile.code, pb, inputs.speed1, limitFactor);
+        debugBox(context, platform::formatC("Ergebnis Vorauswahl Profil(%d) = %d\tProfilbez.:%s ", profile.code,
+                                            preselection, profile.displayName));
+        if (preselection == kPowerTooHigh) {
+            debugBox(context, "P_ZU_GROSS");
+            writeLimitLine(context, profile.displayName, 5);
+            continue;
+        }
+        if (preselection == kSpeedTooHigh) {
+            debugBox(context, "N_ZU_GROSS");
+            writeLimitLine(context, profile.displayName, 4);
+            continue;
+        }
+        debugBox(context, "Vorauswahl ok-> jetzt ProfilAuslegen");
+        if (ProfilAuslegen(profile.code, profile.family, profile.displayName, inputs, pb, solutions, counts,
+                           nominalPowerEntered, beltWidthEntered, context) == kDesignEscaped)
+            return kDesignEscaped;
+    }
+    debugBox(context, platform::formatC("Berechnungsschleife beendet mit iProfil=%d", lastCode));
     return 0;
 }
 

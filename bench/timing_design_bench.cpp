@@ -1,0 +1,63 @@
+// A full timing-belt design pass over a realistic selection of profiles on the suite's catalogue.
+#include "dblink/dblink.h"
+#include "engines/timingcalc/ruriveri/catalogue_query.h"
+#include "engines/timingcalc/ruriveri/timing_catalogue.h"
+#include "engines/timingcalc/ruriveri/timing_design.h"
+#include "platform/testing/sqlite_data_source.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+int quietBox(void*, const char*, const char*, int) {
+    return DBLINK_ID_OK;
+}
+
+engines::TimingInputs benchInputs() {
+    engines::TimingInputs in;
+    in.power = 3000;
+    in.speed1 = 1450;
+    in.ratio = 2;
+    in.serviceFactor = 1.4;
+    in.ratioTolerancePlus = 3;
+    in.ratioToleranceMinus = 3;
+    in.c2TolerancePlus = 1.0;
+    in.c2ToleranceMinus = 0.2;
+    in.standardPulleysOnly = 1;
+    in.standardLengthsOnly = 1;
+    for (int slot : {1, 13, 17, 21, 22, 27, 28})
+        in.profileFlags[slot] = 1;
+    return in;
+}
+
+void BM_TimingDesignAllProfiles(benchmark::State& state) {
+    platform::testing::SqliteDataSource source(engines::kTimingCatalogueDataSource);
+    platform::odbc::registerSqliteDataSource(source.name(),
+                                             std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile);
+    DBLink_SetMessageBoxHandler(quietBox, nullptr);
+    Open_ODBC_DB(source.name().c_str());
+    engines::DesignContext context;
+    context.programDirectory = source.directory().path();
+    std::filesystem::create_directories(context.programDirectory / "RESULTAT");
+    engines::catalogueQueryCounts() = {};
+    long solutionsTotal = 0;
+    for (auto _ : state) {
+        int solutions = 0;
+        engines::TimingRejectionCounts counts{};
+        double power = 0, width = 0;
+        engines::DesignAllProfiles(benchInputs(), 0, solutions, counts, power, width, context);
+        solutionsTotal += solutions;
+        state.PauseTiming();
+        std::filesystem::remove(context.programDirectory / "RESULTAT" / "RESZAHN.DAT");
+        state.ResumeTiming();
+    }
+    Close_ODBC_DB("");
+    DBLink_SetMessageBoxHandler(nullptr, nullptr);
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["solutions"] = solutionsTotal / passes;
+    state.counters["queries"] = engines::catalogueQueryCounts().queries / passes;
+    state.counters["rows"] = engines::catalogueQueryCounts().rows / passes;
+}
+BENCHMARK(BM_TimingDesignAllProfiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
