@@ -92,6 +92,8 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
             if (!openTimingCatalogue())
                 return 1;
             DesignContext context = makeDesignContext(files, messages, flags.debug != 0, flags.internalMode);
+            context.updateMode = updateMode;
+            context.languageCode = language;
             context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
             context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
             searchResult = design(inputs, flags.price, solutions, counts, powerEntered, widthEntered, context);

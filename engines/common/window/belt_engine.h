@@ -84,6 +84,8 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
             context.secondProcessingMode = flags.processingMode2;
             context.svmax = flags.svmax;
             context.sc2 = flags.sc2;
+            context.updateMode = updateMode;
+            context.languageCode = language;
             context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
             context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
             waitDialog.clearStatus();

@@ -169,8 +169,9 @@ TEST_F(CatalogueTest, PowerTablesInterpolateInTeethThenSpeed) {
     for (const Case& c : cases) {
         const auto power = LeistungCHLOROLesen(42, c.width, c.n, c.z);
         ASSERT_EQ(power.has_value(), c.expected.has_value()) << c.width << " " << c.n << " " << c.z;
-        if (power)
+        if (power) {
             EXPECT_NEAR(*power, *c.expected, 1e-9) << c.width << " " << c.n << " " << c.z;
+        }
     }
     EXPECT_FALSE(LeistungCHLOROLesen(32, 0, 100, 10)); // an empty table
 }
