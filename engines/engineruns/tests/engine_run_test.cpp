@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -350,6 +351,61 @@ TEST_F(ScriptedEngineRun, TimingCatalogueThatCannotOpenIsReportedAndTheExchangeE
     EXPECT_NE(log.find("Kann DatenBank ZERVOLAN_ZAHNRIEMEN32 nicht \xC3\xB6" "ffnen!"), std::string::npos) << log;
     EXPECT_NE(log.find("| Open_Abfangen -> "), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dir / "started.log"));
+}
+
+// The real engines with their real design search on the delivered price files and catalogue: each writes
+// solutions for an ordinary drive and hands the exchange to its results table.
+TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
+    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
+    platform::testing::SqliteDataSource catalogue("ZERVOLAN_ZAHNRIEMEN32");
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue.databaseFile(),
+                  fs::copy_options::overwrite_existing);
+
+    const std::vector<Var> common{{"P", 4}, {"n1", 1450}, {"i", 2}, {"c2", 1.4}, {"laufz", 25000}, {"STATU", 0, 0},
+                                  {"dw1", 0, 0}};
+    std::vector<Var> vbelt = common;
+    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"n2max", 760}, Var{"n2min", 690}, Var{"stdSc", 1},
+                  Var{"StdLa", 1}, Var{"RTG1", 1}})
+        vbelt.push_back(v);
+    for (int k = 1; k < 4; ++k)
+        vbelt.push_back({"SK" + std::to_string(k), 1}); // SPA, SPB, SPC after SPZ
+    std::vector<Var> ribbed = common;
+    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"stdSc", 1}, Var{"StdLa", 1}, Var{"RTG1", 1}})
+        ribbed.push_back(v);
+    for (int k = 1; k < 5; ++k)
+        ribbed.push_back({"PR" + std::to_string(k), 1});
+    std::vector<Var> timing = common;
+    for (Var v : {Var{"Tc2pl", 1.5}, Var{"Tc2mi", 0.2}, Var{"iplus", 3}, Var{"imin", 3}, Var{"ssjn", 1},
+                  Var{"lrsjn", 1}, Var{"riemt", 0}})
+        timing.push_back(v);
+    for (int k = 1; k < 36; ++k) // the profile slots of the delivered golden run: 1, 13, 22, 27
+        timing.push_back({"R" + std::to_string(k), (k == 1 || k == 13 || k == 22 || k == 27) ? 1.0 : 0.0});
+
+    struct Case {
+        const Engine* engine;
+        const std::vector<Var>* drive;
+        const char* solutionsFile;
+    };
+    for (const Case& c : {Case{&kVBelt, &vbelt, "RESULTAT/RESKEIL.DAT"}, Case{&kRibbed, &ribbed, "RESULTAT/RESRIPP.DAT"},
+                          Case{&kTiming, &timing, "RESULTAT/RESZAHN.DAT"}}) {
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "started.log");
+        fs::remove(dir / "ui.log");
+        installEngine(c.engine->program);
+        installPeers({c.engine->resultsTable, c.engine->protocolViewer});
+        fillTable(*c.drive, 40);
+
+        const platform::ChainRun result = run(c.engine->program);
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_TRUE(holdsLine(file("started.log"), c.engine->resultsTable)) << file("riemen.log");
+        const std::string solutions = file(c.solutionsFile);
+        EXPECT_GE(std::count(solutions.begin(), solutions.end(), '\n'), 3) << file("riemen.log");
+        EXPECT_EQ(solutions.find("nan"), std::string::npos);
+        EXPECT_EQ(solutions.find("inf"), std::string::npos);
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
 }
 
 } // namespace
