@@ -52,31 +52,31 @@ FormBuilder& FormBuilder::header(std::int32_t idNr, std::string_view version, st
     return *this;
 }
 
-ObjNr FormBuilder::formular(const FormularSpec& spec) {
-    return store_.InsertObjekt(tables_.Formular, {spec.Pfad, spec.FileName, spec.Titel, spec.Beschreib, spec.Grosse});
+ObjNr FormBuilder::formular(const FormularSpec& fields) {
+    return store_.InsertObjekt(tables_.Formular, {fields.Pfad, fields.FileName, fields.Titel, fields.Beschreib, fields.Grosse});
 }
 
 ObjNr FormBuilder::helpText(std::string_view text) {
     return store_.InsertTextObjekt(tables_.HilfText, text);
 }
 
-ObjNr FormBuilder::variable(const VariableSpec& spec) {
+ObjNr FormBuilder::variable(const VariableSpec& fields) {
     auto help = [this](const std::string& text) { return text.empty() ? ObjNr{0} : helpText(text); };
-    NewVariable values{spec.Name,    spec.Kurz,    spec.Einheit,     spec.Formel,           spec.Typ,
-                       spec.Minimal, spec.Maximal, help(spec.hilfe), help(spec.hilfeUnter), help(spec.hilfeUeber)};
+    NewVariable values{fields.Name,    fields.Kurz,    fields.Einheit,     fields.Formel,           fields.Typ,
+                       fields.Minimal, fields.Maximal, help(fields.hilfe), help(fields.hilfeUnter), help(fields.hilfeUeber)};
     const ObjNr nr = InsertVariableObjekt(store_, tables_.Variable, values);
     if (nr == 0)
         return 0;
-    const int list = spec.List != 0 ? spec.List : (spec.liste.empty() ? 0 : 1);
-    store_.setInt(tables_.Variable, nr, "VarTyp", spec.VarTyp.value_or(varTypFuerFormel(spec.Formel)));
-    store_.setInt(tables_.Variable, nr, "Feldweite", spec.Feldweite);
-    store_.setInt(tables_.Variable, nr, "Nachkomma", spec.Nachkomma);
-    store_.setInt(tables_.Variable, nr, "Anzeig", spec.Anzeig);
+    const int list = fields.List != 0 ? fields.List : (fields.liste.empty() ? 0 : 1);
+    store_.setInt(tables_.Variable, nr, "VarTyp", fields.VarTyp.value_or(varTypFuerFormel(fields.Formel)));
+    store_.setInt(tables_.Variable, nr, "Feldweite", fields.Feldweite);
+    store_.setInt(tables_.Variable, nr, "Nachkomma", fields.Nachkomma);
+    store_.setInt(tables_.Variable, nr, "Anzeig", fields.Anzeig);
     store_.setInt(tables_.Variable, nr, "List", list);
-    store_.setInt(tables_.Variable, nr, "Anzahl", static_cast<std::int32_t>(spec.liste.size()));
-    value(nr, spec.wert.value_or(0.0), 0, spec.wert ? 2 : 0);
-    for (std::size_t k = 0; k < spec.liste.size(); ++k)
-        value(nr, spec.liste[k], static_cast<int>(k + 1));
+    store_.setInt(tables_.Variable, nr, "Anzahl", static_cast<std::int32_t>(fields.liste.size()));
+    value(nr, fields.wert.value_or(0.0), 0, fields.wert ? 2 : 0);
+    for (std::size_t k = 0; k < fields.liste.size(); ++k)
+        value(nr, fields.liste[k], static_cast<int>(k + 1));
     return nr;
 }
 
@@ -103,31 +103,31 @@ ObjNr insertText(RecordStore& store, KlasseHandle text, std::string_view inhalt,
 
 } // namespace
 
-ObjNr FormBuilder::text(const TextSpec& spec) {
+ObjNr FormBuilder::text(const TextSpec& fields) {
     const int rgnNr = regionCount();
-    const int height = spec.font.Height < 0 ? -spec.font.Height : spec.font.Height;
-    const ObjNr nr = element({'T', spec.x, spec.y, spec.x + textWidth(spec.Inhalt, spec.width), spec.y + height});
+    const int height = fields.font.Height < 0 ? -fields.font.Height : fields.font.Height;
+    const ObjNr nr = element({'T', fields.x, fields.y, fields.x + textWidth(fields.Inhalt, fields.width), fields.y + height});
     if (nr == 0)
         return 0;
-    insertText(store_, tables_.Text, spec.Inhalt, rgnNr, spec.font);
+    insertText(store_, tables_.Text, fields.Inhalt, rgnNr, fields.font);
     return nr;
 }
 
-Placed FormBuilder::place(ObjNr variable, const PlacementSpec& spec, int index) {
+Placed FormBuilder::place(ObjNr variable, const PlacementSpec& fields, int index) {
     Placed placed;
-    std::string label = spec.label;
+    std::string label = fields.label;
     if (label.empty()) {
         store_.getText(tables_.Variable, variable, "Name", label);
         label += ':';
     }
     const int labelRegion = regionCount();
-    const int labelRight = spec.x + textWidth(label, spec.labelWidth);
-    placed.label = element({'T', spec.x, spec.y, labelRight, spec.y + spec.height});
-    placed.labelText = insertText(store_, tables_.Text, label, labelRegion, spec.font);
+    const int labelRight = fields.x + textWidth(label, fields.labelWidth);
+    placed.label = element({'T', fields.x, fields.y, labelRight, fields.y + fields.height});
+    placed.labelText = insertText(store_, tables_.Text, label, labelRegion, fields.font);
 
     const int valueRegion = regionCount();
     const int valueLeft = labelRight + 5;
-    placed.valueField = element({'V', valueLeft, spec.y, valueLeft + spec.valueWidth, spec.y + spec.height});
+    placed.valueField = element({'V', valueLeft, fields.y, valueLeft + fields.valueWidth, fields.y + fields.height});
 
     // The shown value record: the first of the variable, or the one with the list index.
     ObjNr wertObj = store_.FindObjekt(tables_.VarWert, 0, "VarObj", FieldValue(variable));

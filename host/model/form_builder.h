@@ -108,16 +108,16 @@ public:
 
     FormBuilder& header(std::int32_t idNr, std::string_view version, std::string_view owner = {});
 
-    ObjNr formular(const FormularSpec& spec);
+    ObjNr formular(const FormularSpec& fields);
     // The variable with its value records (and help texts).
-    ObjNr variable(const VariableSpec& spec);
+    ObjNr variable(const VariableSpec& fields);
     // A further value record of a variable (Status 2 unless given).
     ObjNr value(ObjNr variable, double wert, int index, int status = 2);
-    ObjNr element(const ElementSpec& spec);
-    ObjNr text(const TextSpec& spec);
+    ObjNr element(const ElementSpec& fields);
+    ObjNr text(const TextSpec& fields);
     ObjNr helpText(std::string_view text);
     // A label and a value field for the variable's first value (or value `index` of a list).
-    Placed place(ObjNr variable, const PlacementSpec& spec, int index = 0);
+    Placed place(ObjNr variable, const PlacementSpec& fields, int index = 0);
 
     // The number of FonElement records so far (the next element's RgnNr).
     int regionCount() const;

@@ -233,26 +233,26 @@ RecordStore::~RecordStore() = default;
 
 // --- Klassen ---
 
-KlasseHandle RecordStore::CreateKlasse(std::string_view name, std::span<const AttributSpec> specs) {
+KlasseHandle RecordStore::CreateKlasse(std::string_view name, std::span<const AttributSpec> definitions) {
     if (!isValidName(name))
         return nullptr;
     auto klasse = std::make_unique<Klasse>();
     klasse->name = std::string(name);
-    klasse->attributes.reserve(specs.size());
+    klasse->attributes.reserve(definitions.size());
     int offset = 0;
-    for (const AttributSpec& spec : specs) {
-        if (!isValidName(spec.name) || !isAttributTyp(spec.typ))
+    for (const AttributSpec& definition : definitions) {
+        if (!isValidName(definition.name) || !isAttributTyp(definition.typ))
             return nullptr;
-        if (spec.typ == kText && (spec.length < 0 || spec.length > kMaxTextLength))
+        if (definition.typ == kText && (definition.length < 0 || definition.length > kMaxTextLength))
             return nullptr;
-        if (!spec.keyKlasse.empty() && !isValidName(spec.keyKlasse))
+        if (!definition.keyKlasse.empty() && !isValidName(definition.keyKlasse))
             return nullptr; // a file image could not hold it
         Attribut a;
-        a.name = std::string(spec.name);
-        a.typ = spec.typ;
-        if (spec.typ == kKey || spec.typ == kKeySecond)
-            a.keyKlasse = std::string(spec.keyKlasse);
-        a.width = widthOf(spec.typ, spec.length);
+        a.name = std::string(definition.name);
+        a.typ = definition.typ;
+        if (definition.typ == kKey || definition.typ == kKeySecond)
+            a.keyKlasse = std::string(definition.keyKlasse);
+        a.width = widthOf(definition.typ, definition.length);
         a.offset = offset;
         offset += a.width;
         klasse->attributes.push_back(std::move(a));

@@ -18,17 +18,17 @@ std::string familyForFace(const std::string& face) {
     return canvas::installedFamily(face, 0).toStdString();
 }
 
-QFont qtFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(familyForFace(spec.face)));
-    if (spec.height != 0) {
+QFont qtFont(const FontSpec& desc) {
+    QFont font(QString::fromStdString(familyForFace(desc.face)));
+    if (desc.height != 0) {
         // A cell height includes the internal leading, which is about a fifth of it.
-        const int pixels = spec.height < 0 ? -spec.height : static_cast<int>(std::lround(spec.height * 0.8));
+        const int pixels = desc.height < 0 ? -desc.height : static_cast<int>(std::lround(desc.height * 0.8));
         font.setPixelSize(pixels > 0 ? pixels : 1);
     }
-    font.setWeight(static_cast<QFont::Weight>(spec.weight >= 600 ? QFont::Bold : QFont::Normal));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(static_cast<QFont::Weight>(desc.weight >= 600 ? QFont::Bold : QFont::Normal));
+    font.setItalic(desc.italic);
+    font.setUnderline(desc.underline);
+    font.setStrikeOut(desc.strikeOut);
     return font;
 }
 
@@ -38,8 +38,8 @@ QFont qtDialogFont(const std::string& face, int pointSize) {
     return font;
 }
 
-FontMetrics measureFont(const FontSpec& spec) {
-    QFontMetrics metrics(qtFont(spec));
+FontMetrics measureFont(const FontSpec& desc) {
+    QFontMetrics metrics(qtFont(desc));
     return {metrics.averageCharWidth(), metrics.height()};
 }
 

@@ -27,8 +27,8 @@ struct FontSpec {
 // faces, DejaVu for the symbol face, which holds the Greek letters).
 std::string familyForFace(const std::string& face);
 
-// The Qt font of `spec` (pixel sizes, so that layouts do not depend on the screen's resolution).
-QFont qtFont(const FontSpec& spec);
+// The Qt font of `desc` (pixel sizes, so that layouts do not depend on the screen's resolution).
+QFont qtFont(const FontSpec& desc);
 
 // The font of a dialog template: face and point size, at 96 pixels per inch.
 QFont qtDialogFont(const std::string& face, int pointSize);
@@ -38,6 +38,6 @@ struct FontMetrics {
     int averageCharWidth = 0;
     int lineHeight = 0;
 };
-FontMetrics measureFont(const FontSpec& spec);
+FontMetrics measureFont(const FontSpec& desc);
 
 } // namespace platform::ui
