@@ -2,6 +2,7 @@
 // that receives its notifications.
 #pragma once
 
+#include "platform/canvas/canvas.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/fonts.h"
@@ -67,7 +68,8 @@ struct DrawItem {
     bool selected = false;
     bool focused = false;
     bool disabled = false;
-    QPainter* painter = nullptr;
+    // Draws the item; its coordinates are the control's, as `rect` gives them.
+    canvas::Canvas* canvas = nullptr;
 };
 
 enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Track, Top, Bottom };

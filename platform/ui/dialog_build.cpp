@@ -2,6 +2,7 @@
 #include "platform/ui/dialog_internal.h"
 
 #include "platform/base/encoding.h"
+#include "platform/canvas/painter_canvas.h"
 #include "platform/ui/bitmaps.h"
 
 #include <QApplication>
@@ -30,15 +31,32 @@ namespace {
 // Marks a key event that carries a character changed by a keystroke filter.
 constexpr quint32 kChangedCharacterMark = 0xFFFF;
 
-DrawItem drawItemOf(const Control& control, const QRect& rect, QPainter* painter) {
+DrawItem drawItemOf(const Control& control, const QRect& rect) {
     DrawItem item;
     item.controlId = control.id;
     item.text = control.text;
     item.rect = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
     item.disabled = !control.widget->isEnabled();
     item.focused = control.widget->hasFocus();
-    item.painter = painter;
     return item;
+}
+
+// Lets the dialog procedure draw `item` through the drawing layer: into an image of the item's size whose
+// coordinates are the control's, then onto the control.
+void drawThroughCanvas(Dialog::Impl& impl, QPainter& painter, const QRect& rect, const QColor& background,
+                       DrawItem& item) {
+    if (rect.isEmpty())
+        return;
+    QImage image = canvas::makeCanvasImage(rect.width(), rect.height());
+    image.fill(background);
+    {
+        canvas::ImageCanvas itemCanvas(image);
+        itemCanvas.setViewportOrg(-rect.left(), -rect.top());
+        item.canvas = &itemCanvas;
+        impl.proc().drawItem(*impl.self, item);
+        item.canvas = nullptr;
+    }
+    painter.drawImage(rect.topLeft(), image);
 }
 
 // A button or static painted by the dialog procedure.
@@ -53,10 +71,10 @@ protected:
         if (it == impl_.controls.end())
             return;
         QPainter painter(this);
-        DrawItem item = drawItemOf(it->second, this->rect(), &painter);
+        DrawItem item = drawItemOf(it->second, this->rect());
         if constexpr (std::is_base_of_v<QAbstractButton, Base>)
             item.selected = this->isDown();
-        impl_.proc().drawItem(*impl_.self, item);
+        drawThroughCanvas(impl_, painter, this->rect(), this->palette().color(QPalette::Window), item);
     }
 
 private:
@@ -73,14 +91,14 @@ public:
         auto it = impl_.controls.find(id_);
         if (it == impl_.controls.end())
             return;
-        DrawItem item = drawItemOf(it->second, option.rect, painter);
+        DrawItem item = drawItemOf(it->second, option.rect);
         item.itemIndex = index.row();
         item.text = it->second.fromQt(index.data(Qt::DisplayRole).toString());
         item.itemData = index.data(Qt::UserRole).toLongLong();
         item.selected = option.state & QStyle::State_Selected;
         item.focused = option.state & QStyle::State_HasFocus;
         painter->save();
-        impl_.proc().drawItem(*impl_.self, item);
+        drawThroughCanvas(impl_, *painter, option.rect, option.palette.color(QPalette::Base), item);
         painter->restore();
     }
 

@@ -82,7 +82,7 @@ public:
     }
     void drawItem(Dialog& dialog, const DrawItem& item) override {
         ++ownerDraws;
-        item.painter->fillRect(item.rect.left, item.rect.top, item.rect.width(), item.rect.height(), Qt::red);
+        item.canvas->fillRect(item.rect, platform::canvas::Brush::solid({255, 0, 0}));
     }
 
     int count(int id, Notification code) const {
