@@ -19,6 +19,12 @@ public:
     void show(std::string_view text, const Caption& caption, MessageIcon) override {
         shown.push_back({std::string(text), caption});
     }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const Shown& box : shown)
+            out.push_back(box.text);
+        return out;
+    }
     std::vector<Shown> shown;
 
 private:

@@ -11,7 +11,7 @@ namespace {
 
 using testing::CatalogueSession;
 using ::testing::ElementsAre;
-using testing::RecordedMessages;
+using testing::RecordingMessages;
 
 const char* kPulleyColumns =
     R"(("Codenr" INTEGER, "Bezeichnung" VARCHAR(15), "Riemenbreite" DOUBLE PRECISION, "Zahnanzahl" INTEGER,
@@ -70,7 +70,7 @@ protected:
     }
 
     CatalogueSession catalogue;
-    RecordedMessages shown;
+    RecordingMessages shown;
     CatalogueOptions options;
 };
 
@@ -198,7 +198,7 @@ TEST_F(CatalogueTest, PowerTableNames) {
 }
 
 TEST(CatalogueWithoutDataSourceTest, ReadersDeliverNothingWithoutAConnection) {
-    RecordedMessages shown;
+    RecordingMessages shown;
     std::vector<int> teeth{1};
     EXPECT_EQ(StandardScheibenLesen(42, 4, teeth), 0);
     EXPECT_TRUE(teeth.empty());

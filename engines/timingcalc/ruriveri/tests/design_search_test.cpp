@@ -18,7 +18,7 @@ namespace {
 using testing::CatalogueSession;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::RecordedMessages;
+using testing::RecordingMessages;
 
 // A drive an engineer would ask for: 4 kW at 1450 1/min, ratio 2, standard pulleys and belts.
 TimingInputs drive(std::initializer_list<int> selected) {
@@ -68,7 +68,7 @@ protected:
     std::filesystem::path solutionsFile() const { return catalogue.directory() / "RESULTAT" / "RESZAHN.DAT"; }
 
     CatalogueSession catalogue{CatalogueSession::Content::SuiteCatalogue};
-    RecordedMessages shown;
+    RecordingMessages boxes;
     platform::TextModeFile protocol;
     MessageFile messageTable{kTimingMessageLayout};
     DesignContext context;
@@ -89,7 +89,7 @@ TEST_F(DesignSearchTest, GoldenRunMatchesTheReviewedSolutions) {
     ASSERT_TRUE(expected);
     EXPECT_EQ(*written, *expected);
     EXPECT_GT(solutions, 0);
-    EXPECT_TRUE(shown.boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(DesignSearchTest, NoSelectedProfileWritesNothing) {
@@ -114,9 +114,9 @@ TEST_F(DesignSearchTest, SlotsRunInSlotOrderAndProfilesBeyondTheirLimitsGetOneLi
 
 TEST_F(DesignSearchTest, AnUnsupportedProfileIsReportedAndTheLaterSlotsAreStillDesigned) {
     ASSERT_EQ(run(drive({31, 34})), 0);
-    ASSERT_EQ(shown.boxes.size(), 1u);
-    EXPECT_EQ(shown.boxes[0].text, "Profil STD 5M zur Zeit nicht implementiert");
-    EXPECT_EQ(shown.boxes[0].caption, Caption("ZERVOLAN-INFO"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Profil STD 5M zur Zeit nicht implementiert");
+    EXPECT_EQ(boxes.shown[0].caption, Caption("ZERVOLAN-INFO"));
     EXPECT_THAT(protocolText(), HasSubstr("Profil VELTA 8M-HL"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(DesignSearchTest, DriveDataNoProfileCanCarryEndsWithCountsOnly) {
     ASSERT_EQ(run(in), 0);
     EXPECT_EQ(solutions, 0);
     EXPECT_GT(counts[2], 0);
-    EXPECT_TRUE(shown.boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 class RecordedPowerEntry : public PowerEntry {

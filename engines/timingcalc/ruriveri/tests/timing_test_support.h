@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dblink/dblink.h"
-#include "engines/common/shell/engine_messages.h"
+#include "engines/common/shell/tests/recording_messages.h"
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "platform/base/encoding.h"
 #include "platform/odbc/connection.h"
@@ -16,31 +16,6 @@
 #include <vector>
 
 namespace engines::testing {
-
-struct ShownBox {
-    std::string text;
-    Caption caption;
-};
-
-// Records the engine's message boxes while it lives.
-class RecordedMessages : public EngineMessages {
-public:
-    RecordedMessages() : previous_(installEngineMessages(this)) {}
-    ~RecordedMessages() override { installEngineMessages(previous_); }
-    void show(std::string_view text, const Caption& caption, MessageIcon) override {
-        boxes.push_back({std::string(text), caption});
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& box : boxes)
-            out.push_back(box.text);
-        return out;
-    }
-    std::vector<ShownBox> boxes;
-
-private:
-    EngineMessages* previous_;
-};
 
 // The catalogue data source, on an empty database (filled by the test) or on the suite's catalogue, open
 // through the link library while the object lives.
