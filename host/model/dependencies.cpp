@@ -14,12 +14,13 @@
 #include <unordered_set>
 
 namespace host {
-namespace {
 
 void showTooManyVariables() {
     ShowError(platform::formatC(programText(123, "Max. number of variable exceeded - Max.number: %d.").c_str(),
                                 kMaxBerechneteVariablen));
 }
+
+namespace {
 
 // The variable a table-reference formula depends on: the third word of "%s %d %s".
 std::string tableDependenceName(std::string_view formula) {

@@ -47,6 +47,9 @@ int AbhaengigeSammeln(CalculationContext& context, ObjNr variable, int index, Be
 // others and the empty slots, keeping the order.
 void ListeBereinigen(Berechnungsliste& list);
 
+// Message 123: more variables than one calculation list holds.
+void showTooManyVariables();
+
 // `InBerechnungsliste`: whether the variable is in the prepared calculation list.
 bool InBerechnungsliste(const CalculationContext& context, ObjNr variable);
 

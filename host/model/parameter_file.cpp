@@ -5,7 +5,6 @@
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
-#include "platform/base/string_table.h"
 #include "platform/base/text_file.h"
 
 #include <optional>
@@ -18,25 +17,6 @@ namespace {
 
 constexpr size_t kZeilenLaenge = 255;
 constexpr int kZeilen = 18;
-
-void registerTexts() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    for (int lang : {platform::language::kGerman, platform::language::kEnglish}) {
-        platform::programStrings().add(lang, {{101, "Read Error: RURUVER.SYS!"},
-                                              {160, "Invalid directory: %s"},
-                                              {203, "File cannot be written!"},
-                                              {219, "Input is not complete!"},
-                                              {288, "%s\\%s : %s"}});
-    }
-}
-
-std::string text(int id) {
-    registerTexts();
-    return platform::programStrings().text(id);
-}
 
 std::string joinDir(const std::string& dir, const char* name) {
     const bool windows = dir.find('\\') != std::string::npos;
@@ -87,7 +67,7 @@ bool verzeichnisPruefen(std::string& dirText, const fs::path& base) {
 }
 
 void ungueltigesVerzeichnis(const std::string& dirText, const std::string& caption) {
-    userMessages().ask(platform::formatC(text(160).c_str(), dirText.c_str()), caption, UserMessages::Buttons::Ok);
+    userMessages().ask(platform::formatC(programText(160, "Invalid directory: %s").c_str(), dirText.c_str()), caption, UserMessages::Buttons::Ok);
 }
 
 std::optional<int> zahl(const std::vector<std::string>& lines, size_t index) {

@@ -36,8 +36,7 @@ Berechnungsliste dependantsOfChanged(CalculationContext& context, const std::vec
     if (traced)
         traceList(context, "Nach Erweitern", dependants);
     if (dependants.size() >= static_cast<size_t>(kBerechnungslisteGroesse)) {
-        ShowError(platform::formatC(programText(123, "Max. number of variable exceeded - Max.number: %d.").c_str(),
-                                    kMaxBerechneteVariablen));
+        showTooManyVariables();
         dependants.resize(kBerechnungslisteGroesse);
     }
     for (ListenEintrag& entry : dependants) {
