@@ -73,7 +73,7 @@ struct FormularKopfWerte {
     } newForm;
 };
 
-// The header values of this process.
+// The header values of the current document (form_document.h).
 FormularKopfWerte& formularKopfWerte();
 
 // 32-bit little-endian integers in the header.
