@@ -16,6 +16,8 @@ FormDocument::~FormDocument() {
 }
 
 int FormDocument::createFormKlassen() {
+    // KaldorKlasseNeuErzeug frees every Klasse of the store, the import set's too.
+    imports = {};
     return KaldorKlasseNeuErzeug(store, tables);
 }
 

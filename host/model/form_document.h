@@ -34,8 +34,8 @@ public:
     FormDocument(const FormDocument&) = delete;
     FormDocument& operator=(const FormDocument&) = delete;
 
-    // Creates the eighteen form Klassen (KaldorKlasseNeuErzeug, which first frees every Klasse of the store);
-    // 1, or 0 when a creation fails.
+    // Creates the eighteen form Klassen (KaldorKlasseNeuErzeug, which first frees every Klasse of the store; the
+    // import set's handles become empty with them); 1, or 0 when a creation fails.
     int createFormKlassen();
 
     // Empties the form for the next load or a new form: ClearFormular on this document, made current for the

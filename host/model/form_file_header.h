@@ -1,4 +1,4 @@
-// The 100-byte header of a form file and the program-wide header values of the open form.
+// The 100-byte header of a form file and the header values of the open form.
 #pragma once
 
 #include "host/model/parameter_file.h"

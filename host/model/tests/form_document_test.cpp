@@ -77,6 +77,16 @@ TEST(FormDocument, DocumentsKeepTheirFormsAndCountTheirOwnObjectNumbers) {
     EXPECT_EQ(second.tokens.Wert, std::vector<double>{2.5});
 }
 
+TEST(FormDocument, CreatingTheKlassenAgainEmptiesTheImportSet) {
+    FormDocument document;
+    ASSERT_EQ(document.createFormKlassen(), 1);
+    ASSERT_EQ(DefineImportTables(document.store, document.imports), 1);
+    ASSERT_EQ(document.createFormKlassen(), 1);
+    EXPECT_EQ(document.imports.Variable, nullptr);
+    EXPECT_EQ(document.store.FindKlasse("Variable"), document.tables.Variable);
+    EXPECT_EQ(document.store.NextKlasse(document.tables.TextAttribut), nullptr); // no import Klasse is left
+}
+
 TEST(FormDocument, ClearEmptiesItsOwnFormEvenWhenAnotherIsCurrent) {
     testing::TestDocument current;
     fillForm(current, 1.0);
