@@ -1,5 +1,6 @@
 // Benchmarks of the form file: loading and saving a form of 500 placed variables and 1500 elements.
 #include "host/model/form_builder.h"
+#include "host/model/form_document.h"
 #include "host/model/form_file.h"
 #include "host/model/form_tables.h"
 
@@ -32,6 +33,12 @@ private:
     fs::path path_;
 };
 
+// A fresh document, current while the benchmark runs.
+struct BenchDocument {
+    FormDocument document;
+    CurrentFormDocument current{document};
+};
+
 // 500 variables, each placed (a label and a value field), and 500 rectangles: 1500 elements.
 void buildLargeForm() {
     KaldorKlasseNeuErzeug(recordStore(), formTables());
@@ -53,6 +60,7 @@ void buildLargeForm() {
 
 void BM_FormularLaden(benchmark::State& state) {
     BenchDir dir;
+    BenchDocument document;
     buildLargeForm();
     const std::string path = dir.file("LARGE.DLP");
     if (!FormularSpeichern(path))
@@ -66,6 +74,7 @@ BENCHMARK(BM_FormularLaden)->Unit(benchmark::kMillisecond);
 
 void BM_FormularSpeichern(benchmark::State& state) {
     BenchDir dir;
+    BenchDocument document;
     buildLargeForm();
     const std::string path = dir.file("LARGE.DLP");
     for (auto _ : state)

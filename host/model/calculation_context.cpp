@@ -48,11 +48,6 @@ void CalculationContext::repaintValue(ObjNr valueRecord) const {
         display().PlazierObjAktuell(placement);
 }
 
-CalculationContext& calculationContext() {
-    static CalculationContext context(recordStore(), formTables(), formelTokens());
-    return context;
-}
-
 NumberOrName readNumberOrName(std::string_view text) {
     if (text.empty())
         return {0.0, {}};

@@ -29,7 +29,7 @@ struct ListenEintrag {
 };
 using Berechnungsliste = std::vector<ListenEintrag>;
 
-// Settings of the calculation that live for the whole run of the program.
+// Settings of the calculation; they live as long as the document (the program's for the whole run).
 struct CalculationSettings {
     // Above 10 the calculation writes the trace files "vorx.$$1" to "vorx.$$4"; at 11 the build also
     // dumps the `Zuordnung`. Starts at 0; the debug command of the main frame changes it.
@@ -80,7 +80,7 @@ public:
     void repaintValue(ObjNr valueRecord) const;
 };
 
-// The calculation of the open form (over recordStore(), formTables() and formelTokens()).
+// The calculation of the current document (form_document.h), over its store, tables and token table.
 CalculationContext& calculationContext();
 
 // A value text of a condition or branch: a number when the whole text reads as one (an empty text is 0),

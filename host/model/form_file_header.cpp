@@ -12,11 +12,6 @@ std::array<Farbe*, 5> farbenOf(Parameter& p) {
 
 } // namespace
 
-FormularKopfWerte& formularKopfWerte() {
-    static FormularKopfWerte werte;
-    return werte;
-}
-
 std::int32_t readKopfInt(const FormularKopfBytes& kopf, std::size_t offset) {
     std::uint32_t v = 0;
     for (std::size_t i = 0; i < 4; ++i)

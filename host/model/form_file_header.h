@@ -1,4 +1,4 @@
-// The 100-byte header of a form file and the program-wide header values of the open form.
+// The 100-byte header of a form file and the header values of the open form.
 #pragma once
 
 #include "host/model/parameter_file.h"
@@ -73,7 +73,7 @@ struct FormularKopfWerte {
     } newForm;
 };
 
-// The header values of this process.
+// The header values of the current document (form_document.h).
 FormularKopfWerte& formularKopfWerte();
 
 // 32-bit little-endian integers in the header.

@@ -142,16 +142,6 @@ std::function<void()>& compiledFormulaRelease() {
 
 } // namespace
 
-FormTables& formTables() {
-    static FormTables tables;
-    return tables;
-}
-
-ImportTables& importTables() {
-    static ImportTables tables;
-    return tables;
-}
-
 std::span<const std::string_view> formKlasseNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> list;

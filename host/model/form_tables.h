@@ -44,7 +44,7 @@ struct ImportTables {
     KlasseHandle VarWert = nullptr;
 };
 
-// The form tables and import set of this process (in recordStore()).
+// The form tables and import set of the current document (form_document.h), in recordStore().
 FormTables& formTables();
 ImportTables& importTables();
 
@@ -64,8 +64,8 @@ void setCompiledFormulaRelease(std::function<void()> release);
 // Deletes every object of the form in the order Formular, Variable, FonElement, Text, Plazierung, VarWert,
 // Tmp, Formel, Zuordnung, Bedingung, Verzweigung, HilfText (freeing its text blocks), Resource, InhaltText
 // (freeing its text blocks), SeiteBeschriftung, VarUndDll, TextAttribut; empty handles are skipped and
-// HauptKlasse is left alone. Then empties the shared token table (formelTokens()) and calls the release
-// registered with setCompiledFormulaRelease.
+// HauptKlasse is left alone. Then empties the current document's token table (formelTokens()) and calls the
+// release registered with setCompiledFormulaRelease.
 void ClearFormular(RecordStore& store, const FormTables& tables);
 
 // The ten values a new variable starts with; the rest of its attributes start at 0.

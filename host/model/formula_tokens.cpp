@@ -45,9 +45,4 @@ void FormelTokens::TokensFreigeben() {
     literal_.clear();
 }
 
-FormelTokens& formelTokens() {
-    static FormelTokens table;
-    return table;
-}
-
 } // namespace host

@@ -116,8 +116,8 @@ inline std::string_view formulaBody(std::string_view text) {
     return text.substr(i);
 }
 
-// The token table of the open form, shared by all its compiled formulas. ClearFormular and every
-// recompile empty it.
+// The token table of the current document (form_document.h), shared by all its compiled formulas.
+// ClearFormular and every recompile empty it.
 FormelTokens& formelTokens();
 
 } // namespace host

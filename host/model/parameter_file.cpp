@@ -96,11 +96,6 @@ std::optional<Farbe> farbe(const std::vector<std::string>& lines, size_t index) 
 
 } // namespace
 
-Parameter& parameter() {
-    static Parameter p;
-    return p;
-}
-
 std::string OhneEndTrenner(std::string dir) {
     if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/'))
         dir.pop_back();

@@ -14,8 +14,8 @@ struct Farbe {
     bool operator==(const Farbe&) const = default;
 };
 
-// The program-wide settings. Directories are texts as the user wrote them (Windows-style paths are
-// mapped by the path module when used), stored without a trailing separator.
+// The program's settings (the document holds them, form_document.h). Directories are texts as the user wrote
+// them (Windows-style paths are mapped by the path module when used), stored without a trailing separator.
 struct Parameter {
     std::string ProgrammVerzeichnis;
     std::string FormularOrdner;
@@ -39,7 +39,7 @@ struct Parameter {
     std::string Hilfedatei;
 };
 
-// The settings of the running program.
+// The settings of the current document (form_document.h).
 Parameter& parameter();
 
 inline constexpr const char* kParameterDateiName = "RURUVER.SYS";

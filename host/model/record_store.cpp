@@ -655,9 +655,4 @@ void RecordStore::emptyCaches() {
     setCache_ = {};
 }
 
-RecordStore& recordStore() {
-    static RecordStore store;
-    return store;
-}
-
 } // namespace host

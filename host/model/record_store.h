@@ -273,7 +273,7 @@ private:
     CacheEntry setCache_;
 };
 
-// The store of this process (the host's form tables live in it).
+// The store of the current document (form_document.h); the host's form tables live in it.
 RecordStore& recordStore();
 
 } // namespace host

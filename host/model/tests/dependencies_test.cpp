@@ -1,5 +1,6 @@
 // Tests of the formula view over the record store, the `Zuordnung` and the calculation list.
 #include "calculation_fixture.h"
+#include "test_document.h"
 
 #include "host/model/formula_store_adapter.h"
 #include "platform/base/text_file.h"
@@ -267,23 +268,24 @@ TEST_F(DependenciesTest, StoreViewFollowsRenamesAndNewRecords) {
 }
 
 TEST_F(DependenciesTest, ClearFormularFreesTheTokenTable) {
+    TestDocument document;
     FormelTokens& shared = formelTokens();
-    RecordStore& processStore = recordStore();
-    FormTables& processTables = formTables();
-    ASSERT_EQ(KaldorKlasseNeuErzeug(processStore, processTables), 1);
+    RecordStore& documentStore = recordStore();
+    FormTables& documentTables = formTables();
+    ASSERT_EQ(KaldorKlasseNeuErzeug(documentStore, documentTables), 1);
     NewVariable a;
     a.Kurz = "A";
-    InsertVariableObjekt(processStore, processTables.Variable, a);
+    InsertVariableObjekt(documentStore, documentTables.Variable, a);
     NewVariable c;
     c.Kurz = "C";
     c.Formel = "A+1";
-    const ObjNr out = InsertVariableObjekt(processStore, processTables.Variable, c);
-    processStore.setInt(processTables.Variable, out, "VarTyp", 2);
+    const ObjNr out = InsertVariableObjekt(documentStore, documentTables.Variable, c);
+    documentStore.setInt(documentTables.Variable, out, "VarTyp", 2);
     ASSERT_EQ(BuildZuordnung(), 1);
     EXPECT_GT(shared.last(), -1);
-    ClearFormular(processStore, processTables);
+    ClearFormular(documentStore, documentTables);
     EXPECT_EQ(shared.last(), -1);
-    EXPECT_EQ(processStore.objectCount(processTables.Formel), 0u);
+    EXPECT_EQ(documentStore.objectCount(documentTables.Formel), 0u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// A test fixture with fresh form tables, header values and settings, and a small sample form built in them.
+// A test fixture with a fresh current document (form tables, import set, header values, settings) and a small
+// sample form built in it.
 #pragma once
 
 #include "host/model/form_builder.h"
@@ -7,6 +8,7 @@
 #include "host/model/parameter_file.h"
 #include "host/model/record_store.h"
 #include "host/model/tests/recording_messages.h"
+#include "host/model/tests/test_document.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -51,13 +53,9 @@ inline FormSnapshot snapshotOf(RecordStore& store, const FormTables& t) {
 class FormFileTest : public ::testing::Test {
 protected:
     FormFileTest() {
-        importTables() = {};
-        KaldorKlasseNeuErzeug(store, tables);
-        DefineImportTables(store, importTables());
-        parameter() = Parameter{};
-        formularKopfWerte() = FormularKopfWerte{};
+        document.createFormKlassen();
+        DefineImportTables(store, document.imports);
     }
-    ~FormFileTest() override { importTables() = {}; }
 
     // A form with every Klasse of the file in use: ID 4711, version "Be 1.2", owner "Meier".
     void buildSampleForm() {
@@ -103,8 +101,9 @@ protected:
 
     std::string bytesOf(const std::filesystem::path& p) { return platform::readFileBytes(p).value(); }
 
-    RecordStore& store = recordStore();
-    FormTables& tables = formTables();
+    TestDocument document;
+    RecordStore& store = document.store;
+    FormTables& tables = document.tables;
     RecordingMessages messages;
     platform::testing::TempDir dir;
 };

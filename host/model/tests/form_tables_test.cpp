@@ -3,6 +3,7 @@
 #include "host/model/form_accessors.h"
 #include "host/model/form_tables.h"
 #include "host/model/klasse_image.h"
+#include "host/model/tests/test_document.h"
 
 #include "platform/testing/temp_dir.h"
 
@@ -12,6 +13,7 @@ namespace host {
 namespace {
 
 using namespace std::string_literals;
+using testing::TestDocument;
 
 class FormTablesTest : public ::testing::Test {
 protected:
@@ -33,8 +35,9 @@ protected:
         }
     }
 
-    RecordStore store;
-    FormTables tables;
+    TestDocument document; // ClearFormular empties the current document's token table
+    RecordStore& store = document.store;
+    FormTables& tables = document.tables;
     int created = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "host/model/parameter_file.h"
 #include "host/model/tests/recording_messages.h"
+#include "host/model/tests/test_document.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -12,7 +13,13 @@ using platform::testing::TempDir;
 
 std::string fileText(const std::filesystem::path& p) { return platform::readFileBytes(p).value(); }
 
-TEST(ParameterFile, MissingFileIsCreatedWithDefaults) {
+// ParameterLesen reads into the settings of the current document.
+class ParameterFile : public ::testing::Test {
+protected:
+    testing::TestDocument document;
+};
+
+TEST_F(ParameterFile, MissingFileIsCreatedWithDefaults) {
     TempDir dir;
     testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir.path()), 1);
@@ -29,7 +36,7 @@ TEST(ParameterFile, MissingFileIsCreatedWithDefaults) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
+TEST_F(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
     TempDir dir;
     dir.write("suite/formular/.keep", "");
     dir.write("suite/Bilder/.keep", "");
@@ -61,7 +68,7 @@ TEST(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
     EXPECT_EQ(lines[17], "NOWHERE");
 }
 
-TEST(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
+TEST_F(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
     TempDir dir;
     dir.write("Formular/.keep", "");
     dir.write("bild/.keep", "");
@@ -75,7 +82,7 @@ TEST(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
     ASSERT_EQ(messages.shown.size(), 1u); // lines 4 to 18 are missing
 }
 
-TEST(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
+TEST_F(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
     TempDir dir;
     dir.write("RURUVER.SYS", ".\nNO_FORMS\n.\n1\n");
     testing::RecordingMessages messages;
@@ -90,7 +97,7 @@ TEST(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
     EXPECT_EQ(messages.shown[0].caption, "/no/such/dir");
 }
 
-TEST(ParameterFile, ShortOrBrokenFileFallsBackLineByLine) {
+TEST_F(ParameterFile, ShortOrBrokenFileFallsBackLineByLine) {
     TempDir dir;
     dir.write("RURUVER.SYS", ".\n.\n.\nx\n1 2\n");
     testing::RecordingMessages messages;
