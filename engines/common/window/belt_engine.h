@@ -9,6 +9,7 @@
 #include "engines/common/shell/protocol.h"
 #include "engines/common/shell/result_variables.h"
 #include "engines/common/window/engine_run.h"
+#include "engines/common/window/engine_templates.h"
 #include "engines/common/window/exchange_session.h"
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
@@ -51,6 +52,8 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         exchange.leaveUntouched(); // not started by a form
         return 1;
     }
+    if (!registerEngineTemplates(engine.kind))
+        return 1;
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     deleteFilesOfEarlierRun(profile);
     const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);

@@ -63,7 +63,7 @@ protected:
 
     void SetUp() override {
         for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
-            if (entry.path().extension() == ".txt")
+            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
                 fs::copy_file(entry.path(), dir / entry.path().filename());
         fs::create_directories(dir / "RESULTAT");
         fs::create_directories(dir / "FORMULAR");

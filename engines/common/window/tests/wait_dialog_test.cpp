@@ -25,7 +25,7 @@ protected:
 
 TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
     for (EngineKind kind : {EngineKind::VBelt, EngineKind::Timing}) {
-        registerEngineTemplates(kind);
+        ASSERT_TRUE(loadEngineTemplates(kind, SUITE_BUILD_DIR));
         platform::ui::ScriptedDriver driver;
         std::string waitText;
         driver.onDialog("WARTEN", [&](DialogDriver& d) {
@@ -42,7 +42,7 @@ TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
 }
 
 TEST_F(WaitDialogTest, EscapeClosesTheDialogAndIsReported) {
-    registerEngineTemplates(EngineKind::Timing);
+    ASSERT_TRUE(loadEngineTemplates(EngineKind::Timing, SUITE_BUILD_DIR));
     platform::ui::ScriptedDriver driver;
     std::string status;
     driver.onDialog("WARTEN", [&](DialogDriver& d) {
