@@ -80,7 +80,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
 
     auto [inputs, flags] = ReadTimingInputs(exchange.variables(), updateMode);
     if (CheckTimingInputs(inputs, language, workingFile("error.txt")) != 0) {
-        if (!updateMode && !startViewer("anzeig.exe error.txt"))
+        if (!updateMode && !startViewer("anzeig.exe error.txt", language))
             showMessage("Fehler bei Start von Programm anzeig.exe");
         exchange.release();
         waitCursor.reset();
@@ -88,7 +88,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     }
 
     ExchangeWriter writer;
-    WaitDialog waitDialog(EngineKind::Timing, messages);
+    WaitDialog waitDialog(EngineKind::Timing, messages, language);
     double powerEntered = 0;
     double widthEntered = 0;
     for (;;) {

@@ -67,7 +67,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         engine.toMetric(inputs);
     ExchangeWriter writer;
     if (engine.prepareAndCheck(inputs, messages, workingFile("error.txt")) != 0) {
-        startViewer("anzeig.exe error.txt");
+        startViewer("anzeig.exe error.txt", language);
         engine.clearResults(exchange.variables(), writer);
         exchange.release();
         waitCursor.reset();
@@ -77,7 +77,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         showMessage("DEBUG-Version", std::string("Zervolan"));
     emptySolutionsFile(profile);
 
-    WaitDialog waitDialog(engine.kind, messages);
+    WaitDialog waitDialog(engine.kind, messages, language);
     for (;;) {
         int solutions = 0;
         {
