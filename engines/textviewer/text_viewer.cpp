@@ -9,8 +9,10 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace engines {
@@ -31,7 +33,6 @@ public:
     ViewerProcedure(const std::string& fileName, const std::string& text) : fileName_(fileName), text_(text) {}
 
     void init(platform::ui::Dialog& dialog) override {
-        using platform::ui::IDOK;
         dialog.setCaption(dialog.caption().empty() ? fileName_ : dialog.caption() + " - " + fileName_);
         dialog.setFont(viewer_control::kText, platform::ui::FontSpec{"Courier New", -13, 400});
         dialog.setText(viewer_control::kText, text_);
