@@ -4,13 +4,11 @@
 #include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/window/belt_engine.h"
-#include "engines/common/window/engine_templates.h"
 #include "engines/common/window/message_box_sink.h"
 
 namespace engines {
 
 int RibbedMain(const platform::ui::ProgramArguments& arguments, const RibbedDesignSearch& design) {
-    registerEngineTemplates(EngineKind::Ribbed);
     MessageBoxSink messageBoxes;
     std::error_code ec;
     RibbedCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});

@@ -1,38 +1,139 @@
 // The suite's read-only text viewer.
 #include "engines/textviewer/text_viewer.h"
 
-#include "platform/base/encoding.h"
+#include "engines/common/window/program_starts.h"
 #include "platform/base/paths.h"
+#include "platform/base/string_table.h"
 #include "platform/base/text_file.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QPlainTextEdit>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace engines {
+namespace {
 
-platform::Result<QString> viewerText(const std::filesystem::path& file) {
+namespace lang = platform::language;
+
+std::optional<int> languageNumber(std::string_view text) {
+    int code = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return code;
+}
+
+class ViewerProcedure : public platform::ui::DialogProcedure {
+public:
+    ViewerProcedure(const std::string& fileName, const std::string& text) : fileName_(fileName), text_(text) {}
+
+    void init(platform::ui::Dialog& dialog) override {
+        dialog.setCaption(dialog.caption().empty() ? fileName_ : dialog.caption() + " - " + fileName_);
+        dialog.setFont(viewer_control::kText, platform::ui::FontSpec{"Courier New", -13, 400});
+        dialog.setText(viewer_control::kText, text_);
+        fillDesktop(dialog);
+        dialog.setFocus(viewer_control::kText);
+    }
+
+    void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification) override {
+        if (id == platform::ui::IDOK || id == platform::ui::IDCANCEL)
+            dialog.end(id);
+    }
+
+private:
+    // The window takes the desktop's work area, as the engines start the viewer maximized; the text fills it
+    // above the close button, which keeps its size in the lower right corner.
+    static void fillDesktop(platform::ui::Dialog& dialog) {
+        const platform::ui::Rect desk = platform::ui::desktopRect();
+        const auto text = dialog.controlRect(viewer_control::kText);
+        const auto button = dialog.controlRect(platform::ui::IDOK);
+        if (desk.width() <= 0 || desk.height() <= 0 || !text || !button)
+            return;
+        const platform::ui::Rect client = dialog.clientRect();
+        const int growX = std::max(0, desk.width() - client.width());
+        const int growY = std::max(0, desk.height() - client.height());
+        dialog.setWindowRect({desk.left, desk.top, desk.left + client.width() + growX,
+                              desk.top + client.height() + growY});
+        dialog.setControlRect(viewer_control::kText,
+                              {text->left, text->top, text->right + growX, text->bottom + growY});
+        dialog.setControlRect(platform::ui::IDOK, {button->left + growX, button->top + growY,
+                                                   button->right + growX, button->bottom + growY});
+    }
+
+    std::string fileName_;
+    std::string text_;
+};
+
+} // namespace
+
+const platform::ui::ProgramDialogs& viewerDialogs() {
+    static const platform::ui::ProgramDialogs dialogs{
+        "textviewer.dlg",
+        {{"VIEW_TEXT", viewer_control::kText}},
+        {{"ANZEIG", {viewer_control::kText, platform::ui::IDOK}}},
+    };
+    return dialogs;
+}
+
+platform::Result<std::string> viewerText(const std::filesystem::path& file) {
     auto bytes = platform::readFileBytes(file);
     if (!bytes)
         return platform::Error{bytes.error()};
-    QString text = platform::cp1252ToQString(*bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar('\r'), QChar('\n'));
+    std::string text;
+    text.reserve(bytes->size());
+    const std::string& in = *bytes;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '\r' || in[i] == '\n') {
+            if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n')
+                ++i;
+            text += "\r\n";
+            continue;
+        }
+        text += in[i];
+    }
     return text;
 }
 
-std::unique_ptr<QPlainTextEdit> makeViewerWindow(const QString& caption, const QString& text) {
-    auto window = std::make_unique<QPlainTextEdit>();
-    window->setReadOnly(true);
-    window->setLineWrapMode(QPlainTextEdit::NoWrap);
-    window->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    window->setPlainText(text);
-    window->setWindowTitle(caption);
-    return window;
+int viewerLanguageCode(const platform::ui::ProgramArguments& arguments) {
+    if (arguments.arguments.size() > 1)
+        if (auto code = languageNumber(arguments.arguments[1]))
+            return *code;
+    if (const char* value = std::getenv(kViewerLanguageVariable))
+        if (auto code = languageNumber(value))
+            return *code;
+    return lang::kForm;
+}
+
+std::string viewerTemplateName(int languageCode) {
+    switch (languageCode) {
+    case lang::kEnglish:
+    case lang::kEnglish + 1:
+        return "EN_ANZEIG";
+    case lang::kFrench:
+        return "FR_ANZEIG";
+    case lang::kSpanish:
+        return "ES_ANZEIG";
+    case lang::kSwedish:
+        return "SW_ANZEIG";
+    default:
+        return "ANZEIG";
+    }
+}
+
+void showViewer(const std::string& fileName, const std::string& text, int languageCode) {
+    ViewerProcedure procedure(fileName, text);
+    platform::ui::Dialog dialog(viewerTemplateName(languageCode), &procedure);
+    dialog.runModal();
 }
 
 int runTextViewer(const platform::ui::ProgramArguments& arguments) {
+    if (!platform::ui::loadProgramTemplatesOrReport(viewerDialogs()))
+        return 1;
     if (arguments.arguments.empty()) {
         platform::ui::messageBox(nullptr, "No file given", std::nullopt);
         return 1;
@@ -40,14 +141,13 @@ int runTextViewer(const platform::ui::ProgramArguments& arguments) {
     const std::string& name = arguments.arguments.front();
     std::error_code ec;
     auto file = platform::resolveExisting(name, std::filesystem::current_path(ec));
-    auto text = file ? viewerText(*file) : platform::Result<QString>(platform::Error{file.error()});
+    auto text = file ? viewerText(*file) : platform::Result<std::string>(platform::Error{file.error()});
     if (!text) {
         platform::ui::messageBox(nullptr, name + " not found", std::nullopt);
         return 1;
     }
-    auto window = makeViewerWindow(platform::cp1252ToQString(name), *text);
-    window->showMaximized();
-    return QApplication::exec();
+    showViewer(name, *text, viewerLanguageCode(arguments));
+    return 0;
 }
 
 } // namespace engines

@@ -14,6 +14,7 @@
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
+#include "engines/timingcalc/ruriveri/power_entry_dialog.h"
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/event_loop.h"
@@ -52,8 +53,16 @@ bool closeTimingCatalogue() {
 
 } // namespace
 
+const platform::ui::ProgramDialogs& timingDialogs() {
+    static const platform::ui::ProgramDialogs dialogs = [] {
+        platform::ui::ProgramDialogs timing = engineDialogs(EngineKind::Timing);
+        timing.uses.push_back(PowerEntryDialogUse());
+        return timing;
+    }();
+    return dialogs;
+}
+
 int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesignSearch& design) {
-    registerEngineTemplates(EngineKind::Timing);
     MessageBoxSink messageBoxes;
     DBLink_SetMessageBoxHandler(catalogueMessageBox, nullptr);
     const EngineProfile& profile = engineProfile(EngineKind::Timing);
@@ -61,6 +70,8 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     const bool updateMode = !arguments.commandTail().empty();
     ExchangeSession exchange;
+    if (!platform::ui::loadProgramTemplatesOrReport(timingDialogs()))
+        return 1;
     deleteFilesOfEarlierRun(profile);
     const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
     MessageFile messages(kTimingMessageLayout);
@@ -69,7 +80,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
 
     auto [inputs, flags] = ReadTimingInputs(exchange.variables(), updateMode);
     if (CheckTimingInputs(inputs, language, workingFile("error.txt")) != 0) {
-        if (!updateMode && !startViewer("anzeig.exe error.txt"))
+        if (!updateMode && !startViewer("anzeig.exe error.txt", language))
             showMessage("Fehler bei Start von Programm anzeig.exe");
         exchange.release();
         waitCursor.reset();
@@ -77,7 +88,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     }
 
     ExchangeWriter writer;
-    WaitDialog waitDialog(EngineKind::Timing, messages);
+    WaitDialog waitDialog(EngineKind::Timing, messages, language);
     double powerEntered = 0;
     double widthEntered = 0;
     for (;;) {

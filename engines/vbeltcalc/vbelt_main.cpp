@@ -5,7 +5,6 @@
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "engines/common/window/belt_engine.h"
-#include "engines/common/window/engine_templates.h"
 #include "engines/common/window/message_box_sink.h"
 #include "platform/base/numbers.h"
 
@@ -23,7 +22,6 @@ void vbeltInputsToMetric(VBeltInputs& in) {
 } // namespace
 
 int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
-    registerEngineTemplates(EngineKind::VBelt);
     MessageBoxSink messageBoxes;
     std::error_code ec;
     VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});

@@ -3,6 +3,7 @@
 
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/shell_dialogs.h"
 #include "platform/ui/message_box.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace host {
 namespace {
 
-constexpr int kMessageControl = 170;
+constexpr int kMessageControl = shell_control::kErrorText;
 
 class ErrorBoxProcedure final : public platform::ui::DialogProcedure {
 public:

@@ -3,6 +3,7 @@
 
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/shell_dialogs.h"
 
 #include <cstring>
 
@@ -12,7 +13,7 @@ char HelpTextBuffer[kHelpTextLimit + 1] = {};
 
 namespace {
 
-constexpr int kTextControl = 170;
+constexpr int kTextControl = shell_control::kHelpText;
 
 class HelpTextProcedure final : public platform::ui::DialogProcedure {
 public:

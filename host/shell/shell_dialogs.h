@@ -1,9 +1,24 @@
 // The templates, strings and icon of the host's shared dialogs (error box, help-text editor).
 #pragma once
 
+#include "platform/base/result.h"
+#include "platform/ui/template_file.h"
+
+#include <filesystem>
+
 namespace host {
 
-// Adds D_FEHLER, D_HILFTEXT_EDIT, the strings 306 and 307 and the error icon 640 to the program's tables.
-void registerShellDialogs();
+// Control ids of the shared dialogs besides OK and Cancel.
+namespace shell_control {
+inline constexpr int kErrorText = 170; // D_FEHLER: the message
+inline constexpr int kHelpText = 170;  // D_HILFTEXT_EDIT: the text
+} // namespace shell_control
+
+// The host's template file ("zervolan.dlg"), the names of its ids there, and the ids the shell's code uses.
+const platform::ui::ProgramDialogs& shellDialogs();
+
+// Adds D_FEHLER and D_HILFTEXT_EDIT from the template file in `directory`, the strings 306 and 307 and the
+// error icon 640 to the program's tables. An error names the file and line.
+platform::Status registerShellDialogs(const std::filesystem::path& directory = platform::programDirectory());
 
 } // namespace host

@@ -326,6 +326,9 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
                 edit->setPlainText(text);
                 edit->setVerticalScrollBarPolicy((ct.style & style::VScroll) ? Qt::ScrollBarAsNeeded
                                                                               : Qt::ScrollBarAlwaysOff);
+                // A multi-line edit with a horizontal scroll bar keeps long lines whole, as on Windows.
+                if (ct.style & style::HScroll)
+                    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, w, [this, id] {
                     auto it = controls.find(id);
                     if (it == controls.end())

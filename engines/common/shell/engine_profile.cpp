@@ -75,17 +75,40 @@ std::string messageFileName(const EngineProfile& profile, int languageCode) {
     return names.other;
 }
 
-std::string newCalcDialogName(const EngineProfile& profile, int languageCode) {
+namespace {
+
+// The names of one dialog's language variants.
+struct VariantNames {
+    const char* german; // also for unknown codes
+    const char* english;
+    const char* french;
+    const char* spanish;
+    const char* swedish;
+};
+
+std::string variantName(const EngineProfile& profile, int languageCode, const VariantNames& names) {
     const bool englishToo31 = profile.languageVariant == LanguageVariant::ThirtyBecomesThirtyOne;
     if (languageCode == lang::kEnglish || (englishToo31 && languageCode == lang::kEnglish + 1))
-        return "DIALOG_E_NEW_CALC";
+        return names.english;
     if (languageCode == lang::kFrench)
-        return "DIALOG_F_NEW_CALC";
+        return names.french;
     if (languageCode == lang::kSpanish)
-        return "DIALOG_ES_NEW_CALC";
+        return names.spanish;
     if (languageCode == lang::kSwedish)
-        return "DIALOG_SW_NEW_CALC";
-    return "DIALOG_NEW_CALC";
+        return names.swedish;
+    return names.german;
+}
+
+} // namespace
+
+std::string newCalcDialogName(const EngineProfile& profile, int languageCode) {
+    return variantName(profile, languageCode,
+                       {"DIALOG_NEW_CALC", "DIALOG_E_NEW_CALC", "DIALOG_F_NEW_CALC", "DIALOG_ES_NEW_CALC",
+                        "DIALOG_SW_NEW_CALC"});
+}
+
+std::string waitDialogName(const EngineProfile& profile, int languageCode) {
+    return variantName(profile, languageCode, {"WARTEN", "EN_WARTEN", "FR_WARTEN", "ES_WARTEN", "SW_WARTEN"});
 }
 
 std::string resultsTableCommand(const EngineProfile& profile, bool updateMode) {

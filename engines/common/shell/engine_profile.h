@@ -48,6 +48,10 @@ std::string messageFileName(const EngineProfile& profile, int languageCode);
 // The no-solution dialog template for the language code ("DIALOG_E_NEW_CALC", ...).
 std::string newCalcDialogName(const EngineProfile& profile, int languageCode);
 
+// The wait dialog template for the language code: "WARTEN" in German and for unknown codes, else "EN_WARTEN",
+// "FR_WARTEN", "ES_WARTEN", "SW_WARTEN" (codes read as for the no-solution dialog).
+std::string waitDialogName(const EngineProfile& profile, int languageCode);
+
 // The command that starts the results table, with " Update" in update mode.
 std::string resultsTableCommand(const EngineProfile& profile, bool updateMode);
 

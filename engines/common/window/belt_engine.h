@@ -9,6 +9,7 @@
 #include "engines/common/shell/protocol.h"
 #include "engines/common/shell/result_variables.h"
 #include "engines/common/window/engine_run.h"
+#include "engines/common/window/engine_templates.h"
 #include "engines/common/window/exchange_session.h"
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
@@ -51,6 +52,8 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         exchange.leaveUntouched(); // not started by a form
         return 1;
     }
+    if (!registerEngineTemplates(engine.kind))
+        return 1;
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     deleteFilesOfEarlierRun(profile);
     const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
@@ -64,7 +67,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         engine.toMetric(inputs);
     ExchangeWriter writer;
     if (engine.prepareAndCheck(inputs, messages, workingFile("error.txt")) != 0) {
-        startViewer("anzeig.exe error.txt");
+        startViewer("anzeig.exe error.txt", language);
         engine.clearResults(exchange.variables(), writer);
         exchange.release();
         waitCursor.reset();
@@ -74,7 +77,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         showMessage("DEBUG-Version", std::string("Zervolan"));
     emptySolutionsFile(profile);
 
-    WaitDialog waitDialog(engine.kind, messages);
+    WaitDialog waitDialog(engine.kind, messages, language);
     for (;;) {
         int solutions = 0;
         {

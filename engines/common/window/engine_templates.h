@@ -1,10 +1,11 @@
-// The dialog templates of the engine programs: the wait dialog WARTEN and the no-solution dialogs.
+// The dialog templates of the engine programs: the wait dialog WARTEN and the no-solution dialogs, read from
+// the engine's template file ("vbeltcalc.dlg", "ribbedcalc.dlg", "timingcalc.dlg").
 #pragma once
 
 #include "engines/common/shell/engine_profile.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/template_file.h"
 
-#include <vector>
+#include <filesystem>
 
 namespace engines {
 
@@ -17,10 +18,14 @@ inline constexpr int kStandardLengthsOnly = 1113;
 inline constexpr int kShowProtocol = 1115;
 } // namespace engine_control
 
-// The templates of one engine: WARTEN and the five no-solution dialogs (texts differ a little by engine).
-std::vector<platform::ui::DialogTemplate> engineTemplates(EngineKind kind);
+// The engine's template file, the names of its ids there, and the ids the shared engine code uses (the timing
+// engine adds its power entry dialog).
+const platform::ui::ProgramDialogs& engineDialogs(EngineKind kind);
 
-// Adds them to the program's templates.
-void registerEngineTemplates(EngineKind kind);
+// Adds the engine's templates from its file in `directory` to the program's templates.
+platform::Status loadEngineTemplates(EngineKind kind, const std::filesystem::path& directory);
+
+// Adds them from the program directory; a failure is reported in a message box. False on failure.
+bool registerEngineTemplates(EngineKind kind);
 
 } // namespace engines

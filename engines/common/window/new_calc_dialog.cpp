@@ -17,8 +17,8 @@ using platform::ui::Notification;
 
 class NewCalcProcedure : public platform::ui::DialogProcedure {
 public:
-    NewCalcProcedure(const EngineProfile& profile, int& pulleys, int& lengths)
-        : profile_(profile), pulleys_(pulleys), lengths_(lengths) {}
+    NewCalcProcedure(const EngineProfile& profile, int languageCode, int& pulleys, int& lengths)
+        : profile_(profile), languageCode_(languageCode), pulleys_(pulleys), lengths_(lengths) {}
 
     void init(Dialog& dialog) override {
         dialog.setCheck(engine_control::kStandardPulleysOnly, pulleys_ != 0);
@@ -59,11 +59,12 @@ private:
 
     void showProtocol() const {
         const std::string command = std::string(profile_.protocolViewer) + " riemen.log";
-        if (!startViewer(command) && profile_.kind == EngineKind::Timing)
+        if (!startViewer(command, languageCode_) && profile_.kind == EngineKind::Timing)
             showMessage("Fehler bei Start von Programm " + command);
     }
 
     const EngineProfile& profile_;
+    int languageCode_;
     int& pulleys_;
     int& lengths_;
 };
@@ -72,7 +73,7 @@ private:
 
 int RunNewCalcDialog(const EngineProfile& profile, int languageCode, int& standardPulleysOnly,
                      int& standardLengthsOnly) {
-    NewCalcProcedure procedure(profile, standardPulleysOnly, standardLengthsOnly);
+    NewCalcProcedure procedure(profile, languageCode, standardPulleysOnly, standardLengthsOnly);
     Dialog dialog(newCalcDialogName(profile, languageCode), &procedure);
     auto result = dialog.runModal();
     if (!result || *result != kNewCalculation)

@@ -4,12 +4,16 @@
 #include "platform/process/program_start.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace engines {
 namespace {
 
-platform::Status start(std::string_view command, platform::ChainMembership chain) {
+platform::Status start(std::string_view command, platform::ChainMembership chain,
+                       std::vector<std::string> environment = {}) {
     platform::StartOptions options;
+    options.environment = std::move(environment);
     std::error_code ec;
     options.workingDirectory = std::filesystem::current_path(ec);
     options.chain = chain;
@@ -25,6 +29,9 @@ platform::Status startResultsTable(std::string_view command) {
     return start(command, platform::ChainMembership::inherit);
 }
 
-platform::Status startViewer(std::string_view command) { return start(command, platform::ChainMembership::leave); }
+platform::Status startViewer(std::string_view command, int languageCode) {
+    return start(command, platform::ChainMembership::leave,
+                 {std::string(kViewerLanguageVariable) + "=" + std::to_string(languageCode)});
+}
 
 } // namespace engines

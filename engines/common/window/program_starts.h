@@ -11,8 +11,13 @@ namespace engines {
 // carries the open exchange on and ends it.
 platform::Status startResultsTable(std::string_view command);
 
+// The environment variable that carries the run's language code to a text viewer (its command line holds the
+// file name only).
+inline constexpr const char* kViewerLanguageVariable = "SUITE_VIEWER_LANGUAGE";
+
 // Starts a text viewer ("anzeig.exe error.txt") in the engine's working directory, outside the exchange
-// chain: the viewer may stay open after the exchange has ended.
-platform::Status startViewer(std::string_view command);
+// chain: the viewer may stay open after the exchange has ended. It shows its texts in the language of
+// `languageCode`.
+platform::Status startViewer(std::string_view command, int languageCode);
 
 } // namespace engines

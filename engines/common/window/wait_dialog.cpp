@@ -6,8 +6,9 @@
 
 namespace engines {
 
-WaitDialog::WaitDialog(EngineKind kind, const MessageFile& messages)
-    : kind_(kind), messages_(messages), procedure_(*this), dialog_("WARTEN", &procedure_) {}
+WaitDialog::WaitDialog(EngineKind kind, const MessageFile& messages, int languageCode)
+    : kind_(kind), messages_(messages), procedure_(*this),
+      dialog_(waitDialogName(engineProfile(kind), languageCode), &procedure_) {}
 
 WaitDialog::~WaitDialog() { close(); }
 

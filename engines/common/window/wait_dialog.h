@@ -14,9 +14,9 @@ namespace engines {
 
 class WaitDialog {
 public:
-    // The timing engine's dialog shows message 0 of `messages` instead of its template text (when the
-    // message is not empty) and is not kept on top.
-    WaitDialog(EngineKind kind, const MessageFile& messages);
+    // The dialog of the run's language (WARTEN or a variant, see waitDialogName). The timing engine's dialog
+    // shows message 0 of `messages` instead of its template text (when the message is not empty).
+    WaitDialog(EngineKind kind, const MessageFile& messages, int languageCode);
     ~WaitDialog();
     WaitDialog(const WaitDialog&) = delete;
     WaitDialog& operator=(const WaitDialog&) = delete;

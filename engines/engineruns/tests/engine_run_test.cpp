@@ -63,7 +63,7 @@ protected:
 
     void SetUp() override {
         for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
-            if (entry.path().extension() == ".txt")
+            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
                 fs::copy_file(entry.path(), dir / entry.path().filename());
         fs::create_directories(dir / "RESULTAT");
         fs::create_directories(dir / "FORMULAR");
@@ -199,6 +199,34 @@ TEST_F(EngineRun, MissingMessageFileIsReportedAndEndsTheExchange) {
         EXPECT_NE(file("ui.log").find(std::string("| ") + c.messageFile + " not found -> "), std::string::npos)
             << file("ui.log");
         fs::rename(dir / "moved.txt", dir / c.messageFile);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(EngineRun, MissingOrMalformedTemplateFileIsReportedAndEndsTheExchange) {
+    struct Case {
+        const Engine* engine;
+        const char* templates; // nullptr: no template file
+        const char* report;
+    };
+    for (const Case& c : {Case{&kVBelt, nullptr, "vbeltcalc.dlg: cannot read the dialog templates"},
+                          Case{&kRibbed, "dialog WARTEN 10 10\n  wrong 1 0 0 1 1\nend\n",
+                               "ribbedcalc.dlg, line 2: unknown control kind \"wrong\""},
+                          Case{&kTiming, "dialog WARTEN 10 10\n", "timingcalc.dlg, line 1: the dialog WARTEN"}}) {
+        SCOPED_TRACE(c.engine->program);
+        installEngine(c.engine->program);
+        const std::string templateFile = std::string(c.engine->program) + ".dlg";
+        fs::remove(dir / templateFile);
+        if (c.templates)
+            dir.write(templateFile, c.templates);
+        fs::remove(dir / "ui.log");
+        fillTable(c.engine->drive, 40);
+
+        const platform::ChainRun result = run(c.engine->program, "messagebox ok\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_NE(file("ui.log").find("messagebox Dialog templates | " + (dir / c.report).string()), std::string::npos)
+            << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();
     }
 }

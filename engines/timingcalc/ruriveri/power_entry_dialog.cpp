@@ -5,81 +5,12 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/template_registry.h"
 
 #include <initializer_list>
 
 namespace engines {
 
 namespace {
-
-using platform::ui::ControlKind;
-using platform::ui::DialogTemplate;
-namespace style = platform::ui::style;
-
-struct DialogTexts {
-    const char* name;
-    const char* caption;
-    const char* driverPower;
-    const char* profile;
-    const char* teeth;
-    const char* speed;
-    const char* nominalPower;
-    const char* width;
-    const char* inputGroup;
-    const char* dataGroup;
-    const char* cancel;
-};
-
-constexpr DialogTexts kTexts[] = {
-    {"INTERNAL_USER_DE", "Leistungswert-Eingabe", "Antriebsleistung P:", "Gew\xe4hltes Profil:", "Z\xe4hnezahl zk:",
-     "Drehzahl nk:", "Nennleistung PN:", "bei Riemenbreite", "Eingabe", "Vorgabe", "Abbrechen"},
-    {"INTERNAL_USER_EN", "Driver power-Input", "Driver power P:", "Timing belt section chosen:", "No. of teeth zk:",
-     "Speed nk:", "Power PN:", "Timing belt width:", "Input", "Technical Data", "Cancel"},
-    {"INTERNAL_USER_FR", "Entrer les valeurs", "Puissance motrice P:", "Profil choisi:", "Nombre de dents zk:",
-     "Vitesse nk:", "Puissance PN:", "Largeur de courroie:", "Saisie",
-     "Donn\xe9"
-     "es",
-     "Annuler"},
-    {"INTERNAL_USER_ES", "Introducci\xf3n de la potencia", "Potencia motriz P:", "Perfil elegido:",
-     "N\xfamero de dientes zk:", "Velocidad nk:", "Potencia PN:", "Ancho de correa:", "Entrada", "Datos", "Cancelar"},
-    {"INTERNAL_USER_SW", "Anger - effekt", "Drivande effekt P:", "Valt profil:", "Antal t\xe4nder zk:", "Varvtal nk:",
-     "Effekt PN:", "Remsbredd:", "Inmatning", "Givna data", "Avbryt"},
-};
-
-DialogTemplate makeTemplate(const DialogTexts& t) {
-    DialogTemplate d;
-    d.name = t.name;
-    d.caption = t.caption;
-    d.font = {"MS Sans Serif", 8};
-    d.width = 250;
-    d.height = 178;
-    d.style = platform::ui::dialog_style::Centred;
-    d.controls = {
-        {-1, ControlKind::GroupBox, t.dataGroup, 6, 4, 238, 70, 0},
-        {-1, ControlKind::Static, t.driverPower, 14, 16, 100, 9, 0},
-        {kDriverPowerField, ControlKind::Edit, "", 118, 14, 60, 12, style::Border | style::ReadOnly},
-        {-1, ControlKind::Static, "kW", 182, 16, 30, 9, 0},
-        {-1, ControlKind::Static, t.profile, 14, 30, 100, 9, 0},
-        {kProfileNameStatic, ControlKind::Static, "", 118, 30, 120, 9, 0},
-        {-1, ControlKind::Static, t.teeth, 14, 44, 100, 9, 0},
-        {kTeethField, ControlKind::Edit, "", 118, 42, 60, 12, style::Border | style::ReadOnly},
-        {-1, ControlKind::Static, t.speed, 14, 58, 100, 9, 0},
-        {kSpeedField, ControlKind::Edit, "", 118, 56, 60, 12, style::Border | style::ReadOnly},
-        {-1, ControlKind::Static, "1/min", 182, 58, 30, 9, 0},
-        {-1, ControlKind::GroupBox, t.inputGroup, 6, 78, 238, 76, 0},
-        {kPowerLabel, ControlKind::Static, t.nominalPower, 14, 90, 100, 9, 0},
-        {kNominalPowerField, ControlKind::Edit, "", 118, 88, 60, 12, style::Border},
-        {kPowerUnitLabel, ControlKind::Static, "kW", 182, 90, 30, 9, 0},
-        {-1, ControlKind::Static, t.width, 14, 104, 100, 9, 0},
-        {kBeltWidthField, ControlKind::Edit, "", 118, 102, 60, 12, style::Border},
-        {-1, ControlKind::Static, "mm", 182, 104, 30, 9, 0},
-        {kWidthList, ControlKind::ListBox, "", 14, 118, 222, 32, style::Border | style::VScroll},
-        {platform::ui::IDOK, ControlKind::DefaultButton, "OK", 60, 158, 50, 14, 0},
-        {platform::ui::IDCANCEL, ControlKind::PushButton, t.cancel, 140, 158, 50, 14, 0},
-    };
-    return d;
-}
 
 bool isInchProfile(int code) {
     return (code >= 20 && code <= 22) || (code >= 30 && code <= 35);
@@ -179,18 +110,13 @@ std::string PowerEntryTemplateName(int languageCode) {
     }
 }
 
-std::vector<DialogTemplate> PowerEntryTemplates() {
-    std::vector<DialogTemplate> templates;
-    for (const DialogTexts& texts : kTexts)
-        templates.push_back(makeTemplate(texts));
-    return templates;
+platform::ui::DialogUse PowerEntryDialogUse() {
+    return {"INTERNAL_USER",
+            {kDriverPowerField, kTeethField, kSpeedField, kNominalPowerField, kBeltWidthField, kWidthList,
+             kProfileNameStatic, kPowerLabel, kPowerUnitLabel, platform::ui::IDOK, platform::ui::IDCANCEL}};
 }
 
 bool PowerEntryDialog::ask(const PowerEntryRequest& request, double& nominalPower, double& beltWidth) {
-    auto& registry = platform::ui::programTemplates();
-    if (!registry.contains("INTERNAL_USER_DE"))
-        for (auto& t : PowerEntryTemplates())
-            registry.add(std::move(t));
     PowerEntryProcedure procedure(request);
     platform::ui::Dialog dialog(PowerEntryTemplateName(request.languageCode), &procedure);
     const auto result = dialog.runModal();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engines/timingcalc/ruriveri/power_entry.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/template_file.h"
 
 #include <string>
 
@@ -21,10 +21,10 @@ inline constexpr int kPowerUnitLabel = 1408;
 
 // The template name for a language code (German for any other code).
 std::string PowerEntryTemplateName(int languageCode);
-// The five templates.
-std::vector<platform::ui::DialogTemplate> PowerEntryTemplates();
+// The ids the dialog's code uses, for the check of the program's template file (layout INTERNAL_USER).
+platform::ui::DialogUse PowerEntryDialogUse();
 
-// Asks through the modal dialog; registers its templates with the program's templates on first use.
+// Asks through the modal dialog of the program's templates.
 class PowerEntryDialog : public PowerEntry {
 public:
     bool ask(const PowerEntryRequest& request, double& nominalPower, double& beltWidth) override;

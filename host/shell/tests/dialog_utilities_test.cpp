@@ -65,7 +65,7 @@ class FilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
-        registerShellDialogs();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
         DialogTemplate t;
         t.name = "T_FILTERS";
         t.width = 200;

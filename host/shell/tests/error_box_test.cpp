@@ -21,7 +21,7 @@ class ShellDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
-        registerShellDialogs();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
         GreekMode = 0;
     }
     void TearDown() override { GreekMode = 0; }

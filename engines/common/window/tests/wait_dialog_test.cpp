@@ -25,13 +25,13 @@ protected:
 
 TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
     for (EngineKind kind : {EngineKind::VBelt, EngineKind::Timing}) {
-        registerEngineTemplates(kind);
+        ASSERT_TRUE(loadEngineTemplates(kind, SUITE_BUILD_DIR));
         platform::ui::ScriptedDriver driver;
         std::string waitText;
         driver.onDialog("WARTEN", [&](DialogDriver& d) {
             waitText = d.dialog().text(engine_control::kWaitText).value();
         });
-        WaitDialog wait(kind, messages);
+        WaitDialog wait(kind, messages, 0);
         wait.show();
         EXPECT_FALSE(wait.reportProgress("z2 = 40"));
         EXPECT_TRUE(wait.isOpen());
@@ -41,15 +41,46 @@ TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
     }
 }
 
+TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
+    const struct {
+        EngineKind kind;
+        int language;
+        const char* dialog;
+        const char* text;
+    } cases[] = {
+        {EngineKind::VBelt, 40, "WARTEN", "Bitte warten .."},
+        {EngineKind::VBelt, 31, "EN_WARTEN", "Please wait .."},
+        {EngineKind::Ribbed, 30, "EN_WARTEN", "Please wait .."},
+        {EngineKind::Ribbed, 31, "WARTEN", "Bitte warten .."},
+        {EngineKind::VBelt, 36, "FR_WARTEN", "Veuillez patienter .."},
+        {EngineKind::Ribbed, 109, "ES_WARTEN", "Espere, por favor .."},
+        {EngineKind::VBelt, 112, "SW_WARTEN", "Var god v\xE4nta .."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(loadEngineTemplates(c.kind, SUITE_BUILD_DIR));
+        platform::ui::ScriptedDriver driver;
+        std::string waitText;
+        driver.onDialog(c.dialog, [&](DialogDriver& d) {
+            waitText = d.dialog().text(engine_control::kWaitText).value();
+        });
+        WaitDialog wait(c.kind, messages, c.language);
+        wait.show();
+        wait.reportProgress("z2 = 40");
+        EXPECT_EQ(waitText, c.text) << c.language;
+        wait.close();
+        EXPECT_TRUE(driver.failures().empty()) << c.language;
+    }
+}
+
 TEST_F(WaitDialogTest, EscapeClosesTheDialogAndIsReported) {
-    registerEngineTemplates(EngineKind::Timing);
+    ASSERT_TRUE(loadEngineTemplates(EngineKind::Timing, SUITE_BUILD_DIR));
     platform::ui::ScriptedDriver driver;
     std::string status;
     driver.onDialog("WARTEN", [&](DialogDriver& d) {
         status = d.dialog().text(engine_control::kStatus).value();
         d.escape();
     });
-    WaitDialog wait(EngineKind::Timing, messages);
+    WaitDialog wait(EngineKind::Timing, messages, 40);
     wait.reportProgress("z2 = 18"); // before the dialog: kept for it
     wait.show();
     EXPECT_TRUE(wait.reportProgress("z2 = 19"));

@@ -1,6 +1,8 @@
 // The power entry dialog, driven without a display.
 #include "engines/timingcalc/ruriveri/power_entry_dialog.h"
 
+#include "engines/common/window/engine_templates.h"
+
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
@@ -28,7 +30,10 @@ PowerEntryRequest request(int code, int languageCode = 40) {
 
 class PowerEntryDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ui::testing::testApplication(); }
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(loadEngineTemplates(EngineKind::Timing, SUITE_BUILD_DIR));
+    }
     PowerEntryDialog entry;
     ScriptedDriver driver;
     double power = -1, width = -1;

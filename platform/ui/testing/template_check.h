@@ -1,0 +1,57 @@
+// The check every program's test runs on its dialog templates: each template of its file (every language) opens
+// offscreen, and holds every control id the program's code uses in that layout.
+#pragma once
+
+#include "platform/base/text_file.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/template_file.h"
+#include "platform/ui/template_registry.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace platform::ui::testing {
+
+// The program's template file as the build lays it into the suite directory.
+inline std::filesystem::path suiteTemplateFile(const ProgramDialogs& program) {
+    return std::filesystem::path(SUITE_BUILD_DIR) / std::string(program.file);
+}
+
+inline void expectTemplatesServeProgram(const ProgramDialogs& program) {
+    testApplication();
+    const auto file = suiteTemplateFile(program);
+    auto text = readFileBytes(file);
+    ASSERT_TRUE(text) << text.error();
+    auto entries = parseTemplateFile(*text, program.idNames);
+    ASSERT_TRUE(entries) << file.string() << ", " << entries.error();
+
+    TemplateRegistry registry;
+    std::set<std::string> layouts;
+    for (const TemplateFileEntry& entry : *entries) {
+        registry.add(entry.tmpl);
+        layouts.insert(entry.layout);
+    }
+    for (const DialogUse& use : program.uses)
+        EXPECT_TRUE(layouts.count(std::string(use.layout))) << program.file << " has no dialog " << use.layout;
+
+    for (const TemplateFileEntry& entry : *entries) {
+        SCOPED_TRACE(std::string(program.file) + ": " + entry.tmpl.name);
+        Dialog dialog(entry.tmpl.name, nullptr, &registry);
+        const Status opened = dialog.createModeless();
+        ASSERT_TRUE(opened) << opened.error();
+        ASSERT_TRUE(dialog.isOpen());
+        for (const DialogUse& use : program.uses) {
+            if (use.layout != entry.layout)
+                continue;
+            for (int id : use.controlIds)
+                EXPECT_TRUE(dialog.hasControl(id)) << "no control " << id;
+        }
+        dialog.destroy();
+    }
+}
+
+} // namespace platform::ui::testing
