@@ -80,6 +80,8 @@ public:
     void enter();
     void escape();
     void closeBox();
+    // Chooses an entry of the dialog's window menu (Dialog::addSystemMenuItem).
+    Status systemCommand(int id);
     Result<QImage> grab() const;
     Status capture(const std::filesystem::path& pngFile) const;
 
