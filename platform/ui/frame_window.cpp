@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -85,10 +86,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (frame_.closeHandler_ && !frame_.closeHandler_())
+        if (frame_.closeHandler_ && !frame_.closeHandler_()) {
             event->ignore();
-        else
-            event->accept();
+            return;
+        }
+        event->accept();
+        if (frame_.closed_)
+            frame_.closed_();
     }
 
 private:
@@ -195,6 +199,15 @@ void FrameWindow::show() {
     window_->show();
     if (!wasVisible)
         hooks::windowShown(*this, name_);
+}
+
+void FrameWindow::runUntilClosed() {
+    QEventLoop loop;
+    closed_ = [&loop] { loop.quit(); };
+    show();
+    if (window_->isVisible())
+        loop.exec();
+    closed_ = nullptr;
 }
 
 bool FrameWindow::close() { return window_->close(); }

@@ -89,6 +89,9 @@ public:
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
 
     void show();
+    // Shows the window and serves events until it is closed (the main loop of a program whose main window this
+    // is).
+    void runUntilClosed();
     // Asks to close, as the close box does; true when the window closed.
     bool close();
     bool isVisible() const;
@@ -108,6 +111,7 @@ private:
     QPointer<QWidget> client_;
     CommandHandler handler_;
     std::function<bool()> closeHandler_;
+    std::function<void()> closed_;
 };
 
 } // namespace platform::ui

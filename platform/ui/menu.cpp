@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace platform::ui {
 namespace {
@@ -19,6 +20,20 @@ int idOf(const QAction* action) {
     const QVariant id = action->property(kIdProperty);
     return id.isValid() ? id.toInt() : 0;
 }
+
+// Makes a menu's picture column as wide as its widest item bitmap, so that line samples show at their size.
+class BitmapMenuStyle : public QProxyStyle {
+public:
+    explicit BitmapMenuStyle(QWidget* menu) { setParent(menu); }
+    void fit(int width) { width_ = std::max(width_, width); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_SmallIconSize ? std::max(base, width_) : base;
+    }
+
+private:
+    int width_ = 0;
+};
 
 } // namespace
 
@@ -181,6 +196,17 @@ Status Menu::setItemBitmap(int id, const QImage& image) {
         return Error{item.error()};
     (*item)->setIcon(QIcon(QPixmap::fromImage(image)));
     (*item)->setIconVisibleInMenu(true);
+    QWidget* container = find(id).container;
+    BitmapMenuStyle* style = nullptr;
+    for (QObject* child : container->children()) // no meta-object of its own: findChild cannot tell it by type
+        if (auto* existing = dynamic_cast<BitmapMenuStyle*>(child))
+            style = existing;
+    if (qobject_cast<QMenu*>(container) && !style) {
+        style = new BitmapMenuStyle(container);
+        container->setStyle(style);
+    }
+    if (style)
+        style->fit(image.width());
     return {};
 }
 

@@ -60,6 +60,8 @@ ToolBar::ToolBar(int id, const ToolBarOptions& options, QWidget* frame)
 
 ToolBar::~ToolBar() { delete widget_.data(); }
 
+QWidget* ToolBar::qtWidget() const { return widget_; }
+
 void ToolBar::addButton(const ToolButton& button) {
     auto* item = new QAction(widget_);
     const QString tip = cp1252ToQString(button.tooltip);

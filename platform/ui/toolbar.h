@@ -74,7 +74,7 @@ public:
 
     void setCommandHandler(CommandHandler handler) { handler_ = std::move(handler); }
     // The QToolBar of a docked toolbar, the palette window of a floating one.
-    QWidget* qtWidget() const { return widget_; }
+    QWidget* qtWidget() const;
 
 private:
     Result<QAction*> action(int id, std::string_view operation) const;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace platform::help {
 namespace {
 
@@ -137,6 +139,11 @@ TEST(HelpWindow, ScriptsCaptureTheHelpWindow) {
     EXPECT_TRUE((*driver)->failures().empty());
     QImage shot(QString::fromStdString(picture.string()));
     EXPECT_EQ(shot.size(), helpWindow()->size());
+    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+        shot.save(QString::fromStdString((std::filesystem::path(keep) / "help_es.png").string()));
+        showHelp("no-such-topic", "de");
+        helpWindow()->grab().save(QString::fromStdString((std::filesystem::path(keep) / "help_de_missing.png").string()));
+    }
 }
 
 } // namespace

@@ -13,9 +13,12 @@
 #include "platform/testing/temp_dir.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace platform::ui {
 namespace {
@@ -290,6 +293,34 @@ TEST(FrameTreeView, ItemDataExpandAndRightClickHitTest) {
     EXPECT_FALSE(driver.rightClickTreeItem(59648, zebra));
 }
 
+TEST(FrameSplitter, AHiddenPaneComesBackAtItsWidth) {
+    testApplication();
+    FrameWindow frame("main");
+    TreeView left(1);
+    TabBar right(2);
+    Splitter splitter;
+    splitter.addPane(left);
+    splitter.addPane(right);
+    frame.setClient(splitter);
+    frame.resize(600, 400);
+    frame.show();
+    processPendingEvents();
+    ASSERT_TRUE(splitter.setPaneSizes({150, 450}));
+    EXPECT_FALSE(splitter.setPaneSizes({150}));
+    const int shown = *splitter.paneSize(0);
+    EXPECT_NEAR(shown, 150, 5);
+
+    ASSERT_TRUE(splitter.showPane(0, false));
+    processPendingEvents();
+    EXPECT_EQ(*splitter.paneSize(0), 0);
+    EXPECT_FALSE(*splitter.isPaneShown(0));
+    EXPECT_GT(*splitter.paneSize(1), 500) << "the other pane takes the room";
+    ASSERT_TRUE(splitter.showPane(0, true));
+    processPendingEvents();
+    EXPECT_EQ(*splitter.paneSize(0), shown);
+    EXPECT_FALSE(splitter.paneSize(2));
+}
+
 // A view whose document is a black 10 x 10 square at (100, 100).
 struct SquareView {
     bool applicationMade = (testApplication(), true);
@@ -376,6 +407,20 @@ TEST(SampleFrame, DrivenByScript) {
     form.appendItem(kNew, "&New\tCtrl+N");
     form.appendItem(kSave, "&Save\tCtrl+S");
     frame.menuBar().enableItem(kSave, false);
+    // Line-style items that show a sample of the line: 36 x 13, a two-pixel line on white.
+    Menu& lineStyle = frame.menuBar().appendSubmenu("&Options").appendSubmenu("&Line Style");
+    const std::pair<int, Qt::PenStyle> styles[] = {{32811, Qt::SolidLine}, {32812, Qt::DashLine}, {32813, Qt::DotLine}};
+    for (const auto& [id, penStyle] : styles) {
+        lineStyle.appendItem(id, "---------");
+        QImage sample(36, 13, QImage::Format_RGB32);
+        sample.fill(Qt::white);
+        QPainter painter(&sample);
+        painter.setPen(QPen(Qt::black, 2, penStyle));
+        painter.drawLine(2, 6, 33, 6);
+        painter.end();
+        lineStyle.setItemBitmap(id, sample);
+    }
+    lineStyle.checkItem(32811, true);
     ToolBar& bar = frame.addToolBar(163, {"Formular"});
     bar.addButton({40036, {}, "Info"});
     ToolBar& tools = frame.addToolBar(133, {"Tools", ToolBarPlacement::Floating, 2});
@@ -437,6 +482,13 @@ TEST(SampleFrame, DrivenByScript) {
     ASSERT_EQ((*driver)->shownWindows().size(), 1u);
     EXPECT_EQ((*driver)->shownWindows()[0].name, "main");
 
+    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+        std::filesystem::copy_file(picture, std::filesystem::path(keep) / "sample_frame.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        tools.qtWidget()->grab().save(QString::fromStdString((std::filesystem::path(keep) / "sample_palette.png").string()));
+        lineStyle.qtWidget()->grab().save(
+            QString::fromStdString((std::filesystem::path(keep) / "sample_menu.png").string()));
+    }
     QImage shot(QString::fromStdString(picture.string()));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), frame.qtWidget()->size());
