@@ -31,9 +31,12 @@ public:
     std::string text() const;
     std::string title() const;
 
+    // Follows a link of the page as a click on it does: a page of the help (relative to the page shown) opens,
+    // web and mail addresses go to the desktop's programs, anything else shows the contents with a note.
+    void followLink(const QUrl& url);
+
 private:
     void setLanguage(const std::string& language);
-    void followLink(const QUrl& url);
 
     HelpPage page_;
     std::string language_;

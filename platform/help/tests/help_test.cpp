@@ -9,6 +9,7 @@
 #include "platform/ui/testing/application.h"
 
 #include <QImage>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,26 @@ TEST(HelpWindow, AMissingTopicShowsTheContentsAndSaysSo) {
     setHelpDirectory(empty.path());
     EXPECT_EQ(showHelp("index", "de").problem, Problem::NotInstalled);
     EXPECT_NE(window->text().find("nicht installiert"), std::string::npos);
+}
+
+TEST(HelpWindow, LinksStayInsideTheHelp) {
+    HelpWindowFixture f;
+    platform::testing::TempDir dir;
+    dir.write("help/de/index.html", "<html><body><a href=\"keilriem.html#context-11\">Inhalt</a></body></html>");
+    dir.write("help/de/keilriem.html", "<html><body><h2 id=\"context-11\">Rot</h2></body></html>");
+    dir.write("secret.html", "<html><body>outside</body></html>");
+    setHelpDirectory(dir / "help");
+    showHelp("index", "de");
+    HelpWindow* window = helpWindow();
+    window->followLink(QUrl("keilriem.html#context-11"));
+    EXPECT_NE(window->text().find("Rot"), std::string::npos);
+    EXPECT_EQ(window->note(), "");
+
+    window->followLink(QUrl("../../secret.html"));
+    EXPECT_EQ(window->text().find("outside"), std::string::npos) << "a page outside the help stays closed";
+    EXPECT_NE(window->note().find("secret.html"), std::string::npos);
+    window->followLink(QUrl("nosuch.html"));
+    EXPECT_NE(window->note().find("nosuch.html"), std::string::npos);
 }
 
 TEST(HelpWindow, ScriptsCaptureTheHelpWindow) {
