@@ -2,6 +2,7 @@
 #include "platform/ui/dialog_internal.h"
 
 #include "platform/base/encoding.h"
+#include "platform/canvas/painter_canvas.h"
 #include "platform/ui/driver_hooks.h"
 
 #include <QApplication>
@@ -124,8 +125,15 @@ void DialogWindow::reject() { impl.notify(IDCANCEL, Notification::Clicked); }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
+    // The procedure draws through the drawing layer into an image of the background, shown behind the controls.
+    QImage image = canvas::makeCanvasImage(width(), height());
+    image.fill(palette().color(QPalette::Window));
+    {
+        canvas::ImageCanvas background(image);
+        impl.proc().paint(*impl.self, background);
+    }
     QPainter painter(this);
-    impl.proc().paint(*impl.self, painter);
+    painter.drawImage(event->rect(), image, event->rect());
 }
 
 Dialog::Dialog(std::string templateName, DialogProcedure* procedure, const TemplateRegistry* registry)

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-class QPainter;
+class QImage;
 class QWidget;
 
 namespace platform::ui {
@@ -85,9 +85,11 @@ public:
     // The close box was used. By default sends IDCANCEL.
     virtual void close(Dialog& dialog);
     virtual void drawItem(Dialog& dialog, const DrawItem& item) {}
-    // Paints the dialog's background after the toolkit.
-    virtual void paint(Dialog& dialog, QPainter& painter) {}
+    // Paints over the dialog's background, behind its controls, through the drawing layer (client pixels).
+    virtual void paint(Dialog& dialog, canvas::Canvas& canvas) {}
     virtual void scroll(Dialog& dialog, int id, ScrollAction action, int position) {}
+    // An entry the program added to the dialog's window menu (addSystemMenuItem) was chosen.
+    virtual void systemCommand(Dialog& dialog, int id) {}
 };
 
 class Dialog : public Window {
@@ -135,6 +137,15 @@ public:
     Status setWindowRect(const Rect& rect);
     Status setTopmost(bool topmost);
     Status invalidate(); // repaints the dialog
+    // The window's icon: a bitmap of the program's bitmap registry (bitmaps.h), or an image.
+    Status setIcon(std::string_view bitmapName);
+    Status setIcon(const QImage& image);
+    // Adds an entry (id > 0; id 0 adds a separator) to the dialog's window menu, the place of the system menu:
+    // it opens with a right click on the dialog's background or with Alt+Space, and a chosen entry goes to
+    // DialogProcedure::systemCommand. Entries last while the window is open, as the system menu's did.
+    Status addSystemMenuItem(int id, std::string_view text);
+    // Whether the window menu has the entry `id`.
+    bool hasSystemMenuItem(int id) const;
 
     // Controls by id. Every call fails with a message naming the dialog and id when the dialog is not open or
     // has no such control, or when the control is of a kind the call does not apply to.
@@ -161,6 +172,10 @@ public:
     Status setFont(int id, const FontSpec& font); // the symbol face shows its Greek codes as Greek letters
     Status addKeyFilter(int id, KeyFilter filter);
     Status setBitmap(int id, std::string_view bitmapName); // pictures and buttons
+    // A canvas that draws into a static, picture or frame control at any time, in the control's pixels; the
+    // control keeps what was drawn (a picture the program draws) until the dialog closes. One canvas at a time;
+    // the control shows it when the canvas is destroyed.
+    Result<std::unique_ptr<canvas::Canvas>> controlCanvas(int id);
     Status invalidate(int id);
     Result<Rect> controlRect(int id) const; // in client coordinates
     Status setControlRect(int id, const Rect& rect);

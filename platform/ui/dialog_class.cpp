@@ -175,7 +175,8 @@ void DialogClass::command(Dialog&, int id, Notification code) {
         onCommand(id, code);
 }
 
-void DialogClass::paint(Dialog&, QPainter& painter) { onPaint(painter); }
+void DialogClass::paint(Dialog&, canvas::Canvas& canvas) { onPaint(canvas); }
+void DialogClass::systemCommand(Dialog&, int id) { onSysCommand(id); }
 void DialogClass::drawItem(Dialog&, const DrawItem& item) { onDrawItem(item); }
 
 } // namespace platform::ui

@@ -76,13 +76,16 @@ protected:
     virtual void doDataExchange(DataExchange& exchange) {}
     // Every other command.
     virtual void onCommand(int id, Notification code) {}
-    virtual void onPaint(QPainter& painter) {}
+    virtual void onPaint(canvas::Canvas& canvas) {}
+    // An entry of the window menu (Dialog::addSystemMenuItem).
+    virtual void onSysCommand(int id) {}
     virtual void onDrawItem(const DrawItem& item) {}
 
 private:
     void init(Dialog&) override;
     void command(Dialog&, int id, Notification code) override;
-    void paint(Dialog&, QPainter& painter) override;
+    void paint(Dialog&, canvas::Canvas& canvas) override;
+    void systemCommand(Dialog&, int id) override;
     void drawItem(Dialog&, const DrawItem& item) override;
 
     Dialog dialog_;

@@ -8,6 +8,8 @@
 
 namespace platform::ui {
 class Dialog;
+class Menu;
+class Window;
 }
 
 namespace platform::ui::hooks {
@@ -21,5 +23,11 @@ std::optional<int> messageBoxShown(const std::string& text, const std::string& c
 
 // A beep; true when the driver took it.
 bool beepHeard();
+
+// A popup menu is about to be tracked; the driver's choice (0: dismissed), or nothing when no driver is active.
+std::optional<int> popupMenuShown(const Menu& menu);
+
+// A frame or help window was shown (`name` names it for scripts, `detail` says what it shows, for the log).
+void windowShown(Window& window, const std::string& name, const std::string& detail = {});
 
 } // namespace platform::ui::hooks

@@ -8,4 +8,6 @@ namespace platform::ui {
 using canvas::Point;
 using canvas::Rect;
 
+enum class Orientation { Horizontal, Vertical };
+
 } // namespace platform::ui

@@ -6,8 +6,12 @@
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/ui/menu.h"
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
 #include <fstream>
@@ -133,6 +137,16 @@ ScriptedDriver& ScriptedDriver::answerMessageBox(int answer) {
     return *this;
 }
 
+ScriptedDriver& ScriptedDriver::onWindow(std::string name, WindowActions actions) {
+    windows_.push_back({std::move(name), std::move(actions)});
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::choosePopupItem(int id) {
+    popupAnswers_.push_back(id);
+    return *this;
+}
+
 void ScriptedDriver::setLogFile(const std::filesystem::path& file) { logFile_ = file; }
 
 void ScriptedDriver::record(const std::string& line) {
@@ -190,12 +204,52 @@ void ScriptedDriver::beepHeard() {
     record("beep");
 }
 
+void ScriptedDriver::windowShown(Window& window, const std::string& name, const std::string& detail) {
+    shownWindows_.push_back({name, detail});
+    record("window " + name + (detail.empty() ? "" : " " + detail));
+    auto entry = windows_.begin();
+    while (entry != windows_.end() && !sameName(entry->name, name))
+        ++entry;
+    if (entry == windows_.end())
+        return; // windows that are not modal need no script
+    WindowActions actions = std::move(entry->actions);
+    windows_.erase(entry);
+    QPointer<QWidget> widget = window.qtWidget();
+    Window* target = &window;
+    QTimer::singleShot(0, widget, [this, target, widget, actions] {
+        if (!widget || activeDriver != this || !actions)
+            return;
+        WindowDriver driver(*target);
+        actions(driver);
+    });
+}
+
+int ScriptedDriver::popupMenuShown(const Menu& menu) {
+    int answer = 0;
+    if (popupAnswers_.empty()) {
+        fail("unexpected popup menu");
+    } else {
+        answer = popupAnswers_.front();
+        popupAnswers_.pop_front();
+        if (answer != 0) {
+            auto enabled = menu.isEnabled(answer);
+            if (!enabled || !*enabled) {
+                fail(enabled ? "popup menu item " + std::to_string(answer) + " is grey" : enabled.error());
+                answer = 0;
+            }
+        }
+    }
+    record("popup -> " + std::to_string(answer));
+    return answer;
+}
+
 Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_view script) {
     auto driver = std::make_unique<ScriptedDriver>();
     std::istringstream lines{std::string(script)};
     std::string line;
     int number = 0;
     std::vector<Step>* steps = nullptr;
+    std::vector<WindowStep>* windowSteps = nullptr;
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -209,6 +263,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                 return Error{where + "dialog needs a template name"};
             auto shared = std::make_shared<std::vector<Step>>();
             steps = shared.get();
+            windowSteps = nullptr;
             ScriptedDriver* self = driver.get();
             driver->onDialog(parsed.rest, [shared, self](DialogDriver& d) {
                 for (const Step& step : *shared) {
@@ -220,8 +275,32 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             });
             continue;
         }
+        if (parsed.word == "window") {
+            if (parsed.rest.empty())
+                return Error{where + "window needs a name"};
+            auto shared = std::make_shared<std::vector<WindowStep>>();
+            windowSteps = shared.get();
+            steps = nullptr;
+            ScriptedDriver* self = driver.get();
+            driver->onWindow(parsed.rest, [shared, self](WindowDriver& d) {
+                for (const WindowStep& step : *shared)
+                    if (Status status = step(d); !status)
+                        self->fail(status.error());
+            });
+            continue;
+        }
+        if (parsed.word == "popup") {
+            steps = nullptr;
+            windowSteps = nullptr;
+            auto id = parseNumber(parsed.rest);
+            if (!id || *id != static_cast<int>(*id))
+                return Error{where + "popup needs a command id"};
+            driver->choosePopupItem(static_cast<int>(*id));
+            continue;
+        }
         if (parsed.word == "messagebox") {
             steps = nullptr;
+            windowSteps = nullptr;
             static const std::pair<const char*, int> kAnswers[] = {
                 {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
             int answer = 0;
@@ -231,6 +310,13 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             if (!answer)
                 return Error{where + "messagebox needs ok, cancel, yes or no"};
             driver->answerMessageBox(answer);
+            continue;
+        }
+        if (windowSteps) {
+            auto step = parseWindowStep(parsed.word, parsed.rest);
+            if (!step)
+                return Error{where + step.error()};
+            windowSteps->push_back(std::move(step.value()));
             continue;
         }
         if (!steps)
@@ -270,6 +356,17 @@ std::optional<int> messageBoxShown(const std::string& text, const std::string& c
     if (!activeDriver)
         return std::nullopt;
     return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK});
+}
+
+std::optional<int> popupMenuShown(const Menu& menu) {
+    if (!activeDriver)
+        return std::nullopt;
+    return activeDriver->popupMenuShown(menu);
+}
+
+void windowShown(Window& window, const std::string& name, const std::string& detail) {
+    if (activeDriver)
+        activeDriver->windowShown(window, name, detail);
 }
 
 bool beepHeard() {

@@ -30,14 +30,24 @@
 //     capture <file.png>         saves a picture of the dialog
 //     enter | escape | close     the Enter key, the Escape key, the close box
 //     messagebox ok|cancel|yes|no   the answer to the next message box
+//     popup <id>                 the item chosen in the next popup menu (0: dismissed)
+//     window <name>              the lines that follow act on the next showing of the frame or help window
+//                                <name> ("main", "help"), once the event loop runs:
+//       menu <id>                chooses a menu item
+//       toolbutton <id>          presses a toolbar button
+//       key <virtual key> [<modifiers>]   1 Shift, 2 Ctrl, 4 Alt, added
+//       tab <bar id> <index>     clicks a tab
+//       rightclick <tree id> <item> / doubleclick <tree id> <item>
+//       capture <file.png>  |  close
 //
 // The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
-// "beep", "failure <what>".
+// "window <name> <what it shows>", "popup -> <id>", "beep", "failure <what>".
 #pragma once
 
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_driver.h"
 
 #include <QImage>
 
@@ -50,6 +60,8 @@
 #include <vector>
 
 namespace platform::ui {
+
+class Menu;
 
 // Acts on an open dialog as a user would. Every call fails when the dialog or control is missing or disabled.
 class DialogDriver {
@@ -68,6 +80,8 @@ public:
     void enter();
     void escape();
     void closeBox();
+    // Chooses an entry of the dialog's window menu (Dialog::addSystemMenuItem).
+    Status systemCommand(int id);
     Result<QImage> grab() const;
     Status capture(const std::filesystem::path& pngFile) const;
 
@@ -78,6 +92,7 @@ private:
 class ScriptedDriver {
 public:
     using Actions = std::function<void(DialogDriver&)>;
+    using WindowActions = std::function<void(WindowDriver&)>;
 
     struct ShownMessageBox {
         std::string text;
@@ -95,6 +110,10 @@ public:
 
     ScriptedDriver& onDialog(std::string templateName, Actions actions);
     ScriptedDriver& answerMessageBox(int answer);
+    // Serves the next showing of the frame or help window `name`, once the event loop runs.
+    ScriptedDriver& onWindow(std::string name, WindowActions actions);
+    // The item chosen in the next popup menu (0: dismissed). A popup without an answer is a failure.
+    ScriptedDriver& choosePopupItem(int id);
     // Appends every event to `file` (UTF-8).
     void setLogFile(const std::filesystem::path& file);
 
@@ -102,9 +121,15 @@ public:
     const std::vector<ShownMessageBox>& messageBoxes() const { return messageBoxes_; }
     const std::vector<std::string>& failures() const { return failures_; }
     int beeps() const { return beeps_; }
+    struct ShownWindow {
+        std::string name;
+        std::string detail;
+    };
+    const std::vector<ShownWindow>& shownWindows() const { return shownWindows_; }
     // Dialog entries and answers not used yet.
     int pendingDialogs() const { return static_cast<int>(dialogs_.size()); }
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
+    int pendingWindows() const { return static_cast<int>(windows_.size()); }
 
     // A driver made from the script text (format above); an error names the line that is wrong.
     static Result<std::unique_ptr<ScriptedDriver>> fromScript(std::string_view script);
@@ -118,6 +143,8 @@ public:
     void dialogShown(Dialog& dialog);
     int messageBoxShown(ShownMessageBox box);
     void beepHeard();
+    void windowShown(Window& window, const std::string& name, const std::string& detail);
+    int popupMenuShown(const Menu& menu);
 
 private:
     void record(const std::string& line);
@@ -130,6 +157,13 @@ private:
     ScriptedDriver* previous_ = nullptr;
     std::deque<DialogEntry> dialogs_;
     std::deque<int> answers_;
+    struct WindowEntry {
+        std::string name;
+        WindowActions actions;
+    };
+    std::deque<WindowEntry> windows_;
+    std::deque<int> popupAnswers_;
+    std::vector<ShownWindow> shownWindows_;
     std::vector<std::string> shownDialogs_;
     std::vector<ShownMessageBox> messageBoxes_;
     std::vector<std::string> failures_;

@@ -85,5 +85,52 @@ TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
     EXPECT_EQ(badScript.exitCode, 99);
 }
 
+TEST(ChildProcess, AScriptDrivesTheMainWindow) {
+    testing::testApplication();
+    platform::testing::TempDir dir;
+    const auto picture = dir / "main.png";
+    const ChildRun run = runChild("window main\n"
+                                  "  menu 100\n"
+                                  "  toolbutton 200\n"
+                                  "  tab 1006 1\n"
+                                  "  tab 1006 5\n"
+                                  "  capture " + picture.string() + "\n"
+                                  "  menu 57665\n",
+                                  {"frame"});
+    EXPECT_EQ(run.exitCode, 4) << run.log;
+    EXPECT_EQ(run.log, "window main\nfailure click: tab bar 1006 has no tab 5\n");
+    EXPECT_TRUE(std::filesystem::exists(picture));
+
+    const ChildRun bad = runChild("window main\n  tab 1006\n", {"frame"});
+    EXPECT_EQ(bad.exitCode, 99) << "a wrong script line ends the run";
+}
+
+TEST(ScriptReader, WindowSectionsAndPopupAnswers) {
+    struct Case {
+        const char* script;
+        const char* error; // empty: valid
+    };
+    const Case cases[] = {
+        {"window main\n  menu 57600\n  toolbutton 40036\n  key 78 2\n  tab 1006 0\n  rightclick 100 3\n"
+         "  doubleclick 100 3\n  capture x.png\n  close\npopup 40038\n",
+         ""},
+        {"window\n", "needs a name"},
+        {"window main\n  menu\n", "line 2"},
+        {"window main\n  tab 1006\n", "control id and an index"},
+        {"window main\n  click 1\n", "unknown command"},
+        {"popup load\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        auto driver = ScriptedDriver::fromScript(c.script);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(driver) << c.script << driver.error();
+            EXPECT_EQ((*driver)->pendingWindows(), 1);
+        } else {
+            ASSERT_FALSE(driver) << c.script;
+            EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();
+        }
+    }
+}
+
 } // namespace
 } // namespace platform::ui

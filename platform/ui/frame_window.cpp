@@ -1,0 +1,224 @@
+// Frame windows on QMainWindow: command routing, the accelerator table and the close box.
+#include "platform/ui/frame_window.h"
+
+#include "platform/base/encoding.h"
+#include "platform/ui/driver_hooks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace platform::ui {
+namespace {
+
+// The virtual key of a Qt key, 0 when it has none.
+int virtualKeyOf(int key) {
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int modifiersOf(Qt::KeyboardModifiers qt) {
+    int m = KeyModifier::None;
+    if (qt & Qt::ShiftModifier)
+        m |= KeyModifier::Shift;
+    if (qt & Qt::ControlModifier)
+        m |= KeyModifier::Control;
+    if (qt & Qt::AltModifier)
+        m |= KeyModifier::Alt;
+    return m;
+}
+
+// Sees the keys of every widget of the frame's windows before they do, as the message loop's accelerator
+// translation did.
+class AcceleratorFilter : public QObject {
+public:
+    explicit AcceleratorFilter(FrameWindow& frame) : frame_(frame) { qApp->installEventFilter(this); }
+    ~AcceleratorFilter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !target->isWidgetType())
+            return false;
+        QWidget* top = static_cast<QWidget*>(target)->window();
+        QWidget* frameWidget = frame_.qtWidget();
+        if (!frameWidget || (top != frameWidget && top->parentWidget() != frameWidget))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int vk = virtualKeyOf(key->key());
+        return vk != 0 && frame_.translateAccelerator(vk, modifiersOf(key->modifiers()));
+    }
+
+private:
+    FrameWindow& frame_;
+};
+
+} // namespace
+
+class FrameWindow::QtWindow : public QMainWindow {
+public:
+    explicit QtWindow(FrameWindow& frame) : frame_(frame) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (frame_.closeHandler_ && !frame_.closeHandler_()) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        if (frame_.closed_)
+            frame_.closed_();
+    }
+
+private:
+    FrameWindow& frame_;
+};
+
+FrameWindow::FrameWindow(std::string name) : name_(std::move(name)), window_(new QtWindow(*this)) {
+    window_->setObjectName(QString::fromStdString(name_));
+}
+
+FrameWindow::~FrameWindow() {
+    acceleratorFilter_.reset();
+    if (client_ && window_ && window_->centralWidget() == client_) {
+        // The client belongs to the program; the frame only shows it.
+        window_->takeCentralWidget();
+        client_->setParent(nullptr);
+    }
+    toolBars_.clear();
+    statusBar_.reset();
+    menuBar_.reset();
+    delete window_.data();
+}
+
+QWidget* FrameWindow::qtWidget() const { return window_; }
+
+void FrameWindow::setCaption(std::string_view text) { window_->setWindowTitle(cp1252ToQString(text)); }
+std::string FrameWindow::caption() const { return qStringToCp1252(window_->windowTitle()); }
+void FrameWindow::setIcon(const QImage& image) { window_->setWindowIcon(QIcon(QPixmap::fromImage(image))); }
+
+Menu& FrameWindow::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = std::make_unique<Menu>(Menu::Kind::Bar);
+        auto* bar = static_cast<QMenuBar*>(menuBar_->qtWidget());
+        bar->setNativeMenuBar(false);
+        window_->setMenuBar(bar);
+        menuBar_->setCommandHandler([this](int id) { sendCommand(id); });
+    }
+    return *menuBar_;
+}
+
+void FrameWindow::setAccelerators(std::vector<Accelerator> table) {
+    accelerators_ = std::move(table);
+    if (!acceleratorFilter_)
+        acceleratorFilter_ = std::make_unique<AcceleratorFilter>(*this);
+}
+
+bool FrameWindow::translateAccelerator(int virtualKey, int modifiers) {
+    for (const Accelerator& entry : accelerators_) {
+        if (entry.virtualKey != virtualKey || entry.modifiers != modifiers)
+            continue;
+        if (menuBar_ && menuBar_->hasItem(entry.command)) {
+            auto enabled = menuBar_->isEnabled(entry.command);
+            if (enabled && !*enabled)
+                return true;
+        }
+        sendCommand(entry.command);
+        return true;
+    }
+    return false;
+}
+
+ToolBar& FrameWindow::addToolBar(int id, const ToolBarOptions& options) {
+    toolBars_.push_back(std::make_unique<ToolBar>(id, options, window_));
+    toolBars_.back()->setCommandHandler([this](int command) { sendCommand(command); });
+    return *toolBars_.back();
+}
+
+ToolBar* FrameWindow::toolBar(int id) {
+    for (auto& bar : toolBars_)
+        if (bar->id() == id)
+            return bar.get();
+    return nullptr;
+}
+
+ToolBar* FrameWindow::toolBarWithButton(int commandId) {
+    for (auto& bar : toolBars_)
+        if (bar->hasButton(commandId))
+            return bar.get();
+    return nullptr;
+}
+
+StatusBar& FrameWindow::statusBar() {
+    if (!statusBar_)
+        statusBar_ = std::make_unique<StatusBar>(window_->statusBar());
+    return *statusBar_;
+}
+
+void FrameWindow::setClient(Window& client) {
+    if (client_ && window_->centralWidget() == client_) {
+        window_->takeCentralWidget();
+        client_->setParent(nullptr);
+    }
+    client_ = client.qtWidget();
+    window_->setCentralWidget(client_);
+}
+
+void FrameWindow::sendCommand(int id) {
+    if (handler_)
+        handler_(id);
+}
+
+void FrameWindow::show() {
+    const bool wasVisible = window_->isVisible();
+    window_->show();
+    if (!wasVisible)
+        hooks::windowShown(*this, name_);
+}
+
+void FrameWindow::runUntilClosed() {
+    QEventLoop loop;
+    closed_ = [&loop] { loop.quit(); };
+    show();
+    if (window_->isVisible())
+        loop.exec();
+    closed_ = nullptr;
+}
+
+bool FrameWindow::close() { return window_->close(); }
+bool FrameWindow::isVisible() const { return window_ && window_->isVisible(); }
+void FrameWindow::resize(int width, int height) { window_->resize(width, height); }
+
+Rect FrameWindow::clientRect() const {
+    QWidget* area = window_->centralWidget();
+    if (!area)
+        return {};
+    return {0, 0, area->width(), area->height()};
+}
+
+} // namespace platform::ui

@@ -1,0 +1,117 @@
+// A frame window: a main window with a menu bar, accelerator table, toolbars, a status bar and one client window
+// (a splitter, a view), whose menu items, toolbar buttons and accelerators all send their command id to one
+// handler.
+//
+//     FrameWindow frame("main");
+//     Menu& form = frame.menuBar().appendSubmenu("&Form");
+//     form.appendItem(57600, "&New\tCtrl+N");
+//     frame.setAccelerators({{'N', KeyModifier::Control, 57600}});
+//     frame.setCommandHandler([&](int id) { ... });
+//     frame.setClient(splitter);
+//     frame.show();
+#pragma once
+
+#include "platform/base/result.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMainWindow;
+class QObject;
+
+namespace platform::ui {
+
+namespace KeyModifier {
+inline constexpr int None = 0;
+inline constexpr int Shift = 1;
+inline constexpr int Control = 2;
+inline constexpr int Alt = 4;
+} // namespace KeyModifier
+
+// One entry of an accelerator table: a virtual key (112 = F1, 45 Insert, 46 Delete, 8 Backspace, 'A'..'Z',
+// '0'..'9', ...) with modifiers sends `command`.
+struct Accelerator {
+    int virtualKey = 0;
+    int modifiers = KeyModifier::None;
+    int command = 0;
+};
+
+class FrameWindow : public Window {
+public:
+    // `name` is how scripts of the scripted driver address the window ("main").
+    explicit FrameWindow(std::string name);
+    ~FrameWindow() override;
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+
+    const std::string& name() const { return name_; }
+    QWidget* qtWidget() const override;
+
+    void setCaption(std::string_view text); // Windows-1252
+    std::string caption() const;
+    void setIcon(const QImage& image);
+
+    // The menu bar, made on first use.
+    Menu& menuBar();
+    bool hasMenuBar() const { return menuBar_ != nullptr; }
+
+    // Replaces the accelerator table. Keys pressed anywhere in the frame go to the table first; an entry whose
+    // command is a grey item of the menu bar is swallowed without a command, as the menu would refuse it.
+    void setAccelerators(std::vector<Accelerator> table);
+    // Handles a key as the accelerator table does; true when an entry matched (the command sent or refused).
+    bool translateAccelerator(int virtualKey, int modifiers);
+
+    // A toolbar made and owned by the frame; `id` addresses it later.
+    ToolBar& addToolBar(int id, const ToolBarOptions& options);
+    ToolBar* toolBar(int id);
+    // The toolbar that holds the button `commandId`, or nullptr.
+    ToolBar* toolBarWithButton(int commandId);
+
+    // The status bar, made on first use.
+    StatusBar& statusBar();
+
+    // The window that fills the client area; it must outlive the frame or be removed first.
+    void setClient(Window& client);
+
+    void setCommandHandler(CommandHandler handler) { handler_ = std::move(handler); }
+    // Sends a command as the program's own message would: no grey check.
+    void sendCommand(int id);
+    // The close box and close(): the handler decides (true closes); without one the window closes.
+    void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
+
+    void show();
+    // Shows the window and serves events until it is closed (the main loop of a program whose main window this
+    // is).
+    void runUntilClosed();
+    // Asks to close, as the close box does; true when the window closed.
+    bool close();
+    bool isVisible() const;
+    void resize(int width, int height);
+    Rect clientRect() const; // the client window's area, origin 0,0
+
+    class QtWindow;
+
+private:
+    std::string name_;
+    QPointer<QMainWindow> window_;
+    std::unique_ptr<Menu> menuBar_;
+    std::vector<std::unique_ptr<ToolBar>> toolBars_;
+    std::unique_ptr<StatusBar> statusBar_;
+    std::vector<Accelerator> accelerators_;
+    std::unique_ptr<QObject> acceleratorFilter_;
+    QPointer<QWidget> client_;
+    CommandHandler handler_;
+    std::function<bool()> closeHandler_;
+    std::function<void()> closed_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,125 @@
+// Dialogs that draw through the drawing layer (the paint hook and picture controls), their icon and their window
+// menu.
+#include "platform/ui/dialog.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace platform::ui {
+namespace {
+
+using testing::testApplication;
+
+constexpr int kPicture = 200;
+constexpr int kLabel = 201;
+constexpr int kEdit = 202;
+constexpr int kAbout = 0x10;
+
+DialogTemplate pictureTemplate() {
+    DialogTemplate t;
+    t.name = "TEST_PICTURE";
+    t.caption = "Picture";
+    t.width = 200;
+    t.height = 120;
+    t.controls = {
+        {kPicture, ControlKind::Frame, "", 100, 10, 60, 40, 0},
+        {kLabel, ControlKind::Static, "Label", 100, 60, 60, 10, 0},
+        {kEdit, ControlKind::Edit, "", 100, 75, 60, 12, style::Border},
+        {IDOK, ControlKind::DefaultButton, "OK", 140, 100, 50, 14, 0},
+    };
+    return t;
+}
+
+// Paints a red square on the background, draws a black band into the picture at init, and records the window
+// menu's commands.
+class PictureProcedure : public DialogProcedure {
+public:
+    std::vector<int> systemCommands;
+
+    void init(Dialog& dialog) override {
+        dialog.addSystemMenuItem(0, "");
+        dialog.addSystemMenuItem(kAbout, "&About...");
+        QImage icon(16, 16, QImage::Format_RGB32);
+        icon.fill(Qt::blue);
+        dialog.setIcon(icon);
+        auto canvas = dialog.controlCanvas(kPicture);
+        ASSERT_TRUE(canvas) << canvas.error();
+        (*canvas)->fillRect({0, 0, 10, 60}, canvas::Brush::solid({0, 0, 0}));
+    }
+    void paint(Dialog&, canvas::Canvas& canvas) override {
+        canvas.fillRect({10, 10, 30, 30}, canvas::Brush::solid({255, 0, 0}));
+    }
+    void systemCommand(Dialog&, int id) override { systemCommands.push_back(id); }
+    void command(Dialog& dialog, int id, Notification) override {
+        if (id == IDOK)
+            dialog.end(IDOK);
+    }
+};
+
+QColor pixelAt(DialogDriver& d, int x, int y) { return d.grab()->pixelColor(x, y); }
+
+TEST(DialogCanvas, PaintHookAndPictureControlDrawThroughTheCanvas) {
+    testApplication();
+    PictureProcedure procedure;
+    ScriptedDriver driver;
+    driver.onDialog("TEST_PICTURE", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_EQ(pixelAt(d, 20, 20), QColor(Qt::red)) << "the paint hook draws on the background";
+        const Rect picture = *dialog.controlRect(kPicture);
+        EXPECT_EQ(pixelAt(d, picture.left + 5, picture.top + 5), QColor(Qt::black));
+        EXPECT_EQ(pixelAt(d, picture.left + 20, picture.top + 5), QColor(Qt::white));
+
+        // Drawing into the picture after it is shown, outside any paint.
+        (*dialog.controlCanvas(kPicture))->fillRect({20, 0, 30, 10}, canvas::Brush::solid({0, 0, 255}));
+        processPendingEvents();
+        EXPECT_EQ(pixelAt(d, picture.left + 25, picture.top + 5), QColor(Qt::blue));
+        EXPECT_EQ(pixelAt(d, picture.left + 5, picture.top + 5), QColor(Qt::black)) << "earlier drawing stays";
+
+        EXPECT_TRUE(dialog.controlCanvas(kLabel)) << "any static can be drawn into";
+        EXPECT_FALSE(dialog.controlCanvas(kEdit));
+        EXPECT_FALSE(dialog.controlCanvas(999));
+        d.click(IDOK);
+    });
+    Dialog dialog(pictureTemplate(), &procedure);
+    ASSERT_TRUE(dialog.runModal());
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_FALSE(dialog.controlCanvas(kPicture)) << "the dialog is closed";
+}
+
+TEST(DialogCanvas, WindowMenuAndIcon) {
+    testApplication();
+    PictureProcedure procedure;
+    ScriptedDriver driver;
+    driver.choosePopupItem(kAbout).choosePopupItem(kAbout).choosePopupItem(0);
+    driver.onDialog("TEST_PICTURE", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_FALSE(dialog.qtWidget()->windowIcon().isNull());
+        EXPECT_TRUE(dialog.hasSystemMenuItem(kAbout));
+        EXPECT_TRUE(d.systemCommand(kAbout));
+        EXPECT_FALSE(d.systemCommand(0x20));
+
+        // A right click on the background and Alt+Space open the window menu.
+        QWidget* window = dialog.qtWidget();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(window, &rightClick);
+        QKeyEvent altSpace(QEvent::KeyPress, Qt::Key_Space, Qt::AltModifier, " ");
+        QApplication::sendEvent(window, &altSpace);
+        QApplication::sendEvent(window, &rightClick); // dismissed
+        d.click(IDOK);
+    });
+    Dialog dialog(pictureTemplate(), &procedure);
+    ASSERT_TRUE(dialog.runModal());
+    EXPECT_EQ(procedure.systemCommands, (std::vector<int>{kAbout, kAbout, kAbout}));
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_FALSE(dialog.addSystemMenuItem(kAbout, "About")) << "only while the window is open";
+}
+
+} // namespace
+} // namespace platform::ui

@@ -1,0 +1,235 @@
+// The user's side of frame windows for the scripted driver, and the steps of a script's window sections.
+#include "platform/ui/window_driver.h"
+
+#include "platform/base/encoding.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/tab_bar.h"
+#include "platform/ui/tree_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <climits>
+#include <vector>
+
+namespace platform::ui {
+namespace {
+
+// The layer object that a child widget of `top` carries under `property`, when its id is `id`.
+template <typename T>
+T* findPiece(QWidget* top, const char* property, int id) {
+    if (!top)
+        return nullptr;
+    std::vector<QWidget*> widgets{top};
+    for (QWidget* w : top->findChildren<QWidget*>())
+        widgets.push_back(w);
+    for (QWidget* w : widgets) {
+        const QVariant piece = w->property(property);
+        if (!piece.isValid())
+            continue;
+        auto* found = static_cast<T*>(piece.value<void*>());
+        if (found && found->id() == id)
+            return found;
+    }
+    return nullptr;
+}
+
+int qtKeyOf(int virtualKey) {
+    if (virtualKey >= 112 && virtualKey <= 135)
+        return Qt::Key_F1 + (virtualKey - 112);
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return virtualKey;
+    switch (virtualKey) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 33: return Qt::Key_PageUp;
+    case 34: return Qt::Key_PageDown;
+    case 35: return Qt::Key_End;
+    case 36: return Qt::Key_Home;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    case 45: return Qt::Key_Insert;
+    case 46: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+    }
+}
+
+Qt::KeyboardModifiers qtModifiersOf(int modifiers) {
+    Qt::KeyboardModifiers qt;
+    if (modifiers & KeyModifier::Shift)
+        qt |= Qt::ShiftModifier;
+    if (modifiers & KeyModifier::Control)
+        qt |= Qt::ControlModifier;
+    if (modifiers & KeyModifier::Alt)
+        qt |= Qt::AltModifier;
+    return qt;
+}
+
+std::string missing(const char* what, int id) { return std::string("the window has no ") + what + " " + std::to_string(id); }
+
+} // namespace
+
+FrameWindow* WindowDriver::frame() { return dynamic_cast<FrameWindow*>(&window_); }
+
+Status WindowDriver::chooseMenu(int id) {
+    FrameWindow* f = frame();
+    if (!f || !f->hasMenuBar())
+        return Error{"chooseMenu: the window has no menu bar"};
+    return f->menuBar().choose(id);
+}
+
+Status WindowDriver::pressToolButton(int id) {
+    FrameWindow* f = frame();
+    ToolBar* bar = f ? f->toolBarWithButton(id) : nullptr;
+    if (!bar)
+        return Error{"pressToolButton: " + missing("toolbar button", id)};
+    return bar->press(id);
+}
+
+Status WindowDriver::pressKey(int virtualKey, int modifiers) {
+    QWidget* top = window_.qtWidget();
+    if (!top)
+        return Error{"pressKey: the window is gone"};
+    const int key = qtKeyOf(virtualKey);
+    if (key == Qt::Key_unknown)
+        return Error{"pressKey: no key for the virtual key " + std::to_string(virtualKey)};
+    QWidget* target = top->focusWidget() ? top->focusWidget() : top;
+    QKeyEvent press(QEvent::KeyPress, key, qtModifiersOf(modifiers));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, qtModifiersOf(modifiers));
+    QApplication::sendEvent(target, &release);
+    return {};
+}
+
+TabBar* WindowDriver::tabBar(int id) { return findPiece<TabBar>(window_.qtWidget(), "suiteTabBar", id); }
+TreeView* WindowDriver::treeView(int id) { return findPiece<TreeView>(window_.qtWidget(), "suiteTreeView", id); }
+ScrollView* WindowDriver::scrollView(int id) {
+    return findPiece<ScrollView>(window_.qtWidget(), "suiteScrollView", id);
+}
+
+Status WindowDriver::clickTab(int tabBarId, int index) {
+    TabBar* bar = tabBar(tabBarId);
+    if (!bar)
+        return Error{"clickTab: " + missing("tab bar", tabBarId)};
+    if (bar->qtWidget()->isHidden())
+        return Error{"clickTab: tab bar " + std::to_string(tabBarId) + " is hidden"};
+    return bar->click(index);
+}
+
+Status WindowDriver::rightClickTreeItem(int treeId, int item) {
+    TreeView* tree = treeView(treeId);
+    if (!tree)
+        return Error{"rightClickTreeItem: " + missing("tree", treeId)};
+    return tree->rightClick(item);
+}
+
+Status WindowDriver::doubleClickTreeItem(int treeId, int item) {
+    TreeView* tree = treeView(treeId);
+    if (!tree)
+        return Error{"doubleClickTreeItem: " + missing("tree", treeId)};
+    return tree->doubleClick(item);
+}
+
+Status WindowDriver::scroll(int viewId, Orientation bar, ScrollAction action, int trackPosition) {
+    ScrollView* view = scrollView(viewId);
+    if (!view)
+        return Error{"scroll: " + missing("view", viewId)};
+    if (view->scrollMaximum(bar) <= 0)
+        return Error{"scroll: view " + std::to_string(viewId) + " has no scroll bar that way"};
+    view->userScroll(bar, action, trackPosition);
+    return {};
+}
+
+Result<std::string> WindowDriver::statusText(int pane) {
+    FrameWindow* f = frame();
+    if (!f)
+        return Error{"statusText: the window is no frame window"};
+    return f->statusBar().paneText(pane);
+}
+
+Result<QImage> WindowDriver::grab() const {
+    QWidget* w = window_.qtWidget();
+    if (!w)
+        return Error{"capture: the window is gone"};
+    return w->grab().toImage();
+}
+
+Status WindowDriver::capture(const std::filesystem::path& pngFile) const {
+    auto image = grab();
+    if (!image)
+        return Error{image.error()};
+    if (!image->save(QString::fromStdString(pngFile.string()), "PNG"))
+        return Error{"capture: cannot write " + pngFile.string()};
+    return {};
+}
+
+Status WindowDriver::close() {
+    QWidget* w = window_.qtWidget();
+    if (!w)
+        return Error{"close: the window is gone"};
+    w->close();
+    return {};
+}
+
+Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest) {
+    std::vector<int> numbers;
+    std::string text(rest);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        if (end > start) {
+            auto n = parseNumber(text.substr(start, end - start));
+            if (!n || *n != static_cast<int>(*n))
+                numbers.push_back(INT_MIN);
+            else
+                numbers.push_back(static_cast<int>(*n));
+        }
+        start = end + 1;
+    }
+    auto needs = [&](size_t count) { return numbers.size() >= count && numbers[0] != INT_MIN && (count < 2 || numbers[1] != INT_MIN); };
+    const std::string w(word);
+    if (w == "capture") {
+        if (rest.empty())
+            return Error{"capture needs a file name"};
+        std::filesystem::path file(text);
+        return WindowStep([file](WindowDriver& d) { return d.capture(file); });
+    }
+    if (w == "close")
+        return WindowStep([](WindowDriver& d) { return d.close(); });
+    if (w == "menu" || w == "toolbutton") {
+        if (!needs(1))
+            return Error{w + " needs a command id"};
+        const int id = numbers[0];
+        if (w == "menu")
+            return WindowStep([id](WindowDriver& d) { return d.chooseMenu(id); });
+        return WindowStep([id](WindowDriver& d) { return d.pressToolButton(id); });
+    }
+    if (w == "key") {
+        if (!needs(1))
+            return Error{"key needs a virtual key"};
+        const int vk = numbers[0];
+        const int modifiers = numbers.size() > 1 && numbers[1] != INT_MIN ? numbers[1] : 0;
+        return WindowStep([vk, modifiers](WindowDriver& d) { return d.pressKey(vk, modifiers); });
+    }
+    if (w == "tab" || w == "rightclick" || w == "doubleclick") {
+        if (!needs(2))
+            return Error{w + " needs a control id and an index"};
+        const int id = numbers[0], index = numbers[1];
+        if (w == "tab")
+            return WindowStep([id, index](WindowDriver& d) { return d.clickTab(id, index); });
+        if (w == "rightclick")
+            return WindowStep([id, index](WindowDriver& d) { return d.rightClickTreeItem(id, index); });
+        return WindowStep([id, index](WindowDriver& d) { return d.doubleClickTreeItem(id, index); });
+    }
+    return Error{"unknown command \"" + w + "\""};
+}
+
+} // namespace platform::ui

@@ -1,0 +1,63 @@
+// The scripted driver's hands on a frame window (or the help window): menus, toolbar buttons, keys, tabs, trees,
+// scroll bars, the status bar and pictures of the window.
+#pragma once
+
+#include "platform/base/result.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/geometry.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform::ui {
+
+class FrameWindow;
+class ScrollView;
+class TabBar;
+class TreeView;
+
+// Every call fails with a message when what it acts on is missing, grey, disabled or hidden; the program then
+// hears nothing.
+class WindowDriver {
+public:
+    explicit WindowDriver(Window& window) : window_(window) {}
+    Window& window() { return window_; }
+    // The frame window, or nullptr when the window is none.
+    FrameWindow* frame();
+
+    // Chooses an item of the frame's menu bar.
+    Status chooseMenu(int id);
+    // Presses the button `id` of whichever toolbar of the frame holds it.
+    Status pressToolButton(int id);
+    // Presses a key (virtual key, KeyModifier bits) where the window has its focus; the frame's accelerator
+    // table sees it first.
+    Status pressKey(int virtualKey, int modifiers = 0);
+    Status clickTab(int tabBarId, int index);
+    Status rightClickTreeItem(int treeId, int item);
+    Status doubleClickTreeItem(int treeId, int item);
+    Status scroll(int viewId, Orientation bar, ScrollAction action, int trackPosition = 0);
+    Result<std::string> statusText(int pane);
+
+    // The child windows of the frame by id (nullptr when there is none), for checks.
+    TabBar* tabBar(int id);
+    TreeView* treeView(int id);
+    ScrollView* scrollView(int id);
+
+    Result<QImage> grab() const;
+    Status capture(const std::filesystem::path& pngFile) const;
+    // Asks the window to close, as its close box does.
+    Status close();
+
+private:
+    Window& window_;
+};
+
+// One step of a "window" section of a script (see scripted_driver.h); an error says what is wrong with it.
+using WindowStep = std::function<Status(WindowDriver&)>;
+Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest);
+
+} // namespace platform::ui
