@@ -56,6 +56,8 @@ int createElement(Element element, std::optional<TextRecord> text) {
     if (text) {
         text->RgnNr = element.RgnNr;
         if (appendText(*text) == 0) {
+            // An element without its region would share its number with the next one: it goes again.
+            recordStore().DeleteObjekt(formTables().FonElement, element.nr);
             insufficientMemory();
             return 0;
         }

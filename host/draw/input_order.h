@@ -21,7 +21,8 @@ int EingabeReihenfolgeBilden();
 // its order. Lines that name no variable are skipped and reported once. The number of fields.
 int EingabeReihenfolgeLesen(std::string_view fileName);
 
-// The order file of a form file ("...\PUMP.DLP" -> "...\PUMP.EZO"), read when it exists; 1 when read.
+// The order file of a form file ("...\PUMP.DLP" -> "...\PUMP.EZO"), read when it exists; 1 when read. The
+// loader calls it after building the region table, which marks the order for rebuilding.
 int EingabeReihenfolgeFuerFormular(std::string_view formPath);
 
 // `EingabeFeldIndex`: the position of a region in the order, -1 when absent.

@@ -185,8 +185,9 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr) {
             FontLine parsed = parseFontLine(line, colour);
             colour = parsed.colour;
             font = parsed.font;
-            const std::size_t start = font.faceName.find_first_not_of(' ');
-            font.faceName = pages.SeitenModus || start == std::string::npos ? std::string() : font.faceName.substr(start);
+            if (pages.SeitenModus)
+                font.faceName.clear();
+            font = korrigierteSchrift(font);
             canvas.selectFont(font);
             lineHeight = canvas.textMetrics().height;
             canvas.setTextColor(CadFarbe(colour));

@@ -195,6 +195,8 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
     }
     const ObjNr labelText_ = appendText({0, labelText, n, symbolSchrift(), 0});
     if (labelText_ == 0) {
+        // Records without their region would share their numbers with the next ones: they go again.
+        store.DeleteObjekt(tables.FonElement, elementOfRegion(n));
         drawingError("ERR. TextK-App.", "Vorx 2 VarPlazierung");
         return 0;
     }
@@ -268,12 +270,16 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         else
             valueNr = appendValue({0, wert, i, variableNr, status});
         if (valueNr == 0) {
+            store.DeleteObjekt(tables.FonElement, field.nr);
             drawingError("ERR. Wert-App.", "Vorx 4 VarPlazierung");
             return finish(last);
         }
         const ObjNr placement =
             appendPlacement({0, valueNr, variableNr, initial, field.RgnNr, i == 0 ? n : -1, labelText_, field.nr});
         if (placement == 0) {
+            if (valueNr != firstValue)
+                store.DeleteObjekt(tables.VarWert, valueNr);
+            store.DeleteObjekt(tables.FonElement, field.nr);
             drawingError("ERR. Plaz-App.", "Vorx 5 VarPlazierung");
             return finish(last);
         }
