@@ -1,7 +1,10 @@
 // The installable services of the form drawing, the measuring canvas and the program's bitmaps.
 #include "host/draw/draw_services.h"
 
+#include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
 
 #include <QImage>
 #include <QPainter>
@@ -78,6 +81,15 @@ Bitmap programBitmap(std::string_view name) {
 void drawingError(std::string_view text, std::string_view caption) {
     formWindow().beep();
     userMessages().ask(text, caption, UserMessages::Buttons::Ok);
+}
+
+void insufficientMemory() { ShowError(programText(161, "Insufficient memory available!")); }
+
+Size measuredOrMinimum(Size size) { return {size.cx == 0 ? 2 : size.cx, size.cy == 0 ? 10 : size.cy}; }
+
+std::filesystem::path settingsProgramDirectory() {
+    const std::string& dir = parameter().ProgrammVerzeichnis;
+    return dir.empty() ? platform::programDirectory() : std::filesystem::path(platform::toSlashes(dir));
 }
 
 } // namespace host

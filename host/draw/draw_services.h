@@ -6,6 +6,7 @@
 #include "platform/canvas/canvas.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -64,5 +65,15 @@ platform::canvas::Bitmap programBitmap(std::string_view name);
 
 // A drawing routine's error: a beep and a message box with the error icon and the routine's caption.
 void drawingError(std::string_view text, std::string_view caption);
+
+// Message 161 "Insufficient memory available!" in the error box: the drawing's report of a missing record.
+void insufficientMemory();
+
+// A text measure with the drawing's minimum for empty texts: width 2, height 10.
+platform::canvas::Size measuredOrMinimum(platform::canvas::Size size);
+
+// The program directory of the settings (the running program's when the settings name none): the base of
+// the Windows-style paths that forms name.
+std::filesystem::path settingsProgramDirectory();
 
 } // namespace host

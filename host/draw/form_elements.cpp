@@ -21,8 +21,6 @@ using namespace platform::canvas;
 
 constexpr std::string_view kKnownTypes = "ALRrKkBbmMGHSsUatTVP";
 
-void insufficientMemory() { ShowError(programText(161, "Insufficient memory available!")); }
-
 void regionTableFull() {
     ShowError("The form holds as many elements as it can (1500): no element was added.");
 }
@@ -33,8 +31,6 @@ Rect normalised(const Rect& r) {
     return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
             std::max(r.top, r.bottom)};
 }
-
-Size measured(const Size& s) { return {s.cx == 0 ? 2 : s.cx, s.cy == 0 ? 10 : s.cy}; }
 
 // Appends an element (and its text record) with the next region number and its hit rectangle.
 int createElement(Element element, std::optional<TextRecord> text) {
@@ -541,7 +537,7 @@ void TextRegionenNeuVermessen() {
         if (readElement(elementOfRegion(e.RgnNr + 1), next) && next.Typ == 'V')
             continue;
         canvas.selectFont(korrigierteSchrift(text.font));
-        const Size size = measured(canvas.tabbedTextExtent(text.Inhalt, tabStops(8)));
+        const Size size = measuredOrMinimum(canvas.tabbedTextExtent(text.Inhalt, tabStops(8)));
         if (e.Buendig == 1)
             e.x1 = e.XRef - size.cx;
         else if (e.Buendig == 0)

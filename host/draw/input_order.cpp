@@ -11,7 +11,6 @@
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
-#include "platform/base/program_dir.h"
 #include "platform/base/text_file.h"
 
 #include <algorithm>
@@ -62,11 +61,6 @@ bool takesInput(const VariableView& v) {
     }
 }
 
-std::filesystem::path programDir() {
-    const std::string& dir = parameter().ProgrammVerzeichnis;
-    return dir.empty() ? platform::programDirectory() : std::filesystem::path(platform::toSlashes(dir));
-}
-
 } // namespace
 
 void sortIntoRowsAndColumns(std::vector<int>& regions) {
@@ -106,7 +100,7 @@ int EingabeReihenfolgeBilden() {
 int EingabeReihenfolgeLesen(std::string_view fileName) {
     FormPages& pages = formPages();
     pages.EingabeReihenfolge.clear();
-    const auto path = platform::resolveExisting(fileName, programDir());
+    const auto path = platform::resolveExisting(fileName, settingsProgramDirectory());
     platform::LineReader reader;
     if (!path || !reader.open(*path))
         return 0;
@@ -151,7 +145,7 @@ int EingabeReihenfolgeLesen(std::string_view fileName) {
 
 int EingabeReihenfolgeFuerFormular(std::string_view formPath) {
     const std::string orderFile = platform::replaceLastThree(formPath, "EZO");
-    if (!platform::resolveExisting(orderFile, programDir()))
+    if (!platform::resolveExisting(orderFile, settingsProgramDirectory()))
         return 0;
     EingabeReihenfolgeLesen(orderFile);
     return 1;
@@ -171,7 +165,7 @@ void EingabeFeldAktivieren(Canvas& canvas, int region, bool active) {
     if (!readPlacement(placementOfRegion(region), placement))
         return;
     if (placement.TextObj == 0)
-        return ShowError(programText(161, "Insufficient memory available!"));
+        return insufficientMemory();
     Element field;
     readElement(placement.PicObj, field);
     TextRecord label;

@@ -16,8 +16,6 @@ namespace {
 
 using namespace platform::canvas;
 
-void insufficientMemory() { ShowError(programText(161, "Insufficient memory available!")); }
-
 std::string grosse() {
     RecordStore& store = recordStore();
     const ObjNr formular = store.NextObjekt(formTables().Formular, 0);

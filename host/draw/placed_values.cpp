@@ -27,8 +27,6 @@ std::string_view skipBlanks(std::string_view s) {
     return s;
 }
 
-Size measured(const Size& s) { return {s.cx == 0 ? 2 : s.cx, s.cy == 0 ? 10 : s.cy}; }
-
 std::string textObjError(ObjNr nr) { return platform::formatC("ERR. TextObj:%ld.", static_cast<long>(nr)); }
 
 // The tab rule of placed values: stops every `Res` widest characters from `XRef`, else ten stops of 8.
@@ -142,7 +140,7 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     FormPages& pages = formPages();
     Placement placement;
     if (!readPlacement(placementOfRegion(n), placement))
-        return ShowError(programText(161, "Insufficient memory available!"));
+        return insufficientMemory();
     Element field;
     readElement(placement.PicObj, field);
     TextRecord label;
@@ -214,7 +212,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     canvas.selectFont(korrigierteSchrift(label.font));
     const int maxCharWidth = canvas.textMetrics().maxCharWidth;
     const TabRule measureRule = tabRule(field, 0, maxCharWidth);
-    const Size size = measured(canvas.tabbedTextExtent(text.display, measureRule.stops));
+    const Size size = measuredOrMinimum(canvas.tabbedTextExtent(text.display, measureRule.stops));
     const int widthM = canvas.tabbedTextExtent(text.m, measureRule.stops).cx;
 
     int x1 = field.XRef;
@@ -235,7 +233,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
         x1 = field.XRef - widthM;
         const std::vector<int> stop{static_cast<int>(field.Res) * maxCharWidth};
         x2 = field.XRef + canvas.tabbedTextExtent(text.r, stop).cx;
-        height = measured(canvas.tabbedTextExtent(text.m, measureRule.stops)).cy;
+        height = measuredOrMinimum(canvas.tabbedTextExtent(text.m, measureRule.stops)).cy;
         break;
     }
     default: x1 = old.left + pages.ScrollX; x2 = x1 + size.cx; break;
@@ -280,7 +278,7 @@ void ListenElementePlazieren(ObjNr variableNr, int n) {
     for (int region = n + 1; region <= n + k; ++region) {
         const ObjNr placement = placementOfRegion(region);
         if (placement == 0)
-            return ShowError(programText(161, "Insufficient memory available!"));
+            return insufficientMemory();
         PlazierObjAktuell(placement);
     }
 }

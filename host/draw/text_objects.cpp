@@ -7,7 +7,6 @@
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
-#include "platform/base/program_dir.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/font_mapping.h"
 
@@ -18,16 +17,7 @@ namespace {
 
 using namespace platform::canvas;
 
-void insufficientMemory() { ShowError(programText(161, "Insufficient memory available!")); }
-
 std::string textObjError(ObjNr nr) { return platform::formatC("ERR. TextObj:%ld.", static_cast<long>(nr)); }
-
-std::filesystem::path programDir() {
-    const std::string& dir = parameter().ProgrammVerzeichnis;
-    return dir.empty() ? platform::programDirectory() : std::filesystem::path(platform::toSlashes(dir));
-}
-
-Size measured(const Size& s) { return {s.cx == 0 ? 2 : s.cx, s.cy == 0 ? 10 : s.cy}; }
 
 } // namespace
 
@@ -164,7 +154,7 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr) {
 
     const std::string path = textDateiPfad(text.Inhalt);
     platform::LineReader reader;
-    const auto resolved = platform::resolveExisting(path, programDir());
+    const auto resolved = platform::resolveExisting(path, settingsProgramDirectory());
     if (!resolved || !reader.open(*resolved)) {
         if (!haveElement)
             return;
@@ -249,7 +239,7 @@ void PlazierAktuell() {
         canvas.setBkMode(BkMode::Transparent);
         canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
         canvas.textOut(old.left, old.top, text.Inhalt);
-        const Size size = measured(canvas.textExtent(text.Inhalt));
+        const Size size = measuredOrMinimum(canvas.textExtent(text.Inhalt));
         pages.regionen.set(placement.TextNr, {old.left, old.top, old.left + size.cx, old.top + size.cy});
         label.x2 = label.x1 + size.cx;
         label.y2 = label.y1 + size.cy;

@@ -22,8 +22,6 @@ using namespace platform::canvas;
 
 constexpr int kMaxListValues = 100;
 
-void insufficientMemory() { ShowError(programText(161, "Insufficient memory available!")); }
-
 std::vector<std::string_view> words(std::string_view text) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
@@ -193,8 +191,8 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         drawingError("ERR. Pick-App.", "Vorx 1 VarPlazierung");
         return 0;
     }
-    const ObjNr labelText_ = appendText({0, labelText, n, symbolSchrift(), 0});
-    if (labelText_ == 0) {
+    const ObjNr labelTextNr = appendText({0, labelText, n, symbolSchrift(), 0});
+    if (labelTextNr == 0) {
         // Records without their region would share their numbers with the next ones: they go again.
         store.DeleteObjekt(tables.FonElement, elementOfRegion(n));
         drawingError("ERR. TextK-App.", "Vorx 2 VarPlazierung");
@@ -275,7 +273,7 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
             return finish(last);
         }
         const ObjNr placement =
-            appendPlacement({0, valueNr, variableNr, initial, field.RgnNr, i == 0 ? n : -1, labelText_, field.nr});
+            appendPlacement({0, valueNr, variableNr, initial, field.RgnNr, i == 0 ? n : -1, labelTextNr, field.nr});
         if (placement == 0) {
             if (valueNr != firstValue)
                 store.DeleteObjekt(tables.VarWert, valueNr);
