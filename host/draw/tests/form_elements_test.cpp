@@ -1,6 +1,8 @@
 // Element creators, the region table at load, deletion with renumbering, moves and buttons.
 #include "host/draw/form_elements.h"
 
+#include "host/draw/variable_placement.h"
+
 #include "draw_fixture.h"
 
 namespace host::testing {
@@ -258,6 +260,35 @@ TEST_F(FormElementsTest, ButtonsDrawARaisedFaceOrDisappearWhenDisabled) {
     text.font.faceName.clear();
     drawButton(window.recording, e, text);
     EXPECT_EQ(drawn({"StretchBitmap"}).size(), 1u);
+}
+
+TEST_F(FormElementsTest, TheCurrentFontGoesToMarkedTextsAndLabels) {
+    std::string text = "Remark";
+    TextElementAnlegen(text, 10, 10);
+    const ObjNr v = variable({.Name = "Power", .Kurz = "P", .VarTyp = 2});
+    VarPlazierung(v, 10, 100);
+    pages.aktuelleTextSchrift = {.height = -20, .weight = 700, .faceName = "Times New Roman"};
+    pages.textFarbe = {0, 128, 0};
+    window.recording.clear();
+    window.invalidated.clear();
+
+    TextSchriftSetzen({0, 1});
+    for (int region : {0, 1}) {
+        TextRecord t;
+        readText(textOfRegion(region), t);
+        EXPECT_EQ(t.font.faceName, "Times New Roman") << region;
+        EXPECT_EQ(t.Color, 0x008000) << region;
+        const Element e = elementAt(region);
+        EXPECT_EQ(pages.regionen.at(region).right - pages.regionen.at(region).left, e.x2 - e.x1);
+    }
+    TextRecord label;
+    readText(textOfRegion(1), label);
+    EXPECT_EQ(label.Inhalt, "Power (P):");
+    EXPECT_TRUE(pages.formGeaendert);
+    // The label's value field is repainted with the label's new font.
+    const auto repainted = drawn({"TabbedTextOut"});
+    ASSERT_EQ(repainted.size(), 1u);
+    EXPECT_NE(repainted[0].find("********"), std::string::npos);
 }
 
 } // namespace
