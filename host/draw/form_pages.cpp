@@ -1,0 +1,77 @@
+// The drawing state of the open form and its region table.
+#include "host/draw/form_pages.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+FormPages* current = nullptr;
+
+} // namespace
+
+Rect RegionTabelle::at(int n) const {
+    if (n < 0 || n >= anzahl())
+        return {};
+    return entries_[static_cast<std::size_t>(n)];
+}
+
+bool RegionTabelle::set(int n, const Rect& rect) {
+    if (n < 0 || n >= anzahl())
+        return false;
+    entries_[static_cast<std::size_t>(n)] = rect;
+    return true;
+}
+
+bool RegionTabelle::append(const Rect& rect) {
+    if (voll())
+        return false;
+    entries_.push_back(rect);
+    return true;
+}
+
+void RegionTabelle::remove(int n, int count) {
+    if (n < 0 || n >= anzahl() || count <= 0)
+        return;
+    const int end = std::min(anzahl(), n + count);
+    entries_.erase(entries_.begin() + n, entries_.begin() + end);
+}
+
+void RegionTabelle::shift(int dx, int dy) {
+    for (Rect& r : entries_)
+        r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+std::vector<int> RegionTabelle::regionsAt(int x, int y) const {
+    std::vector<int> found;
+    for (int n = 0; n < anzahl(); ++n) {
+        const Rect& r = entries_[static_cast<std::size_t>(n)];
+        if (x >= std::min(r.left, r.right) && x <= std::max(r.left, r.right) && y >= std::min(r.top, r.bottom) &&
+            y <= std::max(r.top, r.bottom))
+            found.push_back(n);
+    }
+    return found;
+}
+
+FormPages& formPages() {
+    static FormPages fallback;
+    return current ? *current : fallback;
+}
+
+FormPages* setCurrentFormPages(FormPages* pages) {
+    FormPages* previous = current;
+    current = pages;
+    return previous;
+}
+
+Rect toWindow(const Rect& form) {
+    const FormPages& p = formPages();
+    return {form.left - p.ScrollX, form.top - p.ScrollY, form.right - p.ScrollX, form.bottom - p.ScrollY};
+}
+
+Rect toForm(const Rect& window) {
+    const FormPages& p = formPages();
+    return {window.left + p.ScrollX, window.top + p.ScrollY, window.right + p.ScrollX, window.bottom + p.ScrollY};
+}
+
+} // namespace host

@@ -1,0 +1,116 @@
+// The drawing state of the open form: page values, the region table, the input order and the values of the
+// form view and editor that the drawing reads.
+#pragma once
+
+#include "host/model/record_store.h"
+#include "platform/canvas/types.h"
+
+#include <vector>
+
+namespace host {
+
+using platform::canvas::Rect;
+
+// `RgnTabelle`: the hit rectangles of the elements in window coordinates (form coordinates minus the scroll
+// offsets); entry n belongs to the element whose `RgnNr` is n. It holds at most kMaxRegionen entries.
+class RegionTabelle {
+public:
+    static constexpr int kMaxRegionen = 1500;
+
+    // `RgnAnzahl`.
+    int anzahl() const { return static_cast<int>(entries_.size()); }
+    bool voll() const { return anzahl() >= kMaxRegionen; }
+    // Room for `count` more entries.
+    bool hatPlatz(int count) const { return anzahl() + count <= kMaxRegionen; }
+
+    // Entry n; an empty rectangle for a number outside 0 .. anzahl() - 1.
+    Rect at(int n) const;
+    // Sets entry n when it exists; false otherwise.
+    bool set(int n, const Rect& rect);
+    // Appends an entry; false (nothing added) when the table is full.
+    bool append(const Rect& rect);
+    // Removes `count` entries from n on; later entries move down.
+    void remove(int n, int count = 1);
+    void clear() { entries_.clear(); }
+    // Shifts every entry (the window scrolled by -dx, -dy).
+    void shift(int dx, int dy);
+
+    // The regions that hold the window point, in region order.
+    std::vector<int> regionsAt(int x, int y) const;
+
+private:
+    std::vector<Rect> entries_;
+};
+
+// The placement settings of the editor (the placement dialog sets them).
+struct PlacementFlags {
+    bool nichtDrucken = false;       // "Nicht drucken"
+    bool werteNichtLoeschen = false; // "Werte nicht löschen"
+    bool schnellEingabe = false;     // "Schnell-Eingabe"
+    bool nichtAutoSprung = false;    // "Nicht auto. Sprung"
+};
+
+// Everything the form drawing keeps for the open form. The functions of this library work on the current
+// one (formPages()); a program makes one at start-up, a test makes its own with CurrentFormPages.
+struct FormPages {
+    // Page values (set by SeitenFormatLesen and SeitenAnzahlErmitteln).
+    int SeitenBreite = 660;
+    int StreifenHoehe = 890;
+    int MehrSeiten = 0;
+    int ScrollEnde = 890;
+    int AktuelleSeite = 0;
+
+    RegionTabelle regionen;
+
+    // Input order (`EingabeReihenfolge`, `ReihenfolgeNeu`) and the current input field.
+    std::vector<int> EingabeReihenfolge;
+    bool ReihenfolgeNeu = true;
+    int EingabeIndex = 0;
+    int bearbeiteteRegion = -1; // the value field being edited in place, -1 for none
+
+    // Values of the form view.
+    int ScrollX = 0;
+    int ScrollY = 0;
+    int ScrollSchritt = 8;
+    int RasterWeite = 1; // grid step, 1 = no grid
+    bool SeitenModus = false;
+    bool KopfModus = false;
+    int BenutzerModus = 1; // 0 master mode
+    bool FormelToolboxSichtbar = false;
+
+    // The editor's current drawing settings.
+    int LinienStil = 0;
+    int LinienBreite = 1;
+    platform::canvas::Rgb aktuelleFarbe{0, 0, 0};
+    platform::canvas::LogFont aktuelleTextSchrift{.height = -13, .weight = 400, .faceName = "Arial"};
+    platform::canvas::Rgb textFarbe{0, 0, 0};
+    PlacementFlags platzierung;
+
+    // `DoppelWerte`: a variable is placed more than once.
+    bool DoppelWerte = false;
+    // Set when an edit of this library changed the form (the document's `WerteGeaendert`).
+    bool formGeaendert = false;
+};
+
+// The current drawing state. A process-wide default serves until a program or test installs its own.
+FormPages& formPages();
+// Makes `pages` current (nullptr: the default); returns the previous one.
+FormPages* setCurrentFormPages(FormPages* pages);
+
+// Makes a drawing state current for this object's life.
+class CurrentFormPages {
+public:
+    explicit CurrentFormPages(FormPages& pages) : previous_(setCurrentFormPages(&pages)) {}
+    ~CurrentFormPages() { setCurrentFormPages(previous_); }
+    CurrentFormPages(const CurrentFormPages&) = delete;
+    CurrentFormPages& operator=(const CurrentFormPages&) = delete;
+
+private:
+    FormPages* previous_;
+};
+
+// The window rectangle of a form rectangle under the current scroll offsets, and back.
+Rect toWindow(const Rect& form);
+Rect toForm(const Rect& window);
+
+} // namespace host

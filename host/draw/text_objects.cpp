@@ -1,0 +1,250 @@
+// Text objects, file texts, labels and the symbol-face corrections.
+#include "host/draw/text_objects.h"
+
+#include "host/draw/draw_services.h"
+#include "host/draw/form_pages.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+#include "platform/base/numbers.h"
+#include "platform/base/paths.h"
+#include "platform/base/text_file.h"
+#include "platform/canvas/font_mapping.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+using namespace platform::canvas;
+
+std::string textObjError(ObjNr nr) { return platform::formatC("ERR. TextObj:%ld.", static_cast<long>(nr)); }
+
+} // namespace
+
+LogFont korrigierteSchrift(LogFont font) {
+    if (!isSymbolFace(font.faceName))
+        return font;
+    if (font.height == 16 && font.width == 9) {
+        font.height = -15;
+        font.width = 0;
+    }
+    font.charSet = kSymbolCharset;
+    font.outPrecision = 3;
+    font.clipPrecision = 2;
+    font.quality = 1;
+    font.pitchAndFamily = 0x31;
+    return font;
+}
+
+LogFont symbolSchrift() {
+    return {.height = -15, .weight = 400, .charSet = kSymbolCharset, .outPrecision = 3, .clipPrecision = 2,
+            .quality = 1, .pitchAndFamily = 0x31, .faceName = "Ruruver"};
+}
+
+Rgb CadFarbe(int nummer) {
+    switch (nummer) {
+    case 1: return {0, 0, 255};
+    case 2: return {0, 255, 0};
+    case 3: return {0, 255, 255};
+    case 4: return {255, 0, 0};
+    case 5: return {255, 0, 255};
+    case 6: return {255, 255, 0};
+    case 7:
+    case 15: return {255, 255, 255};
+    default: return {0, 0, 0};
+    }
+}
+
+std::vector<int> tabStops(int step, int count) {
+    std::vector<int> stops;
+    for (int k = 1; k <= count; ++k)
+        stops.push_back(k * step);
+    return stops;
+}
+
+std::string LabelText(std::string_view name, std::string_view kurz, int anzeig, bool colonTab) {
+    const std::string n(name), k(kurz);
+    const std::string colon = colonTab ? "\t:" : ":";
+    switch (anzeig) {
+    case 0: return n + " (" + k + ")" + colon;
+    case 1: return n + " " + k + colon;
+    case 2: return n + " (" + k + ")";
+    case 3: return n + " " + k;
+    case 4: return n + colon;
+    case 5: return n;
+    case 6: return k;
+    case 7: return "(" + k + ")" + colon;
+    case 8: return k + colon;
+    case 9: return "(" + k + ")";
+    default: return {};
+    }
+}
+
+void TextWrite(Canvas& canvas, int x, int y, int n) {
+    const ObjNr nr = textOfRegion(n);
+    if (nr == 0)
+        return insufficientMemory();
+    TextRecord text;
+    if (!readText(nr, text))
+        return drawingError(textObjError(nr), "TextWrite");
+    canvas.selectFont(korrigierteSchrift(text.font));
+    canvas.setBkMode(BkMode::Transparent);
+    canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
+    canvas.tabbedTextOut(x, y, text.Inhalt, tabStops(8), x);
+}
+
+FontLine parseFontLine(std::string_view line, int previousColour) {
+    FontLine result;
+    result.font = LogFont{.weight = 0};
+    result.colour = previousColour;
+    if (!line.empty() && line.front() == '{')
+        line.remove_prefix(1);
+    LogFont& f = result.font;
+    for (int field = 1; field <= 15; ++field) {
+        const std::size_t comma = line.find(',');
+        const std::string_view item = line.substr(0, comma);
+        if (item.empty())
+            break;
+        const int value = platform::atoiC(item);
+        const auto byte = static_cast<std::uint8_t>(value);
+        switch (field) {
+        case 1: f.height = value; break;
+        case 2: f.width = value; break;
+        case 3: f.escapement = value; break;
+        case 4: f.orientation = value; break;
+        case 5: f.weight = value; break;
+        case 6: f.italic = byte; break;
+        case 7: f.underline = byte; break;
+        case 8: f.strikeOut = byte; break;
+        case 9: f.charSet = byte; break;
+        case 10: f.outPrecision = byte; break;
+        case 11: f.clipPrecision = byte; break;
+        case 12: f.quality = byte; break;
+        case 13: f.pitchAndFamily = byte; break;
+        case 14: f.faceName = std::string(item.substr(std::min(item.find_first_not_of(' '), item.size()))); break;
+        case 15: result.colour = value; break;
+        }
+        if (comma == std::string_view::npos)
+            break;
+        line.remove_prefix(comma + 1);
+    }
+    return result;
+}
+
+std::string textDateiPfad(std::string_view inhalt) {
+    if (inhalt.find(':') != std::string_view::npos || inhalt.find('\\') != std::string_view::npos)
+        return std::string(inhalt);
+    return parameter().FormularOrdner + "\\" + std::string(inhalt);
+}
+
+void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr) {
+    const ObjNr nr = textOfRegion(n);
+    if (nr == 0)
+        return insufficientMemory();
+    TextRecord text;
+    if (!readText(nr, text))
+        return drawingError(textObjError(nr), "Vorx 1 TextAusDateiLesen");
+    Element element;
+    const bool haveElement = readElement(elementNr, element);
+    LogFont font = korrigierteSchrift(text.font);
+    canvas.selectFont(font);
+    int lineHeight = canvas.textMetrics().height;
+    canvas.setBkMode(BkMode::Transparent);
+    canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
+
+    const std::string path = textDateiPfad(text.Inhalt);
+    platform::LineReader reader;
+    const auto resolved = platform::resolveExisting(path, settingsProgramDirectory());
+    if (!resolved || !reader.open(*resolved)) {
+        if (!haveElement)
+            return;
+        const Rect r = toWindow(element.rect());
+        canvas.rectangle(r);
+        canvas.textOut(r.left + 3, r.top + 3, path);
+        return;
+    }
+
+    FormPages& pages = formPages();
+    const std::vector<int> stops = tabStops(6);
+    int widest = 0;
+    int colour = 1;
+    int lineY = y;
+    std::string line;
+    while (reader.next(line, 199)) {
+        if (!line.empty() && line.front() == '{') {
+            FontLine parsed = parseFontLine(line, colour);
+            colour = parsed.colour;
+            font = parsed.font;
+            if (pages.SeitenModus)
+                font.faceName.clear();
+            font = korrigierteSchrift(font);
+            canvas.selectFont(font);
+            lineHeight = canvas.textMetrics().height;
+            canvas.setTextColor(CadFarbe(colour));
+            continue;
+        }
+        const Size written = canvas.tabbedTextOut(x, lineY, line, stops, x);
+        widest = std::max(widest, written.cx);
+        lineY += lineHeight;
+    }
+
+    Rect box{x, y, x + widest, lineY};
+    if (widest <= 0) {
+        box = {x, y, x + 30, y + 15};
+        canvas.rectangle(box);
+    }
+    pages.regionen.set(n, box);
+    if (haveElement) {
+        const Rect form = toForm(box);
+        if (element.x2 != form.right || element.y2 != form.bottom) {
+            element.x2 = form.right;
+            element.y2 = form.bottom;
+            writeElement(element);
+        }
+    }
+}
+
+void PlazierAktuell() {
+    RecordStore& store = recordStore();
+    const FormTables& tables = formTables();
+    FormPages& pages = formPages();
+    Canvas& canvas = windowCanvas();
+    const bool colonTab = parameter().TabulatorBeschriftung != 0;
+    for (ObjNr nr = store.NextObjekt(tables.Plazierung, 0); nr != 0; nr = store.NextObjekt(tables.Plazierung, nr)) {
+        Placement placement;
+        if (!readPlacement(nr, placement) || placement.TextNr < 0)
+            continue;
+        Element label;
+        if (!readElement(elementOfRegion(placement.TextNr), label) || label.Typ != 'T')
+            continue;
+        VariableView variable;
+        if (!readVariable(placement.VarObj, variable))
+            continue;
+        TextRecord text;
+        const bool haveFont = readText(placement.TextObj, text);
+        if (!haveFont) {
+            drawingError(textObjError(placement.TextObj), "Vorx 1 PlazierAktuell");
+            text.font = symbolSchrift();
+        }
+        text.Inhalt = LabelText(variable.Name, variable.Kurz, variable.Anzeig, colonTab);
+        if (haveFont)
+            writeText(text);
+        const Rect old = pages.regionen.at(placement.TextNr);
+        if (old == Rect{}) {
+            ShowError(programText(122, "Internal error in GetRectBox () function"), "2");
+            return;
+        }
+        formWindow().invalidate(old);
+        canvas.selectFont(korrigierteSchrift(text.font));
+        canvas.setBkMode(BkMode::Transparent);
+        canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
+        canvas.textOut(old.left, old.top, text.Inhalt);
+        const Size size = measuredOrMinimum(canvas.textExtent(text.Inhalt));
+        pages.regionen.set(placement.TextNr, {old.left, old.top, old.left + size.cx, old.top + size.cy});
+        label.x2 = label.x1 + size.cx;
+        label.y2 = label.y1 + size.cy;
+        writeElement(label);
+    }
+}
+
+} // namespace host

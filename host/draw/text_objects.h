@@ -1,0 +1,53 @@
+// Text objects ('T'), texts read from files ('t'), variable labels and the fonts they are drawn in.
+#pragma once
+
+#include "host/draw/form_records.h"
+#include "platform/canvas/canvas.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// The font a `Text` record describes, with the corrections of the program's symbol face "Ruruver":
+// height 16 and width 9 become -15 and 0; the face gets the symbol character set, stroke precisions, draft
+// quality and fixed-pitch modern family.
+platform::canvas::LogFont korrigierteSchrift(platform::canvas::LogFont font);
+
+// The symbol font of labels and new value fields ("Ruruver", height -15, weight 400).
+platform::canvas::LogFont symbolSchrift();
+
+// `CadFarbe`: the colour of a CAD colour number (1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 yellow,
+// 7 and 15 white, any other black). Text files and CAD-Script drawings share it.
+platform::canvas::Rgb CadFarbe(int nummer);
+
+// Ten tab stops every `step` units (relative to the tab origin).
+std::vector<int> tabStops(int step, int count = 10);
+
+// The label of a variable by `Anzeig` (0..9; other values give an empty label); with `colonTab` a tab
+// stands before the colon.
+std::string LabelText(std::string_view name, std::string_view kurz, int anzeig, bool colonTab);
+
+// `TextWrite`: draws the text object of region n at window point (x, y). Missing record: message 161.
+void TextWrite(platform::canvas::Canvas& canvas, int x, int y, int n);
+
+// One font line of a text file ("{height,width,...,face,colour"): the font and the colour number. Fields
+// stop at the first empty one; `colour` keeps its value when the line gives none.
+struct FontLine {
+    platform::canvas::LogFont font;
+    int colour = 1;
+};
+FontLine parseFontLine(std::string_view line, int previousColour);
+
+// `TextAusDateiLesen`: draws the file text of region n at window point (x, y) and stores its extent in the
+// element `elementNr` and region n. A missing file draws the element's rectangle with the path inside.
+void TextAusDateiLesen(platform::canvas::Canvas& canvas, int x, int y, int n, ObjNr elementNr);
+
+// The path of a text file named in a form: a name without ':' or '\' lies in the form directory.
+std::string textDateiPfad(std::string_view inhalt);
+
+// `PlazierAktuell`: rewrites and redraws the label of every placement whose label region is a 'T' element.
+void PlazierAktuell();
+
+} // namespace host
