@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the V-belt price and catalogue files of data/PREIS (the ribbed files RIPP_*.DAT are kept by hand).
+"""Writes the V-belt price and catalogue files of data/PREIS (the ribbed files RIPP_*.DAT are kept by hand and
+extended by ribbed_files.py).
 
 Sizes follow the public standards: datum diameters of narrow and classical V-belt pulleys (ISO 4183, R20/R40
 steps), datum lengths of narrow belts (ISO 4184, R40 steps), the 3V/5V/8V diameters and lengths of the inch
