@@ -1,7 +1,9 @@
 // The suite's timing-belt catalogue against the drives users meet: every profile that a selection chart offers
-// for a drive finds at least one drive with catalogue pulleys and belts.
+// for a drive finds at least one drive with catalogue pulleys and belts, and no pulley table passes the
+// capacity of the teeth list.
 #include "engines/timingcalc/ruriveri/timing_design.h"
 
+#include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 
 #include "platform/base/text_file.h"
@@ -114,6 +116,28 @@ TEST_P(TimingDeliveredCatalogue, FindsADriveWithCataloguePulleysAndBelts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, TimingDeliveredCatalogue, ::testing::ValuesIn(rows()));
+
+} // namespace
+} // namespace engines
+
+namespace engines {
+namespace {
+
+// The teeth numbers of every profile's pulleys stay below the capacity of the reader's list.
+TEST(TimingDeliveredTeeth, StayBelowTheReadersCapacity) {
+    testing::CatalogueSession catalogue{testing::CatalogueSession::Content::SuiteCatalogue};
+    catalogue.open();
+    testing::RecordingMessages boxes;
+    for (const TimingProfileSlot& profile : kTimingProfileTable) {
+        SCOPED_TRACE(profile.displayName);
+        std::vector<int> teeth;
+        if (StandardScheibenLesen(profile.code, profile.family, teeth) != 0)
+            continue;
+        EXPECT_FALSE(teeth.empty());
+        EXPECT_LT(teeth.size(), static_cast<size_t>(kMaxStandardTeeth));
+    }
+    EXPECT_TRUE(catalogue.linkBoxes.empty());
+}
 
 } // namespace
 } // namespace engines
