@@ -1,10 +1,10 @@
 // Reading names and writing slots of the exchange table.
-#include "engines/common/shell/exchange_access.h"
+#include "common/exchange_access.h"
 
 #include <cmath>
 #include <cstring>
 
-namespace engines {
+namespace common {
 
 std::string_view shortName(const DLL6Variable& slot) {
     return {slot.Kurz, ::strnlen(slot.Kurz, sizeof slot.Kurz - 1)};
@@ -38,4 +38,4 @@ void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_li
     }
 }
 
-} // namespace engines
+} // namespace common

@@ -1,4 +1,4 @@
-// The engines' view of the exchange table: slots read in place, writes through a writer.
+// Reading names and writing slots of the exchange table: slots read in place, writes through a writer.
 #pragma once
 
 #include "platform/varxch/varxch.h"
@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace engines {
+namespace common {
 
 // The count variable slots of the table (the slot SD_01 after them is not part of the span).
 using VariableSlots = std::span<const DLL6Variable>;
@@ -38,4 +38,4 @@ private:
 void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_list<const char*> names, char status,
                 double value, const char* text);
 
-} // namespace engines
+} // namespace common

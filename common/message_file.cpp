@@ -1,9 +1,9 @@
-// Loading of the engines' message-text files.
-#include "engines/common/shell/message_file.h"
+// Loading of message-text files.
+#include "common/message_file.h"
 
 #include "platform/base/text_file.h"
 
-namespace engines {
+namespace common {
 namespace {
 
 constexpr size_t kLineBufferBytes = 79; // a line of the 80-byte read buffer, line feed included
@@ -62,4 +62,4 @@ int LoadMessageFile(MessageFile& table, const std::filesystem::path& path) {
     return 0;
 }
 
-} // namespace engines
+} // namespace common

@@ -1,4 +1,4 @@
-// The engines' message-text files: numbered texts loaded once from a file of the working directory.
+// Message-text files: numbered texts loaded once from a file of the working directory.
 #pragma once
 
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace engines {
+namespace common {
 
 // Capacity of a message table: how many messages it keeps and how many bytes of each.
 struct MessageFileLayout {
@@ -41,4 +41,4 @@ private:
 // is then empty). Either line end is accepted.
 int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
 
-} // namespace engines
+} // namespace common

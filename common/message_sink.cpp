@@ -1,32 +1,29 @@
-// The engines' message sink and its default.
-#include "engines/common/shell/engine_messages.h"
+// The message sink in use until a program installs its own.
+#include "common/message_sink.h"
 
 #include "platform/base/encoding.h"
 
 #include <cstdio>
 
-namespace engines {
+namespace common {
 namespace {
 
-class StderrMessages : public EngineMessages {
+class StderrMessages final : public MessageSink {
 public:
-    void show(std::string_view text, const Caption& caption, MessageIcon) override {
+    MessageAnswer ask(std::string_view text, const Caption& caption, MessageButtons buttons, MessageIcon) override {
         const std::string title = caption ? platform::cp1252ToUtf8(*caption) : std::string("Error");
         std::fprintf(stderr, "[%s] %s\n", title.c_str(), platform::cp1252ToUtf8(text).c_str());
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
+                                                                                          : MessageAnswer::Ok;
     }
 };
 
-StderrMessages defaultSink;
-EngineMessages* current = &defaultSink;
-
 } // namespace
 
-EngineMessages& engineMessages() { return *current; }
-
-EngineMessages* installEngineMessages(EngineMessages* sink) {
-    EngineMessages* previous = current == &defaultSink ? nullptr : current;
-    current = sink ? sink : &defaultSink;
-    return previous;
+template <>
+MessageSink& defaultImplementation<MessageSink>() {
+    static StderrMessages sink;
+    return sink;
 }
 
-} // namespace engines
+} // namespace common

@@ -1,34 +1,59 @@
-// A message sink for tests that records what the engine showed.
+// A message sink for tests: records every box shown and answers with a preset button; installed while it lives.
 #pragma once
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 
 #include <string>
 #include <vector>
 
-namespace engines::testing {
+namespace common::testing {
 
-class RecordingMessages : public EngineMessages {
+class RecordingMessages final : public MessageSink {
 public:
+    enum class Kind { MessageBox, ErrorBox };
     struct Shown {
         std::string text;
         Caption caption;
+        Kind kind = Kind::MessageBox;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::None;
     };
-    RecordingMessages() { previous_ = installEngineMessages(this); }
-    ~RecordingMessages() override { installEngineMessages(previous_); }
-    void show(std::string_view text, const Caption& caption, MessageIcon) override {
-        shown.push_back({std::string(text), caption});
+
+    RecordingMessages() : install_(*this) {}
+
+    MessageAnswer ask(std::string_view text, const Caption& caption, MessageButtons buttons,
+                      MessageIcon icon) override {
+        shown.push_back({std::string(text), caption, Kind::MessageBox, buttons, icon});
+        return answer;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const Shown& box : shown)
-            out.push_back(box.text);
-        return out;
+    void showError(std::string_view text, const Caption& caption) override {
+        shown.push_back({std::string(text), caption, Kind::ErrorBox, MessageButtons::Ok, MessageIcon::Error});
     }
+
+    // The texts of every box, in order.
+    std::vector<std::string> texts() const { return textsOf([](const Shown&) { return true; }); }
+    // The texts of the error boxes only, and of the message boxes only.
+    std::vector<std::string> errors() const {
+        return textsOf([](const Shown& box) { return box.kind == Kind::ErrorBox; });
+    }
+    std::vector<std::string> boxes() const {
+        return textsOf([](const Shown& box) { return box.kind == Kind::MessageBox; });
+    }
+
     std::vector<Shown> shown;
+    MessageAnswer answer = MessageAnswer::Ok;
 
 private:
-    EngineMessages* previous_ = nullptr;
+    template <typename Predicate>
+    std::vector<std::string> textsOf(Predicate wanted) const {
+        std::vector<std::string> out;
+        for (const Shown& box : shown)
+            if (wanted(box))
+                out.push_back(box.text);
+        return out;
+    }
+
+    ScopedInstall<MessageSink> install_;
 };
 
-} // namespace engines::testing
+} // namespace common::testing

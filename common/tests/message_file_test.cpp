@@ -1,11 +1,11 @@
 // Loading message-text files: number column, short lines, capacities and long lines.
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-namespace engines {
+namespace common {
 namespace {
 
 std::string numberedLines(int count, const std::string& text) {
@@ -65,4 +65,4 @@ TEST(MessageFile, LongLineSplitsAtTheReadBuffer) {
 }
 
 } // namespace
-} // namespace engines
+} // namespace common

@@ -1,22 +1,15 @@
-// The engines' message sink that shows real message boxes.
+// The message sink that shows real message boxes through the window layer.
 #pragma once
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 
-namespace engines {
+namespace common {
 
-// Shows each message in a modal box with an OK button and no owner; installed while it lives.
-class MessageBoxSink : public EngineMessages {
+// Each message in a modal box without owner. The launcher installs it for every program.
+class MessageBoxSink : public MessageSink {
 public:
-    MessageBoxSink();
-    ~MessageBoxSink() override;
-    MessageBoxSink(const MessageBoxSink&) = delete;
-    MessageBoxSink& operator=(const MessageBoxSink&) = delete;
-
-    void show(std::string_view text, const Caption& caption, MessageIcon icon) override;
-
-private:
-    EngineMessages* previous_ = nullptr;
+    MessageAnswer ask(std::string_view text, const Caption& caption, MessageButtons buttons,
+                      MessageIcon icon) override;
 };
 
-} // namespace engines
+} // namespace common

@@ -6,7 +6,6 @@
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "engines/common/window/belt_engine.h"
 #include "engines/common/window/engine_templates.h"
-#include "engines/common/window/message_box_sink.h"
 #include "platform/base/numbers.h"
 
 namespace engines {
@@ -24,18 +23,17 @@ void vbeltInputsToMetric(VBeltInputs& in) {
 
 int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
     registerEngineTemplates(EngineKind::VBelt);
-    MessageBoxSink messageBoxes;
     std::error_code ec;
     VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
 
     BeltEngine<VBeltInputs> engine;
     engine.kind = EngineKind::VBelt;
-    engine.read = [](VariableSlots variables, const MessageFile& messages) {
+    engine.read = [](common::VariableSlots variables, const common::MessageFile& messages) {
         VBeltReadResult read = ReadInputVariables(variables, messages);
         return std::pair{read.inputs, read.flags};
     };
     engine.toMetric = vbeltInputsToMetric;
-    engine.prepareAndCheck = [&standardParts](VBeltInputs& in, const MessageFile& messages,
+    engine.prepareAndCheck = [&standardParts](VBeltInputs& in, const common::MessageFile& messages,
                                               const std::filesystem::path& errorFile) {
         PrepareInputs(in);
         return CheckInputs(in, messages, standardParts, errorFile);
@@ -43,7 +41,7 @@ int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesign
     engine.design = design;
     engine.clearResults = ClearResultVariables;
     engine.reportStartFailure = [](const std::string& command, const std::string&) {
-        showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
+        common::showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
         return 1;
     };
     return runBeltEngine(engine, !arguments.commandTail().empty());

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engines/common/shell/engine_profile.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/event_loop.h"
 
@@ -16,7 +16,7 @@ class WaitDialog {
 public:
     // The timing engine's dialog shows message 0 of `messages` instead of its template text (when the
     // message is not empty) and is not kept on top.
-    WaitDialog(EngineKind kind, const MessageFile& messages);
+    WaitDialog(EngineKind kind, const common::MessageFile& messages);
     ~WaitDialog();
     WaitDialog(const WaitDialog&) = delete;
     WaitDialog& operator=(const WaitDialog&) = delete;
@@ -48,7 +48,7 @@ private:
     };
 
     EngineKind kind_;
-    const MessageFile& messages_;
+    const common::MessageFile& messages_;
     std::string status_;
     bool escaped_ = false;
     Procedure procedure_;
