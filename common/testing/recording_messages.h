@@ -40,6 +40,8 @@ public:
         return textsOf([](const Shown& box) { return box.kind == Kind::MessageBox; });
     }
 
+    void clear() { shown.clear(); }
+
     std::vector<Shown> shown;
     MessageAnswer answer = MessageAnswer::Ok;
 

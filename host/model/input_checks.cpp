@@ -179,7 +179,7 @@ int EingabenPruefen(CalculationContext& context) {
          record = context.store.NextObjekt(context.tables.VarWert, record)) {
         const std::string message = check.check(record);
         if (!message.empty())
-            return limitMessageDialog().AbfrageZeigen(message, "ZERVOLAN");
+            return common::installed<LimitMessageDialog>().AbfrageZeigen(message, "ZERVOLAN");
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "host/model/form_tables.h"
 #include "host/model/parameter_file.h"
 #include "host/model/record_store.h"
-#include "host/model/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -105,7 +105,7 @@ protected:
 
     RecordStore& store = recordStore();
     FormTables& tables = formTables();
-    RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     platform::testing::TempDir dir;
 };
 

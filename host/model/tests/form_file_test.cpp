@@ -227,8 +227,7 @@ TEST_F(FormFileTest, FailedSaveLeavesTheOldFileIntact) {
 
 class FakeShaftLink final : public ShaftFileLink {
 public:
-    FakeShaftLink() { previous_ = installShaftFileLink(this); }
-    ~FakeShaftLink() override { installShaftFileLink(previous_); }
+    FakeShaftLink() : install_(*this) {}
     int FetchShaftFile(std::string_view formPath) override {
         fetched.emplace_back(formPath);
         return result;
@@ -237,7 +236,7 @@ public:
     int result = 1;
 
 private:
-    ShaftFileLink* previous_ = nullptr;
+    common::ScopedInstall<ShaftFileLink> install_;
 };
 
 TEST_F(FormFileTest, FormWithShaftFileFetchesItAndLeavesTheMarker) {
