@@ -13,6 +13,7 @@
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
+#include "engines/timingcalc/power_entry_dialog.h"
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/event_loop.h"
@@ -53,6 +54,8 @@ bool closeTimingCatalogue() {
 
 int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesignSearch& design) {
     registerEngineTemplates(EngineKind::Timing);
+    PowerEntryDialog powerDialog;
+    const common::ScopedInstall<PowerEntry> dialogEntry(powerDialog);
     DBLink_SetMessageBoxHandler(catalogueMessageBox, nullptr);
     const EngineProfile& profile = engineProfile(EngineKind::Timing);
 

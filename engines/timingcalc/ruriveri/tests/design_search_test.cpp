@@ -177,8 +177,7 @@ TEST_F(DesignSearchTest, DriveDataNoProfileCanCarryEndsWithCountsOnly) {
 
 class RecordedPowerEntry : public PowerEntry {
 public:
-    RecordedPowerEntry() : previous_(installPowerEntry(this)) {}
-    ~RecordedPowerEntry() override { installPowerEntry(previous_); }
+    RecordedPowerEntry() : install_(*this) {}
     bool ask(const PowerEntryRequest& request, double& power, double& width) override {
         requests.push_back(request);
         if (!answer)
@@ -190,7 +189,7 @@ public:
     bool answer = true;
 
 private:
-    PowerEntry* previous_;
+    common::ScopedInstall<PowerEntry> install_;
 };
 
 TEST_F(DesignSearchTest, InternalEntryGivesTheWidthWhenNoCatalogueWidthFits) {
