@@ -2,6 +2,7 @@
 #include "engines/textviewer/text_viewer.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/message_box.h"
