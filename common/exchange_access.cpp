@@ -10,6 +10,24 @@ std::string_view shortName(const DLL6Variable& slot) {
     return {slot.Kurz, ::strnlen(slot.Kurz, sizeof slot.Kurz - 1)};
 }
 
+std::optional<int> findSlot(VariableSlots slots, std::string_view name, SlotChoice choice) {
+    std::optional<int> found;
+    for (size_t index = 0; index < slots.size(); ++index) {
+        if (shortName(slots[index]) != name)
+            continue;
+        found = static_cast<int>(index);
+        if (choice == SlotChoice::First)
+            break;
+    }
+    return found;
+}
+
+bool writeSlot(VariableSlots slots, VariableWriter& writer, std::string_view name, char status, double value,
+               const char* text, SlotChoice choice) {
+    const std::optional<int> index = findSlot(slots, name, choice);
+    return index && writer.setVar(*index, status, value, text) != 0;
+}
+
 int InPlaceWriter::setVar(int index, char status, double value, const char* text) {
     if (index < 0 || static_cast<size_t>(index) >= slots_.size())
         return 0;

@@ -48,14 +48,20 @@ int LoadMessageFile(MessageFile& table, const std::filesystem::path& path) {
         const bool cutByBuffer = length > kLineBufferBytes;
         if (cutByBuffer)
             length = kLineBufferBytes;
-        const std::string_view line(bytes.data() + pos, length);
+        std::string_view line(bytes.data() + pos, length);
         pos += length;
+        // The buffer's last byte goes: the line feed of a whole line, or the byte where a long line was cut.
+        // A last line without a line feed keeps all its text.
+        bool dropLastByte = line.back() == '\n' || cutByBuffer;
+        const size_t lineCut = table.layout_.lineCutBytes;
+        if (lineCut > 0 && line.size() > lineCut) {
+            line = line.substr(0, lineCut);
+            dropLastByte = true;
+        }
         if (line.size() <= kNumberColumn)
             continue;
         std::string_view text = line.substr(kNumberColumn);
-        // The buffer's last byte goes: the line feed of a whole line, or the byte where a long line was cut.
-        // A last line without a line feed keeps all its text.
-        if (line.back() == '\n' || cutByBuffer)
+        if (dropLastByte)
             text.remove_suffix(1);
         slot.assign(text.substr(0, table.layout_.maxTextBytes));
     }

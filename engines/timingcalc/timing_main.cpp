@@ -63,7 +63,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     const bool updateMode = !arguments.commandTail().empty();
     common::ExchangeSession exchange;
     deleteFilesOfEarlierRun(profile);
-    const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
     common::MessageFile messages(common::kTimingMessageLayout);
     if (!loadEngineMessages(profile, language, messages))
         return 1;

@@ -53,7 +53,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
     }
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     deleteFilesOfEarlierRun(profile);
-    const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
 
     common::MessageFile messages(common::kBeltMessageLayout);
     if (!loadEngineMessages(profile, language, messages))
