@@ -319,7 +319,7 @@ TEST_F(FormFileTest, TitelLesenFillsTheImportSetAndKeepsTheCounter) {
     ASSERT_EQ(FormularTitelLesen("", "linked.dlp"), 1);
     EXPECT_EQ(store.ObjNrZaehler(), 5000);
     EXPECT_EQ(store.objectCount(importTables().Variable), 4u);
-    EXPECT_EQ(store.objectCount(importTables().VarWert), 7u);
+    EXPECT_EQ(store.objectCount(importTables().VarWert), 6u); // one value each, three of the list
     EXPECT_EQ(store.objectCount(importTables().Plazierung), 2u);
     EXPECT_EQ(store.objectCount(tables.Variable), 1u); // the open form is untouched
 
