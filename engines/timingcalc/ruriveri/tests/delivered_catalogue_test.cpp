@@ -69,7 +69,7 @@ protected:
                                       platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) / "data" /
                                                               "messzahn.txt")
                                           .value());
-        LoadMessageFile(messages, catalogue.directory() / "messzahn.txt");
+        common::LoadMessageFile(messages, catalogue.directory() / "messzahn.txt");
         context.protocol = &protocol;
         context.messages = &messages;
         context.programDirectory = catalogue.directory();
@@ -77,9 +77,9 @@ protected:
     }
 
     testing::CatalogueSession catalogue{testing::CatalogueSession::Content::SuiteCatalogue};
-    testing::RecordingMessages boxes;
+    common::testing::RecordingMessages boxes;
     platform::TextModeFile protocol;
-    MessageFile messages{kTimingMessageLayout};
+    common::MessageFile messages{common::kTimingMessageLayout};
     DesignContext context;
 };
 
@@ -127,7 +127,7 @@ namespace {
 TEST(TimingDeliveredTeeth, StayBelowTheReadersCapacity) {
     testing::CatalogueSession catalogue{testing::CatalogueSession::Content::SuiteCatalogue};
     catalogue.open();
-    testing::RecordingMessages boxes;
+    common::testing::RecordingMessages boxes;
     for (const TimingProfileSlot& profile : kTimingProfileTable) {
         SCOPED_TRACE(profile.displayName);
         std::vector<int> teeth;

@@ -5,8 +5,8 @@
 
 #include "engines/common/pricefiles/vbelt_price_files.h"
 #include "engines/common/shell/design_context.h"
-#include "engines/common/shell/message_file.h"
-#include "engines/common/shell/tests/recording_messages.h"
+#include "common/message_file.h"
+#include "common/testing/recording_messages.h"
 #include "engines/common/vbeltdata/vbelt_sections.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
@@ -78,8 +78,8 @@ protected:
         const std::filesystem::path data = std::filesystem::path(SUITE_SOURCE_DIR) / "data";
         std::filesystem::copy(data / "PREIS", *dir_ / "PREIS");
         std::filesystem::create_directories(*dir_ / "RESULTAT");
-        messages_ = std::make_unique<MessageFile>();
-        LoadMessageFile(*messages_, data / "messkeil.txt");
+        messages_ = std::make_unique<common::MessageFile>();
+        common::LoadMessageFile(*messages_, data / "messkeil.txt");
     }
     static void TearDownTestSuite() {
         messages_.reset();
@@ -98,13 +98,13 @@ protected:
     static PriceFileContext priceContext() { return {dir_->path(), nullptr, messages_.get()}; }
 
     static std::unique_ptr<platform::testing::TempDir> dir_;
-    static std::unique_ptr<MessageFile> messages_;
+    static std::unique_ptr<common::MessageFile> messages_;
     platform::TextModeFile protocol;
-    testing::RecordingMessages shown;
+    common::testing::RecordingMessages shown;
 };
 
 std::unique_ptr<platform::testing::TempDir> DeliveredCatalogue::dir_;
-std::unique_ptr<MessageFile> DeliveredCatalogue::messages_;
+std::unique_ptr<common::MessageFile> DeliveredCatalogue::messages_;
 
 TEST_P(DeliveredCatalogue, FindsADriveWithCataloguePulleysAndLengths) {
     const Drive& drive = *GetParam().drive;
