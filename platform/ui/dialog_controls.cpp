@@ -35,7 +35,12 @@ std::string truncated(std::string_view text, int limit) {
 
 } // namespace
 
-bool Dialog::hasControl(int id) const { return d->window && d->controls.count(id) != 0; }
+bool Dialog::hasControl(int id) const { return d->window && d->find(id) != nullptr; }
+
+// A label shows its mnemonic marks while it has a buddy to move to, as on Windows.
+static void setLabelText(QLabel* label, const QString& text) {
+    label->setText(label->buddy() ? text : withoutMnemonics(text));
+}
 
 Result<ControlKind> Dialog::controlKind(int id) const {
     auto c = d->control(id, "controlKind");
@@ -57,7 +62,7 @@ Status Dialog::setText(int id, std::string_view text) {
         }
         // A text set by the program notifies as one typed, even when it is unchanged.
         d->notify(id, Notification::Update);
-        if (d->controls.count(id))
+        if (d->find(id))
             d->notify(id, Notification::Change);
         return {};
     }
@@ -67,7 +72,7 @@ Status Dialog::setText(int id, std::string_view text) {
             edit->setPlainText(fromCrLf(c.toQt(truncated(text, c.limit))));
         }
         d->notify(id, Notification::Update);
-        if (d->controls.count(id))
+        if (d->find(id))
             d->notify(id, Notification::Change);
         return {};
     }
@@ -83,7 +88,7 @@ Status Dialog::setText(int id, std::string_view text) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (c.kind == ControlKind::Picture)
             return d->failure("setText", id, "a picture shows a bitmap, not a text");
-        label->setText(withoutMnemonics(shown));
+        setLabelText(label, shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(shown);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -138,14 +143,14 @@ Result<bool> Dialog::isChecked(int id) const {
 Status Dialog::checkRadio(int firstId, int lastId, int checkId) {
     if (!hasControl(checkId))
         return d->failure("checkRadio", checkId, "no such control");
-    for (auto& [id, c] : d->controls) {
-        if (id < firstId || id > lastId)
+    for (const auto& c : d->controls) {
+        if (c->id < firstId || c->id > lastId)
             continue;
-        if (c.kind != ControlKind::RadioButton && c.kind != ControlKind::CheckBox)
+        if (c->kind != ControlKind::RadioButton && c->kind != ControlKind::CheckBox)
             continue;
-        auto* button = static_cast<QAbstractButton*>(c.widget);
+        auto* button = static_cast<QAbstractButton*>(c->widget);
         QSignalBlocker block(button);
-        button->setChecked(id == checkId);
+        button->setChecked(c->id == checkId);
     }
     return {};
 }
@@ -155,11 +160,8 @@ Result<std::vector<int>> Dialog::radioGroup(int firstId) const {
     if (!found)
         return Error{found.error()};
     std::vector<int> ids;
-    for (int id : d->order) {
-        const Control& c = d->controls.at(id);
-        if (c.kind == ControlKind::RadioButton && c.radioGroup == (*found)->radioGroup)
-            ids.push_back(id);
-    }
+    for (const Control* c : d->radioGroupMembers((*found)->radioGroup))
+        ids.push_back(c->id);
     return ids;
 }
 
@@ -208,9 +210,9 @@ int Dialog::focusedControl() const {
     QWidget* focus = d->window->focusWidget();
     if (!focus)
         return -1;
-    for (const auto& [id, c] : d->controls)
-        if (c.widget == focus || c.widget->isAncestorOf(focus))
-            return id;
+    for (const auto& c : d->controls)
+        if (c->widget == focus || c->widget->isAncestorOf(focus))
+            return c->id;
     return -1;
 }
 
@@ -289,8 +291,10 @@ Status Dialog::setFont(int id, const FontSpec& font) {
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(c.widget))
             plain->setPlainText(fromCrLf(c.toQt(*current)));
         else if (auto* label = qobject_cast<QLabel*>(c.widget))
-            label->setText(withoutMnemonics(c.toQt(c.text)));
+            setLabelText(label, c.toQt(c.text));
     }
+    if (c.kind == ControlKind::ListBox)
+        d->fitListBoxHeight(c);
     return {};
 }
 
@@ -344,6 +348,10 @@ Status Dialog::setControlRect(int id, const Rect& rect) {
     if (!found)
         return Error{found.error()};
     (*found)->widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    if ((*found)->kind == ControlKind::ListBox) {
+        (*found)->templateHeight = rect.height();
+        d->fitListBoxHeight(**found);
+    }
     return {};
 }
 

@@ -1,6 +1,8 @@
 // Dialog templates as data: size and control positions in dialog units, control kinds, ids, texts, styles.
 #pragma once
 
+#include "platform/ui/geometry.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -105,5 +107,9 @@ BaseUnits baseUnitsFor(const DialogFont& font);
 // Dialog units to pixels, rounded to the nearest pixel.
 int unitsToPixelsX(const BaseUnits& units, int dialogUnits);
 int unitsToPixelsY(const BaseUnits& units, int dialogUnits);
+
+// The pixel rectangle of a control at `x`, `y` of `width` x `height` dialog units. Its four edges are converted
+// each (not its size), so controls that touch in dialog units touch in pixels and never overlap.
+Rect dialogUnitsToPixels(const BaseUnits& units, int x, int y, int width, int height);
 
 } // namespace platform::ui
