@@ -16,6 +16,7 @@
 #include "engines/common/window/wait_dialog.h"
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "platform/base/numbers.h"
+#include "platform/base/string_table.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 
@@ -63,6 +64,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     ExchangeSession exchange;
     deleteFilesOfEarlierRun(profile);
     const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    platform::programStrings().setLanguage(language); // message boxes without caption speak it
     MessageFile messages(kTimingMessageLayout);
     if (!loadEngineMessages(profile, language, messages))
         return 1;

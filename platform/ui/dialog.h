@@ -142,6 +142,9 @@ public:
     Result<ControlKind> controlKind(int id) const;
     Status setText(int id, std::string_view text); // Windows-1252; edits notify Update and Change
     Result<std::string> text(int id) const;
+    // Statics: the number of lines their text takes at the control's width and font, wrapped as shown (1 for an
+    // empty text).
+    Result<int> textLineCount(int id) const;
     Status setInt(int id, int value);
     Result<int> intValue(int id) const; // the number at the front of the text (0 when none)
     Status setCheck(int id, bool checked);

@@ -6,11 +6,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace platform::ui {
 namespace {
@@ -112,6 +115,20 @@ Result<std::string> Dialog::text(int id) const {
     if (auto* combo = qobject_cast<QComboBox*>(c.widget))
         return c.fromQt(combo->currentText());
     return c.text;
+}
+
+Result<int> Dialog::textLineCount(int id) const {
+    auto found = d->controlOf(id, "textLineCount", {ControlKind::Static});
+    if (!found)
+        return Error{found.error()};
+    auto* label = qobject_cast<QLabel*>((*found)->widget);
+    if (!label)
+        return d->failure("textLineCount", id, "an owner-drawn static has no text of its own");
+    const QFontMetrics metrics(label->font());
+    const QRect area(0, 0, std::max(1, label->contentsRect().width()), 1 << 20);
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int height = metrics.boundingRect(area, flags, label->text()).height();
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(height) / metrics.lineSpacing())));
 }
 
 Status Dialog::setInt(int id, int value) { return setText(id, std::to_string(value)); }

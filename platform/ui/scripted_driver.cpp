@@ -7,6 +7,7 @@
 #include "platform/base/text_file.h"
 #include "platform/ui/driver_hooks.h"
 
+#include <QMessageBox>
 #include <QString>
 
 #include <cstdlib>
@@ -78,6 +79,12 @@ Result<Step> parseStep(const ScriptLine& line) {
         return Step([](DialogDriver& d) { d.escape(); return Status(); });
     if (w == "close")
         return Step([](DialogDriver& d) { d.closeBox(); return Status(); });
+    if (w == "alt") {
+        if (line.rest.size() != 1)
+            return Error{"alt needs one letter"};
+        const char letter = line.rest[0];
+        return Step([letter](DialogDriver& d) { d.altKey(letter); return Status(); });
+    }
     if (w == "capture") {
         if (line.rest.empty())
             return Error{"capture needs a file name"};
@@ -128,8 +135,8 @@ ScriptedDriver& ScriptedDriver::onDialog(std::string templateName, Actions actio
     return *this;
 }
 
-ScriptedDriver& ScriptedDriver::answerMessageBox(int answer) {
-    answers_.push_back(answer);
+ScriptedDriver& ScriptedDriver::answerMessageBox(int answer, BoxActions actions) {
+    answers_.push_back({answer, std::move(actions)});
     return *this;
 }
 
@@ -172,17 +179,26 @@ void ScriptedDriver::dialogShown(Dialog& dialog) {
     }
 }
 
-int ScriptedDriver::messageBoxShown(ShownMessageBox box) {
+int ScriptedDriver::messageBoxShown(ShownMessageBox shown, QMessageBox& box) {
     if (answers_.empty()) {
-        box.answer = defaultAnswer(box.buttons);
-        fail("unexpected message box \"" + box.text + "\"");
+        shown.answer = defaultAnswer(shown.buttons);
+        fail("unexpected message box \"" + shown.text + "\"");
     } else {
-        box.answer = answers_.front();
+        AnswerEntry entry = std::move(answers_.front());
         answers_.pop_front();
+        shown.answer = entry.answer;
+        if (entry.actions) {
+            box.show();
+            MessageBoxDriver driver(box);
+            entry.actions(driver);
+            if (driver.answered())
+                shown.answer = messageBoxAnswer(box, shown.buttons);
+            box.hide();
+        }
     }
-    record("messagebox " + box.caption + " | " + box.text + " -> " + answerName(box.answer));
-    messageBoxes_.push_back(box);
-    return box.answer;
+    record("messagebox " + shown.caption + " | " + shown.text + " -> " + answerName(shown.answer));
+    messageBoxes_.push_back(shown);
+    return shown.answer;
 }
 
 void ScriptedDriver::beepHeard() {
@@ -196,6 +212,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
     std::string line;
     int number = 0;
     std::vector<Step>* steps = nullptr;
+    std::vector<std::filesystem::path>* boxCaptures = nullptr;
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -209,6 +226,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                 return Error{where + "dialog needs a template name"};
             auto shared = std::make_shared<std::vector<Step>>();
             steps = shared.get();
+            boxCaptures = nullptr;
             ScriptedDriver* self = driver.get();
             driver->onDialog(parsed.rest, [shared, self](DialogDriver& d) {
                 for (const Step& step : *shared) {
@@ -221,7 +239,6 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             continue;
         }
         if (parsed.word == "messagebox") {
-            steps = nullptr;
             static const std::pair<const char*, int> kAnswers[] = {
                 {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
             int answer = 0;
@@ -230,7 +247,19 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                     answer = value;
             if (!answer)
                 return Error{where + "messagebox needs ok, cancel, yes or no"};
-            driver->answerMessageBox(answer);
+            auto captures = std::make_shared<std::vector<std::filesystem::path>>();
+            boxCaptures = captures.get();
+            steps = nullptr;
+            ScriptedDriver* self = driver.get();
+            driver->answerMessageBox(answer, [captures, self](MessageBoxDriver& d) {
+                for (const auto& file : *captures)
+                    if (Status status = d.capture(file); !status)
+                        self->fail(status.error());
+            });
+            continue;
+        }
+        if (boxCaptures && parsed.word == "capture" && !parsed.rest.empty()) {
+            boxCaptures->push_back(parsed.rest);
             continue;
         }
         if (!steps)
@@ -266,10 +295,10 @@ void dialogShown(Dialog& dialog) {
 }
 
 std::optional<int> messageBoxShown(const std::string& text, const std::string& caption, MessageButtons buttons,
-                                   MessageIcon icon) {
+                                   MessageIcon icon, QMessageBox& box) {
     if (!activeDriver)
         return std::nullopt;
-    return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK});
+    return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK}, box);
 }
 
 bool beepHeard() {

@@ -12,7 +12,8 @@
 // Each onDialog entry serves the next opening of that template (names compared without regard to case), in the
 // order queued. A modal dialog that opens without an entry, or that is still open after its actions, is recorded
 // as a failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
-// box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others).
+// box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An
+// answer may carry actions on the shown box (keys, capture); a key that closes the box gives the answer.
 //
 // A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
 // launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,
@@ -29,7 +30,9 @@
 //     selecttext <id> <text>     selects the item with that text
 //     capture <file.png>         saves a picture of the dialog
 //     enter | escape | close     the Enter key, the Escape key, the close box
-//     messagebox ok|cancel|yes|no   the answer to the next message box
+//     alt <letter>               the mnemonic Alt+<letter>
+//     messagebox ok|cancel|yes|no   the answer to the next message box; "capture <file.png>" lines that follow
+//                                save pictures of that box
 //
 // The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
 // "beep", "failure <what>".
@@ -40,6 +43,8 @@
 #include "platform/ui/message_box.h"
 
 #include <QImage>
+
+class QMessageBox;
 
 #include <deque>
 #include <filesystem>
@@ -68,6 +73,8 @@ public:
     void enter();
     void escape();
     void closeBox();
+    // Alt+`letter` as the keyboard sends it, through the window's mnemonics.
+    void altKey(char letter);
     Result<QImage> grab() const;
     Status capture(const std::filesystem::path& pngFile) const;
 
@@ -75,9 +82,25 @@ private:
     Dialog& dialog_;
 };
 
+// Acts on a shown message box as a user would.
+class MessageBoxDriver {
+public:
+    explicit MessageBoxDriver(QMessageBox& box) : box_(box) {}
+    void enter();
+    void escape();
+    // Whether a key closed the box.
+    bool answered() const;
+    Result<QImage> grab() const;
+    Status capture(const std::filesystem::path& pngFile) const;
+
+private:
+    QMessageBox& box_;
+};
+
 class ScriptedDriver {
 public:
     using Actions = std::function<void(DialogDriver&)>;
+    using BoxActions = std::function<void(MessageBoxDriver&)>;
 
     struct ShownMessageBox {
         std::string text;
@@ -94,7 +117,9 @@ public:
     ScriptedDriver& operator=(const ScriptedDriver&) = delete;
 
     ScriptedDriver& onDialog(std::string templateName, Actions actions);
-    ScriptedDriver& answerMessageBox(int answer);
+    // The answer to the next message box; `actions` run on the shown box first, and a key of theirs that closes
+    // the box answers instead.
+    ScriptedDriver& answerMessageBox(int answer, BoxActions actions = {});
     // Appends every event to `file` (UTF-8).
     void setLogFile(const std::filesystem::path& file);
 
@@ -116,7 +141,7 @@ public:
 
     // Called by the layer.
     void dialogShown(Dialog& dialog);
-    int messageBoxShown(ShownMessageBox box);
+    int messageBoxShown(ShownMessageBox shown, QMessageBox& box);
     void beepHeard();
 
 private:
@@ -129,7 +154,11 @@ private:
     };
     ScriptedDriver* previous_ = nullptr;
     std::deque<DialogEntry> dialogs_;
-    std::deque<int> answers_;
+    struct AnswerEntry {
+        int answer = IDOK;
+        BoxActions actions;
+    };
+    std::deque<AnswerEntry> answers_;
     std::vector<std::string> shownDialogs_;
     std::vector<ShownMessageBox> messageBoxes_;
     std::vector<std::string> failures_;

@@ -308,7 +308,7 @@ TEST_F(ScriptedEngineRun, ResultsTableThatCannotStartIsReportedAndTheExchangeEnd
         const Engine* engine;
         const char* expected; // in the message box line of the log
     };
-    for (const Case& c : {Case{&kVBelt, "Error | Error: vbtable.exe Update not found or not enough memory! -> "},
+    for (const Case& c : {Case{&kVBelt, "Fehler | Error: vbtable.exe Update not found or not enough memory! -> "},
                           Case{&kRibbed, "Error CreateProcess | Error = "},
                           Case{&kTiming, "| Fehler bei Start von Programm tbtable.exe -> "}}) {
         SCOPED_TRACE(c.engine->program);
