@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <array>
+
 // Qt's own entry for a key press that may be a shortcut (as the Qt test library uses it).
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString& text = QString(), bool autorep = false,
@@ -107,6 +109,10 @@ Status DialogDriver::pressKey(int id, int virtualKey) {
         key = Qt::Key_Return;
     else if (virtualKey == 27)
         key = Qt::Key_Escape;
+    else if (virtualKey == 9)
+        key = Qt::Key_Tab;
+    else if (virtualKey >= 37 && virtualKey <= 40)
+        key = std::array{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}[static_cast<size_t>(virtualKey - 37)];
     else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
         key = virtualKey;
     else
@@ -202,6 +208,11 @@ void DialogDriver::altKey(char letter) {
     QWidget* w = dialog_.qtWidget();
     if (!w)
         return;
+    if (!w->isActiveWindow()) {
+        // Mnemonics act in the active window only, as the keyboard's focus is there.
+        w->activateWindow();
+        QCoreApplication::processEvents();
+    }
     QWidget* target = w->focusWidget() ? w->focusWidget() : w;
     const int key = QChar(letter).toUpper().unicode();
     const QString text(QChar(letter).toLower());

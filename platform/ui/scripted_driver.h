@@ -23,7 +23,7 @@
 //                                opening of <template>
 //     text <id> <text>           sets the text as if typed in one go (notifies)
 //     type <id> <text>           types the text key by key through the control's keystroke filters
-//     key <id> <virtual key>     presses a key (112 = F1) on the control
+//     key <id> <virtual key>     presses a key (112 = F1, 9 = Tab, 40 = Down) on the control
 //     check <id> 0|1             clicks a check box or radio button when its state differs
 //     click <id>                 clicks a button (also check boxes and radio buttons)
 //     select <id> <index>        selects an item of a list or combo box as the user does
@@ -64,7 +64,7 @@ public:
 
     Status setText(int id, std::string_view text); // Windows-1252
     Status type(int id, std::string_view text);    // Windows-1252, key by key
-    Status pressKey(int id, int virtualKey);
+    Status pressKey(int id, int virtualKey); // F1..F24, 8, 9 (Tab), 13, 27, 37..40 (arrows), letters, digits
     Status check(int id, bool checked);
     Status click(int id);
     Status select(int id, int index);
@@ -86,6 +86,7 @@ private:
 class MessageBoxDriver {
 public:
     explicit MessageBoxDriver(QMessageBox& box) : box_(box) {}
+    QMessageBox& box() { return box_; }
     void enter();
     void escape();
     // Whether a key closed the box.
