@@ -94,6 +94,29 @@ private:
     int index_;
 };
 
+// A group box as Windows draws one: an etched frame whose top line runs through the middle of the title.
+class FramedGroupBox : public QGroupBox {
+public:
+    FramedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (title().isEmpty())
+            return;
+        const int left = metrics.averageCharWidth();
+        const QRect text(left, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        style()->drawItemText(&painter, text, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
 // The items of an owner-drawn list box, painted by the dialog procedure.
 class OwnerDrawDelegate : public QStyledItemDelegate {
 public:
@@ -458,7 +481,7 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
                 widget = new OwnerDrawn<QGroupBox>(*w, index);
                 static_cast<QGroupBox*>(widget)->setTitle(withoutMnemonics(text));
             } else {
-                widget = new QGroupBox(withoutMnemonics(text), w);
+                widget = new FramedGroupBox(withoutMnemonics(text), w);
             }
             // Group boxes only frame other controls: clicks go through to what lies below.
             widget->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -19,7 +19,7 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 enum class ControlKind {
-    Static,          // a label; text alignment by style
+    Static,          // a label; text alignment by style; "&x" marks Alt+x, which moves to the next input control
     Picture,         // a static that shows the bitmap named by its text (see bitmaps.h)
     Frame,           // an etched line or rectangle
     Edit,            // single or multi-line edit
@@ -28,8 +28,8 @@ enum class ControlKind {
     OwnerDrawButton, // a button painted by the dialog's drawItem
     CheckBox,
     RadioButton,
-    GroupBox,
-    ListBox,
+    GroupBox,        // a frame with its title in the top line, behind the controls it frames; takes no clicks
+    ListBox,         // its height cut to whole lines of its font
     ComboBox,        // drop-down list, or drop-down with an edit (style ComboEdit)
     ScrollBar,       // horizontal unless style Vertical
     ListView,        // report-style list with columns

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace platform::ui {
 namespace {
 
@@ -305,11 +307,18 @@ TEST_F(MessageBoxTest, UsesTheDialogsFontAndIsCapturedAsPicture) {
     QFont font;
     auto script = ScriptedDriver::fromScript("messagebox yes\ncapture " + png.string() + "\n");
     ASSERT_TRUE(script) << script.error();
-    (*script)->answerMessageBox(IDOK, [&](MessageBoxDriver& box) { font = box.box().font(); });
+    (*script)->answerMessageBox(IDOK, [&](MessageBoxDriver& box) {
+        font = box.box().font();
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+            box.capture(std::filesystem::path(keep) / "message_box.png");
+    });
     EXPECT_EQ(messageBox(nullptr, "Eine l\xE4ngere Meldung", "Titel", MessageButtons::YesNo, MessageIcon::Question),
               IDYES);
     EXPECT_EQ(messageBox(nullptr, "x", "y"), IDOK);
     EXPECT_TRUE((*script)->failures().empty());
+    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / "message_box_yes_no.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     const QImage image(QString::fromStdString(png.string()));
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 50);

@@ -5,7 +5,12 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace engines {
 namespace {
@@ -34,6 +39,30 @@ TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightA
         EXPECT_EQ(RunNewCalcDialog(profile, 40, pulleys, lengths), c.expected) << "focus on " << c.focus;
         EXPECT_EQ(pulleys, 1);
         EXPECT_TRUE(driver.failures().empty());
+    }
+}
+
+TEST(NewCalcDialogTest, EveryLanguageShowsItsButtonsAndOptionsClearOfTheGroupBox) {
+    platform::ui::testing::testApplication();
+    registerEngineTemplates(EngineKind::Timing);
+    const EngineProfile& profile = engineProfile(EngineKind::Timing);
+    for (int language : {40, 30, 36, 112, 109}) {
+        const std::string name = newCalcDialogName(profile, language);
+        platform::ui::ScriptedDriver driver;
+        driver.onDialog(name, [&](DialogDriver& d) {
+            platform::ui::Dialog& dialog = d.dialog();
+            for (int id : {engine_control::kStandardPulleysOnly, engine_control::kStandardLengthsOnly}) {
+                const auto r = dialog.controlRect(id).value();
+                QWidget* hit = dialog.qtWidget()->childAt(r.left + 4, r.top + r.height() / 2);
+                EXPECT_NE(qobject_cast<QCheckBox*>(hit), nullptr) << name << " " << id;
+            }
+            if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+                d.capture(std::filesystem::path(keep) / (name + ".png"));
+            d.click(IDCANCEL);
+        });
+        int pulleys = 1, lengths = 0;
+        EXPECT_EQ(RunNewCalcDialog(profile, language, pulleys, lengths), kCancelCalculation);
+        EXPECT_TRUE(driver.failures().empty()) << name;
     }
 }
 
