@@ -119,6 +119,12 @@ void Dialog::Impl::destroyWindow(Deletion deletion) {
 
 DialogWindow::DialogWindow(Dialog::Impl& dialogImpl, QWidget* parent) : QDialog(parent), impl_(&dialogImpl) {}
 
+DialogWindow::~DialogWindow() {
+    // The controls go while this window is still whole, so that their last events find it (detached).
+    impl_ = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 void DialogWindow::detach() {
     impl_ = nullptr;
     // The controls' signals, the event filters and the owner-drawn helpers all reach the dialog through this

@@ -88,6 +88,7 @@ struct Dialog::Impl {
 class DialogWindow : public QDialog {
 public:
     DialogWindow(Dialog::Impl& impl, QWidget* parent);
+    ~DialogWindow() override;
     // The dialog of this window, or nullptr once detached.
     Dialog::Impl* dialog() const { return impl_; }
     void detach();
