@@ -49,10 +49,10 @@ DialogTemplate keyboardTemplate() {
     t.controls = {
         {-1, ControlKind::Static, "&Name:", 5, 5, 40, 10, 0},
         {101, ControlKind::Edit, "", 50, 5, 60, 12, style::Border},
-        {-1, ControlKind::GroupBox, "Kind", 5, 20, 110, 50, 0},
         {11, ControlKind::RadioButton, "One", 10, 30, 40, 10, style::Automatic | style::GroupStart},
         {12, ControlKind::RadioButton, "Two", 10, 42, 40, 10, style::Automatic},
         {13, ControlKind::RadioButton, "Three", 10, 54, 40, 10, style::Automatic},
+        {-1, ControlKind::GroupBox, "Kind", 5, 20, 110, 50, 0}, // after its buttons, as resource files list them
         {-1, ControlKind::Static, "&Wert:", 5, 75, 40, 10, 0},
         {102, ControlKind::Edit, "", 50, 75, 60, 12, style::Border},
         {20, ControlKind::CheckBox, "Check", 120, 30, 60, 10, style::Automatic},
@@ -181,8 +181,8 @@ TEST_F(WindowsBehaviourTest, AltAndTheMnemonicOfALabelMoveToTheControlAfterIt) {
 }
 
 TEST_F(WindowsBehaviourTest, EveryControlWithoutIdIsKeptAndGroupBoxesLetClicksThrough) {
-    // The group box "Kind" (id -1) lies over the radio buttons in template order; a click on a button's place
-    // must reach the button.
+    // The group box "Kind" (id -1) comes after its radio buttons in the template, and another control without id
+    // after it; a click on a button's place must reach the button.
     run([&](DialogDriver& d) {
         QWidget* window = d.dialog().qtWidget();
         const Rect r = d.dialog().controlRect(13).value();
