@@ -16,6 +16,7 @@
 #include "engines/timingcalc/power_entry_dialog.h"
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "platform/base/numbers.h"
+#include "platform/base/string_table.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 
@@ -74,6 +75,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
         return 1;
     deleteFilesOfEarlierRun(profile);
     const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    platform::programStrings().setLanguage(language); // message boxes without caption speak it
     common::MessageFile messages(common::kTimingMessageLayout);
     if (!loadEngineMessages(profile, language, messages))
         return 1;

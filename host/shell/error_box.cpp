@@ -18,18 +18,22 @@ class ErrorBoxProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(platform::ui::Dialog& box) override {
         CentreDialog(box, 0);
+        box.setCaption(ErrorCaption);
+        if (DialogTextFont)
+            box.setFont(kMessageControl, *DialogTextFont);
+        box.setText(kMessageControl, MessageBuffer);
+        // The box grows with the lines the text is shown in: its line feeds and the wraps of long lines (a long
+        // text without line feeds would be cut otherwise).
         const int lineFeeds = static_cast<int>(std::count(MessageBuffer, MessageBuffer + std::strlen(MessageBuffer), '\n'));
+        const auto wrapped = box.textLineCount(kMessageControl);
+        const int shownLines = std::max(lineFeeds + 1, wrapped ? *wrapped : 1);
         const platform::ui::Rect centred = box.windowRect();
-        const int height = errorBoxHeight(lineFeeds);
+        const int height = errorBoxHeight(shownLines - 1);
         // Re-centred for the new height; moving the top down by half of it would push tall boxes off the view.
         const int top = centred.top + centred.height() / 2 - height / 2;
         box.setWindowRect({centred.left, top, centred.right, top + height});
         if (auto label = box.controlRect(kMessageControl))
             box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)});
-        box.setCaption(ErrorCaption);
-        if (DialogTextFont)
-            box.setFont(kMessageControl, *DialogTextFont);
-        box.setText(kMessageControl, MessageBuffer);
     }
     void command(platform::ui::Dialog& box, int id, platform::ui::Notification) override {
         if (id == platform::ui::IDOK || id == platform::ui::IDCANCEL)
@@ -39,7 +43,7 @@ public:
 
 } // namespace
 
-int errorBoxHeight(int lineFeeds) { return 120 + 20 * lineFeeds; }
+int errorBoxHeight(int extraLines) { return 120 + 20 * extraLines; }
 
 int ShowError(const platform::ui::Window* owner, const char* text, const char* caption) {
     platform::ui::beep();

@@ -68,13 +68,26 @@ Error Dialog::Impl::failure(std::string_view operation, int id, std::string_view
                  std::string(why)};
 }
 
+Control* Dialog::Impl::find(int id) const {
+    for (const auto& c : controls)
+        if (c->id == id)
+            return c.get();
+    return nullptr;
+}
+
+Control* Dialog::Impl::at(int index) const {
+    if (index < 0 || index >= static_cast<int>(controls.size()))
+        return nullptr;
+    return controls[static_cast<size_t>(index)].get();
+}
+
 Result<Control*> Dialog::Impl::control(int id, std::string_view operation) const {
     if (!window)
         return failure(operation, id, "the dialog is not open");
-    auto it = controls.find(id);
-    if (it == controls.end())
+    Control* found = find(id);
+    if (!found)
         return failure(operation, id, "no such control");
-    return const_cast<Control*>(&it->second);
+    return found;
 }
 
 Result<Control*> Dialog::Impl::controlOf(int id, std::string_view operation,
@@ -90,27 +103,64 @@ Result<Control*> Dialog::Impl::controlOf(int id, std::string_view operation,
 
 void Dialog::Impl::notify(int id, Notification code) { proc().command(*self, id, code); }
 
-void Dialog::Impl::destroyWindow() {
-    controls.clear();
-    order.clear();
-    if (!window)
+void Dialog::Impl::destroyWindow(Deletion deletion) {
+    if (!window) {
+        controls.clear();
         return;
+    }
     DialogWindow* w = window;
     window = nullptr;
+    w->detach();
     w->hide();
-    w->deleteLater();
+    controls.clear();
+    if (deletion == Deletion::Immediate)
+        delete w;
+    else
+        w->deleteLater();
 }
 
-DialogWindow::DialogWindow(Dialog::Impl& dialogImpl, QWidget* parent) : QDialog(parent), impl(dialogImpl) {}
+DialogWindow::DialogWindow(Dialog::Impl& dialogImpl, QWidget* parent) : QDialog(parent), impl_(&dialogImpl) {}
+
+DialogWindow::~DialogWindow() {
+    // The controls go while this window is still whole, so that their last events find it (detached).
+    impl_ = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void DialogWindow::detach() {
+    impl_ = nullptr;
+    // The controls' signals, the event filters and the owner-drawn helpers all reach the dialog through this
+    // window: the filters and helpers find it detached, the signal connections are cut.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+// The push button control that `widget` is, or nullptr.
+static const Control* pushButtonOf(const Dialog::Impl& impl, const QWidget* widget) {
+    for (const auto& c : impl.controls) {
+        const bool push = c->kind == ControlKind::PushButton || c->kind == ControlKind::DefaultButton ||
+                          c->kind == ControlKind::OwnerDrawButton;
+        if (push && c->widget == widget)
+            return c.get();
+    }
+    return nullptr;
+}
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (!impl_) {
+        event->ignore();
+        return;
+    }
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        impl.notify(impl.defaultId, Notification::Clicked);
+        // As on Windows: the focused push button, else the default button.
+        const Control* focused = pushButtonOf(*impl_, focusWidget());
+        const int id = focused && focused->widget->isEnabled() ? focused->id : impl_->defaultId;
+        impl_->notify(id, Notification::Clicked);
         return;
     }
     if (plain && event->key() == Qt::Key_Escape) {
-        impl.notify(IDCANCEL, Notification::Clicked);
+        impl_->notify(IDCANCEL, Notification::Clicked);
         return;
     }
     QDialog::keyPressEvent(event);
@@ -119,19 +169,25 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog ends only through end(); the close box asks the procedure.
     event->ignore();
-    impl.proc().close(*impl.self);
+    if (impl_)
+        impl_->proc().close(*impl_->self);
 }
 
-void DialogWindow::reject() { impl.notify(IDCANCEL, Notification::Clicked); }
+void DialogWindow::reject() {
+    if (impl_)
+        impl_->notify(IDCANCEL, Notification::Clicked);
+}
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
+    if (!impl_)
+        return;
     // The procedure draws through the drawing layer into an image of the background, shown behind the controls.
     QImage image = canvas::makeCanvasImage(width(), height());
     image.fill(palette().color(QPalette::Window));
     {
         canvas::ImageCanvas background(image);
-        impl.proc().paint(*impl.self, background);
+        impl_->proc().paint(*impl_->self, background);
     }
     QPainter painter(this);
     painter.drawImage(event->rect(), image, event->rect());
@@ -183,9 +239,11 @@ Status Dialog::Impl::open(Mode how, const Window* owner) {
     ended = false;
     build(**tmpl, owner);
     QPointer<DialogWindow> built = window;
+    if (Control* first = firstFocus())
+        first->widget->setFocus(Qt::OtherFocusReason);
     proc().init(*self);
     if (ended || !built)
-        destroyWindow(); // ended during init: never shown
+        destroyWindow(Deletion::Immediate); // ended during init: never shown
     return {};
 }
 
@@ -195,15 +253,19 @@ Result<int> Dialog::runModal(const Window* owner) {
     QPointer<DialogWindow> window = d->window;
     if (!window)
         return d->result;
-    QTimer::singleShot(0, window, [this, window] {
-        if (window && d->window == window && !d->ended)
-            hooks::dialogShown(*this);
+    // The window, not the dialog, is asked when the timer fires: the dialog may be gone by then.
+    QTimer::singleShot(0, window, [window] {
+        Dialog::Impl* impl = window ? window->dialog() : nullptr;
+        if (impl && !impl->ended)
+            hooks::dialogShown(*impl->self);
     });
     d->inExec = true;
     window->exec();
     d->inExec = false;
+    // The window's event loop has returned, so none of its handlers runs: it goes at once, before a next
+    // dialog or message box could see it.
     if (d->window == window)
-        d->destroyWindow();
+        d->destroyWindow(Impl::Deletion::Immediate);
     return d->result;
 }
 
@@ -214,9 +276,9 @@ Status Dialog::createModeless(const Window* owner) {
     if (!window)
         return {};
     window->show();
-    QTimer::singleShot(0, window, [this, window] {
-        if (window && d->window == window)
-            hooks::dialogShown(*this);
+    QTimer::singleShot(0, window, [window] {
+        if (Dialog::Impl* impl = window ? window->dialog() : nullptr)
+            hooks::dialogShown(*impl->self);
     });
     return {};
 }

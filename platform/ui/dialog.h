@@ -80,7 +80,8 @@ public:
     virtual ~DialogProcedure() = default;
     // The dialog and its controls exist; not yet shown.
     virtual void init(Dialog& dialog) {}
-    // A control notified, or a command was sent (Enter sends the default button's id, Escape IDCANCEL).
+    // A control notified, or a command was sent (Enter sends the id of the focused push button, else the default
+    // button's; Escape sends IDCANCEL).
     virtual void command(Dialog& dialog, int id, Notification code) {}
     // The close box was used. By default sends IDCANCEL.
     virtual void close(Dialog& dialog);
@@ -153,6 +154,9 @@ public:
     Result<ControlKind> controlKind(int id) const;
     Status setText(int id, std::string_view text); // Windows-1252; edits notify Update and Change
     Result<std::string> text(int id) const;
+    // Statics: the number of lines their text takes at the control's width and font, wrapped as shown (1 for an
+    // empty text).
+    Result<int> textLineCount(int id) const;
     Status setInt(int id, int value);
     Result<int> intValue(int id) const; // the number at the front of the text (0 when none)
     Status setCheck(int id, bool checked);
@@ -164,6 +168,8 @@ public:
     Result<bool> isEnabled(int id) const;
     Status show(int id, bool visible);
     Result<bool> isShown(int id) const; // as last set, whether or not the dialog is visible
+    // The first focus is on the first control that takes input and is not a read-only edit (a radio group's
+    // checked button); init may move it. Tab follows template order with one stop per radio group.
     Status setFocus(int id);
     int focusedControl() const; // -1 when none
     Status setTextLimit(int id, int maxBytes); // 0 lifts the limit

@@ -60,86 +60,154 @@ void drawThroughCanvas(Dialog::Impl& impl, QPainter& painter, const QRect& rect,
     painter.drawImage(rect.topLeft(), image);
 }
 
+// The control at `index` of the dialog of `window`, with that dialog; nothing once the window is detached.
+struct LiveControl {
+    Dialog::Impl* impl = nullptr;
+    Control* control = nullptr;
+    explicit operator bool() const { return control != nullptr; }
+};
+LiveControl liveControl(const DialogWindow& window, int index) {
+    Dialog::Impl* impl = window.dialog();
+    Control* control = impl ? impl->at(index) : nullptr;
+    return {impl, control};
+}
+
 // A button or static painted by the dialog procedure.
 template <typename Base>
 class OwnerDrawn : public Base {
 public:
-    OwnerDrawn(Dialog::Impl& impl, int id, QWidget* parent) : Base(parent), impl_(impl), id_(id) {}
+    OwnerDrawn(DialogWindow& window, int index) : Base(&window), window_(window), index_(index) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        auto it = impl_.controls.find(id_);
-        if (it == impl_.controls.end())
+        auto live = liveControl(window_, index_);
+        if (!live)
             return;
         QPainter painter(this);
-        DrawItem item = drawItemOf(it->second, this->rect());
+        DrawItem item = drawItemOf(*live.control, this->rect());
         if constexpr (std::is_base_of_v<QAbstractButton, Base>)
             item.selected = this->isDown();
-        drawThroughCanvas(impl_, painter, this->rect(), this->palette().color(QPalette::Window), item);
+        drawThroughCanvas(*live.impl, painter, this->rect(), this->palette().color(QPalette::Window), item);
     }
 
 private:
-    Dialog::Impl& impl_;
-    int id_;
+    DialogWindow& window_;
+    int index_;
+};
+
+// A group box as Windows draws one: an etched frame whose top line runs through the middle of the title.
+class FramedGroupBox : public QGroupBox {
+public:
+    FramedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (title().isEmpty())
+            return;
+        const int left = metrics.averageCharWidth();
+        const QRect text(left, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        style()->drawItemText(&painter, text, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+    }
 };
 
 // The items of an owner-drawn list box, painted by the dialog procedure.
 class OwnerDrawDelegate : public QStyledItemDelegate {
 public:
-    OwnerDrawDelegate(Dialog::Impl& impl, int id, QObject* parent) : QStyledItemDelegate(parent), impl_(impl), id_(id) {}
+    OwnerDrawDelegate(DialogWindow& window, int controlIndex, QObject* parent)
+        : QStyledItemDelegate(parent), window_(window), index_(controlIndex) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        auto it = impl_.controls.find(id_);
-        if (it == impl_.controls.end())
+        auto live = liveControl(window_, index_);
+        if (!live)
             return;
-        DrawItem item = drawItemOf(it->second, option.rect);
+        DrawItem item = drawItemOf(*live.control, option.rect);
         item.itemIndex = index.row();
-        item.text = it->second.fromQt(index.data(Qt::DisplayRole).toString());
+        item.text = live.control->fromQt(index.data(Qt::DisplayRole).toString());
         item.itemData = index.data(Qt::UserRole).toLongLong();
         item.selected = option.state & QStyle::State_Selected;
         item.focused = option.state & QStyle::State_HasFocus;
         painter->save();
-        drawThroughCanvas(impl_, *painter, option.rect, option.palette.color(QPalette::Base), item);
+        drawThroughCanvas(*live.impl, *painter, option.rect, option.palette.color(QPalette::Base), item);
         painter->restore();
     }
 
 private:
-    Dialog::Impl& impl_;
-    int id_;
+    DialogWindow& window_;
+    int index_;
 };
+
+// Moves the focus inside the radio group of `control` by an arrow key, as on Windows: to the next or previous
+// enabled button of the group (round), which is clicked. False when the key is no arrow key.
+bool moveInRadioGroup(Dialog::Impl& impl, const Control& control, int key) {
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    else if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    if (step == 0)
+        return false;
+    const std::vector<Control*> group = impl.radioGroupMembers(control.radioGroup);
+    const int size = static_cast<int>(group.size());
+    int position = 0;
+    while (position < size && group[static_cast<size_t>(position)] != &control)
+        ++position;
+    for (int n = 1; n < size; ++n) {
+        Control* next = group[static_cast<size_t>(((position + step * n) % size + size) % size)];
+        if (!takesFocus(*next))
+            continue;
+        next->widget->setFocus(Qt::OtherFocusReason);
+        static_cast<QAbstractButton*>(next->widget)->click();
+        return true;
+    }
+    return true;
+}
 
 // Sees every keystroke and focus change of a control before the control does.
 class ControlEventFilter : public QObject {
 public:
-    ControlEventFilter(Dialog::Impl& impl, int id, QObject* parent) : QObject(parent), impl_(impl), id_(id) {}
+    ControlEventFilter(DialogWindow& window, int index, QObject* parent)
+        : QObject(parent), window_(window), index_(index) {}
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        auto it = impl_.controls.find(id_);
-        if (it == impl_.controls.end())
+        auto live = liveControl(window_, index_);
+        if (!live)
             return false;
-        Control& control = it->second;
+        Dialog::Impl& impl = *live.impl;
+        Control& control = *live.control;
+        const int id = control.id;
         if (event->type() == QEvent::FocusOut &&
             (control.kind == ControlKind::Edit || control.kind == ControlKind::ComboBox)) {
             auto* focusEvent = static_cast<QFocusEvent*>(event);
             if (focusEvent->reason() != Qt::PopupFocusReason)
-                impl_.notify(id_, Notification::KillFocus);
+                impl.notify(id, Notification::KillFocus);
             return false;
         }
         if (event->type() == QEvent::FocusIn && control.kind == ControlKind::Edit) {
-            impl_.notify(id_, Notification::SetFocus);
+            impl.notify(id, Notification::SetFocus);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
             return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (control.kind == ControlKind::RadioButton && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return moveInRadioGroup(impl, control, key->key());
         bool consumed = false;
-        impl_.runFilters(control, target, event, consumed);
+        impl.runFilters(control, target, event, consumed);
         return consumed;
     }
 
 private:
-    Dialog::Impl& impl_;
-    int id_;
+    DialogWindow& window_;
+    int index_;
 };
 
 int virtualKeyOf(const QKeyEvent& event) {
@@ -217,6 +285,7 @@ void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, 
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return;
     QPointer<QObject> alive = target;
+    const int index = control.index; // the filters may close the dialog and take `control` with it
     if (!control.filters.empty()) {
         KeyStroke down{KeyStroke::Kind::KeyDown, virtualKeyOf(*key)};
         if (!passesFilters(*self, control, down)) {
@@ -224,12 +293,12 @@ void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, 
             return;
         }
     }
-    if (!alive)
+    if (!alive || !window)
         return;
-    auto found = controls.find(control.id);
-    if (found == controls.end() || found->second.filters.empty())
+    Control* found = at(index);
+    if (!found || found->filters.empty())
         return;
-    Control& current = found->second;
+    Control& current = *found;
     const int typed = characterOf(current, *key);
     if (typed < 0)
         return;
@@ -241,11 +310,11 @@ void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, 
     if (stroke.code == typed || !alive)
         return;
     // A filter changed the character: type the new one instead.
-    found = controls.find(control.id);
-    if (found == controls.end())
+    found = window ? at(index) : nullptr;
+    if (!found)
         return;
     const char byte = static_cast<char>(stroke.code);
-    const QString replaced = found->second.toQt(std::string_view(&byte, 1));
+    const QString replaced = found->toQt(std::string_view(&byte, 1));
     QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, kChangedCharacterMark, 0, 0, replaced);
     QCoreApplication::sendEvent(target, &changed);
     consumed = true;
@@ -283,7 +352,10 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
     ControlKind previous = ControlKind::Static;
     bool first = true;
     for (const ControlTemplate& ct : tmpl.controls) {
-        Control control;
+        const int index = static_cast<int>(controls.size());
+        controls.push_back(std::make_unique<Control>());
+        Control& control = *controls.back();
+        control.index = index;
         control.id = ct.id;
         control.kind = ct.kind;
         control.style = ct.style;
@@ -294,9 +366,10 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         switch (ct.kind) {
         case ControlKind::Static: {
             if (ct.style & style::OwnerDraw) {
-                widget = new OwnerDrawn<QFrame>(*this, id, w);
+                widget = new OwnerDrawn<QFrame>(*w, index);
                 break;
             }
+            // The mnemonic marks stay while the label has a buddy (set once every control exists).
             auto* label = new QLabel(withoutMnemonics(text), w);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -330,16 +403,16 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
                 // A multi-line edit with a horizontal scroll bar keeps long lines whole, as on Windows.
                 if (ct.style & style::HScroll)
                     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-                QObject::connect(edit, &QPlainTextEdit::textChanged, w, [this, id] {
-                    auto it = controls.find(id);
-                    if (it == controls.end())
+                QObject::connect(edit, &QPlainTextEdit::textChanged, w, [this, id, index] {
+                    Control* self = at(index);
+                    if (!self)
                         return;
-                    auto* e = static_cast<QPlainTextEdit*>(it->second.widget);
-                    if (it->second.limit > 0) {
+                    auto* e = static_cast<QPlainTextEdit*>(self->widget);
+                    if (self->limit > 0) {
                         const QString plain = e->toPlainText();
-                        std::string bytes = it->second.fromQt(plain);
+                        std::string bytes = self->fromQt(plain);
                         const int lineBreaks = static_cast<int>(plain.count('\n'));
-                        if (static_cast<int>(bytes.size()) + lineBreaks > it->second.limit) {
+                        if (static_cast<int>(bytes.size()) + lineBreaks > self->limit) {
                             e->undo();
                             return;
                         }
@@ -368,7 +441,7 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         case ControlKind::DefaultButton:
         case ControlKind::OwnerDrawButton: {
             QPushButton* button = ct.kind == ControlKind::OwnerDrawButton
-                                      ? new OwnerDrawn<QPushButton>(*this, id, w)
+                                      ? new OwnerDrawn<QPushButton>(*w, index)
                                       : new QPushButton(text, w);
             button->setAutoDefault(false);
             if (ct.kind == ControlKind::DefaultButton) {
@@ -388,17 +461,16 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
                 button->setLayoutDirection(Qt::RightToLeft);
             const bool automatic = ct.style & style::Automatic;
             const bool radio = ct.kind == ControlKind::RadioButton;
-            QObject::connect(button, &QAbstractButton::clicked, w, [this, id, automatic, radio, button](bool checked) {
+            QObject::connect(button, &QAbstractButton::clicked, w, [this, id, index, automatic, radio, button](bool checked) {
                 if (!automatic) {
                     QSignalBlocker block(button);
                     button->setChecked(!checked); // the program decides
                 } else if (radio) {
                     button->setChecked(true);
-                    auto it = controls.find(id);
-                    const int groupIndex = it == controls.end() ? -1 : it->second.radioGroup;
-                    for (auto& [otherId, other] : controls)
-                        if (otherId != id && other.kind == ControlKind::RadioButton && other.radioGroup == groupIndex)
-                            static_cast<QAbstractButton*>(other.widget)->setChecked(false);
+                    if (Control* self = at(index))
+                        for (Control* other : radioGroupMembers(self->radioGroup))
+                            if (other != self)
+                                static_cast<QAbstractButton*>(other->widget)->setChecked(false);
                 }
                 notify(id, Notification::Clicked);
             });
@@ -410,11 +482,13 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         }
         case ControlKind::GroupBox:
             if (ct.style & style::OwnerDraw) {
-                widget = new OwnerDrawn<QGroupBox>(*this, id, w);
+                widget = new OwnerDrawn<QGroupBox>(*w, index);
                 static_cast<QGroupBox*>(widget)->setTitle(withoutMnemonics(text));
             } else {
-                widget = new QGroupBox(withoutMnemonics(text), w);
+                widget = new FramedGroupBox(withoutMnemonics(text), w);
             }
+            // Group boxes only frame other controls: clicks go through to what lies below.
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
             break;
         case ControlKind::ListBox: {
             auto* list = new QListWidget(w);
@@ -423,7 +497,7 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
             list->setSortingEnabled(ct.style & style::Sorted);
             list->setUniformItemSizes(true);
             if (ct.style & style::OwnerDraw)
-                list->setItemDelegate(new OwnerDrawDelegate(*this, id, list));
+                list->setItemDelegate(new OwnerDrawDelegate(*w, index, list));
             QObject::connect(list, &QListWidget::itemSelectionChanged, w,
                              [this, id] { notify(id, Notification::SelChange); });
             QObject::connect(list, &QListWidget::itemDoubleClicked, w,
@@ -435,17 +509,15 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
             auto* combo = new QComboBox(w);
             combo->setEditable(ct.style & style::ComboEdit);
             combo->setInsertPolicy(QComboBox::NoInsert);
-            QObject::connect(combo, &QComboBox::activated, w, [this, id] {
-                auto it = controls.find(id);
-                if (it != controls.end())
-                    it->second.typedIntoCombo = false;
+            QObject::connect(combo, &QComboBox::activated, w, [this, id, index] {
+                if (Control* self = at(index))
+                    self->typedIntoCombo = false;
                 notify(id, Notification::SelChange);
             });
             if (combo->lineEdit()) {
-                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, w, [this, id] {
-                    auto it = controls.find(id);
-                    if (it != controls.end())
-                        it->second.typedIntoCombo = true;
+                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, w, [this, id, index] {
+                    if (Control* self = at(index))
+                        self->typedIntoCombo = true;
                     notify(id, Notification::Change);
                 });
             }
@@ -503,27 +575,29 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         }
         previous = ct.kind;
         first = false;
-        int x = unitsToPixelsX(units, ct.x), y = unitsToPixelsY(units, ct.y);
-        int cw = unitsToPixelsX(units, ct.width), ch = unitsToPixelsY(units, ct.height);
+        const Rect r = dialogUnitsToPixels(units, ct.x, ct.y, ct.width, ct.height);
+        QRect geometry(r.left, r.top, r.width(), r.height());
         if (ct.kind == ControlKind::ComboBox) // the template height includes the dropped-down list
-            ch = std::min(ch, std::max(widget->sizeHint().height(), unitsToPixelsY(units, 13)));
-        widget->setGeometry(x, y, cw, ch);
+            geometry.setHeight(std::min(geometry.height(), std::max(widget->sizeHint().height(), unitsToPixelsY(units, 13))));
+        widget->setGeometry(geometry);
         widget->setEnabled(!(ct.style & style::Disabled));
         control.shown = !(ct.style & style::Hidden);
         widget->setVisible(control.shown);
-        auto* filter = new ControlEventFilter(*this, id, widget);
+        auto* filter = new ControlEventFilter(*w, index, widget);
         widget->installEventFilter(filter);
         if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
             combo->lineEdit()->installEventFilter(filter);
         control.widget = widget;
-        if (ct.id != -1 && !controls.count(ct.id))
-            order.push_back(ct.id);
-        controls[ct.id] = std::move(control);
+        if (ct.kind == ControlKind::ListBox) {
+            control.templateHeight = geometry.height();
+            fitListBoxHeight(control);
+        }
     }
-    // Lower controls in template order stack below later ones, as group boxes drawn around their buttons expect.
-    for (auto& [id, control] : controls)
-        if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::Frame)
-            control.widget->lower();
+    // Group boxes and frames lie behind the controls they frame, the first of them lowest.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if ((*it)->kind == ControlKind::GroupBox || (*it)->kind == ControlKind::Frame)
+            (*it)->widget->lower();
+    setMnemonicBuddies();
 }
 
 } // namespace platform::ui

@@ -6,11 +6,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace platform::ui {
 namespace {
@@ -35,7 +38,12 @@ std::string truncated(std::string_view text, int limit) {
 
 } // namespace
 
-bool Dialog::hasControl(int id) const { return d->window && d->controls.count(id) != 0; }
+bool Dialog::hasControl(int id) const { return d->window && d->find(id) != nullptr; }
+
+// A label shows its mnemonic marks while it has a buddy to move to, as on Windows.
+static void setLabelText(QLabel* label, const QString& text) {
+    label->setText(label->buddy() ? text : withoutMnemonics(text));
+}
 
 Result<ControlKind> Dialog::controlKind(int id) const {
     auto c = d->control(id, "controlKind");
@@ -57,7 +65,7 @@ Status Dialog::setText(int id, std::string_view text) {
         }
         // A text set by the program notifies as one typed, even when it is unchanged.
         d->notify(id, Notification::Update);
-        if (d->controls.count(id))
+        if (d->find(id))
             d->notify(id, Notification::Change);
         return {};
     }
@@ -67,7 +75,7 @@ Status Dialog::setText(int id, std::string_view text) {
             edit->setPlainText(fromCrLf(c.toQt(truncated(text, c.limit))));
         }
         d->notify(id, Notification::Update);
-        if (d->controls.count(id))
+        if (d->find(id))
             d->notify(id, Notification::Change);
         return {};
     }
@@ -83,7 +91,7 @@ Status Dialog::setText(int id, std::string_view text) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (c.kind == ControlKind::Picture)
             return d->failure("setText", id, "a picture shows a bitmap, not a text");
-        label->setText(withoutMnemonics(shown));
+        setLabelText(label, shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(shown);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -107,6 +115,20 @@ Result<std::string> Dialog::text(int id) const {
     if (auto* combo = qobject_cast<QComboBox*>(c.widget))
         return c.fromQt(combo->currentText());
     return c.text;
+}
+
+Result<int> Dialog::textLineCount(int id) const {
+    auto found = d->controlOf(id, "textLineCount", {ControlKind::Static});
+    if (!found)
+        return Error{found.error()};
+    auto* label = qobject_cast<QLabel*>((*found)->widget);
+    if (!label)
+        return d->failure("textLineCount", id, "an owner-drawn static has no text of its own");
+    const QFontMetrics metrics(label->font());
+    const QRect area(0, 0, std::max(1, label->contentsRect().width()), 1 << 20);
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int height = metrics.boundingRect(area, flags, label->text()).height();
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(height) / metrics.lineSpacing())));
 }
 
 Status Dialog::setInt(int id, int value) { return setText(id, std::to_string(value)); }
@@ -138,14 +160,14 @@ Result<bool> Dialog::isChecked(int id) const {
 Status Dialog::checkRadio(int firstId, int lastId, int checkId) {
     if (!hasControl(checkId))
         return d->failure("checkRadio", checkId, "no such control");
-    for (auto& [id, c] : d->controls) {
-        if (id < firstId || id > lastId)
+    for (const auto& c : d->controls) {
+        if (c->id < firstId || c->id > lastId)
             continue;
-        if (c.kind != ControlKind::RadioButton && c.kind != ControlKind::CheckBox)
+        if (c->kind != ControlKind::RadioButton && c->kind != ControlKind::CheckBox)
             continue;
-        auto* button = static_cast<QAbstractButton*>(c.widget);
+        auto* button = static_cast<QAbstractButton*>(c->widget);
         QSignalBlocker block(button);
-        button->setChecked(id == checkId);
+        button->setChecked(c->id == checkId);
     }
     return {};
 }
@@ -155,11 +177,8 @@ Result<std::vector<int>> Dialog::radioGroup(int firstId) const {
     if (!found)
         return Error{found.error()};
     std::vector<int> ids;
-    for (int id : d->order) {
-        const Control& c = d->controls.at(id);
-        if (c.kind == ControlKind::RadioButton && c.radioGroup == (*found)->radioGroup)
-            ids.push_back(id);
-    }
+    for (const Control* c : d->radioGroupMembers((*found)->radioGroup))
+        ids.push_back(c->id);
     return ids;
 }
 
@@ -208,9 +227,9 @@ int Dialog::focusedControl() const {
     QWidget* focus = d->window->focusWidget();
     if (!focus)
         return -1;
-    for (const auto& [id, c] : d->controls)
-        if (c.widget == focus || c.widget->isAncestorOf(focus))
-            return id;
+    for (const auto& c : d->controls)
+        if (c->widget == focus || c->widget->isAncestorOf(focus))
+            return c->id;
     return -1;
 }
 
@@ -289,8 +308,10 @@ Status Dialog::setFont(int id, const FontSpec& font) {
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(c.widget))
             plain->setPlainText(fromCrLf(c.toQt(*current)));
         else if (auto* label = qobject_cast<QLabel*>(c.widget))
-            label->setText(withoutMnemonics(c.toQt(c.text)));
+            setLabelText(label, c.toQt(c.text));
     }
+    if (c.kind == ControlKind::ListBox)
+        d->fitListBoxHeight(c);
     return {};
 }
 
@@ -344,6 +365,10 @@ Status Dialog::setControlRect(int id, const Rect& rect) {
     if (!found)
         return Error{found.error()};
     (*found)->widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    if ((*found)->kind == ControlKind::ListBox) {
+        (*found)->templateHeight = rect.height();
+        d->fitListBoxHeight(**found);
+    }
     return {};
 }
 

@@ -9,7 +9,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+
+#include <array>
+
+// Qt's own entry for a key press that may be a shortcut (as the Qt test library uses it).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 
 namespace platform::ui {
 namespace {
@@ -101,6 +109,10 @@ Status DialogDriver::pressKey(int id, int virtualKey) {
         key = Qt::Key_Return;
     else if (virtualKey == 27)
         key = Qt::Key_Escape;
+    else if (virtualKey == 9)
+        key = Qt::Key_Tab;
+    else if (virtualKey >= 37 && virtualKey <= 40)
+        key = std::array{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}[static_cast<size_t>(virtualKey - 37)];
     else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
         key = virtualKey;
     else
@@ -192,6 +204,23 @@ void DialogDriver::closeBox() {
         w->close();
 }
 
+void DialogDriver::altKey(char letter) {
+    QWidget* w = dialog_.qtWidget();
+    if (!w)
+        return;
+    if (!w->isActiveWindow()) {
+        // Mnemonics act in the active window only, as the keyboard's focus is there.
+        w->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    const int key = QChar(letter).toUpper().unicode();
+    const QString text(QChar(letter).toLower());
+    if (qt_sendShortcutOverrideEvent(target, 0, key, Qt::AltModifier, text))
+        return;
+    sendKey(target, key, text, Qt::AltModifier);
+}
+
 Result<QImage> DialogDriver::grab() const {
     QWidget* w = dialog_.qtWidget();
     if (!w)
@@ -199,13 +228,26 @@ Result<QImage> DialogDriver::grab() const {
     return w->grab().toImage();
 }
 
-Status DialogDriver::capture(const std::filesystem::path& pngFile) const {
-    auto image = grab();
+static Status savePng(const Result<QImage>& image, const std::filesystem::path& pngFile) {
     if (!image)
         return Error{image.error()};
     if (!image->save(QString::fromStdString(pngFile.string()), "PNG"))
         return Error{"capture: cannot write " + pngFile.string()};
     return {};
 }
+
+Status DialogDriver::capture(const std::filesystem::path& pngFile) const { return savePng(grab(), pngFile); }
+
+void MessageBoxDriver::enter() {
+    sendKey(box_.focusWidget() ? box_.focusWidget() : &box_, Qt::Key_Return, QString("\r"));
+}
+
+void MessageBoxDriver::escape() { sendKey(box_.focusWidget() ? box_.focusWidget() : &box_, Qt::Key_Escape, QString()); }
+
+bool MessageBoxDriver::answered() const { return box_.clickedButton() != nullptr; }
+
+Result<QImage> MessageBoxDriver::grab() const { return box_.grab().toImage(); }
+
+Status MessageBoxDriver::capture(const std::filesystem::path& pngFile) const { return savePng(grab(), pngFile); }
 
 } // namespace platform::ui

@@ -7,13 +7,15 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform::ui {
 
 struct Control {
     int id = 0;
+    int index = 0;           // position in the template
     ControlKind kind = ControlKind::Static;
     std::uint32_t style = 0;
     QWidget* widget = nullptr;
@@ -24,6 +26,7 @@ struct Control {
     int radioGroup = -1;     // radio buttons: index of their group in template order
     bool typedIntoCombo = false;
     int horizontalExtent = 0;
+    int templateHeight = 0;  // list boxes: pixels the template gives, before the height is cut to whole lines
     std::vector<KeyFilter> filters;
 
     QString toQt(std::string_view bytes) const;
@@ -39,8 +42,8 @@ struct Dialog::Impl {
     std::optional<DialogTemplate> ownTemplate;
     DialogProcedure* procedure = nullptr;
     QPointer<DialogWindow> window;
-    std::map<int, Control> controls;
-    std::vector<int> order; // control ids in template order
+    // Every control of the open dialog in template order, also the many without an id (-1).
+    std::vector<std::unique_ptr<Control>> controls;
     Mode mode = Mode::Modal;
     int result = IDCANCEL;
     bool ended = false;
@@ -52,27 +55,53 @@ struct Dialog::Impl {
     Result<Control*> control(int id, std::string_view operation) const;
     Result<Control*> controlOf(int id, std::string_view operation, std::initializer_list<ControlKind> kinds) const;
     Error failure(std::string_view operation, int id, std::string_view why) const;
+    // The first control with `id` in template order, or nullptr.
+    Control* find(int id) const;
+    // The control at `index` in template order, or nullptr once the window is gone.
+    Control* at(int index) const;
+    // The control that takes the first focus: the first one that takes focus and is not a read-only edit.
+    Control* firstFocus() const;
+    // The radio buttons of `group` in template order.
+    std::vector<Control*> radioGroupMembers(int group) const;
+    // Radio groups are one tab stop: the checked button of `group` that takes focus, else the first that does.
+    Control* radioTabStop(int group) const;
+    // Labels with a mnemonic ("&Name") move the focus to the next control that takes input, as on Windows.
+    void setMnemonicBuddies();
+    // Cuts a list box to whole lines of its font, as list boxes without "no integral height" are.
+    void fitListBoxHeight(Control& control);
 
     // Builds the window from the template and runs init; the window is gone again when init ended the dialog.
     Status open(Mode how, const Window* owner);
     // Builds the window and its controls from `tmpl` (dialog_build.cpp).
     void build(const DialogTemplate& tmpl, const Window* owner);
-    void destroyWindow();
+    // Closes the window and forgets the controls. Immediate deletion only where no handler of the window is
+    // running (after its event loop returned, after init); a window closed from its own handlers goes later.
+    enum class Deletion { Deferred, Immediate };
+    void destroyWindow(Deletion deletion = Deletion::Deferred);
     void notify(int id, Notification code);
     void runFilters(Control& control, QObject* target, QEvent* event, bool& consumed);
 };
 
 // The Qt window of a dialog: Enter, Escape, the close box and painting go to the dialog procedure.
+// A closed window may outlive its dialog until the event loop deletes it; detach() cuts every way from the
+// window and its controls back to the dialog, so that nothing reads the dialog after it is gone.
 class DialogWindow : public QDialog {
 public:
     DialogWindow(Dialog::Impl& impl, QWidget* parent);
-    Dialog::Impl& impl;
+    ~DialogWindow() override;
+    // The dialog of this window, or nullptr once detached.
+    Dialog::Impl* dialog() const { return impl_; }
+    void detach();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void reject() override;
+
+private:
+    Dialog::Impl* impl_;
 };
 
 // The procedure that serves a dialog shown without one: OK and Cancel end it.
@@ -80,5 +109,8 @@ DialogProcedure& endingProcedure();
 
 // Windows-style mnemonic marks removed ("&&" keeps one '&').
 QString withoutMnemonics(const QString& text);
+
+// Whether a control takes the focus by Tab (enabled, shown, of a kind that takes input).
+bool takesFocus(const Control& control);
 
 } // namespace platform::ui

@@ -275,6 +275,25 @@ Result<std::vector<int>> Dialog::selectedItems(int id) const {
     return rows;
 }
 
+void Dialog::Impl::fitListBoxHeight(Control& control) {
+    auto* list = static_cast<QListWidget*>(control.widget);
+    int row = 0;
+    if (list->count() > 0) {
+        row = list->sizeHintForRow(0);
+    } else {
+        // The height of a row of the list's font, measured on a row that lives only for this.
+        QSignalBlocker block(list);
+        list->addItem(QStringLiteral("X"));
+        row = list->sizeHintForRow(0);
+        delete list->takeItem(0);
+    }
+    if (row <= 0)
+        return;
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, (control.templateHeight - frame) / row);
+    list->resize(list->width(), frame + rows * row);
+}
+
 Status Dialog::setHorizontalExtent(int id, int pixels) {
     auto found = d->controlOf(id, "setHorizontalExtent", {ControlKind::ListBox});
     if (!found)

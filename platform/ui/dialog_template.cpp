@@ -29,4 +29,9 @@ int unitsToPixelsY(const BaseUnits& units, int dialogUnits) {
     return static_cast<int>(std::lround(dialogUnits * units.yPixelsPerUnit));
 }
 
+Rect dialogUnitsToPixels(const BaseUnits& units, int x, int y, int width, int height) {
+    return {unitsToPixelsX(units, x), unitsToPixelsY(units, y), unitsToPixelsX(units, x + width),
+            unitsToPixelsY(units, y + height)};
+}
+
 } // namespace platform::ui

@@ -1,6 +1,8 @@
 // Dialog templates as data: size and control positions in dialog units, control kinds, ids, texts, styles.
 #pragma once
 
+#include "platform/ui/geometry.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 enum class ControlKind {
-    Static,          // a label; text alignment by style
+    Static,          // a label; text alignment by style; "&x" marks Alt+x, which moves to the next input control
     Picture,         // a static that shows the bitmap named by its text (see bitmaps.h)
     Frame,           // an etched line or rectangle
     Edit,            // single or multi-line edit
@@ -26,8 +28,8 @@ enum class ControlKind {
     OwnerDrawButton, // a button painted by the dialog's drawItem
     CheckBox,
     RadioButton,
-    GroupBox,
-    ListBox,
+    GroupBox,        // a frame with its title in the top line, behind the controls it frames; takes no clicks
+    ListBox,         // its height cut to whole lines of its font
     ComboBox,        // drop-down list, or drop-down with an edit (style ComboEdit)
     ScrollBar,       // horizontal unless style Vertical
     ListView,        // report-style list with columns
@@ -105,5 +107,9 @@ BaseUnits baseUnitsFor(const DialogFont& font);
 // Dialog units to pixels, rounded to the nearest pixel.
 int unitsToPixelsX(const BaseUnits& units, int dialogUnits);
 int unitsToPixelsY(const BaseUnits& units, int dialogUnits);
+
+// The pixel rectangle of a control at `x`, `y` of `width` x `height` dialog units. Its four edges are converted
+// each (not its size), so controls that touch in dialog units touch in pixels and never overlap.
+Rect dialogUnitsToPixels(const BaseUnits& units, int x, int y, int width, int height);
 
 } // namespace platform::ui

@@ -3,51 +3,96 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/qt/qt_text.h"
+#include "platform/base/string_table.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/ui/fonts.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace platform::ui {
+namespace {
 
-int messageBox(const Window* owner, std::string_view text, std::optional<std::string_view> caption,
-               MessageButtons buttons, MessageIcon icon) {
-    const std::string shownCaption = caption ? std::string(*caption) : std::string(kDefaultMessageCaption);
-    if (auto answer = hooks::messageBoxShown(std::string(text), shownCaption, buttons, icon))
-        return *answer;
+// A Qt message box that keeps Windows' keys: Escape does nothing where the box has no Cancel or OK button.
+class LayerMessageBox final : public QMessageBox {
+public:
+    LayerMessageBox(MessageButtons buttons, QWidget* parent) : QMessageBox(parent), buttons_(buttons) {}
 
-    QMessageBox box(owner ? owner->qtWidget() : nullptr);
-    box.setText(cp1252ToQString(text));
-    box.setWindowTitle(cp1252ToQString(shownCaption));
-    switch (icon) {
-    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (buttons_ == MessageButtons::YesNo && event->key() == Qt::Key_Escape && !event->modifiers()) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
     }
+
+private:
+    MessageButtons buttons_;
+};
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void setButtons(QMessageBox& box, MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+}
+
+} // namespace
+
+std::string defaultMessageCaption(int language) {
+    switch (language) {
+    case platform::language::kGerman: return "Fehler";
+    case platform::language::kFrench: return "Erreur";
+    case platform::language::kSwedish: return "Fel";
+    default: return "Error"; // English and Spanish alike
+    }
+}
+
+int messageBoxAnswer(const QMessageBox& box, MessageButtons buttons) {
+    switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;
     default: return buttons == MessageButtons::Ok ? IDOK : buttons == MessageButtons::YesNo ? IDNO : IDCANCEL;
     }
+}
+
+int messageBox(const Window* owner, std::string_view text, std::optional<std::string_view> caption,
+               MessageButtons buttons, MessageIcon icon) {
+    const std::string shownCaption =
+        caption ? std::string(*caption) : defaultMessageCaption(platform::programStrings().currentLanguage());
+    LayerMessageBox box(buttons, owner ? owner->qtWidget() : nullptr);
+    box.setFont(qtDialogFont(DialogFont().face, DialogFont().pointSize));
+    box.setText(cp1252ToQString(text));
+    box.setWindowTitle(cp1252ToQString(shownCaption));
+    box.setIcon(qtIcon(icon));
+    setButtons(box, buttons);
+    if (auto answer = hooks::messageBoxShown(std::string(text), shownCaption, buttons, icon, box))
+        return *answer;
+    box.exec();
+    return messageBoxAnswer(box, buttons);
 }
 
 void beep() {

@@ -9,6 +9,7 @@
 #include "platform/ui/menu.h"
 
 #include <QPointer>
+#include <QMessageBox>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -82,6 +83,12 @@ Result<Step> parseStep(const ScriptLine& line) {
         return Step([](DialogDriver& d) { d.escape(); return Status(); });
     if (w == "close")
         return Step([](DialogDriver& d) { d.closeBox(); return Status(); });
+    if (w == "alt") {
+        if (line.rest.size() != 1)
+            return Error{"alt needs one letter"};
+        const char letter = line.rest[0];
+        return Step([letter](DialogDriver& d) { d.altKey(letter); return Status(); });
+    }
     if (w == "capture") {
         if (line.rest.empty())
             return Error{"capture needs a file name"};
@@ -132,8 +139,8 @@ ScriptedDriver& ScriptedDriver::onDialog(std::string templateName, Actions actio
     return *this;
 }
 
-ScriptedDriver& ScriptedDriver::answerMessageBox(int answer) {
-    answers_.push_back(answer);
+ScriptedDriver& ScriptedDriver::answerMessageBox(int answer, BoxActions actions) {
+    answers_.push_back({answer, std::move(actions)});
     return *this;
 }
 
@@ -186,17 +193,26 @@ void ScriptedDriver::dialogShown(Dialog& dialog) {
     }
 }
 
-int ScriptedDriver::messageBoxShown(ShownMessageBox box) {
+int ScriptedDriver::messageBoxShown(ShownMessageBox shown, QMessageBox& box) {
     if (answers_.empty()) {
-        box.answer = defaultAnswer(box.buttons);
-        fail("unexpected message box \"" + box.text + "\"");
+        shown.answer = defaultAnswer(shown.buttons);
+        fail("unexpected message box \"" + shown.text + "\"");
     } else {
-        box.answer = answers_.front();
+        AnswerEntry entry = std::move(answers_.front());
         answers_.pop_front();
+        shown.answer = entry.answer;
+        if (entry.actions) {
+            box.show();
+            MessageBoxDriver driver(box);
+            entry.actions(driver);
+            if (driver.answered())
+                shown.answer = messageBoxAnswer(box, shown.buttons);
+            box.hide();
+        }
     }
-    record("messagebox " + box.caption + " | " + box.text + " -> " + answerName(box.answer));
-    messageBoxes_.push_back(box);
-    return box.answer;
+    record("messagebox " + shown.caption + " | " + shown.text + " -> " + answerName(shown.answer));
+    messageBoxes_.push_back(shown);
+    return shown.answer;
 }
 
 void ScriptedDriver::beepHeard() {
@@ -250,6 +266,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
     int number = 0;
     std::vector<Step>* steps = nullptr;
     std::vector<WindowStep>* windowSteps = nullptr;
+    std::vector<std::filesystem::path>* boxCaptures = nullptr;
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -264,6 +281,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             auto shared = std::make_shared<std::vector<Step>>();
             steps = shared.get();
             windowSteps = nullptr;
+            boxCaptures = nullptr;
             ScriptedDriver* self = driver.get();
             driver->onDialog(parsed.rest, [shared, self](DialogDriver& d) {
                 for (const Step& step : *shared) {
@@ -281,6 +299,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             auto shared = std::make_shared<std::vector<WindowStep>>();
             windowSteps = shared.get();
             steps = nullptr;
+            boxCaptures = nullptr;
             ScriptedDriver* self = driver.get();
             driver->onWindow(parsed.rest, [shared, self](WindowDriver& d) {
                 for (const WindowStep& step : *shared)
@@ -292,6 +311,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
         if (parsed.word == "popup") {
             steps = nullptr;
             windowSteps = nullptr;
+            boxCaptures = nullptr;
             auto id = parseNumber(parsed.rest);
             if (!id || *id != static_cast<int>(*id))
                 return Error{where + "popup needs a command id"};
@@ -299,7 +319,6 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             continue;
         }
         if (parsed.word == "messagebox") {
-            steps = nullptr;
             windowSteps = nullptr;
             static const std::pair<const char*, int> kAnswers[] = {
                 {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
@@ -309,7 +328,19 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                     answer = value;
             if (!answer)
                 return Error{where + "messagebox needs ok, cancel, yes or no"};
-            driver->answerMessageBox(answer);
+            auto captures = std::make_shared<std::vector<std::filesystem::path>>();
+            boxCaptures = captures.get();
+            steps = nullptr;
+            ScriptedDriver* self = driver.get();
+            driver->answerMessageBox(answer, [captures, self](MessageBoxDriver& d) {
+                for (const auto& file : *captures)
+                    if (Status status = d.capture(file); !status)
+                        self->fail(status.error());
+            });
+            continue;
+        }
+        if (boxCaptures && parsed.word == "capture" && !parsed.rest.empty()) {
+            boxCaptures->push_back(parsed.rest);
             continue;
         }
         if (windowSteps) {
@@ -352,10 +383,10 @@ void dialogShown(Dialog& dialog) {
 }
 
 std::optional<int> messageBoxShown(const std::string& text, const std::string& caption, MessageButtons buttons,
-                                   MessageIcon icon) {
+                                   MessageIcon icon, QMessageBox& box) {
     if (!activeDriver)
         return std::nullopt;
-    return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK});
+    return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK}, box);
 }
 
 std::optional<int> popupMenuShown(const Menu& menu) {

@@ -12,7 +12,8 @@
 // Each onDialog entry serves the next opening of that template (names compared without regard to case), in the
 // order queued. A modal dialog that opens without an entry, or that is still open after its actions, is recorded
 // as a failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
-// box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others).
+// box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An
+// answer may carry actions on the shown box (keys, capture); a key that closes the box gives the answer.
 //
 // A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
 // launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,
@@ -22,14 +23,16 @@
 //                                opening of <template>
 //     text <id> <text>           sets the text as if typed in one go (notifies)
 //     type <id> <text>           types the text key by key through the control's keystroke filters
-//     key <id> <virtual key>     presses a key (112 = F1) on the control
+//     key <id> <virtual key>     presses a key (112 = F1, 9 = Tab, 40 = Down) on the control
 //     check <id> 0|1             clicks a check box or radio button when its state differs
 //     click <id>                 clicks a button (also check boxes and radio buttons)
 //     select <id> <index>        selects an item of a list or combo box as the user does
 //     selecttext <id> <text>     selects the item with that text
 //     capture <file.png>         saves a picture of the dialog
 //     enter | escape | close     the Enter key, the Escape key, the close box
-//     messagebox ok|cancel|yes|no   the answer to the next message box
+//     alt <letter>               the mnemonic Alt+<letter>
+//     messagebox ok|cancel|yes|no   the answer to the next message box; "capture <file.png>" lines that follow
+//                                save pictures of that box
 //     popup <id>                 the item chosen in the next popup menu (0: dismissed)
 //     window <name>              the lines that follow act on the next showing of the frame or help window
 //                                <name> ("main", "help"), once the event loop runs:
@@ -51,6 +54,8 @@
 
 #include <QImage>
 
+class QMessageBox;
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -71,7 +76,7 @@ public:
 
     Status setText(int id, std::string_view text); // Windows-1252
     Status type(int id, std::string_view text);    // Windows-1252, key by key
-    Status pressKey(int id, int virtualKey);
+    Status pressKey(int id, int virtualKey); // F1..F24, 8, 9 (Tab), 13, 27, 37..40 (arrows), letters, digits
     Status check(int id, bool checked);
     Status click(int id);
     Status select(int id, int index);
@@ -82,6 +87,8 @@ public:
     void closeBox();
     // Chooses an entry of the dialog's window menu (Dialog::addSystemMenuItem).
     Status systemCommand(int id);
+    // Alt+`letter` as the keyboard sends it, through the window's mnemonics.
+    void altKey(char letter);
     Result<QImage> grab() const;
     Status capture(const std::filesystem::path& pngFile) const;
 
@@ -89,10 +96,27 @@ private:
     Dialog& dialog_;
 };
 
+// Acts on a shown message box as a user would.
+class MessageBoxDriver {
+public:
+    explicit MessageBoxDriver(QMessageBox& box) : box_(box) {}
+    QMessageBox& box() { return box_; }
+    void enter();
+    void escape();
+    // Whether a key closed the box.
+    bool answered() const;
+    Result<QImage> grab() const;
+    Status capture(const std::filesystem::path& pngFile) const;
+
+private:
+    QMessageBox& box_;
+};
+
 class ScriptedDriver {
 public:
     using Actions = std::function<void(DialogDriver&)>;
     using WindowActions = std::function<void(WindowDriver&)>;
+    using BoxActions = std::function<void(MessageBoxDriver&)>;
 
     struct ShownMessageBox {
         std::string text;
@@ -109,7 +133,9 @@ public:
     ScriptedDriver& operator=(const ScriptedDriver&) = delete;
 
     ScriptedDriver& onDialog(std::string templateName, Actions actions);
-    ScriptedDriver& answerMessageBox(int answer);
+    // The answer to the next message box; `actions` run on the shown box first, and a key of theirs that closes
+    // the box answers instead.
+    ScriptedDriver& answerMessageBox(int answer, BoxActions actions = {});
     // Serves the next showing of the frame or help window `name`, once the event loop runs.
     ScriptedDriver& onWindow(std::string name, WindowActions actions);
     // The item chosen in the next popup menu (0: dismissed). A popup without an answer is a failure.
@@ -141,7 +167,7 @@ public:
 
     // Called by the layer.
     void dialogShown(Dialog& dialog);
-    int messageBoxShown(ShownMessageBox box);
+    int messageBoxShown(ShownMessageBox shown, QMessageBox& box);
     void beepHeard();
     void windowShown(Window& window, const std::string& name, const std::string& detail);
     int popupMenuShown(const Menu& menu);
@@ -156,7 +182,11 @@ private:
     };
     ScriptedDriver* previous_ = nullptr;
     std::deque<DialogEntry> dialogs_;
-    std::deque<int> answers_;
+    struct AnswerEntry {
+        int answer = IDOK;
+        BoxActions actions;
+    };
+    std::deque<AnswerEntry> answers_;
     struct WindowEntry {
         std::string name;
         WindowActions actions;

@@ -14,6 +14,7 @@
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
+#include "platform/base/string_table.h"
 #include "platform/ui/event_loop.h"
 
 #include <filesystem>
@@ -57,6 +58,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     deleteFilesOfEarlierRun(profile);
     const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    platform::programStrings().setLanguage(language); // message boxes without caption speak it
 
     common::MessageFile messages(common::kBeltMessageLayout);
     if (!loadEngineMessages(profile, language, messages))

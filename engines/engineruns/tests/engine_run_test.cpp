@@ -307,6 +307,28 @@ TEST_F(ScriptedEngineRun, CancelledNoSolutionClearsResultsAfterShowingTheProtoco
     }
 }
 
+TEST_F(ScriptedEngineRun, NoSolutionAgainAfterANewCalculationShowsTheDialogAgain) {
+    // The second no-solution dialog opens right after the first one and the wait dialog closed.
+    for (const Engine* engine : {&kVBelt, &kRibbed, &kTiming}) {
+        SCOPED_TRACE(engine->program);
+        fs::remove(dir / "ui.log");
+        installPeers({engine->resultsTable});
+        std::vector<Var> drive = engine->drive;
+        drive.push_back({engine->pulleysOption, 1});
+        fillTable(drive, 40);
+
+        const platform::ChainRun result = run(std::string("engine_scripted ") + engine->scripted,
+                                              "dialog DIALOG_NEW_CALC\nclick 1\ndialog DIALOG_NEW_CALC\nclick 2\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        const std::string log = file("ui.log");
+        EXPECT_NE(log.find("dialog DIALOG_NEW_CALC"), log.rfind("dialog DIALOG_NEW_CALC")) << log;
+        EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+        EXPECT_EQ(slot("STATU").Wert, 0.0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
 TEST_F(ScriptedEngineRun, UpdateModeStartsResultsTableWithUpdate) {
     struct Case {
         const Engine* engine;
@@ -336,7 +358,7 @@ TEST_F(ScriptedEngineRun, ResultsTableThatCannotStartIsReportedAndTheExchangeEnd
         const Engine* engine;
         const char* expected; // in the message box line of the log
     };
-    for (const Case& c : {Case{&kVBelt, "Error | Error: vbtable.exe Update not found or not enough memory! -> "},
+    for (const Case& c : {Case{&kVBelt, "Fehler | Error: vbtable.exe Update not found or not enough memory! -> "},
                           Case{&kRibbed, "Error CreateProcess | Error = "},
                           Case{&kTiming, "| Fehler bei Start von Programm tbtable.exe -> "}}) {
         SCOPED_TRACE(c.engine->program);

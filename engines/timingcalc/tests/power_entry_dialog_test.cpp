@@ -6,7 +6,13 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace engines {
 namespace {
@@ -97,6 +103,27 @@ TEST_F(PowerEntryDialogTest, ZeroOrNoNumberKeepsTheDialogOpenAndADoubleClickConf
     EXPECT_DOUBLE_EQ(width, 30);
     ASSERT_EQ(driver.messageBoxes().size(), 2u);
     EXPECT_EQ(driver.messageBoxes()[0].text, "Geben Sie bitte Werte ein!");
+    EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(PowerEntryDialogTest, FirstFocusOnTheNominalPowerWholeListLinesAndEditsAboveTheirGroupBoxes) {
+    driver.onDialog("INTERNAL_USER_DE", [](DialogDriver& d) {
+        auto& dialog = d.dialog();
+        EXPECT_EQ(dialog.focusedControl(), kNominalPowerField) << "the read-only fields take no first focus";
+        auto* list = dialog.qtWidget()->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ((list->height() - 2 * list->frameWidth()) % list->sizeHintForRow(0), 0) << "a cut line shows";
+        // Both group boxes come before the fields in the template; a click on a field's place reaches the field.
+        for (int id : {kDriverPowerField, kNominalPowerField, kBeltWidthField}) {
+            const auto r = dialog.controlRect(id).value();
+            QWidget* hit = dialog.qtWidget()->childAt(r.left + r.width() / 2, r.top + r.height() / 2);
+            EXPECT_NE(qobject_cast<QLineEdit*>(hit), nullptr) << id;
+        }
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+            d.capture(std::filesystem::path(keep) / "power_entry.png");
+        d.click(IDCANCEL);
+    });
+    EXPECT_FALSE(entry.ask(request(42), power, width));
     EXPECT_TRUE(driver.failures().empty());
 }
 

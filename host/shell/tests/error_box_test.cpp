@@ -9,9 +9,14 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -78,6 +83,36 @@ TEST_F(ShellDialogTest, ErrorBoxTakesItsTextFromMessageBufferItselfAndCutsLongTe
     ShowError(nullptr, longText.c_str(), std::string(100, 'c').c_str());
     EXPECT_EQ(std::strlen(MessageBuffer), static_cast<size_t>(kMessageLimit));
     EXPECT_EQ(std::strlen(ErrorCaption), static_cast<size_t>(kCaptionLimit));
+}
+
+TEST_F(ShellDialogTest, ErrorBoxGrowsWithTheWrappedLinesOfALongText) {
+    // 300 bytes of words without a line feed: wrapped into several lines, all of them inside the box.
+    std::string longText;
+    while (longText.size() + 12 <= 300)
+        longText += "Fehlermeldung ";
+    struct Case {
+        std::string text;
+        bool wraps;
+    };
+    for (const Case& c : {Case{longText, true}, Case{"kurz", false}, Case{longText.substr(0, 60) + "\n" + longText.substr(0, 60), true}}) {
+        ScriptedDriver driver;
+        int height = 0, lines = 0, labelBottom = 0, lineSpacing = 0, labelTop = 0;
+        driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
+            height = d.dialog().clientRect().height();
+            lines = *d.dialog().textLineCount(170);
+            const auto label = *d.dialog().controlRect(170);
+            labelTop = label.top;
+            labelBottom = label.bottom;
+            lineSpacing = QFontMetrics(d.dialog().qtWidget()->font()).lineSpacing();
+            if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"); keep && c.wraps)
+                d.capture(std::filesystem::path(keep) / ("d_fehler_" + std::to_string(c.text.size()) + ".png"));
+            d.click(IDOK);
+        });
+        EXPECT_EQ(ShowError(nullptr, c.text.c_str(), nullptr), 1);
+        EXPECT_EQ(lines > 1 + static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n')), c.wraps) << c.text;
+        EXPECT_EQ(height, errorBoxHeight(lines - 1)) << c.text;
+        EXPECT_LE(labelTop + lines * lineSpacing, labelBottom) << "the last line is cut: " << c.text;
+    }
 }
 
 TEST_F(ShellDialogTest, HelpTextEditorKeepsTheBufferOnCancelAndTakesItOnOk) {

@@ -6,6 +6,8 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace engines {
@@ -19,6 +21,8 @@ protected:
         platform::ui::testing::testApplication();
         ASSERT_EQ(common::LoadMessageFile(messages, dir.write("messzahn.txt", "000 Bitte warten, Auslegung l\xE4uft\n")), 0);
     }
+    // A wait dialog closed by its own Escape key leaves its window to the event loop: let it go.
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     platform::testing::TempDir dir;
     common::MessageFile messages{common::kTimingMessageLayout};
 };
