@@ -22,13 +22,13 @@ public:
         const int height = errorBoxHeight(lineFeeds);
         // Re-centred for the new height; moving the top down by half of it would push tall boxes off the view.
         const int top = centred.top + centred.height() / 2 - height / 2;
-        box.setWindowRect({centred.left, top, centred.right, top + height});
+        box.setWindowRect({centred.left, top, centred.right, top + height}).logIfFailed();
         if (auto label = box.controlRect(kMessageControl))
-            box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)});
-        box.setCaption(ErrorCaption);
+            box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)}).logIfFailed();
+        box.setCaption(ErrorCaption).logIfFailed();
         if (DialogTextFont)
-            box.setFont(kMessageControl, *DialogTextFont);
-        box.setText(kMessageControl, MessageBuffer);
+            box.setFont(kMessageControl, *DialogTextFont).logIfFailed();
+        box.setText(kMessageControl, MessageBuffer).logIfFailed();
     }
     void command(platform::ui::Dialog& box, int id, platform::ui::Notification) override {
         if (id == platform::ui::IDOK || id == platform::ui::IDCANCEL)
