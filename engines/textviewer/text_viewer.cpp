@@ -1,6 +1,7 @@
 // The suite's read-only text viewer.
 #include "engines/textviewer/text_viewer.h"
 
+#include "common/message_sink.h"
 #include "platform/base/encoding.h"
 #include "platform/base/qt/qt_text.h"
 #include "platform/base/paths.h"
@@ -35,7 +36,7 @@ std::unique_ptr<QPlainTextEdit> makeViewerWindow(const QString& caption, const Q
 
 int runTextViewer(const platform::ui::ProgramArguments& arguments) {
     if (arguments.arguments.empty()) {
-        platform::ui::messageBox(nullptr, "No file given", std::nullopt);
+        common::showMessage("No file given");
         return 1;
     }
     const std::string& name = arguments.arguments.front();
@@ -43,7 +44,7 @@ int runTextViewer(const platform::ui::ProgramArguments& arguments) {
     auto file = platform::resolveExisting(name, std::filesystem::current_path(ec));
     auto text = file ? viewerText(*file) : platform::Result<QString>(platform::Error{file.error()});
     if (!text) {
-        platform::ui::messageBox(nullptr, name + " not found", std::nullopt);
+        common::showMessage(name + " not found");
         return 1;
     }
     auto window = makeViewerWindow(platform::cp1252ToQString(name), *text);
