@@ -36,7 +36,7 @@ void runBeltDesignPasses(benchmark::State& state, const Inputs& inputs, const ch
     long candidates = 0;
     for (auto _ : state) {
         platform::TextModeFile protocol;
-        protocol.open(dir / "riemen.log", platform::TextModeFile::Mode::Truncate);
+        protocol.open(dir / "riemen.log", platform::TextModeFile::Mode::Truncate).logIfFailed();
         std::filesystem::remove(dir / "RESULTAT" / solutionsFile);
         engines::DesignContext context;
         context.protocol = &protocol;

@@ -33,7 +33,7 @@ engines::TimingInputs benchInputs() {
 void BM_TimingDesignAllProfiles(benchmark::State& state) {
     platform::testing::SqliteDataSource source(engines::kTimingCatalogueDataSource);
     platform::odbc::registerSqliteDataSource(source.name(),
-                                             std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile);
+                                             std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile).logIfFailed();
     DBLink_SetMessageBoxHandler(quietBox, nullptr);
     Open_ODBC_DB(source.name().c_str());
     engines::DesignContext context;

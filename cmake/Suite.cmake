@@ -132,6 +132,37 @@ function(suite_add_folder_tests target)
   endif()
 endfunction()
 
+# suite_add_program_module(<program> [NAMES exe...] [LIBRARY target] [LIBS ...] [PROGRAM_LIBS ...]
+#                          [TEST_LIBS ...] [LABEL l] [TEST_DEPENDS ...])
+# One program of the suite in one call: its logic as a library of every .cpp of the current folder but main.cpp
+# (LIBRARY, by default <program>_main, linking LIBS), its executable from main.cpp under each of NAMES (by default
+# <program>) linking the library, the suite's launcher and PROGRAM_LIBS, and one test executable
+# <library>_tests of tests/*.cpp linking the library and TEST_LIBS (label LABEL, by default the program's name).
+function(suite_add_program_module program)
+  cmake_parse_arguments(ARG "" "LIBRARY;LABEL" "NAMES;LIBS;PROGRAM_LIBS;TEST_LIBS;TEST_DEPENDS" ${ARGN})
+  set(library ${ARG_LIBRARY})
+  if(NOT library)
+    set(library ${program}_main)
+  endif()
+  set(names ${ARG_NAMES})
+  if(NOT names)
+    set(names ${program})
+  endif()
+  set(label ${ARG_LABEL})
+  if(NOT label)
+    set(label ${program})
+  endif()
+  suite_add_folder_library(${library} LIBS ${ARG_LIBS})
+  foreach(name IN LISTS names)
+    suite_add_program(${name} SOURCES main.cpp LIBS ${library} suite_common_window ${ARG_PROGRAM_LIBS})
+  endforeach()
+  set(depends "")
+  if(ARG_TEST_DEPENDS)
+    set(depends DEPENDS ${ARG_TEST_DEPENDS})
+  endif()
+  suite_add_folder_tests(${library}_tests LIBS ${library} ${ARG_TEST_LIBS} LABEL ${label} ${depends})
+endfunction()
+
 # Every library that `target` links, directly or through others.
 function(_suite_link_closure target out)
   set(seen ${${out}})

@@ -10,19 +10,19 @@ namespace {
 void moveToDesktopCentre(platform::ui::Dialog& window, int verticalOffset) {
     const platform::ui::Point topLeft =
         platform::ui::centredPosition(window.windowRect(), platform::ui::desktopRect(), verticalOffset);
-    window.moveTo(topLeft.x, topLeft.y);
+    window.moveTo(topLeft.x, topLeft.y).logIfFailed();
 }
 
 } // namespace
 
 void CenterOnDesktop(platform::ui::Dialog& window, int verticalOffset) {
     moveToDesktopCentre(window, verticalOffset);
-    window.setTopmost(true);
+    window.setTopmost(true).logIfFailed();
 }
 
 void CenterOnDesktopNoRedraw(platform::ui::Dialog& window, int verticalOffset) {
     moveToDesktopCentre(window, verticalOffset);
-    window.setTopmost(false);
+    window.setTopmost(false).logIfFailed();
 }
 
 } // namespace common

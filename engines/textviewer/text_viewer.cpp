@@ -1,6 +1,7 @@
 // The suite's read-only text viewer.
 #include "engines/textviewer/text_viewer.h"
 
+#include "common/message_sink.h"
 #include "engines/common/window/program_starts.h"
 #include "platform/base/paths.h"
 #include "platform/base/string_table.h"
@@ -135,7 +136,7 @@ int runTextViewer(const platform::ui::ProgramArguments& arguments) {
     if (!platform::ui::loadProgramTemplatesOrReport(viewerDialogs()))
         return 1;
     if (arguments.arguments.empty()) {
-        platform::ui::messageBox(nullptr, "No file given", std::nullopt);
+        common::showMessage("No file given");
         return 1;
     }
     const std::string& name = arguments.arguments.front();
@@ -143,7 +144,7 @@ int runTextViewer(const platform::ui::ProgramArguments& arguments) {
     auto file = platform::resolveExisting(name, std::filesystem::current_path(ec));
     auto text = file ? viewerText(*file) : platform::Result<std::string>(platform::Error{file.error()});
     if (!text) {
-        platform::ui::messageBox(nullptr, name + " not found", std::nullopt);
+        common::showMessage(name + " not found");
         return 1;
     }
     showViewer(name, *text, viewerLanguageCode(arguments));

@@ -25,14 +25,14 @@
 namespace engines {
 namespace {
 
-// The catalogue library's message boxes go through the window layer.
+// The catalogue library's message boxes go through the program's message sink.
 int catalogueMessageBox(void*, const char* text, const char* caption, int icon) {
-    std::optional<std::string_view> title;
+    common::Caption title;
     if (caption)
         title = caption;
-    return platform::ui::messageBox(nullptr, text ? text : "", title, platform::ui::MessageButtons::Ok,
-                                    icon == DBLINK_ICON_WARNING ? platform::ui::MessageIcon::Warning
-                                                                : platform::ui::MessageIcon::None);
+    common::showMessage(text ? text : "", title,
+                        icon == DBLINK_ICON_WARNING ? common::MessageIcon::Warning : common::MessageIcon::None);
+    return platform::ui::IDOK;
 }
 
 bool openTimingCatalogue() {

@@ -1,6 +1,7 @@
 // The branches of a form.
 #include "host/model/branches.h"
 
+#include "host/model/var_typ.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
@@ -37,7 +38,7 @@ public:
             return showMissing(198, targetName);
         const int varTyp = c_.varTyp(target);
         const std::string formel = c_.textOf(c_.tables.Variable, target, "Formel");
-        if (varTyp == 4 && tableReferenceKind(formel) != reference_kind::kAssignable)
+        if (varTyp == var_typ::kTable && tableReferenceKind(formel) != reference_kind::kAssignable)
             return Step::Skip;
         const ObjNr record = c_.form.firstValueRecord(target);
         if (record == 0)
@@ -49,7 +50,7 @@ public:
         if (step != Step::Go)
             return step;
         c_.storeValue(record, value, status);
-        if (varTyp == 4)
+        if (varTyp == var_typ::kTable)
             c_.services().InputListVariable(c_.form.placementOfValue(record), target, record, 0, formel, 1);
         c_.repaintValue(record);
         assigned_ = true;

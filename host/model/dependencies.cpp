@@ -1,6 +1,7 @@
 // The `Zuordnung` records, the calculation list and the collecting of dependants.
 #include "host/model/dependencies.h"
 
+#include "host/model/var_typ.h"
 #include "host/model/calculation_trace.h"
 #include "host/model/formula_compiler.h"
 #include "host/model/user_messages.h"
@@ -98,7 +99,7 @@ private:
         const std::vector<ObjNr> users = it->second;
         for (auto user = users.rbegin(); user != users.rend(); ++user) {
             const Facts& f = facts(*user);
-            if (f.varTyp == 0 || f.varTyp == 1)
+            if (f.varTyp == var_typ::kUndefined || f.varTyp == var_typ::kInput)
                 continue;
             if (variableIsList && !f.list && index != 0)
                 continue;
@@ -188,10 +189,10 @@ bool compileFormulas(CalculationContext& context) {
     for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
          variable = context.store.NextObjekt(context.tables.Variable, variable)) {
         const int varTyp = context.varTyp(variable);
-        if (!(varTyp == 2 || varTyp == 4 || varTyp >= 8 || varTyp < 0))
+        if (!(varTyp == var_typ::kOutput || varTyp == var_typ::kTable || varTyp > var_typ::kTextOutput || varTyp < 0))
             continue;
         std::string formel = context.textOf(context.tables.Variable, variable, "Formel");
-        if (varTyp == 4) {
+        if (varTyp == var_typ::kTable) {
             const std::optional<int> kind = tableReferenceKind(formel);
             if (kind == reference_kind::kWholeTable || kind == reference_kind::kSeriesResult)
                 continue;
@@ -243,7 +244,7 @@ int BuildZuordnung(CalculationContext& context) {
     std::vector<WalkStart> starts;
     for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
          variable = context.store.NextObjekt(context.tables.Variable, variable)) {
-        const bool output = context.varTyp(variable) == 2;
+        const bool output = context.varTyp(variable) == var_typ::kOutput;
         if (output && context.textOf(context.tables.Variable, variable, "Formel") == "0")
             continue;
         starts.push_back({variable, output, -1});

@@ -1,6 +1,7 @@
 // The form builder: variables, values, elements, texts and placements made through the record store.
 #include "host/model/form_builder.h"
 
+#include "host/model/var_typ.h"
 #include "host/model/form_file.h"
 #include "host/model/form_file_header.h"
 #include "host/model/parameter_file.h"
@@ -15,25 +16,25 @@ int textWidth(std::string_view text, int given) {
 
 } // namespace
 
-int varTypFuerFormel(std::string_view formel) {
+int varTypOfFormel(std::string_view formel) {
     if (formel.empty())
-        return 1;
+        return var_typ::kInput;
     switch (formel.front()) {
     case '#':
-        return 4;
+        return var_typ::kTable;
     case '$':
-        return 3;
+        return var_typ::kConstant;
     case '&':
-        return 6;
+        return var_typ::kList;
     case '?':
-        return 5;
+        return var_typ::kTextInput;
     case '@':
-        return 7;
+        return var_typ::kTextOutput;
     default:
         break;
     }
     const auto number = platform::parseNumber(formel);
-    return number && *number != 0.0 ? 3 : 2;
+    return number && *number != 0.0 ? var_typ::kConstant : var_typ::kOutput;
 }
 
 FormBuilder::FormBuilder(RecordStore& store, const FormTables& tables) : store_(store), tables_(tables) {
@@ -71,7 +72,7 @@ ObjNr FormBuilder::variable(const VariableSpec& fields) {
         return 0;
     const bool isList = !fields.liste.empty();
     const int list = fields.List != 0 ? fields.List : (isList ? 1 : 0);
-    store_.setInt(tables_.Variable, nr, "VarTyp", fields.VarTyp.value_or(varTypFuerFormel(fields.Formel)));
+    store_.setInt(tables_.Variable, nr, "VarTyp", fields.VarTyp.value_or(varTypOfFormel(fields.Formel)));
     store_.setInt(tables_.Variable, nr, "Feldweite", fields.Feldweite);
     store_.setInt(tables_.Variable, nr, "Nachkomma", fields.Nachkomma);
     store_.setInt(tables_.Variable, nr, "Anzeig", fields.Anzeig);

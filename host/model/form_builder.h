@@ -20,7 +20,7 @@ namespace host {
 
 // The kind a variable gets from its formula when it is defined: '#' 4, '$' 3, '&' 6, '?' 5, '@' 7; an empty
 // formula 1 (input); a non-zero number with nothing behind it 3 (constant); anything else 2 (computed).
-int varTypFuerFormel(std::string_view formel);
+int varTypOfFormel(std::string_view formel);
 
 struct FormularSpec {
     std::string Pfad;
@@ -38,7 +38,7 @@ struct VariableSpec {
     int Typ = 0; // limit kind (1/2 lower, 8/16 upper)
     std::string Minimal;
     std::string Maximal;
-    std::optional<int> VarTyp; // empty: varTypFuerFormel(Formel)
+    std::optional<int> VarTyp; // empty: varTypOfFormel(Formel)
     int Feldweite = 10;
     int Nachkomma = 2;
     int Anzeig = 0;

@@ -40,7 +40,7 @@ std::string text(int id) {
 }
 
 // Message 197 in a standard message box; result 0.
-int nichtGeladen() {
+int reportNotLoaded() {
     askUser(text(197), "", common::MessageButtons::Ok);
     return 0;
 }
@@ -77,12 +77,12 @@ std::string littleEndianBytes(std::uint32_t v) {
 }
 
 // The header of a form file with its version checked; nullopt after 197 (no file, no complete header) or 201.
-std::optional<FormularKopfBytes> gepruefterKopf(const std::optional<fs::path>& file) {
+std::optional<FormularKopfBytes> checkedHeader(const std::optional<fs::path>& file) {
     if (!file)
-        return nichtGeladen(), std::nullopt;
+        return reportNotLoaded(), std::nullopt;
     const auto bytes = readBytesAt(*file, 0, kFormularKopfGroesse);
     if (!bytes)
-        return nichtGeladen(), std::nullopt;
+        return reportNotLoaded(), std::nullopt;
     FormularKopfBytes kopf;
     std::copy(bytes->begin(), bytes->end(), kopf.begin());
     if (!hasFormularDateiVersion(kopf))
@@ -97,7 +97,7 @@ std::string ownerOf(const FormularKopfBytes& kopf) {
 
 // Loads the images one after another from `offset`; the offset behind the last one (-1 when the file ends
 // there), or 0 when one fails or the file ends before the last.
-long ladeBilder(RecordStore& store, const fs::path& file, long offset, std::initializer_list<KlasseHandle> klassen) {
+long loadKlasseImages(RecordStore& store, const fs::path& file, long offset, std::initializer_list<KlasseHandle> klassen) {
     for (KlasseHandle klasse : klassen) {
         if (offset <= 0)
             return 0;
@@ -107,16 +107,16 @@ long ladeBilder(RecordStore& store, const fs::path& file, long offset, std::init
 }
 
 // The check value stored at `offset`: 197 when it cannot be read, 202 when it differs.
-int pruefwertVergleichen(const fs::path& file, long offset, std::uint32_t expected) {
+int checkValueMatches(const fs::path& file, long offset, std::uint32_t expected) {
     const auto stored = readBytesAt(file, offset, 4);
     if (!stored)
-        return nichtGeladen();
+        return reportNotLoaded();
     if (littleEndian32(*stored) != expected)
         return fehler(202);
     return 1;
 }
 
-bool schreibeBytes(const fs::path& file, std::string_view bytes, SaveMode mode) {
+bool writeBytes(const fs::path& file, std::string_view bytes, SaveMode mode) {
     std::FILE* f = std::fopen(file.c_str(), mode == SaveMode::Append ? "ab" : "wb");
     if (!f)
         return false;
@@ -124,7 +124,7 @@ bool schreibeBytes(const fs::path& file, std::string_view bytes, SaveMode mode) 
     return std::fclose(f) == 0 && written;
 }
 
-bool schreibeBilder(RecordStore& store, const fs::path& file, std::initializer_list<KlasseHandle> klassen) {
+bool saveKlasseImages(RecordStore& store, const fs::path& file, std::initializer_list<KlasseHandle> klassen) {
     for (KlasseHandle klasse : klassen) {
         if (!SaveKlasse(store, klasse, file, SaveMode::Append))
             return false;
@@ -133,18 +133,18 @@ bool schreibeBilder(RecordStore& store, const fs::path& file, std::initializer_l
 }
 
 // Writes the whole form file into a new file beside `target` and puts it in place only when all was written.
-bool schreibeFormular(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
+bool writeFormFile(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
                       const fs::path& target) {
     platform::FileReplacement ersatz(target);
     const fs::path& file = ersatz.temporaryPath();
-    const std::string_view kopfBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
-    return schreibeBytes(file, kopfBytes, SaveMode::Create) && schreibeBilder(store, file, {t.Formular, t.Variable}) &&
-           schreibeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
-           schreibeBilder(store, file,
+    const std::string_view headerBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
+    return writeBytes(file, headerBytes, SaveMode::Create) && saveKlasseImages(store, file, {t.Formular, t.Variable}) &&
+           writeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
+           saveKlasseImages(store, file,
                           {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
                            t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
            SaveTextKlasse(store, t.HilfText, file, SaveMode::Append) &&
-           schreibeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append) &&
+           writeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append) &&
            ersatz.commit().ok();
 }
 
@@ -163,8 +163,8 @@ std::string bounded(std::string text, std::size_t maxLength) {
 } // namespace
 
 int FormularLaden(std::string_view path) {
-    const auto file = vorhandeneDatei(path);
-    const auto kopf = gepruefterKopf(file);
+    const auto file = existingFile(path);
+    const auto kopf = checkedHeader(file);
     if (!kopf)
         return 0;
     FormularKopfWerte& werte = formularKopfWerte();
@@ -175,22 +175,22 @@ int FormularLaden(std::string_view path) {
     werte.ownerName = ownerOf(*kopf);
 
     ClearFormular(store, t);
-    long offset = ladeBilder(store, *file, kFormularKopfGroesse, {t.Formular, t.Variable});
+    long offset = loadKlasseImages(store, *file, kFormularKopfGroesse, {t.Formular, t.Variable});
     if (offset <= 0)
-        return nichtGeladen();
-    if (!pruefwertVergleichen(*file, offset, ownerCheckValue(werte.ownerName)))
+        return reportNotLoaded();
+    if (!checkValueMatches(*file, offset, ownerCheckValue(werte.ownerName)))
         return 0;
-    offset = ladeBilder(store, *file, offset + 4,
+    offset = loadKlasseImages(store, *file, offset + 4,
                         {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
                          t.VarUndDll, t.TextAttribut});
     if (offset <= 0)
-        return nichtGeladen();
+        return reportNotLoaded();
     offset = LoadTextKlasse(store, t.HilfText, *file, offset);
     if (offset <= 0)
-        return nichtGeladen();
+        return reportNotLoaded();
     const auto keyByte = readBytesAt(*file, offset, 1);
     if (!keyByte)
-        return nichtGeladen();
+        return reportNotLoaded();
     if (static_cast<std::uint8_t>((*keyByte)[0]) != key)
         return fehler(202);
 
@@ -198,7 +198,7 @@ int FormularLaden(std::string_view path) {
     readKopfFarben(*kopf, parameter());
     werte.FormularIdNr = readKopfInt(*kopf, kopf::kIdNr);
     werte.FormularVersion = readKopfText(*kopf, kopf::kFormVersion, kopf::kFormVersionWidth);
-    werte.BerechnenNachLaden = berechnenNachLadenFuer(werte.FormularVersion);
+    werte.BerechnenNachLaden = berechnenNachLadenForVersion(werte.FormularVersion);
     return 1;
 }
 
@@ -215,7 +215,7 @@ int FormularSpeichern(std::string_view path) {
     werte.FormularKopf[kopf::kKey] = key;
     writeKopfText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
 
-    if (!schreibeFormular(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
+    if (!writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
                           zuSchreibendeDatei(path)))
         return fehler(203);
     if (!werte.hasShaftFile)
@@ -227,8 +227,8 @@ int FormularSpeichern(std::string_view path) {
 }
 
 int FormularKopfLesen(std::string_view directory, std::string_view name) {
-    const auto file = vorhandeneDatei(pfadVerbinden(directory, name));
-    const auto kopf = gepruefterKopf(file);
+    const auto file = existingFile(joinPath(directory, name));
+    const auto kopf = checkedHeader(file);
     if (!kopf)
         return 0;
     FormularKopfWerte& werte = formularKopfWerte();
@@ -238,14 +238,14 @@ int FormularKopfLesen(std::string_view directory, std::string_view name) {
     std::vector<RohWert> values;
     try {
         if (!ReadErstesObjektRoh(*file, kFormularKopfGroesse, values))
-            return nichtGeladen();
+            return reportNotLoaded();
     } catch (const std::bad_alloc&) {
         return fehler(161);
     }
     if (values.empty())
         return 1;
     if (values.size() < 5)
-        return nichtGeladen();
+        return reportNotLoaded();
     werte.shownTitel = rohText(values[2], kMaxTitelLength);
     werte.shownBeschreib = rohText(values[3], kMaxBeschreibLength);
     werte.shownGrosse = rohText(values[4], kMaxGrosseLength);
@@ -254,8 +254,8 @@ int FormularKopfLesen(std::string_view directory, std::string_view name) {
 
 int FormularTitelLesen(std::string_view directory, std::string_view name) {
     const std::string dir = directory.empty() ? parameter().FormularOrdner : std::string(directory);
-    const auto file = vorhandeneDatei(pfadVerbinden(dir, name));
-    const auto kopf = gepruefterKopf(file);
+    const auto file = existingFile(joinPath(dir, name));
+    const auto kopf = checkedHeader(file);
     if (!kopf)
         return 0;
     const std::uint32_t pruefwert = ownerCheckValue(ownerOf(*kopf));
@@ -269,14 +269,14 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
     } zurueck{store, zaehler};
 
     const ImportTables& imp = importTables();
-    long offset = ladeBilder(store, *file, kFormularKopfGroesse, {imp.Formular, imp.Variable});
+    long offset = loadKlasseImages(store, *file, kFormularKopfGroesse, {imp.Formular, imp.Variable});
     if (offset <= 0)
-        return nichtGeladen();
-    if (!pruefwertVergleichen(*file, offset, pruefwert))
+        return reportNotLoaded();
+    if (!checkValueMatches(*file, offset, pruefwert))
         return 0;
-    offset = ladeBilder(store, *file, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
+    offset = loadKlasseImages(store, *file, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
     if (offset == 0)
-        return nichtGeladen();
+        return reportNotLoaded();
     return 1;
 }
 

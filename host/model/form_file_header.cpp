@@ -66,7 +66,7 @@ void writeKopfIdUndVersion(FormularKopfBytes& kopf, std::int32_t idNr, std::stri
     writeKopfText(kopf, kopf::kFormVersion, kopf::kFormVersionWidth, version);
 }
 
-int berechnenNachLadenFuer(std::string_view formularVersion) {
+int berechnenNachLadenForVersion(std::string_view formularVersion) {
     return formularVersion.starts_with("Be") ? 1 : 0;
 }
 

@@ -97,6 +97,6 @@ void readKopfFarben(const FormularKopfBytes& kopf, Parameter& settings);
 void writeKopfIdUndVersion(FormularKopfBytes& kopf, std::int32_t idNr, std::string_view version);
 
 // 1 when the version text begins with "Be", else 0.
-int berechnenNachLadenFuer(std::string_view formularVersion);
+int berechnenNachLadenForVersion(std::string_view formularVersion);
 
 } // namespace host

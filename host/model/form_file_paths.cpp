@@ -50,12 +50,12 @@ PfadTeile PfadZerlegen(std::string_view path) {
 }
 
 int DateiExistiert(std::string_view path) {
-    const auto file = vorhandeneDatei(path);
+    const auto file = existingFile(path);
     std::error_code ec;
     return file && !fs::is_directory(*file, ec) ? 1 : 0;
 }
 
-std::string pfadVerbinden(std::string_view directory, std::string_view name) {
+std::string joinPath(std::string_view directory, std::string_view name) {
     std::string path(directory);
     if (!path.empty() && !isSeparator(path.back()))
         path.push_back('\\');
@@ -63,7 +63,7 @@ std::string pfadVerbinden(std::string_view directory, std::string_view name) {
     return path;
 }
 
-std::optional<fs::path> vorhandeneDatei(std::string_view path) {
+std::optional<fs::path> existingFile(std::string_view path) {
     if (path.empty())
         return std::nullopt;
     auto found = platform::resolveExisting(path, platform::programDirectory());

@@ -29,10 +29,10 @@ PfadTeile PfadZerlegen(std::string_view path);
 int DateiExistiert(std::string_view path);
 
 // The directory, a '\' when it ends with no separator, and the name ("" directory: the name alone).
-std::string pfadVerbinden(std::string_view directory, std::string_view name);
+std::string joinPath(std::string_view directory, std::string_view name);
 
 // The file a form path names: an existing one found without regard to case, or nullopt.
-std::optional<std::filesystem::path> vorhandeneDatei(std::string_view path);
+std::optional<std::filesystem::path> existingFile(std::string_view path);
 // The file to write for a form path: existing directories found as above, new parts as written.
 std::filesystem::path zuSchreibendeDatei(std::string_view path);
 

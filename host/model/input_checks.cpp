@@ -1,6 +1,7 @@
 // Checks and resets of a form's values.
 #include "host/model/input_checks.h"
 
+#include "host/model/var_typ.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 
@@ -214,18 +215,18 @@ void EingabenLoeschen(CalculationContext& context) {
             return false;
         }
         switch (c.varTyp(variable)) {
-        case 0:
-        case 1:
-        case 2:
-        case 6:
+        case var_typ::kUndefined:
+        case var_typ::kInput:
+        case var_typ::kOutput:
+        case var_typ::kList:
             if (!c.store.setInt(c.tables.VarWert, record, "Status", 0)) {
                 showInternalError(3);
                 return false;
             }
             return true;
-        case 4:
-        case 5:
-        case 7:
+        case var_typ::kTable:
+        case var_typ::kTextInput:
+        case var_typ::kTextOutput:
             if (const ObjNr placement = c.form.placementOfVariable(variable)) {
                 if (!c.store.setText(c.tables.Plazierung, placement, "Inhalt", "********")) {
                     showInternalError(4);
@@ -246,7 +247,7 @@ void EingabenLoeschen(CalculationContext& context) {
 void AusgabeStatusZuruecksetzen(CalculationContext& context) {
     context.form.refresh();
     walkValues(context, [&](ObjNr record, ObjNr variable) {
-        if (context.varTyp(variable) != 2)
+        if (context.varTyp(variable) != var_typ::kOutput)
             return true;
         if (!context.store.setInt(context.tables.VarWert, record, "Status", 0)) {
             showInternalError(2);

@@ -57,7 +57,7 @@ std::vector<std::string> linesOf(const Parameter& p, int gleicherName) {
 }
 
 // Resolves a directory line; a text beginning with ".." becomes the full path it reaches.
-bool verzeichnisPruefen(std::string& dirText, const fs::path& base) {
+bool checkDirectory(std::string& dirText, const fs::path& base) {
     const fs::path resolved = VerzeichnisAufloesen(dirText, base);
     if (resolved.empty())
         return false;
@@ -133,7 +133,7 @@ int ParameterLesen(const fs::path& directory) {
         lines.push_back(line);
 
     std::vector<int> fehlend;
-    auto textZeile = [&](size_t index, const std::string& fallback) {
+    auto textLine = [&](size_t index, const std::string& fallback) {
         if (index < lines.size())
             return lines[index];
         fehlend.push_back(static_cast<int>(index + 1));
@@ -141,19 +141,19 @@ int ParameterLesen(const fs::path& directory) {
     };
 
     Parameter p = defaults(OhneEndTrenner(dir.string()));
-    p.ProgrammVerzeichnis = textZeile(0, p.ProgrammVerzeichnis);
+    p.ProgrammVerzeichnis = textLine(0, p.ProgrammVerzeichnis);
     // A program directory of a Windows installation ("C:\KALDOR") that is not found here is this suite's own.
     if (platform::hasDriveLetter(p.ProgrammVerzeichnis) && VerzeichnisAufloesen(p.ProgrammVerzeichnis, dir).empty())
         p.ProgrammVerzeichnis = OhneEndTrenner(dir.string());
-    if (!verzeichnisPruefen(p.ProgrammVerzeichnis, dir)) {
+    if (!checkDirectory(p.ProgrammVerzeichnis, dir)) {
         ungueltigesVerzeichnis(p.ProgrammVerzeichnis, p.ProgrammVerzeichnis);
         return 0;
     }
     const Parameter unterProgramm = defaults(OhneEndTrenner(p.ProgrammVerzeichnis));
-    p.FormularOrdner = textZeile(1, unterProgramm.FormularOrdner);
-    p.BildOrdner = textZeile(2, unterProgramm.BildOrdner);
+    p.FormularOrdner = textLine(1, unterProgramm.FormularOrdner);
+    p.BildOrdner = textLine(2, unterProgramm.BildOrdner);
     for (std::string* ordner : {&p.FormularOrdner, &p.BildOrdner}) {
-        if (!verzeichnisPruefen(*ordner, dir)) {
+        if (!checkDirectory(*ordner, dir)) {
             ungueltigesVerzeichnis(*ordner, "ZERVOLAN");
             return 0;
         }
@@ -191,10 +191,10 @@ int ParameterLesen(const fs::path& directory) {
     zahlZeile(12, p.Zeile13);
     zahlZeile(13, p.TabulatorBeschriftung);
     zahlZeile(14, p.GleicherNameSpeichern);
-    p.HtmlOrdner = textZeile(15, p.HtmlOrdner);
-    p.HtmlBildOrdner = textZeile(16, p.HtmlBildOrdner);
-    p.DllOrdner = textZeile(17, unterProgramm.DllOrdner);
-    verzeichnisPruefen(p.DllOrdner, dir); // a DLL directory that cannot be entered keeps its text
+    p.HtmlOrdner = textLine(15, p.HtmlOrdner);
+    p.HtmlBildOrdner = textLine(16, p.HtmlBildOrdner);
+    p.DllOrdner = textLine(17, unterProgramm.DllOrdner);
+    checkDirectory(p.DllOrdner, dir); // a DLL directory that cannot be entered keeps its text
 
     p.ProgrammVerzeichnis = OhneEndTrenner(p.ProgrammVerzeichnis);
     p.FormularOrdner = OhneEndTrenner(p.FormularOrdner);

@@ -1,6 +1,7 @@
 // The calculation of the open form.
 #include "host/model/recalculation.h"
 
+#include "host/model/var_typ.h"
 #include "host/model/branches.h"
 #include "host/model/calculation_trace.h"
 #include "host/model/conditions.h"
@@ -85,10 +86,10 @@ void traceValue(const CalculationContext& context, TraceFile file, std::string_v
 void computeAllValues(CalculationContext& context, ObjNr variable) {
     const int varTyp = context.varTyp(variable);
     const ObjNr first = context.form.firstValueRecord(variable);
-    if (varTyp == 0 || varTyp == 1 || first == 0)
+    if (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput || first == 0)
         return;
     const int anzahl = context.intOf(context.tables.Variable, variable, "Anzahl");
-    if (varTyp == 4) {
+    if (varTyp == var_typ::kTable) {
         context.services().DispatchListVariable(variable, context.textOf(context.tables.Variable, variable, "Formel"),
                                                 anzahl);
     } else {
@@ -101,12 +102,12 @@ void computeAllValues(CalculationContext& context, ObjNr variable) {
 
 void computeOneValue(CalculationContext& context, ObjNr variable, int listIndex) {
     const int varTyp = context.varTyp(variable);
-    if (varTyp == 0 || varTyp == 1)
+    if (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput)
         return;
     const ObjNr record = ownValueRecord(context, variable, listIndex);
     if (record == 0)
         return;
-    if (varTyp == 4) {
+    if (varTyp == var_typ::kTable) {
         const ObjNr placement = context.form.placementOfValue(record);
         context.services().InputListVariable(placement, variable, record, listIndex,
                                              context.textOf(context.tables.Variable, variable, "Formel"), 0);
@@ -156,7 +157,7 @@ void Mark_Formel_Berechnen(CalculationContext& context, const Berechnungsliste& 
 }
 
 int VariableBerechnen(CalculationContext& context, ObjNr variable, int listIndex, double& value) {
-    if (context.varTyp(variable) == 4) {
+    if (context.varTyp(variable) == var_typ::kTable) {
         const ObjNr record = ownValueRecord(context, variable, listIndex);
         if (record == 0)
             return 1;

@@ -1,6 +1,7 @@
 // Status files (*.STA).
 #include "host/model/status_file.h"
 
+#include "host/model/var_typ.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
@@ -42,11 +43,11 @@ int StatusDateiLesen(CalculationContext& context, const std::filesystem::path& f
             continue;
         }
         const int varTyp = context.varTyp(variable);
-        if (varTyp == 0 || varTyp == 1) {
-            context.store.setInt(context.tables.Variable, variable, "VarTyp", 2);
+        if (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput) {
+            context.store.setInt(context.tables.Variable, variable, "VarTyp", var_typ::kOutput);
             switched = 1;
-        } else if (varTyp == 2) {
-            context.store.setInt(context.tables.Variable, variable, "VarTyp", 0);
+        } else if (varTyp == var_typ::kOutput) {
+            context.store.setInt(context.tables.Variable, variable, "VarTyp", var_typ::kUndefined);
             switched = 1;
         }
     }

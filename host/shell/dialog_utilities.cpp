@@ -72,7 +72,7 @@ void CentreDialog(platform::ui::Dialog& dialog, int offset) {
     if (reference.width() <= 0)
         reference = platform::ui::desktopRect();
     const platform::ui::Point topLeft = platform::ui::centredPosition(dialog.windowRect(), reference, offset);
-    dialog.moveTo(topLeft.x, topLeft.y);
+    dialog.moveTo(topLeft.x, topLeft.y).logIfFailed();
 }
 
 int IsTextFilled(const char* text, const char* mask) {
@@ -128,7 +128,7 @@ bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStrok
 
 void ShowGreekModeLabel(platform::ui::Dialog& dialog) {
     LoadMessage(GreekMode ? kNormalLetterLabel : kGreekLetterLabel);
-    dialog.setText(kGreekLabelControl, MessageBuffer);
+    dialog.setText(kGreekLabelControl, MessageBuffer).logIfFailed();
 }
 
 bool GreekEditProc(platform::ui::Dialog& dialog, int, platform::ui::KeyStroke& stroke) {

@@ -18,10 +18,10 @@ class ErrorBoxProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(platform::ui::Dialog& box) override {
         CentreDialog(box, 0);
-        box.setCaption(ErrorCaption);
+        box.setCaption(ErrorCaption).logIfFailed();
         if (DialogTextFont)
-            box.setFont(kMessageControl, *DialogTextFont);
-        box.setText(kMessageControl, MessageBuffer);
+            box.setFont(kMessageControl, *DialogTextFont).logIfFailed();
+        box.setText(kMessageControl, MessageBuffer).logIfFailed();
         // The box grows with the lines the text is shown in: its line feeds and the wraps of long lines (a long
         // text without line feeds would be cut otherwise).
         const int lineFeeds = static_cast<int>(std::count(MessageBuffer, MessageBuffer + std::strlen(MessageBuffer), '\n'));
@@ -31,9 +31,9 @@ public:
         const int height = errorBoxHeight(shownLines - 1);
         // Re-centred for the new height; moving the top down by half of it would push tall boxes off the view.
         const int top = centred.top + centred.height() / 2 - height / 2;
-        box.setWindowRect({centred.left, top, centred.right, top + height});
+        box.setWindowRect({centred.left, top, centred.right, top + height}).logIfFailed();
         if (auto label = box.controlRect(kMessageControl))
-            box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)});
+            box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)}).logIfFailed();
     }
     void command(platform::ui::Dialog& box, int id, platform::ui::Notification) override {
         if (id == platform::ui::IDOK || id == platform::ui::IDCANCEL)

@@ -19,11 +19,11 @@ class HelpTextProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(platform::ui::Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kTextControl, kHelpTextLimit);
-        dialog.addKeyFilter(kTextControl, GreekEditProc);
+        dialog.setTextLimit(kTextControl, kHelpTextLimit).logIfFailed();
+        dialog.addKeyFilter(kTextControl, GreekEditProc).logIfFailed();
         if (DialogTextFont)
-            dialog.setFont(kTextControl, *DialogTextFont);
-        dialog.setText(kTextControl, HelpTextBuffer);
+            dialog.setFont(kTextControl, *DialogTextFont).logIfFailed();
+        dialog.setText(kTextControl, HelpTextBuffer).logIfFailed();
         ShowGreekModeLabel(dialog);
     }
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override {

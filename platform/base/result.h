@@ -1,6 +1,7 @@
 // Result of an operation of the platform layer: a value, or the reason it failed.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ struct Error {
 };
 
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     Result(Error error) : error_(std::move(error.message)) {}
@@ -35,7 +36,7 @@ private:
 };
 
 // Result of an operation that has no value on success.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(Error error) : failed_(true), error_(std::move(error.message)) {}
@@ -45,6 +46,13 @@ public:
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
+
+    // For a call whose failure the caller cannot act on (a control its template lacks, a release on the way
+    // out): the failure goes to standard error instead of vanishing.
+    void logIfFailed() const {
+        if (failed_)
+            std::fprintf(stderr, "%s\n", error_.c_str());
+    }
 
 private:
     bool failed_ = false;

@@ -23,7 +23,7 @@ PrinterCanvas::PrinterCanvas(QPrinter& printer)
 
 PrinterCanvas::~PrinterCanvas() {
     if (inDocument_)
-        endDoc();
+        endDoc().logIfFailed();
 }
 
 Status PrinterCanvas::startDoc(const std::string& documentName) {

@@ -33,14 +33,14 @@ Environment::Environment(Environment&& other) noexcept : handle_(std::exchange(o
 
 Environment& Environment::operator=(Environment&& other) noexcept {
     if (this != &other) {
-        close();
+        close().logIfFailed();
         handle_ = std::exchange(other.handle_, nullptr);
     }
     return *this;
 }
 
 Environment::~Environment() {
-    close();
+    close().logIfFailed();
 }
 
 Status Environment::close() {
@@ -74,7 +74,7 @@ Connection::Connection(Connection&& other) noexcept
 
 Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {
-        close();
+        close().logIfFailed();
         handle_ = std::exchange(other.handle_, nullptr);
         connected_ = std::exchange(other.connected_, false);
     }
@@ -82,7 +82,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 
 Connection::~Connection() {
-    close();
+    close().logIfFailed();
 }
 
 SQLRETURN Connection::connect(const std::string& dataSource, const Login& login) {

@@ -58,14 +58,14 @@ Statement::Statement(Statement&& other) noexcept : handle_(std::exchange(other.h
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        close();
+        close().logIfFailed();
         handle_ = std::exchange(other.handle_, nullptr);
     }
     return *this;
 }
 
 Statement::~Statement() {
-    close();
+    close().logIfFailed();
 }
 
 void Statement::reset() {

@@ -41,15 +41,15 @@ void DataExchange::fail(int id, const std::string& prompt) {
     failed_ = true;
     messageBox(&dialog_, prompt, prompts_.caption.empty() ? std::nullopt : std::optional<std::string_view>(prompts_.caption),
                MessageButtons::Ok, MessageIcon::Warning);
-    dialog_.setFocus(id);
-    dialog_.setEditSelection(id, 0, -1);
+    dialog_.setFocus(id).logIfFailed();
+    dialog_.setEditSelection(id, 0, -1).logIfFailed();
 }
 
 void DataExchange::text(int id, int& value) {
     if (failed_)
         return;
     if (!saving_) {
-        dialog_.setText(id, std::to_string(value));
+        dialog_.setText(id, std::to_string(value)).logIfFailed();
         return;
     }
     auto shown = dialog_.text(id);
@@ -66,7 +66,7 @@ void DataExchange::text(int id, double& value) {
     if (failed_)
         return;
     if (!saving_) {
-        dialog_.setText(id, formatC("%.15g", value));
+        dialog_.setText(id, formatC("%.15g", value)).logIfFailed();
         return;
     }
     auto shown = dialog_.text(id);
@@ -82,9 +82,9 @@ void DataExchange::text(int id, std::string& value, int maxCharacters) {
     if (failed_)
         return;
     if (!saving_) {
-        dialog_.setText(id, value);
+        dialog_.setText(id, value).logIfFailed();
         if (maxCharacters > 0)
-            dialog_.setTextLimit(id, maxCharacters);
+            dialog_.setTextLimit(id, maxCharacters).logIfFailed();
         return;
     }
     auto shown = dialog_.text(id);
@@ -101,7 +101,7 @@ void DataExchange::check(int id, bool& value) {
     if (failed_)
         return;
     if (!saving_) {
-        dialog_.setCheck(id, value);
+        dialog_.setCheck(id, value).logIfFailed();
         return;
     }
     if (auto checked = dialog_.isChecked(id))
@@ -116,7 +116,7 @@ void DataExchange::radio(int firstId, int& index) {
         return;
     if (!saving_) {
         for (size_t i = 0; i < group->size(); ++i)
-            dialog_.setCheck((*group)[i], static_cast<int>(i) == index);
+            dialog_.setCheck((*group)[i], static_cast<int>(i) == index).logIfFailed();
         return;
     }
     index = -1;

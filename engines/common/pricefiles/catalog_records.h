@@ -1,6 +1,7 @@
 // The entries of the price and catalogue files: pulleys, belts and bushes, and where the files are.
 #pragma once
 
+#include "engines/common/shell/inputs.h"
 #include "common/message_file.h"
 #include "platform/base/text_mode_file.h"
 
@@ -60,9 +61,5 @@ inline constexpr size_t kMaxVBeltBelts = 160;
 inline constexpr size_t kMaxRibbedPulleys = 300;
 inline constexpr size_t kMaxRibbedBelts = 150;
 
-// Bush kinds (the input `taper`).
-inline constexpr int kBoredPulley = 0;
-inline constexpr int kTaperBush = 1;
-inline constexpr int kQDBush = 2;
 
 } // namespace engines

@@ -130,9 +130,9 @@ int CheckInputs(VBeltInputs& in, const common::MessageFile& messages, const Stan
     using namespace check_message;
     ErrorFile errors(errorFile, messages.text(kHeading));
     checkBeltDriveBasics(in, messages, errors);
-    if (in.bushKind == 1 && HasInchSection(in)) {
+    if (in.bushKind == kTaperBush && HasInchSection(in)) {
         common::showMessage(messages.text(kInchBush1) + "\n" + messages.text(kInchBush2), std::nullopt);
-        in.bushKind = 0;
+        in.bushKind = kBoredPulley;
     }
     if (in.keilf && anyOf(in.sectionFlags, {{0, 9}, {18, 41}})) {
         errors.addFault(messages.text(kFlatPulley1));

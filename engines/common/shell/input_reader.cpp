@@ -267,9 +267,9 @@ VBeltReadResult ReadInputVariables(common::VariableSlots slots, const common::Me
                           result.flags.processingMode2 = slot.Status == 2;
                       }
                   });
-    if (result.inputs.bushKind == 3) {
+    if (result.inputs.bushKind == kVBeltUnsupportedHub) {
         common::showMessage(messages.text(53));
-        result.inputs.bushKind = 0;
+        result.inputs.bushKind = kBoredPulley;
     }
     return result;
 }
@@ -283,9 +283,9 @@ RibbedReadResult ReadRibbedInputs(common::VariableSlots slots) {
                       if (name == "BEARB")
                           result.flags.processingMode1 = slot.Status == 1;
                   });
-    if (result.inputs.bushKind == 2) {
+    if (result.inputs.bushKind == kQDBush) {
         common::showMessage("es wird zylindrisch gew\xE4hlt!");
-        result.inputs.bushKind = 0;
+        result.inputs.bushKind = kBoredPulley;
     }
     return result;
 }
@@ -314,9 +314,9 @@ TimingReadResult ReadTimingInputs(common::VariableSlots slots, bool updateMode) 
         in.standardPulleysOnly = 1;
         in.standardLengthsOnly = 1;
     }
-    if (in.bushKind == 2) {
+    if (in.bushKind == kQDBush) {
         common::showMessage("Scheibenart FREI geht zur Zeit noch nicht, es wird zylindrisch gewaehlt!");
-        in.bushKind = 0;
+        in.bushKind = kBoredPulley;
     }
     if (result.flags.debug)
         common::showMessage(timingDebugList(in), std::string("Werte aus Formular gelesen"));

@@ -7,6 +7,12 @@
 
 namespace engines {
 
+// Hub kinds of the pulleys (the input `taper`, `bushKind` below).
+inline constexpr int kBoredPulley = 0;
+inline constexpr int kTaperBush = 1;
+inline constexpr int kQDBush = 2;
+inline constexpr int kVBeltUnsupportedHub = 3; // refused by the V-belt engine with message 53
+
 inline constexpr int kRibbedProfiles = 5;
 inline constexpr int kTimingProfileSlots = 36;
 

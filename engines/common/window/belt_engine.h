@@ -69,7 +69,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         engine.toMetric(inputs);
     common::ExchangeWriter writer;
     if (engine.prepareAndCheck(inputs, messages, workingFile("error.txt")) != 0) {
-        startViewer("anzeig.exe error.txt", language);
+        startViewer("anzeig.exe error.txt", language).logIfFailed();
         engine.clearResults(exchange.variables(), writer);
         exchange.release();
         waitCursor.reset();

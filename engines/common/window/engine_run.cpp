@@ -38,9 +38,9 @@ void emptySolutionsFile(const EngineProfile& profile) {
 }
 
 DesignPassFiles::DesignPassFiles(bool debug) {
-    protocol.open(workingFile("riemen.log"), platform::TextModeFile::Mode::Truncate);
+    protocol.open(workingFile("riemen.log"), platform::TextModeFile::Mode::Truncate).logIfFailed();
     if (debug)
-        debugLog.open(workingFile("debug.log"), platform::TextModeFile::Mode::Truncate);
+        debugLog.open(workingFile("debug.log"), platform::TextModeFile::Mode::Truncate).logIfFailed();
 }
 
 DesignContext makeDesignContext(DesignPassFiles& files, const common::MessageFile& messages, bool debug,

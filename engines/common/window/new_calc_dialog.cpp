@@ -21,8 +21,8 @@ public:
         : profile_(profile), languageCode_(languageCode), pulleys_(pulleys), lengths_(lengths) {}
 
     void init(Dialog& dialog) override {
-        dialog.setCheck(engine_control::kStandardPulleysOnly, pulleys_ != 0);
-        dialog.setCheck(engine_control::kStandardLengthsOnly, lengths_ != 0);
+        dialog.setCheck(engine_control::kStandardPulleysOnly, pulleys_ != 0).logIfFailed();
+        dialog.setCheck(engine_control::kStandardLengthsOnly, lengths_ != 0).logIfFailed();
         if (profile_.kind == EngineKind::Timing)
             common::CenterOnDesktopNoRedraw(dialog, 0);
         else
@@ -54,7 +54,7 @@ public:
 private:
     static void toggle(Dialog& dialog, int id, int& flag) {
         flag = flag ? 0 : 1;
-        dialog.setCheck(id, flag != 0);
+        dialog.setCheck(id, flag != 0).logIfFailed();
     }
 
     void showProtocol() const {

@@ -1,6 +1,7 @@
 // The text viewer: reading Windows-1252 files, its language, its window in every language, and its failures.
 #include "engines/textviewer/text_viewer.h"
 
+#include "common/window/message_box_sink.h"
 #include "engines/common/window/program_starts.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
@@ -110,6 +111,8 @@ TEST(TextViewer, ShowsTheFileReadOnlyWithItsTextsInEveryLanguage) {
 TEST(TextViewer, ReportsAMissingFileAndAMissingTemplateFile) {
     platform::ui::testing::testApplication();
     platform::testing::TempDir dir;
+    common::MessageBoxSink boxes; // as the launcher installs it
+    const common::ScopedInstall<common::MessageSink> sink(boxes);
     {
         ProgramDirectory programDir(SUITE_BUILD_DIR);
         ScriptedDriver driver;

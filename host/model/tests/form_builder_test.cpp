@@ -14,7 +14,7 @@ TEST(FormBuilderKinds, VarTypFollowsTheFormula) {
     } cases[] = {{"", 1},  {"P*2", 2}, {"0", 2}, {"7.5", 3}, {"7.5x", 2}, {"#t.tab -1 K 0", 4}, {"$F.DLP P 0 1", 3},
                  {"&", 6}, {"?", 5},   {"@", 7}};
     for (const auto& c : cases)
-        EXPECT_EQ(varTypFuerFormel(c.formel), c.varTyp) << c.formel;
+        EXPECT_EQ(varTypOfFormel(c.formel), c.varTyp) << c.formel;
 }
 
 TEST_F(FormFileTest, BuilderMakesVariablesValuesAndPlacements) {

@@ -45,13 +45,13 @@ TEST(FormFilePaths, DateiExistiertFindsFilesWithoutRegardToCase) {
     platform::testing::TempDir dir;
     dir.write("Forms/Belt.dlp", "x");
     EXPECT_EQ(DateiExistiert((dir / "forms/BELT.DLP").string()), 1);
-    EXPECT_EQ(DateiExistiert(pfadVerbinden((dir / "FORMS").string(), "belt.DLP")), 1);
+    EXPECT_EQ(DateiExistiert(joinPath((dir / "FORMS").string(), "belt.DLP")), 1);
     EXPECT_EQ(DateiExistiert((dir / "forms").string()), 0); // a directory
     EXPECT_EQ(DateiExistiert((dir / "forms/none.dlp").string()), 0);
     EXPECT_EQ(DateiExistiert(""), 0);
-    EXPECT_EQ(pfadVerbinden("C:\\F", "A.DLP"), "C:\\F\\A.DLP");
-    EXPECT_EQ(pfadVerbinden("C:\\F\\", "A.DLP"), "C:\\F\\A.DLP");
-    EXPECT_EQ(pfadVerbinden("", "A.DLP"), "A.DLP");
+    EXPECT_EQ(joinPath("C:\\F", "A.DLP"), "C:\\F\\A.DLP");
+    EXPECT_EQ(joinPath("C:\\F\\", "A.DLP"), "C:\\F\\A.DLP");
+    EXPECT_EQ(joinPath("", "A.DLP"), "A.DLP");
 }
 
 } // namespace

@@ -83,19 +83,19 @@ protected:
         ScriptedDriver driver;
         driver.onDialog("T_FILTERS", [&](DialogDriver& d) {
             Dialog& dialog = d.dialog();
-            dialog.addKeyFilter(kNameField, NameCharEditProc);
-            dialog.addKeyFilter(kDigitField, DigitEditProc);
-            dialog.addKeyFilter(kNumberField, NumberEditProc);
-            dialog.addKeyFilter(kGreekField, GreekEditProc);
-            dialog.addKeyFilter(kShortName, GreekEditProc);
-            dialog.addKeyFilter(kShortName, NameCharEditProc);
-            dialog.setFont(kGreekField, FontSpec{kSymbolFace, -15});
-            dialog.setFont(kShortName, FontSpec{kSymbolFace, -15});
+            EXPECT_TRUE(dialog.addKeyFilter(kNameField, NameCharEditProc));
+            EXPECT_TRUE(dialog.addKeyFilter(kDigitField, DigitEditProc));
+            EXPECT_TRUE(dialog.addKeyFilter(kNumberField, NumberEditProc));
+            EXPECT_TRUE(dialog.addKeyFilter(kGreekField, GreekEditProc));
+            EXPECT_TRUE(dialog.addKeyFilter(kShortName, GreekEditProc));
+            EXPECT_TRUE(dialog.addKeyFilter(kShortName, NameCharEditProc));
+            EXPECT_TRUE(dialog.setFont(kGreekField, FontSpec{kSymbolFace, -15}));
+            EXPECT_TRUE(dialog.setFont(kShortName, FontSpec{kSymbolFace, -15}));
             actions(d);
             d.escape();
         });
         Dialog dialog("T_FILTERS");
-        dialog.runModal();
+        EXPECT_TRUE(dialog.runModal());
         EXPECT_TRUE(driver.failures().empty());
         beeps = driver.beeps();
     }
@@ -121,7 +121,7 @@ TEST_F(FilterTest, EachFilterTakesItsCharactersAndBeepsAtTheRest) {
     for (const Case& c : cases) {
         std::string kept;
         withFilters([&](DialogDriver& d) {
-            d.type(c.field, c.typed);
+            EXPECT_TRUE(d.type(c.field, c.typed));
             kept = *d.dialog().text(c.field);
         });
         EXPECT_EQ(kept, c.kept) << c.typed;
@@ -134,13 +134,13 @@ TEST_F(FilterTest, F1TogglesGreekLettersAndTheLabel) {
     std::string greek, shortName;
     withFilters([&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        d.pressKey(kGreekField, 112);
+        EXPECT_TRUE(d.pressKey(kGreekField, 112));
         labels.push_back(*dialog.text(kGreekLabelControl));
-        d.type(kGreekField, "aZ 1");
-        d.type(kShortName, "b-");
-        d.pressKey(kGreekField, 112);
+        EXPECT_TRUE(d.type(kGreekField, "aZ 1"));
+        EXPECT_TRUE(d.type(kShortName, "b-"));
+        EXPECT_TRUE(d.pressKey(kGreekField, 112));
         labels.push_back(*dialog.text(kGreekLabelControl));
-        d.type(kGreekField, "a");
+        EXPECT_TRUE(d.type(kGreekField, "a"));
         greek = *dialog.text(kGreekField);
         shortName = *dialog.text(kShortName);
     });

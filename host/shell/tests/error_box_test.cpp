@@ -42,7 +42,7 @@ TEST_F(ShellDialogTest, ErrorBoxHeightCaptionAndEveryWayToCloseIt) {
         const char* shownCaption;
     };
     const Case cases[] = {
-        {"No line feed", nullptr, [](DialogDriver& d) { d.click(IDOK); }, 120, "ZERVOLAN"},
+        {"No line feed", nullptr, [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); }, 120, "ZERVOLAN"},
         {"one\ntwo\nthree\nfour", "Vorx 1 VarWrite", [](DialogDriver& d) { d.escape(); }, 180, "Vorx 1 VarWrite"},
         {"a\nb", "", [](DialogDriver& d) { d.closeBox(); }, 140, ""},
         {"enter", nullptr, [](DialogDriver& d) { d.enter(); }, 120, "ZERVOLAN"},
@@ -72,13 +72,13 @@ TEST_F(ShellDialogTest, ErrorBoxTakesItsTextFromMessageBufferItselfAndCutsLongTe
     std::string shown;
     driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
         shown = *d.dialog().text(170);
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     std::strcpy(MessageBuffer, "from the buffer");
     EXPECT_EQ(ShowError(nullptr, MessageBuffer, nullptr), 1);
     EXPECT_EQ(shown, "from the buffer");
 
-    driver.onDialog("D_FEHLER", [](DialogDriver& d) { d.click(IDOK); });
+    driver.onDialog("D_FEHLER", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
     const std::string longText(500, 'x');
     ShowError(nullptr, longText.c_str(), std::string(100, 'c').c_str());
     EXPECT_EQ(std::strlen(MessageBuffer), static_cast<size_t>(kMessageLimit));
@@ -121,16 +121,16 @@ TEST_F(ShellDialogTest, HelpTextEditorKeepsTheBufferOnCancelAndTakesItOnOk) {
     std::string label;
     driver.onDialog("D_HILFTEXT_EDIT", [&](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(170), "old text");
-        d.setText(170, "edited");
-        d.pressKey(170, 112); // Greek mode stays on for the next editor
-        d.click(IDCANCEL);
+        EXPECT_TRUE(d.setText(170, "edited"));
+        EXPECT_TRUE(d.pressKey(170, 112)); // Greek mode stays on for the next editor
+        EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("D_HILFTEXT_EDIT", [&](DialogDriver& d) {
         label = *d.dialog().text(kGreekLabelControl);
-        d.pressKey(170, 112);
-        d.setText(170, "line 1\r\nline 2");
-        d.type(170, "!");
-        d.click(IDOK);
+        EXPECT_TRUE(d.pressKey(170, 112));
+        EXPECT_TRUE(d.setText(170, "line 1\r\nline 2"));
+        EXPECT_TRUE(d.type(170, "!"));
+        EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(EditHelpText(nullptr), 0);
     EXPECT_STREQ(HelpTextBuffer, "old text");
@@ -148,7 +148,7 @@ TEST_F(ShellDialogTest, ModelMessagesGoThroughTheErrorBoxAndMessageBoxes) {
     std::string caption;
     driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
         caption = d.dialog().caption();
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     host::ShowError("model error");
     EXPECT_EQ(caption, "ZERVOLAN");

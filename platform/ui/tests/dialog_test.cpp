@@ -57,21 +57,21 @@ public:
     int ownerDraws = 0;
 
     void init(Dialog& dialog) override {
-        dialog.addString(108, "alpha");
-        dialog.addString(108, "Beta");
-        dialog.addString(109, "x");
-        dialog.addString(109, "y");
-        dialog.setScrollRange(110, 0, 255);
-        dialog.insertColumn(111, 0, "Name", 60);
-        dialog.insertColumn(111, 1, "Value", 60);
-        dialog.insertTab(113, 0, "First");
-        dialog.insertTab(113, 1, "Second");
+        EXPECT_TRUE(dialog.addString(108, "alpha"));
+        EXPECT_TRUE(dialog.addString(108, "Beta"));
+        EXPECT_TRUE(dialog.addString(109, "x"));
+        EXPECT_TRUE(dialog.addString(109, "y"));
+        EXPECT_TRUE(dialog.setScrollRange(110, 0, 255));
+        EXPECT_TRUE(dialog.insertColumn(111, 0, "Name", 60));
+        EXPECT_TRUE(dialog.insertColumn(111, 1, "Value", 60));
+        EXPECT_TRUE(dialog.insertTab(113, 0, "First"));
+        EXPECT_TRUE(dialog.insertTab(113, 1, "Second"));
     }
     void command(Dialog& dialog, int id, Notification code) override {
         commands.emplace_back(id, code);
         if (id == 101 && code == Notification::Change) {
             auto text = dialog.text(101);
-            dialog.setText(102, std::to_string(2 * std::atoi(text->c_str())));
+            EXPECT_TRUE(dialog.setText(102, std::to_string(2 * std::atoi(text->c_str()))));
         }
         if ((id == IDOK || id == IDCANCEL) && code == Notification::Clicked)
             dialog.end(id);
@@ -130,8 +130,8 @@ TEST_F(DialogTest, ScriptDrivesEveryControlKind) {
         EXPECT_EQ(*dialog.insertItem(111, -1, "b"), 0);
         EXPECT_EQ(*dialog.insertItem(111, -1, "a"), 1);
         EXPECT_TRUE(dialog.setItemText(111, 1, 1, "7"));
-        dialog.setItemData(111, 0, 2);
-        dialog.setItemData(111, 1, 1);
+        EXPECT_TRUE(dialog.setItemData(111, 0, 2));
+        EXPECT_TRUE(dialog.setItemData(111, 1, 1));
         EXPECT_TRUE(dialog.sortItems(111, [](long a, long b) { return a < b; }));
         EXPECT_EQ(*dialog.itemText(111, 0, 1), "7");
         const int root = *dialog.insertTreeItem(112, 0, "root");
@@ -141,7 +141,7 @@ TEST_F(DialogTest, ScriptDrivesEveryControlKind) {
         EXPECT_TRUE(d.type(117, "line"));
         EXPECT_TRUE(d.capture(png));
         if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-            d.capture(std::filesystem::path(keep) / "every_control.png");
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "every_control.png"));
         EXPECT_TRUE(d.click(IDOK));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
@@ -203,7 +203,7 @@ TEST_F(DialogTest, ObjectOutlivesItsWindowAndShowsAgain) {
     Dialog dialog("TEST_ALL", &counting, &registry);
     EXPECT_FALSE(dialog.setText(101, "x")) << "no window yet";
     for (int round = 0; round < 2; ++round) {
-        driver.onDialog("TEST_ALL", [](DialogDriver& d) { d.click(IDOK); });
+        driver.onDialog("TEST_ALL", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
         EXPECT_EQ(*dialog.runModal(), 7);
     }
     EXPECT_EQ(inits, 2);
@@ -229,7 +229,7 @@ TEST_F(DialogTest, BadTemplatesIdsAndIndexesAreErrors) {
         EXPECT_FALSE(d.select(108, 9));
         EXPECT_EQ(*dialog.findStringExact(108, "BETA"), 1);
         EXPECT_EQ(*dialog.findStringExact(108, "gamma"), -1);
-        d.click(IDCANCEL);
+        EXPECT_TRUE(d.click(IDCANCEL));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
     EXPECT_EQ(*dialog.runModal(), IDCANCEL);
@@ -242,24 +242,24 @@ TEST_F(DialogTest, KeystrokeFiltersSeeKeysFirstAndMayChangeThem) {
     driver.onDialog("TEST_ALL", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         // Installed first, runs second: raises lower-case letters to capitals.
-        dialog.addKeyFilter(101, [](Dialog&, int, KeyStroke& k) {
+        EXPECT_TRUE(dialog.addKeyFilter(101, [](Dialog&, int, KeyStroke& k) {
             if (k.kind == KeyStroke::Kind::Char && k.code >= 'a' && k.code <= 'z')
                 k.code -= 32;
             return true;
-        });
+        }));
         // Installed last, runs first: drops digits and records key presses.
-        dialog.addKeyFilter(101, [&](Dialog&, int, KeyStroke& k) {
+        EXPECT_TRUE(dialog.addKeyFilter(101, [&](Dialog&, int, KeyStroke& k) {
             if (k.kind == KeyStroke::Kind::KeyDown)
                 keyDowns.push_back(k.code);
             return !(k.kind == KeyStroke::Kind::Char && k.code >= '0' && k.code <= '9');
-        });
-        d.type(101, "a1b");
+        }));
+        EXPECT_TRUE(d.type(101, "a1b"));
         EXPECT_EQ(*dialog.text(101), "AB");
-        d.pressKey(101, 112);
-        d.click(IDCANCEL);
+        EXPECT_TRUE(d.pressKey(101, 112));
+        EXPECT_TRUE(d.click(IDCANCEL));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
-    dialog.runModal();
+    EXPECT_TRUE(dialog.runModal());
     EXPECT_EQ(keyDowns, (std::vector<int>{'A', '1', 'B', 112}));
 }
 
@@ -275,15 +275,15 @@ TEST_F(DialogTest, SymbolFaceShowsGreekLettersForShiftedCodes) {
     ScriptedDriver driver;
     driver.onDialog("TEST_ALL", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        dialog.setText(101, "\x9f");
-        dialog.setFont(101, FontSpec{kSymbolFace, -15});
+        EXPECT_TRUE(dialog.setText(101, "\x9f"));
+        EXPECT_TRUE(dialog.setFont(101, FontSpec{kSymbolFace, -15}));
         EXPECT_EQ(*dialog.text(101), "\x9f") << "the bytes stay what they were";
-        d.type(101, "\xa0"); // alpha is 159, beta 160
+        EXPECT_TRUE(d.type(101, "\xa0")); // alpha is 159, beta 160
         EXPECT_EQ(*dialog.text(101), "\x9f\xa0");
-        d.click(IDCANCEL);
+        EXPECT_TRUE(d.click(IDCANCEL));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
-    dialog.runModal();
+    EXPECT_TRUE(dialog.runModal());
     EXPECT_TRUE(driver.failures().empty());
 }
 

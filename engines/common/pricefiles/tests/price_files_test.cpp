@@ -19,7 +19,7 @@ class PriceFilesTest : public ::testing::Test {
 protected:
     PriceFilesTest() {
         messages_path_ = dir_.write("msg.txt", "");
-        protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate);
+        EXPECT_TRUE(protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate));
         context_ = {dir_.path(), &protocol_, &messages_};
     }
     void writePreis(const std::string& name, const std::string& body) { dir_.write("PREIS/" + name, body); }
@@ -76,7 +76,7 @@ TEST_F(PriceFilesTest, MissingFilesAndFilesThatDoNotExistForABushKind) {
     EXPECT_EQ(ReadPulleyCatalog(context_, 0, 3, list), 1);
     EXPECT_EQ(protocolText(), "");
     CatalogBelts belts;
-    protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate);
+    EXPECT_TRUE(protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate));
     EXPECT_EQ(ReadBeltCatalog(context_, 0, 0, belts), 1);
     EXPECT_EQ(protocolText(), ": PREIS//SKD_R.DAT\r\n");
 }

@@ -47,7 +47,7 @@ protected:
             "   0 null\r\n   1 one\r\n   2 two\r\n   3 three\r\n   4 Drehzahl zu gross\r\n   5 Leistung zu gross\r\n"
             "   6 six\r\n   7 seven\r\n   8 eight\r\n   9 nine\r\n  10 ten\r\n  11 eleven\r\n  12 twelve\r\n"
             "  13 thirteen\r\n  14 fourteen\r\n  15 Profil\r\n";
-        platform::writeFileAtomically(catalogue.directory() / "messzahn.txt", messages);
+        EXPECT_TRUE(platform::writeFileAtomically(catalogue.directory() / "messzahn.txt", messages));
         common::LoadMessageFile(messageTable, catalogue.directory() / "messzahn.txt");
         context.protocol = &protocol;
         context.messages = &messageTable;
@@ -84,8 +84,8 @@ TEST_F(DesignSearchTest, GoldenRunMatchesTheReviewedSolutions) {
     const auto expected = platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) /
                                                   "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT");
     if (std::getenv("TIMING_GOLDEN_UPDATE"))
-        platform::writeFileAtomically(
-            std::filesystem::path(SUITE_SOURCE_DIR) / "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT", *written);
+        EXPECT_TRUE(platform::writeFileAtomically(
+            std::filesystem::path(SUITE_SOURCE_DIR) / "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT", *written));
     ASSERT_TRUE(expected);
     EXPECT_EQ(*written, *expected);
     EXPECT_GT(solutions, 0);

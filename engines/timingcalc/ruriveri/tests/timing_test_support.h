@@ -25,8 +25,8 @@ public:
 
     explicit CatalogueSession(Content content = Content::Empty) : source_(kTimingCatalogueDataSource) {
         if (content == Content::SuiteCatalogue)
-            platform::odbc::registerSqliteDataSource(source_.name(),
-                                                     std::filesystem::path(SUITE_BUILD_DIR) / kTimingCatalogueFile);
+            EXPECT_TRUE(platform::odbc::registerSqliteDataSource(source_.name(),
+                                                     std::filesystem::path(SUITE_BUILD_DIR) / kTimingCatalogueFile));
         DBLink_SetMessageBoxHandler(recordLinkBox, &linkBoxes);
     }
     ~CatalogueSession() {

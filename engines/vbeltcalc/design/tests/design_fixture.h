@@ -20,7 +20,7 @@ public:
     DesignFixture() {
         common::LoadMessageFile(messages, std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messkeil.txt");
         std::filesystem::create_directories(dir.path() / "RESULTAT");
-        protocolFile.open(dir / "riemen.log", platform::TextModeFile::Mode::Truncate);
+        protocolFile.open(dir / "riemen.log", platform::TextModeFile::Mode::Truncate).logIfFailed();
         context.protocol = &protocolFile;
         context.messages = &messages;
         context.programDirectory = dir.path();

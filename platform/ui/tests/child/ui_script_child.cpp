@@ -61,7 +61,8 @@ int main(int argc, char* argv[]) {
             }
         } reader;
         Dialog dialog("child_dialog", &reader);
-        dialog.runModal();
+        if (!dialog.runModal())
+            return -1;
         return reader.value;
     });
 }
