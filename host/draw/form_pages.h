@@ -5,6 +5,8 @@
 #include "host/model/record_store.h"
 #include "platform/canvas/types.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -90,6 +92,12 @@ struct FormPages {
     bool DoppelWerte = false;
     // Set when an edit of this library changed the form (the document's `WerteGeaendert`).
     bool formGeaendert = false;
+
+    // The graphic windows in use (`GrafikFensterTabelle`; the index is the window number).
+    static constexpr int kMaxGrafikFenster = 21;
+    bool grafikFenster[kMaxGrafikFenster] = {};
+    // The drawing problems already reported for this form (a picture or drawing is reported once).
+    std::set<std::string> gemeldet;
 };
 
 // The current drawing state. A process-wide default serves until a program or test installs its own.
