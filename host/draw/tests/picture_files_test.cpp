@@ -36,12 +36,6 @@ protected:
     platform::testing::TempDir dir;
 };
 
-class PictureFilesTest : public DrawTest {
-protected:
-    PictureFilesTest() { parameter().BildOrdner = dir.path().string(); }
-    platform::testing::TempDir dir;
-};
-
 TEST_F(PictureFilesTest, NamesEndingsAndThePictureDirectory) {
     parameter().BildOrdner = "C:\\KALDOR\\BILD";
     EXPECT_EQ(bildDateiPfad("riemen.pcx"), "C:\\KALDOR\\BILD\\riemen.pcx");
