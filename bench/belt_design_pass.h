@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engines/common/shell/design_context.h"
-#include "engines/common/shell/engine_messages.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_sink.h"
+#include "common/message_file.h"
 #include "engines/common/shell/protocol.h"
 #include "platform/testing/temp_dir.h"
 
@@ -19,16 +19,19 @@ namespace bench {
 template <typename Inputs, typename Design>
 void runBeltDesignPasses(benchmark::State& state, const Inputs& inputs, const char* messageFile,
                          const char* solutionsFile, Design design) {
-    struct Silent : engines::EngineMessages {
-        void show(std::string_view, const engines::Caption&, engines::MessageIcon) override {}
+    struct Silent : common::MessageSink {
+        common::MessageAnswer ask(std::string_view, const common::Caption&, common::MessageButtons,
+                                  common::MessageIcon) override {
+            return common::MessageAnswer::Ok;
+        }
     } silent;
     platform::testing::TempDir dir;
     const std::filesystem::path data = std::filesystem::path(SUITE_SOURCE_DIR) / "data";
     std::filesystem::copy(data / "PREIS", dir / "PREIS");
     std::filesystem::create_directories(dir / "RESULTAT");
-    engines::MessageFile messages;
-    engines::LoadMessageFile(messages, data / messageFile);
-    engines::EngineMessages* previous = engines::installEngineMessages(&silent);
+    common::MessageFile messages;
+    common::LoadMessageFile(messages, data / messageFile);
+    const common::ScopedInstall<common::MessageSink> quiet(silent);
 
     long candidates = 0;
     for (auto _ : state) {
@@ -46,7 +49,6 @@ void runBeltDesignPasses(benchmark::State& state, const Inputs& inputs, const ch
         state.counters["solutions"] = solutions;
     }
     state.counters["candidates/s"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
-    engines::installEngineMessages(previous);
 }
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the V-belt price and catalogue files of data/PREIS (the ribbed files RIPP_*.DAT are kept by hand).
+"""Writes the V-belt price and catalogue files of data/PREIS (the ribbed files RIPP_*.DAT are kept by hand and
+extended by ribbed_files.py).
 
 Sizes follow the public standards: datum diameters of narrow and classical V-belt pulleys (ISO 4183, R20/R40
 steps), datum lengths of narrow belts (ISO 4184, R40 steps), the 3V/5V/8V diameters and lengths of the inch
@@ -114,8 +115,9 @@ def bored_classical_lines(code, family, diameters_in, grooves):
 
 
 # Datum diameters.
+# SPB pulleys up to 800 mm and SPC pulleys in every R20 step: their drives need the close ratios.
 SP = {"SPZ": series(R20_PULLEYS, 63, 630), "SPA": series(R20_PULLEYS, 90, 800),
-      "SPB": series(R20_PULLEYS, 140, 1250), "SPC": series(R20_PULLEYS, 224, 1600)}
+      "SPB": sorted(set(series(R20, 140, 800) + series(R20_PULLEYS, 140, 1250))), "SPC": series(R20, 224, 1600)}
 SP["SPZ"] = sorted(set(SP["SPZ"] + [63, 67, 71, 75, 80, 85, 90, 95]))
 INCH_NARROW = {"3V": [2.65, 2.8, 3.0, 3.15, 3.35, 3.65, 4.12, 4.5, 4.75, 5.0, 5.3, 5.6, 6.0, 6.5, 6.9, 8.0, 10.6,
                       14.0, 19.0, 25.0, 33.5],
@@ -124,16 +126,19 @@ INCH_NARROW = {"3V": [2.65, 2.8, 3.0, 3.15, 3.35, 3.65, 4.12, 4.5, 4.75, 5.0, 5.
                "8V": [12.5, 13.2, 14.0, 15.0, 16.0, 17.0, 18.0, 19.0, 20.0, 21.2, 22.4, 24.8, 30.0, 35.5, 40.0,
                       44.5, 50.0, 53.0, 63.0, 71.0]}
 CLASSICAL_INCH = {"13": [2.6, 2.8, 3.0, 3.2, 3.4, 3.6, 3.8, 4.0, 4.2, 4.6, 5.0, 5.4, 6.0, 7.0, 8.0, 9.0, 10.6, 12.0,
-                         15.0, 18.0],
+                         15.0, 18.0, 20.0, 24.0, 30.0],
                   "17": [4.0, 4.2, 4.4, 4.6, 5.0, 5.4, 5.6, 6.0, 6.4, 7.0, 8.0, 9.4, 11.0, 12.4, 13.6, 15.4, 18.4,
                          20.0, 25.0, 30.0],
-                  "22": [7.0, 7.5, 8.0, 8.5, 9.0, 9.5, 10.5, 12.0, 13.0, 14.0, 16.0, 18.0, 20.0, 24.0, 27.0, 30.0,
-                         36.0, 44.0],
-                  "32": [12.0, 13.0, 13.5, 14.0, 15.5, 16.0, 18.0, 20.0, 22.0, 27.0, 33.0, 40.0, 48.0, 58.0],
-                  "40": [18.0, 19.5, 21.0, 22.0, 24.0, 27.0, 30.0, 35.0, 40.0, 48.0, 58.0]}
+                  "22": [7.0, 7.5, 8.0, 8.5, 9.0, 9.5, 10.5, 11.0, 12.0, 13.0, 14.0, 16.0, 18.0, 20.0, 22.0, 24.0,
+                         27.0, 30.0, 33.0, 36.0, 40.0, 44.0, 50.0],
+                  "32": [12.0, 13.0, 13.5, 14.0, 15.5, 16.0, 18.0, 20.0, 22.0, 24.0, 27.0, 30.0, 33.0, 36.0, 40.0,
+                         44.0, 48.0, 53.0, 58.0, 64.0, 72.0],
+                  "40": [18.0, 19.5, 21.0, 22.0, 24.0, 27.0, 30.0, 35.0, 40.0, 44.0, 48.0, 53.0, 58.0, 64.0, 72.0]}
 CLASSICAL_MM = {"5": series(R20_PULLEYS, 20, 160), "6": series(R20_PULLEYS, 28, 200),
                 "8": series(R20_PULLEYS, 40, 250), "10": series(R20_PULLEYS, 50, 630),
                 "20": series(R20_PULLEYS, 112, 1000), "25": series(R20_PULLEYS, 180, 1250)}
+# Most grooves of the classical pulleys from B up (the others have six); bored A and B pulleys have two.
+CLASSICAL_GROOVES = {"17": 10, "20": 10, "22": 10, "25": 10, "32": 10, "40": 10}
 # Taper-bush pulley files hold outside-based sizes: the reader subtracts these offsets (inch) again.
 TAPER_OFFSET = {"13": 0.75, "17": 0.35, "22": 0.4, "32": -0.6}
 
@@ -167,15 +172,16 @@ def write_pulley_files():
             inch = CLASSICAL_INCH[fam]
         else:
             inch = [round(d / 25.4, 3) for d in CLASSICAL_MM[fam]]
-        grooves = range(1, 3) if fam in ("13", "17") else range(1, 7)
+        grooves = range(1, 3) if fam in ("13", "17") else range(1, 1 + CLASSICAL_GROOVES.get(fam, 6))
         if fam in ("13", "17"):
             bored += bored_classical_lines(code, fam, inch, grooves)
         else:
-            bored += pulley_lines(code, fam, inch, range(1, 7), 0, True)
-        taper += pulley_lines(code, fam, inch, range(1, 7), 1, True, offset_in=TAPER_OFFSET.get(fam, 0.0),
+            bored += pulley_lines(code, fam, inch, grooves, 0, True)
+        bushed = range(1, 1 + CLASSICAL_GROOVES.get(fam, 6))
+        taper += pulley_lines(code, fam, inch, bushed, 1, True, offset_in=TAPER_OFFSET.get(fam, 0.0),
                               min_bushed_mm=60)
         if fam in ("17", "22", "32"):
-            qd += pulley_lines(code, fam, inch, range(1, 7), 2, True)
+            qd += pulley_lines(code, fam, inch, bushed, 2, True)
     header = ["Keilriemenscheiben klassische Profile (d in inch)", "Profil  d  Rillen  Typ  Gewicht(kg)  %s  Preis",
               "Preise Beispielwerte"]
     write("VB_SZ.DAT", [header[0] + ", vorgebohrt", header[1] % "Bohrung", header[2]], bored)

@@ -1,6 +1,7 @@
 // An engine program with a scripted design search:  engine_scripted vbelt|ribbed|timing [command line]
 // A pass finds one drive only when "standard pulleys only" is off; otherwise it rejects three candidates.
 // The timing search reports progress and ends with 410 when Escape was pressed in the wait dialog.
+#include "common/window/launcher.h"
 #include "engines/common/solutions/solution_format.h"
 #include "engines/ribbedcalc/ribbed_main.h"
 #include "engines/timingcalc/timing_main.h"
@@ -61,7 +62,7 @@ int runScripted(std::string_view engine, const platform::ui::ProgramArguments& e
 } // namespace
 
 int main(int argc, char* argv[]) {
-    return platform::ui::runProgram(argc, argv, {"engine_scripted", 1}, [](const platform::ui::ProgramArguments& args) {
+    return common::runProgram(argc, argv, {"engine_scripted", 1}, [](const platform::ui::ProgramArguments& args) {
         platform::ui::ProgramArguments engineArguments = args;
         const std::string engine = args.arguments.empty() ? "" : args.arguments.front();
         if (!engineArguments.arguments.empty())

@@ -4,22 +4,20 @@
 #include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/window/belt_engine.h"
-#include "engines/common/window/message_box_sink.h"
 
 namespace engines {
 
 int RibbedMain(const platform::ui::ProgramArguments& arguments, const RibbedDesignSearch& design) {
-    MessageBoxSink messageBoxes;
     std::error_code ec;
     RibbedCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
 
     BeltEngine<RibbedInputs> engine;
     engine.kind = EngineKind::Ribbed;
-    engine.read = [](VariableSlots variables, const MessageFile&) {
+    engine.read = [](common::VariableSlots variables, const common::MessageFile&) {
         RibbedReadResult read = ReadRibbedInputs(variables);
         return std::pair{read.inputs, read.flags};
     };
-    engine.prepareAndCheck = [&standardParts](RibbedInputs& in, const MessageFile& messages,
+    engine.prepareAndCheck = [&standardParts](RibbedInputs& in, const common::MessageFile& messages,
                                               const std::filesystem::path& errorFile) {
         PrepareRibbedInputs(in);
         return CheckRibbedInputs(in, messages, standardParts, errorFile);
@@ -28,7 +26,7 @@ int RibbedMain(const platform::ui::ProgramArguments& arguments, const RibbedDesi
     engine.clearResults = ClearRibbedResults;
     // No system error numbers here: the reason of the failed start stands in for one.
     engine.reportStartFailure = [](const std::string&, const std::string& reason) {
-        showMessage("Error = " + reason, std::string("Error CreateProcess"), MessageIcon::Error);
+        common::showMessage("Error = " + reason, std::string("Error CreateProcess"), common::MessageIcon::Error);
         return 0;
     };
     return runBeltEngine(engine, !arguments.commandTail().empty());

@@ -2,19 +2,18 @@
 #include "engines/timingcalc/timing_main.h"
 
 #include "dblink/dblink.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/shell/engine_profile.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/shell/result_variables.h"
 #include "engines/common/window/engine_run.h"
 #include "engines/common/window/engine_templates.h"
-#include "engines/common/window/exchange_session.h"
-#include "engines/common/window/message_box_sink.h"
+#include "common/exchange_session.h"
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
-#include "engines/timingcalc/ruriveri/power_entry_dialog.h"
+#include "engines/timingcalc/power_entry_dialog.h"
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/event_loop.h"
@@ -38,16 +37,16 @@ int catalogueMessageBox(void*, const char* text, const char* caption, int icon) 
 bool openTimingCatalogue() {
     if (Open_ODBC_DB(kTimingCatalogue) != 0)
         return true;
-    showMessage(platform::formatC("Kann DatenBank %s nicht \xF6" "ffnen!", kTimingCatalogue));
-    showMessage("Open_Abfangen");
+    common::showMessage(platform::formatC("Kann DatenBank %s nicht \xF6" "ffnen!", kTimingCatalogue));
+    common::showMessage("Open_Abfangen");
     return false;
 }
 
 bool closeTimingCatalogue() {
     if (Close_ODBC_DB(kTimingCatalogue) != 0)
         return true;
-    showMessage(platform::formatC("Kann DatenBank %s nicht schlie\xDF" "en!", kTimingCatalogue));
-    showMessage("Close_Abfangen");
+    common::showMessage(platform::formatC("Kann DatenBank %s nicht schlie\xDF" "en!", kTimingCatalogue));
+    common::showMessage("Close_Abfangen");
     return false;
 }
 
@@ -63,31 +62,32 @@ const platform::ui::ProgramDialogs& timingDialogs() {
 }
 
 int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesignSearch& design) {
-    MessageBoxSink messageBoxes;
+    PowerEntryDialog powerDialog;
+    const common::ScopedInstall<PowerEntry> dialogEntry(powerDialog);
     DBLink_SetMessageBoxHandler(catalogueMessageBox, nullptr);
     const EngineProfile& profile = engineProfile(EngineKind::Timing);
 
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     const bool updateMode = !arguments.commandTail().empty();
-    ExchangeSession exchange;
+    common::ExchangeSession exchange;
     if (!platform::ui::loadProgramTemplatesOrReport(timingDialogs()))
         return 1;
     deleteFilesOfEarlierRun(profile);
-    const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
-    MessageFile messages(kTimingMessageLayout);
+    const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    common::MessageFile messages(common::kTimingMessageLayout);
     if (!loadEngineMessages(profile, language, messages))
         return 1;
 
     auto [inputs, flags] = ReadTimingInputs(exchange.variables(), updateMode);
     if (CheckTimingInputs(inputs, language, workingFile("error.txt")) != 0) {
         if (!updateMode && !startViewer("anzeig.exe error.txt", language))
-            showMessage("Fehler bei Start von Programm anzeig.exe");
+            common::showMessage("Fehler bei Start von Programm anzeig.exe");
         exchange.release();
         waitCursor.reset();
         return 1;
     }
 
-    ExchangeWriter writer;
+    common::ExchangeWriter writer;
     WaitDialog waitDialog(EngineKind::Timing, messages, language);
     double powerEntered = 0;
     double widthEntered = 0;
@@ -114,7 +114,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
         }
         waitDialog.close();
         if (flags.debug)
-            showMessage(platform::formatC("Anzahl L\xF6sungen: %d ", solutions));
+            common::showMessage(platform::formatC("Anzahl L\xF6sungen: %d ", solutions));
         if (solutions > 0 || updateMode || searchResult == kDesignEscaped)
             break;
         if (RunNewCalcDialog(profile, language, inputs.standardPulleysOnly, inputs.standardLengthsOnly) !=
@@ -133,7 +133,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     WriteBackTimingOptions(exchange.variables(), writer, messages, inputs.standardPulleysOnly,
                            inputs.standardLengthsOnly, inputs.bushKind);
     if (!startResultsTable(resultsTableCommand(profile, updateMode))) {
-        showMessage("Fehler bei Start von Programm tbtable.exe");
+        common::showMessage("Fehler bei Start von Programm tbtable.exe");
         return 1;
     }
     exchange.handOn();

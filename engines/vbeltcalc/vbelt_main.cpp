@@ -5,7 +5,6 @@
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "engines/common/window/belt_engine.h"
-#include "engines/common/window/message_box_sink.h"
 #include "platform/base/numbers.h"
 
 namespace engines {
@@ -22,18 +21,17 @@ void vbeltInputsToMetric(VBeltInputs& in) {
 } // namespace
 
 int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
-    MessageBoxSink messageBoxes;
     std::error_code ec;
     VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
 
     BeltEngine<VBeltInputs> engine;
     engine.kind = EngineKind::VBelt;
-    engine.read = [](VariableSlots variables, const MessageFile& messages) {
+    engine.read = [](common::VariableSlots variables, const common::MessageFile& messages) {
         VBeltReadResult read = ReadInputVariables(variables, messages);
         return std::pair{read.inputs, read.flags};
     };
     engine.toMetric = vbeltInputsToMetric;
-    engine.prepareAndCheck = [&standardParts](VBeltInputs& in, const MessageFile& messages,
+    engine.prepareAndCheck = [&standardParts](VBeltInputs& in, const common::MessageFile& messages,
                                               const std::filesystem::path& errorFile) {
         PrepareInputs(in);
         return CheckInputs(in, messages, standardParts, errorFile);
@@ -41,7 +39,7 @@ int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesign
     engine.design = design;
     engine.clearResults = ClearResultVariables;
     engine.reportStartFailure = [](const std::string& command, const std::string&) {
-        showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
+        common::showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
         return 1;
     };
     return runBeltEngine(engine, !arguments.commandTail().empty());

@@ -80,7 +80,7 @@ Bitmap programBitmap(std::string_view name) {
 
 void drawingError(std::string_view text, std::string_view caption) {
     formWindow().beep();
-    userMessages().ask(text, caption, UserMessages::Buttons::Ok);
+    askUser(text, caption, common::MessageButtons::Ok);
 }
 
 void insufficientMemory() { ShowError(programText(161, "Insufficient memory available!")); }

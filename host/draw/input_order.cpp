@@ -50,7 +50,7 @@ bool takesInput(const VariableView& v) {
             return false;
         std::string file;
         int number = 0;
-        return calculationServices().GetSeriesResultFile(v.nr, file, number) != 1 || number == 1;
+        return common::installed<CalculationServices>().GetSeriesResultFile(v.nr, file, number) != 1 || number == 1;
     }
     case 5: {
         const FormPages& pages = formPages();

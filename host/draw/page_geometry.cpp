@@ -214,8 +214,7 @@ int SeitenBeschriftungVorgeben() {
     if (nr == 0)
         nr = store.AppendObjekt(table);
     if (nr == 0) {
-        userMessages().ask(programText(161, "Insufficient memory available!"), "ZERVOLAN",
-                           UserMessages::Buttons::Ok);
+        askUser(programText(161, "Insufficient memory available!"), "ZERVOLAN", common::MessageButtons::Ok);
         return 0;
     }
     const int width = pages.SeitenBreite / 10 - 2;
@@ -258,7 +257,7 @@ bool writePageLabels(const PageLabels& rows) {
 
 int SeitenBeschriftungDialog() {
     const auto noPageRecord = [] {
-        userMessages().ask(programText(267, "ERR No page Obj"), "", UserMessages::Buttons::Ok);
+        askUser(programText(267, "ERR No page Obj"), "", common::MessageButtons::Ok);
         return 0;
     };
     PageLabels rows;

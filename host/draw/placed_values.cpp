@@ -162,7 +162,7 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     if (colour.seriesResult && !pages.SeitenModus) {
         std::string file;
         int number = 0;
-        if (calculationServices().GetSeriesResultFile(variable.nr, file, number) == 1 && number == 1) {
+        if (common::installed<CalculationServices>().GetSeriesResultFile(variable.nr, file, number) == 1 && number == 1) {
             formWindow().showResultBrowser(variable.nr, 0);
             marker = true;
         }

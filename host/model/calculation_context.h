@@ -60,8 +60,8 @@ public:
     int calculationNumber = 0;
     int checkedCalculation = -1;
 
-    CalculationServices& services() const { return calculationServices(); }
-    PlacedValueDisplay& display() const { return placedValueDisplay(); }
+    CalculationServices& services() const { return common::installed<CalculationServices>(); }
+    PlacedValueDisplay& display() const { return common::installed<PlacedValueDisplay>(); }
 
     // --- Record helpers ---
 

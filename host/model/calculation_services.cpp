@@ -26,37 +26,28 @@ public:
 class MessageBoxLimitDialog final : public LimitMessageDialog {
 public:
     int AbfrageZeigen(std::string_view text, std::string_view caption) override {
-        userMessages().ask(text, caption.empty() ? "ZERVOLAN" : caption, UserMessages::Buttons::Ok);
+        askUser(text, caption.empty() ? "ZERVOLAN" : caption, common::MessageButtons::Ok);
         return 0;
     }
 };
 
-template <typename Interface, typename Default>
-struct Installed {
-    Interface* current = nullptr;
-    Interface& get() {
-        static Default fallback;
-        return current ? *current : fallback;
-    }
-    Interface* install(Interface* next) {
-        Interface* previous = current;
-        current = next;
-        return previous;
-    }
-};
-
-Installed<CalculationServices, NoCalculationServices> services;
-Installed<PlacedValueDisplay, NoPlacedValueDisplay> display;
-Installed<LimitMessageDialog, MessageBoxLimitDialog> limitDialog;
-
 } // namespace
-
-CalculationServices& calculationServices() { return services.get(); }
-PlacedValueDisplay& placedValueDisplay() { return display.get(); }
-LimitMessageDialog& limitMessageDialog() { return limitDialog.get(); }
-
-CalculationServices* installCalculationServices(CalculationServices* next) { return services.install(next); }
-PlacedValueDisplay* installPlacedValueDisplay(PlacedValueDisplay* next) { return display.install(next); }
-LimitMessageDialog* installLimitMessageDialog(LimitMessageDialog* next) { return limitDialog.install(next); }
-
 } // namespace host
+
+template <>
+host::CalculationServices& common::defaultImplementation<host::CalculationServices>() {
+    static host::NoCalculationServices services;
+    return services;
+}
+
+template <>
+host::PlacedValueDisplay& common::defaultImplementation<host::PlacedValueDisplay>() {
+    static host::NoPlacedValueDisplay display;
+    return display;
+}
+
+template <>
+host::LimitMessageDialog& common::defaultImplementation<host::LimitMessageDialog>() {
+    static host::MessageBoxLimitDialog dialog;
+    return dialog;
+}

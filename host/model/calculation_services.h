@@ -2,6 +2,7 @@
 // that those parts of the host implement and install; by default they do nothing.
 #pragma once
 
+#include "common/installable.h"
 #include "host/model/record_store.h"
 
 #include <string>
@@ -54,14 +55,15 @@ public:
     virtual void ListenWerteAktualisieren() = 0;
 };
 
-// The installed implementations (by default ones that do nothing and report nothing done).
-CalculationServices& calculationServices();
-PlacedValueDisplay& placedValueDisplay();
+} // namespace host
 
-// Install an implementation (the caller keeps it alive); nullptr restores the default. Each returns the
-// previous one.
-CalculationServices* installCalculationServices(CalculationServices* services);
-PlacedValueDisplay* installPlacedValueDisplay(PlacedValueDisplay* display);
+// Installed through common/installable.h; by default they do nothing and report nothing done.
+template <>
+host::CalculationServices& common::defaultImplementation<host::CalculationServices>();
+template <>
+host::PlacedValueDisplay& common::defaultImplementation<host::PlacedValueDisplay>();
+
+namespace host {
 
 // The window that shows the limit message (D_ABFRAGEN).
 class LimitMessageDialog {
@@ -73,8 +75,8 @@ public:
     virtual int AbfrageZeigen(std::string_view text, std::string_view caption) = 0;
 };
 
-// By default the text goes to the installed user-message sink as an OK box; the result is 0.
-LimitMessageDialog& limitMessageDialog();
-LimitMessageDialog* installLimitMessageDialog(LimitMessageDialog* dialog);
-
 } // namespace host
+
+// By default the text goes to the installed message sink as an OK box; the result is 0.
+template <>
+host::LimitMessageDialog& common::defaultImplementation<host::LimitMessageDialog>();

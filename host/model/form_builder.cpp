@@ -57,7 +57,9 @@ ObjNr FormBuilder::formular(const FormularSpec& fields) {
 }
 
 ObjNr FormBuilder::helpText(std::string_view text) {
-    return store_.InsertTextObjekt(tables_.HilfText, text);
+    std::string block(text);
+    block += '\0';
+    return store_.InsertTextObjekt(tables_.HilfText, block);
 }
 
 ObjNr FormBuilder::variable(const VariableSpec& fields) {
@@ -67,16 +69,18 @@ ObjNr FormBuilder::variable(const VariableSpec& fields) {
     const ObjNr nr = InsertVariableObjekt(store_, tables_.Variable, values);
     if (nr == 0)
         return 0;
-    const int list = fields.List != 0 ? fields.List : (fields.liste.empty() ? 0 : 1);
+    const bool isList = !fields.liste.empty();
+    const int list = fields.List != 0 ? fields.List : (isList ? 1 : 0);
     store_.setInt(tables_.Variable, nr, "VarTyp", fields.VarTyp.value_or(varTypFuerFormel(fields.Formel)));
     store_.setInt(tables_.Variable, nr, "Feldweite", fields.Feldweite);
     store_.setInt(tables_.Variable, nr, "Nachkomma", fields.Nachkomma);
     store_.setInt(tables_.Variable, nr, "Anzeig", fields.Anzeig);
     store_.setInt(tables_.Variable, nr, "List", list);
-    store_.setInt(tables_.Variable, nr, "Anzahl", static_cast<std::int32_t>(fields.liste.size()));
-    value(nr, fields.wert.value_or(0.0), 0, fields.wert ? 2 : 0);
+    store_.setInt(tables_.Variable, nr, "Anzahl", isList ? static_cast<std::int32_t>(fields.liste.size()) : 1);
+    if (!isList)
+        value(nr, fields.wert.value_or(0.0), 0, fields.wert ? 2 : 0);
     for (std::size_t k = 0; k < fields.liste.size(); ++k)
-        value(nr, fields.liste[k], static_cast<int>(k + 1));
+        value(nr, fields.liste[k], static_cast<int>(k));
     return nr;
 }
 

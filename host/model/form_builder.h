@@ -43,9 +43,11 @@ struct VariableSpec {
     int Nachkomma = 2;
     int Anzeig = 0;
     int List = 0; // 1 vertical, 2 horizontal list
-    // The value of the first VarWert record (Status 2); empty: no value (Status 0).
+    // A single-value variable's value: one VarWert record, Index 0 and Status 2; empty: no value (Status 0).
+    // Anzahl is 1.
     std::optional<double> wert;
-    // A list variable's values: records with Index 1..n behind the first; Anzahl becomes n (List 1 unless set).
+    // A list variable's values instead: n VarWert records with Index 0..n-1, Status 2; Anzahl becomes n (List 1
+    // unless set). `wert` is then not used.
     std::vector<double> liste;
     // Help texts (HilfText objects referenced by Hilf_1, Hilf_2, Hilf_3); empty: none.
     std::string hilfe;
@@ -115,6 +117,7 @@ public:
     ObjNr value(ObjNr variable, double wert, int index, int status = 2);
     ObjNr element(const ElementSpec& fields);
     ObjNr text(const TextSpec& fields);
+    // A help text block: the text and its closing zero byte, which its Size counts.
     ObjNr helpText(std::string_view text);
     // A label and a value field for the variable's first value (or value `index` of a list).
     Placed place(ObjNr variable, const PlacementSpec& fields, int index = 0);

@@ -41,7 +41,7 @@ std::string text(int id) {
 
 // Message 197 in a standard message box; result 0.
 int nichtGeladen() {
-    userMessages().ask(text(197), "", UserMessages::Buttons::Ok);
+    askUser(text(197), "", common::MessageButtons::Ok);
     return 0;
 }
 
@@ -220,7 +220,7 @@ int FormularSpeichern(std::string_view path) {
         return fehler(203);
     if (!werte.hasShaftFile)
         return 1;
-    if (!shaftFileLink().FetchShaftFile(path))
+    if (!common::installed<ShaftFileLink>().FetchShaftFile(path))
         return 0;
     platform::createEmptyFile(platform::programDirectory() / "save.$$$");
     return 1;

@@ -208,7 +208,7 @@ int FormulaCompiler::tokenizeTableReference(std::string& text, size_t hashAt, in
             const std::string message =
                 platform::formatC(formulaString(formula_string::kTableDependenceNotFound).c_str(),
                                   form_.ownerTexts(owner).kurz.c_str(), std::string(source).c_str());
-            userMessages().ask(message, "", UserMessages::Buttons::Ok);
+            askUser(message, "", common::MessageButtons::Ok);
             return 1;
         }
     }

@@ -74,7 +74,9 @@ public:
             return {};
         const ObjNr help = c_.intOf(c_.tables.Variable, variable, bound == Bound::Lower ? "Hilf_2" : "Hilf_3");
         if (help != 0) {
-            const std::string_view helpText = c_.store.GetTextBlock(c_.tables.HilfText, help);
+            // The block ends with its zero byte, which is not shown.
+            std::string_view helpText = c_.store.GetTextBlock(c_.tables.HilfText, help);
+            helpText = helpText.substr(0, helpText.find('\0'));
             if (!helpText.empty())
                 return std::string(helpText);
         }
@@ -179,7 +181,7 @@ int EingabenPruefen(CalculationContext& context) {
          record = context.store.NextObjekt(context.tables.VarWert, record)) {
         const std::string message = check.check(record);
         if (!message.empty())
-            return limitMessageDialog().AbfrageZeigen(message, "ZERVOLAN");
+            return common::installed<LimitMessageDialog>().AbfrageZeigen(message, "ZERVOLAN");
     }
     return 0;
 }

@@ -8,7 +8,7 @@ namespace host {
 
 // `EingabenPruefen`: tests every value that has one against the `Minimal` / `Maximal` limits of its
 // variable and shows the first broken limit (its help text, or message 297 to 300) through
-// limitMessageDialog(). The dialog's result after a message (-1 when it could not be shown), else 0.
+// the installed LimitMessageDialog. The dialog's result after a message (-1 when it could not be shown), else 0.
 // Marks the current calculation as checked.
 int EingabenPruefen(CalculationContext& context);
 int EingabenPruefen();

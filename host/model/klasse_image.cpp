@@ -276,7 +276,7 @@ bool readRecord(ImageReader& in, const RecordStore& store, KlasseHandle klasse, 
     try {
         record.block.emplace(static_cast<std::size_t>(blockSize), '\0');
     } catch (const std::bad_alloc&) {
-        userMessages().ask(programText(257, "Err MAlloc"), "", UserMessages::Buttons::Ok);
+        askUser(programText(257, "Err MAlloc"), "", common::MessageButtons::Ok);
         return false;
     }
     return in.bytes(record.block->data(), record.block->size());

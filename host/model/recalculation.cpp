@@ -188,9 +188,7 @@ int ListeBerechnen(CalculationContext& context, ObjNr variable, ObjNr valueRecor
         return 1;
     FormulaEvaluator& evaluator = context.evaluator;
     ObjNr record = valueRecord;
-    // A variable that is no list has one value whatever its count says.
-    const int values = std::max(count, 1);
-    for (int k = 0; k < values; ++k) {
+    for (int k = 0; k < count; ++k) {
         // The values are expected in consecutive records; one of another variable ends the walk.
         if (record == 0 || context.intOf(context.tables.VarWert, record, "VarObj") != variable)
             return 0;

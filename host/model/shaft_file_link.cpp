@@ -9,24 +9,16 @@ namespace {
 class NoShaftProgram final : public ShaftFileLink {
 public:
     int FetchShaftFile(std::string_view) override {
-        userMessages().ask(programText(277, "Error with copy of shaft file !"), "", UserMessages::Buttons::Ok);
+        askUser(programText(277, "Error with copy of shaft file !"), "", common::MessageButtons::Ok);
         return 0;
     }
 };
 
-ShaftFileLink* installed = nullptr;
-
 } // namespace
-
-ShaftFileLink& shaftFileLink() {
-    static NoShaftProgram standIn;
-    return installed ? *installed : standIn;
-}
-
-ShaftFileLink* installShaftFileLink(ShaftFileLink* link) {
-    ShaftFileLink* previous = installed;
-    installed = link;
-    return previous;
-}
-
 } // namespace host
+
+template <>
+host::ShaftFileLink& common::defaultImplementation<host::ShaftFileLink>() {
+    static host::NoShaftProgram standIn;
+    return standIn;
+}

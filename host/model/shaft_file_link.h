@@ -1,6 +1,8 @@
 // What the form file needs of the shaft program: copying its working file back to the form's shaft file.
 #pragma once
 
+#include "common/installable.h"
+
 #include <string_view>
 
 namespace host {
@@ -15,11 +17,9 @@ public:
     virtual int FetchShaftFile(std::string_view formPath) = 0;
 };
 
-// The link in use. Until one is installed, FetchShaftFile shows "Error with copy of shaft file !" and
-// returns 0 (nothing can be fetched without the shaft program).
-ShaftFileLink& shaftFileLink();
-
-// Installs a link (the caller keeps it alive); nullptr restores the default. Returns the previous one.
-ShaftFileLink* installShaftFileLink(ShaftFileLink* link);
-
 } // namespace host
+
+// Installed through common/installable.h. Until one is installed, FetchShaftFile shows "Error with copy of shaft
+// file !" and returns 0 (nothing can be fetched without the shaft program).
+template <>
+host::ShaftFileLink& common::defaultImplementation<host::ShaftFileLink>();

@@ -36,9 +36,9 @@ int StatusDateiLesen(CalculationContext& context, const std::filesystem::path& f
             continue;
         const ObjNr variable = context.form.variableByShortName(kurz);
         if (variable == 0) {
-            userMessages().ask(
+            askUser(
                 platform::formatC(programText(193, "Variable abbreviation %s is not available!").c_str(), kurz.c_str()),
-                file.string(), UserMessages::Buttons::Ok);
+                file.string(), common::MessageButtons::Ok);
             continue;
         }
         const int varTyp = context.varTyp(variable);

@@ -1,15 +1,13 @@
-// The user-message sink that the host program installs for the form model: the error box and message boxes.
+// The message sink that the host program installs: its error box D_FEHLER and the layer's message boxes.
 #pragma once
 
-#include "host/model/user_messages.h"
+#include "common/window/message_box_sink.h"
 
 namespace host {
 
-class ShellUserMessages final : public UserMessages {
+class ShellUserMessages final : public common::MessageBoxSink {
 public:
-    void showError(std::string_view text) override;
-    void showErrorWithCaption(std::string_view text, std::string_view caption) override;
-    Answer ask(std::string_view text, std::string_view caption, Buttons buttons) override;
+    void showError(std::string_view text, const common::Caption& caption) override;
 };
 
 } // namespace host

@@ -130,24 +130,6 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-QString cp1252ToQString(std::string_view bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char c : bytes)
-        out += QChar(static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(c))));
-    return out;
-}
-
-std::string qStringToCp1252(const QString& text, char replacement) {
-    std::string out;
-    out.reserve(static_cast<size_t>(text.size()));
-    for (QChar ch : text) {
-        const int byte = codePointToCp1252(ch.unicode());
-        out += byte < 0 ? replacement : static_cast<char>(byte);
-    }
-    return out;
-}
-
 char32_t symbolFaceToCodePoint(unsigned char byte) {
     if (byte >= 'A' + kGreekShift && byte <= 'Z' + kGreekShift)
         return kGreekCapitals[byte - 'A' - kGreekShift];
@@ -156,30 +138,14 @@ char32_t symbolFaceToCodePoint(unsigned char byte) {
     return cp1252ToCodePoint(byte);
 }
 
-QString symbolFaceToQString(std::string_view bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char c : bytes)
-        out += QChar(static_cast<char16_t>(symbolFaceToCodePoint(static_cast<unsigned char>(c))));
-    return out;
-}
-
-std::string qStringToSymbolFace(const QString& text, char replacement) {
-    std::string out;
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        int byte = -1;
-        for (size_t i = 0; i < 26 && byte < 0; ++i) {
-            if (kGreekCapitals[i] == u)
-                byte = static_cast<int>('A' + kGreekShift + i);
-            else if (kGreekSmall[i] == u)
-                byte = static_cast<int>('a' + kGreekShift + i);
-        }
-        if (byte < 0)
-            byte = codePointToCp1252(u);
-        out += byte < 0 ? replacement : static_cast<char>(byte);
+int codePointToSymbolFace(char32_t codePoint) {
+    for (size_t i = 0; i < 26; ++i) {
+        if (kGreekCapitals[i] == codePoint)
+            return static_cast<int>('A' + kGreekShift + i);
+        if (kGreekSmall[i] == codePoint)
+            return static_cast<int>('a' + kGreekShift + i);
     }
-    return out;
+    return codePointToCp1252(codePoint);
 }
 
 } // namespace platform

@@ -1,7 +1,5 @@
-// Conversions between the system's Windows-1252 bytes and UTF-8 / UTF-16 at the edges.
+// Conversions between the system's Windows-1252 bytes and UTF-8 at the edges (to Qt's UTF-16: qt/qt_text.h).
 #pragma once
-
-#include <QString>
 
 #include <string>
 #include <string_view>
@@ -23,14 +21,11 @@ std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
 // True when `bytes` is well-formed UTF-8 (pure ASCII included).
 bool isValidUtf8(std::string_view bytes);
 
-QString cp1252ToQString(std::string_view bytes);
-std::string qStringToCp1252(const QString& text, char replacement = '?');
-
 // The program's symbol face "Ruruver" holds Greek letters at the codes 127..152 (capitals, the letters
 // A..Z raised by 62) and 159..184 (small letters, a..z raised by 62). Text drawn or shown in that face
 // converts through these.
 char32_t symbolFaceToCodePoint(unsigned char byte);
-QString symbolFaceToQString(std::string_view bytes);
-std::string qStringToSymbolFace(const QString& text, char replacement = '?');
+// The symbol face's byte of a code point, or -1 when it has none.
+int codePointToSymbolFace(char32_t codePoint);
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // Numbered texts of a program in its languages (the string tables of the programs' resources).
 #pragma once
 
+#include "platform/base/language_codes.h"
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -9,16 +11,6 @@
 #include <vector>
 
 namespace platform {
-
-// Language codes as the suite numbers them (position in the ISO 639 list ordered by English name).
-namespace language {
-inline constexpr int kForm = 0; // the form's own language
-inline constexpr int kEnglish = 30;
-inline constexpr int kFrench = 36;
-inline constexpr int kGerman = 40;
-inline constexpr int kSpanish = 109;
-inline constexpr int kSwedish = 112;
-} // namespace language
 
 // Texts are Windows-1252 bytes. A text missing in the current language falls back to the table's
 // fallback language, then to an empty text.

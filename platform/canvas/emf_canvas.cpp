@@ -2,6 +2,7 @@
 #include "platform/canvas/emf_canvas.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_dib.h"
 #include "platform/canvas/font_mapping.h"

@@ -2,6 +2,7 @@
 #include "platform/canvas/font_mapping.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/base/text_compare.h"
 
 #include <QFontDatabase>

@@ -2,6 +2,7 @@
 #include "platform/canvas/printer_canvas.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 
 #include <QPageSize>
 

@@ -3,6 +3,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/canvas/painter_canvas.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/ui/driver_hooks.h"
 
 #include <QApplication>

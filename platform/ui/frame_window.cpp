@@ -3,6 +3,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/base/qt/qt_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>

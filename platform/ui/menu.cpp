@@ -4,6 +4,7 @@
 #include "platform/base/encoding.h"
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/base/qt/qt_text.h"
 
 #include <QAction>
 #include <QMenu>

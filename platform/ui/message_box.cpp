@@ -2,6 +2,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_hooks.h"
 

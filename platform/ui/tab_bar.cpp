@@ -2,6 +2,7 @@
 #include "platform/ui/tab_bar.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 
 #include <QTabBar>
 

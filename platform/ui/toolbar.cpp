@@ -2,6 +2,7 @@
 #include "platform/ui/toolbar.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,6 +3,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/ui/toolbar.h"
+#include "platform/base/qt/qt_text.h"
 
 #include <QCoreApplication>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 // Reading the blocks of the price and catalogue files.
 #include "engines/common/pricefiles/catalog_file.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -79,7 +79,7 @@ void ReportUnreadableFile(const PriceFileContext& context, std::string_view file
 }
 
 void ShowCatalogReadError(int section) {
-    showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
+    common::showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
 }
 
 bool OpenPriceFile(const PriceFileContext& context, std::string_view fileName, platform::LineReader& reader) {
@@ -114,7 +114,7 @@ int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& reques
     if (count == request.capacity) {
         const std::string items(request.itemsName);
         const std::string file(request.fileName);
-        showMessage(platform::formatC("Mehr als %d %s in der Datei %s!!!", static_cast<int>(request.capacity),
+        common::showMessage(platform::formatC("Mehr als %d %s in der Datei %s!!!", static_cast<int>(request.capacity),
                                       items.c_str(), file.c_str()));
     }
     return 0;

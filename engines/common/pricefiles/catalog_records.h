@@ -1,7 +1,7 @@
 // The entries of the price and catalogue files: pulleys, belts and bushes, and where the files are.
 #pragma once
 
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 #include "platform/base/text_mode_file.h"
 
 #include <array>
@@ -51,7 +51,7 @@ struct BushData {
 struct PriceFileContext {
     std::filesystem::path directory;              // holds PREIS (the engine's working directory)
     platform::TextModeFile* protocol = nullptr;   // riemen.log; no line when nullptr
-    const MessageFile* messages = nullptr;        // message 20 names an unreadable file
+    const common::MessageFile* messages = nullptr;        // message 20 names an unreadable file
 };
 
 // Capacities of the lists.

@@ -2,7 +2,7 @@
 #include "engines/common/pricefiles/ribbed_price_files.h"
 
 #include "engines/common/pricefiles/catalog_file.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "platform/base/numbers.h"
 
 #include <array>
@@ -45,7 +45,7 @@ int ReadRibbedPulleyCatalog(const PriceFileContext& context, int profile, int bu
         pulley.weight = scan.real();
         pulley.price = scan.real();
         if (pulley.diameter <= kMinCatalogDiameter) {
-            showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
+            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
             return LineVerdict::Fail;
         }
         list.push_back(std::move(pulley));

@@ -2,7 +2,7 @@
 #include "engines/common/pricefiles/vbelt_price_files.h"
 
 #include "engines/common/pricefiles/catalog_file.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/vbeltdata/section_lists.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "platform/base/numbers.h"
@@ -225,7 +225,7 @@ int ReadPulleyCatalog(const PriceFileContext& context, int section, int bushKind
         pulley.price = scan.real();
         pulley.diameter = ConvertPulleyDiameter(section, bushKind, pulley.diameter);
         if (pulley.diameter <= kMinCatalogDiameter) {
-            showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
+            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
             return LineVerdict::Fail;
         }
         list.push_back(std::move(pulley));

@@ -1,7 +1,7 @@
 // What a design search gets from its engine besides the drive data: open protocol files, messages, progress.
 #pragma once
 
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 #include "platform/base/text_mode_file.h"
 
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace engines {
 struct DesignContext {
     platform::TextModeFile* protocol = nullptr; // riemen.log (timing: its protocol), open for appending
     platform::TextModeFile* debugLog = nullptr; // debug.log in debug mode, else nullptr
-    const MessageFile* messages = nullptr;      // the engine's message table
+    const common::MessageFile* messages = nullptr;      // the engine's message table
     std::filesystem::path programDirectory;     // holds PREIS, RESULTAT, the catalogue files
     bool debug = false;
     bool firstProcessingMode = false;            // status 1 of BEARB: no preselection by limits

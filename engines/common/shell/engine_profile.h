@@ -1,7 +1,7 @@
 // What sets the three design engines apart: one table per engine, read by the shared shell.
 #pragma once
 
-#include "platform/varxch/varxch.h"
+#include "common/language.h"
 
 #include <string>
 #include <vector>
@@ -10,26 +10,12 @@ namespace engines {
 
 enum class EngineKind { VBelt, Ribbed, Timing };
 
-// How GetLanguageCode treats the code 30.
-enum class LanguageVariant {
-    ThirtyBecomesThirtyOne, // the V-belt engine
-    Plain                   // the ribbed and timing engines
-};
-
-// The message files of one engine, by language.
-struct MessageFileNames {
-    const char* german;  // codes 0 and 40
-    const char* english; // 30 (and 31 for the V-belt engine)
-    const char* french;  // 36
-    const char* spanish; // 109
-    const char* swedish; // 112
-    const char* other;   // any other code
-};
-
 struct EngineProfile {
     EngineKind kind;
-    LanguageVariant languageVariant;
-    MessageFileNames messageFiles;
+    common::LanguageVariant languageVariant;
+    common::LanguageTable messageFiles;
+    common::LanguageTable newCalcDialogs; // the no-solution dialog templates
+    common::LanguageTable waitDialogs;    // the wait dialog templates
     std::vector<const char*> filesDeletedAtStart;
     const char* solutionsFile;      // emptied before the design
     const char* resultsTableCommand; // " Update" is appended in update mode
@@ -37,10 +23,6 @@ struct EngineProfile {
 };
 
 const EngineProfile& engineProfile(EngineKind kind);
-
-// The value of slot `count` (SD_01) truncated to an integer, with the V-belt variant turning 30 into 31.
-// 0 when there is no table.
-int GetLanguageCode(const DLL6Variable* table, int count, LanguageVariant variant);
 
 // The message file of the engine for the language code.
 std::string messageFileName(const EngineProfile& profile, int languageCode);

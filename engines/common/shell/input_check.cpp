@@ -1,7 +1,7 @@
 // Completing and checking the engines' input records.
 #include "engines/common/shell/input_check.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/shell/timing_strings.h"
 #include "platform/base/text_mode_file.h"
 
@@ -36,7 +36,7 @@ void prepareBeltDrive(BeltDriveInputs& in) {
 
 // The checks that the V-belt and ribbed engines share, steps 1 to 4, and the inputs for which the ratings
 // have no finite value (running time, a given centre distance shorter than the pulleys allow).
-void checkBeltDriveBasics(BeltDriveInputs& in, const MessageFile& messages, ErrorFile& errors) {
+void checkBeltDriveBasics(BeltDriveInputs& in, const common::MessageFile& messages, ErrorFile& errors) {
     using namespace check_message;
     if (in.powerStatus == 0 || in.power <= kEpsilon)
         errors.addFault(messages.text(kPower));
@@ -62,7 +62,7 @@ void checkBeltDriveBasics(BeltDriveInputs& in, const MessageFile& messages, Erro
 }
 
 template <size_t N>
-void checkStandardPulleys(const BeltDriveInputs& in, const std::array<int, N>& flags, const MessageFile& messages,
+void checkStandardPulleys(const BeltDriveInputs& in, const std::array<int, N>& flags, const common::MessageFile& messages,
                           const StandardParts& parts, ErrorFile& errors) {
     if (!in.standardPulleysOnly || in.pulley1DiameterMode != limit_mode::kFixed)
         return;
@@ -125,13 +125,13 @@ double GivenBeltLength(const VBeltInputs& in, int section) {
 
 void PrepareRibbedInputs(RibbedInputs& in) { prepareBeltDrive(in); }
 
-int CheckInputs(VBeltInputs& in, const MessageFile& messages, const StandardParts& parts,
+int CheckInputs(VBeltInputs& in, const common::MessageFile& messages, const StandardParts& parts,
                 const std::filesystem::path& errorFile) {
     using namespace check_message;
     ErrorFile errors(errorFile, messages.text(kHeading));
     checkBeltDriveBasics(in, messages, errors);
     if (in.bushKind == 1 && HasInchSection(in)) {
-        showMessage(messages.text(kInchBush1) + "\n" + messages.text(kInchBush2), std::nullopt);
+        common::showMessage(messages.text(kInchBush1) + "\n" + messages.text(kInchBush2), std::nullopt);
         in.bushKind = 0;
     }
     if (in.keilf && anyOf(in.sectionFlags, {{0, 9}, {18, 41}})) {
@@ -153,7 +153,7 @@ int CheckInputs(VBeltInputs& in, const MessageFile& messages, const StandardPart
     return errors.hasFaults() ? 1 : 0;
 }
 
-int CheckRibbedInputs(RibbedInputs& in, const MessageFile& messages, const StandardParts& parts,
+int CheckRibbedInputs(RibbedInputs& in, const common::MessageFile& messages, const StandardParts& parts,
                       const std::filesystem::path& errorFile) {
     using namespace check_message;
     ErrorFile errors(errorFile, messages.text(kHeading));

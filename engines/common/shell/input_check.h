@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engines/common/shell/inputs.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 
 #include <filesystem>
 #include <string>
@@ -52,9 +52,9 @@ void PrepareRibbedInputs(RibbedInputs& inputs);
 // Input checks. Each returns 1 when at least one fault was written to `errorFile` (error.txt in the
 // working directory), else 0. Message numbers refer to the engine's message file; the timing check takes
 // its texts from the program's string table (numbers 1200-1284 by language).
-int CheckInputs(VBeltInputs& inputs, const MessageFile& messages, const StandardParts& parts,
+int CheckInputs(VBeltInputs& inputs, const common::MessageFile& messages, const StandardParts& parts,
                 const std::filesystem::path& errorFile);
-int CheckRibbedInputs(RibbedInputs& inputs, const MessageFile& messages, const StandardParts& parts,
+int CheckRibbedInputs(RibbedInputs& inputs, const common::MessageFile& messages, const StandardParts& parts,
                       const std::filesystem::path& errorFile);
 int CheckTimingInputs(const TimingInputs& inputs, int languageCode, const std::filesystem::path& errorFile);
 

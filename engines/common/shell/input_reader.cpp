@@ -1,7 +1,7 @@
 // Reading the engines' input records from the exchange table by short name and flag runs.
 #include "engines/common/shell/input_reader.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "platform/base/numbers.h"
 
 #include <cmath>
@@ -83,13 +83,13 @@ int truncated(double value) {
 
 // Walks the slots: flag runs first, then the record's rules, then `other` for the names the record lacks.
 template <typename Record, size_t Flags>
-void readSlots(VariableSlots slots, Record& record, std::span<const Rule<Record>> rules,
+void readSlots(common::VariableSlots slots, Record& record, std::span<const Rule<Record>> rules,
                std::span<const FlagRun> runs, std::array<int, Flags>& flags,
                const std::function<void(std::string_view, const DLL6Variable&, size_t)>& other) {
     size_t index = 0;
     while (index < slots.size()) {
         const DLL6Variable& slot = slots[index];
-        const std::string_view name = shortName(slot);
+        const std::string_view name = common::shortName(slot);
         const FlagRun* run = nullptr;
         for (const FlagRun& candidate : runs)
             if (name == candidate.name)
@@ -186,7 +186,7 @@ bool readBeltDriveFlag(std::string_view name, const DLL6Variable& slot, BeltDriv
 }
 
 template <typename Inputs, size_t Flags>
-void readBeltDrive(VariableSlots slots, Inputs& inputs, std::span<const FlagRun> runs, std::array<int, Flags>& flags,
+void readBeltDrive(common::VariableSlots slots, Inputs& inputs, std::span<const FlagRun> runs, std::array<int, Flags>& flags,
                    const std::function<void(std::string_view, const DLL6Variable&, size_t)>& other) {
     BeltDriveInputs& common = inputs;
     readSlots<BeltDriveInputs, Flags>(slots, common, kBeltDriveRules, runs, flags, other);
@@ -254,7 +254,7 @@ std::string timingDebugList(const TimingInputs& in) {
 
 } // namespace
 
-VBeltReadResult ReadInputVariables(VariableSlots slots, const MessageFile& messages) {
+VBeltReadResult ReadInputVariables(common::VariableSlots slots, const common::MessageFile& messages) {
     VBeltReadResult result;
     bool bearbSeen = false;
     readBeltDrive(slots, result.inputs, kVBeltRuns, result.inputs.sectionFlags,
@@ -268,13 +268,13 @@ VBeltReadResult ReadInputVariables(VariableSlots slots, const MessageFile& messa
                       }
                   });
     if (result.inputs.bushKind == 3) {
-        showMessage(messages.text(53));
+        common::showMessage(messages.text(53));
         result.inputs.bushKind = 0;
     }
     return result;
 }
 
-RibbedReadResult ReadRibbedInputs(VariableSlots slots) {
+RibbedReadResult ReadRibbedInputs(common::VariableSlots slots) {
     RibbedReadResult result;
     readBeltDrive(slots, result.inputs, kRibbedRuns, result.inputs.profileFlags,
                   [&](std::string_view name, const DLL6Variable& slot, size_t) {
@@ -284,13 +284,13 @@ RibbedReadResult ReadRibbedInputs(VariableSlots slots) {
                           result.flags.processingMode1 = slot.Status == 1;
                   });
     if (result.inputs.bushKind == 2) {
-        showMessage("es wird zylindrisch gew\xE4hlt!");
+        common::showMessage("es wird zylindrisch gew\xE4hlt!");
         result.inputs.bushKind = 0;
     }
     return result;
 }
 
-TimingReadResult ReadTimingInputs(VariableSlots slots, bool updateMode) {
+TimingReadResult ReadTimingInputs(common::VariableSlots slots, bool updateMode) {
     TimingReadResult result;
     TimingInputs& in = result.inputs;
     readSlots<TimingInputs, kTimingProfileSlots>(
@@ -304,7 +304,7 @@ TimingReadResult ReadTimingInputs(VariableSlots slots, bool updateMode) {
                 result.flags.internalMode = slot.Status == 1;
         });
     for (size_t index = 0; index < slots.size(); ++index) {
-        const std::string_view name = shortName(slots[index]);
+        const std::string_view name = common::shortName(slots[index]);
         if (name == "Pint")
             in.internalPowerSlot = static_cast<int>(index);
         else if (name == "Bint")
@@ -315,11 +315,11 @@ TimingReadResult ReadTimingInputs(VariableSlots slots, bool updateMode) {
         in.standardLengthsOnly = 1;
     }
     if (in.bushKind == 2) {
-        showMessage("Scheibenart FREI geht zur Zeit noch nicht, es wird zylindrisch gewaehlt!");
+        common::showMessage("Scheibenart FREI geht zur Zeit noch nicht, es wird zylindrisch gewaehlt!");
         in.bushKind = 0;
     }
     if (result.flags.debug)
-        showMessage(timingDebugList(in), std::string("Werte aus Formular gelesen"));
+        common::showMessage(timingDebugList(in), std::string("Werte aus Formular gelesen"));
     return result;
 }
 

@@ -1,9 +1,9 @@
 // Reading the engines' input records from the exchange table.
 #pragma once
 
-#include "engines/common/shell/exchange_access.h"
+#include "common/exchange_access.h"
 #include "engines/common/shell/inputs.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 
 namespace engines {
 
@@ -27,13 +27,13 @@ struct TimingReadResult {
 // short leaves its missing flags at 0 and never reads past the last slot. Missing variables stay 0.
 
 // V-belt engine. Bush kind 3 becomes 0 after message 53 is shown.
-VBeltReadResult ReadInputVariables(VariableSlots slots, const MessageFile& messages);
+VBeltReadResult ReadInputVariables(common::VariableSlots slots, const common::MessageFile& messages);
 
 // Ribbed engine. Bush kind 2 becomes 0 after a message box.
-RibbedReadResult ReadRibbedInputs(VariableSlots slots);
+RibbedReadResult ReadRibbedInputs(common::VariableSlots slots);
 
 // Timing engine. Outside update mode both standard options are forced on. Bush kind 2 becomes 0 after a
 // message box; in debug mode a message box lists the main inputs.
-TimingReadResult ReadTimingInputs(VariableSlots slots, bool updateMode);
+TimingReadResult ReadTimingInputs(common::VariableSlots slots, bool updateMode);
 
 } // namespace engines

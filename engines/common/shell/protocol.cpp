@@ -34,7 +34,7 @@ constexpr SummaryLine kTimingLines[] = {
 };
 
 template <size_t N>
-void writeSummary(platform::TextModeFile& protocol, const MessageFile& messages, int solutions,
+void writeSummary(platform::TextModeFile& protocol, const common::MessageFile& messages, int solutions,
                   const std::array<int, N>& counts, const SummaryLayout& layout) {
     protocol.print("\n%s %d\n", messages.text(layout.solutionsMessage).c_str(), solutions);
     if (layout.lineFeedBeforeDashes)
@@ -58,12 +58,12 @@ void writeSummary(platform::TextModeFile& protocol, const MessageFile& messages,
 
 } // namespace
 
-void WriteProtocolSummary(platform::TextModeFile& protocol, const MessageFile& messages, int solutions,
+void WriteProtocolSummary(platform::TextModeFile& protocol, const common::MessageFile& messages, int solutions,
                           const RejectionCounts& counts) {
     writeSummary(protocol, messages, solutions, counts, {18, 6, false, kBeltDriveLines});
 }
 
-void WriteTimingProtocolSummary(platform::TextModeFile& protocol, const MessageFile& messages, int solutions,
+void WriteTimingProtocolSummary(platform::TextModeFile& protocol, const common::MessageFile& messages, int solutions,
                                 const TimingRejectionCounts& counts) {
     writeSummary(protocol, messages, solutions, counts, {17, 2, true, kTimingLines});
 }

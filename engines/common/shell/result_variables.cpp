@@ -6,13 +6,13 @@ namespace {
 
 constexpr const char* kBlank = " ";
 
-void clearBeltDriveResults(VariableSlots slots, VariableWriter& writer) {
-    writeNamed(slots, writer,
+void clearBeltDriveResults(common::VariableSlots slots, common::VariableWriter& writer) {
+    common::writeNamed(slots, writer,
                {"nr", "nz",  "dw1", "dw2", "ieff", "n1a", "n2a",   "anom", "lwst", "v",     "T",  "PN",
                 "fb", "c1",  "c3",  "sa",  "sadyn", "x",  "y",     "b2",   "c2Res", "ltrum", "beta", "Fp",
                 "Ea", "EaEin", "R", "REin", "f"},
                0, 0, nullptr);
-    writeNamed(slots, writer,
+    common::writeNamed(slots, writer,
                {"rtext", "rtex2", "r2txt", "r2tx2", "s1tex", "s2tex", "t1tex", "t2tex", "ptext", "brutt", "netto", "prn",
                 "prb",   "ps1n",  "ps1b",  "ps2n",  "ps2b",  "pt1n",  "pt1b",  "pt2n",  "pt2b",  "pgb",   "pgn"},
                0, 0, kBlank);
@@ -20,54 +20,54 @@ void clearBeltDriveResults(VariableSlots slots, VariableWriter& writer) {
 
 } // namespace
 
-void ClearResultVariables(VariableSlots slots, VariableWriter& writer) {
+void ClearResultVariables(common::VariableSlots slots, common::VariableWriter& writer) {
     clearBeltDriveResults(slots, writer);
-    writeNamed(slots, writer,
+    common::writeNamed(slots, writer,
                {"warnd", "warnD", "warnA", "warnV", "warTW", "txtSL", "warnZ", "prtxt", "s1ktx", "s2ktx", "rktxt"}, 2,
                0, kBlank);
-    writeNamed(slots, writer, {"gewic"}, 0, 0, kBlank);
+    common::writeNamed(slots, writer, {"gewic"}, 0, 0, kBlank);
 }
 
-void ClearRibbedResults(VariableSlots slots, VariableWriter& writer) {
+void ClearRibbedResults(common::VariableSlots slots, common::VariableWriter& writer) {
     clearBeltDriveResults(slots, writer);
-    writeNamed(slots, writer, {"gewic"}, 0, 0, kBlank);
+    common::writeNamed(slots, writer, {"gewic"}, 0, 0, kBlank);
 }
 
-void ClearTimingResults(VariableSlots slots, VariableWriter& writer) {
-    writeNamed(slots, writer, {"rtext", "s1tex", "s2tex", "t1tex", "t2tex"}, 0, 0, kBlank);
-    writeNamed(slots, writer,
+void ClearTimingResults(common::VariableSlots slots, common::VariableWriter& writer) {
+    common::writeNamed(slots, writer, {"rtext", "s1tex", "s2tex", "t1tex", "t2tex"}, 0, 0, kBlank);
+    common::writeNamed(slots, writer,
                {"dw1", "dw2", "z1",  "z2",   "ze1",  "ze2",  "ieff", "bst", "zr",  "anom", "lwth", "lwst",
                 "v",   "stbed", "MU1", "MU2", "st1",  "st2",  "bs1",  "bs2", "wks1", "wks2", "PU",  "c2v",
                 "x",   "y",   "sn3", "sa",   "Fv",   "ev",   "T",    "f",   "bkr1", "bkr2", "neff1", "neff2"},
                0, 0, nullptr);
-    writeNamed(slots, writer,
+    common::writeNamed(slots, writer,
                {"st1tx", "st2tx", "wst1", "wst2", "SORT1", "SORT2", "prb", "ps1b", "ps2b", "pt1b", "pt2b", "pgb"}, 0, 0,
                kBlank);
 }
 
-void WriteBackOptions(VariableSlots slots, VariableWriter& writer, int standardPulleysOnly, int standardLengthsOnly,
+void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& writer, int standardPulleysOnly, int standardLengthsOnly,
                       int bushKind) {
-    writeNamed(slots, writer, {"stdSc"}, 2, standardPulleysOnly, nullptr);
-    writeNamed(slots, writer, {"StdLa"}, 2, standardLengthsOnly, nullptr);
-    writeNamed(slots, writer, {"taper"}, 2, bushKind, nullptr);
+    common::writeNamed(slots, writer, {"stdSc"}, 2, standardPulleysOnly, nullptr);
+    common::writeNamed(slots, writer, {"StdLa"}, 2, standardLengthsOnly, nullptr);
+    common::writeNamed(slots, writer, {"taper"}, 2, bushKind, nullptr);
 }
 
-void WriteBackTimingOptions(VariableSlots slots, VariableWriter& writer, const MessageFile& messages,
+void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer, const common::MessageFile& messages,
                             int standardPulleysOnly, int standardLengthsOnly, int bushKind) {
     const auto option = [&](const char* name, int flag) {
         const std::string& text = messages.text(flag ? 29 : 30);
-        writeNamed(slots, writer, {name}, 2, flag ? 1 : 0, text.c_str());
+        common::writeNamed(slots, writer, {name}, 2, flag ? 1 : 0, text.c_str());
     };
     option("ssjn", standardPulleysOnly);
     option("lrsjn", standardLengthsOnly);
-    writeNamed(slots, writer, {"taper"}, 2, bushKind, nullptr);
+    common::writeNamed(slots, writer, {"taper"}, 2, bushKind, nullptr);
 }
 
-void SetStatusReady(VariableSlots slots, VariableWriter& writer) { writeNamed(slots, writer, {"STATU"}, 2, 1, nullptr); }
+void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer) { common::writeNamed(slots, writer, {"STATU"}, 2, 1, nullptr); }
 
-void WriteInternalPower(VariableSlots slots, VariableWriter& writer, double powerEntered, double widthEntered) {
-    writeNamed(slots, writer, {"Pint"}, 2, powerEntered, nullptr);
-    writeNamed(slots, writer, {"Bint"}, 2, widthEntered, nullptr);
+void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered, double widthEntered) {
+    common::writeNamed(slots, writer, {"Pint"}, 2, powerEntered, nullptr);
+    common::writeNamed(slots, writer, {"Bint"}, 2, widthEntered, nullptr);
 }
 
 } // namespace engines

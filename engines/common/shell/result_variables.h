@@ -1,29 +1,29 @@
 // What the engines write into the exchange table: cleared results, options, the ready status.
 #pragma once
 
-#include "engines/common/shell/exchange_access.h"
-#include "engines/common/shell/message_file.h"
+#include "common/exchange_access.h"
+#include "common/message_file.h"
 
 namespace engines {
 
 // Every operation writes all slots of its names; a form without one of them is left unchanged.
 
 // V-belt: numbers and texts status 0, the warning texts status 2, all with value 0 (texts a blank).
-void ClearResultVariables(VariableSlots slots, VariableWriter& writer);
+void ClearResultVariables(common::VariableSlots slots, common::VariableWriter& writer);
 // Ribbed: as the V-belt engine without the warning texts.
-void ClearRibbedResults(VariableSlots slots, VariableWriter& writer);
+void ClearRibbedResults(common::VariableSlots slots, common::VariableWriter& writer);
 // Timing: its own names, status 0 and value 0.
-void ClearTimingResults(VariableSlots slots, VariableWriter& writer);
+void ClearTimingResults(common::VariableSlots slots, common::VariableWriter& writer);
 
 // stdSc, StdLa and taper with status 2 (V-belt and ribbed).
-void WriteBackOptions(VariableSlots slots, VariableWriter& writer, int standardPulleysOnly, int standardLengthsOnly,
+void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& writer, int standardPulleysOnly, int standardLengthsOnly,
                       int bushKind);
 // ssjn and lrsjn as 1 with message 29 or 0 with message 30 as text, and taper; status 2.
-void WriteBackTimingOptions(VariableSlots slots, VariableWriter& writer, const MessageFile& messages,
+void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer, const common::MessageFile& messages,
                             int standardPulleysOnly, int standardLengthsOnly, int bushKind);
 // STATU := 1 (V-belt and ribbed, before the results table starts).
-void SetStatusReady(VariableSlots slots, VariableWriter& writer);
+void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer);
 // Pint and Bint, the values last entered in the timing engine's power dialog (internal mode).
-void WriteInternalPower(VariableSlots slots, VariableWriter& writer, double powerEntered, double widthEntered);
+void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered, double widthEntered);
 
 } // namespace engines

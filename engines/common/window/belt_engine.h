@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engines/common/shell/design_context.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/shell/engine_profile.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/shell/inputs.h"
@@ -10,7 +10,7 @@
 #include "engines/common/shell/result_variables.h"
 #include "engines/common/window/engine_run.h"
 #include "engines/common/window/engine_templates.h"
-#include "engines/common/window/exchange_session.h"
+#include "common/exchange_session.h"
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
@@ -28,15 +28,15 @@ template <typename Inputs>
 struct BeltEngine {
     EngineKind kind;
     // Reads the record and the loose flags from the exchange.
-    std::function<std::pair<Inputs, BeltDriveFlags>(VariableSlots, const MessageFile&)> read;
+    std::function<std::pair<Inputs, BeltDriveFlags>(common::VariableSlots, const common::MessageFile&)> read;
     // Converts the inputs to metric units before they are prepared (none: no conversion).
     std::function<void(Inputs&)> toMetric;
     // Completes and checks the inputs; 1 when faults were written to the error file.
-    std::function<int(Inputs&, const MessageFile&, const std::filesystem::path& errorFile)> prepareAndCheck;
+    std::function<int(Inputs&, const common::MessageFile&, const std::filesystem::path& errorFile)> prepareAndCheck;
     // One design pass.
     std::function<int(Inputs, int price, int& solutions, RejectionCounts&, const DesignContext&)> design;
     // Clears the result variables after input faults or a cancelled calculation.
-    std::function<void(VariableSlots, VariableWriter&)> clearResults;
+    std::function<void(common::VariableSlots, common::VariableWriter&)> clearResults;
     // Reports a results table that did not start; returns the program's exit code.
     std::function<int(const std::string& command, const std::string& reason)> reportStartFailure;
 };
@@ -47,7 +47,7 @@ struct BeltEngine {
 template <typename Inputs>
 int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
     const EngineProfile& profile = engineProfile(engine.kind);
-    ExchangeSession exchange;
+    common::ExchangeSession exchange;
     if (exchange.count() == 0) {
         exchange.leaveUntouched(); // not started by a form
         return 1;
@@ -56,16 +56,16 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         return 1;
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     deleteFilesOfEarlierRun(profile);
-    const int language = GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
+    const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
 
-    MessageFile messages(kBeltMessageLayout);
+    common::MessageFile messages(common::kBeltMessageLayout);
     if (!loadEngineMessages(profile, language, messages))
         return 1;
 
     auto [inputs, flags] = engine.read(exchange.variables(), messages);
     if (engine.toMetric)
         engine.toMetric(inputs);
-    ExchangeWriter writer;
+    common::ExchangeWriter writer;
     if (engine.prepareAndCheck(inputs, messages, workingFile("error.txt")) != 0) {
         startViewer("anzeig.exe error.txt", language);
         engine.clearResults(exchange.variables(), writer);
@@ -74,7 +74,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         return 1;
     }
     if (flags.debug)
-        showMessage("DEBUG-Version", std::string("Zervolan"));
+        common::showMessage("DEBUG-Version", std::string("Zervolan"));
     emptySolutionsFile(profile);
 
     WaitDialog waitDialog(engine.kind, messages, language);

@@ -1,7 +1,7 @@
 // Steps around the design passes of the engine programs.
 #include "engines/common/window/engine_run.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -22,11 +22,11 @@ void deleteFilesOfEarlierRun(const EngineProfile& profile) {
     }
 }
 
-bool loadEngineMessages(const EngineProfile& profile, int languageCode, MessageFile& messages) {
+bool loadEngineMessages(const EngineProfile& profile, int languageCode, common::MessageFile& messages) {
     const std::string name = messageFileName(profile, languageCode);
-    if (LoadMessageFile(messages, workingFile(name)) == 0)
+    if (common::LoadMessageFile(messages, workingFile(name)) == 0)
         return true;
-    showMessage(platform::formatC("%s not found", name.c_str()));
+    common::showMessage(platform::formatC("%s not found", name.c_str()));
     return false;
 }
 
@@ -43,7 +43,7 @@ DesignPassFiles::DesignPassFiles(bool debug) {
         debugLog.open(workingFile("debug.log"), platform::TextModeFile::Mode::Truncate);
 }
 
-DesignContext makeDesignContext(DesignPassFiles& files, const MessageFile& messages, bool debug,
+DesignContext makeDesignContext(DesignPassFiles& files, const common::MessageFile& messages, bool debug,
                                 bool firstProcessingMode) {
     DesignContext context;
     context.protocol = &files.protocol;

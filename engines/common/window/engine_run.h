@@ -3,7 +3,7 @@
 
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/engine_profile.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 #include "platform/base/text_mode_file.h"
 
 #include <filesystem>
@@ -19,7 +19,7 @@ void deleteFilesOfEarlierRun(const EngineProfile& profile);
 
 // Loads the engine's message file for the language into `messages`. When it cannot be opened, shows
 // "<file> not found" and returns false.
-bool loadEngineMessages(const EngineProfile& profile, int languageCode, MessageFile& messages);
+bool loadEngineMessages(const EngineProfile& profile, int languageCode, common::MessageFile& messages);
 
 // Empties the engine's solutions file (creating its folder when missing).
 void emptySolutionsFile(const EngineProfile& profile);
@@ -34,7 +34,7 @@ struct DesignPassFiles {
 };
 
 // What a design search gets besides the drive data; status and Escape go to `showStatus`/`escapePressed`.
-DesignContext makeDesignContext(DesignPassFiles& files, const MessageFile& messages, bool debug,
+DesignContext makeDesignContext(DesignPassFiles& files, const common::MessageFile& messages, bool debug,
                                 bool firstProcessingMode);
 
 } // namespace engines

@@ -1,8 +1,8 @@
 // The no-solution dialog of the engines.
 #include "engines/common/window/new_calc_dialog.h"
 
-#include "engines/common/shell/engine_messages.h"
-#include "engines/common/window/centring.h"
+#include "common/message_sink.h"
+#include "common/window/centring.h"
 #include "engines/common/window/engine_templates.h"
 #include "engines/common/window/program_starts.h"
 #include "platform/ui/dialog.h"
@@ -24,9 +24,9 @@ public:
         dialog.setCheck(engine_control::kStandardPulleysOnly, pulleys_ != 0);
         dialog.setCheck(engine_control::kStandardLengthsOnly, lengths_ != 0);
         if (profile_.kind == EngineKind::Timing)
-            CenterOnDesktopNoRedraw(dialog, 0);
+            common::CenterOnDesktopNoRedraw(dialog, 0);
         else
-            CenterOnDesktop(dialog, 0);
+            common::CenterOnDesktop(dialog, 0);
     }
 
     void command(Dialog& dialog, int id, Notification) override {
@@ -60,7 +60,7 @@ private:
     void showProtocol() const {
         const std::string command = std::string(profile_.protocolViewer) + " riemen.log";
         if (!startViewer(command, languageCode_) && profile_.kind == EngineKind::Timing)
-            showMessage("Fehler bei Start von Programm " + command);
+            common::showMessage("Fehler bei Start von Programm " + command);
     }
 
     const EngineProfile& profile_;

@@ -1,12 +1,12 @@
 // The wait dialog WARTEN.
 #include "engines/common/window/wait_dialog.h"
 
-#include "engines/common/window/centring.h"
+#include "common/window/centring.h"
 #include "engines/common/window/engine_templates.h"
 
 namespace engines {
 
-WaitDialog::WaitDialog(EngineKind kind, const MessageFile& messages, int languageCode)
+WaitDialog::WaitDialog(EngineKind kind, const common::MessageFile& messages, int languageCode)
     : kind_(kind), messages_(messages), procedure_(*this),
       dialog_(waitDialogName(engineProfile(kind), languageCode), &procedure_) {}
 
@@ -14,11 +14,11 @@ WaitDialog::~WaitDialog() { close(); }
 
 void WaitDialog::Procedure::init(platform::ui::Dialog& dialog) {
     if (owner_.kind_ == EngineKind::Timing) {
-        CenterOnDesktopNoRedraw(dialog, 0);
+        common::CenterOnDesktopNoRedraw(dialog, 0);
         if (const std::string& text = owner_.messages_.text(0); !text.empty())
             dialog.setText(engine_control::kWaitText, text);
     } else {
-        CenterOnDesktop(dialog, 0);
+        common::CenterOnDesktop(dialog, 0);
     }
     dialog.setText(engine_control::kStatus, owner_.status_);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engines/common/shell/engine_profile.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/event_loop.h"
 
@@ -15,8 +15,8 @@ namespace engines {
 class WaitDialog {
 public:
     // The dialog of the run's language (WARTEN or a variant, see waitDialogName). The timing engine's dialog
-    // shows message 0 of `messages` instead of its template text (when the message is not empty).
-    WaitDialog(EngineKind kind, const MessageFile& messages, int languageCode);
+    // shows message 0 of `messages` instead of its template text (when the message is not empty) and is not kept on top.
+    WaitDialog(EngineKind kind, const common::MessageFile& messages, int languageCode);
     ~WaitDialog();
     WaitDialog(const WaitDialog&) = delete;
     WaitDialog& operator=(const WaitDialog&) = delete;
@@ -48,7 +48,7 @@ private:
     };
 
     EngineKind kind_;
-    const MessageFile& messages_;
+    const common::MessageFile& messages_;
     std::string status_;
     bool escaped_ = false;
     Procedure procedure_;

@@ -2,7 +2,7 @@
 #include "engines/ribbedcalc/design/ribbed_design.h"
 
 #include "engines/common/ribbeddata/ribbed_profiles.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/shell/engine_profile.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -31,7 +31,7 @@ int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionC
             const std::string note = platform::formatC("Vorauswahl Profil(%d) = %d", profile, preselection);
             if (context.debugLog)
                 context.debugLog->write(note + "\n");
-            showMessage(note);
+            common::showMessage(note);
         }
         if (preselection == kProfileAdmissible) {
             DesignRibbedProfile(profile, code, inputs, designPower, solutions, counts, target);

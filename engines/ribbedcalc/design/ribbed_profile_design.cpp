@@ -7,7 +7,7 @@
 #include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/common/ribbeddata/ribbed_rating.h"
 #include "engines/common/ribbeddata/ribbed_tension.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/vbeltdata/belt_helpers.h"
 #include "engines/common/vbeltdata/vbelt_rating.h"
@@ -81,7 +81,7 @@ private:
             context_.debugLog->write("\n");
         }
         if (box == Box::Show)
-            showMessage(text);
+            common::showMessage(text);
     }
 
     int profile_;
@@ -121,7 +121,7 @@ int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
     }
     if (ReadRibbedPulleyCatalog(priceFiles_, profile_, in_.bushKind, pulleys_) != 0 ||
         ReadRibbedBeltCatalog(priceFiles_, profile_, belts_) != 0) {
-        showMessage(platform::formatC("error reading data for belt-type %s", codeText().c_str()),
+        common::showMessage(platform::formatC("error reading data for belt-type %s", codeText().c_str()),
                     std::string("Fehler"));
         return 1;
     }

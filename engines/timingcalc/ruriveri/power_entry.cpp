@@ -1,31 +1,19 @@
 // The installed power entry of the timing engine.
 #include "engines/timingcalc/ruriveri/power_entry.h"
 
-#include "engines/timingcalc/ruriveri/power_entry_dialog.h"
-
 namespace engines {
-
 namespace {
-PowerEntryDialog& dialogEntry() {
-    static PowerEntryDialog entry;
-    return entry;
-}
-PowerEntry* installed = nullptr;
+
+class NoPowerEntry final : public PowerEntry {
+public:
+    bool ask(const PowerEntryRequest&, double&, double&) override { return false; }
+};
+
 } // namespace
-
-PowerEntry& powerEntry() {
-    return installed ? *installed : dialogEntry();
-}
-
-PowerEntry* installPowerEntry(PowerEntry* entry) {
-    PowerEntry* previous = installed;
-    installed = entry;
-    return previous;
-}
 
 int RunPowerEntryDialog(const PowerEntryRequest& request, double& nominalPower, double& beltWidth) {
     double power = 0, width = 0;
-    if (!powerEntry().ask(request, power, width))
+    if (!common::installed<PowerEntry>().ask(request, power, width))
         return 0;
     nominalPower = power;
     beltWidth = width;
@@ -33,3 +21,9 @@ int RunPowerEntryDialog(const PowerEntryRequest& request, double& nominalPower, 
 }
 
 } // namespace engines
+
+template <>
+engines::PowerEntry& common::defaultImplementation<engines::PowerEntry>() {
+    static engines::NoPowerEntry entry;
+    return entry;
+}

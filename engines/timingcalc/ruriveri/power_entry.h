@@ -1,6 +1,8 @@
 // The internal mode's entry of a nominal power and belt width, behind an interface the program installs.
 #pragma once
 
+#include "common/installable.h"
+
 #include <string>
 
 namespace engines {
@@ -23,12 +25,12 @@ public:
     virtual bool ask(const PowerEntryRequest& request, double& nominalPower, double& beltWidth) = 0;
 };
 
-// The entry in use: by default the modal dialog of the timing engine.
-PowerEntry& powerEntry();
-// Installs an entry (the caller keeps it alive); nullptr restores the dialog. Returns the previous one.
-PowerEntry* installPowerEntry(PowerEntry* entry);
-
 // 1 after OK with both outputs set, 0 after Cancel or closing (outputs untouched).
 int RunPowerEntryDialog(const PowerEntryRequest& request, double& nominalPower, double& beltWidth);
 
 } // namespace engines
+
+// Installed through common/installable.h: the timing program installs its modal dialog. Until then an entry
+// without windows answers as Cancel.
+template <>
+engines::PowerEntry& common::defaultImplementation<engines::PowerEntry>();

@@ -1,7 +1,7 @@
 // The design of all admissible two-pulley drives of one timing-belt profile.
 #include "engines/timingcalc/ruriveri/profile_design.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/solutions/solution_format.h"
 #include "engines/timingcalc/ruriveri/power_entry.h"
@@ -93,9 +93,9 @@ struct ProfileRun {
     CatalogueOptions catalogue;
     std::filesystem::path solutionsFile;
 
-    void debugBox(const std::string& text, const Caption& caption = std::nullopt) const {
+    void debugBox(const std::string& text, const common::Caption& caption = std::nullopt) const {
         if (context.debug)
-            showMessage(text, caption);
+            common::showMessage(text, caption);
     }
     void count(int index) { ++counts[index]; }
 
@@ -323,7 +323,7 @@ bool ProfileRun::catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, Be
     const TimingInputs& in = inputs;
     const bool standardPulleys = in.standardPulleysOnly != 0;
     if (GetScheibenWerte(code, family, in.bushKind, d.z1, standardPulleys, d.width, p1, catalogue) != 0) {
-        showMessage("Fehler GetScheibenWerte1", std::string("Info"));
+        common::showMessage("Fehler GetScheibenWerte1", std::string("Info"));
         return false;
     }
     if (p1.kind == 8 && standardPulleys) {
@@ -331,7 +331,7 @@ bool ProfileRun::catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, Be
         return false;
     }
     if (GetScheibenWerte(code, family, in.bushKind, d.z2, standardPulleys, d.width, p2, catalogue) != 0) {
-        showMessage("Fehler GetScheibenWerte2", std::string("Info"));
+        common::showMessage("Fehler GetScheibenWerte2", std::string("Info"));
         return false;
     }
     if (p2.kind == 8 && standardPulleys) {
@@ -339,7 +339,7 @@ bool ProfileRun::catalogueParts(const Drive& d, PulleyRow& p1, PulleyRow& p2, Be
         return false;
     }
     if (GetRiemenWerte(code, family, d.zb, d.Lw, d.width, belt, catalogue) != 0) {
-        showMessage("Fehler GetRiemenWerte", std::string("Info"));
+        common::showMessage("Fehler GetRiemenWerte", std::string("Info"));
         return false;
     }
     if (belt.kind == 8 && in.standardLengthsOnly) {
@@ -571,7 +571,7 @@ int ProfilAuslegen(int code, int family, const std::string& displayName, TimingI
     run.catalogue = CatalogueOptions{context.debug, context.firstProcessingMode};
     run.solutionsFile = platform::resolveForWrite(solution_format::kTimingFile, context.programDirectory);
     if (StandardScheibenLesen(code, family, run.standardTeeth) != 0) {
-        showMessage("Fehler StandardScheibenLesen", std::string("ruriveri"));
+        common::showMessage("Fehler StandardScheibenLesen", std::string("ruriveri"));
         return 0;
     }
     // A profile without catalogue pulleys has no teeth numbers to start from.

@@ -1,7 +1,7 @@
 // Readers of the timing-belt catalogue database.
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "platform/base/numbers.h"
@@ -132,9 +132,9 @@ const std::vector<PowerTables>& powerTables() {
     return tables;
 }
 
-void debugBox(const CatalogueOptions& options, const std::string& text, const Caption& caption = std::nullopt) {
+void debugBox(const CatalogueOptions& options, const std::string& text, const common::Caption& caption = std::nullopt) {
     if (options.debug)
-        showMessage(text, caption);
+        common::showMessage(text, caption);
 }
 
 std::string quoted(const std::string& identifier) {
@@ -154,7 +154,7 @@ std::string pulleyTable(int code, const std::string& key, int taper) {
 int PulleyTableNames(int code, int family, std::string& key, std::string& profileText) {
     const FamilyNames* names = findFamily(family);
     if (!names) {
-        showMessage("Keine Scheibenwerte f\xfcr Profil");
+        common::showMessage("Keine Scheibenwerte f\xfcr Profil");
         return 1;
     }
     for (const PulleyName& p : names->pulleys) {
@@ -165,7 +165,7 @@ int PulleyTableNames(int code, int family, std::string& key, std::string& profil
         }
     }
     // A code outside its family's list has no pulley table either.
-    showMessage("Keine Scheibenwerte f\xfcr Profil");
+    common::showMessage("Keine Scheibenwerte f\xfcr Profil");
     return 1;
 }
 
@@ -197,7 +197,7 @@ int PowerTableName(int code, double width, std::string& name) {
         }
         return name == "FEHLER" ? 0 : 1;
     }
-    showMessage("Leistungstabellennamen nicht gefunden!", std::string());
+    common::showMessage("Leistungstabellennamen nicht gefunden!", std::string());
     return 0;
 }
 
@@ -205,7 +205,7 @@ int StandardScheibenLesen(int code, int family, std::vector<int>& teeth) {
     teeth.clear();
     std::string key, text;
     if (PulleyTableNames(code, family, key, text) != 0) {
-        showMessage("Keine Daten f\xfcr gew\xe4hlte Scheibe");
+        common::showMessage("Keine Daten f\xfcr gew\xe4hlte Scheibe");
         return 1;
     }
     ForEachCatalogueRow("SELECT DISTINCT \"Zahnanzahl\" FROM " + quoted("Scheibe_" + key),
@@ -239,7 +239,7 @@ int GetScheibenWerte(int code, int family, int taper, int z, bool standardOnly, 
                      const CatalogueOptions& options) {
     std::string key, text;
     if (PulleyTableNames(code, family, key, text) != 0) {
-        showMessage("Keine Daten f\xfcr gew\xe4hlte Scheibe");
+        common::showMessage("Keine Daten f\xfcr gew\xe4hlte Scheibe");
         return 1;
     }
     row = PulleyRow{};

@@ -1,7 +1,7 @@
 // The timing-belt design search over all selected profile slots.
 #include "engines/timingcalc/ruriveri/timing_design.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/timingcalc/ruriveri/profile_design.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "platform/base/numbers.h"
@@ -12,9 +12,9 @@ namespace {
 
 constexpr const char* kDashes = "-------------------------------------------------\n";
 
-void debugBox(const DesignContext& context, const std::string& text, const Caption& caption = std::nullopt) {
+void debugBox(const DesignContext& context, const std::string& text, const common::Caption& caption = std::nullopt) {
     if (context.debug)
-        showMessage(text, caption);
+        common::showMessage(text, caption);
 }
 
 void writeLimitLine(const DesignContext& context, const char* displayName, int message) {
@@ -41,7 +41,7 @@ int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionC
         lastCode = profile.code;
         if (IsUnsupportedProfile(profile.code)) {
             // The message names the profile that is left out; the other selected profiles are still designed.
-            showMessage(platform::formatC("Profil %s zur Zeit nicht implementiert", profile.displayName),
+            common::showMessage(platform::formatC("Profil %s zur Zeit nicht implementiert", profile.displayName),
                         std::string("ZERVOLAN-INFO"));
             continue;
         }

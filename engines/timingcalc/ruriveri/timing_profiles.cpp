@@ -1,7 +1,7 @@
 // The fixed data of the timing-belt profiles.
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,7 +321,7 @@ int FlangeCount(int code, double widthMm, int teeth, int taper) {
     else if (isOneOf(code, {43, 53, 74, 78, 80}))
         none = teeth > 64;
     else {
-        showMessage("Fehler Bordscheiben");
+        common::showMessage("Fehler Bordscheiben");
         return 2;
     }
     return none ? 0 : 2;

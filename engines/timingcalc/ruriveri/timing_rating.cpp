@@ -2,7 +2,7 @@
 #include "engines/timingcalc/ruriveri/timing_rating.h"
 
 #include "dblink/dblink.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
@@ -17,9 +17,9 @@ namespace engines {
 
 namespace {
 
-void debugBox(bool debug, const std::string& text, const Caption& caption = std::nullopt) {
+void debugBox(bool debug, const std::string& text, const common::Caption& caption = std::nullopt) {
     if (debug)
-        showMessage(text, caption);
+        common::showMessage(text, caption);
 }
 
 // The rows below and above a speed, as the power tables are walked: the last row at or below n, and the
@@ -236,7 +236,7 @@ std::optional<ZrWidth> BreiteZRermitteln(int code, double requiredFactor, int rb
         range = {50.8, 356};
         break;
     default:
-        showMessage("Fehler return switch");
+        common::showMessage("Fehler return switch");
         return std::nullopt;
     }
     if (match->width >= range.low && match->width <= range.high)

@@ -1,7 +1,7 @@
 // Choosing the catalogue pulleys of a V-belt drive and their order designations.
 #include "engines/vbeltcalc/design/catalog_pulley_choice.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "platform/base/numbers.h"
 
@@ -161,7 +161,7 @@ void replaceBoreText(std::string& designation, double boreInch) {
     designation = designation.substr(0, dash) + "-" + std::string(*fraction);
 }
 
-void showDefaultCase() { showMessage("DEFAULT-Fall im Switch Scheibentypen!"); }
+void showDefaultCase() { common::showMessage("DEFAULT-Fall im Switch Scheibentypen!"); }
 
 } // namespace
 
@@ -266,13 +266,13 @@ bool FormatBoreText(int section, int bushKind, int shaftMode, double shaftMm, co
     }
     switch (shaftMode) {
     case 1:
-        showMessage(platform::formatC("MIN-Fall  Wellendurchmesser = %5.2lf", shaftMm));
+        common::showMessage(platform::formatC("MIN-Fall  Wellendurchmesser = %5.2lf", shaftMm));
         return shaftMm <= first;
     case 2:
-        showMessage(platform::formatC("MAX-Fall  Wellendurchmesser = %5.2lf", shaftMm));
+        common::showMessage(platform::formatC("MAX-Fall  Wellendurchmesser = %5.2lf", shaftMm));
         return shaftMm >= first;
     case 3:
-        showMessage(platform::formatC("GENAU-Fall  Wellendurchmesser = %5.2lf", shaftMm));
+        common::showMessage(platform::formatC("GENAU-Fall  Wellendurchmesser = %5.2lf", shaftMm));
         return anyBoreIs(bores, used, shaftMm);
     default:
         showDefaultCase();

@@ -1,7 +1,7 @@
 // The debug output of the design searches.
 #include "engines/vbeltcalc/design/design_trace.h"
 
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 
 namespace engines {
 
@@ -14,7 +14,7 @@ void DesignTrace::line(std::string_view text) const {
 
 void DesignTrace::box(std::string_view text) const {
     if (debug_)
-        showMessage(text);
+        common::showMessage(text);
 }
 
 void DesignTrace::lineAndBox(std::string_view text) const {

@@ -3,7 +3,7 @@
 
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
-#include "engines/common/shell/engine_messages.h"
+#include "common/message_sink.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/solutions/solution_format.h"
@@ -102,7 +102,7 @@ bool SectionDesigner::readCatalogues() {
     const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages};
     if (ReadPulleyCatalog(files, section_, in_.bushKind, pulleys_) != 0 ||
         ReadBeltCatalog(files, section_, group_, belts_) != 0) {
-        showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()), std::string("Fehler"));
+        common::showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()), std::string("Fehler"));
         return false;
     }
     return true;

@@ -5,7 +5,7 @@
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_tables.h"
-#include "host/model/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "host/model/tests/test_document.h"
 #include "platform/canvas/recording_canvas.h"
 
@@ -93,7 +93,7 @@ protected:
 
     TestDocument document;
     FormPages pages;
-    RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     RecordingWindow window;
 
 private:

@@ -5,7 +5,7 @@
 #include "host/model/calculation_context.h"
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
-#include "recording_messages.h"
+#include "common/testing/recording_messages.h"
 
 #include "platform/base/string_table.h"
 
@@ -18,8 +18,7 @@ namespace host::testing {
 
 class FakeCalculationServices final : public CalculationServices {
 public:
-    FakeCalculationServices() : previous_(installCalculationServices(this)) {}
-    ~FakeCalculationServices() override { installCalculationServices(previous_); }
+    FakeCalculationServices() : install_(*this) {}
 
     int RunEventCommands(int event) override {
         events.push_back(event);
@@ -49,13 +48,12 @@ public:
     bool seriesRunning = false;
 
 private:
-    CalculationServices* previous_;
+    common::ScopedInstall<CalculationServices> install_;
 };
 
 class FakeDisplay final : public PlacedValueDisplay {
 public:
-    FakeDisplay() : previous_(installPlacedValueDisplay(this)) {}
-    ~FakeDisplay() override { installPlacedValueDisplay(previous_); }
+    FakeDisplay() : install_(*this) {}
 
     void PlazierObjAktuell(ObjNr placement) override { repainted.push_back(placement); }
     void AllePlazierungenAktualisieren() override { ++allRepainted; }
@@ -66,7 +64,7 @@ public:
     int allRepainted = 0;
 
 private:
-    PlacedValueDisplay* previous_;
+    common::ScopedInstall<PlacedValueDisplay> install_;
 };
 
 class CalculationTest : public ::testing::Test {
@@ -143,7 +141,7 @@ protected:
     FormTables tables;
     FormelTokens tokens;
     CalculationContext context{store, tables, tokens};
-    RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     FakeCalculationServices services;
     FakeDisplay display;
 

@@ -7,7 +7,7 @@
 #include "host/model/form_tables.h"
 #include "host/model/parameter_file.h"
 #include "host/model/record_store.h"
-#include "host/model/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "host/model/tests/test_document.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
@@ -104,7 +104,7 @@ protected:
     TestDocument document;
     RecordStore& store = document.store;
     FormTables& tables = document.tables;
-    RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     platform::testing::TempDir dir;
 };
 

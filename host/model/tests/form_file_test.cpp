@@ -227,8 +227,7 @@ TEST_F(FormFileTest, FailedSaveLeavesTheOldFileIntact) {
 
 class FakeShaftLink final : public ShaftFileLink {
 public:
-    FakeShaftLink() { previous_ = installShaftFileLink(this); }
-    ~FakeShaftLink() override { installShaftFileLink(previous_); }
+    FakeShaftLink() : install_(*this) {}
     int FetchShaftFile(std::string_view formPath) override {
         fetched.emplace_back(formPath);
         return result;
@@ -237,7 +236,7 @@ public:
     int result = 1;
 
 private:
-    ShaftFileLink* previous_ = nullptr;
+    common::ScopedInstall<ShaftFileLink> install_;
 };
 
 TEST_F(FormFileTest, FormWithShaftFileFetchesItAndLeavesTheMarker) {
@@ -320,7 +319,7 @@ TEST_F(FormFileTest, TitelLesenFillsTheImportSetAndKeepsTheCounter) {
     ASSERT_EQ(FormularTitelLesen("", "linked.dlp"), 1);
     EXPECT_EQ(store.ObjNrZaehler(), 5000);
     EXPECT_EQ(store.objectCount(importTables().Variable), 4u);
-    EXPECT_EQ(store.objectCount(importTables().VarWert), 7u);
+    EXPECT_EQ(store.objectCount(importTables().VarWert), 6u); // one value each, three of the list
     EXPECT_EQ(store.objectCount(importTables().Plazierung), 2u);
     EXPECT_EQ(store.objectCount(tables.Variable), 1u); // the open form is untouched
 

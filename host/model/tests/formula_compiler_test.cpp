@@ -132,10 +132,10 @@ TEST_F(FormulaCompilerTest, FailedCompileShowsEveryErrorAndStoresNothing) {
     form.var(owner).name = "Output";
     EXPECT_NE(compile("A))").result, 0);
     EXPECT_TRUE(form.stored.empty());
-    ASSERT_EQ(messages.errors.size(), 2u);
-    EXPECT_EQ(messages.errors[0],
+    ASSERT_EQ(messages.errors().size(), 2u);
+    EXPECT_EQ(messages.errors()[0],
               "Formula error with variable \"Output (OUT)\"\n\nA))\n\nError at position 3:  Opening bracket missing");
-    EXPECT_EQ(messages.errors[1].substr(messages.errors[1].rfind(':')), ":  Too many closing brackets");
+    EXPECT_EQ(messages.errors()[1].substr(messages.errors()[1].rfind(':')), ":  Too many closing brackets");
 }
 
 TEST_F(FormulaCompilerTest, TableReferences) {
@@ -149,15 +149,15 @@ TEST_F(FormulaCompilerTest, TableReferences) {
     EXPECT_EQ(compile(" #tab 3 A").result, 0);
     EXPECT_EQ(compile("$C:\\F\\X.DLP A 0").result, 0);
     EXPECT_EQ(form.stored.back().text, "C:\\F\\X.DLP A 0");
-    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(messages.boxes().empty());
 
     for (const char* unknown : {"#tab 3 Nope", "#tab x A", "#tab", "#tab 3 keine"}) {
         SCOPED_TRACE(unknown);
-        messages.boxes.clear();
+        messages.clear();
         EXPECT_NE(compile(unknown).result, 0);
-        EXPECT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes().size(), 1u);
     }
-    EXPECT_EQ(messages.boxes[0], "Table dependence of variables 'OUT' from 'keine' not found!");
+    EXPECT_EQ(messages.boxes()[0], "Table dependence of variables 'OUT' from 'keine' not found!");
 }
 
 TEST_F(FormulaCompilerTest, OversizedAndEmptyFormulasAreRefusedWithAMessage) {
@@ -167,14 +167,14 @@ TEST_F(FormulaCompilerTest, OversizedAndEmptyFormulasAreRefusedWithAMessage) {
         longSum += "A+";
     longSum += "A";
     for (const std::string& formula : {std::string(), std::string("   "), huge, longSum}) {
-        messages.errors.clear();
+        messages.clear();
         EXPECT_NE(compile(formula).result, 0);
-        ASSERT_EQ(messages.errors.size(), 1u);
-        EXPECT_NE(messages.errors[0].find("Incorrect formula, cannot be calculated"), std::string::npos);
+        ASSERT_EQ(messages.errors().size(), 1u);
+        EXPECT_NE(messages.errors()[0].find("Incorrect formula, cannot be calculated"), std::string::npos);
     }
     EXPECT_TRUE(form.stored.empty());
     // The box shows the formula cut to 60 characters.
-    EXPECT_NE(messages.errors[0].find(longSum.substr(0, 60) + "..\n"), std::string::npos);
+    EXPECT_NE(messages.errors()[0].find(longSum.substr(0, 60) + "..\n"), std::string::npos);
 }
 
 TEST_F(FormulaCompilerTest, LongestShortNameWinsAndTiesGoToTheFirst) {
@@ -194,8 +194,8 @@ TEST_F(FormulaCompilerTest, LongestShortNameWinsAndTiesGoToTheFirst) {
 TEST_F(FormulaCompilerTest, GermanTextsWhenTheLanguageIsGerman) {
     platform::programStrings().setLanguage(platform::language::kGerman);
     compile("A+(");
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_EQ(messages.errors[0],
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_EQ(messages.errors()[0],
               "Formelfehler bei Variable \"Name of OUT (OUT)\"\n\nA+(\n\nFehler an Position 3:  Letztes Zeichen darf "
               "keine \xF6" "ffnende Klammer sein");
 }

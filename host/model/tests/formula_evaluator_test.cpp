@@ -91,7 +91,7 @@ TEST_F(FormulaTest, FormulasGiveTheirValues) {
         EXPECT_EQ(e.result, 0);
         EXPECT_NEAR(e.value, c.value, std::fabs(c.value) * 1e-12 + 1e-12);
     }
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 TEST_F(FormulaTest, EvaluationErrorsShowTheirCode) {
@@ -123,19 +123,19 @@ TEST_F(FormulaTest, EvaluationErrorsShowTheirCode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
-        messages.errors.clear();
+        messages.clear();
         const Evaluated e = evaluate(c.formula);
         EXPECT_EQ(e.result, 1);
-        ASSERT_EQ(messages.errors.size(), 1u);
-        EXPECT_NE(messages.errors[0].find(c.text), std::string::npos) << messages.errors[0];
+        ASSERT_EQ(messages.errors().size(), 1u);
+        EXPECT_NE(messages.errors()[0].find(c.text), std::string::npos) << messages.errors()[0];
     }
 }
 
 TEST_F(FormulaTest, ErrorBoxNamesVariableFormulaAndPosition) {
     form.var(owner).name = "Output";
     evaluate("1+2/0");
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_EQ(messages.errors[0], "Formula error with variable \"Output (OUT)\"\n\n1+2/0\n\nError at position 4:  Dividing by 0");
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_EQ(messages.errors()[0], "Formula error with variable \"Output (OUT)\"\n\n1+2/0\n\nError at position 4:  Dividing by 0");
 }
 
 TEST_F(FormulaTest, ArgumentErrorsAreSilentWhileConditionsRun) {
@@ -145,11 +145,11 @@ TEST_F(FormulaTest, ArgumentErrorsAreSilentWhileConditionsRun) {
     evaluator.bedingungAktiv = true;
     double value = 0;
     EXPECT_EQ(evaluator.evaluate("1/0", c.first, c.last, owner, 0, value), 1);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
     // Without conditions in the form the flag alone silences nothing.
     form.conditions = false;
     EXPECT_EQ(evaluator.evaluate("1/0", c.first, c.last, owner, 0, value), 1);
-    EXPECT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(messages.errors().size(), 1u);
 }
 
 TEST_F(FormulaTest, OperandsWithoutValueFailSilently) {
@@ -175,7 +175,7 @@ TEST_F(FormulaTest, OperandsWithoutValueFailSilently) {
     form.var(a).status = 2;
     form.assign(owner, {});
     EXPECT_EQ(evaluate("A+1").result, 2);
-    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.errors().empty());
     EXPECT_EQ(evaluate("L*2", 2).result, 2); // not among the owner's Zuordnung
 }
 

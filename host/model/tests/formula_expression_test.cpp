@@ -26,20 +26,20 @@ TEST_F(FormulaTest, ExpressionsOfDrawings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        messages.errors.clear();
+        messages.clear();
         double value = 0;
         EXPECT_EQ(expressions.AusdruckAuswerten(c.text, c.listIndex, value), c.result);
         if (c.result == 0) {
             EXPECT_DOUBLE_EQ(value, c.value);
         }
         if (c.shown) {
-            ASSERT_EQ(messages.errors.size(), 1u);
-            EXPECT_EQ(messages.errors[0], c.shown);
+            ASSERT_EQ(messages.errors().size(), 1u);
+            EXPECT_EQ(messages.errors()[0], c.shown);
         } else {
-            EXPECT_TRUE(messages.errors.empty());
+            EXPECT_TRUE(messages.errors().empty());
         }
     }
-    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST_F(FormulaTest, ExpressionsBeyondThePrivateTableAreRefused) {
@@ -50,7 +50,7 @@ TEST_F(FormulaTest, ExpressionsBeyondThePrivateTableAreRefused) {
     text += "A";
     double value = 0;
     EXPECT_EQ(expressions.AusdruckAuswerten(text, 0, value), 1);
-    ASSERT_EQ(messages.errors.size(), 1u);
+    ASSERT_EQ(messages.errors().size(), 1u);
     // The table is usable again afterwards.
     EXPECT_EQ(expressions.AusdruckAuswerten("A+B", 0, value), 0);
     EXPECT_DOUBLE_EQ(value, 5);

@@ -110,23 +110,4 @@ private:
     std::map<int, std::vector<int>> zuordnung_;
 };
 
-// Records every error box and message box; installed for its lifetime.
-class RecordedMessages : public UserMessages {
-public:
-    RecordedMessages() : previous_(installUserMessages(this)) {}
-    ~RecordedMessages() override { installUserMessages(previous_); }
-
-    void showError(std::string_view text) override { errors.emplace_back(text); }
-    Answer ask(std::string_view text, std::string_view, Buttons) override {
-        boxes.emplace_back(text);
-        return Answer::Ok;
-    }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> boxes;
-
-private:
-    UserMessages* previous_;
-};
-
 } // namespace host::testing

@@ -1,6 +1,7 @@
 // A small form for the formula tests: a few variables, an owner, its compiler and evaluator.
 #pragma once
 
+#include "common/testing/recording_messages.h"
 #include "formula_fake_form.h"
 #include "host/model/formula_compiler.h"
 #include "host/model/formula_evaluator.h"
@@ -67,7 +68,7 @@ protected:
     }
 
     FakeFormulaForm form;
-    RecordedMessages messages;
+    common::testing::RecordingMessages messages;
     FormelTokens tokens;
     int a = 0;
     int owner = 0;

@@ -1,5 +1,5 @@
 #include "host/model/parameter_file.h"
-#include "host/model/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "host/model/tests/test_document.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ParameterFile, MissingFileIsCreatedWithDefaults) {
     TempDir dir;
-    testing::RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir.path()), 1);
     const std::string d = dir.path().string();
     EXPECT_EQ(fileText(dir / "RURUVER.SYS"),
@@ -42,7 +42,7 @@ TEST_F(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
     dir.write("suite/Bilder/.keep", "");
     dir.write("suite/RURUVER.SYS", "..\\SUITE\\\r\nFORMULAR\\\r\nbilder\r\n0\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n10 11 12\r\n"
                                    "13 14 15\r\n0 gedit\r\n1\r\n0\r\n42\r\n1\r\n1\r\nhtm\r\nhtmbild\r\nNOWHERE\\\r\n");
-    testing::RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir / "suite"), 1);
     const Parameter& p = parameter();
     EXPECT_EQ(p.ProgrammVerzeichnis, (dir / "suite").string());
@@ -73,7 +73,7 @@ TEST_F(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
     dir.write("Formular/.keep", "");
     dir.write("bild/.keep", "");
     dir.write("RURUVER.SYS", "C:\\KALDOR\r\nC:\\KALDOR\\FORMULAR\r\nC:\\KALDOR\\BILD\\\r\n");
-    testing::RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir.path()), 1);
     EXPECT_EQ(parameter().ProgrammVerzeichnis, dir.path().string());
     EXPECT_EQ(parameter().FormularOrdner, "C:\\KALDOR\\FORMULAR"); // kept as written, mapped when used
@@ -85,7 +85,7 @@ TEST_F(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
 TEST_F(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
     TempDir dir;
     dir.write("RURUVER.SYS", ".\nNO_FORMS\n.\n1\n");
-    testing::RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     EXPECT_EQ(ParameterLesen(dir.path()), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Invalid directory: NO_FORMS");
@@ -100,7 +100,7 @@ TEST_F(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
 TEST_F(ParameterFile, ShortOrBrokenFileFallsBackLineByLine) {
     TempDir dir;
     dir.write("RURUVER.SYS", ".\n.\n.\nx\n1 2\n");
-    testing::RecordingMessages messages;
+    common::testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir.path()), 1);
     EXPECT_EQ(parameter().AutoBerechnung, 1);
     EXPECT_EQ(parameter().FarbeEingabe, (Farbe{255, 0, 0}));

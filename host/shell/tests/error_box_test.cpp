@@ -4,6 +4,7 @@
 #include "host/shell/help_text_editor.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/shell_user_messages.h"
+#include "host/model/user_messages.h"
 
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -107,7 +108,7 @@ TEST_F(ShellDialogTest, HelpTextEditorKeepsTheBufferOnCancelAndTakesItOnOk) {
 
 TEST_F(ShellDialogTest, ModelMessagesGoThroughTheErrorBoxAndMessageBoxes) {
     ShellUserMessages sink;
-    UserMessages* previous = installUserMessages(&sink);
+    const common::ScopedInstall<common::MessageSink> installed(sink);
     ScriptedDriver driver;
     std::string caption;
     driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
@@ -117,12 +118,11 @@ TEST_F(ShellDialogTest, ModelMessagesGoThroughTheErrorBoxAndMessageBoxes) {
     host::ShowError("model error");
     EXPECT_EQ(caption, "ZERVOLAN");
     driver.answerMessageBox(IDNO).answerMessageBox(IDCANCEL);
-    EXPECT_EQ(userMessages().ask("Save?", "ZERVOLAN", UserMessages::Buttons::YesNo), UserMessages::Answer::No);
-    EXPECT_EQ(userMessages().ask("Go on?", "", UserMessages::Buttons::OkCancel), UserMessages::Answer::Cancel);
+    EXPECT_EQ(askUser("Save?", "ZERVOLAN", common::MessageButtons::YesNo), common::MessageAnswer::No);
+    EXPECT_EQ(askUser("Go on?", "", common::MessageButtons::OkCancel), common::MessageAnswer::Cancel);
     ASSERT_EQ(driver.messageBoxes().size(), 2u);
     EXPECT_EQ(driver.messageBoxes()[1].caption, "");
     EXPECT_TRUE(driver.failures().empty());
-    installUserMessages(previous);
 }
 
 } // namespace

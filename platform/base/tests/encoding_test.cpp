@@ -27,26 +27,22 @@ TEST(Encoding, SpecialBytesOfTheCodePage) {
     }
 }
 
-TEST(Encoding, EveryByteRoundTripsThroughUtf8AndUtf16) {
+TEST(Encoding, EveryByteRoundTripsThroughUtf8) {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
-    EXPECT_EQ(qStringToCp1252(cp1252ToQString(all)), all);
-    EXPECT_EQ(qStringToSymbolFace(symbolFaceToQString(all)), all);
 }
 
 TEST(Encoding, KnownTexts) {
     EXPECT_EQ(cp1252ToUtf8("Gr\xf6\xdf" "e \x80"), "Größe €");
     EXPECT_EQ(utf8ToCp1252("Übernahme – 5 €"), "\xdc" "bernahme \x96 5 \x80");
-    EXPECT_EQ(cp1252ToQString("\xe9t\xe9"), QString::fromUtf8("été"));
 }
 
 TEST(Encoding, UnmappableAndMalformedInputIsReplaced) {
     EXPECT_EQ(utf8ToCp1252("α"), "?");          // Greek has no byte in the code page
     EXPECT_EQ(utf8ToCp1252("a\xff" "b"), "a?b"); // malformed UTF-8
     EXPECT_EQ(utf8ToCp1252("\xe2\x82"), "??");   // truncated sequence
-    EXPECT_EQ(qStringToCp1252(QString::fromUtf8("日"), '_'), "_");
 }
 
 TEST(Encoding, Utf8Validity) {
@@ -65,7 +61,8 @@ TEST(Encoding, SymbolFaceShowsGreekAtTheShiftedCodes) {
     EXPECT_EQ(symbolFaceToCodePoint('z' + 62), U'ζ');
     EXPECT_EQ(symbolFaceToCodePoint('a'), U'a');
     EXPECT_EQ(symbolFaceToCodePoint(153), 0x2122u); // between the two runs: the code page's own
-    EXPECT_EQ(qStringToSymbolFace(QString::fromUtf8("ω=2πn")), std::string("\xb5=2\xae" "n"));
+    EXPECT_EQ(codePointToSymbolFace(U'π'), 'p' + 62);
+    EXPECT_EQ(codePointToSymbolFace(U'日'), -1);
 }
 
 } // namespace

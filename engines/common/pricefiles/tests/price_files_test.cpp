@@ -4,7 +4,7 @@
 #include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/pricefiles/ribbed_price_files.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
-#include "engines/common/shell/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -30,10 +30,10 @@ protected:
 
     platform::testing::TempDir dir_;
     std::filesystem::path messages_path_;
-    MessageFile messages_;
+    common::MessageFile messages_;
     platform::TextModeFile protocol_;
     PriceFileContext context_;
-    testing::RecordingMessages shown_;
+    common::testing::RecordingMessages shown_;
 };
 
 TEST_F(PriceFilesTest, PulleyBlockOfOneSectionIsReadBetweenItsNeighbours) {
@@ -129,7 +129,7 @@ TEST_F(PriceFilesTest, StandardPartsFromTheFiles) {
     EXPECT_TRUE(parts.isStandardLength(0, 1000));
     ASSERT_EQ(shown_.shown.size(), 1u);
     EXPECT_EQ(shown_.shown[0].text, "error reading data for belt-type 0");
-    EXPECT_EQ(shown_.shown[0].caption, Caption("Fehler"));
+    EXPECT_EQ(shown_.shown[0].caption, common::Caption("Fehler"));
 }
 
 TEST_F(PriceFilesTest, TaperBushesByFixedColumns) {

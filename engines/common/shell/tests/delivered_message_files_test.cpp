@@ -2,7 +2,7 @@
 // with a text for every number its engine uses.
 #include "engines/common/shell/engine_profile.h"
 #include "engines/common/shell/input_check.h"
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 
 #include "platform/base/text_file.h"
 
@@ -15,21 +15,21 @@ namespace {
 
 struct Delivered {
     EngineKind engine;
-    MessageFileLayout layout;
+    common::MessageFileLayout layout;
     std::vector<int> usedNumbers;
 };
 
 const Delivered kEngines[] = {
     {EngineKind::VBelt,
-     kBeltMessageLayout,
+     common::kBeltMessageLayout,
      {0, 2, 4, 5, 6, 7, 9, 11, 12, 13, 15, 16, 17, 18, 19, 20, 43, 44, 45, 46, 48, 53, 54, 75, 76, 77, 78, 83, 84, 85,
       86, check_message::kRunningTime, check_message::kCentreDistanceTooSmall}},
     {EngineKind::Ribbed,
-     kBeltMessageLayout,
+     common::kBeltMessageLayout,
      {0, 2, 4, 5, 6, 7, 9, 11, 12, 13, 15, 16, 17, 18, 19, 20, 43, 44, 45, 46, 48, 54, 75, 76, 77, 78,
       check_message::kRunningTime, check_message::kCentreDistanceTooSmall}},
     {EngineKind::Timing,
-     kTimingMessageLayout,
+     common::kTimingMessageLayout,
      {0, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 32, 33, 34}},
 };
 
@@ -49,8 +49,8 @@ TEST(DeliveredMessageFiles, EveryEngineAndLanguage) {
                 EXPECT_LE(line.size(), 4 + delivered.layout.maxTextBytes) << line;
                 EXPECT_EQ(line.find('\xC3'), std::string::npos) << "UTF-8 instead of Windows-1252: " << line;
             }
-            MessageFile table(delivered.layout);
-            ASSERT_EQ(LoadMessageFile(table, path), 0);
+            common::MessageFile table(delivered.layout);
+            ASSERT_EQ(common::LoadMessageFile(table, path), 0);
             for (int number : delivered.usedNumbers)
                 EXPECT_FALSE(table.text(number).empty()) << "message " << number;
         }

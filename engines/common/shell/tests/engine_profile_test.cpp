@@ -8,14 +8,6 @@
 namespace engines {
 namespace {
 
-TEST(EngineProfile, LanguageCodeComesFromTheSlotAfterTheVariables) {
-    DLL6Variable table[3]{};
-    table[2].Wert = 30.9;
-    EXPECT_EQ(GetLanguageCode(table, 2, LanguageVariant::ThirtyBecomesThirtyOne), 31);
-    EXPECT_EQ(GetLanguageCode(table, 2, LanguageVariant::Plain), 30);
-    EXPECT_EQ(GetLanguageCode(nullptr, 2, LanguageVariant::Plain), 0);
-}
-
 TEST(EngineProfile, MessageFilesAndDialogsByLanguage) {
     struct Case {
         EngineKind engine;

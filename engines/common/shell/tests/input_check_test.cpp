@@ -1,7 +1,7 @@
 // Completing and checking the inputs, and the error.txt they write.
 #include "engines/common/shell/input_check.h"
 
-#include "recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -10,7 +10,7 @@
 namespace engines {
 namespace {
 
-using testing::RecordingMessages;
+using common::testing::RecordingMessages;
 
 class InputCheck : public ::testing::Test {
 protected:
@@ -18,7 +18,7 @@ protected:
         std::string file;
         for (int n = 0; n < 99; ++n)
             file += "000 M" + std::to_string(n) + "\n";
-        ASSERT_EQ(LoadMessageFile(messages, dir.write("messkeil.txt", file)), 0);
+        ASSERT_EQ(common::LoadMessageFile(messages, dir.write("messkeil.txt", file)), 0);
     }
     std::string errorText() const {
         auto bytes = platform::readFileBytes(errorFile());
@@ -35,7 +35,7 @@ protected:
     }
 
     platform::testing::TempDir dir;
-    MessageFile messages;
+    common::MessageFile messages;
     AnyPartIsStandard anyPart;
     RecordingMessages shown;
 };

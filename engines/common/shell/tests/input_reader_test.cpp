@@ -1,16 +1,16 @@
 // Reading the input records: names, statuses, flag runs and the separate flags.
 #include "engines/common/shell/input_reader.h"
 
-#include "recording_messages.h"
-#include "test_exchange.h"
+#include "common/testing/recording_messages.h"
+#include "common/testing/test_exchange.h"
 
 #include <gtest/gtest.h>
 
 namespace engines {
 namespace {
 
-using testing::RecordingMessages;
-using testing::TestTable;
+using common::testing::RecordingMessages;
+using common::testing::TestTable;
 
 TEST(InputReader, VBeltFieldsTakeValueStatusScaleAndAbsolute) {
     RecordingMessages shown;
@@ -26,7 +26,7 @@ TEST(InputReader, VBeltFieldsTakeValueStatusScaleAndAbsolute) {
     table.add("preis", 1);
     table.add("BEARB", 0, 2);
     table.add("BEARB", 0, 1); // only the first BEARB counts
-    const auto read = ReadInputVariables(table.slots(), MessageFile());
+    const auto read = ReadInputVariables(table.slots(), common::MessageFile());
     EXPECT_DOUBLE_EQ(read.inputs.power, 7500);
     EXPECT_EQ(read.inputs.powerStatus, 2);
     EXPECT_DOUBLE_EQ(read.inputs.speed1, 1450);
@@ -51,7 +51,7 @@ TEST(InputReader, FlagRunsReadByPositionWhateverTheNames) {
     table.add("RTG12", 0);
     table.add("b", 0);
     table.add("c", 2.7);
-    const auto read = ReadInputVariables(table.slots(), MessageFile());
+    const auto read = ReadInputVariables(table.slots(), common::MessageFile());
     const auto& f = read.inputs.sectionFlags;
     EXPECT_EQ(f[0], 1);
     EXPECT_EQ(f[1], 0);
@@ -79,7 +79,7 @@ TEST(InputReader, BushKindReplacementsShowTheirMessage) {
     RecordingMessages shown;
     TestTable table;
     table.add("taper", 3);
-    MessageFile messages; // empty: message 53 is an empty text
+    common::MessageFile messages; // empty: message 53 is an empty text
     EXPECT_EQ(ReadInputVariables(table.slots(), messages).inputs.bushKind, 0);
     ASSERT_EQ(shown.shown.size(), 1u);
 

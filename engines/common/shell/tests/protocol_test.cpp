@@ -15,7 +15,7 @@ protected:
         std::string file;
         for (int n = 0; n < 40; ++n)
             file += "000 T" + std::to_string(n) + "\n";
-        ASSERT_EQ(LoadMessageFile(messages, dir.write("m.txt", file)), 0);
+        ASSERT_EQ(common::LoadMessageFile(messages, dir.write("m.txt", file)), 0);
     }
     template <typename Write>
     std::string written(Write write) {
@@ -29,7 +29,7 @@ protected:
         return text;
     }
     platform::testing::TempDir dir;
-    MessageFile messages;
+    common::MessageFile messages;
     const std::string dashes = std::string(45, '-') + "\n";
 };
 

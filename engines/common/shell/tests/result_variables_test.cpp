@@ -1,7 +1,7 @@
 // Clearing results, writing options back and the ready status.
 #include "engines/common/shell/result_variables.h"
 
-#include "test_exchange.h"
+#include "common/testing/test_exchange.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace engines {
 namespace {
 
-using testing::TestTable;
+using common::testing::TestTable;
 
 TEST(ResultVariables, CancelledVBeltRunClearsNumbersTextsAndWarnings) {
     TestTable table;
@@ -73,8 +73,8 @@ TEST(ResultVariables, OptionsStatusAndInternalPower) {
     std::string file;
     for (int n = 0; n < 31; ++n)
         file += "000 " + std::string(n == 29 ? "ja" : n == 30 ? "nein" : "") + "\n";
-    MessageFile messages(kTimingMessageLayout);
-    ASSERT_EQ(LoadMessageFile(messages, dir.write("m.txt", file)), 0);
+    common::MessageFile messages(common::kTimingMessageLayout);
+    ASSERT_EQ(common::LoadMessageFile(messages, dir.write("m.txt", file)), 0);
     WriteBackTimingOptions(table.slots(), writer, messages, 0, 1, 0);
     EXPECT_EQ(table[ssjn].Wert, 0);
     EXPECT_STREQ(table[ssjn].Text, "nein");

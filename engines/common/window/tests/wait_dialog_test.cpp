@@ -17,10 +17,10 @@ class WaitDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
-        ASSERT_EQ(LoadMessageFile(messages, dir.write("messzahn.txt", "000 Bitte warten, Auslegung l\xE4uft\n")), 0);
+        ASSERT_EQ(common::LoadMessageFile(messages, dir.write("messzahn.txt", "000 Bitte warten, Auslegung l\xE4uft\n")), 0);
     }
     platform::testing::TempDir dir;
-    MessageFile messages{kTimingMessageLayout};
+    common::MessageFile messages{common::kTimingMessageLayout};
 };
 
 TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {

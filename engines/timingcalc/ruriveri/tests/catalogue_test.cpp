@@ -11,7 +11,7 @@ namespace {
 
 using testing::CatalogueSession;
 using ::testing::ElementsAre;
-using testing::RecordingMessages;
+using common::testing::RecordingMessages;
 
 const char* kPulleyColumns =
     R"(("Codenr" INTEGER, "Bezeichnung" VARCHAR(15), "Riemenbreite" DOUBLE PRECISION, "Zahnanzahl" INTEGER,

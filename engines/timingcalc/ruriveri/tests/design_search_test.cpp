@@ -18,7 +18,7 @@ namespace {
 using testing::CatalogueSession;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::RecordingMessages;
+using common::testing::RecordingMessages;
 
 // A drive an engineer would ask for: 4 kW at 1450 1/min, ratio 2, standard pulleys and belts.
 TimingInputs drive(std::initializer_list<int> selected) {
@@ -48,7 +48,7 @@ protected:
             "   6 six\r\n   7 seven\r\n   8 eight\r\n   9 nine\r\n  10 ten\r\n  11 eleven\r\n  12 twelve\r\n"
             "  13 thirteen\r\n  14 fourteen\r\n  15 Profil\r\n";
         platform::writeFileAtomically(catalogue.directory() / "messzahn.txt", messages);
-        LoadMessageFile(messageTable, catalogue.directory() / "messzahn.txt");
+        common::LoadMessageFile(messageTable, catalogue.directory() / "messzahn.txt");
         context.protocol = &protocol;
         context.messages = &messageTable;
         context.programDirectory = catalogue.directory();
@@ -70,7 +70,7 @@ protected:
     CatalogueSession catalogue{CatalogueSession::Content::SuiteCatalogue};
     RecordingMessages boxes;
     platform::TextModeFile protocol;
-    MessageFile messageTable{kTimingMessageLayout};
+    common::MessageFile messageTable{common::kTimingMessageLayout};
     DesignContext context;
     int solutions = 0;
     TimingRejectionCounts counts{};
@@ -116,7 +116,7 @@ TEST_F(DesignSearchTest, AnUnsupportedProfileIsReportedAndTheLaterSlotsAreStillD
     ASSERT_EQ(run(drive({31, 34})), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Profil STD 5M zur Zeit nicht implementiert");
-    EXPECT_EQ(boxes.shown[0].caption, Caption("ZERVOLAN-INFO"));
+    EXPECT_EQ(boxes.shown[0].caption, common::Caption("ZERVOLAN-INFO"));
     EXPECT_THAT(protocolText(), HasSubstr("Profil VELTA 8M-HL"));
 }
 
@@ -177,8 +177,7 @@ TEST_F(DesignSearchTest, DriveDataNoProfileCanCarryEndsWithCountsOnly) {
 
 class RecordedPowerEntry : public PowerEntry {
 public:
-    RecordedPowerEntry() : previous_(installPowerEntry(this)) {}
-    ~RecordedPowerEntry() override { installPowerEntry(previous_); }
+    RecordedPowerEntry() : install_(*this) {}
     bool ask(const PowerEntryRequest& request, double& power, double& width) override {
         requests.push_back(request);
         if (!answer)
@@ -190,7 +189,7 @@ public:
     bool answer = true;
 
 private:
-    PowerEntry* previous_;
+    common::ScopedInstall<PowerEntry> install_;
 };
 
 TEST_F(DesignSearchTest, InternalEntryGivesTheWidthWhenNoCatalogueWidthFits) {

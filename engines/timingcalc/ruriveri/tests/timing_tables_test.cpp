@@ -63,7 +63,7 @@ TEST(TimingTablesTest, FlangesAllowancesAndRimWidths) {
     EXPECT_EQ(FlangeCount(21, 10, 200, 0), 2);
     EXPECT_EQ(FlangeCount(70, 6, 45, 0), 0);
     {
-        testing::RecordingMessages shown;
+        common::testing::RecordingMessages shown;
         EXPECT_EQ(FlangeCount(99, 10, 20, 0), 2);
         EXPECT_THAT(shown.texts(), ElementsAre("Fehler Bordscheiben"));
     }
@@ -133,7 +133,7 @@ TEST(WidthChoiceTest, ZrWidthFactors) {
 }
 
 TEST(WidthChoiceTest, AnUnknownZrCodeIsReported) {
-    testing::RecordingMessages shown;
+    common::testing::RecordingMessages shown;
     EXPECT_FALSE(BreiteZRermitteln(36, 1.0, 0, 0, {25.4}));
     EXPECT_THAT(shown.texts(), ElementsAre("Fehler return switch"));
 }

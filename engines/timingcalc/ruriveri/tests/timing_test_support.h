@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dblink/dblink.h"
-#include "engines/common/shell/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "platform/base/encoding.h"
 #include "platform/odbc/connection.h"

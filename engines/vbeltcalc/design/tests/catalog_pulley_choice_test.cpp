@@ -1,7 +1,7 @@
 // Catalogue pulley choice, designations and the shaft test against the bores.
 #include "engines/vbeltcalc/design/catalog_pulley_choice.h"
 
-#include "engines/common/shell/tests/recording_messages.h"
+#include "common/testing/recording_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(CatalogPulleyChoice, ShaftConditionsOnBushBores) {
     EXPECT_FALSE(FormatBoreText(0, 1, 3, 25.5, bores, designation));
     EXPECT_TRUE(FormatBoreText(0, 1, 0, 99, bores, designation)); // no condition
     EXPECT_TRUE(FormatBoreText(0, 1, 1, 99, BoreList{}, designation)); // no bore information
-    testing::RecordingMessages shown;
+    common::testing::RecordingMessages shown;
     EXPECT_FALSE(FormatBoreText(0, 1, 7, 25, bores, designation));
     EXPECT_EQ(shown.shown.at(0).text, "DEFAULT-Fall im Switch Scheibentypen!");
 }

@@ -3,8 +3,8 @@
 
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/inputs.h"
-#include "engines/common/shell/message_file.h"
-#include "engines/common/shell/tests/recording_messages.h"
+#include "common/message_file.h"
+#include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
 #include "platform/testing/temp_dir.h"
@@ -18,7 +18,7 @@ inline constexpr const char* kHeader = "h\r\nh\r\nh\r\nh\r\nh\r\n";
 class DesignFixture {
 public:
     DesignFixture() {
-        LoadMessageFile(messages, std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messkeil.txt");
+        common::LoadMessageFile(messages, std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messkeil.txt");
         std::filesystem::create_directories(dir.path() / "RESULTAT");
         protocolFile.open(dir / "riemen.log", platform::TextModeFile::Mode::Truncate);
         context.protocol = &protocolFile;
@@ -67,11 +67,11 @@ public:
     }
 
     platform::testing::TempDir dir;
-    MessageFile messages;
+    common::MessageFile messages;
     platform::TextModeFile protocolFile;
     DesignContext context;
     VBeltInputs inputs;
-    RecordingMessages shown;
+    common::testing::RecordingMessages shown;
 };
 
 } // namespace engines::testing

@@ -1,9 +1,9 @@
-// An engine's hold on the exchange table.
-#include "engines/common/window/exchange_session.h"
+// A program's hold on the exchange table.
+#include "common/exchange_session.h"
 
 #include <algorithm>
 
-namespace engines {
+namespace common {
 
 ExchangeSession::ExchangeSession() { table_ = KALDOR_Init_DLL6(&count_); }
 
@@ -26,4 +26,4 @@ int ExchangeWriter::setVar(int index, char status, double value, const char* tex
     return KALDOR_DLL6_SetVar(index, status, value, text);
 }
 
-} // namespace engines
+} // namespace common

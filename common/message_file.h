@@ -1,4 +1,4 @@
-// The engines' message-text files: numbered texts loaded once from a file of the working directory.
+// Message-text files: numbered texts loaded once from a file of the working directory.
 #pragma once
 
 #include <cstddef>
@@ -6,22 +6,33 @@
 #include <string>
 #include <vector>
 
-namespace engines {
+namespace common {
 
-// Capacity of a message table: how many messages it keeps and how many bytes of each.
+// Capacity of a message table: how many messages it keeps and how many bytes of each; optionally a cut of each
+// line read before its number column is skipped.
 struct MessageFileLayout {
     int slots;
     size_t maxTextBytes;
+    size_t lineCutBytes = 0; // 0: no cut
 };
 
 // V-belt and ribbed engines: messages 0-98, whole texts (a line holds at most 74 bytes of text).
 inline constexpr MessageFileLayout kBeltMessageLayout{99, 74};
 // Timing engine: messages 0-59, each cut after 60 bytes.
 inline constexpr MessageFileLayout kTimingMessageLayout{60, 60};
+// The message table of the results tables and plain dialog programs: messages 0-100 of at most 60 bytes.
+inline constexpr MessageFileLayout kMessageTableLayout{101, 60};
+// The ribbed results table: messages 0-98 cut at 76 bytes.
+inline constexpr MessageFileLayout kRibbedTableLayout{99, 76};
+// The timing results table: messages 0-59; each line read is cut after its 76th byte (the last of which then
+// goes as a line end would), texts are not cut further.
+inline constexpr MessageFileLayout kTimingTableLayout{60, 80, 76};
 
 // Message n is line n + 1 of the file without its four-character number column. Lines are read as a
 // fixed 80-byte buffer reads them: at most 79 bytes with the line feed, so a longer line splits and its
-// remainder is read as the next line (whose first four bytes are skipped like a number column).
+// remainder is read as the next line (whose first four bytes are skipped like a number column). The last byte
+// of what was read goes: the line feed, or the byte where a long line was cut; a last line without a line feed
+// keeps all its text. A line of four bytes or fewer gives an empty message.
 class MessageFile {
 public:
     explicit MessageFile(MessageFileLayout layout = kBeltMessageLayout);
@@ -41,4 +52,4 @@ private:
 // is then empty). Either line end is accepted.
 int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
 
-} // namespace engines
+} // namespace common

@@ -1,13 +1,13 @@
 // A small exchange table held in memory for the engine tests.
 #pragma once
 
-#include "engines/common/shell/exchange_access.h"
+#include "common/exchange_access.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-namespace engines::testing {
+namespace common::testing {
 
 class TestTable {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<DLL6Variable> slots_;
 };
 
-} // namespace engines::testing
+} // namespace common::testing

@@ -1,5 +1,5 @@
 // The power entry dialog, driven without a display.
-#include "engines/timingcalc/ruriveri/power_entry_dialog.h"
+#include "engines/timingcalc/power_entry_dialog.h"
 
 #include "engines/common/window/engine_templates.h"
 

@@ -1,11 +1,11 @@
 // Loading message-text files: number column, short lines, capacities and long lines.
-#include "engines/common/shell/message_file.h"
+#include "common/message_file.h"
 
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-namespace engines {
+namespace common {
 namespace {
 
 std::string numberedLines(int count, const std::string& text) {
@@ -64,5 +64,41 @@ TEST(MessageFile, LongLineSplitsAtTheReadBuffer) {
     EXPECT_EQ(table.text(3), "after");
 }
 
+TEST(MessageFile, ResultsTableKeepsOneHundredAndOneMessagesOfSixtyBytes) {
+    platform::testing::TempDir dir;
+    const std::string seventy(70, 'y');
+    MessageFile table(kMessageTableLayout);
+    ASSERT_EQ(LoadMessageFile(table, dir.write("m.txt", numberedLines(120, seventy))), 0);
+    EXPECT_EQ(table.text(0), std::string(60, 'y'));
+    EXPECT_EQ(table.text(100), std::string(60, 'y'));
+    EXPECT_EQ(table.text(101), "") << "line 101 and later are not read";
+
+    MessageFile empty(kMessageTableLayout);
+    ASSERT_EQ(LoadMessageFile(empty, dir.write("empty.txt", "")), 0);
+    EXPECT_EQ(empty.text(0), "");
+}
+
+TEST(MessageFile, ResultsTableLongLineMovesTheLaterMessages) {
+    platform::testing::TempDir dir;
+    const std::string longLine = "001 " + std::string(90, 'z');
+    MessageFile table(kMessageTableLayout);
+    ASSERT_EQ(LoadMessageFile(table, dir.write("m.txt", "000 a\r\n" + longLine + "\r\n002 b\r\n")), 0);
+    EXPECT_EQ(table.text(0), "a") << "CR LF stripped";
+    EXPECT_EQ(table.text(1), std::string(60, 'z'));
+    EXPECT_EQ(table.text(2), std::string(11, 'z')) << "the remaining 15 bytes, the first four skipped";
+    EXPECT_EQ(table.text(3), "b");
+}
+
+TEST(MessageFile, TimingResultsTableCutsEachLineAfterItsSeventySixthByte) {
+    platform::testing::TempDir dir;
+    const std::string text(78, 't');
+    MessageFile table(kTimingTableLayout);
+    ASSERT_EQ(LoadMessageFile(table, dir.write("m.txt", "000 " + text.substr(0, 70) + "\n001 " + text.substr(0, 75) +
+                                                                 "\n")), 0);
+    EXPECT_EQ(table.text(0), std::string(70, 't')) << "short lines lose only their line feed";
+    EXPECT_EQ(table.text(1), std::string(71, 't')) << "bytes 5 to 75 of a line of 80";
+    EXPECT_EQ(table.slotCount(), 60);
+}
+
 } // namespace
-} // namespace engines
+} // namespace common

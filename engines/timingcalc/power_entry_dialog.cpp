@@ -1,5 +1,5 @@
 // The modal power entry dialog of the timing engine.
-#include "engines/timingcalc/ruriveri/power_entry_dialog.h"
+#include "engines/timingcalc/power_entry_dialog.h"
 
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "platform/base/numbers.h"

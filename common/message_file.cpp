@@ -1,9 +1,9 @@
-// Loading of the engines' message-text files.
-#include "engines/common/shell/message_file.h"
+// Loading of message-text files.
+#include "common/message_file.h"
 
 #include "platform/base/text_file.h"
 
-namespace engines {
+namespace common {
 namespace {
 
 constexpr size_t kLineBufferBytes = 79; // a line of the 80-byte read buffer, line feed included
@@ -48,18 +48,24 @@ int LoadMessageFile(MessageFile& table, const std::filesystem::path& path) {
         const bool cutByBuffer = length > kLineBufferBytes;
         if (cutByBuffer)
             length = kLineBufferBytes;
-        const std::string_view line(bytes.data() + pos, length);
+        std::string_view line(bytes.data() + pos, length);
         pos += length;
+        // The buffer's last byte goes: the line feed of a whole line, or the byte where a long line was cut.
+        // A last line without a line feed keeps all its text.
+        bool dropLastByte = line.back() == '\n' || cutByBuffer;
+        const size_t lineCut = table.layout_.lineCutBytes;
+        if (lineCut > 0 && line.size() > lineCut) {
+            line = line.substr(0, lineCut);
+            dropLastByte = true;
+        }
         if (line.size() <= kNumberColumn)
             continue;
         std::string_view text = line.substr(kNumberColumn);
-        // The buffer's last byte goes: the line feed of a whole line, or the byte where a long line was cut.
-        // A last line without a line feed keeps all its text.
-        if (line.back() == '\n' || cutByBuffer)
+        if (dropLastByte)
             text.remove_suffix(1);
         slot.assign(text.substr(0, table.layout_.maxTextBytes));
     }
     return 0;
 }
 
-} // namespace engines
+} // namespace common

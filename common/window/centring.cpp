@@ -1,10 +1,10 @@
-// Centring the engines' dialogs on the desktop.
-#include "engines/common/window/centring.h"
+// Centring dialogs on the desktop.
+#include "common/window/centring.h"
 
 #include "platform/ui/event_loop.h"
 #include "platform/ui/placement.h"
 
-namespace engines {
+namespace common {
 namespace {
 
 void moveToDesktopCentre(platform::ui::Dialog& window, int verticalOffset) {
@@ -25,4 +25,4 @@ void CenterOnDesktopNoRedraw(platform::ui::Dialog& window, int verticalOffset) {
     window.setTopmost(false);
 }
 
-} // namespace engines
+} // namespace common

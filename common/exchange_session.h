@@ -1,9 +1,9 @@
-// An engine's hold on the exchange table: released on every way out unless handed on.
+// A program's hold on the exchange table: released on every way out unless handed on.
 #pragma once
 
-#include "engines/common/shell/exchange_access.h"
+#include "common/exchange_access.h"
 
-namespace engines {
+namespace common {
 
 // Opens the exchange (KALDOR_Init_DLL6) and ends it (KALDOR_DLL6_Done) when it goes out of scope, unless
 // the exchange was handed on to a program that ends it itself, or there was nothing to end.
@@ -38,4 +38,4 @@ public:
     int setVar(int index, char status, double value, const char* text) override;
 };
 
-} // namespace engines
+} // namespace common

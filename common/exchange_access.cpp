@@ -1,13 +1,31 @@
 // Reading names and writing slots of the exchange table.
-#include "engines/common/shell/exchange_access.h"
+#include "common/exchange_access.h"
 
 #include <cmath>
 #include <cstring>
 
-namespace engines {
+namespace common {
 
 std::string_view shortName(const DLL6Variable& slot) {
     return {slot.Kurz, ::strnlen(slot.Kurz, sizeof slot.Kurz - 1)};
+}
+
+std::optional<int> findSlot(VariableSlots slots, std::string_view name, SlotChoice choice) {
+    std::optional<int> found;
+    for (size_t index = 0; index < slots.size(); ++index) {
+        if (shortName(slots[index]) != name)
+            continue;
+        found = static_cast<int>(index);
+        if (choice == SlotChoice::First)
+            break;
+    }
+    return found;
+}
+
+bool writeSlot(VariableSlots slots, VariableWriter& writer, std::string_view name, char status, double value,
+               const char* text, SlotChoice choice) {
+    const std::optional<int> index = findSlot(slots, name, choice);
+    return index && writer.setVar(*index, status, value, text) != 0;
 }
 
 int InPlaceWriter::setVar(int index, char status, double value, const char* text) {
@@ -38,4 +56,4 @@ void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_li
     }
 }
 
-} // namespace engines
+} // namespace common

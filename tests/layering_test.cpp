@@ -1,0 +1,261 @@
+// The layers of the tree: every quoted include points down or stays inside its own program, and the libraries
+// that must run without windows include no window or Qt headers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Layers, bottom to top. Programs stand on platform, common and dblink only (and on their subsystem's common
+// folder); host layers stand on everything below them.
+enum class Layer { PlatformBase, Platform, Common, DbLink, HostModel, HostDraw, HostData, HostShell, Program };
+
+struct Place {
+    Layer layer;
+    std::string unit;       // "platform/base", "common", "engines/vbeltcalc", "engines/common/shell", ...
+    std::string subsystem;  // for programs and their subsystem's common folder: "engines", "results", ...
+    bool subsystemCommon = false;
+};
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::vector<std::string> components(const std::string& path) {
+    std::vector<std::string> parts;
+    for (const auto& part : fs::path(path))
+        parts.push_back(part.string());
+    return parts;
+}
+
+// Where a file of the tree belongs; nothing for folders outside the layers (benchmarks, the tree-wide tests,
+// data generators).
+std::optional<Place> placeOf(const std::string& path) {
+    const std::vector<std::string> c = components(path);
+    if (c.size() < 2)
+        return std::nullopt;
+    if (c[0] == "platform") {
+        if (c[1] == "base")
+            return Place{Layer::PlatformBase, c.size() > 3 && c[2] == "qt" ? "platform/base/qt" : "platform/base", ""};
+        return Place{Layer::Platform, "platform/" + c[1], ""};
+    }
+    if (c[0] == "common")
+        return Place{Layer::Common, c.size() > 2 && c[1] == "window" ? "common/window" : "common", ""};
+    if (c[0] == "dblink")
+        return Place{Layer::DbLink, "dblink", ""};
+    if (c[0] == "host") {
+        static const std::vector<std::pair<std::string, Layer>> hostLayers = {
+            {"model", Layer::HostModel}, {"draw", Layer::HostDraw}, {"data", Layer::HostData}, {"shell", Layer::HostShell}};
+        for (const auto& [name, layer] : hostLayers)
+            if (c[1] == name)
+                return Place{layer, "host/" + name, ""};
+        return std::nullopt;
+    }
+    if (c[0] == "startpanel")
+        return Place{Layer::Program, "startpanel", "startpanel"};
+    // The end-to-end runs of the three engines stand beside the engine programs, as the benchmarks do.
+    if (c[0] == "engines" && c[1] == "engineruns")
+        return std::nullopt;
+    if (c[0] == "engines" || c[0] == "results" || c[0] == "addressbook" || c[0] == "dialogs") {
+        // dialogs/framework/<program> and dialogs/plain/<program>: one level deeper.
+        const size_t depth = c[0] == "dialogs" ? 2 : 1;
+        if (c.size() <= depth + 1)
+            return std::nullopt; // a subsystem's own CMakeLists.txt
+        const std::string subsystem = c[0];
+        std::string folder;
+        for (size_t i = 0; i <= depth; ++i)
+            folder += (i ? "/" : "") + c[i];
+        if (c[depth] == "common") {
+            // Each library of the subsystem's common folder is its own unit.
+            const std::string unit = c.size() > depth + 2 ? folder + "/" + c[depth + 1] : folder;
+            return Place{Layer::Program, unit, subsystem, true};
+        }
+        return Place{Layer::Program, folder, subsystem};
+    }
+    return std::nullopt;
+}
+
+// Test helpers (folders named testing) serve tests only.
+bool isTestCode(const std::string& path) {
+    for (const std::string& part : components(path))
+        if (part == "tests" || part == "testing")
+            return true;
+    // The end-to-end runs of the engines are tests built as helper programs.
+    return startsWith(path, "engines/engineruns/");
+}
+
+bool isTestHelper(const std::string& header) {
+    for (const std::string& part : components(header))
+        if (part == "testing")
+            return true;
+    return false;
+}
+
+// The belt data and solutions-file libraries that results tables and dialog programs share with the engines.
+bool isSharedEngineData(const std::string& header) {
+    return startsWith(header, "engines/common/vbeltdata/") || startsWith(header, "engines/common/ribbeddata/") ||
+           startsWith(header, "engines/common/solutions/");
+}
+
+// Why `file` may not include `header`; empty when it may.
+std::string violation(const std::string& file, const std::string& header) {
+    if (isTestHelper(header) && !isTestCode(file) && !startsWith(file, "bench/"))
+        return "a test helper outside the tests";
+    const std::optional<Place> from = placeOf(file);
+    const std::optional<Place> to = placeOf(header);
+    if (!from || !to)
+        return {};
+    if (from->unit == to->unit)
+        return {};
+    // The test helpers of the platform serve the tests of every layer, the lowest included.
+    if (isTestHelper(header) && isTestCode(file) && to->layer <= Layer::Platform)
+        return {};
+    if (from->layer == Layer::Program) {
+        if (to->layer == Layer::Program) {
+            if (to->subsystemCommon && to->subsystem == from->subsystem)
+                return {};
+            if (startsWith(from->unit, to->unit + "/") || startsWith(to->unit, from->unit + "/"))
+                return {}; // a program's own subfolders (engines/timingcalc/ruriveri)
+            if ((from->subsystem == "results" || from->subsystem == "dialogs") && isSharedEngineData(header))
+                return {};
+            return "a sibling program or another subsystem";
+        }
+        if (to->layer > Layer::DbLink)
+            return "the host, which programs never stand on";
+        return {};
+    }
+    if (to->layer > from->layer)
+        return "a layer above";
+    if (to->layer == from->layer) {
+        if (from->layer == Layer::PlatformBase && to->unit == "platform/base/qt")
+            return "the Qt helpers from the core of platform/base";
+        if (from->layer == Layer::Common && to->unit == "common/window" && from->unit == "common")
+            return "the window part of common from its core";
+    }
+    return {};
+}
+
+// Libraries that must build without windows (and, except where noted, without any Qt header).
+bool mustStayWithoutWindows(const std::string& file) {
+    static const std::vector<std::string> prefixes = {
+        "platform/base/", "common/", "host/model/", "engines/common/shell/", "engines/common/pricefiles/",
+        "engines/common/vbeltdata/", "engines/common/ribbeddata/", "engines/common/solutions/",
+        "engines/vbeltcalc/design/", "engines/ribbedcalc/design/", "engines/timingcalc/ruriveri/"};
+    if (startsWith(file, "platform/base/qt/") || startsWith(file, "common/window/"))
+        return false;
+    if (isTestCode(file))
+        return false;
+    for (const std::string& prefix : prefixes)
+        if (startsWith(file, prefix))
+            return true;
+    return false;
+}
+
+std::string windowViolation(const std::string& file, const std::string& header, bool systemHeader) {
+    if (!mustStayWithoutWindows(file))
+        return {};
+    if (systemHeader && header.size() > 1 && header[0] == 'Q')
+        return "a Qt header in a library without windows";
+    if (!systemHeader && (startsWith(header, "platform/ui/") || startsWith(header, "platform/canvas/") ||
+                          startsWith(header, "common/window/") || startsWith(header, "platform/base/qt/")))
+        return "a window or Qt header in a library without windows";
+    return {};
+}
+
+struct Include {
+    std::string header;
+    bool system;
+    int line;
+};
+
+std::vector<Include> includesOf(const fs::path& file) {
+    static const std::regex pattern(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Include> found;
+    std::ifstream in(file);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::smatch match;
+        if (std::regex_search(line, match, pattern))
+            found.push_back({match[2].str(), match[1].str() == "<", number});
+    }
+    return found;
+}
+
+TEST(Layering, RulesOnKnownCases) {
+    struct Case {
+        const char* file;
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"host/model/record_store.cpp", "platform/base/paths.h", true},
+        {"host/model/record_store.cpp", "common/message_sink.h", true},
+        {"host/model/record_store.cpp", "host/shell/error_box.h", false},
+        {"host/shell/error_box.cpp", "host/model/user_messages.h", true},
+        {"common/message_file.cpp", "host/model/record_store.h", false},
+        {"common/message_file.cpp", "common/window/centring.h", false},
+        {"common/window/centring.cpp", "common/message_sink.h", true},
+        {"common/message_file.cpp", "dblink/dblink.h", false},
+        {"platform/base/paths.cpp", "platform/ui/dialog.h", false},
+        {"platform/base/paths.cpp", "platform/base/qt/qt_text.h", false},
+        {"platform/ui/dialog.cpp", "platform/base/qt/qt_text.h", true},
+        {"platform/ui/dialog.cpp", "common/message_sink.h", false},
+        {"engines/vbeltcalc/vbelt_main.cpp", "engines/common/shell/inputs.h", true},
+        {"engines/vbeltcalc/vbelt_main.cpp", "engines/timingcalc/timing_main.h", false},
+        {"engines/vbeltcalc/vbelt_main.cpp", "host/model/record_store.h", false},
+        {"engines/timingcalc/timing_main.cpp", "engines/timingcalc/ruriveri/timing_design.h", true},
+        {"engines/common/shell/input_reader.cpp", "engines/common/vbeltdata/vbelt_units.h", true},
+        {"results/vbtable/solutions.cpp", "engines/common/solutions/solution_file.h", true},
+        {"results/vbtable/solutions.cpp", "engines/common/shell/inputs.h", false},
+        {"results/vbtable/solutions.cpp", "results/tbtable/solutions.h", false},
+        {"results/vbtable/solutions.cpp", "results/common/table.h", true},
+        {"dialogs/plain/a/a.cpp", "dialogs/plain/b/b.h", false},
+        {"engines/common/shell/input_reader.cpp", "common/testing/test_exchange.h", false},
+        {"engines/common/shell/tests/input_reader_test.cpp", "common/testing/test_exchange.h", true},
+        {"bench/vbelt_design_bench.cpp", "engines/vbeltcalc/design/vbelt_design.h", true},
+        {"platform/base/tests/paths_test.cpp", "platform/testing/temp_dir.h", true},
+        {"engines/engineruns/engine_scripted.cpp", "engines/vbeltcalc/vbelt_main.h", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(violation(c.file, c.header).empty(), c.allowed) << c.file << " -> " << c.header;
+    EXPECT_FALSE(windowViolation("host/model/form_file.cpp", "QWidget", true).empty());
+    EXPECT_FALSE(windowViolation("engines/timingcalc/ruriveri/x.cpp", "platform/ui/dialog.h", false).empty());
+    EXPECT_TRUE(windowViolation("engines/timingcalc/power_entry_dialog.cpp", "platform/ui/dialog.h", false).empty());
+}
+
+TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {
+    const fs::path root(SUITE_SOURCE_DIR);
+    std::vector<std::string> faults;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name == "build" || name.starts_with("."))) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (!it->is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        const std::string file = fs::relative(it->path(), root).generic_string();
+        for (const Include& include : includesOf(it->path())) {
+            std::string why = include.system ? std::string() : violation(file, include.header);
+            if (why.empty())
+                why = windowViolation(file, include.header, include.system);
+            if (!why.empty())
+                faults.push_back(file + ":" + std::to_string(include.line) + " includes " + include.header + " (" +
+                                 why + ")");
+        }
+    }
+    std::string report;
+    for (const std::string& fault : faults)
+        report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << report;
+}
+
+} // namespace
