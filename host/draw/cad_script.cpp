@@ -97,13 +97,14 @@ std::string oemToAnsiUmlauts(std::string text) {
 }
 
 // Keeps what the evaluator would show, so that a drawing reports once.
-class CollectingMessages final : public UserMessages {
+class CollectingMessages final : public common::MessageSink {
 public:
-    void showError(std::string_view text) override { last = text; }
-    Answer ask(std::string_view text, std::string_view, Buttons) override {
+    common::MessageAnswer ask(std::string_view text, const common::Caption&, common::MessageButtons,
+                              common::MessageIcon) override {
         last = text;
-        return Answer::Ok;
+        return common::MessageAnswer::Ok;
     }
+    void showError(std::string_view text, const common::Caption&) override { last = text; }
     std::string last;
 };
 
@@ -222,10 +223,12 @@ std::optional<double> CadValueReader::read(std::string_view field, int line, Mod
         return std::nullopt;
 
     CollectingMessages collected;
-    UserMessages* previous = installUserMessages(&collected);
     double value = 0;
-    const int result = impl_->evaluator.AusdruckAuswerten(word, 0, value);
-    installUserMessages(previous);
+    int result = 0;
+    {
+        const common::ScopedInstall<common::MessageSink> collecting(collected);
+        result = impl_->evaluator.AusdruckAuswerten(word, 0, value);
+    }
     if (result == 0 && std::isfinite(value))
         return value;
     std::string text = collected.last;

@@ -55,7 +55,7 @@ std::string DateiEndungGross(std::string_view name) {
 bool reportOnce(std::string_view key, std::string_view text, std::string_view caption) {
     if (!formPages().gemeldet.insert(std::string(key)).second)
         return false;
-    userMessages().ask(text, caption, UserMessages::Buttons::Ok);
+    askUser(text, caption, common::MessageButtons::Ok);
     return true;
 }
 
