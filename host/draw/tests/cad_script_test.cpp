@@ -3,9 +3,12 @@
 
 #include "host/draw/graphic_windows.h"
 #include "host/model/parameter_file.h"
+#include "platform/canvas/painter_canvas.h"
 #include "platform/testing/temp_dir.h"
 
 #include "draw_fixture.h"
+
+#include <QImage>
 
 #include <cmath>
 
@@ -272,6 +275,23 @@ TEST_F(GraphicRegionTest, PrintingNeedsTheWindowsClientArea) {
     EXPECT_EQ(canvas.lines({"SetWindowExt", "SetViewportOrg", "LineTo"}),
               (std::vector<std::string>{"SetWindowExt(16080,8080)", "SetViewportOrg(50,259)", "LineTo(1600,0)"}));
     EXPECT_EQ(canvas.saveLevel(), 0);
+}
+
+TEST_F(GraphicRegionTest, HugeCoordinatesAndWindowsDrawWithoutFault) {
+    dir.write("gross.cad", script("WD      300 150 0 0\nLINE    -1e300,0,0,1e300,1,0,2,4\n"
+                                  "ARC     0,0,0,1e8,0,270,3,1\nLINE    0,0,0,1e12,45,0,0,0,0,0,1e6\n"
+                                  "ATTRIB  90,0,1,1e9\nTEXT    0,0,0,1,1e9,huge,0\n"));
+    dir.write("riesig.cad", script("WD      1e300 1e300 0 0\nLINE    0,0,0,1,0\n"));
+    region("gross.cad");
+    region("riesig.cad", 1);
+    QImage image = platform::canvas::makeCanvasImage(300, 150);
+    platform::canvas::ImageCanvas canvas(image);
+    CadScriptFensterZeichnen(canvas, 0, {300, 150});
+    CadScriptFensterZeichnen(canvas, 1, {300, 150});
+    RecordingCanvas recording;
+    CadValueReader values;
+    CadScriptZeichnen(recording, parseCadScript(script("LINE    1e300,0,0,1,0\n")), {1}, values);
+    EXPECT_EQ(recording.lines({"MoveTo"}), std::vector<std::string>{"MoveTo(1000000000,0)"});
 }
 
 TEST_F(GraphicRegionTest, TheTwentySecondWindowIsRefused) {
