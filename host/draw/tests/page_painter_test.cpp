@@ -102,7 +102,7 @@ TEST_F(PainterTest, EveryElementKindInWindowMode) {
     EXPECT_EQ(count(lines, "StretchBitmap(200,10,240,50,4x4,COPY)"), 1);
     EXPECT_EQ(count(lines, "StretchBitmap(10,330,70,350,60x20"), 1);
     EXPECT_EQ(count(lines, "StretchBitmap(80,330,140,350,60x20"), 1);
-    EXPECT_EQ(count(lines, "\"cmd\"") + count(lines, "Rectangle(10,300,90,320)"), 1);
+    EXPECT_EQ(count(lines, "TextOut(") - count(lines, "TabbedTextOut("), 1) << "the button's caption";
     EXPECT_EQ(count(lines, "\"Belt drive\""), 1);
     EXPECT_EQ(count(lines, "unknown kind"), 0);
     EXPECT_EQ(graphics.invalidated, std::vector<int>{4});
@@ -120,7 +120,9 @@ TEST_F(PainterTest, PlacedValuesAndTextFilesAreDrawnWithoutChangingTheForm) {
     parameter().FormularOrdner = dir.path().string();
     const ObjNr textFile = withText('t', {10, 10, 20, 20}, "notes.txt");
 
+    pages.ReihenfolgeNeu = true;
     const std::vector<std::string> lines = paint();
+    EXPECT_TRUE(pages.ReihenfolgeNeu) << "the order is rebuilt outside paint";
     EXPECT_EQ(count(lines, "\"7.50\""), 1);
     EXPECT_EQ(count(lines, "\"first line\""), 1);
     Element stored;
@@ -129,6 +131,8 @@ TEST_F(PainterTest, PlacedValuesAndTextFilesAreDrawnWithoutChangingTheForm) {
     FormularZeichnenVorbereiten();
     readElement(textFile, stored);
     EXPECT_GT(stored.x2, 20) << "the work outside paint stores the text's extent";
+    EXPECT_FALSE(pages.ReihenfolgeNeu);
+    EXPECT_EQ(pages.EingabeReihenfolge.size(), 1u);
 }
 
 TEST_F(PainterTest, WindowModeDrawsWhatCrossesTheBand) {
@@ -181,11 +185,13 @@ TEST_F(PainterTest, PageModeDrawsOnePageShiftedToItsTop) {
     shape('R', {10, 1700, 40, 1900});        // starts on page 2
     withText('T', {10, 1000, 90, 1020}, "printed");
     withText('T', {10, 1050, 90, 1070}, "not printed", 1);
+    VarPlazierung(variable({.Name = "Power", .Kurz = "P"}), 100, 1100);
     PaintRequest request;
     request.mode = PaintRequest::Mode::Page;
     request.seite = 2;
     pages.ScrollY = 500;
     pages.RasterWeite = 8;
+    window.recording.clear();
     FormularAnsichtZeichnen(window.recording, request);
     const std::vector<std::string> lines = window.recording.lines();
     EXPECT_EQ(count(lines, "LineTo(30,100)"), 1);
@@ -193,6 +199,8 @@ TEST_F(PainterTest, PageModeDrawsOnePageShiftedToItsTop) {
     EXPECT_EQ(count(lines, "Rectangle(10,810,40,1010)"), 1);
     EXPECT_EQ(count(lines, "\"printed\""), 1);
     EXPECT_EQ(count(lines, "not printed"), 0);
+    EXPECT_EQ(count(lines, "\"Power (P):\""), 1);
+    EXPECT_EQ(count(lines, "FrameRect("), 0) << "the grid's label frames are not drawn on pages";
     EXPECT_EQ(count(lines, "Ellipse("), 0) << "page ends are not drawn on pages";
     EXPECT_EQ(count(lines, "SetWindowExt(660,890)"), 1);
     EXPECT_EQ(count(lines, "SetViewportExt(1280,1726)"), 1);
