@@ -4,8 +4,8 @@
 #include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
+#include "host/draw/page_painter.h"
 #include "host/draw/picture_files.h"
-#include "host/draw/placed_values.h"
 #include "host/model/user_messages.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -189,7 +189,7 @@ int GespeicherteFensterAktualisieren() {
 }
 
 void CadScriptFensterZeichnen(Canvas& canvas, int index, Size client) {
-    canvas.fillRect({0, 0, client.cx, client.cy}, Brush::solid(displayColour(5)));
+    canvas.fillRect({0, 0, client.cx, client.cy}, formBackgroundBrush());
     Element element;
     if (graphicElementOfWindow(index, element) == 0)
         return;

@@ -32,15 +32,6 @@ Pen elementPen(int style, int width, Rgb colour) {
     return {style >= 0 && style <= 6 ? styles[style] : PenStyle::Solid, width, colour};
 }
 
-// The grid: one dot every 8 units on the background colour.
-Brush gridBrush() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    const Rgb back = displayColour(5);
-    image.fill(QColor(back.red, back.green, back.blue));
-    image.setPixel(0, 0, qRgb(0, 0, 0));
-    return Brush::fromPattern(Bitmap(std::move(image)));
-}
-
 // Draws nothing: measures texts for the work done outside paint.
 class NullCanvas final : public Canvas {
 public:
@@ -213,6 +204,17 @@ void paintElements(Canvas& canvas, const PaintRequest& request, const Band& band
 
 } // namespace
 
+Brush formBackgroundBrush() {
+    const Rgb back = displayColour(5);
+    if (formPages().RasterWeite <= 1)
+        return Brush::solid(back);
+    // One dot every 8 units.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor(back.red, back.green, back.blue));
+    image.setPixel(0, 0, qRgb(0, 0, 0));
+    return Brush::fromPattern(Bitmap(std::move(image)));
+}
+
 void BogenZeichnen(Canvas& canvas, int x1, int y1, int x2, int y2, int style, int width, Rgb colour) {
     const int a = std::abs(x2 - x1), b = std::abs(y2 - y1);
     const Rect box{x2 - a, y1 - b, x2 + a, y1 + b};
@@ -256,7 +258,7 @@ void FormularAnsichtZeichnen(Canvas& canvas, const PaintRequest& request) {
     FormPages& pages = formPages();
     if (request.mode == PaintRequest::Mode::Window) {
         const Rect client{0, 0, request.client.cx, request.client.cy};
-        canvas.fillRect(client, pages.RasterWeite > 1 ? gridBrush() : Brush::solid(displayColour(5)));
+        canvas.fillRect(client, formBackgroundBrush());
         AktuelleSeiteBestimmen(pages.ScrollY);
         if (recordStore().objectCount(formTables().FonElement) == 0)
             return;
