@@ -209,6 +209,21 @@ TEST_F(PainterTest, PageModeDrawsOnePageShiftedToItsTop) {
     EXPECT_EQ(window.recording.saveLevel(), 0);
 }
 
+TEST_F(PainterTest, TheWholePageViewShowsPageEndsAtTheClientHeight) {
+    shape('P', {0, 880, 660, 880});
+    shape('L', {10, 100, 20, 100});
+    pages.RasterWeite = 8;
+    PaintRequest request{.mode = PaintRequest::Mode::Page,
+                         .target = PaintRequest::PageTarget::WholePageView,
+                         .client = {800, 700}};
+    window.recording.clear();
+    FormularAnsichtZeichnen(window.recording, request);
+    const std::vector<std::string> lines = window.recording.lines();
+    EXPECT_EQ(count(lines, "SetViewportExt(500,700)"), 2) << "the painter's and the page end's own";
+    EXPECT_EQ(count(lines, "Ellipse(0,880,20,900)"), 1);
+    EXPECT_EQ(count(lines, "LineTo(20,100)"), 1);
+}
+
 TEST_F(PainterTest, HandlesOfMarkedRegionsAndTheEmptyForm) {
     EXPECT_EQ(paint(), (std::vector<std::string>{"FillRect(0,0,800,600,SOLID,#c0c0c0)"}));
     pages.RasterWeite = 8;
