@@ -5,6 +5,8 @@
 #include "host/model/record_store.h"
 #include "platform/canvas/types.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -73,7 +75,12 @@ struct FormPages {
     int ScrollY = 0;
     int ScrollSchritt = 8;
     int RasterWeite = 1; // grid step, 1 = no grid
+    // Page mode: print, preview, page images and the whole-page view (the painter sets it for its page paints).
     bool SeitenModus = false;
+    // Metafile output is running; texts and values are then written without tab expansion when
+    // `TextOhneTabs` is 1, which the metafile writers always set (kTextOhneTabsMetafile).
+    bool MetafileModus = false;
+    int TextOhneTabs = 0;
     bool KopfModus = false;
     int BenutzerModus = 1; // 0 master mode
     bool FormelToolboxSichtbar = false;
@@ -90,7 +97,16 @@ struct FormPages {
     bool DoppelWerte = false;
     // Set when an edit of this library changed the form (the document's `WerteGeaendert`).
     bool formGeaendert = false;
+
+    // The graphic windows in use (`GrafikFensterTabelle`; the index is the window number).
+    static constexpr int kMaxGrafikFenster = 21;
+    bool grafikFenster[kMaxGrafikFenster] = {};
+    // The drawing problems already reported for this form (a picture or drawing is reported once).
+    std::set<std::string> gemeldet;
 };
+
+// `TextOhneTabs` while page metafiles are written: plain text on every system.
+inline constexpr int kTextOhneTabsMetafile = 1;
 
 // The current drawing state. A process-wide default serves until a program or test installs its own.
 FormPages& formPages();

@@ -147,7 +147,8 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     if (!readText(placement.TextObj, label))
         return drawingError(textObjError(placement.TextObj), "Vorx 1 VarWrite");
 
-    if (pages.RasterWeite == 8 && placement.TextNr != -1)
+    // The label frame of the editing grid is window-only: its region is in window coordinates.
+    if (pages.RasterWeite == 8 && placement.TextNr != -1 && !pages.SeitenModus)
         canvas.frameRect(pages.regionen.at(placement.TextNr), Brush::solid({0, 0, 0}));
 
     canvas.selectFont(korrigierteSchrift(label.font));

@@ -137,7 +137,7 @@ std::string textDateiPfad(std::string_view inhalt) {
     return parameter().FormularOrdner + "\\" + std::string(inhalt);
 }
 
-void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr) {
+void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, TextFileExtent extent) {
     const ObjNr nr = textOfRegion(n);
     if (nr == 0)
         return insufficientMemory();
@@ -158,7 +158,7 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr) {
     if (!resolved || !reader.open(*resolved)) {
         if (!haveElement)
             return;
-        const Rect r = toWindow(element.rect());
+        const Rect r{x, y, x + element.x2 - element.x1, y + element.y2 - element.y1};
         canvas.rectangle(r);
         canvas.textOut(r.left + 3, r.top + 3, path);
         return;
@@ -193,6 +193,8 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr) {
         box = {x, y, x + 30, y + 15};
         canvas.rectangle(box);
     }
+    if (extent == TextFileExtent::Keep)
+        return;
     pages.regionen.set(n, box);
     if (haveElement) {
         const Rect form = toForm(box);

@@ -40,9 +40,14 @@ struct FontLine {
 };
 FontLine parseFontLine(std::string_view line, int previousColour);
 
-// `TextAusDateiLesen`: draws the file text of region n at window point (x, y) and stores its extent in the
-// element `elementNr` and region n. A missing file draws the element's rectangle with the path inside.
-void TextAusDateiLesen(platform::canvas::Canvas& canvas, int x, int y, int n, ObjNr elementNr);
+// Whether drawing a text file stores its extent.
+enum class TextFileExtent { Store, Keep };
+
+// `TextAusDateiLesen`: draws the file text of region n at window point (x, y) and, with `Store`, stores its
+// extent in the element `elementNr` and region n (the painter keeps both as they are). A missing file draws
+// the element's rectangle with the path inside.
+void TextAusDateiLesen(platform::canvas::Canvas& canvas, int x, int y, int n, ObjNr elementNr,
+                       TextFileExtent extent = TextFileExtent::Store);
 
 // The path of a text file named in a form: a name without ':' or '\' lies in the form directory.
 std::string textDateiPfad(std::string_view inhalt);

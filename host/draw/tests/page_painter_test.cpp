@@ -1,0 +1,272 @@
+// The page painter: every element kind, culling at the band's edges, page mode, pictures that cannot be
+// drawn, the primitives and the handles.
+#include "host/draw/page_painter.h"
+
+#include "host/draw/graphic_windows.h"
+#include "host/draw/picture_files.h"
+#include "host/draw/placed_values.h"
+#include "host/draw/variable_placement.h"
+#include "host/model/parameter_file.h"
+#include "platform/testing/temp_dir.h"
+
+#include "draw_fixture.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace host::testing {
+namespace {
+
+using platform::canvas::Rect;
+using platform::canvas::RecordingCanvas;
+using platform::canvas::Rgb;
+
+// Counts the lines that contain `part`.
+int count(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+class GraphicWindowsSeen final : public GraphicWindowHost {
+public:
+    GraphicWindowsSeen() { previous_ = installGraphicWindowHost(this); }
+    ~GraphicWindowsSeen() override { installGraphicWindowHost(previous_); }
+    void invalidate(int index) override { invalidated.push_back(index); }
+    std::vector<int> invalidated;
+
+private:
+    GraphicWindowHost* previous_ = nullptr;
+};
+
+class PainterTest : public DrawTest {
+protected:
+    PainterTest() { parameter().BildOrdner = dir.path().string(); }
+
+    ObjNr shape(char typ, Rect r, int pen = 0, int penDich = 1, Rgb colour = {}) {
+        const ObjNr nr = element(typ, r.left, r.top, r.right, r.bottom, penDich);
+        Element e;
+        readElement(nr, e);
+        e.Pen = pen;
+        e.Rot = colour.red, e.Gruen = colour.green, e.Blau = colour.blue;
+        writeElement(e);
+        pages.regionen.append(e.rect());
+        return nr;
+    }
+    // An element that owns a text record with `inhalt`.
+    ObjNr withText(char typ, Rect r, const std::string& inhalt, int pen = 0) {
+        const ObjNr nr = shape(typ, r, pen);
+        appendText({0, inhalt, elementAt(pages.regionen.anzahl() - 1).RgnNr, {.height = -13, .faceName = "Arial"}, 0});
+        return nr;
+    }
+
+    std::vector<std::string> paint(int clientHeight = 600) {
+        window.recording.clear();
+        PaintRequest request;
+        request.client = {800, clientHeight};
+        FormularAnsichtZeichnen(window.recording, request);
+        return window.recording.lines();
+    }
+
+    platform::testing::TempDir dir;
+};
+
+TEST_F(PainterTest, EveryElementKindInWindowMode) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((dir.path() / "rot.bmp").string()), "BMP"));
+    GraphicWindowsSeen graphics;
+
+    shape('A', {100, 50, 60, 90}, 0, 1, {0, 0, 255});
+    shape('L', {10, 10, 50, 10}, 2, 1);
+    shape('R', {10, 20, 50, 40}, 1, 3);
+    shape('r', {10, 20, 50, 40}, 1, 1, {0, 255, 0});
+    shape('K', {60, 20, 90, 40});
+    shape('k', {60, 20, 90, 40}, 0, 1, {255, 0, 0});
+    withText('B', {200, 10, 240, 50}, "ROT.BMP");
+    shape('G', {300, 10, 400, 60}, 4);
+    withText('S', {10, 300, 90, 320}, "cmd");
+    shape('b', {10, 330, 70, 350});
+    shape('m', {80, 330, 140, 350});
+    withText('T', {10, 400, 100, 420}, "Belt drive");
+    withText('X', {10, 450, 100, 470}, "unknown kind");
+    const std::vector<std::string> lines = paint();
+
+    EXPECT_EQ(count(lines, "Arc(20,10,100,90,60,90,100,50)"), 1);
+    EXPECT_EQ(count(lines, "SelectPen(DOT,1,#000000)"), 1);
+    EXPECT_EQ(count(lines, "SelectPen(INSIDEFRAME,3,#000000)"), 1);
+    EXPECT_EQ(count(lines, "SelectPen(DASH,1,#00ff00)"), 1);
+    EXPECT_EQ(count(lines, "SelectBrush(SOLID,#00ff00)"), 1);
+    EXPECT_EQ(count(lines, "Rectangle(10,20,50,40)"), 2);
+    EXPECT_EQ(count(lines, "Ellipse(60,20,90,40)"), 2);
+    EXPECT_EQ(count(lines, "StretchBitmap(200,10,240,50,4x4,COPY)"), 1);
+    EXPECT_EQ(count(lines, "StretchBitmap(10,330,70,350,60x20"), 1);
+    EXPECT_EQ(count(lines, "StretchBitmap(80,330,140,350,60x20"), 1);
+    EXPECT_EQ(count(lines, "TextOut(") - count(lines, "TabbedTextOut("), 1) << "the button's caption";
+    EXPECT_EQ(count(lines, "\"Belt drive\""), 1);
+    EXPECT_EQ(count(lines, "unknown kind"), 0);
+    EXPECT_EQ(graphics.invalidated, std::vector<int>{4});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PainterTest, PlacedValuesAndTextFilesAreDrawnWithoutChangingTheForm) {
+    const ObjNr v = variable({.Name = "Power", .Kurz = "P"});
+    const ObjNr placement = VarPlazierung(v, 100, 200);
+    Placement p;
+    readPlacement(placement, p);
+    writeValue({p.WertObj, 7.5, 0, v, 2});
+    PlazierObjAktuell(placement);
+    dir.write("notes.txt", "first line\r\nsecond line\r\n");
+    parameter().FormularOrdner = dir.path().string();
+    const ObjNr textFile = withText('t', {10, 10, 20, 20}, "notes.txt");
+
+    pages.ReihenfolgeNeu = true;
+    const std::vector<std::string> lines = paint();
+    EXPECT_TRUE(pages.ReihenfolgeNeu) << "the order is rebuilt outside paint";
+    EXPECT_EQ(count(lines, "\"7.50\""), 1);
+    EXPECT_EQ(count(lines, "\"first line\""), 1);
+    Element stored;
+    readElement(textFile, stored);
+    EXPECT_EQ(stored.x2, 20) << "paint keeps the stored box";
+    FormularZeichnenVorbereiten();
+    readElement(textFile, stored);
+    EXPECT_GT(stored.x2, 20) << "the work outside paint stores the text's extent";
+    EXPECT_FALSE(pages.ReihenfolgeNeu);
+    EXPECT_EQ(pages.EingabeReihenfolge.size(), 1u);
+}
+
+TEST_F(PainterTest, WindowModeDrawsWhatCrossesTheBand) {
+    pages.ScrollY = 1000;
+    struct Case {
+        int y1, y2;
+        bool drawn;
+    } cases[] = {
+        {500, 3000, true},   // crosses the whole band: neither end inside
+        {900, 1000, true},   // ends on the top edge
+        {1600, 1700, true},  // starts on the bottom edge
+        {800, 999, false},   // above
+        {1601, 1900, false}, // below
+        {1700, 1500, true},  // drawn bottom up, crossing the bottom edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.y1) + ".." + std::to_string(c.y2));
+        document.createFormKlassen();
+        pages.regionen.clear();
+        shape('L', {5, c.y1, 5, c.y2});
+        EXPECT_EQ(count(paint(600), "LineTo("), c.drawn ? 1 : 0);
+    }
+}
+
+TEST_F(PainterTest, AMissingOrForeignPictureIsKeptAndReportedOnce) {
+    dir.write("kaputt.bmp", "BM broken");
+    withText('B', {10, 10, 110, 60}, "fehlt.pcx");
+    withText('B', {10, 100, 110, 160}, "foto.jpg");
+    withText('B', {10, 200, 110, 260}, "kaputt.bmp");
+    shape('L', {0, 300, 50, 300});
+    const auto before = recordStore().objectCount(formTables().FonElement);
+    paint();
+    const std::vector<std::string> lines = paint();
+    EXPECT_EQ(recordStore().objectCount(formTables().FonElement), before);
+    EXPECT_EQ(elementAt(3).Typ, 'L');
+    EXPECT_EQ(count(lines, "\"fehlt.pcx\""), 1);
+    EXPECT_EQ(count(lines, "\"foto.jpg\""), 1);
+    EXPECT_EQ(count(lines, "\"kaputt.bmp\""), 1);
+    EXPECT_EQ(count(lines, "LineTo(50,300)"), 1);
+    EXPECT_EQ(messages.shown.size(), 3u);
+}
+
+TEST_F(PainterTest, PageModeDrawsOnePageShiftedToItsTop) {
+    for (int page = 0; page < 3; ++page) {
+        const ObjNr nr = shape('P', {0, 880 + page * 890, 660, 880 + page * 890}, page);
+        (void)nr;
+    }
+    shape('L', {10, 100, 20, 100});          // page 1
+    shape('L', {10, 990, 30, 990});          // page 2, drawn at 100
+    shape('R', {10, 1700, 40, 1900});        // starts on page 2
+    withText('T', {10, 1000, 90, 1020}, "printed");
+    withText('T', {10, 1050, 90, 1070}, "not printed", 1);
+    VarPlazierung(variable({.Name = "Power", .Kurz = "P"}), 100, 1100);
+    PaintRequest request;
+    request.mode = PaintRequest::Mode::Page;
+    request.seite = 2;
+    pages.ScrollY = 500;
+    pages.RasterWeite = 8;
+    window.recording.clear();
+    FormularAnsichtZeichnen(window.recording, request);
+    const std::vector<std::string> lines = window.recording.lines();
+    EXPECT_EQ(count(lines, "LineTo(30,100)"), 1);
+    EXPECT_EQ(count(lines, "LineTo(20,"), 0);
+    EXPECT_EQ(count(lines, "Rectangle(10,810,40,1010)"), 1);
+    EXPECT_EQ(count(lines, "\"printed\""), 1);
+    EXPECT_EQ(count(lines, "not printed"), 0);
+    EXPECT_EQ(count(lines, "\"Power (P):\""), 1);
+    EXPECT_EQ(count(lines, "FrameRect("), 0) << "the grid's label frames are not drawn on pages";
+    EXPECT_EQ(count(lines, "Ellipse("), 0) << "page ends are not drawn on pages";
+    EXPECT_EQ(count(lines, "SetWindowExt(660,890)"), 1);
+    EXPECT_EQ(count(lines, "SetViewportExt(1280,1726)"), 1);
+    EXPECT_EQ(pages.ScrollY, 500);
+    EXPECT_FALSE(pages.SeitenModus);
+    EXPECT_EQ(window.recording.saveLevel(), 0);
+}
+
+TEST_F(PainterTest, TheWholePageViewShowsPageEndsAtTheClientHeight) {
+    shape('P', {0, 880, 660, 880});
+    shape('L', {10, 100, 20, 100});
+    pages.RasterWeite = 8;
+    PaintRequest request{.mode = PaintRequest::Mode::Page,
+                         .target = PaintRequest::PageTarget::WholePageView,
+                         .client = {800, 700}};
+    window.recording.clear();
+    FormularAnsichtZeichnen(window.recording, request);
+    const std::vector<std::string> lines = window.recording.lines();
+    EXPECT_EQ(count(lines, "SetViewportExt(500,700)"), 2) << "the painter's and the page end's own";
+    EXPECT_EQ(count(lines, "Ellipse(0,880,20,900)"), 1);
+    EXPECT_EQ(count(lines, "LineTo(20,100)"), 1);
+}
+
+TEST_F(PainterTest, HandlesOfMarkedRegionsAndTheEmptyForm) {
+    EXPECT_EQ(paint(), (std::vector<std::string>{"FillRect(0,0,800,600,SOLID,#c0c0c0)"}));
+    pages.RasterWeite = 8;
+    shape('R', {100, 100, 200, 150});
+    PaintRequest request{.client = {800, 600}, .markierteRegionen = {0}, .markierungenZeigen = true};
+    window.recording.clear();
+    FormularAnsichtZeichnen(window.recording, request);
+    const auto lines = window.recording.lines({"SelectPen", "SelectBrush", "Rectangle"});
+    EXPECT_EQ(count(lines, "SelectPen(DASH,1,#000000)"), 1);
+    EXPECT_EQ(count(lines, "Rectangle(96,96,100,100)"), 1);
+    EXPECT_EQ(count(lines, "Rectangle(200,150,204,154)"), 1);
+}
+
+TEST_F(PainterTest, APageAsAnImage) {
+    shape('r', {0, 0, 330, 445}, 0, 1, {255, 0, 0});
+    const QImage image = FormularSeiteAlsBild(1, 330);
+    ASSERT_EQ(image.width(), 330);
+    EXPECT_EQ(image.height(), 445);
+    EXPECT_EQ(QColor(image.pixel(80, 100)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(250, 300)), QColor(255, 255, 255));
+}
+
+TEST(Primitives, PenRuleAndArcQuarters) {
+    struct Case {
+        int x1, y1, x2, y2;
+        const char* arc;
+    } cases[] = {
+        {100, 50, 60, 90, "Arc(20,10,100,90,60,90,100,50)"},
+        {60, 90, 100, 50, "Arc(60,50,140,130,100,50,60,90)"},
+        {10, 10, 50, 40, "Arc(10,-20,90,40,10,10,50,40)"},
+        {50, 40, 10, 10, "Arc(-30,10,50,70,50,40,10,10)"},
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas canvas;
+        BogenZeichnen(canvas, c.x1, c.y1, c.x2, c.y2, 0, 1, {});
+        EXPECT_EQ(canvas.lines({"Arc"}), std::vector<std::string>{c.arc});
+    }
+    RecordingCanvas canvas;
+    RechteckZeichnen(canvas, {0, 0, 5, 5}, 1, 3, {}, Fill::Hollow);
+    RechteckZeichnen(canvas, {0, 0, 5, 5}, 1, 1, {}, Fill::Hollow);
+    EXPECT_EQ(canvas.lines({"SelectPen"}),
+              (std::vector<std::string>{"SelectPen(INSIDEFRAME,3,#000000)", "SelectPen(DASH,1,#000000)"}));
+}
+
+} // namespace
+} // namespace host::testing
