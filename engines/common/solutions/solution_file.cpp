@@ -38,14 +38,10 @@ std::string beltDriveLines23(const BeltDriveSolution& s, const char* line2, cons
                              s.REin, s.x, s.y, s.b2, s.gewic, s.serviceFactorUsed);
 }
 
-int append(const std::string& lines, bool finite, const std::filesystem::path& file) {
+int append(const std::string& lines, bool finite, SolutionsFile& file) {
     if (!finite)
         return 1;
-    platform::TextModeFile out;
-    if (!out.open(file, platform::TextModeFile::Mode::Append))
-        return 1;
-    out.write(lines);
-    return out.close() ? 0 : 1;
+    return file.append(lines);
 }
 
 // --- reading ---
@@ -168,16 +164,42 @@ bool hasFiniteValues(const TimingSolution& s) {
                       s.bore2Min, s.bore1Max, s.bore2Max});
 }
 
-int AppendSolution(const VBeltSolution& s, const std::filesystem::path& file) {
+int SolutionsFile::append(std::string_view text) {
+    if (!file_.isOpen() && !file_.open(path_, platform::TextModeFile::Mode::Append))
+        return 1;
+    file_.write(text);
+    if (file_.flush())
+        return 0;
+    // A lost write leaves the file in doubt: the next solution opens it afresh.
+    file_.close();
+    return 1;
+}
+
+int AppendSolution(const VBeltSolution& s, SolutionsFile& file) {
     return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendRibbedSolution(const RibbedSolution& s, SolutionsFile& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendTimingSolution(const TimingSolution& s, SolutionsFile& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendSolution(const VBeltSolution& s, const std::filesystem::path& file) {
+    SolutionsFile once(file);
+    return AppendSolution(s, once);
 }
 
 int AppendRibbedSolution(const RibbedSolution& s, const std::filesystem::path& file) {
-    return append(formatSolution(s), hasFiniteValues(s), file);
+    SolutionsFile once(file);
+    return AppendRibbedSolution(s, once);
 }
 
 int AppendTimingSolution(const TimingSolution& s, const std::filesystem::path& file) {
-    return append(formatSolution(s), hasFiniteValues(s), file);
+    SolutionsFile once(file);
+    return AppendTimingSolution(s, once);
 }
 
 platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file) {

@@ -58,7 +58,8 @@ public:
     ProfileDesign(int profile, std::string_view code, RibbedInputs& in, double designPowerW,
                   const RibbedDesignTarget& target)
         : profile_(profile), code_(code), in_(in), designPower_(designPowerW), target_(target),
-          context_(*target.context), priceFiles_{context_.programDirectory, context_.protocol, context_.messages},
+          context_(*target.context),
+          priceFiles_{context_.programDirectory, context_.protocol, context_.messages, target.priceFiles},
           driven_(in.keilf ? DrivenPulley::Flat : DrivenPulley::Grooved),
           profileData_(*ribbedProfile(profile)) {}
 

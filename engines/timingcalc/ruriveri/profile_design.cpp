@@ -91,7 +91,7 @@ struct ProfileRun {
     WidthState widths;
     int stage = 0;
     CatalogueOptions catalogue;
-    std::filesystem::path solutionsFile;
+    SolutionsFile solutionsFile{std::filesystem::path()};
 
     void debugBox(const std::string& text, const Caption& caption = std::nullopt) const {
         if (context.debug)

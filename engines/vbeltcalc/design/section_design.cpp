@@ -61,7 +61,7 @@ public:
         : section_(section), group_(group), code_(code), in_(in), designPowerW_(designPowerW),
           solutions_(solutions), counts_(counts), pass_(pass), ctx_(pass.context),
           trace_(ctx_.debug, ctx_.debugLog), form_(in.keilf != 0 ? DriveForm::Flat : DriveForm::VGrooved),
-          solutionsFile_(platform::resolveForWrite(solution_format::kVBeltFile, ctx_.programDirectory)) {}
+          solutionsFile_(pass.solutionsFile) {}
 
     int run();
 
@@ -93,13 +93,13 @@ private:
     const DesignContext& ctx_;
     DesignTrace trace_;
     DriveForm form_;
-    std::filesystem::path solutionsFile_;
+    SolutionsFile& solutionsFile_;
     CatalogPulleys pulleys_;
     CatalogBelts belts_;
 };
 
 bool SectionDesigner::readCatalogues() {
-    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages};
+    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles};
     if (ReadPulleyCatalog(files, section_, in_.bushKind, pulleys_) != 0 ||
         ReadBeltCatalog(files, section_, group_, belts_) != 0) {
         showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()), std::string("Fehler"));
