@@ -16,6 +16,37 @@ constexpr double kMinCatalogDiameter = 0.001;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
+// The value of a token that is a plain decimal ("-12.75") of at most 15 digits, as strtod reads it: the
+// digits as a whole number and the power of ten are both exact doubles, so their one correctly rounded
+// quotient is strtod's result. None for any other token.
+std::optional<double> plainDecimal(std::string_view token) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+                                       1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !token.empty() && token[0] == '-';
+    if (negative)
+        ++i;
+    long long digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (count == 0)
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    return negative ? -value : value;
+}
+
 } // namespace
 
 std::string_view FirstToken(std::string_view line) {
@@ -51,6 +82,8 @@ double LineScanner::real() {
     const auto token = nextToken();
     if (!token)
         return 0;
+    if (const auto plain = plainDecimal(*token))
+        return *plain;
     const auto number = platform::parseNumberPrefix(*token);
     if (!number) {
         failed_ = true;

@@ -7,7 +7,11 @@
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
+#include "platform/base/numbers.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace engines {
 namespace {
@@ -44,6 +48,37 @@ TEST(SplitReaderLines, GivesTheLinesOfTheLineReader) {
         const auto file = dir.write("f.txt", c.bytes);
         const auto views = SplitReaderLines(c.bytes, limit.size());
         EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), readerLines(file, limit.size())) << c.name;
+    }
+}
+
+TEST(LineScanner, RealsAreTheValuesOfTheCReader) {
+    std::vector<std::string> tokens = {"0", "-0", "1.", ".5", "-.5", "0.1", "2.675", "999999999999999",
+                                       "9999999999999999", "0.000000000000001", "1.0000000000000001", "1e3", "+7",
+                                       "12abc", "1.2.3", "-", ".", "0x10", "inf", "25.4", "-123.456789012345"};
+    std::mt19937_64 random(21);
+    for (int i = 0; i < 20000; ++i) {
+        std::string token = random() % 3 == 0 ? "-" : "";
+        const int whole = static_cast<int>(random() % 10), fraction = static_cast<int>(random() % 12);
+        for (int d = 0; d < whole; ++d)
+            token += static_cast<char>('0' + random() % 10);
+        if (fraction > 0)
+            token += '.';
+        for (int d = 0; d < fraction; ++d)
+            token += static_cast<char>('0' + random() % 10);
+        if (!token.empty())
+            tokens.push_back(token);
+    }
+    for (const std::string& token : tokens) {
+        const std::string line = token + " 1";
+        LineScanner scan(line);
+        const double value = scan.real();
+        const auto expected = platform::parseNumberPrefix(token);
+        if (!expected) {
+            EXPECT_TRUE(scan.failed()) << token;
+            continue;
+        }
+        EXPECT_EQ(std::signbit(value), std::signbit(expected->value)) << token;
+        EXPECT_EQ(value, expected->value) << token;
     }
 }
 
