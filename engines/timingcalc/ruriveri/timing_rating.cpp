@@ -90,15 +90,13 @@ struct TeethColumns {
 };
 
 std::optional<TeethColumns> findTeethColumns(const std::string& table, int z) {
-    ColumnDesc* columns = nullptr;
-    int count = 0;
-    ++catalogueQueryCounts().queries;
-    if (Get_ODBC_Spalten(&columns, &count, table.c_str()) != 1)
+    std::vector<std::string> names;
+    if (!CatalogueColumnNames(table, names))
         return std::nullopt;
     std::optional<TeethColumns> result;
     int previousTeeth = 0;
-    for (int position = 3; position <= count; ++position) {
-        const auto teeth = columnTeeth(columns[position - 1].name);
+    for (int position = 3; position <= static_cast<int>(names.size()); ++position) {
+        const auto teeth = columnTeeth(names[static_cast<size_t>(position - 1)].c_str());
         if (!teeth)
             break;
         if (*teeth == z) {
@@ -112,7 +110,6 @@ std::optional<TeethColumns> findTeethColumns(const std::string& table, int z) {
         }
         previousTeeth = *teeth;
     }
-    Free_ODBC_Spalten(table.c_str());
     return result;
 }
 
