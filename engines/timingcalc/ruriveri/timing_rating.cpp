@@ -89,10 +89,8 @@ struct TeethColumns {
     bool exact = false;
 };
 
-std::optional<TeethColumns> findTeethColumns(const std::string& table, int z) {
-    std::vector<std::string> names;
-    if (!CatalogueColumnNames(table, names))
-        return std::nullopt;
+// The power columns for z among a table's column names (from position 3 on).
+std::optional<TeethColumns> teethColumns(const std::vector<std::string>& names, int z) {
     std::optional<TeethColumns> result;
     int previousTeeth = 0;
     for (int position = 3; position <= static_cast<int>(names.size()); ++position) {
@@ -152,21 +150,38 @@ std::optional<double> LeistungCHLOROLesen(int code, double width, double n, int 
     std::string table;
     if (PowerTableName(code, width, table) != 1)
         return std::nullopt;
-    const auto columns = findTeethColumns(table, z);
-    if (!columns)
-        return std::nullopt;
     struct Powers {
         double atLower = 0; // power(t), interval only
         double atTaken = 0; // power(u)
     };
     SpeedBracket<Powers> bracket;
+    // The columns come with the rows; a table without rows is described by the link library.
+    std::optional<TeethColumns> columns;
+    bool described = false;
     ForEachCatalogueRow("SELECT * FROM \"" + table + "\" ORDER BY 2", [&](const CatalogueRow& row) {
+        if (!described) {
+            std::vector<std::string> names;
+            for (int position = 1; position <= row.columnCount(); ++position)
+                names.push_back(row.name(position));
+            columns = teethColumns(names, z);
+            described = true;
+        }
+        if (!columns)
+            return;
         const auto speed = row.number(2);
         const auto taken = row.number(columns->taken);
         const auto lower = columns->exact ? std::optional<double>(0) : row.number(columns->taken - 1);
         if (speed && taken && lower)
             bracket.take(*speed, Powers{*lower, *taken}, n);
     });
+    if (!described) {
+        std::vector<std::string> names;
+        if (!CatalogueColumnNames(table, names))
+            return std::nullopt;
+        columns = teethColumns(names, z);
+    }
+    if (!columns)
+        return std::nullopt;
     if (!bracket.found || bracket.upperSpeed <= 1e-5)
         return std::nullopt;
     auto inTeeth = [&](const Powers& p) {

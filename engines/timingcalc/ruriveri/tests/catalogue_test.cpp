@@ -234,11 +234,11 @@ TEST_F(CatalogueTest, APassAsksEachQueryOnceAndAFailedOneEveryTime) {
     EXPECT_FALSE(rows("SELECT * FROM \"Leistung_Fehlt\" ORDER BY 2").first);
     EXPECT_EQ(catalogueQueryCounts().queries, 4);
 
-    // Ratings from the kept tables are the ratings read directly; each table is asked once (columns and rows;
-    // "Leistung_HTD8M_50 ORDER BY 2" is already kept).
+    // Ratings from the kept tables are the ratings read directly; each table is asked once, its columns
+    // coming with its rows ("Leistung_HTD8M_50 ORDER BY 2" is already kept).
     EXPECT_EQ(ratings(), directRatings);
     EXPECT_EQ(ratings(), directRatings);
-    EXPECT_EQ(catalogueQueryCounts().queries, 4 + 3);
+    EXPECT_EQ(catalogueQueryCounts().queries, 4 + 1);
 }
 
 TEST(CatalogueWithoutDataSourceTest, ReadersDeliverNothingWithoutAConnection) {
