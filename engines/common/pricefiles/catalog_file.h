@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engines/common/pricefiles/catalog_records.h"
-
 #include "engines/common/pricefiles/price_file_cache.h"
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

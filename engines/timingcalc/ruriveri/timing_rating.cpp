@@ -9,6 +9,7 @@
 #include "platform/base/numbers.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,6 +21,17 @@ namespace {
 void debugBox(bool debug, const std::string& text, const Caption& caption = std::nullopt) {
     if (debug)
         showMessage(text, caption);
+}
+
+// debugBox of a printf text, formatted only in debug mode.
+__attribute__((format(printf, 3, 4))) void showDebugBox(bool debug, const Caption& caption, const char* format, ...) {
+    if (!debug)
+        return;
+    va_list args;
+    va_start(args, format);
+    const std::string text = platform::vformatC(format, args);
+    va_end(args);
+    showMessage(text, caption);
 }
 
 // The rows below and above a speed, as the power tables are walked: the last row at or below n, and the
@@ -314,15 +326,12 @@ Rating ratePolyurethane(const RatingRequest& q, WidthState& state, const Interna
     for (;;) {
         Rating r;
         r.computedWidth = q.designPower * 10 / (*specific * c3 * q.smallTeeth * q.teethInMesh);
-        debugBox(q.debug,
-                 platform::formatC("dPb=%f\nAnzRiemen=%d\ndPSpez=%f\ndC3=%f\niZk=%d\niZek=%d\ndBCalc=%f", q.designPower,
-                                   0, *specific, c3, q.smallTeeth, q.teethInMesh, r.computedWidth),
-                 std::string("intern"));
+        showDebugBox(q.debug, std::string("intern"),
+                     "dPb=%f\nAnzRiemen=%d\ndPSpez=%f\ndC3=%f\niZk=%d\niZek=%d\ndBCalc=%f", q.designPower, 0, *specific,
+                     c3, q.smallTeeth, q.teethInMesh, r.computedWidth);
         if (GetKatalogBreite(r.computedWidth, state.candidates, r.width) != 0) {
-            debugBox(
-                q.debug,
-                platform::formatC("f\xfcr die berechnete Breite %3.1fmm gibt es keinen Poly-Riemen!", r.computedWidth),
-                std::string("intern"));
+            showDebugBox(q.debug, std::string("intern"),
+                         "f\xfcr die berechnete Breite %3.1fmm gibt es keinen Poly-Riemen!", r.computedWidth);
             double power = 0;
             // One entry per pair: a width that still does not carry the drive rejects it.
             if (entered || !entry || !entry(power, enteredWidth))
@@ -355,7 +364,7 @@ Rating rateZr(const RatingRequest& q, WidthState& state, const InternalEntry& en
         const double pull = q.designPower * 19100 / (q.dw1 * q.n1);
         std::optional<ZrWidth> found;
         if (q.code == 30) {
-            debugBox(q.debug, platform::formatC("dPb=%f dSn1=%f", q.designPower, pull), std::string("BreiteZR_MXL"));
+            showDebugBox(q.debug, std::string("BreiteZR_MXL"), "dPb=%f dSn1=%f", q.designPower, pull);
             found = BreiteZR_MXL_ermitteln(pull, state.candidates);
         } else {
             found = BreiteZRermitteln(q.code, requiredFactor, state.rbtab, state.rbval, state.candidates);
@@ -374,10 +383,8 @@ Rating rateZr(const RatingRequest& q, WidthState& state, const InternalEntry& en
         Rating r;
         r.width = found->width;
         r.ratedPowerKw = q.code == 30 ? found->factor / 19100 / 1000 * q.dw1 * q.n1 : c1 * found->factor * *nominal;
-        debugBox(q.debug,
-                 platform::formatC("c1=%f\nc4=%f\nPmax=%f\ndB=%f\ndC4Tab=%f", c1, requiredFactor, r.ratedPowerKw,
-                                   r.width, found->factor),
-                 std::string("ProfilGruppe:ZR"));
+        showDebugBox(q.debug, std::string("ProfilGruppe:ZR"), "c1=%f\nc4=%f\nPmax=%f\ndB=%f\ndC4Tab=%f", c1,
+                     requiredFactor, r.ratedPowerKw, r.width, found->factor);
         return checkWidth(r, state, q.debug);
     }
 }
@@ -403,7 +410,7 @@ bool standardWidth(const RatingRequest& q, double c1, double c7, const std::vect
             const double x = q.smallDiameter * speed;
             nominal = (A - B / q.smallDiameter - C * x * x - D * std::log10(x)) * x * widthFactor;
         } else {
-            debugBox(q.debug, platform::formatC("Breite=%f", width), std::string("vor LeistungCHLOROLesen"));
+            showDebugBox(q.debug, std::string("vor LeistungCHLOROLesen"), "Breite=%f", width);
             const auto read = LeistungCHLOROLesen(q.code, width, q.smallSpeed, q.smallTeeth);
             if (!read)
                 continue;
@@ -413,8 +420,8 @@ bool standardWidth(const RatingRequest& q, double c1, double c7, const std::vect
         r.ratedPowerKw = rated;
         if (rated > q.designPower / 1000) {
             r.width = width;
-            debugBox(q.debug, platform::formatC("Breite[%d]=%f", static_cast<int>(i), width),
-                     std::string("passende Standardbreite gefunden"));
+            showDebugBox(q.debug, std::string("passende Standardbreite gefunden"), "Breite[%d]=%f", static_cast<int>(i),
+                         width);
             return true;
         }
     }
@@ -426,11 +433,11 @@ bool standardWidth(const RatingRequest& q, double c1, double c7, const std::vect
 Rating rateByTables(const RatingRequest& q, WidthState& state, const InternalEntry& entry) {
     const double c1 = MeshFactor(q.teethInMesh);
     const double c7 = TimingLengthFactor(q.code, q.beltLength);
-    debugBox(q.debug, platform::formatC("c1=%f\nc7=%f", c1, c7), std::string("ProfilGruppe:HTD/VELTA"));
+    showDebugBox(q.debug, std::string("ProfilGruppe:HTD/VELTA"), "c1=%f\nc7=%f", c1, c7);
     Rating r;
     if (!standardWidth(q, c1, c7, state.candidates, r)) {
-        debugBox(q.debug, platform::formatC("Breite ist %3.0fmm:->Abbruch!", r.width),
-                 std::string("Keine Breite f\xfcr diese Geometrie"));
+        showDebugBox(q.debug, std::string("Keine Breite f\xfcr diese Geometrie"), "Breite ist %3.0fmm:->Abbruch!",
+                     r.width);
         double power = 0, width = 0;
         if (!entry || !entry(power, width))
             return rejected(2);
@@ -441,8 +448,8 @@ Rating rateByTables(const RatingRequest& q, WidthState& state, const InternalEnt
             return rejected(2);
     }
     if (!CheckLimit(r.width, state.rbtab, state.rbval)) {
-        debugBox(q.debug, platform::formatC("OptBreite:%d \nBreite=%f mm", state.rbtab, state.rbval),
-                 std::string("Abbruch wg. Riemenbreite"));
+        showDebugBox(q.debug, std::string("Abbruch wg. Riemenbreite"), "OptBreite:%d \nBreite=%f mm", state.rbtab,
+                     state.rbval);
         return rejected(3);
     }
     return r;
