@@ -1,4 +1,50 @@
 // Entry point of the suite's benchmarks; each benchmark registers itself in its own file.
+//
+// The process runs as the suite's programs run: a second thread is alive from the start (the Qt programs
+// have several), so that the C library takes the locks of a threaded process (stdio, malloc) and the
+// figures are those users see.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A thread that waits, doing nothing, until the object goes.
+class CompanionThread {
+public:
+    CompanionThread() : thread_([this] { waitForEnd(); }) {}
+    ~CompanionThread() {
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    CompanionThread(const CompanionThread&) = delete;
+    CompanionThread& operator=(const CompanionThread&) = delete;
+
+private:
+    void waitForEnd() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return ended_; });
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool ended_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CompanionThread companion;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

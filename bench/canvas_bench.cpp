@@ -9,9 +9,33 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 using namespace platform::canvas;
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's drawing code runs AVX instructions and may leave the upper halves of the vector registers in use;
+// the SSE code of every later benchmark would then pay for a state transition, so that figures depended
+// on which benchmarks ran before. Declared first in a benchmark, this clears that state when it ends.
+class VectorStateReset {
+public:
+    VectorStateReset() = default;
+    VectorStateReset(const VectorStateReset&) = delete;
+    VectorStateReset& operator=(const VectorStateReset&) = delete;
+    ~VectorStateReset() {
+#if defined(__x86_64__) || defined(__i386__)
+        if (__builtin_cpu_supports("avx"))
+            zeroUpperHalves();
+#endif
+    }
+};
 
 void ensureGuiApplication() {
     if (QGuiApplication::instance())
@@ -60,6 +84,7 @@ void drawPage(Canvas& canvas) {
 }
 
 void BM_CanvasPageRaster(benchmark::State& state) {
+    const VectorStateReset reset;
     ensureGuiApplication();
     QImage image = makeCanvasImage(1240, 1754, 150);  // A4 at 150 dpi
     for (auto _ : state) {
@@ -72,6 +97,7 @@ void BM_CanvasPageRaster(benchmark::State& state) {
 BENCHMARK(BM_CanvasPageRaster)->Unit(benchmark::kMillisecond);
 
 void BM_CanvasPageEmf(benchmark::State& state) {
+    const VectorStateReset reset;
     ensureGuiApplication();
     for (auto _ : state) {
         EmfCanvas canvas({DeviceCaps::forSize(1280, 1024), Rect{0, 0, 21000, 29700}, "KALDOR"});

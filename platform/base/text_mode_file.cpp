@@ -42,6 +42,12 @@ bool TextModeFile::close() {
     return !failed_;
 }
 
+bool TextModeFile::flush() {
+    if (file_ && std::fflush(file_) != 0)
+        failed_ = true;
+    return !failed_;
+}
+
 void TextModeFile::write(std::string_view text) {
     if (!file_)
         return;

@@ -28,6 +28,8 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     // Closes the file; false when a write was lost.
     bool close();
+    // Hands what was written to the system; false when a write was lost since the file was opened.
+    bool flush();
 
     // Writes the text with each "\n" as "\r\n". Nothing happens on a closed file.
     void write(std::string_view text);

@@ -4,7 +4,6 @@
 #include "engines/common/pricefiles/catalog_file.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "platform/base/numbers.h"
-#include "platform/base/text_file.h"
 
 #include <optional>
 
@@ -31,16 +30,14 @@ std::string_view trimmedRight(std::string_view text) {
 template <class KeyOf>
 bool findKeyLine(const PriceFileContext& context, std::string_view fileName, size_t lineBytes, std::string_view key,
                  KeyOf keyOf, std::optional<std::string>& found) {
-    platform::LineReader reader;
-    if (!OpenPriceFile(context, fileName, reader))
+    PriceFileCache local;
+    PriceFile* file = OpenPriceFile(context, fileName, local);
+    if (!file)
         return false;
-    std::string line;
-    for (int skipped = 0; skipped < kBushHeaderLines; ++skipped)
-        if (!reader.next(line, lineBytes))
-            return true;
-    while (reader.next(line, lineBytes)) {
-        if (keyOf(std::string_view(line)) == key) {
-            found = line;
+    const auto& lines = file->lines(lineBytes);
+    for (size_t i = kBushHeaderLines; i < lines.size(); ++i) {
+        if (keyOf(lines[i]) == key) {
+            found = std::string(lines[i]);
             return true;
         }
     }

@@ -4,7 +4,6 @@
 #include "common/message_sink.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
-#include "platform/base/text_file.h"
 
 namespace engines {
 
@@ -13,10 +12,44 @@ namespace {
 constexpr size_t kCatalogLineBytes = 119;
 constexpr int kCatalogHeaderLines = 5;
 constexpr int kUnreadableFileMessage = 20;
+constexpr double kMinCatalogDiameter = 0.001;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-std::string_view firstToken(std::string_view line) {
+// The value of a token that is a plain decimal ("-12.75") of at most 15 digits, as strtod reads it: the
+// digits as a whole number and the power of ten are both exact doubles, so their one correctly rounded
+// quotient is strtod's result. None for any other token.
+std::optional<double> plainDecimal(std::string_view token) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+                                       1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !token.empty() && token[0] == '-';
+    if (negative)
+        ++i;
+    long long digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (count == 0)
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::string_view FirstToken(std::string_view line) {
     size_t start = 0;
     while (start < line.size() && isBlank(line[start]))
         ++start;
@@ -26,14 +59,12 @@ std::string_view firstToken(std::string_view line) {
     return line.substr(start, end - start);
 }
 
-} // namespace
-
 LineScanner::LineScanner(std::string_view line) : rest_(line) {}
 
 std::optional<std::string_view> LineScanner::nextToken() {
     if (failed_)
         return std::nullopt;
-    const std::string_view token = firstToken(rest_);
+    const std::string_view token = FirstToken(rest_);
     if (token.empty()) {
         failed_ = true;
         return std::nullopt;
@@ -51,6 +82,8 @@ double LineScanner::real() {
     const auto token = nextToken();
     if (!token)
         return 0;
+    if (const auto plain = plainDecimal(*token))
+        return *plain;
     const auto number = platform::parseNumberPrefix(*token);
     if (!number) {
         failed_ = true;
@@ -82,41 +115,83 @@ void ShowCatalogReadError(int section) {
     common::showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
 }
 
-bool OpenPriceFile(const PriceFileContext& context, std::string_view fileName, platform::LineReader& reader) {
-    const auto path = platform::resolveExisting(fileName, context.directory);
-    if (path && reader.open(*path))
-        return true;
+PriceFile* OpenPriceFile(const PriceFileContext& context, std::string_view fileName, PriceFileCache& local) {
+    PriceFileCache& cache = context.cache ? *context.cache : local;
+    if (PriceFile* file = cache.file(context.directory, fileName))
+        return file;
     ReportUnreadableFile(context, fileName);
-    return false;
+    return nullptr;
+}
+
+bool FindCatalogBlock(const PriceFileContext& context, const BlockRequest& request, PriceFileCache& local,
+                      std::span<const std::string_view>& lines) {
+    PriceFile* file = OpenPriceFile(context, request.fileName, local);
+    if (!file)
+        return false;
+    lines = file->block({kCatalogLineBytes, kCatalogHeaderLines, request.code, request.capacity});
+    return true;
+}
+
+void ShowCatalogFull(const BlockRequest& request) {
+    const std::string items(request.itemsName);
+    const std::string file(request.fileName);
+    common::showMessage(platform::formatC("Mehr als %d %s in der Datei %s!!!", static_cast<int>(request.capacity),
+                                  items.c_str(), file.c_str()));
 }
 
 int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& request,
-                     const std::function<LineVerdict(const std::string& line)>& store, size_t& count) {
+                     const std::function<LineVerdict(std::string_view line)>& store, size_t& count) {
     count = 0;
-    platform::LineReader reader;
-    if (!OpenPriceFile(context, request.fileName, reader))
+    PriceFileCache local;
+    std::span<const std::string_view> lines;
+    if (!FindCatalogBlock(context, request, local, lines))
         return 1;
-    std::string line;
-    for (int skipped = 0; skipped < kCatalogHeaderLines; ++skipped)
-        if (!reader.next(line, kCatalogLineBytes))
-            return 0;
-    while (count < request.capacity && reader.next(line, kCatalogLineBytes)) {
-        const std::string_view token = firstToken(line);
-        if (token.substr(0, request.code.size()) != request.code) {
-            if (count > 0)
-                break;
-            continue;
-        }
+    for (const std::string_view line : lines) {
         if (store(line) == LineVerdict::Fail)
             return 1;
         ++count;
     }
-    if (count == request.capacity) {
-        const std::string items(request.itemsName);
-        const std::string file(request.fileName);
-        common::showMessage(platform::formatC("Mehr als %d %s in der Datei %s!!!", static_cast<int>(request.capacity),
-                                      items.c_str(), file.c_str()));
+    if (count == request.capacity)
+        ShowCatalogFull(request);
+    return 0;
+}
+
+int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request, int bushKind,
+                    PulleyLineParser parse, const std::function<double(double)>& convertDiameter,
+                    CatalogPulleys& list) {
+    list.clear();
+    PriceFileCache local;
+    PriceFileCache& cache = context.cache ? *context.cache : local;
+    std::span<const std::string_view> lines;
+    if (!FindCatalogBlock(context, request, cache, lines))
+        return 1;
+    std::string key(request.fileName);
+    key += '\n';
+    key += request.code;
+    key += '\n' + std::to_string(bushKind);
+    auto parsed = cache.parsedPulleys.find(key);
+    if (parsed == cache.parsedPulleys.end()) {
+        ParsedPulleyBlock block;
+        for (const std::string_view line : lines) {
+            block.pulleys.push_back(parse(line, request.code.size(), bushKind));
+            block.lines.push_back(line);
+        }
+        parsed = cache.parsedPulleys.emplace(std::move(key), std::move(block)).first;
     }
+    const ParsedPulleyBlock& block = parsed->second;
+    list.reserve(block.pulleys.size());
+    for (size_t i = 0; i < block.pulleys.size(); ++i) {
+        CatalogPulley pulley = block.pulleys[i];
+        pulley.diameter = convertDiameter(pulley.diameter);
+        if (pulley.diameter <= kMinCatalogDiameter) {
+            const std::string line(block.lines[i]);
+            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
+            return 1;
+        }
+        list.push_back(std::move(pulley));
+    }
+    if (list.size() == request.capacity)
+        ShowCatalogFull(request);
     return 0;
 }
 

@@ -3,19 +3,20 @@
 #pragma once
 
 #include "engines/common/pricefiles/catalog_records.h"
+#include "engines/common/pricefiles/price_file_cache.h"
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class LineReader;
-}
-
 namespace engines {
+
+// The first blank-separated token of a line (empty when there is none).
+std::string_view FirstToken(std::string_view line);
 
 // Reads the blank-separated fields of one line in order, as a C scan with "%s %lf %d ..." reads them: once
 // a field does not hold its kind of value, it and every later field read as 0 or empty.
@@ -39,9 +40,10 @@ void ReportUnreadableFile(const PriceFileContext& context, std::string_view file
 // The message box of a standard-part test whose catalogue cannot be read ("error reading data for belt-type %d").
 void ShowCatalogReadError(int section);
 
-// Opens a file named as the engines name it ("PREIS//SKD_SZ.DAT"), found without regard to case below the
-// context's directory. On failure writes the protocol line and returns false.
-bool OpenPriceFile(const PriceFileContext& context, std::string_view fileName, platform::LineReader& reader);
+// The file named as the engines name it ("PREIS//SKD_SZ.DAT"), found without regard to case below the
+// context's directory: from the context's cache, else read into `local`. On failure writes the protocol line
+// and returns nullptr.
+PriceFile* OpenPriceFile(const PriceFileContext& context, std::string_view fileName, PriceFileCache& local);
 
 // What to do with one line of a section's block: store it, or fail the whole read.
 enum class LineVerdict { Stored, Fail };
@@ -53,10 +55,28 @@ struct BlockRequest {
     std::string_view itemsName;       // "Scheiben" or "Riemen": the message shown when the list is full
 };
 
-// Reads the block of lines of one code after five header lines (each line at most 119 bytes): lines
-// before the block are passed over, reading ends at the first line after it or at the capacity. `store`
-// gets each line of the block. Returns 0, or 1 when the file cannot be opened or `store` failed.
+// The block of lines of one code after five header lines (each line at most 119 bytes): lines before the
+// block are passed over, the block ends at the first line after it or at the capacity. False when the file
+// cannot be opened (protocol line written).
+bool FindCatalogBlock(const PriceFileContext& context, const BlockRequest& request, PriceFileCache& local,
+                      std::span<const std::string_view>& lines);
+
+// The message box of a block that filled the list ("Mehr als 400 Scheiben in der Datei ...").
+void ShowCatalogFull(const BlockRequest& request);
+
+// Reads the block of lines of one code (FindCatalogBlock): `store` gets each line of the block; a block that
+// fills the capacity is reported with ShowCatalogFull. Returns 0, or 1 when the file cannot be opened or
+// `store` failed.
 int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& request,
-                     const std::function<LineVerdict(const std::string& line)>& store, size_t& count);
+                     const std::function<LineVerdict(std::string_view line)>& store, size_t& count);
+
+// Reads a pulley block (FindCatalogBlock) into `list`: each line parsed once per cache by `parse` (diameter
+// as the file gives it), then the diameter converted by `convertDiameter`. A converted diameter of at most
+// 0.001 ends the read with a message box that shows the line. Returns 0, or 1 when the file cannot be opened
+// or a diameter is wrong.
+using PulleyLineParser = CatalogPulley (*)(std::string_view line, size_t codeLength, int bushKind);
+int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request, int bushKind,
+                    PulleyLineParser parse, const std::function<double(double)>& convertDiameter,
+                    CatalogPulleys& list);
 
 } // namespace engines

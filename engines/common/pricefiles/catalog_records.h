@@ -12,6 +12,8 @@
 
 namespace engines {
 
+class PriceFileCache;
+
 // One pulley line of a pulley file.
 struct CatalogPulley {
     double diameter = 0;   // mm, after the unit conversions of the reader
@@ -53,6 +55,7 @@ struct PriceFileContext {
     std::filesystem::path directory;              // holds PREIS (the engine's working directory)
     platform::TextModeFile* protocol = nullptr;   // riemen.log; no line when nullptr
     const common::MessageFile* messages = nullptr;        // message 20 names an unreadable file
+    PriceFileCache* cache = nullptr;              // the pass's files in memory; each read anew when nullptr
 };
 
 // Capacities of the lists.

@@ -13,7 +13,6 @@ namespace engines {
 namespace {
 
 constexpr std::array<std::string_view, kRibbedProfileCount> kProfileCodes = {"PH", "PJ", "PK", "PL", "PM"};
-constexpr double kMinCatalogDiameter = 0.001;
 
 } // namespace
 
@@ -23,37 +22,37 @@ std::optional<std::string_view> RibbedProfileCode(int profile) {
     return kProfileCodes[static_cast<size_t>(profile)];
 }
 
+namespace {
+
+CatalogPulley parseRibbedPulleyLine(std::string_view line, size_t codeLength, int bushKind) {
+    LineScanner scan(line);
+    CatalogPulley pulley;
+    pulley.sectionCode = scan.word().substr(0, codeLength);
+    pulley.diameter = scan.real();
+    pulley.grooves = scan.integer();
+    if (bushKind == kBoredPulley) {
+        scan.word();
+        pulley.bore = scan.real();
+        pulley.bush = "----";
+    } else {
+        pulley.secondInteger = scan.integer();
+        pulley.bush = scan.word();
+    }
+    pulley.weight = scan.real();
+    pulley.price = scan.real();
+    return pulley;
+}
+
+} // namespace
+
 int ReadRibbedPulleyCatalog(const PriceFileContext& context, int profile, int bushKind, CatalogPulleys& list) {
     list.clear();
     const auto code = RibbedProfileCode(profile);
     if (!code || (bushKind != kBoredPulley && bushKind != kTaperBush))
         return 1;
-    auto store = [&](const std::string& line) {
-        LineScanner scan(line);
-        CatalogPulley pulley;
-        pulley.sectionCode = scan.word().substr(0, code->size());
-        pulley.diameter = scan.real();
-        pulley.grooves = scan.integer();
-        if (bushKind == kBoredPulley) {
-            scan.word();
-            pulley.bore = scan.real();
-            pulley.bush = "----";
-        } else {
-            pulley.secondInteger = scan.integer();
-            pulley.bush = scan.word();
-        }
-        pulley.weight = scan.real();
-        pulley.price = scan.real();
-        if (pulley.diameter <= kMinCatalogDiameter) {
-            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
-            return LineVerdict::Fail;
-        }
-        list.push_back(std::move(pulley));
-        return LineVerdict::Stored;
-    };
     const std::string_view file = bushKind == kBoredPulley ? "PREIS//RIPP_SZ.DAT" : "PREIS//RIPP_ST.DAT";
-    size_t count = 0;
-    return ReadCatalogBlock(context, {file, *code, kMaxRibbedPulleys, "Scheiben"}, store, count);
+    return ReadPulleyBlock(context, {file, *code, kMaxRibbedPulleys, "Scheiben"}, bushKind, parseRibbedPulleyLine,
+                           [](double d) { return d; }, list);
 }
 
 int ReadRibbedBeltCatalog(const PriceFileContext& context, int profile, CatalogBelts& list) {
@@ -61,7 +60,7 @@ int ReadRibbedBeltCatalog(const PriceFileContext& context, int profile, CatalogB
     const auto code = RibbedProfileCode(profile);
     if (!code)
         return 1;
-    auto store = [&](const std::string& line) {
+    auto store = [&](std::string_view line) {
         LineScanner scan(line);
         scan.word();
         CatalogBelt belt;

@@ -144,8 +144,6 @@ bool beltLengthsInInch(int section, int group) {
     return group == 1 || hasClassicalInchBelt(section) || vbelt_detail::rowOf(kInchNarrowBeltRow, section) >= 0;
 }
 
-constexpr double kMinCatalogDiameter = 0.001;
-
 } // namespace
 
 std::optional<PulleyFileChoice> PulleyFileFor(int section, int bushKind) {
@@ -202,37 +200,36 @@ double ConvertPulleyDiameter(int section, int bushKind, double d) {
     return choice && choice->diametersInInch ? d * units::kInchToMm : d;
 }
 
+namespace {
+
+CatalogPulley parsePulleyLine(std::string_view line, size_t codeLength, int bushKind) {
+    LineScanner scan(line);
+    CatalogPulley pulley;
+    pulley.sectionCode = scan.word().substr(0, codeLength);
+    pulley.diameter = scan.real();
+    pulley.grooves = scan.integer();
+    pulley.secondInteger = scan.integer();
+    pulley.weight = scan.real();
+    if (bushKind == kBoredPulley) {
+        pulley.bore = scan.real();
+        pulley.bush = "----";
+    } else {
+        pulley.bush = scan.word();
+    }
+    pulley.price = scan.real();
+    return pulley;
+}
+
+} // namespace
+
 int ReadPulleyCatalog(const PriceFileContext& context, int section, int bushKind, CatalogPulleys& list) {
     list.clear();
     const auto choice = PulleyFileFor(section, bushKind);
     if (!choice)
         return 1;
-    const std::string code(choice->code);
-    auto store = [&](const std::string& line) {
-        LineScanner scan(line);
-        CatalogPulley pulley;
-        pulley.sectionCode = scan.word().substr(0, code.size());
-        pulley.diameter = scan.real();
-        pulley.grooves = scan.integer();
-        pulley.secondInteger = scan.integer();
-        pulley.weight = scan.real();
-        if (bushKind == kBoredPulley) {
-            pulley.bore = scan.real();
-            pulley.bush = "----";
-        } else {
-            pulley.bush = scan.word();
-        }
-        pulley.price = scan.real();
-        pulley.diameter = ConvertPulleyDiameter(section, bushKind, pulley.diameter);
-        if (pulley.diameter <= kMinCatalogDiameter) {
-            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
-            return LineVerdict::Fail;
-        }
-        list.push_back(std::move(pulley));
-        return LineVerdict::Stored;
-    };
-    size_t count = 0;
-    return ReadCatalogBlock(context, {choice->fileName, choice->code, kMaxVBeltPulleys, "Scheiben"}, store, count);
+    return ReadPulleyBlock(context, {choice->fileName, choice->code, kMaxVBeltPulleys, "Scheiben"}, bushKind,
+                           parsePulleyLine,
+                           [&](double d) { return ConvertPulleyDiameter(section, bushKind, d); }, list);
 }
 
 int ReadBeltCatalog(const PriceFileContext& context, int section, int group, CatalogBelts& list) {
@@ -242,7 +239,7 @@ int ReadBeltCatalog(const PriceFileContext& context, int section, int group, Cat
         return 1;
     const bool withText = hasClassicalInchBelt(section);
     const double factor = beltLengthsInInch(section, group) ? units::kInchToMm : 1.0;
-    auto store = [&](const std::string& line) {
+    auto store = [&](std::string_view line) {
         LineScanner scan(line);
         scan.word();
         CatalogBelt belt;

@@ -1,6 +1,7 @@
 // The three solutions files: formatting, appending and reading back.
 #include "engines/common/solutions/solution_file.h"
 
+#include "engines/common/solutions/line_format.h"
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
@@ -32,20 +33,16 @@ bool beltDriveFinite(const BeltDriveSolution& s) {
 }
 
 std::string beltDriveLines23(const BeltDriveSolution& s, const char* line2, const char* line3) {
-    return platform::formatC(line2, s.dw1, s.dw2, s.beta, s.theoreticalLength, s.lwst, s.anom, s.ieff, s.v, s.fb,
-                             s.T, s.Fp, s.c2Res, s.f, s.n1a, s.n2a) +
-           platform::formatC(line3, s.designPower, s.PN, s.c1, s.c3, s.ltrum, s.sa, s.sadyn, s.Ea, s.EaEin, s.R,
-                             s.REin, s.x, s.y, s.b2, s.gewic, s.serviceFactorUsed);
+    return formatLine(line2, {s.dw1, s.dw2, s.beta, s.theoreticalLength, s.lwst, s.anom, s.ieff, s.v, s.fb, s.T,
+                              s.Fp, s.c2Res, s.f, s.n1a, s.n2a}) +
+           formatLine(line3, {s.designPower, s.PN, s.c1, s.c3, s.ltrum, s.sa, s.sadyn, s.Ea, s.EaEin, s.R, s.REin,
+                              s.x, s.y, s.b2, s.gewic, s.serviceFactorUsed});
 }
 
-int append(const std::string& lines, bool finite, const std::filesystem::path& file) {
+int append(const std::string& lines, bool finite, SolutionsFile& file) {
     if (!finite)
         return 1;
-    platform::TextModeFile out;
-    if (!out.open(file, platform::TextModeFile::Mode::Append))
-        return 1;
-    out.write(lines);
-    return out.close() ? 0 : 1;
+    return file.append(lines);
 }
 
 // --- reading ---
@@ -125,34 +122,39 @@ platform::Result<std::vector<Solution>> readSolutions(const std::filesystem::pat
 } // namespace
 
 std::string formatSolution(const VBeltSolution& s) {
-    return platform::formatC(fmt::kVBeltLine1, cut(s.sectionCode, 20).c_str(), s.section, s.group, s.beltPrice,
-                             cut(s.pulley1Designation, 17).c_str(), s.pulley1Price, cut(s.bush1Code, 5).c_str(),
-                             s.bush1Price, cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
-                             cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, cut(s.beltText, 9).c_str()) +
+    return formatLine(fmt::kVBeltLine1, {cut(s.sectionCode, 20).c_str(), s.section, s.group, s.beltPrice,
+                                         cut(s.pulley1Designation, 17).c_str(), s.pulley1Price,
+                                         cut(s.bush1Code, 5).c_str(), s.bush1Price,
+                                         cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
+                                         cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z,
+                                         cut(s.beltText, 9).c_str()}) +
            beltDriveLines23(s, fmt::kVBeltLine2, fmt::kVBeltLine3);
 }
 
 std::string formatSolution(const RibbedSolution& s) {
-    return platform::formatC(fmt::kRibbedLine1, cut(s.sectionCode, 20).c_str(), s.section, s.beltPrice,
-                             cut(s.pulley1Designation, 17).c_str(), s.pulley1Price, cut(s.bush1Code, 5).c_str(),
-                             s.bush1Price, cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
-                             cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, s.ribbedValue1, s.ribbedValue2) +
+    return formatLine(fmt::kRibbedLine1, {cut(s.sectionCode, 20).c_str(), s.section, s.beltPrice,
+                                          cut(s.pulley1Designation, 17).c_str(), s.pulley1Price,
+                                          cut(s.bush1Code, 5).c_str(), s.bush1Price,
+                                          cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
+                                          cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, s.ribbedValue1,
+                                          s.ribbedValue2}) +
            beltDriveLines23(s, fmt::kRibbedLine2, fmt::kRibbedLine3);
 }
 
 std::string formatSolution(const TimingSolution& s) {
-    return platform::formatC(fmt::kTimingLine1, cut(s.sectionDesignation, 20).c_str(), s.profile, s.group,
-                             s.beltPrice, cut(s.pulley1Designation, 15).c_str(), s.pulley1Price,
-                             cut(s.bush1Code, 5).c_str(), s.bush1Price, cut(s.pulley2Designation, 15).c_str(),
-                             s.pulley2Price, cut(s.bush2Code, 6).c_str(), s.bush2Price, s.SORTI,
-                             cut(s.firstText, 9).c_str(), cut(s.secondText, 19).c_str()) +
-           platform::formatC(fmt::kTimingLine2, s.t, s.bst, s.lwth, s.lwst, s.zr, s.v, s.z1, s.z2, s.dw1, s.dw2, s.ze1,
-                             s.ze2, s.MU1, s.MU2, s.neff1, s.neff2, s.st1, s.st2, s.bkr1, s.bkr2,
-                             cut(s.text1, 6).c_str(), cut(s.text2, 6).c_str(), cut(s.wst1, 4).c_str(),
-                             cut(s.wst2, 4).c_str()) +
-           platform::formatC(fmt::kTimingLine3, s.flanges1, s.flanges2, s.wks1, s.wks2, s.PU, s.c2v, s.ieff, s.anom,
-                             s.x, s.y, s.sn3, s.sa, s.T, s.f, s.ev, s.Fv, s.mr, s.w1tab, s.w2tab, s.w1val, s.w2val,
-                             s.bore1Min, s.bore2Min, s.bore1Max, s.bore2Max);
+    return formatLine(fmt::kTimingLine1, {cut(s.sectionDesignation, 20).c_str(), s.profile, s.group, s.beltPrice,
+                                          cut(s.pulley1Designation, 15).c_str(), s.pulley1Price,
+                                          cut(s.bush1Code, 5).c_str(), s.bush1Price,
+                                          cut(s.pulley2Designation, 15).c_str(), s.pulley2Price,
+                                          cut(s.bush2Code, 6).c_str(), s.bush2Price, s.SORTI,
+                                          cut(s.firstText, 9).c_str(), cut(s.secondText, 19).c_str()}) +
+           formatLine(fmt::kTimingLine2, {s.t, s.bst, s.lwth, s.lwst, s.zr, s.v, s.z1, s.z2, s.dw1, s.dw2, s.ze1,
+                                          s.ze2, s.MU1, s.MU2, s.neff1, s.neff2, s.st1, s.st2, s.bkr1, s.bkr2,
+                                          cut(s.text1, 6).c_str(), cut(s.text2, 6).c_str(), cut(s.wst1, 4).c_str(),
+                                          cut(s.wst2, 4).c_str()}) +
+           formatLine(fmt::kTimingLine3, {s.flanges1, s.flanges2, s.wks1, s.wks2, s.PU, s.c2v, s.ieff, s.anom, s.x,
+                                          s.y, s.sn3, s.sa, s.T, s.f, s.ev, s.Fv, s.mr, s.w1tab, s.w2tab, s.w1val,
+                                          s.w2val, s.bore1Min, s.bore2Min, s.bore1Max, s.bore2Max});
 }
 
 bool hasFiniteValues(const VBeltSolution& s) { return beltDriveFinite(s); }
@@ -168,16 +170,42 @@ bool hasFiniteValues(const TimingSolution& s) {
                       s.bore2Min, s.bore1Max, s.bore2Max});
 }
 
-int AppendSolution(const VBeltSolution& s, const std::filesystem::path& file) {
+int SolutionsFile::append(std::string_view text) {
+    if (!file_.isOpen() && !file_.open(path_, platform::TextModeFile::Mode::Append))
+        return 1;
+    file_.write(text);
+    if (file_.flush())
+        return 0;
+    // A lost write leaves the file in doubt: the next solution opens it afresh.
+    file_.close();
+    return 1;
+}
+
+int AppendSolution(const VBeltSolution& s, SolutionsFile& file) {
     return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendRibbedSolution(const RibbedSolution& s, SolutionsFile& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendTimingSolution(const TimingSolution& s, SolutionsFile& file) {
+    return append(formatSolution(s), hasFiniteValues(s), file);
+}
+
+int AppendSolution(const VBeltSolution& s, const std::filesystem::path& file) {
+    SolutionsFile once(file);
+    return AppendSolution(s, once);
 }
 
 int AppendRibbedSolution(const RibbedSolution& s, const std::filesystem::path& file) {
-    return append(formatSolution(s), hasFiniteValues(s), file);
+    SolutionsFile once(file);
+    return AppendRibbedSolution(s, once);
 }
 
 int AppendTimingSolution(const TimingSolution& s, const std::filesystem::path& file) {
-    return append(formatSolution(s), hasFiniteValues(s), file);
+    SolutionsFile once(file);
+    return AppendTimingSolution(s, once);
 }
 
 platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file) {

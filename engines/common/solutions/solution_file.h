@@ -3,6 +3,7 @@
 
 #include "engines/common/solutions/solution_records.h"
 #include "platform/base/result.h"
+#include "platform/base/text_mode_file.h"
 
 #include <filesystem>
 #include <string>
@@ -20,9 +21,27 @@ bool hasFiniteValues(const VBeltSolution& solution);
 bool hasFiniteValues(const RibbedSolution& solution);
 bool hasFiniteValues(const TimingSolution& solution);
 
-// Append the three lines of one solution to the file (opened and closed for each solution, line ends
-// CR LF). Result 0 when written, 1 when the file cannot be opened or the solution holds a value that is
-// not finite (nothing is written then).
+// The solutions file of one design pass: opened for appending at the first solution and kept open while
+// the object lives, so that a pass does not open the file once per solution. A path converts to it.
+class SolutionsFile {
+public:
+    SolutionsFile(std::filesystem::path path) : path_(std::move(path)) {}
+    const std::filesystem::path& path() const { return path_; }
+    // Appends the text (each "\n" as CR LF) and hands it to the system. 0 when written; 1 when the file
+    // cannot be opened (tried again at the next call) or the write failed.
+    int append(std::string_view text);
+
+private:
+    std::filesystem::path path_;
+    platform::TextModeFile file_;
+};
+
+// Append the three lines of one solution to the file (line ends CR LF). Result 0 when written, 1 when the
+// file cannot be opened or written or the solution holds a value that is not finite (nothing is written
+// then). The path forms open and close the file for the one solution.
+int AppendSolution(const VBeltSolution& solution, SolutionsFile& file);
+int AppendRibbedSolution(const RibbedSolution& solution, SolutionsFile& file);
+int AppendTimingSolution(const TimingSolution& solution, SolutionsFile& file);
 int AppendSolution(const VBeltSolution& solution, const std::filesystem::path& file);
 int AppendRibbedSolution(const RibbedSolution& solution, const std::filesystem::path& file);
 int AppendTimingSolution(const TimingSolution& solution, const std::filesystem::path& file);

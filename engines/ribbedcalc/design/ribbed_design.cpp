@@ -17,9 +17,10 @@ int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionC
                             const DesignContext& context) {
     const RibbedDesignFlags flags{context.svmax != 0, context.sc2 != 0};
     const double designPower = inputs.serviceFactor * inputs.power;
+    PriceFileCache priceFiles;
     const RibbedDesignTarget target{
         &context, platform::resolveForWrite(engineProfile(EngineKind::Ribbed).solutionsFile, context.programDirectory),
-        flags};
+        flags, &priceFiles};
     for (int profile = 0; profile < kRibbedProfiles; ++profile) {
         if (inputs.profileFlags[static_cast<size_t>(profile)] == 0)
             continue;

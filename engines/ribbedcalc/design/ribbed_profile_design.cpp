@@ -16,6 +16,7 @@
 #include "platform/base/numbers.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <optional>
 
 namespace engines {
@@ -58,7 +59,8 @@ public:
     ProfileDesign(int profile, std::string_view code, RibbedInputs& in, double designPowerW,
                   const RibbedDesignTarget& target)
         : profile_(profile), code_(code), in_(in), designPower_(designPowerW), target_(target),
-          context_(*target.context), priceFiles_{context_.programDirectory, context_.protocol, context_.messages},
+          context_(*target.context),
+          priceFiles_{context_.programDirectory, context_.protocol, context_.messages, target.priceFiles},
           driven_(in.keilf ? DrivenPulley::Flat : DrivenPulley::Grooved),
           profileData_(*ribbedProfile(profile)) {}
 
@@ -73,9 +75,14 @@ private:
 
     // A debug note: into debug.log with a line break and, unless `Box::None`, into a message box.
     enum class Box { Show, None };
-    void debugNote(const std::string& text, Box box = Box::Show) const {
+    // The printf text is formatted only in debug mode.
+    void debugNote(Box box, const char* format, ...) const __attribute__((format(printf, 3, 4))) {
         if (!context_.debug)
             return;
+        va_list args;
+        va_start(args, format);
+        const std::string text = platform::vformatC(format, args);
+        va_end(args);
         if (context_.debugLog) {
             context_.debugLog->write(text);
             context_.debugLog->write("\n");
@@ -113,7 +120,7 @@ private:
 bool isFlat(DrivenPulley driven) { return driven == DrivenPulley::Flat; }
 
 int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
-    debugNote(platform::formatC("Auslegen Profil: %s (%d) ", codeText().c_str(), profile_));
+    debugNote(Box::Show, "Auslegen Profil: %s (%d) ", codeText().c_str(), profile_);
     if (context_.protocol) {
         const std::string heading = context_.messages ? context_.messages->text(kMessageDesignOf) : std::string();
         context_.protocol->print("\n\n%s %s\n", heading.c_str(), codeText().c_str());
@@ -125,8 +132,8 @@ int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
                     std::string("Fehler"));
         return 1;
     }
-    debugNote(platform::formatC("Profil: %s Typ Scheibe: %d  Anz.Scheiben %d Anz.Riemen: %d ", codeText().c_str(),
-                                in_.bushKind, static_cast<int>(pulleys_.size()), static_cast<int>(belts_.size())));
+    debugNote(Box::Show, "Profil: %s Typ Scheibe: %d  Anz.Scheiben %d Anz.Riemen: %d ", codeText().c_str(),
+              in_.bushKind, static_cast<int>(pulleys_.size()), static_cast<int>(belts_.size()));
     d1_ = in_.pulley1DiameterMode == kLimitFixed ? in_.pulley1Diameter : 0.0;
     for (size_t k = 0; k < pulleys_.size(); ++k) {
         if (in_.pulley1DiameterMode == kLimitFixed && k > 0)
@@ -181,7 +188,7 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
 
     dw1_ = EffectiveDiameter(profile_, d1);
     dw2_ = EffectiveDiameter(profile_, d2_);
-    debugNote(platform::formatC("Bezug: %4.1lf/%4.1lf    Wirk: %4.1lf/%4.1lf ", d1, d2_, dw1_, dw2_));
+    debugNote(Box::Show, "Bezug: %4.1lf/%4.1lf    Wirk: %4.1lf/%4.1lf ", d1, d2_, dw1_, dw2_);
 
     ia_ = isFlat(driven_) ? (dw2_ + profileData_.flatPulleyAllowanceMm) / dw1_ : dw2_ / dw1_;
     if (!(pulley1Given && pulley2Given)) {
@@ -192,8 +199,8 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
         if (ia_ < low || ia_ > high)
             return reject(kRatio);
     }
-    debugNote(platform::formatC("vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf",
-                                d1, d2_, in_.speed1, in_.speed1 / ia_));
+    debugNote(Box::Show, "vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf",
+              d1, d2_, in_.speed1, in_.speed1 / ia_);
     lastPair_ = std::make_pair(d1, d2_);
 
     RibbedSolution s;
@@ -220,7 +227,7 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
         const std::string label = context_.messages ? context_.messages->text(kMessageSolution) : std::string();
         context_.protocol->print("%s:  d1:%3.0lfmm  d2:%3.0lfmm   l:%5.0lfmm\n", label.c_str(), d1, d2_, length_);
     }
-    debugNote(platform::formatC("%d. Loesung: Profil: %d AnzRiemen: %d", solutions + 1, profile_, z_));
+    debugNote(Box::Show, "%d. Loesung: Profil: %d AnzRiemen: %d", solutions + 1, profile_, z_);
     // A solutions file that cannot be written loses the drive: it is not counted.
     if (AppendRibbedSolution(s, target_.solutionsFile) != 0)
         return skip();
@@ -237,7 +244,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     }
     const double lth = RibbedBeltLength(d1, d2, a, driven_, profile_);
     s.theoreticalLength = lth;
-    debugNote(platform::formatC("theor. Riemenl\xE4nge  %5.1lf ", lth), Box::None);
+    debugNote(Box::None, "theor. Riemenl\xE4nge  %5.1lf ", lth);
 
     if (in_.beltLengthMode == kLimitFixed) {
         length_ = in_.beltLength;
@@ -262,7 +269,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     s.y = xy.y;
     if (a_ < in_.centreDistanceMin || a_ > in_.centreDistanceMax)
         return reject(kGeometry);
-    debugNote(platform::formatC("Geometrie OK: d %3.0lf-%3.0lf Riemen-L\xE4nge: %4.0lf  a: %4.1lf", d1, d2, length_, a_));
+    debugNote(Box::Show, "Geometrie OK: d %3.0lf-%3.0lf Riemen-L\xE4nge: %4.0lf  a: %4.1lf", d1, d2, length_, a_);
 
     const std::optional<double> c1 =
         ArcFactor(d1, d2, a_, isFlat(driven_) ? DriveShape::VFlat : DriveShape::VGrooved);
@@ -283,12 +290,12 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     const bool ratedAtEffective = profileData_.ratingDiameter == RatingDiameter::Effective;
     std::optional<double> pn;
     if (d1 <= d2) {
-        debugNote(platform::formatC("Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_, in_.speed1,
-                                    d1, ia_));
+        debugNote(Box::Show, "Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_, in_.speed1,
+                  d1, ia_);
         pn = RibbedNominalPower(in_.laufz, profile_, in_.speed1, ratedAtEffective ? dw1_ : d1, ia_);
     } else {
-        debugNote(platform::formatC("D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_,
-                                    in_.speed1 / ia_, d2, 1.0 / ia_));
+        debugNote(Box::Show, "D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_,
+                  in_.speed1 / ia_, d2, 1.0 / ia_);
         pn = RibbedNominalPower(in_.laufz, profile_, in_.speed1 / ia_, ratedAtEffective ? dw2_ : d2, 1.0 / ia_);
     }
     // A rib that carries no power at this speed: refused with the belt speed.
@@ -307,8 +314,8 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
         (in_.beltCountMode == kLimitMaximum && ribs > in_.beltCount))
         return reject(kRibCount);
     z_ = static_cast<int>(ribs);
-    debugNote(platform::formatC("Anzahl Riemen berechnet: %3.1lf  gerundet %3.1lf gewaehlt: %d  (Pb: %4.1lf)", zr,
-                                RoundUpCount(zr), z_, pd_));
+    debugNote(Box::Show, "Anzahl Riemen berechnet: %3.1lf  gerundet %3.1lf gewaehlt: %d  (Pb: %4.1lf)", zr,
+              RoundUpCount(zr), z_, pd_);
     return drive();
 }
 
@@ -322,7 +329,7 @@ Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
         const int missing2 = ChooseRibbedPulley(priceFiles_, pulleys_, in_.bushKind, d2, z_, MoreRibs::NotAllowed,
                                                 p2, context_.debug ? context_.debugLog : nullptr);
         if (missing1 || missing2) {
-            debugNote(platform::formatC("KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z_));
+            debugNote(Box::Show, "KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z_);
             if (in_.standardPulleysOnly)
                 return reject(kRibCount);
         }

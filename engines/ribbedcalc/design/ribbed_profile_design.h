@@ -3,7 +3,9 @@
 
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/inputs.h"
+#include "engines/common/pricefiles/price_file_cache.h"
 #include "engines/common/shell/protocol.h"
+#include "engines/common/solutions/solution_file.h"
 
 #include <filesystem>
 #include <string_view>
@@ -27,8 +29,9 @@ struct RibbedDesignFlags {
 // Where a profile design writes its drives, and the flags it follows.
 struct RibbedDesignTarget {
     const DesignContext* context = nullptr;
-    std::filesystem::path solutionsFile; // RESULTAT/RESRIPP.DAT
+    mutable SolutionsFile solutionsFile; // RESULTAT/RESRIPP.DAT, open while the pass runs
     RibbedDesignFlags flags;
+    PriceFileCache* priceFiles = nullptr; // the pass's price files in memory; read per profile when nullptr
 };
 
 // `DesignRibbedProfile`: tries the catalogue pulleys of the profile as driving pulleys, appends each

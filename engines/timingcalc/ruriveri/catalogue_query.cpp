@@ -5,11 +5,57 @@
 
 #include <sqlext.h>
 
+#include <cstring>
+
 namespace engines {
 
 namespace {
+
 constexpr double kWidthTolerance = 0.01;
+
+CatalogueQueryMemo* currentMemo = nullptr;
+
+// Size of a value that CatalogueRow reads; 0 for a type it does not read.
+size_t storedSize(const RowValue& v) {
+    switch (v.sqlType) {
+    case SQL_INTEGER:
+        return sizeof(int32_t);
+    case SQL_SMALLINT:
+        return sizeof(int16_t);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return sizeof(double);
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+        return std::strlen(static_cast<const char*>(v.value)) + 1;
+    default:
+        return 0;
+    }
 }
+
+// A copy of a row that outlives the query; false for a row with a column the library does not bind.
+bool storeRow(const RowValue* row, int count, CatalogueQueryMemo::StoredRow& stored) {
+    stored.bytes.reserve(static_cast<size_t>(count));
+    stored.values.assign(row, row + count);
+    for (int i = 0; i < count; ++i) {
+        const RowValue& v = row[i];
+        if (!v.value)
+            return false;
+        stored.bytes.emplace_back(static_cast<const char*>(v.value), storedSize(v));
+    }
+    for (size_t i = 0; i < stored.values.size(); ++i)
+        stored.values[i].value = stored.bytes[i].empty() ? nullptr : stored.bytes[i].data();
+    return true;
+}
+
+} // namespace
+
+CatalogueQueryMemo::CatalogueQueryMemo() : previous_(currentMemo) { currentMemo = this; }
+
+CatalogueQueryMemo::~CatalogueQueryMemo() { currentMemo = previous_; }
+
+CatalogueQueryMemo* CatalogueQueryMemo::current() { return currentMemo; }
 
 const RowValue* CatalogueRow::valueAt(int position) const {
     if (position < 1 || position > count_)
@@ -65,17 +111,54 @@ std::string CatalogueRow::text(int position) const {
 }
 
 bool ForEachCatalogueRow(const std::string& sql, const std::function<void(const CatalogueRow&)>& onRow) {
+    CatalogueQueryMemo* memo = CatalogueQueryMemo::current();
+    if (memo) {
+        if (const auto known = memo->queries.find(sql); known != memo->queries.end()) {
+            for (const CatalogueQueryMemo::StoredRow& row : known->second)
+                onRow(CatalogueRow(row.values.data(), static_cast<int>(row.values.size())));
+            return true;
+        }
+    }
     ++catalogueQueryCounts().queries;
+    std::vector<CatalogueQueryMemo::StoredRow> stored;
+    bool keep = memo != nullptr;
     for (bool first = true;; first = false) {
         RowValue* row = nullptr;
         int count = 0;
         if (Get_ODBC_Zeile(&row, &count, sql.c_str()) != 1)
             return !first;
-        if (count <= 0 || !row)
+        if (count <= 0 || !row) {
+            if (keep)
+                memo->queries.emplace(sql, std::move(stored));
             return true;
+        }
         ++catalogueQueryCounts().rows;
+        if (keep)
+            keep = storeRow(row, count, stored.emplace_back());
         onRow(CatalogueRow(row, count));
     }
+}
+
+bool CatalogueColumnNames(const std::string& table, std::vector<std::string>& names) {
+    CatalogueQueryMemo* memo = CatalogueQueryMemo::current();
+    if (memo) {
+        if (const auto known = memo->columns.find(table); known != memo->columns.end()) {
+            names = known->second;
+            return true;
+        }
+    }
+    ColumnDesc* columns = nullptr;
+    int count = 0;
+    ++catalogueQueryCounts().queries;
+    if (Get_ODBC_Spalten(&columns, &count, table.c_str()) != 1)
+        return false;
+    names.clear();
+    for (int i = 0; i < count; ++i)
+        names.emplace_back(columns[i].name);
+    Free_ODBC_Spalten(table.c_str());
+    if (memo)
+        memo->columns.emplace(table, names);
+    return true;
 }
 
 CatalogueQueryCounts& catalogueQueryCounts() {

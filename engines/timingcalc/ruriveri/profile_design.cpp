@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 
 namespace engines {
 
@@ -91,12 +92,14 @@ struct ProfileRun {
     WidthState widths;
     int stage = 0;
     CatalogueOptions catalogue;
-    std::filesystem::path solutionsFile;
+    SolutionsFile solutionsFile{std::filesystem::path()};
 
     void debugBox(const std::string& text, const common::Caption& caption = std::nullopt) const {
         if (context.debug)
             common::showMessage(text, caption);
     }
+    // debugBox of a printf text, formatted only in debug mode.
+    void showDebugBox(const common::Caption& caption, const char* format, ...) const __attribute__((format(printf, 3, 4)));
     void count(int index) { ++counts[index]; }
 
     bool designPair(int z1, int z2);
@@ -107,6 +110,16 @@ struct ProfileRun {
                                 const FlangeCounts& flanges, const Allowances& allowances) const;
     bool internalEntry(int smallTeeth, double smallSpeed, double& power, double& width);
 };
+
+void ProfileRun::showDebugBox(const common::Caption& caption, const char* format, ...) const {
+    if (!context.debug)
+        return;
+    va_list args;
+    va_start(args, format);
+    const std::string text = platform::vformatC(format, args);
+    va_end(args);
+    common::showMessage(text, caption);
+}
 
 bool ProfileRun::internalEntry(int smallTeeth, double smallSpeed, double& power, double& width) {
     const bool applies = context.firstProcessingMode && inputs.pulley1DiameterMode == 3 &&
@@ -149,9 +162,10 @@ bool ProfileRun::geometry(Drive& d) {
     d.n2 = d.n1 / d.ieff;
     d.dw1 = in.pulley1DiameterMode == 3 ? dw1Given : d.z1 * pitch / kTimingPi;
     d.dw2 = in.pulley2DiameterMode == 3 ? dw2Given : d.z2 * pitch / kTimingPi;
-    debugBox(platform::formatC("vorlaeufig passende Scheibenkombination:\nZ1= %d \n Z2= %d\ndN1=%6.2f \ndN2=%6.2f "
-                               "\ndw1=%f \ndw2=%f\nTeilung=%f",
-                               d.z1, d.z2, d.n1, d.n2, d.dw1, d.dw2, pitch));
+    showDebugBox(std::nullopt,
+                 "vorlaeufig passende Scheibenkombination:\nZ1= %d \n Z2= %d\ndN1=%6.2f \ndN2=%6.2f "
+                 "\ndw1=%f \ndw2=%f\nTeilung=%f",
+                 d.z1, d.z2, d.n1, d.n2, d.dw1, d.dw2, pitch);
     const bool firstSmaller = d.z1 <= d.z2;
     d.dS = firstSmaller ? d.dw1 : d.dw2;
     d.dL = firstSmaller ? d.dw2 : d.dw1;
@@ -160,7 +174,7 @@ bool ProfileRun::geometry(Drive& d) {
 
     if (givenCentreDistance == 0) {
         in.centreDistance = 1.5 * (d.dS + d.dL) - 15;
-        debugBox(platform::formatC("Achsabstand durch N\xe4herung gesetzt:dA= %f", in.centreDistance));
+        showDebugBox(std::nullopt, "Achsabstand durch N\xe4herung gesetzt:dA= %f", in.centreDistance);
     }
     const double a = in.centreDistance;
 
@@ -188,7 +202,7 @@ bool ProfileRun::geometry(Drive& d) {
             std::string("Theoret.Riemenl\xe4nge"));
         if (in.standardLengthsOnly) {
             d.zb = NearestStandardBeltTeeth(code, family, teeth, catalogue);
-            debugBox(platform::formatC("Katalog-Riemen  L\xe4nge: %5.0f Z\xe4hnezahl: %d", d.zb * pitch, d.zb));
+            showDebugBox(std::nullopt, "Katalog-Riemen  L\xe4nge: %5.0f Z\xe4hnezahl: %d", d.zb * pitch, d.zb);
         } else {
             d.zb = static_cast<int>(teeth);
         }
@@ -205,8 +219,8 @@ bool ProfileRun::geometry(Drive& d) {
     }
     const double amin = a - a * in.centreDistanceToleranceMinus / 100;
     const double amax = a + a * in.centreDistanceTolerancePlus / 100;
-    debugBox(platform::formatC("K=%f\nAchsabstand enom=%f\namin=%f\namax=%f", K, d.ab, amin, amax),
-             std::string("Achsabstand berechnet"));
+    showDebugBox(std::string("Achsabstand berechnet"), "K=%f\nAchsabstand enom=%f\namin=%f\namax=%f", K, d.ab, amin,
+                 amax);
     if (givenCentreDistance != 0 && exact) {
         if (d.ab < amin) {
             count(kCentreBelowTolerance);
@@ -229,9 +243,8 @@ bool ProfileRun::geometry(Drive& d) {
         d.ze1 = static_cast<int>(std::floor(d.z1 / 6.0 * (3 - (d.dw2 - d.dw1) / d.ab)));
         d.ze2 = static_cast<int>(std::floor(d.z2 / 6.0 * (3 - (d.dw1 - d.dw2) / d.ab)));
     }
-    debugBox(platform::formatC("Eingriffsz\xe4hnenzahlen Ze1=%d\nZe2=%d\nZ\xe4hnezahlen Scheiben Z1=%d\nZ2=%d", d.ze1,
-                               d.ze2, d.z1, d.z2),
-             std::string("Test"));
+    showDebugBox(std::string("Test"), "Eingriffsz\xe4hnenzahlen Ze1=%d\nZe2=%d\nZ\xe4hnezahlen Scheiben Z1=%d\nZ2=%d",
+                 d.ze1, d.ze2, d.z1, d.z2);
     if (d.ze1 < 2) {
         count(kTooFewTeethInMesh);
         return false;
@@ -239,7 +252,7 @@ bool ProfileRun::geometry(Drive& d) {
     d.zek = std::min(d.ze1, d.ze2);
     if (family <= 2)
         d.zek = std::min(d.zek, 12);
-    debugBox(platform::formatC("Ze1=%d\nZe2=%d\nZek=%d", d.ze1, d.ze2, d.zek), std::string("Eingriffsz\xe4hnezahl"));
+    showDebugBox(std::string("Eingriffsz\xe4hnezahl"), "Ze1=%d\nZe2=%d\nZek=%d", d.ze1, d.ze2, d.zek);
     return true;
 }
 
@@ -270,15 +283,14 @@ bool ProfileRun::rateAndLoad(Drive& d) {
     }
     d.width = rating.width;
     d.ratedPowerKw = rating.ratedPowerKw;
-    debugBox(platform::formatC("Katalog-Breite. %4.1fmm", d.width));
+    showDebugBox(std::nullopt, "Katalog-Breite. %4.1fmm", d.width);
     if (d.ratedPowerKw == 0) {
         count(kNoRating);
         return false;
     }
     d.c2v = family <= 2 ? d.c2eff * d.width / rating.computedWidth : d.ratedPowerKw * 1000 / in.power;
-    debugBox(platform::formatC("C2=%f dPRealisiert=%f dPb=%f\ndC2v=%f\ndPMax=%f", d.c2eff, d.ratedPowerKw * 1000,
-                               designPower, d.c2v, d.ratedPowerKw * 1000),
-             std::string());
+    showDebugBox(std::string(), "C2=%f dPRealisiert=%f dPb=%f\ndC2v=%f\ndPMax=%f", d.c2eff, d.ratedPowerKw * 1000,
+                 designPower, d.c2v, d.ratedPowerKw * 1000);
     if (!(d.c2eff - in.c2ToleranceMinus <= d.c2v && d.c2v <= d.c2eff + in.c2TolerancePlus)) {
         debugBox(
             platform::formatC("C2: %f < %f < %f", d.c2eff - in.c2ToleranceMinus, d.c2v, d.c2eff + in.c2TolerancePlus),
@@ -291,10 +303,10 @@ bool ProfileRun::rateAndLoad(Drive& d) {
     d.M1 = d.ratedPowerKw * 1000 / (6.2831854 * d.n1 / 60);
     d.M2 = d.M1 * d.ieff;
     d.F = in.power / d.v;
-    debugBox(platform::formatC("PMax=%f\nn1=%f  n2=%f\nM1=%f  M2=%f ", d.ratedPowerKw, d.n1, in.speed2, d.M1, d.M2),
-             std::string("MOMENTE ermitteln"));
-    debugBox(platform::formatC("dA=%f\ndDw2=%f\ndDw1=%f", roundToStep(d.ab, 0.01), d.dw2, d.dw1),
-             std::string("Berechnung Truml\xe4nge"));
+    showDebugBox(std::string("MOMENTE ermitteln"), "PMax=%f\nn1=%f  n2=%f\nM1=%f  M2=%f ", d.ratedPowerKw, d.n1,
+                 in.speed2, d.M1, d.M2);
+    showDebugBox(std::string("Berechnung Truml\xe4nge"), "dA=%f\ndDw2=%f\ndDw1=%f", roundToStep(d.ab, 0.01), d.dw2,
+                 d.dw1);
     d.span = std::fabs(d.ieff - 1) < 1e-5 ? d.ab : std::sqrt(d.ab * d.ab - std::pow((d.dw2 - d.dw1) / 2, 2));
     d.Sa = 1.1 * d.F;
     if (!CheckLimit(d.Sa, in.shaftLoadMode, in.shaftLoadLimit)) {
@@ -309,10 +321,10 @@ bool ProfileRun::rateAndLoad(Drive& d) {
     d.T = d.Sa / 2;
     // A profile without a mass value has no span frequency (rather than an infinite one).
     d.frequency = m > 0 ? 0.5 / (d.span / 1000) * std::sqrt(d.T / (m * d.width / 10)) : 0;
-    debugBox(platform::formatC("dA=%f\ndSa=%f\ndSn3=%f\ndTrumlaenge=%f\ndEv=%f\ndFv=%f\ndT=%f\n\ndFreq=%f\n"
-                               "Riemengewicht=%f",
-                               d.ab, d.Sa, d.F, d.span, d.deflection, d.testForce, d.T, d.frequency, d.weight),
-             std::string("Ende der Berechnung"));
+    showDebugBox(std::string("Ende der Berechnung"),
+                 "dA=%f\ndSa=%f\ndSn3=%f\ndTrumlaenge=%f\ndEv=%f\ndFv=%f\ndT=%f\n\ndFreq=%f\n"
+                 "Riemengewicht=%f",
+                 d.ab, d.Sa, d.F, d.span, d.deflection, d.testForce, d.T, d.frequency, d.weight);
     debugBox("Jetzt Werte f\xfcr Scheiben und Riemen aus Datenbank lesen", std::string("Info"));
     return true;
 }
@@ -443,19 +455,18 @@ bool ProfileRun::designPair(int z1, int z2) {
         return false;
     }
     const Allowances allowances = MinimumAllowances(flanges.count1 + flanges.count2, code, d.ab);
-    debugBox(platform::formatC(" Mindestverst.  x:%4.2f  y:%4.2f   (dw1=%6.2f)", allowances.x, allowances.y, d.dw1),
-             std::string("Mindestverstellwege"));
-    debugBox(platform::formatC("Geometrie OK: z %d -%d Riemenl\xe4nge: %4.0f  a: %4.1f", z1, z2, d.Lw, d.ab),
-             std::string("Loesung ist GEOMETRISCH in Ordnung!"));
+    showDebugBox(std::string("Mindestverstellwege"), " Mindestverst.  x:%4.2f  y:%4.2f   (dw1=%6.2f)", allowances.x,
+                 allowances.y, d.dw1);
+    showDebugBox(std::string("Loesung ist GEOMETRISCH in Ordnung!"),
+                 "Geometrie OK: z %d -%d Riemenl\xe4nge: %4.0f  a: %4.1f", z1, z2, d.Lw, d.ab);
     const TimingSolution solution = makeSolution(d, p1, p2, belt, flanges, allowances);
-    debugBox(platform::formatC("Ausfuehr1=%d AnzBord1=%d\nAusfuehr2=%d AnzBord2=%d", p1.kind, flanges.count1, p2.kind,
-                               flanges.count2),
-             std::string("Anzahl Bordscheiben"));
-    debugBox(platform::formatC("Riemen wird als L\xf6sung gespeichert! Riemen: |%s| %5.2f  Scheibe1: |%s| %5.2f  "
-                               "Scheibe2: |%s| %5.2f",
-                               displayName.c_str(), belt.price, p1.designation.c_str(), p1.price,
-                               p2.designation.c_str(), p2.price));
-    debugBox(platform::formatC("%d. L\xf6sung: Profil: %d Gruppe: %d ", solutions + 1, code, family));
+    showDebugBox(std::string("Anzahl Bordscheiben"), "Ausfuehr1=%d AnzBord1=%d\nAusfuehr2=%d AnzBord2=%d", p1.kind,
+                 flanges.count1, p2.kind, flanges.count2);
+    showDebugBox(std::nullopt,
+                 "Riemen wird als L\xf6sung gespeichert! Riemen: |%s| %5.2f  Scheibe1: |%s| %5.2f  "
+                 "Scheibe2: |%s| %5.2f",
+                 displayName.c_str(), belt.price, p1.designation.c_str(), p1.price, p2.designation.c_str(), p2.price);
+    showDebugBox(std::nullopt, "%d. L\xf6sung: Profil: %d Gruppe: %d ", solutions + 1, code, family);
     // A solution the file refuses (a value that is not finite, an unwritable file) is not counted.
     if (AppendTimingSolution(solution, solutionsFile) != 0)
         return false;

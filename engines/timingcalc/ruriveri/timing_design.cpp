@@ -2,6 +2,7 @@
 #include "engines/timingcalc/ruriveri/timing_design.h"
 
 #include "common/message_sink.h"
+#include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/profile_design.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "platform/base/numbers.h"
@@ -30,6 +31,8 @@ int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionC
                       double& nominalPowerEntered, double& beltWidthEntered, const DesignContext& context) {
     nominalPowerEntered = 0;
     beltWidthEntered = 0;
+    // Rating tables and catalogue parts are asked of the catalogue once per pass.
+    const CatalogueQueryMemo memo;
     const double pb = inputs.power * inputs.serviceFactor;
     debugBox(context, platform::formatC("dPb = %f", pb), std::string("Berechnungsleistung"));
     const double limitFactor = context.firstProcessingMode ? 1.5 : 1.0;

@@ -9,6 +9,7 @@
 #include "platform/base/numbers.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,6 +21,17 @@ namespace {
 void debugBox(bool debug, const std::string& text, const common::Caption& caption = std::nullopt) {
     if (debug)
         common::showMessage(text, caption);
+}
+
+// debugBox of a printf text, formatted only in debug mode.
+__attribute__((format(printf, 3, 4))) void showDebugBox(bool debug, const common::Caption& caption, const char* format, ...) {
+    if (!debug)
+        return;
+    va_list args;
+    va_start(args, format);
+    const std::string text = platform::vformatC(format, args);
+    va_end(args);
+    common::showMessage(text, caption);
 }
 
 // The rows below and above a speed, as the power tables are walked: the last row at or below n, and the
@@ -89,16 +101,12 @@ struct TeethColumns {
     bool exact = false;
 };
 
-std::optional<TeethColumns> findTeethColumns(const std::string& table, int z) {
-    ColumnDesc* columns = nullptr;
-    int count = 0;
-    ++catalogueQueryCounts().queries;
-    if (Get_ODBC_Spalten(&columns, &count, table.c_str()) != 1)
-        return std::nullopt;
+// The power columns for z among a table's column names (from position 3 on).
+std::optional<TeethColumns> teethColumns(const std::vector<std::string>& names, int z) {
     std::optional<TeethColumns> result;
     int previousTeeth = 0;
-    for (int position = 3; position <= count; ++position) {
-        const auto teeth = columnTeeth(columns[position - 1].name);
+    for (int position = 3; position <= static_cast<int>(names.size()); ++position) {
+        const auto teeth = columnTeeth(names[static_cast<size_t>(position - 1)].c_str());
         if (!teeth)
             break;
         if (*teeth == z) {
@@ -112,7 +120,6 @@ std::optional<TeethColumns> findTeethColumns(const std::string& table, int z) {
         }
         previousTeeth = *teeth;
     }
-    Free_ODBC_Spalten(table.c_str());
     return result;
 }
 
@@ -155,21 +162,38 @@ std::optional<double> LeistungCHLOROLesen(int code, double width, double n, int 
     std::string table;
     if (PowerTableName(code, width, table) != 1)
         return std::nullopt;
-    const auto columns = findTeethColumns(table, z);
-    if (!columns)
-        return std::nullopt;
     struct Powers {
         double atLower = 0; // power(t), interval only
         double atTaken = 0; // power(u)
     };
     SpeedBracket<Powers> bracket;
+    // The columns come with the rows; a table without rows is described by the link library.
+    std::optional<TeethColumns> columns;
+    bool described = false;
     ForEachCatalogueRow("SELECT * FROM \"" + table + "\" ORDER BY 2", [&](const CatalogueRow& row) {
+        if (!described) {
+            std::vector<std::string> names;
+            for (int position = 1; position <= row.columnCount(); ++position)
+                names.push_back(row.name(position));
+            columns = teethColumns(names, z);
+            described = true;
+        }
+        if (!columns)
+            return;
         const auto speed = row.number(2);
         const auto taken = row.number(columns->taken);
         const auto lower = columns->exact ? std::optional<double>(0) : row.number(columns->taken - 1);
         if (speed && taken && lower)
             bracket.take(*speed, Powers{*lower, *taken}, n);
     });
+    if (!described) {
+        std::vector<std::string> names;
+        if (!CatalogueColumnNames(table, names))
+            return std::nullopt;
+        columns = teethColumns(names, z);
+    }
+    if (!columns)
+        return std::nullopt;
     if (!bracket.found || bracket.upperSpeed <= 1e-5)
         return std::nullopt;
     auto inTeeth = [&](const Powers& p) {
@@ -302,15 +326,12 @@ Rating ratePolyurethane(const RatingRequest& q, WidthState& state, const Interna
     for (;;) {
         Rating r;
         r.computedWidth = q.designPower * 10 / (*specific * c3 * q.smallTeeth * q.teethInMesh);
-        debugBox(q.debug,
-                 platform::formatC("dPb=%f\nAnzRiemen=%d\ndPSpez=%f\ndC3=%f\niZk=%d\niZek=%d\ndBCalc=%f", q.designPower,
-                                   0, *specific, c3, q.smallTeeth, q.teethInMesh, r.computedWidth),
-                 std::string("intern"));
+        showDebugBox(q.debug, std::string("intern"),
+                     "dPb=%f\nAnzRiemen=%d\ndPSpez=%f\ndC3=%f\niZk=%d\niZek=%d\ndBCalc=%f", q.designPower, 0, *specific,
+                     c3, q.smallTeeth, q.teethInMesh, r.computedWidth);
         if (GetKatalogBreite(r.computedWidth, state.candidates, r.width) != 0) {
-            debugBox(
-                q.debug,
-                platform::formatC("f\xfcr die berechnete Breite %3.1fmm gibt es keinen Poly-Riemen!", r.computedWidth),
-                std::string("intern"));
+            showDebugBox(q.debug, std::string("intern"),
+                         "f\xfcr die berechnete Breite %3.1fmm gibt es keinen Poly-Riemen!", r.computedWidth);
             double power = 0;
             // One entry per pair: a width that still does not carry the drive rejects it.
             if (entered || !entry || !entry(power, enteredWidth))
@@ -343,7 +364,7 @@ Rating rateZr(const RatingRequest& q, WidthState& state, const InternalEntry& en
         const double pull = q.designPower * 19100 / (q.dw1 * q.n1);
         std::optional<ZrWidth> found;
         if (q.code == 30) {
-            debugBox(q.debug, platform::formatC("dPb=%f dSn1=%f", q.designPower, pull), std::string("BreiteZR_MXL"));
+            showDebugBox(q.debug, std::string("BreiteZR_MXL"), "dPb=%f dSn1=%f", q.designPower, pull);
             found = BreiteZR_MXL_ermitteln(pull, state.candidates);
         } else {
             found = BreiteZRermitteln(q.code, requiredFactor, state.rbtab, state.rbval, state.candidates);
@@ -362,10 +383,8 @@ Rating rateZr(const RatingRequest& q, WidthState& state, const InternalEntry& en
         Rating r;
         r.width = found->width;
         r.ratedPowerKw = q.code == 30 ? found->factor / 19100 / 1000 * q.dw1 * q.n1 : c1 * found->factor * *nominal;
-        debugBox(q.debug,
-                 platform::formatC("c1=%f\nc4=%f\nPmax=%f\ndB=%f\ndC4Tab=%f", c1, requiredFactor, r.ratedPowerKw,
-                                   r.width, found->factor),
-                 std::string("ProfilGruppe:ZR"));
+        showDebugBox(q.debug, std::string("ProfilGruppe:ZR"), "c1=%f\nc4=%f\nPmax=%f\ndB=%f\ndC4Tab=%f", c1,
+                     requiredFactor, r.ratedPowerKw, r.width, found->factor);
         return checkWidth(r, state, q.debug);
     }
 }
@@ -391,7 +410,7 @@ bool standardWidth(const RatingRequest& q, double c1, double c7, const std::vect
             const double x = q.smallDiameter * speed;
             nominal = (A - B / q.smallDiameter - C * x * x - D * std::log10(x)) * x * widthFactor;
         } else {
-            debugBox(q.debug, platform::formatC("Breite=%f", width), std::string("vor LeistungCHLOROLesen"));
+            showDebugBox(q.debug, std::string("vor LeistungCHLOROLesen"), "Breite=%f", width);
             const auto read = LeistungCHLOROLesen(q.code, width, q.smallSpeed, q.smallTeeth);
             if (!read)
                 continue;
@@ -401,8 +420,8 @@ bool standardWidth(const RatingRequest& q, double c1, double c7, const std::vect
         r.ratedPowerKw = rated;
         if (rated > q.designPower / 1000) {
             r.width = width;
-            debugBox(q.debug, platform::formatC("Breite[%d]=%f", static_cast<int>(i), width),
-                     std::string("passende Standardbreite gefunden"));
+            showDebugBox(q.debug, std::string("passende Standardbreite gefunden"), "Breite[%d]=%f", static_cast<int>(i),
+                         width);
             return true;
         }
     }
@@ -414,11 +433,11 @@ bool standardWidth(const RatingRequest& q, double c1, double c7, const std::vect
 Rating rateByTables(const RatingRequest& q, WidthState& state, const InternalEntry& entry) {
     const double c1 = MeshFactor(q.teethInMesh);
     const double c7 = TimingLengthFactor(q.code, q.beltLength);
-    debugBox(q.debug, platform::formatC("c1=%f\nc7=%f", c1, c7), std::string("ProfilGruppe:HTD/VELTA"));
+    showDebugBox(q.debug, std::string("ProfilGruppe:HTD/VELTA"), "c1=%f\nc7=%f", c1, c7);
     Rating r;
     if (!standardWidth(q, c1, c7, state.candidates, r)) {
-        debugBox(q.debug, platform::formatC("Breite ist %3.0fmm:->Abbruch!", r.width),
-                 std::string("Keine Breite f\xfcr diese Geometrie"));
+        showDebugBox(q.debug, std::string("Keine Breite f\xfcr diese Geometrie"), "Breite ist %3.0fmm:->Abbruch!",
+                     r.width);
         double power = 0, width = 0;
         if (!entry || !entry(power, width))
             return rejected(2);
@@ -429,8 +448,8 @@ Rating rateByTables(const RatingRequest& q, WidthState& state, const InternalEnt
             return rejected(2);
     }
     if (!CheckLimit(r.width, state.rbtab, state.rbval)) {
-        debugBox(q.debug, platform::formatC("OptBreite:%d \nBreite=%f mm", state.rbtab, state.rbval),
-                 std::string("Abbruch wg. Riemenbreite"));
+        showDebugBox(q.debug, std::string("Abbruch wg. Riemenbreite"), "OptBreite:%d \nBreite=%f mm", state.rbtab,
+                     state.rbval);
         return rejected(3);
     }
     return r;

@@ -16,6 +16,8 @@ public:
     bool active() const { return debug_; }
     // Writes the text and a line break into debug.log (debug mode only).
     void line(std::string_view text) const;
+    // line() of a printf text in the C locale, formatted only when it is written.
+    void printLine(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     // Shows the text in a message box (debug mode only).
     void box(std::string_view text) const;
     // Both.

@@ -61,7 +61,7 @@ public:
         : section_(section), group_(group), code_(code), in_(in), designPowerW_(designPowerW),
           solutions_(solutions), counts_(counts), pass_(pass), ctx_(pass.context),
           trace_(ctx_.debug, ctx_.debugLog), form_(in.keilf != 0 ? DriveForm::Flat : DriveForm::VGrooved),
-          solutionsFile_(platform::resolveForWrite(solution_format::kVBeltFile, ctx_.programDirectory)) {}
+          solutionsFile_(pass.solutionsFile) {}
 
     int run();
 
@@ -93,13 +93,13 @@ private:
     const DesignContext& ctx_;
     DesignTrace trace_;
     DriveForm form_;
-    std::filesystem::path solutionsFile_;
+    SolutionsFile& solutionsFile_;
     CatalogPulleys pulleys_;
     CatalogBelts belts_;
 };
 
 bool SectionDesigner::readCatalogues() {
-    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages};
+    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles};
     if (ReadPulleyCatalog(files, section_, in_.bushKind, pulleys_) != 0 ||
         ReadBeltCatalog(files, section_, group_, belts_) != 0) {
         common::showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()), std::string("Fehler"));
@@ -123,7 +123,7 @@ bool SectionDesigner::chooseDrivingDiameter(size_t k, double& d1) {
 }
 
 int SectionDesigner::run() {
-    trace_.line(platform::formatC("Auslegen Profil: %s (%d) Gruppe: %d ", code_.c_str(), section_, group_));
+    trace_.printLine("Auslegen Profil: %s (%d) Gruppe: %d ", code_.c_str(), section_, group_);
     protocol(platform::formatC("\n\n%s %s\n", message(kSectionHeadingMessage).c_str(), code_.c_str()));
     protocol(std::string(49, '-') + "\n");
     if (!readCatalogues())
@@ -174,8 +174,8 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
         if (n2 < in_.speed2Min || n2 > in_.speed2Max)
             return reject(rejection::kSpeed2);
     }
-    trace_.line(platform::formatC("vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf",
-                                  d1, d2, n1, n1 / ia));
+    trace_.printLine("vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf", d1,
+                     d2, n1, n1 / ia);
 
     VBeltSolution s;
     s.dw1 = d1;
@@ -192,7 +192,7 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     }
     const double lth = TheoreticalBeltLength(d1, d2, a, form_, section_);
     s.theoreticalLength = lth;
-    trace_.line(platform::formatC("theor. Riemenlänge  %5.1lf ", lth));
+    trace_.printLine("theor. Riemenlänge  %5.1lf ", lth);
 
     const LengthRange range = BeltLengthRange(belts_);
     CatalogLength belt;
@@ -243,11 +243,11 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     std::optional<double> rated;
     if (d1 <= d2) {
         rated = NominalPower(in_.laufz, section_, n1, d1, ia);
-        trace_.line(platform::formatC("Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v, n1, d1, ia));
+        trace_.printLine("Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v, n1, d1, ia);
     } else {
         rated = NominalPower(in_.laufz, section_, n1 / ia, d2, 1 / ia);
-        trace_.line(platform::formatC("D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v,
-                                      n1 / ia, d2, 1 / ia));
+        trace_.printLine("D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v, n1 / ia,
+                         d2, 1 / ia);
     }
     // Without a rating there is no number of belts.
     if (!rated)
@@ -279,7 +279,7 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
         const int missing2 =
             ChooseCatalogPulley(group_, section_, pulleys_, in_.bushKind, d2, z, false, pass_.bushes, trace_, pulley2);
         if (missing1 != 0 || missing2 != 0) {
-            trace_.line(platform::formatC("KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z));
+            trace_.printLine("KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z);
             if (in_.standardPulleysOnly != 0)
                 return reject(rejection::kBeltCount);
         }
@@ -301,7 +301,7 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
                 pulley2.designation = pulley2.designation.substr(0, dash) + platform::formatC(" x %.0lf", width);
         }
         c2r = z * pn * c3 * c1 / power;
-        trace_.line(platform::formatC("resultierender C2-Faktor: %4.3lf  (%4.3lf - %4.3lf", c2r, in_.c2Min, in_.c2Max));
+        trace_.printLine("resultierender C2-Faktor: %4.3lf  (%4.3lf - %4.3lf", c2r, in_.c2Min, in_.c2Max);
         if (in_.beltCountMode == kLimitFixed || (c2r >= in_.c2Min && c2r <= in_.c2Max))
             break;
         if (retried)

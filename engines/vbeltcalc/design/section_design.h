@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engines/common/pricefiles/bush_files.h"
+#include "engines/common/pricefiles/price_file_cache.h"
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
+#include "engines/common/solutions/solution_file.h"
 
 #include <string_view>
 
@@ -32,15 +34,17 @@ inline constexpr int kBeltCount = 9;
 inline constexpr int kBeltSpeed = 10;
 } // namespace rejection
 
-// What one pass shares between the sections.
+// What one pass shares between the sections: the price files read once, the solutions file kept open.
 struct VBeltPass {
     const DesignContext& context;
     VBeltDesignFlags flags;
     BushCatalog& bushes;
+    PriceFileCache& priceFiles;
+    SolutionsFile& solutionsFile; // RESULTAT/RESKEIL.DAT of the program directory
 };
 
 // `DesignBeltType`: tries the section's catalogue pulleys as driving pulleys and appends every drive that
-// passes all checks to the solutions file (RESULTAT/RESKEIL.DAT of the program directory), adding to
+// passes all checks to the pass's solutions file, adding to
 // `solutions`; each refused candidate adds 1 to one counter. Returns 1 when the section's pulley or belt
 // file cannot be read (after a message box), else 0.
 int DesignBeltType(int section, int group, std::string_view code, VBeltInputs inputs, double designPowerW,

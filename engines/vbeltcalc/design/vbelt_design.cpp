@@ -2,8 +2,10 @@
 #include "engines/vbeltcalc/design/vbelt_design.h"
 
 #include "engines/common/pricefiles/bush_files.h"
+#include "engines/common/solutions/solution_format.h"
 #include "engines/common/vbeltdata/vbelt_sections.h"
 #include "platform/base/numbers.h"
+#include "platform/base/paths.h"
 
 namespace engines {
 
@@ -18,8 +20,10 @@ int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, Reject
                    const DesignContext& context) {
     const VBeltDesignFlags flags{context.secondProcessingMode, context.svmax != 0, context.sc2 != 0};
     const double designPowerW = inputs.serviceFactor * inputs.power;
-    BushCatalog bushes({context.programDirectory, context.protocol, context.messages});
-    const VBeltPass pass{context, flags, bushes};
+    PriceFileCache priceFiles;
+    BushCatalog bushes({context.programDirectory, context.protocol, context.messages, &priceFiles});
+    SolutionsFile solutionsFile(platform::resolveForWrite(solution_format::kVBeltFile, context.programDirectory));
+    const VBeltPass pass{context, flags, bushes, priceFiles, solutionsFile};
     for (const VBeltSection& section : kVBeltSections) {
         if (inputs.sectionFlags[static_cast<size_t>(section.number)] == 0)
             continue;

@@ -197,6 +197,50 @@ TEST_F(CatalogueTest, PowerTableNames) {
     EXPECT_THAT(shown.texts(), ElementsAre("Leistungstabellennamen nicht gefunden!"));
 }
 
+TEST_F(CatalogueTest, APassAsksEachQueryOnceAndAFailedOneEveryTime) {
+    auto rows = [](const std::string& sql) {
+        std::vector<std::string> seen;
+        const bool ran = ForEachCatalogueRow(sql, [&](const CatalogueRow& row) {
+            seen.push_back(row.name(2) + "=" + (row.number(2) ? std::to_string(*row.number(2)) : "null") + " " +
+                           row.name(3) + "=" + (row.number(3) ? std::to_string(*row.number(3)) : "null") + " " +
+                           row.text(2) + "/" + row.text(5));
+        });
+        return std::make_pair(ran, seen);
+    };
+    auto ratings = [] {
+        std::vector<std::optional<double>> all;
+        for (const double width : {20.0, 50.0})
+            for (const double n : {50.0, 150.0, 200.0, 250.0})
+                for (const int z : {22, 23, 24})
+                    all.push_back(LeistungCHLOROLesen(42, width, n, z));
+        return all;
+    };
+    const std::vector<std::string> queries = {"SELECT * FROM \"Leistung_HTD8M_50\" ORDER BY 2",
+                                              "SELECT * FROM \"Scheibe_AT10\" ORDER BY 3"};
+    std::vector<std::pair<bool, std::vector<std::string>>> direct;
+    for (const auto& sql : queries)
+        direct.push_back(rows(sql));
+    const auto directRatings = ratings();
+
+    const CatalogueQueryMemo memo;
+    catalogueQueryCounts() = {};
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < queries.size(); ++i)
+            EXPECT_EQ(rows(queries[i]), direct[i]) << queries[i];
+    EXPECT_EQ(catalogueQueryCounts().queries, 2);
+
+    // A table that is not there fails at every ask.
+    EXPECT_FALSE(rows("SELECT * FROM \"Leistung_Fehlt\" ORDER BY 2").first);
+    EXPECT_FALSE(rows("SELECT * FROM \"Leistung_Fehlt\" ORDER BY 2").first);
+    EXPECT_EQ(catalogueQueryCounts().queries, 4);
+
+    // Ratings from the kept tables are the ratings read directly; each table is asked once, its columns
+    // coming with its rows ("Leistung_HTD8M_50 ORDER BY 2" is already kept).
+    EXPECT_EQ(ratings(), directRatings);
+    EXPECT_EQ(ratings(), directRatings);
+    EXPECT_EQ(catalogueQueryCounts().queries, 4 + 1);
+}
+
 TEST(CatalogueWithoutDataSourceTest, ReadersDeliverNothingWithoutAConnection) {
     RecordingMessages shown;
     std::vector<int> teeth{1};
