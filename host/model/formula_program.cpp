@@ -1,0 +1,488 @@
+// Building formula programs from token ranges and running them.
+#include "host/model/formula_program.h"
+
+#include "host/model/formula_operations.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace host {
+
+using namespace formula_error;
+
+// Follows the evaluation's scan of the token codes (brackets from the last opening one, functions from
+// right to left, operators level by level from left to right) and records each operation as a step
+// instead of doing it, unless its arguments are constants.
+class ProgramBuilder {
+public:
+    ProgramBuilder(FormulaProgram& program, std::vector<std::int32_t> codes, std::vector<double> values,
+                   std::vector<bool> constant, const std::vector<std::int32_t>& widths)
+        : program_(program), code_(std::move(codes)), value_(std::move(values)), constant_(std::move(constant)),
+          last_(static_cast<int>(code_.size()) - 1) {
+        position_.resize(code_.size() + 1);
+        for (size_t i = 0; i < code_.size(); ++i)
+            position_[i + 1] = position_[i] + widths[i];
+    }
+
+    void build() {
+        checkNumbers();
+        run();
+        assignRegisters();
+    }
+
+private:
+    // The values before any operation: every operand is checked at run time, constants now; checks
+    // after the first constant that fails are never reached.
+    void checkNumbers() {
+        for (int i = 0; i <= last_; ++i) {
+            if (code_[i] != token::kNumber)
+                continue;
+            if (!constant_[i]) {
+                operandSlots_.push_back(i);
+                program_.operandAt_.push_back(position_[i]);
+                ++program_.checkedOperands_;
+            } else if (!std::isfinite(value_[i])) {
+                program_.literalFailAt_ = position_[i];
+                stopped_ = true;
+                break;
+            }
+        }
+        // Operands after a literal that fails are never checked, but still loaded.
+        for (int i = operandSlots_.empty() ? 0 : operandSlots_.back() + 1; stopped_ && i <= last_; ++i) {
+            if (code_[i] == token::kNumber && !constant_[i]) {
+                operandSlots_.push_back(i);
+                program_.operandAt_.push_back(position_[i]);
+            }
+        }
+    }
+
+    // Gives each slot that a run reads or writes a register; a register starts with the slot's value
+    // as the build left it (a slot is folded only before any step touches it).
+    void assignRegisters() {
+        std::vector<int> registerOf(code_.size(), -1);
+        auto registerFor = [&](int slot) {
+            if (registerOf[slot] < 0) {
+                registerOf[slot] = static_cast<int>(program_.initial_.size());
+                program_.initial_.push_back(value_[slot]);
+            }
+            return static_cast<std::uint16_t>(registerOf[slot]);
+        };
+        for (int slot : operandSlots_)
+            program_.operandRegister_.push_back(registerFor(slot));
+        if (resultSlot_ >= 0)
+            program_.resultRegister_ = registerFor(resultSlot_);
+        for (FormulaProgram::Step& step : program_.steps_) {
+            if (step.op == Op::Fail)
+                continue;
+            step.left = registerFor(step.left);
+            if (step.op != Op::Function && step.op != Op::Factorial)
+                step.right = registerFor(step.right);
+        }
+    }
+
+    void run() {
+        if (stopped_)
+            return;
+        for (;;) {
+            int open = -1;
+            for (int i = last_; i >= 0 && open < 0; --i) {
+                if (code_[i] == token::kOpenBracket)
+                    open = i;
+            }
+            if (open < 0)
+                break;
+            int close = open + 1;
+            while (close <= last_ && code_[close] != token::kCloseBracket)
+                ++close;
+            if (close > last_) {
+                fail(open, kCloseBracketMissing);
+                return;
+            }
+            if (!functions(open, close) || !operators(open, close))
+                return;
+            code_[open] = code_[close] = token::kBlank;
+        }
+        if (!functions(0, last_) || !operators(0, last_))
+            return;
+        result();
+    }
+
+    bool fail(int index, int code) {
+        failAtPosition(position_[index], code);
+        return false;
+    }
+
+    void failAtPosition(int position, int code) {
+        FormulaProgram::Step step;
+        step.op = Op::Fail;
+        step.code = static_cast<std::int16_t>(code);
+        step.position = position;
+        program_.steps_.push_back(step);
+    }
+
+    int nextNumber(int from, int to) const {
+        for (int i = from; i <= to; ++i) {
+            if (code_[i] == token::kNumber)
+                return i;
+        }
+        return -1;
+    }
+
+    int signBefore(int index, int from) const {
+        int i = index - 1;
+        while (i >= from && code_[i] == token::kBlank)
+            --i;
+        return i >= from && code_[i] == token::kSign ? i : -1;
+    }
+
+    bool functions(int from, int to) {
+        for (int i = to; i >= from; --i) {
+            const int function = code_[i];
+            if (!token::isFunction(function))
+                continue;
+            code_[i] = token::kBlank;
+            double sign = 1.0;
+            if (int s = signBefore(i, from); s >= 0) {
+                sign = value_[s];
+                code_[s] = token::kBlank;
+            }
+            if (function == token::kPi) {
+                code_[i] = token::kNumber;
+                value_[i] = sign * applyFunction(function, 0.0).value;
+                constant_[i] = true;
+                continue;
+            }
+            double argumentSign = 1.0;
+            int argument = i + 1;
+            for (; argument <= to && code_[argument] != token::kNumber; ++argument) {
+                if (code_[argument] == token::kSign) {
+                    argumentSign *= value_[argument];
+                    code_[argument] = token::kBlank;
+                }
+            }
+            if (argument > to)
+                return fail(i, kFunctionWithoutArgument);
+            if (constant_[argument]) {
+                const OperationResult r = applyFunction(function, argumentSign * value_[argument]);
+                if (!r.ok())
+                    return fail(i, r.error);
+                value_[argument] = sign * r.value;
+                continue;
+            }
+            FormulaProgram::Step step;
+            step.op = Op::Function;
+            step.code = static_cast<std::int16_t>(function);
+            step.left = static_cast<std::uint16_t>(argument);
+            step.leftSign = argumentSign;
+            step.rightSign = sign;
+            step.position = position_[i];
+            program_.steps_.push_back(step);
+        }
+        return true;
+    }
+
+    bool operators(int from, int to) {
+        unsigned levels = 0;
+        for (int i = from; i <= to; ++i) {
+            if (token::isOperator(code_[i]))
+                levels |= 1u << operatorLevel(code_[i]);
+        }
+        for (int level = 1; level <= 8; ++level) {
+            if ((levels & (1u << level)) && !operatorPass(level, from, to))
+                return false;
+        }
+        return true;
+    }
+
+    int nextOperator(int from, int to) const {
+        for (int i = from; i <= to; ++i) {
+            if (token::isOperator(code_[i]))
+                return i;
+        }
+        return -1;
+    }
+
+    bool operatorPass(int level, int from, int to) {
+        int left = nextNumber(from, to);
+        int searchFrom = left + 1;
+        while (left >= 0) {
+            const int op = nextOperator(searchFrom, to);
+            if (op < 0)
+                return true;
+            const int code = code_[op];
+            if (operatorLevel(code) != level) {
+                left = nextNumber(op + 1, to);
+                searchFrom = left + 1;
+                continue;
+            }
+            const int leftSign = signBefore(left, from);
+            const double leftFactor = leftSign >= 0 ? value_[leftSign] : 1.0;
+            if (leftSign >= 0)
+                code_[leftSign] = token::kBlank;
+            code_[op] = token::kBlank;
+            if (code == token::kFactorial) {
+                if (!factorial(left, leftFactor, op))
+                    return false;
+                searchFrom = op + 1;
+                continue;
+            }
+            const int right = nextNumber(op + 1, to);
+            if (right < 0)
+                return fail(op, kIncorrectFormula);
+            double rightFactor = 1.0;
+            if (int rightSign = signBefore(right, op + 1); rightSign >= 0) {
+                rightFactor = value_[rightSign];
+                code_[rightSign] = token::kBlank;
+            }
+            if (!binary(code, left, leftFactor, right, rightFactor, op))
+                return false;
+            code_[left] = token::kBlank;
+            left = right;
+            searchFrom = right + 1;
+        }
+        return true;
+    }
+
+    bool factorial(int left, double leftFactor, int op) {
+        if (constant_[left]) {
+            const OperationResult r = applyOperator(token::kFactorial, value_[left] * leftFactor, 0.0);
+            if (!r.ok())
+                return fail(op, r.error);
+            value_[left] = r.value;
+            return true;
+        }
+        FormulaProgram::Step step;
+        step.op = Op::Factorial;
+        step.code = token::kFactorial;
+        step.left = static_cast<std::uint16_t>(left);
+        step.leftSign = leftFactor;
+        step.position = position_[op];
+        program_.steps_.push_back(step);
+        return true;
+    }
+
+    bool binary(int code, int left, double leftFactor, int right, double rightFactor, int op) {
+        if (constant_[left] && constant_[right]) {
+            const OperationResult r = applyOperator(code, value_[left] * leftFactor, value_[right] * rightFactor);
+            if (!r.ok())
+                return fail(op, r.error);
+            value_[right] = r.value;
+            return true;
+        }
+        FormulaProgram::Step step;
+        // Most operands carry no sign: those steps skip the two factors.
+        step.op = leftFactor == 1.0 && rightFactor == 1.0 ? binaryOp(code) : Op::Operator;
+        step.code = static_cast<std::int16_t>(code);
+        step.left = static_cast<std::uint16_t>(left);
+        step.right = static_cast<std::uint16_t>(right);
+        step.leftSign = leftFactor;
+        step.rightSign = rightFactor;
+        step.position = position_[op];
+        program_.steps_.push_back(step);
+        constant_[right] = false;
+        return true;
+    }
+
+    void result() {
+        double sign = 1.0;
+        for (int i = 0; i <= last_; ++i) {
+            if (code_[i] == token::kSign) {
+                sign *= value_[i];
+            } else if (code_[i] == token::kNumber) {
+                resultSlot_ = i;
+                program_.resultSign_ = sign;
+                return;
+            }
+        }
+        // A formula with no operand (a lone sign) has no value.
+        failAtPosition(-1, kIncorrectFormula);
+    }
+
+    using Op = FormulaProgram::Op;
+
+    static Op binaryOp(int code) {
+        switch (code) {
+        case token::kPlus: return Op::Add;
+        case token::kMinus: return Op::Subtract;
+        case token::kMultiply: return Op::Multiply;
+        case token::kDivide: return Op::Divide;
+        case token::kPower: return Op::Power;
+        default: return Op::Operator;
+        }
+    }
+
+    FormulaProgram& program_;
+    std::vector<int> operandSlots_;
+    std::vector<std::int32_t> code_;
+    std::vector<double> value_;
+    std::vector<bool> constant_;
+    std::vector<int> position_;
+    int last_;
+    int resultSlot_ = -1;
+    bool stopped_ = false;
+};
+
+FormulaProgram FormulaProgram::fromPreparedRange(const FormelTokens& tokens, int first, int last) {
+    FormulaProgram program;
+    if (first < 0 || last > tokens.last() || first > last) {
+        program.steps_.push_back({Op::Fail, kIncorrectFormula, 0, 0, -1, 1.0, 1.0});
+        return program;
+    }
+    const auto from = static_cast<size_t>(first);
+    const auto to = static_cast<size_t>(last) + 1;
+    std::vector<std::int32_t> codes(tokens.Code.begin() + from, tokens.Code.begin() + to);
+    std::vector<double> values(tokens.Wert.begin() + from, tokens.Wert.begin() + to);
+    const std::vector<std::int32_t> widths(tokens.Breite.begin() + from, tokens.Breite.begin() + to);
+    ProgramBuilder(program, std::move(codes), std::move(values), std::vector<bool>(to - from, true), widths).build();
+    return program;
+}
+
+FormulaProgram FormulaProgram::fromCompiledFormula(const FormelTokens& tokens, int first, int last) {
+    FormulaProgram program;
+    if (first < 0 || last > tokens.last() || first > last) {
+        program.steps_.push_back({Op::Fail, kIncorrectFormula, 0, 0, -1, 1.0, 1.0});
+        return program;
+    }
+    const auto count = static_cast<size_t>(last - first + 1);
+    std::vector<std::int32_t> codes(count);
+    std::vector<double> values(count, 0.0);
+    std::vector<bool> constant(count, true);
+    const std::vector<std::int32_t> widths(tokens.Breite.begin() + first, tokens.Breite.begin() + last + 1);
+    // As the evaluator prepares the range: "SUMME" and the variable after it become the variable's sum,
+    // literals and operands become numbers.
+    int summe = -1;
+    size_t textAt = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const int i = first + static_cast<int>(k);
+        const int code = tokens.UrCode[static_cast<size_t>(i)];
+        codes[k] = code;
+        if (code == token::kSign) {
+            values[k] = tokens.Wert[static_cast<size_t>(i)];
+        } else if (code == token::kNumber) {
+            values[k] = tokens.literal(i);
+        } else if (code == token::kSumme) {
+            summe = static_cast<int>(k);
+        } else if (code == token::kVariable) {
+            const bool summed = summe >= 0;
+            if (summed)
+                codes[static_cast<size_t>(summe)] = token::kBlank;
+            summe = -1;
+            codes[k] = token::kNumber;
+            constant[k] = false;
+            program.operands_.push_back({i, textAt, widths[k], summed});
+        }
+        textAt += static_cast<size_t>(widths[k]);
+    }
+    ProgramBuilder(program, std::move(codes), std::move(values), std::move(constant), widths).build();
+    return program;
+}
+
+namespace {
+
+OperationResult checked(double r) {
+    return std::isfinite(r) ? OperationResult{r, -1} : OperationResult{0.0, kArgumentTooLarge};
+}
+
+// The common operators computed as applyOperator computes them, skipping its overflow checks where the
+// operands are far inside their bounds.
+OperationResult multiply(double a, double b) {
+    return std::fabs(a) <= 1e150 && std::fabs(b) <= 1e150 ? checked(a * b) : applyOperator(token::kMultiply, a, b);
+}
+
+OperationResult divide(double a, double b) {
+    return std::fabs(b) < kFormulaTolerance ? OperationResult{0.0, kDivisionByZero} : checked(a / b);
+}
+
+OperationResult power(double a, double b) {
+    const bool plain =
+        a > kFormulaTolerance && ((a <= 1e150 && std::fabs(b) <= 2) || (a <= 1e10 && std::fabs(b) <= 30));
+    return plain ? checked(std::pow(a, b)) : applyOperator(token::kPower, a, b);
+}
+
+OperationResult operate(int code, double a, double b) {
+    switch (code) {
+    case token::kPlus: return checked(a + b);
+    case token::kMinus: return checked(a - b);
+    case token::kMultiply: return multiply(a, b);
+    case token::kDivide: return divide(a, b);
+    case token::kPower: return power(a, b);
+    default: return applyOperator(code, a, b);
+    }
+}
+
+// Registers of a run: on the stack for formulas (at most 255 characters), on the heap beyond.
+class Registers {
+public:
+    explicit Registers(const std::vector<double>& initial) {
+        if (initial.size() > local_.size()) {
+            heap_ = initial;
+            data_ = heap_.data();
+            return;
+        }
+        data_ = local_.data();
+        for (size_t k = 0; k < initial.size(); ++k)
+            data_[k] = initial[k];
+    }
+    double& operator[](size_t k) { return data_[k]; }
+
+private:
+    std::array<double, 256> local_;
+    std::vector<double> heap_;
+    double* data_;
+};
+
+} // namespace
+
+int FormulaProgram::run(std::span<const double* const> operandValues, double& value, EvaluationError& error) const {
+    Registers slot(initial_);
+    const size_t operandCount = std::min(operandValues.size(), operandRegister_.size());
+    for (size_t k = 0; k < operandCount; ++k) {
+        const double operand = *operandValues[k];
+        if (k < checkedOperands_ && !std::isfinite(operand)) {
+            error = {kArgumentTooLarge, operandAt_[k]};
+            return 1;
+        }
+        slot[operandRegister_[k]] = operand;
+    }
+    if (literalFailAt_ >= 0) {
+        error = {kArgumentTooLarge, literalFailAt_};
+        return 1;
+    }
+    for (const Step& step : steps_) {
+        OperationResult r;
+        switch (step.op) {
+        case Op::Add: r = checked(slot[step.left] + slot[step.right]); break;
+        case Op::Subtract: r = checked(slot[step.left] - slot[step.right]); break;
+        case Op::Multiply: r = multiply(slot[step.left], slot[step.right]); break;
+        case Op::Divide: r = divide(slot[step.left], slot[step.right]); break;
+        case Op::Power: r = power(slot[step.left], slot[step.right]); break;
+        case Op::Operator:
+            r = operate(step.code, slot[step.left] * step.leftSign, slot[step.right] * step.rightSign);
+            break;
+        case Op::Function:
+            r = applyFunction(step.code, step.leftSign * slot[step.left]);
+            if (!r.ok())
+                break;
+            slot[step.left] = step.rightSign * r.value;
+            continue;
+        case Op::Factorial:
+            r = applyOperator(token::kFactorial, slot[step.left] * step.leftSign, 0.0);
+            if (!r.ok())
+                break;
+            slot[step.left] = r.value;
+            continue;
+        case Op::Fail: error = {step.code, step.position}; return 1;
+        }
+        if (!r.ok()) {
+            error = {r.error, step.position};
+            return 1;
+        }
+        slot[step.right] = r.value;
+    }
+    value = resultSign_ * slot[resultRegister_];
+    return 0;
+}
+
+} // namespace host
