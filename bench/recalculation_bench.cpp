@@ -2,6 +2,7 @@
 // variables shaped as a chain and as a wide tree.
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
+#include "host/model/user_messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,20 @@ struct BenchForm {
     }
 };
 
+// Swallows the message that forms of more than 500 variables bring up at every build.
+class QuietMessages : public UserMessages {
+public:
+    QuietMessages() : previous_(installUserMessages(this)) {}
+    ~QuietMessages() override { installUserMessages(previous_); }
+    void showError(std::string_view) override {}
+    Answer ask(std::string_view, std::string_view, Buttons) override { return Answer::Ok; }
+
+private:
+    UserMessages* previous_;
+};
+
 void buildZuordnung(benchmark::State& state, Shape shape) {
+    QuietMessages quiet;
     BenchForm form(static_cast<int>(state.range(0)), shape);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildZuordnung(*form.context));
@@ -65,8 +79,8 @@ void BM_BuildZuordnungTree(benchmark::State& state) { buildZuordnung(state, Shap
 void BM_FormularBerechnenChain(benchmark::State& state) { recalculate(state, Shape::Chain); }
 void BM_FormularBerechnenTree(benchmark::State& state) { recalculate(state, Shape::Tree); }
 
-BENCHMARK(BM_BuildZuordnungChain)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
-BENCHMARK(BM_BuildZuordnungTree)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
+BENCHMARK(BM_BuildZuordnungChain)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Complexity(benchmark::oN);
+BENCHMARK(BM_BuildZuordnungTree)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Complexity(benchmark::oN);
 BENCHMARK(BM_FormularBerechnenChain)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
 BENCHMARK(BM_FormularBerechnenTree)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
 

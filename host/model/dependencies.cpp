@@ -3,6 +3,7 @@
 
 #include "host/model/calculation_trace.h"
 #include "host/model/formula_compiler.h"
+#include "host/model/record_field.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 
@@ -39,7 +40,9 @@ std::string tableDependenceName(std::string_view formula) {
 // already is.
 class DependantsWalk {
 public:
-    explicit DependantsWalk(CalculationContext& context) : context_(context) {
+    explicit DependantsWalk(CalculationContext& context)
+        : context_(context), varTypField_(context.store, context.tables.Variable, "VarTyp"),
+          listField_(context.store, context.tables.Variable, "List") {
         const RecordStore& store = context.store;
         const Attribut* zeiger = store.findAttribut(context.tables.Zuordnung, "Zeiger");
         const Attribut* used = store.findAttribut(context.tables.Zuordnung, "VarObj");
@@ -78,8 +81,9 @@ private:
     const Facts& facts(ObjNr variable) {
         auto [it, added] = facts_.try_emplace(variable);
         if (added) {
-            it->second.varTyp = context_.varTyp(variable);
-            it->second.list = context_.intOf(context_.tables.Variable, variable, "List") != 0;
+            const std::byte* data = context_.store.objectData(context_.tables.Variable, variable);
+            it->second.varTyp = static_cast<signed char>(static_cast<unsigned char>(varTypField_.integer(data)));
+            it->second.list = listField_.integer(data) != 0;
         }
         return it->second;
     }
@@ -136,6 +140,8 @@ private:
     };
 
     CalculationContext& context_;
+    const RecordField varTypField_;
+    const RecordField listField_;
     std::unordered_map<ObjNr, std::vector<ObjNr>> users_;
     std::unordered_map<ObjNr, Facts> facts_;
     std::unordered_set<std::pair<ObjNr, int>, KeyHash> expanded_;
@@ -145,24 +151,26 @@ private:
     bool cycleShown_ = false;
 };
 
-// The formula text of a `Formel` object and its token range.
+// The formula text of a `Formel` object and its token range; the text lives in the object.
 struct StoredFormel {
-    ObjNr nr = 0;
     ObjNr owner = 0;
-    std::string text;
+    std::string_view text;
     int first = 0;
     int last = -1;
 };
 
 std::vector<StoredFormel> storedFormeln(const CalculationContext& context) {
+    const RecordField owner(context.store, context.tables.Formel, "FormelObj");
+    const RecordField text(context.store, context.tables.Formel, "Formel");
+    const RecordField first(context.store, context.tables.Formel, "First");
+    const RecordField last(context.store, context.tables.Formel, "Last");
     std::vector<StoredFormel> result;
-    for (ObjNr nr = context.store.NextObjekt(context.tables.Formel, 0); nr != 0;
-         nr = context.store.NextObjekt(context.tables.Formel, nr)) {
-        result.push_back({nr, context.intOf(context.tables.Formel, nr, "FormelObj"),
-                          context.textOf(context.tables.Formel, nr, "Formel"),
-                          context.intOf(context.tables.Formel, nr, "First"),
-                          context.intOf(context.tables.Formel, nr, "Last")});
-    }
+    result.reserve(context.store.objectCount(context.tables.Formel));
+    // Read by number, as look-ups by name read: the first object of a number that repeats.
+    context.store.forEachObjekt(context.tables.Formel, [&](ObjNr nr, std::span<const std::byte>) {
+        const std::byte* data = context.store.objectData(context.tables.Formel, nr);
+        result.push_back({owner.integer(data), text.text(data), first.integer(data), last.integer(data)});
+    });
     return result;
 }
 
@@ -185,12 +193,15 @@ void traceZuordnung(const CalculationContext& context) {
 // Compiles the formulas of the variables that have one; false at the first that does not compile.
 bool compileFormulas(CalculationContext& context) {
     FormulaCompiler compiler(context.form, context.tokens);
+    const RecordField varTypField(context.store, context.tables.Variable, "VarTyp");
+    const RecordField formelField(context.store, context.tables.Variable, "Formel");
     for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
          variable = context.store.NextObjekt(context.tables.Variable, variable)) {
-        const int varTyp = context.varTyp(variable);
+        const std::byte* data = context.store.objectData(context.tables.Variable, variable);
+        const int varTyp = static_cast<signed char>(static_cast<unsigned char>(varTypField.integer(data)));
         if (!(varTyp == 2 || varTyp == 4 || varTyp >= 8 || varTyp < 0))
             continue;
-        std::string formel = context.textOf(context.tables.Variable, variable, "Formel");
+        std::string formel(formelField.text(data));
         if (varTyp == 4) {
             const std::optional<int> kind = tableReferenceKind(formel);
             if (kind == reference_kind::kWholeTable || kind == reference_kind::kSeriesResult)
@@ -204,27 +215,48 @@ bool compileFormulas(CalculationContext& context) {
 
 } // namespace
 
-void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
-    // Names are resolved first and the records appended afterwards, so the look-ups run on one index.
-    std::vector<std::pair<ObjNr, ObjNr>> pairs;
-    std::unordered_set<std::int64_t> recorded;
+namespace {
+
+using ZuordnungPairs = std::vector<std::pair<ObjNr, ObjNr>>; // user, used
+
+// One pair per variable token and table-reference token of every `Formel` object, in order. Names are
+// resolved before any record is appended, so the look-ups run on one index.
+ZuordnungPairs zuordnungPairs(CalculationContext& context) {
+    ZuordnungPairs pairs;
+    const int lastToken = context.tokens.last();
     for (const StoredFormel& formel : storedFormeln(context)) {
-        for (int i = formel.first; i <= formel.last && i <= context.tokens.last(); ++i) {
+        const std::string_view body = formulaBody(formel.text);
+        size_t position = 0;
+        for (int i = formel.first; i <= formel.last && i <= lastToken; ++i) {
+            const size_t width = static_cast<size_t>(context.tokens.Breite[i]);
             ObjNr used = 0;
             if (context.tokens.UrCode[i] == token::kVariable)
-                used = context.form.variableByShortName(tokenText(context.tokens, formel.text, formel.first, i));
+                used = context.form.variableByShortName(position < body.size() ? body.substr(position, width)
+                                                                                : std::string_view());
             else if (context.tokens.UrCode[i] == token::kTableReference)
                 used = context.form.variableByShortName(tableDependenceName(formel.text));
-            if (used == 0)
-                continue;
-            const std::int64_t pair = (std::int64_t(formel.owner) << 32) | std::uint32_t(used);
-            if (mode == ZuordnungMode::Distinct && !recorded.insert(pair).second)
-                continue;
-            pairs.emplace_back(formel.owner, used);
+            position += width;
+            if (used != 0)
+                pairs.emplace_back(formel.owner, used);
         }
     }
-    for (const auto& [owner, used] : pairs)
+    return pairs;
+}
+
+void appendZuordnung(CalculationContext& context, const ZuordnungPairs& pairs, ZuordnungMode mode) {
+    std::unordered_set<std::int64_t> recorded;
+    for (const auto& [owner, used] : pairs) {
+        const std::int64_t pair = (std::int64_t(owner) << 32) | std::uint32_t(used);
+        if (mode == ZuordnungMode::Distinct && !recorded.insert(pair).second)
+            continue;
         context.store.InsertObjekt(context.tables.Zuordnung, {owner, used});
+    }
+}
+
+} // namespace
+
+void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
+    appendZuordnung(context, zuordnungPairs(context), mode);
 }
 
 int BuildZuordnung(CalculationContext& context) {
@@ -236,25 +268,29 @@ int BuildZuordnung(CalculationContext& context) {
         return 0;
 
     context.store.ClearKlasse(context.tables.Zuordnung);
-    ZuordnungFuellen(context, ZuordnungMode::Distinct);
+    // Both fillings resolve the same names: once is enough.
+    const ZuordnungPairs pairs = zuordnungPairs(context);
+    appendZuordnung(context, pairs, ZuordnungMode::Distinct);
     if (context.settings.debugLevel == 11)
         traceZuordnung(context);
 
     std::vector<WalkStart> starts;
-    for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
-         variable = context.store.NextObjekt(context.tables.Variable, variable)) {
-        const bool output = context.varTyp(variable) == 2;
-        if (output && context.textOf(context.tables.Variable, variable, "Formel") == "0")
-            continue;
+    const RecordField varTyp(context.store, context.tables.Variable, "VarTyp");
+    const RecordField formel(context.store, context.tables.Variable, "Formel");
+    context.store.forEachObjekt(context.tables.Variable, [&](ObjNr variable, std::span<const std::byte>) {
+        const std::byte* data = context.store.objectData(context.tables.Variable, variable);
+        const bool output = static_cast<signed char>(static_cast<unsigned char>(varTyp.integer(data))) == 2;
+        if (output && formel.text(data) == "0")
+            return;
         starts.push_back({variable, output, -1});
-    }
+    });
     Berechnungsliste list = collectDependants(context, starts);
     if (list.size() >= static_cast<size_t>(kBerechnungslisteGroesse)) {
         showTooManyVariables();
         return 0;
     }
     context.store.ClearKlasse(context.tables.Zuordnung);
-    ZuordnungFuellen(context, ZuordnungMode::Plain);
+    appendZuordnung(context, pairs, ZuordnungMode::Plain);
     context.berechnungsliste = std::move(list);
     return 1;
 }
