@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <memory>
 #include <cmath>
 #include <cstring>
 
@@ -69,8 +71,9 @@ private:
             }
             return static_cast<std::uint16_t>(registerOf[slot]);
         };
+        // Operands first: operand k is register k.
         for (int slot : operandSlots_)
-            program_.operandRegister_.push_back(registerFor(slot));
+            registerFor(slot);
         if (resultSlot_ >= 0)
             program_.resultRegister_ = registerFor(resultSlot_);
         for (FormulaProgram::Step& step : program_.steps_) {
@@ -412,40 +415,33 @@ OperationResult operate(int code, double a, double b) {
     }
 }
 
-// Registers of a run: on the stack for formulas (at most 255 characters), on the heap beyond.
-class Registers {
-public:
-    explicit Registers(const std::vector<double>& initial) {
-        if (initial.size() > local_.size()) {
-            heap_ = initial;
-            data_ = heap_.data();
-            return;
-        }
-        data_ = local_.data();
-        for (size_t k = 0; k < initial.size(); ++k)
-            data_[k] = initial[k];
-    }
-    double& operator[](size_t k) { return data_[k]; }
-
-private:
-    std::array<double, 256> local_;
-    std::vector<double> heap_;
-    double* data_;
-};
-
 } // namespace
 
 int FormulaProgram::run(std::span<const double* const> operandValues, double& value, EvaluationError& error) const {
-    Registers slot(initial_);
-    const size_t operandCount = std::min(operandValues.size(), operandRegister_.size());
-    for (size_t k = 0; k < operandCount; ++k) {
+    // Formulas hold at most 255 characters, so their registers fit on the stack; longer expression ranges
+    // take the heap. The operands hold the first registers, in order.
+    double local[256];
+    std::unique_ptr<double[]> heap;
+    double* slot = local;
+    if (initial_.size() > std::size(local)) {
+        heap = std::make_unique<double[]>(initial_.size());
+        slot = heap.get();
+    }
+    const size_t given = std::min(operandValues.size(), operands_.size());
+    const size_t checkedCount = std::min(given, checkedOperands_);
+    size_t k = 0;
+    for (; k < checkedCount; ++k) {
         const double operand = *operandValues[k];
-        if (k < checkedOperands_ && !std::isfinite(operand)) {
+        if (!std::isfinite(operand)) {
             error = {kArgumentTooLarge, operandAt_[k]};
             return 1;
         }
-        slot[operandRegister_[k]] = operand;
+        slot[k] = operand;
     }
+    for (; k < given; ++k)
+        slot[k] = *operandValues[k];
+    for (; k < initial_.size(); ++k)
+        slot[k] = initial_[k];
     if (literalFailAt_ >= 0) {
         error = {kArgumentTooLarge, literalFailAt_};
         return 1;

@@ -66,8 +66,7 @@ private:
         double rightSign = 1.0;      // factor of the right operand or of a function's result
     };
 
-    std::vector<double> initial_;              // register values before a run: constants
-    std::vector<std::uint16_t> operandRegister_; // register of each operand
+    std::vector<double> initial_;              // register values before a run: operands, then constants
     std::vector<std::int32_t> operandAt_;      // error position of each operand that is not finite
     std::size_t checkedOperands_ = 0;          // operands before the first literal that is not finite
     std::int32_t literalFailAt_ = -1;          // position of that literal, -1 when none
