@@ -44,85 +44,132 @@ public:
         : context_(context), varTypField_(context.store, context.tables.Variable, "VarTyp"),
           listField_(context.store, context.tables.Variable, "List") {
         const RecordStore& store = context.store;
-        const Attribut* zeiger = store.findAttribut(context.tables.Zuordnung, "Zeiger");
-        const Attribut* used = store.findAttribut(context.tables.Zuordnung, "VarObj");
-        if (!zeiger || !used)
+        const RecordField zeiger(store, context.tables.Zuordnung, "Zeiger");
+        const RecordField used(store, context.tables.Zuordnung, "VarObj");
+        if (!zeiger.exists() || !used.exists())
             return;
+        // Each variable's users in record order, each once, as one array with a range per variable.
+        std::vector<std::pair<int, ObjNr>> pairs; // used variable's id, user
+        pairs.reserve(store.objectCount(context.tables.Zuordnung));
+        id_.reserve(store.objectCount(context.tables.Variable) + 1);
         store.forEachObjekt(context.tables.Zuordnung, [&](ObjNr, std::span<const std::byte> data) {
-            std::int32_t user = 0, variable = 0;
-            std::memcpy(&user, data.data() + zeiger->offset, sizeof user);
-            std::memcpy(&variable, data.data() + used->offset, sizeof variable);
-            std::vector<ObjNr>& users = users_[variable];
-            if (std::find(users.begin(), users.end(), user) == users.end())
-                users.push_back(user);
+            pairs.emplace_back(idOf(used.integer(data.data())), zeiger.integer(data.data()));
         });
+        usersBegin_.assign(facts_.size() + 1, 0);
+        for (const auto& [variable, user] : pairs)
+            ++usersBegin_[variable + 1];
+        for (size_t k = 1; k < usersBegin_.size(); ++k)
+            usersBegin_[k] += usersBegin_[k - 1];
+        std::vector<int> filled(usersBegin_.begin(), usersBegin_.end() - 1);
+        users_.resize(pairs.size());
+        for (const auto& [variable, user] : pairs) {
+            const auto begin = users_.begin() + usersBegin_[variable];
+            const auto end = users_.begin() + filled[variable];
+            if (std::find(begin, end, user) == end)
+                users_[filled[variable]++] = user;
+        }
+        usersEnd_ = std::move(filled);
     }
 
     Berechnungsliste run(std::span<const WalkStart> starts) {
         for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
-            if (!covered(start->variable, start->index)) {
-                onPath_.insert(start->variable);
-                expand(start->variable, start->index);
-                onPath_.erase(start->variable);
+            const int id = idOf(start->variable);
+            if (!covered(id, start->index)) {
+                facts_[id].onPath = true;
+                expand(id, start->index);
+                facts_[id].onPath = false;
             }
             if (start->listItself)
-                list(start->variable, -1);
+                list(id, -1);
         }
         std::reverse(reversed_.begin(), reversed_.end());
         return std::move(reversed_);
     }
 
 private:
+    // What the walk knows of a variable, by a dense id.
     struct Facts {
+        ObjNr variable = 0;
+        bool read = false;
         int varTyp = 0;
         bool list = false;
+        bool onPath = false;
+        bool listed = false;
+        bool expandedAll = false;  // walked at index -1
+        bool expandedFirst = false; // walked at index 0
     };
 
-    const Facts& facts(ObjNr variable) {
-        auto [it, added] = facts_.try_emplace(variable);
-        if (added) {
-            const std::byte* data = context_.store.objectData(context_.tables.Variable, variable);
-            it->second.varTyp = static_cast<signed char>(static_cast<unsigned char>(varTypField_.integer(data)));
-            it->second.list = listField_.integer(data) != 0;
-        }
+    int idOf(ObjNr variable) {
+        const auto [it, added] = id_.try_emplace(variable, static_cast<int>(facts_.size()));
+        if (added)
+            facts_.push_back({variable});
         return it->second;
     }
 
-    // Index 0 reaches at least what index -1 reaches, so a walk at 0 covers one at -1.
-    bool covered(ObjNr variable, int index) const {
-        return expanded_.contains({variable, index}) || (index == -1 && expanded_.contains({variable, 0}));
+    const Facts& facts(int id) {
+        Facts& f = facts_[id];
+        if (!f.read) {
+            f.read = true;
+            const std::byte* data = context_.store.objectData(context_.tables.Variable, f.variable);
+            f.varTyp = static_cast<signed char>(static_cast<unsigned char>(varTypField_.integer(data)));
+            f.list = listField_.integer(data) != 0;
+        }
+        return f;
     }
 
-    void expand(ObjNr variable, int index) {
-        expanded_.insert({variable, index});
-        const auto it = users_.find(variable);
-        if (it == users_.end())
+    // Index 0 reaches at least what index -1 reaches, so a walk at 0 covers one at -1.
+    bool covered(int id, int index) const {
+        const Facts& f = facts_[id];
+        if (index == -1)
+            return f.expandedAll || f.expandedFirst;
+        if (index == 0)
+            return f.expandedFirst;
+        return expandedOther_.contains({f.variable, index});
+    }
+
+    void markExpanded(int id, int index) {
+        Facts& f = facts_[id];
+        if (index == -1)
+            f.expandedAll = true;
+        else if (index == 0)
+            f.expandedFirst = true;
+        else
+            expandedOther_.insert({f.variable, index});
+    }
+
+    void expand(int id, int index) {
+        markExpanded(id, index);
+        // Variables met only as users have no range.
+        if (static_cast<size_t>(id) >= usersEnd_.size())
             return;
-        const bool variableIsList = facts(variable).list;
-        const std::vector<ObjNr> users = it->second;
-        for (auto user = users.rbegin(); user != users.rend(); ++user) {
-            const Facts& f = facts(*user);
+        const bool variableIsList = facts(id).list;
+        for (int k = usersEnd_[id] - 1; k >= usersBegin_[id]; --k) {
+            const int user = idOf(users_[k]);
+            const Facts& f = facts(user);
             if (f.varTyp == 0 || f.varTyp == 1)
                 continue;
             if (variableIsList && !f.list && index != 0)
                 continue;
             const int userIndex = !variableIsList && f.list ? -1 : index;
-            if (onPath_.contains(*user)) {
-                reportCycle(*user);
+            if (f.onPath) {
+                reportCycle(f.variable);
                 continue;
             }
-            if (!covered(*user, userIndex)) {
-                onPath_.insert(*user);
-                expand(*user, userIndex);
-                onPath_.erase(*user);
+            if (!covered(user, userIndex)) {
+                facts_[user].onPath = true;
+                expand(user, userIndex);
+                facts_[user].onPath = false;
             }
-            list(*user, userIndex);
+            list(user, userIndex);
         }
     }
 
-    void list(ObjNr variable, int index) {
-        if (listed_.insert(variable).second)
-            reversed_.push_back({variable, index});
+    void list(int id, int index) {
+        Facts& f = facts_[id];
+        if (f.listed)
+            return;
+        f.listed = true;
+        reversed_.push_back({f.variable, index});
     }
 
     void reportCycle(ObjNr variable) {
@@ -142,11 +189,12 @@ private:
     CalculationContext& context_;
     const RecordField varTypField_;
     const RecordField listField_;
-    std::unordered_map<ObjNr, std::vector<ObjNr>> users_;
-    std::unordered_map<ObjNr, Facts> facts_;
-    std::unordered_set<std::pair<ObjNr, int>, KeyHash> expanded_;
-    std::unordered_set<ObjNr> onPath_;
-    std::unordered_set<ObjNr> listed_;
+    std::unordered_map<ObjNr, int> id_;
+    std::vector<Facts> facts_;             // by id
+    std::vector<int> usersBegin_;          // by id of a used variable: its users in users_
+    std::vector<int> usersEnd_;
+    std::vector<ObjNr> users_;
+    std::unordered_set<std::pair<ObjNr, int>, KeyHash> expandedOther_; // walks at list indexes above 0
     Berechnungsliste reversed_;
     bool cycleShown_ = false;
 };
