@@ -60,29 +60,52 @@ private:
         }
     }
 
-    // Gives each slot that a run reads or writes a register; a register starts with the slot's value
-    // as the build left it (a slot is folded only before any step touches it).
+    // Gives each slot that a run reads or writes a register: first the operands (operand k is register k),
+    // then the constants that a step or the result reads from a register (a slot is folded only before
+    // any step touches it, so its value as the build left it is the one read), then the rest, which a
+    // step writes before any reads it.
     void assignRegisters() {
         std::vector<int> registerOf(code_.size(), -1);
+        int count = 0;
         auto registerFor = [&](int slot) {
-            if (registerOf[slot] < 0) {
-                registerOf[slot] = static_cast<int>(program_.initial_.size());
-                program_.initial_.push_back(value_[slot]);
-            }
+            if (registerOf[slot] < 0)
+                registerOf[slot] = count++;
             return static_cast<std::uint16_t>(registerOf[slot]);
         };
-        // Operands first: operand k is register k.
-        for (int slot : operandSlots_)
+        auto initialised = [&](int slot) {
+            if (registerOf[slot] < 0)
+                program_.initial_.push_back(value_[slot]);
             registerFor(slot);
+        };
+        for (int slot : operandSlots_)
+            initialised(slot);
+        for (size_t k = 0; k < program_.steps_.size(); ++k) {
+            if (constantsInRegisters_[k].first)
+                initialised(program_.steps_[k].left);
+            if (constantsInRegisters_[k].second)
+                initialised(program_.steps_[k].right);
+        }
+        if (resultSlot_ >= 0 && constant_[resultSlot_])
+            initialised(resultSlot_);
+        for (FormulaProgram::Step& step : program_.steps_) {
+            switch (step.op) {
+            case Op::Fail: break;
+            case Op::Function:
+            case Op::Factorial: step.left = registerFor(step.left); break;
+            case Op::ConstantAdd:
+            case Op::ConstantSubtract:
+            case Op::ConstantMultiply:
+            case Op::ConstantDivide:
+            case Op::ConstantPower: step.right = registerFor(step.right); break;
+            default:
+                step.left = registerFor(step.left);
+                step.right = registerFor(step.right);
+                break;
+            }
+        }
         if (resultSlot_ >= 0)
             program_.resultRegister_ = registerFor(resultSlot_);
-        for (FormulaProgram::Step& step : program_.steps_) {
-            if (step.op == Op::Fail)
-                continue;
-            step.left = registerFor(step.left);
-            if (step.op != Op::Function && step.op != Op::Factorial)
-                step.right = registerFor(step.right);
-        }
+        program_.registerCount_ = static_cast<std::size_t>(count);
     }
 
     void run() {
@@ -122,7 +145,7 @@ private:
         step.op = Op::Fail;
         step.code = static_cast<std::int16_t>(code);
         step.position = position;
-        program_.steps_.push_back(step);
+        emit(step, false, false);
     }
 
     int nextNumber(int from, int to) const {
@@ -181,7 +204,7 @@ private:
             step.leftSign = argumentSign;
             step.rightSign = sign;
             step.position = position_[i];
-            program_.steps_.push_back(step);
+            emit(step, false, false);
         }
         return true;
     }
@@ -262,7 +285,7 @@ private:
         step.left = static_cast<std::uint16_t>(left);
         step.leftSign = leftFactor;
         step.position = position_[op];
-        program_.steps_.push_back(step);
+        emit(step, false, false);
         return true;
     }
 
@@ -275,15 +298,27 @@ private:
             return true;
         }
         FormulaProgram::Step step;
-        // Most operands carry no sign: those steps skip the two factors.
-        step.op = leftFactor == 1.0 && rightFactor == 1.0 ? binaryOp(code) : Op::Operator;
         step.code = static_cast<std::int16_t>(code);
         step.left = static_cast<std::uint16_t>(left);
         step.right = static_cast<std::uint16_t>(right);
         step.leftSign = leftFactor;
         step.rightSign = rightFactor;
         step.position = position_[op];
-        program_.steps_.push_back(step);
+        // Most operands carry no sign: those steps skip the two factors, and a constant operand travels in
+        // the step (in the place of its factor) instead of a register.
+        const bool plain = leftFactor == 1.0 && rightFactor == 1.0 && binaryOp(code) != Op::Operator;
+        if (!plain) {
+            step.op = Op::Operator;
+        } else if (constant_[left]) {
+            step.op = withConstant(binaryOp(code), Side::Left);
+            step.leftSign = value_[left];
+        } else if (constant_[right]) {
+            step.op = withConstant(binaryOp(code), Side::Right);
+            step.rightSign = value_[right];
+        } else {
+            step.op = binaryOp(code);
+        }
+        emit(step, !plain && constant_[left], !plain && constant_[right]);
         constant_[right] = false;
         return true;
     }
@@ -305,6 +340,26 @@ private:
 
     using Op = FormulaProgram::Op;
 
+    enum class Side { Left, Right };
+
+    // The plain operator of `code` with a constant on one side (Operator stays as it is).
+    static Op withConstant(Op op, Side side) {
+        const bool left = side == Side::Left;
+        switch (op) {
+        case Op::Add: return left ? Op::ConstantAdd : Op::AddConstant;
+        case Op::Subtract: return left ? Op::ConstantSubtract : Op::SubtractConstant;
+        case Op::Multiply: return left ? Op::ConstantMultiply : Op::MultiplyConstant;
+        case Op::Divide: return left ? Op::ConstantDivide : Op::DivideConstant;
+        case Op::Power: return left ? Op::ConstantPower : Op::PowerConstant;
+        default: return op;
+        }
+    }
+
+    void emit(const FormulaProgram::Step& step, bool leftInRegister, bool rightInRegister) {
+        program_.steps_.push_back(step);
+        constantsInRegisters_.emplace_back(leftInRegister, rightInRegister);
+    }
+
     static Op binaryOp(int code) {
         switch (code) {
         case token::kPlus: return Op::Add;
@@ -318,6 +373,7 @@ private:
 
     FormulaProgram& program_;
     std::vector<int> operandSlots_;
+    std::vector<std::pair<bool, bool>> constantsInRegisters_; // per step: its constant operands held in registers
     std::vector<std::int32_t> code_;
     std::vector<double> value_;
     std::vector<bool> constant_;
@@ -423,8 +479,8 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
     double local[256];
     std::unique_ptr<double[]> heap;
     double* slot = local;
-    if (initial_.size() > std::size(local)) {
-        heap = std::make_unique<double[]>(initial_.size());
+    if (registerCount_ > std::size(local)) {
+        heap = std::make_unique<double[]>(registerCount_);
         slot = heap.get();
     }
     const size_t given = std::min(operandValues.size(), operands_.size());
@@ -454,6 +510,16 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
         case Op::Multiply: r = multiply(slot[step.left], slot[step.right]); break;
         case Op::Divide: r = divide(slot[step.left], slot[step.right]); break;
         case Op::Power: r = power(slot[step.left], slot[step.right]); break;
+        case Op::AddConstant: r = checked(slot[step.left] + step.rightSign); break;
+        case Op::SubtractConstant: r = checked(slot[step.left] - step.rightSign); break;
+        case Op::MultiplyConstant: r = multiply(slot[step.left], step.rightSign); break;
+        case Op::DivideConstant: r = divide(slot[step.left], step.rightSign); break;
+        case Op::PowerConstant: r = power(slot[step.left], step.rightSign); break;
+        case Op::ConstantAdd: r = checked(step.leftSign + slot[step.right]); break;
+        case Op::ConstantSubtract: r = checked(step.leftSign - slot[step.right]); break;
+        case Op::ConstantMultiply: r = multiply(step.leftSign, slot[step.right]); break;
+        case Op::ConstantDivide: r = divide(step.leftSign, slot[step.right]); break;
+        case Op::ConstantPower: r = power(step.leftSign, slot[step.right]); break;
         case Op::Operator:
             r = operate(step.code, slot[step.left] * step.leftSign, slot[step.right] * step.rightSign);
             break;

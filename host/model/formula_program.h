@@ -55,18 +55,26 @@ public:
 private:
     friend class ProgramBuilder;
 
-    enum class Op : std::uint8_t { Add, Subtract, Multiply, Divide, Power, Operator, Function, Factorial, Fail };
+    // Plain operators on two registers, or with a constant (held in the step) on one side; Operator is
+    // any operator with the operands' signs as factors.
+    enum class Op : std::uint8_t {
+        Add, Subtract, Multiply, Divide, Power,
+        AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
+        ConstantAdd, ConstantSubtract, ConstantMultiply, ConstantDivide, ConstantPower,
+        Operator, Function, Factorial, Fail
+    };
     struct Step {
         Op op = Op::Fail;
         std::int16_t code = 0;       // operator or function code; the error code of a failure
         std::uint16_t left = 0;      // register of the left operand or of the argument
         std::uint16_t right = 0;     // register of the right operand, written with the result
         std::int32_t position = -1;  // error position of the step
-        double leftSign = 1.0;       // factor of the left operand or of the argument
-        double rightSign = 1.0;      // factor of the right operand or of a function's result
+        double leftSign = 1.0;       // factor of the left operand or of the argument; a left constant
+        double rightSign = 1.0;      // factor of the right operand or of a function's result; a right constant
     };
 
-    std::vector<double> initial_;              // register values before a run: operands, then constants
+    std::vector<double> initial_;              // values of the first registers before a run: operands, constants
+    std::size_t registerCount_ = 0;
     std::vector<std::int32_t> operandAt_;      // error position of each operand that is not finite
     std::size_t checkedOperands_ = 0;          // operands before the first literal that is not finite
     std::int32_t literalFailAt_ = -1;          // position of that literal, -1 when none
