@@ -4,11 +4,9 @@
 #include "host/model/formula_operations.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <iterator>
 #include <memory>
-#include <cmath>
-#include <cstring>
 
 namespace host {
 
