@@ -21,6 +21,7 @@ public:
                    std::vector<bool> constant, const std::vector<std::int32_t>& widths)
         : program_(program), code_(std::move(codes)), value_(std::move(values)), constant_(std::move(constant)),
           last_(static_cast<int>(code_.size()) - 1) {
+        program_.steps_.clear();
         position_.resize(code_.size() + 1);
         for (size_t i = 0; i < code_.size(); ++i)
             position_[i + 1] = position_[i] + widths[i];
@@ -30,6 +31,9 @@ public:
         checkNumbers();
         run();
         assignRegisters();
+        // A literal that is not finite fails before any step: the steps still end.
+        if (program_.steps_.empty())
+            failAtPosition(-1, kIncorrectFormula);
     }
 
 private:
@@ -87,7 +91,8 @@ private:
             initialised(resultSlot_);
         for (FormulaProgram::Step& step : program_.steps_) {
             switch (step.op) {
-            case Op::Fail: break;
+            case Op::Fail:
+            case Op::End: break;
             case Op::Function:
             case Op::Factorial: step.left = registerFor(step.left); break;
             case Op::ConstantAdd:
@@ -101,9 +106,15 @@ private:
                 break;
             }
         }
-        if (resultSlot_ >= 0)
-            program_.resultRegister_ = registerFor(resultSlot_);
+        if (resultSlot_ >= 0) {
+            FormulaProgram::Step end;
+            end.op = Op::End;
+            end.left = registerFor(resultSlot_);
+            end.leftSign = resultSign_;
+            program_.steps_.push_back(end);
+        }
         program_.registerCount_ = static_cast<std::size_t>(count);
+        program_.operandCount_ = program_.operands_.size();
     }
 
     void run() {
@@ -328,7 +339,7 @@ private:
                 sign *= value_[i];
             } else if (code_[i] == token::kNumber) {
                 resultSlot_ = i;
-                program_.resultSign_ = sign;
+                resultSign_ = sign;
                 return;
             }
         }
@@ -378,15 +389,15 @@ private:
     std::vector<int> position_;
     int last_;
     int resultSlot_ = -1;
+    double resultSign_ = 1.0;
     bool stopped_ = false;
 };
 
 FormulaProgram FormulaProgram::fromPreparedRange(const FormelTokens& tokens, int first, int last) {
     FormulaProgram program;
-    if (first < 0 || last > tokens.last() || first > last) {
-        program.steps_.push_back({Op::Fail, kIncorrectFormula, 0, 0, -1, 1.0, 1.0});
+    // A range outside the table leaves the program failing as an incorrect formula.
+    if (first < 0 || last > tokens.last() || first > last)
         return program;
-    }
     const auto from = static_cast<size_t>(first);
     const auto to = static_cast<size_t>(last) + 1;
     std::vector<std::int32_t> codes(tokens.Code.begin() + from, tokens.Code.begin() + to);
@@ -398,10 +409,9 @@ FormulaProgram FormulaProgram::fromPreparedRange(const FormelTokens& tokens, int
 
 FormulaProgram FormulaProgram::fromCompiledFormula(const FormelTokens& tokens, int first, int last) {
     FormulaProgram program;
-    if (first < 0 || last > tokens.last() || first > last) {
-        program.steps_.push_back({Op::Fail, kIncorrectFormula, 0, 0, -1, 1.0, 1.0});
+    // A range outside the table leaves the program failing as an incorrect formula.
+    if (first < 0 || last > tokens.last() || first > last)
         return program;
-    }
     const auto count = static_cast<size_t>(last - first + 1);
     std::vector<std::int32_t> codes(count);
     std::vector<double> values(count, 0.0);
@@ -481,7 +491,7 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
         heap = std::make_unique<double[]>(registerCount_);
         slot = heap.get();
     }
-    const size_t given = std::min(operandValues.size(), operands_.size());
+    const size_t given = std::min(operandValues.size(), operandCount_);
     const size_t checkedCount = std::min(given, checkedOperands_);
     size_t k = 0;
     for (; k < checkedCount; ++k) {
@@ -500,7 +510,8 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
         error = {kArgumentTooLarge, literalFailAt_};
         return 1;
     }
-    for (const Step& step : steps_) {
+    for (const Step* next = steps_.data();; ++next) {
+        const Step& step = *next;
         OperationResult r;
         switch (step.op) {
         case Op::Add: r = checked(slot[step.left] + slot[step.right]); break;
@@ -534,6 +545,7 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
             slot[step.left] = r.value;
             continue;
         case Op::Fail: error = {step.code, step.position}; return 1;
+        case Op::End: value = step.leftSign * slot[step.left]; return 0;
         }
         if (!r.ok()) {
             error = {r.error, step.position};
@@ -541,8 +553,6 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
         }
         slot[step.right] = r.value;
     }
-    value = resultSign_ * slot[resultRegister_];
-    return 0;
 }
 
 } // namespace host

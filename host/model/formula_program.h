@@ -61,7 +61,8 @@ private:
         Add, Subtract, Multiply, Divide, Power,
         AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
         ConstantAdd, ConstantSubtract, ConstantMultiply, ConstantDivide, ConstantPower,
-        Operator, Function, Factorial, Fail
+        Operator, Function, Factorial, Fail,
+        End // the result: the left register times leftSign
     };
     struct Step {
         Op op = Op::Fail;
@@ -79,9 +80,9 @@ private:
     std::size_t checkedOperands_ = 0;          // operands before the first literal that is not finite
     std::int32_t literalFailAt_ = -1;          // position of that literal, -1 when none
     std::vector<Operand> operands_;
-    std::vector<Step> steps_;                  // ending in a failure, or else followed by the result
-    std::uint16_t resultRegister_ = 0;
-    double resultSign_ = 1.0;
+    std::size_t operandCount_ = 0;             // operands_.size()
+    // Ending in a failure or in End; a program that was never built fails as an incorrect formula.
+    std::vector<Step> steps_ = {Step{Op::Fail, formula_error::kIncorrectFormula, 0, 0, -1, 1.0, 1.0}};
 };
 
 } // namespace host
