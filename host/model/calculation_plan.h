@@ -16,10 +16,12 @@ namespace host {
 class StoreFormulaForm;
 
 // Built from the records when first asked after any object or Klasse was added or deleted, or the token
-// table changed length (a compile does both). Values are never cached: what can change without a change of
-// structure (`VarTyp`, `Anzahl`, `List`, `Wert`, `Status`, which record a variable's values start at) is
-// read from the records at each use, through typed handles. Cached hits are checked against the records;
-// a hit that no longer holds, or anything the plan does not know, sends the caller to the look-ups by name.
+// table changed length (a compile does both). Values are never cached: `VarTyp`, `Anzahl`, `List`, `Wert`
+// and `Status` are read from the records at each use, through typed handles. Records found (a variable's
+// first value record, a value's placement) are checked against the records at each use; one that no longer
+// holds, or anything the plan does not know, sends the caller to the look-ups by name. A changed
+// `FormelObj` rebuilds the plan. Links edited in place without adding or deleting an object (`Kurz`,
+// `Zuordnung`, `VarObj`, `WertObj`) are seen at the next change of structure; nothing edits them so.
 class CalculationPlan {
 public:
     // A `VarWert` record and its data.
