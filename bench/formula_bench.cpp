@@ -1,6 +1,6 @@
-// Compiling a form's formulas and evaluating compiled formulas, beside muparser as a peer.
+// Compiling a form's formulas and running compiled formula programs, beside muparser as a peer.
 #include "host/model/formula_compiler.h"
-#include "host/model/formula_evaluator.h"
+#include "host/model/formula_program.h"
 #include "host/model/tests/formula_fake_form.h"
 
 #include <benchmark/benchmark.h>
@@ -102,45 +102,59 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void BM_Evaluate1MCompiledFormulas(benchmark::State& state) {
+    Inputs in;
     FakeFormulaForm form;
-    addInputs(form, Inputs{});
+    addInputs(form, in);
     const int owner = form.add("OUT", {0});
     host::FormelTokens tokens;
     host::FormulaCompiler compiler(form, tokens);
+    // Each formula compiled once into a program whose operands are bound to the inputs, as muparser's
+    // variables are.
+    const std::pair<std::string_view, const double*> inputs[] = {
+        {"P", &in.P}, {"n1", &in.n1}, {"d1", &in.d1}, {"d2", &in.d2}, {"a", &in.a}};
     struct Compiled {
-        std::string text;
-        int first;
-        int last;
+        host::FormulaProgram program;
+        std::vector<const double*> operands;
     };
     std::vector<Compiled> compiled;
+    double stepsPerRound = 0;
     for (const auto& shape : kShapes) {
         std::string text = shape.formula;
         const int first = tokens.last() + 1;
         if (compiler.FormelUebersetzen(text, owner) != 0)
             state.SkipWithError("formula did not compile");
-        compiled.push_back({text, first, tokens.last()});
+        Compiled c{host::FormulaProgram::fromCompiledFormula(tokens, first, tokens.last()), {}};
+        const std::string_view body = host::formulaBody(text);
+        for (const auto& operand : c.program.operands()) {
+            const std::string_view name = body.substr(operand.textAt, static_cast<size_t>(operand.width));
+            for (const auto& [kurz, address] : inputs) {
+                if (kurz == name)
+                    c.operands.push_back(address);
+            }
+        }
+        if (c.operands.size() != c.program.operands().size())
+            state.SkipWithError("operand not bound");
+        stepsPerRound += static_cast<double>(c.program.stepCount());
+        compiled.push_back(std::move(c));
     }
-    host::FormulaEvaluator evaluator(form, tokens);
-    double tokensPerRound = 0;
-    for (const auto& c : compiled)
-        tokensPerRound += c.last - c.first + 1;
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         double sum = 0;
+        host::EvaluationError error;
         for (int i = 0; i < kEvaluations; ++i) {
             const Compiled& c = compiled[static_cast<size_t>(i) % compiled.size()];
             double value = 0;
-            evaluator.evaluate(c.text, c.first, c.last, owner, 0, value);
+            c.program.run(c.operands, value, error);
             sum += value;
         }
         benchmark::DoNotOptimize(sum);
         seconds += secondsSince(start);
     }
     ownSecondsPerFormula = seconds / static_cast<double>(state.iterations()) / kEvaluations;
-    const double tokensEvaluated = tokensPerRound * kEvaluations / static_cast<double>(compiled.size());
-    state.counters["time_per_token"] = benchmark::Counter(
-        tokensEvaluated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double stepsEvaluated = stepsPerRound * kEvaluations / static_cast<double>(compiled.size());
+    state.counters["time_per_step"] = benchmark::Counter(
+        stepsEvaluated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["time_per_formula"] = benchmark::Counter(
         kEvaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -2,6 +2,7 @@
 // variables shaped as a chain and as a wide tree.
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
+#include "host/model/user_messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,21 @@ struct BenchForm {
     }
 };
 
+// Swallows the message that forms of more than 500 variables bring up at every build.
+class QuietMessages : public common::MessageSink {
+public:
+    QuietMessages() : install_(*this) {}
+    common::MessageAnswer ask(std::string_view, const common::Caption&, common::MessageButtons,
+                              common::MessageIcon) override {
+        return common::MessageAnswer::Ok;
+    }
+
+private:
+    common::ScopedInstall<common::MessageSink> install_;
+};
+
 void buildZuordnung(benchmark::State& state, Shape shape) {
+    QuietMessages quiet;
     BenchForm form(static_cast<int>(state.range(0)), shape);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildZuordnung(*form.context));
@@ -65,8 +80,8 @@ void BM_BuildZuordnungTree(benchmark::State& state) { buildZuordnung(state, Shap
 void BM_FormularBerechnenChain(benchmark::State& state) { recalculate(state, Shape::Chain); }
 void BM_FormularBerechnenTree(benchmark::State& state) { recalculate(state, Shape::Tree); }
 
-BENCHMARK(BM_BuildZuordnungChain)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
-BENCHMARK(BM_BuildZuordnungTree)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
+BENCHMARK(BM_BuildZuordnungChain)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Complexity(benchmark::oN);
+BENCHMARK(BM_BuildZuordnungTree)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Complexity(benchmark::oN);
 BENCHMARK(BM_FormularBerechnenChain)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
 BENCHMARK(BM_FormularBerechnenTree)->RangeMultiplier(2)->Range(63, 500)->Complexity(benchmark::oN);
 

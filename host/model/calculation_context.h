@@ -2,6 +2,7 @@
 // settings, with the small record helpers that dependencies, conditions, branches and checks share.
 #pragma once
 
+#include "host/model/calculation_plan.h"
 #include "host/model/calculation_services.h"
 #include "host/model/form_tables.h"
 #include "host/model/formula_evaluator.h"
@@ -44,7 +45,8 @@ struct CalculationSettings {
 class CalculationContext {
 public:
     CalculationContext(RecordStore& store, const FormTables& tables, FormelTokens& tokens)
-        : store(store), tables(tables), tokens(tokens), form(store, tables), evaluator(form, tokens) {}
+        : store(store), tables(tables), tokens(tokens), form(store, tables), evaluator(form, tokens),
+          plan(store, tables, tokens, form) {}
     CalculationContext(const CalculationContext&) = delete;
     CalculationContext& operator=(const CalculationContext&) = delete;
 
@@ -53,6 +55,7 @@ public:
     FormelTokens& tokens;
     StoreFormulaForm form;
     FormulaEvaluator evaluator; // its `bedingungAktiv` is the calculation's condition flag
+    CalculationPlan plan;       // rebuilt by itself when the form's structure changed
     Berechnungsliste berechnungsliste;
     CalculationSettings settings;
 

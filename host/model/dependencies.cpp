@@ -4,6 +4,7 @@
 #include "host/model/var_typ.h"
 #include "host/model/calculation_trace.h"
 #include "host/model/formula_compiler.h"
+#include "host/model/record_field.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 
@@ -40,86 +41,136 @@ std::string tableDependenceName(std::string_view formula) {
 // already is.
 class DependantsWalk {
 public:
-    explicit DependantsWalk(CalculationContext& context) : context_(context) {
+    explicit DependantsWalk(CalculationContext& context)
+        : context_(context), varTypField_(context.store, context.tables.Variable, "VarTyp"),
+          listField_(context.store, context.tables.Variable, "List") {
         const RecordStore& store = context.store;
-        const Attribut* zeiger = store.findAttribut(context.tables.Zuordnung, "Zeiger");
-        const Attribut* used = store.findAttribut(context.tables.Zuordnung, "VarObj");
-        if (!zeiger || !used)
+        const RecordField zeiger(store, context.tables.Zuordnung, "Zeiger");
+        const RecordField used(store, context.tables.Zuordnung, "VarObj");
+        if (!zeiger.exists() || !used.exists())
             return;
+        // Each variable's users in record order, each once, as one array with a range per variable.
+        std::vector<std::pair<int, ObjNr>> pairs; // used variable's id, user
+        pairs.reserve(store.objectCount(context.tables.Zuordnung));
+        id_.reserve(store.objectCount(context.tables.Variable) + 1);
         store.forEachObjekt(context.tables.Zuordnung, [&](ObjNr, std::span<const std::byte> data) {
-            std::int32_t user = 0, variable = 0;
-            std::memcpy(&user, data.data() + zeiger->offset, sizeof user);
-            std::memcpy(&variable, data.data() + used->offset, sizeof variable);
-            std::vector<ObjNr>& users = users_[variable];
-            if (std::find(users.begin(), users.end(), user) == users.end())
-                users.push_back(user);
+            pairs.emplace_back(idOf(used.integer(data.data())), zeiger.integer(data.data()));
         });
+        usersBegin_.assign(facts_.size() + 1, 0);
+        for (const auto& [variable, user] : pairs)
+            ++usersBegin_[variable + 1];
+        for (size_t k = 1; k < usersBegin_.size(); ++k)
+            usersBegin_[k] += usersBegin_[k - 1];
+        std::vector<int> filled(usersBegin_.begin(), usersBegin_.end() - 1);
+        users_.resize(pairs.size());
+        for (const auto& [variable, user] : pairs) {
+            const auto begin = users_.begin() + usersBegin_[variable];
+            const auto end = users_.begin() + filled[variable];
+            if (std::find(begin, end, user) == end)
+                users_[filled[variable]++] = user;
+        }
+        usersEnd_ = std::move(filled);
     }
 
     Berechnungsliste run(std::span<const WalkStart> starts) {
         for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
-            if (!covered(start->variable, start->index)) {
-                onPath_.insert(start->variable);
-                expand(start->variable, start->index);
-                onPath_.erase(start->variable);
+            const int id = idOf(start->variable);
+            if (!covered(id, start->index)) {
+                facts_[id].onPath = true;
+                expand(id, start->index);
+                facts_[id].onPath = false;
             }
             if (start->listItself)
-                list(start->variable, -1);
+                list(id, -1);
         }
         std::reverse(reversed_.begin(), reversed_.end());
         return std::move(reversed_);
     }
 
 private:
+    // What the walk knows of a variable, by a dense id.
     struct Facts {
+        ObjNr variable = 0;
+        bool read = false;
         int varTyp = 0;
         bool list = false;
+        bool onPath = false;
+        bool listed = false;
+        bool expandedAll = false;  // walked at index -1
+        bool expandedFirst = false; // walked at index 0
     };
 
-    const Facts& facts(ObjNr variable) {
-        auto [it, added] = facts_.try_emplace(variable);
-        if (added) {
-            it->second.varTyp = context_.varTyp(variable);
-            it->second.list = context_.intOf(context_.tables.Variable, variable, "List") != 0;
-        }
+    int idOf(ObjNr variable) {
+        const auto [it, added] = id_.try_emplace(variable, static_cast<int>(facts_.size()));
+        if (added)
+            facts_.push_back({variable});
         return it->second;
     }
 
-    // Index 0 reaches at least what index -1 reaches, so a walk at 0 covers one at -1.
-    bool covered(ObjNr variable, int index) const {
-        return expanded_.contains({variable, index}) || (index == -1 && expanded_.contains({variable, 0}));
+    const Facts& facts(int id) {
+        Facts& f = facts_[id];
+        if (!f.read) {
+            f.read = true;
+            const std::byte* data = context_.store.objectData(context_.tables.Variable, f.variable);
+            f.varTyp = static_cast<signed char>(static_cast<unsigned char>(varTypField_.integer(data)));
+            f.list = listField_.integer(data) != 0;
+        }
+        return f;
     }
 
-    void expand(ObjNr variable, int index) {
-        expanded_.insert({variable, index});
-        const auto it = users_.find(variable);
-        if (it == users_.end())
+    // Index 0 reaches at least what index -1 reaches, so a walk at 0 covers one at -1.
+    bool covered(int id, int index) const {
+        const Facts& f = facts_[id];
+        if (index == -1)
+            return f.expandedAll || f.expandedFirst;
+        if (index == 0)
+            return f.expandedFirst;
+        return expandedOther_.contains({f.variable, index});
+    }
+
+    void markExpanded(int id, int index) {
+        Facts& f = facts_[id];
+        if (index == -1)
+            f.expandedAll = true;
+        else if (index == 0)
+            f.expandedFirst = true;
+        else
+            expandedOther_.insert({f.variable, index});
+    }
+
+    void expand(int id, int index) {
+        markExpanded(id, index);
+        // Variables met only as users have no range.
+        if (static_cast<size_t>(id) >= usersEnd_.size())
             return;
-        const bool variableIsList = facts(variable).list;
-        const std::vector<ObjNr> users = it->second;
-        for (auto user = users.rbegin(); user != users.rend(); ++user) {
-            const Facts& f = facts(*user);
+        const bool variableIsList = facts(id).list;
+        for (int k = usersEnd_[id] - 1; k >= usersBegin_[id]; --k) {
+            const int user = idOf(users_[k]);
+            const Facts& f = facts(user);
             if (f.varTyp == var_typ::kUndefined || f.varTyp == var_typ::kInput)
                 continue;
             if (variableIsList && !f.list && index != 0)
                 continue;
             const int userIndex = !variableIsList && f.list ? -1 : index;
-            if (onPath_.contains(*user)) {
-                reportCycle(*user);
+            if (f.onPath) {
+                reportCycle(f.variable);
                 continue;
             }
-            if (!covered(*user, userIndex)) {
-                onPath_.insert(*user);
-                expand(*user, userIndex);
-                onPath_.erase(*user);
+            if (!covered(user, userIndex)) {
+                facts_[user].onPath = true;
+                expand(user, userIndex);
+                facts_[user].onPath = false;
             }
-            list(*user, userIndex);
+            list(user, userIndex);
         }
     }
 
-    void list(ObjNr variable, int index) {
-        if (listed_.insert(variable).second)
-            reversed_.push_back({variable, index});
+    void list(int id, int index) {
+        Facts& f = facts_[id];
+        if (f.listed)
+            return;
+        f.listed = true;
+        reversed_.push_back({f.variable, index});
     }
 
     void reportCycle(ObjNr variable) {
@@ -137,33 +188,38 @@ private:
     };
 
     CalculationContext& context_;
-    std::unordered_map<ObjNr, std::vector<ObjNr>> users_;
-    std::unordered_map<ObjNr, Facts> facts_;
-    std::unordered_set<std::pair<ObjNr, int>, KeyHash> expanded_;
-    std::unordered_set<ObjNr> onPath_;
-    std::unordered_set<ObjNr> listed_;
+    const RecordField varTypField_;
+    const RecordField listField_;
+    std::unordered_map<ObjNr, int> id_;
+    std::vector<Facts> facts_;             // by id
+    std::vector<int> usersBegin_;          // by id of a used variable: its users in users_
+    std::vector<int> usersEnd_;
+    std::vector<ObjNr> users_;
+    std::unordered_set<std::pair<ObjNr, int>, KeyHash> expandedOther_; // walks at list indexes above 0
     Berechnungsliste reversed_;
     bool cycleShown_ = false;
 };
 
-// The formula text of a `Formel` object and its token range.
+// The formula text of a `Formel` object and its token range; the text lives in the object.
 struct StoredFormel {
-    ObjNr nr = 0;
     ObjNr owner = 0;
-    std::string text;
+    std::string_view text;
     int first = 0;
     int last = -1;
 };
 
 std::vector<StoredFormel> storedFormeln(const CalculationContext& context) {
+    const RecordField owner(context.store, context.tables.Formel, "FormelObj");
+    const RecordField text(context.store, context.tables.Formel, "Formel");
+    const RecordField first(context.store, context.tables.Formel, "First");
+    const RecordField last(context.store, context.tables.Formel, "Last");
     std::vector<StoredFormel> result;
-    for (ObjNr nr = context.store.NextObjekt(context.tables.Formel, 0); nr != 0;
-         nr = context.store.NextObjekt(context.tables.Formel, nr)) {
-        result.push_back({nr, context.intOf(context.tables.Formel, nr, "FormelObj"),
-                          context.textOf(context.tables.Formel, nr, "Formel"),
-                          context.intOf(context.tables.Formel, nr, "First"),
-                          context.intOf(context.tables.Formel, nr, "Last")});
-    }
+    result.reserve(context.store.objectCount(context.tables.Formel));
+    // Read by number, as look-ups by name read: the first object of a number that repeats.
+    context.store.forEachObjekt(context.tables.Formel, [&](ObjNr nr, std::span<const std::byte>) {
+        const std::byte* data = context.store.objectData(context.tables.Formel, nr);
+        result.push_back({owner.integer(data), text.text(data), first.integer(data), last.integer(data)});
+    });
     return result;
 }
 
@@ -186,12 +242,15 @@ void traceZuordnung(const CalculationContext& context) {
 // Compiles the formulas of the variables that have one; false at the first that does not compile.
 bool compileFormulas(CalculationContext& context) {
     FormulaCompiler compiler(context.form, context.tokens);
+    const RecordField varTypField(context.store, context.tables.Variable, "VarTyp");
+    const RecordField formelField(context.store, context.tables.Variable, "Formel");
     for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
          variable = context.store.NextObjekt(context.tables.Variable, variable)) {
-        const int varTyp = context.varTyp(variable);
+        const std::byte* data = context.store.objectData(context.tables.Variable, variable);
+        const int varTyp = static_cast<signed char>(static_cast<unsigned char>(varTypField.integer(data)));
         if (!(varTyp == var_typ::kOutput || varTyp == var_typ::kTable || varTyp > var_typ::kTextOutput || varTyp < 0))
             continue;
-        std::string formel = context.textOf(context.tables.Variable, variable, "Formel");
+        std::string formel(formelField.text(data));
         if (varTyp == var_typ::kTable) {
             const std::optional<int> kind = tableReferenceKind(formel);
             if (kind == reference_kind::kWholeTable || kind == reference_kind::kSeriesResult)
@@ -205,27 +264,48 @@ bool compileFormulas(CalculationContext& context) {
 
 } // namespace
 
-void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
-    // Names are resolved first and the records appended afterwards, so the look-ups run on one index.
-    std::vector<std::pair<ObjNr, ObjNr>> pairs;
-    std::unordered_set<std::int64_t> recorded;
+namespace {
+
+using ZuordnungPairs = std::vector<std::pair<ObjNr, ObjNr>>; // user, used
+
+// One pair per variable token and table-reference token of every `Formel` object, in order. Names are
+// resolved before any record is appended, so the look-ups run on one index.
+ZuordnungPairs zuordnungPairs(CalculationContext& context) {
+    ZuordnungPairs pairs;
+    const int lastToken = context.tokens.last();
     for (const StoredFormel& formel : storedFormeln(context)) {
-        for (int i = formel.first; i <= formel.last && i <= context.tokens.last(); ++i) {
+        const std::string_view body = formulaBody(formel.text);
+        size_t position = 0;
+        for (int i = formel.first; i <= formel.last && i <= lastToken; ++i) {
+            const size_t width = static_cast<size_t>(context.tokens.Breite[i]);
             ObjNr used = 0;
             if (context.tokens.UrCode[i] == token::kVariable)
-                used = context.form.variableByShortName(tokenText(context.tokens, formel.text, formel.first, i));
+                used = context.form.variableByShortName(position < body.size() ? body.substr(position, width)
+                                                                                : std::string_view());
             else if (context.tokens.UrCode[i] == token::kTableReference)
                 used = context.form.variableByShortName(tableDependenceName(formel.text));
-            if (used == 0)
-                continue;
-            const std::int64_t pair = (std::int64_t(formel.owner) << 32) | std::uint32_t(used);
-            if (mode == ZuordnungMode::Distinct && !recorded.insert(pair).second)
-                continue;
-            pairs.emplace_back(formel.owner, used);
+            position += width;
+            if (used != 0)
+                pairs.emplace_back(formel.owner, used);
         }
     }
-    for (const auto& [owner, used] : pairs)
+    return pairs;
+}
+
+void appendZuordnung(CalculationContext& context, const ZuordnungPairs& pairs, ZuordnungMode mode) {
+    std::unordered_set<std::int64_t> recorded;
+    for (const auto& [owner, used] : pairs) {
+        const std::int64_t pair = (std::int64_t(owner) << 32) | std::uint32_t(used);
+        if (mode == ZuordnungMode::Distinct && !recorded.insert(pair).second)
+            continue;
         context.store.InsertObjekt(context.tables.Zuordnung, {owner, used});
+    }
+}
+
+} // namespace
+
+void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
+    appendZuordnung(context, zuordnungPairs(context), mode);
 }
 
 int BuildZuordnung(CalculationContext& context) {
@@ -237,25 +317,29 @@ int BuildZuordnung(CalculationContext& context) {
         return 0;
 
     context.store.ClearKlasse(context.tables.Zuordnung);
-    ZuordnungFuellen(context, ZuordnungMode::Distinct);
+    // Both fillings resolve the same names: once is enough.
+    const ZuordnungPairs pairs = zuordnungPairs(context);
+    appendZuordnung(context, pairs, ZuordnungMode::Distinct);
     if (context.settings.debugLevel == 11)
         traceZuordnung(context);
 
     std::vector<WalkStart> starts;
-    for (ObjNr variable = context.store.NextObjekt(context.tables.Variable, 0); variable != 0;
-         variable = context.store.NextObjekt(context.tables.Variable, variable)) {
-        const bool output = context.varTyp(variable) == var_typ::kOutput;
-        if (output && context.textOf(context.tables.Variable, variable, "Formel") == "0")
-            continue;
+    const RecordField varTyp(context.store, context.tables.Variable, "VarTyp");
+    const RecordField formel(context.store, context.tables.Variable, "Formel");
+    context.store.forEachObjekt(context.tables.Variable, [&](ObjNr variable, std::span<const std::byte>) {
+        const std::byte* data = context.store.objectData(context.tables.Variable, variable);
+        const bool output = static_cast<signed char>(static_cast<unsigned char>(varTyp.integer(data))) == var_typ::kOutput;
+        if (output && formel.text(data) == "0")
+            return;
         starts.push_back({variable, output, -1});
-    }
+    });
     Berechnungsliste list = collectDependants(context, starts);
     if (list.size() >= static_cast<size_t>(kBerechnungslisteGroesse)) {
         showTooManyVariables();
         return 0;
     }
     context.store.ClearKlasse(context.tables.Zuordnung);
-    ZuordnungFuellen(context, ZuordnungMode::Plain);
+    appendZuordnung(context, pairs, ZuordnungMode::Plain);
     context.berechnungsliste = std::move(list);
     return 1;
 }

@@ -97,11 +97,11 @@ std::string ownerOf(const FormularKopfBytes& kopf) {
 
 // Loads the images one after another from `offset`; the offset behind the last one (-1 when the file ends
 // there), or 0 when one fails or the file ends before the last.
-long loadKlasseImages(RecordStore& store, const fs::path& file, long offset, std::initializer_list<KlasseHandle> klassen) {
+long loadKlasseImages(RecordStore& store, std::string_view file, long offset, std::initializer_list<KlasseHandle> klassen) {
     for (KlasseHandle klasse : klassen) {
         if (offset <= 0)
             return 0;
-        offset = LoadKlasse(store, klasse, file, offset);
+        offset = loadKlasseFromBytes(store, klasse, file, offset);
     }
     return offset;
 }
@@ -174,18 +174,22 @@ int FormularLaden(std::string_view path) {
     const std::uint8_t key = (*kopf)[kopf::kKey];
     werte.ownerName = ownerOf(*kopf);
 
+    // The file is read once; the images are read from memory.
+    const std::optional<std::string> bytes = readWholeFile(*file);
     ClearFormular(store, t);
-    long offset = loadKlasseImages(store, *file, kFormularKopfGroesse, {t.Formular, t.Variable});
+    if (!bytes)
+        return reportNotLoaded();
+    long offset = loadKlasseImages(store, *bytes, kFormularKopfGroesse, {t.Formular, t.Variable});
     if (offset <= 0)
         return reportNotLoaded();
     if (!checkValueMatches(*file, offset, ownerCheckValue(werte.ownerName)))
         return 0;
-    offset = loadKlasseImages(store, *file, offset + 4,
+    offset = loadKlasseImages(store, *bytes, offset + 4,
                         {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
                          t.VarUndDll, t.TextAttribut});
     if (offset <= 0)
         return reportNotLoaded();
-    offset = LoadTextKlasse(store, t.HilfText, *file, offset);
+    offset = loadTextKlasseFromBytes(store, t.HilfText, *bytes, offset);
     if (offset <= 0)
         return reportNotLoaded();
     const auto keyByte = readBytesAt(*file, offset, 1);
@@ -269,12 +273,15 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
     } zurueck{store, zaehler};
 
     const ImportTables& imp = importTables();
-    long offset = loadKlasseImages(store, *file, kFormularKopfGroesse, {imp.Formular, imp.Variable});
+    const std::optional<std::string> bytes = readWholeFile(*file);
+    if (!bytes)
+        return reportNotLoaded();
+    long offset = loadKlasseImages(store, *bytes, kFormularKopfGroesse, {imp.Formular, imp.Variable});
     if (offset <= 0)
         return reportNotLoaded();
     if (!checkValueMatches(*file, offset, pruefwert))
         return 0;
-    offset = loadKlasseImages(store, *file, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
+    offset = loadKlasseImages(store, *bytes, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
     if (offset == 0)
         return reportNotLoaded();
     return 1;

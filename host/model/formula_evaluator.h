@@ -1,6 +1,7 @@
 // The evaluator of the formula language: computes a value from a compiled range of the token table.
 #pragma once
 
+#include "host/model/formula_program.h"
 #include "host/model/formula_tokens.h"
 
 #include <string_view>
@@ -9,15 +10,9 @@ namespace host {
 
 class FormulaForm;
 
-// Where and why an evaluation failed: the error code and the position (running sum of token widths).
-struct EvaluationError {
-    int code = formula_error::kIncorrectFormula;
-    int position = -1;
-};
-
 // Brackets, functions, the eight operator levels and the result over the prepared range first ... last
-// (variables already replaced by number tokens). Works in place on `Code` and `Wert` and does not restore
-// them. Returns 0 with `value` set, or 1 with `error` set; shows nothing.
+// (variables already replaced by number tokens), through a FormulaProgram built for the call. Leaves the
+// table as it is. Returns 0 with `value` set, or 1 with `error` set; shows nothing.
 int evaluateTokenRange(FormelTokens& tokens, int first, int last, double& value, EvaluationError& error);
 
 // Gives every token of the range its `Code` back from `UrCode` and its `Wert` 0.0 (signs keep +1.0/-1.0).

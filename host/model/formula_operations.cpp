@@ -19,8 +19,27 @@ OperationResult fail(int code) { return {0.0, code}; }
 // Every result leaves here: one that is not a finite number is refused as too large.
 OperationResult value(double x) { return std::isfinite(x) ? OperationResult{x, -1} : fail(kArgumentTooLarge); }
 
+// Whether b * log10(|a|) exceeds 308. Bases and exponents well inside the bound skip the logarithm,
+// which costs more than the power itself.
+bool powerTooLarge(double a, double b) {
+    const double base = std::fabs(a);
+    const double exponent = std::fabs(b);
+    if (exponent <= 2 && base >= 1e-150 && base <= 1e150)
+        return false;
+    if (exponent <= 30 && base >= 1e-10 && base <= 1e10)
+        return false;
+    return b * std::log10(base) > 308;
+}
+
+// Whether log10(|a|) + log10(|b|) exceeds 308, skipping the logarithms for factors up to 1e150.
+bool productTooLarge(double a, double b) {
+    if (std::fabs(a) <= 1e150 && std::fabs(b) <= 1e150)
+        return false;
+    return std::log10(std::fabs(a)) + std::log10(std::fabs(b)) > 308;
+}
+
 OperationResult power(double a, double b) {
-    if (!nearZero(a) && b * std::log10(std::fabs(a)) > 308)
+    if (!nearZero(a) && powerTooLarge(a, b))
         return fail(kArgumentTooLarge);
     if (std::fabs(a) < kFormulaTolerance && b < 0)
         return fail(kDivisionByZero);
@@ -73,7 +92,7 @@ OperationResult applyOperator(int code, double a, double b) {
     case token::kPlus: return value(a + b);
     case token::kMinus: return value(a - b);
     case token::kMultiply:
-        if (!nearZero(a) && !nearZero(b) && std::log10(std::fabs(a)) + std::log10(std::fabs(b)) > 308)
+        if (!nearZero(a) && !nearZero(b) && productTooLarge(a, b))
             return fail(kArgumentTooLarge);
         return value(a * b);
     case token::kDivide:
@@ -114,7 +133,11 @@ OperationResult applyFunction(int code, double x) {
         if (x < 0)
             return fail(kArgumentBelowZero);
         return x > 1e308 ? fail(kArgumentTooLarge) : value(std::sqrt(x));
-    case 39: return 2 * std::log10(std::fabs(x)) > 308 ? fail(kArgumentTooLarge) : value(x * x);
+    case 39:
+        // Squares of values up to 1e150 stay below the bound without the logarithm.
+        if (!(std::fabs(x) <= 1e150) && 2 * std::log10(std::fabs(x)) > 308)
+            return fail(kArgumentTooLarge);
+        return value(x * x);
     case 40: return x > 1e308 ? fail(kArgumentTooLarge) : value(std::exp(x));
     case 41:
     case 42:

@@ -3,6 +3,8 @@
 
 #include "host/model/formula_tokens.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -87,12 +89,14 @@ size_t MatchFunction(std::string_view text, size_t position, int& code) {
     return 0;
 }
 
-ShortNames::ShortNames(std::vector<FormulaVariable> variables) : variables_(std::move(variables)) {
-    for (size_t i = 0; i < variables_.size(); ++i) {
-        const std::string& kurz = variables_[i].kurz;
+ShortNames::ShortNames(std::vector<FormulaVariable> variables) {
+    byName_.reserve(variables.size());
+    for (FormulaVariable& variable : variables) {
+        const std::string& kurz = variable.kurz;
         if (kurz.empty() || kurz.size() > kMaxLength)
             continue;
-        byFirstByte_[static_cast<unsigned char>(kurz[0])].push_back(i);
+        lengthsByFirstByte_[static_cast<unsigned char>(kurz[0])] |= static_cast<std::uint16_t>(1u << kurz.size());
+        byName_.try_emplace(std::move(variable.kurz), variable.objNr);
     }
 }
 
@@ -100,15 +104,18 @@ size_t ShortNames::MatchVariable(std::string_view text, size_t position, int& va
     if (position >= text.size())
         return 0;
     const std::string_view rest = text.substr(position);
-    size_t best = 0;
-    for (size_t index : byFirstByte_[static_cast<unsigned char>(rest[0])]) {
-        const std::string& kurz = variables_[index].kurz;
-        if (kurz.size() > best && rest.substr(0, kurz.size()) == kurz) {
-            best = kurz.size();
-            variable = variables_[index].objNr;
+    const unsigned lengths = lengthsByFirstByte_[static_cast<unsigned char>(rest[0])];
+    // The longest name first: equal names are one entry, holding the first variable of that name.
+    for (size_t length = std::min(rest.size(), kMaxLength); length > 0; --length) {
+        if (!(lengths & (1u << length)))
+            continue;
+        const auto it = byName_.find(rest.substr(0, length));
+        if (it != byName_.end()) {
+            variable = it->second;
+            return length;
         }
     }
-    return best;
+    return 0;
 }
 
 } // namespace host

@@ -5,7 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -39,8 +43,14 @@ public:
     size_t MatchVariable(std::string_view text, size_t position, int& variable) const;
 
 private:
-    std::vector<FormulaVariable> variables_;
-    std::array<std::vector<size_t>, 256> byFirstByte_; // indexes into variables_, in form order
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    // The first variable of each short name, and per first byte the lengths (as bits) that names have.
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
+    std::array<std::uint16_t, 256> lengthsByFirstByte_ = {};
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 
 #include "host/model/user_messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -87,30 +88,26 @@ int writeImage(const RecordStore& store, KlasseHandle klasse, const std::filesys
 
 // --- Reading ---
 
+// Reads an image from the bytes of a whole file, as a stream would: next() gives a byte (0..255) or EOF.
 class ImageReader {
 public:
-    explicit ImageReader(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {}
-    ~ImageReader() {
-        if (file_)
-            std::fclose(file_);
-    }
-    ImageReader(const ImageReader&) = delete;
-    ImageReader& operator=(const ImageReader&) = delete;
-
-    bool isOpen() const { return file_ != nullptr; }
+    explicit ImageReader(std::string_view file) : file_(file) {}
 
     bool seek(long offset) {
-        if (std::fseek(file_, 0, SEEK_END) != 0)
+        if (offset < 0 || static_cast<std::size_t>(offset) > file_.size())
             return false;
-        size_ = std::ftell(file_);
-        return offset >= 0 && offset <= size_ && std::fseek(file_, offset, SEEK_SET) == 0;
+        at_ = static_cast<std::size_t>(offset);
+        return true;
     }
 
-    long remaining() const { return size_ - std::ftell(file_); }
-    long position() const { return std::ftell(file_); }
+    long remaining() const { return static_cast<long>(file_.size() - at_); }
+    long position() const { return static_cast<long>(at_); }
 
-    int next() { return std::fgetc(file_); }
-    void back(int c) { std::ungetc(c, file_); }
+    int next() { return at_ < file_.size() ? static_cast<unsigned char>(file_[at_++]) : EOF; }
+    void back(int c) {
+        if (c != EOF && at_ > 0)
+            --at_;
+    }
 
     // A text item up to its blank, at most maxLength bytes.
     bool item(std::string& out, std::size_t maxLength) {
@@ -137,11 +134,28 @@ public:
         return out <= max;
     }
 
-    bool bytes(void* dest, std::size_t count) { return std::fread(dest, 1, count, file_) == count; }
+    bool bytes(void* dest, std::size_t count) {
+        const char* from = view(count);
+        if (!from)
+            return false;
+        std::memcpy(dest, from, count);
+        return true;
+    }
+
+    // The next `count` bytes where they stand, passed over; nullptr (the rest passed over) when fewer remain.
+    const char* view(std::size_t count) {
+        if (count > file_.size() - at_) {
+            at_ = file_.size();
+            return nullptr;
+        }
+        const char* from = file_.data() + at_;
+        at_ += count;
+        return from;
+    }
 
 private:
-    std::FILE* file_ = nullptr;
-    long size_ = 0;
+    std::string_view file_;
+    std::size_t at_ = 0;
 };
 
 struct FileAttribut {
@@ -215,80 +229,76 @@ bool readSchema(ImageReader& in, const RecordStore& store, KlasseHandle klasse, 
     return text && text->typ == kPointer && size && size->typ == kInt;
 }
 
-FieldValue emptyValue(char typ) {
-    if (typ == kDouble)
-        return 0.0;
-    if (typ == kText)
-        return std::string();
-    return std::int32_t{0};
-}
-
-FieldValue decodeValue(const FileAttribut& a, const char* raw) {
+// Writes a value of the file into the object's data as SetObjekt writes its decoded value: a text cut to
+// the attribute and zero-filled, a `p` value as 0 (a text image sets a new block), the rest as stored.
+void decodeInto(std::byte* data, const FileAttribut& a, const char* raw) {
+    std::byte* at = data + a.target->offset;
     switch (a.typ) {
-    case kText:
-        return std::string(raw, strnlen(raw, a.width));
-    case kDouble: {
-        double d;
-        std::memcpy(&d, raw, 8);
-        return d;
+    case kText: {
+        const std::size_t width = static_cast<std::size_t>(a.target->width);
+        const std::size_t n = std::min(strnlen(raw, static_cast<std::size_t>(a.width)), width - 1);
+        std::memcpy(at, raw, n);
+        std::memset(at + n, 0, width - n);
+        break;
     }
-    case kChar:
-        return static_cast<std::int32_t>(static_cast<unsigned char>(raw[0]));
-    case kPointer:
-        return std::int32_t{0}; // a stored handle means nothing; a text image sets a new block
-    default:
-        return readInt32(reinterpret_cast<const std::byte*>(raw));
+    case kDouble: std::memcpy(at, raw, 8); break;
+    case kChar: at[0] = static_cast<std::byte>(raw[0]); break;
+    case kPointer: std::memset(at, 0, 4); break;
+    default: std::memcpy(at, raw, 4); break;
     }
 }
 
-// One object record as read from the file, before anything is added to the Klasse.
+// One object record where it stands in the file, before anything is added to the Klasse.
 struct ObjektRecord {
     ObjNr nr = 0;
-    std::vector<FieldValue> values; // in the Klasse's attribute order
+    std::vector<const char*> values; // the raw bytes of each schema attribute
     std::optional<std::string> block;
 };
 
-bool readRecord(ImageReader& in, const RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,
-                ImageKind kind, ObjektRecord& record) {
+bool readRecord(ImageReader& in, const std::vector<FileAttribut>& schema, ImageKind kind, ObjektRecord& record) {
     std::int64_t nr = 0;
     if (!in.number(nr, INT32_MAX) || nr == 0)
         return false;
     record.nr = static_cast<ObjNr>(nr);
-    const auto attributes = store.attributes(klasse);
     record.values.clear();
-    for (const Attribut& a : attributes)
-        record.values.push_back(emptyValue(a.typ));
-    std::string raw;
     std::int32_t blockSize = 0;
     for (const FileAttribut& a : schema) {
-        raw.resize(a.width);
-        if (!in.bytes(raw.data(), raw.size()))
+        const char* raw = in.view(static_cast<std::size_t>(a.width));
+        if (!raw)
             return false;
-        record.values[a.target - attributes.data()] = decodeValue(a, raw.data());
+        record.values.push_back(raw);
         if (a.typ == kInt)
-            blockSize = readInt32(reinterpret_cast<const std::byte*>(raw.data()));
+            blockSize = readInt32(reinterpret_cast<const std::byte*>(raw));
     }
     record.block.reset();
     if (kind == ImageKind::Plain)
         return true;
     if (blockSize < 0 || blockSize > in.remaining())
         return false;
+    const char* block = in.view(static_cast<std::size_t>(blockSize));
     try {
-        record.block.emplace(static_cast<std::size_t>(blockSize), '\0');
+        record.block.emplace(block, static_cast<std::size_t>(blockSize));
     } catch (const std::bad_alloc&) {
         askUser(programText(257, "Err MAlloc"), "", common::MessageButtons::Ok);
         return false;
     }
-    return in.bytes(record.block->data(), record.block->size());
+    return true;
 }
 
 // Adds the object under its stored number; the counter is set so that AppendObjekt gives exactly that number.
-bool addRecord(RecordStore& store, KlasseHandle klasse, const ObjektRecord& record) {
+// The values go to the first object of that number, as SetObjekt writes them: every attribute the image lacks
+// is emptied.
+bool addRecord(RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,
+               const ObjektRecord& record) {
     store.SetObjNrZaehler(record.nr - 1);
     const ObjNr nr = store.AppendObjekt(klasse);
     store.noteLoadedObjNr(store.ObjNrZaehler());
-    if (nr == 0 || !store.SetObjekt(klasse, nr, record.values))
+    std::byte* data = nr != 0 ? store.objectData(klasse, nr) : nullptr;
+    if (!data)
         return false;
+    std::memset(data, 0, static_cast<std::size_t>(store.dataSize(klasse)));
+    for (std::size_t i = 0; i < schema.size(); ++i)
+        decodeInto(data, schema[i], record.values[i]);
     return !record.block || store.SetTextBlock(klasse, nr, *record.block);
 }
 
@@ -308,7 +318,7 @@ long readObjects(ImageReader& in, RecordStore& store, KlasseHandle klasse, const
         if (c < '0' || c > '9')
             return 0;
         in.back(c);
-        if (!readRecord(in, store, klasse, schema, kind, record) || !addRecord(store, klasse, record))
+        if (!readRecord(in, schema, kind, record) || !addRecord(store, klasse, schema, record))
             return 0;
     }
     raiseCounterToLoaded(store);
@@ -316,13 +326,13 @@ long readObjects(ImageReader& in, RecordStore& store, KlasseHandle klasse, const
     return in.next() == EOF ? -1 : after;
 }
 
-long readImage(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset,
+long readImage(RecordStore& store, KlasseHandle klasse, std::optional<std::string_view> file, long offset,
                ImageKind kind) {
     store.emptyCaches();
-    if (!klasse)
+    if (!klasse || !file)
         return 0;
-    ImageReader in(path);
-    if (!in.isOpen() || !in.seek(offset))
+    ImageReader in(*file);
+    if (!in.seek(offset))
         return 0;
     std::vector<FileAttribut> schema;
     if (!readSchema(in, store, klasse, kind, schema))
@@ -333,13 +343,40 @@ long readImage(RecordStore& store, KlasseHandle klasse, const std::filesystem::p
     return result;
 }
 
+std::optional<std::string_view> viewOf(const std::optional<std::string>& bytes) {
+    return bytes ? std::optional<std::string_view>(*bytes) : std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+            std::string buffer(static_cast<std::size_t>(size), '\0');
+            if (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size())
+                bytes = std::move(buffer);
+        }
+    }
+    std::fclose(file);
+    return bytes;
+}
 
 int ReadErstesObjektRoh(const std::filesystem::path& path, long offset, std::vector<RohWert>& values) {
     values.clear();
-    ImageReader in(path);
+    const std::optional<std::string> file = readWholeFile(path);
+    if (!file)
+        return 0;
+    ImageReader in(*file);
     std::vector<FileAttribut> schema;
-    if (!in.isOpen() || !in.seek(offset) || !readFileSchema(in, schema))
+    if (!in.seek(offset) || !readFileSchema(in, schema))
         return 0;
     const int c = in.next();
     if (c == kEndByte)
@@ -367,11 +404,21 @@ int SaveTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesyste
 }
 
 long LoadKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset) {
-    return readImage(store, klasse, path, offset, ImageKind::Plain);
+    store.emptyCaches();
+    return klasse ? readImage(store, klasse, viewOf(readWholeFile(path)), offset, ImageKind::Plain) : 0;
 }
 
 long LoadTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset) {
-    return readImage(store, klasse, path, offset, ImageKind::Text);
+    store.emptyCaches();
+    return klasse ? readImage(store, klasse, viewOf(readWholeFile(path)), offset, ImageKind::Text) : 0;
+}
+
+long loadKlasseFromBytes(RecordStore& store, KlasseHandle klasse, std::string_view file, long offset) {
+    return readImage(store, klasse, file, offset, ImageKind::Plain);
+}
+
+long loadTextKlasseFromBytes(RecordStore& store, KlasseHandle klasse, std::string_view file, long offset) {
+    return readImage(store, klasse, file, offset, ImageKind::Text);
 }
 
 } // namespace host

@@ -11,7 +11,9 @@
 #include "host/model/record_store.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -42,6 +44,14 @@ long LoadKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::
 // As LoadKlasse for a text image: each object gets a new text block with the stored bytes. A failed block
 // allocation shows "Err MAlloc" and fails.
 long LoadTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, long offset);
+
+// As LoadKlasse and LoadTextKlasse, reading from the bytes of a whole file already in memory (so that a
+// file of several images is read once).
+long loadKlasseFromBytes(RecordStore& store, KlasseHandle klasse, std::string_view file, long offset);
+long loadTextKlasseFromBytes(RecordStore& store, KlasseHandle klasse, std::string_view file, long offset);
+
+// The bytes of a whole file; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 // One value of an image as stored: the attribute's name and type code and its raw bytes.
 struct RohWert {

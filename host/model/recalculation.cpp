@@ -7,10 +7,14 @@
 #include "host/model/conditions.h"
 #include "host/model/dependencies.h"
 #include "host/model/input_checks.h"
+#include "host/model/formula_errors.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 namespace host {
 namespace {
@@ -83,21 +87,143 @@ void traceValue(const CalculationContext& context, TraceFile file, std::string_v
     writeTrace(context, file, std::string(heading) + "*** " + formula + "\n    " + line + "\n");
 }
 
-void computeAllValues(CalculationContext& context, ObjNr variable) {
-    const int varTyp = context.varTyp(variable);
-    const ObjNr first = context.form.firstValueRecord(variable);
-    if (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput || first == 0)
+int asVarTyp(std::int32_t stored) {
+    return static_cast<signed char>(static_cast<unsigned char>(stored));
+}
+
+// The text of the variable's formula for a trace line (traces only: evaluations use the plan).
+std::string formulaTextOf(const CalculationContext& context, ObjNr variable) {
+    std::string formula;
+    int first = 0;
+    int last = 0;
+    FormelHolen(context, variable, formula, first, last);
+    return formula;
+}
+
+// The values of the operands of a planned formula at `listIndex`, as SummenAufloesen and
+// OperandenAufloesen find them; false when one has no value.
+bool operandValues(CalculationContext& context, const CalculationPlan::Formula& formula, int listIndex,
+                   double* values) {
+    const CalculationPlan::Fields& fields = context.plan.fields();
+    for (size_t k = 0; k < formula.operands.size(); ++k) {
+        const CalculationPlan::Operand& operand = formula.operands[k];
+        if (operand.variable == 0)
+            return false;
+        if (operand.summed) {
+            values[k] = context.form.listSum(operand.variable);
+            continue;
+        }
+        const CalculationPlan::ValueRecord first = context.plan.holds(operand.firstValue, operand.variable);
+        const bool listValue = listIndex != 0 && fields.list.integer(operand.variableData) != 0;
+        if (first.nr == 0 || listValue) {
+            const OperandValue found = context.form.operandValue(operand.variable, listIndex);
+            if (found.found != OperandValue::Found::Ok || found.status == 0)
+                return false;
+            values[k] = found.wert;
+            continue;
+        }
+        if (fields.status.integer(first.data) == 0)
+            return false;
+        values[k] = fields.wert.real(first.data);
+    }
+    return true;
+}
+
+// The value of a planned formula at `listIndex`: 0 computed; 1 an evaluation error (shown); 2 an operand
+// without value (not shown).
+int evaluatePlanned(CalculationContext& context, const CalculationPlan::Formula& formula, int listIndex,
+                    double& value) {
+    constexpr size_t kOnStack = 64;
+    const size_t count = formula.operands.size();
+    std::array<double, kOnStack> localValues;
+    std::array<const double*, kOnStack> localPointers;
+    std::vector<double> heapValues;
+    std::vector<const double*> heapPointers;
+    double* values = localValues.data();
+    const double** pointers = localPointers.data();
+    if (count > kOnStack) {
+        heapValues.resize(count);
+        heapPointers.resize(count);
+        values = heapValues.data();
+        pointers = heapPointers.data();
+    }
+    if (!operandValues(context, formula, listIndex, values))
+        return 2;
+    for (size_t k = 0; k < count; ++k)
+        pointers[k] = &values[k];
+    EvaluationError error;
+    if (formula.program.run(std::span<const double* const>(pointers, count), value, error) == 0)
+        return 0;
+    ReportFormulaError(context.form, context.evaluator.bedingungAktiv, formula.variable, error.position, error.code);
+    return 1;
+}
+
+// Redraws the placement of a value record; `cached` is the plan's answer when the caller has one.
+void repaint(CalculationContext& context, ObjNr valueRecord, ObjNr cached) {
+    const ObjNr placement = cached >= 0 ? cached : context.plan.placementOfValue(valueRecord);
+    if (placement < 0) {
+        context.repaintValue(valueRecord);
         return;
-    const int anzahl = context.intOf(context.tables.Variable, variable, "Anzahl");
+    }
+    if (placement != 0)
+        context.display().PlazierObjAktuell(placement);
+}
+
+// ListeBerechnen over the plan; `first` carries the data of `valueRecord` when the caller has it.
+int computeList(CalculationContext& context, const CalculationPlan::Formula* formula, ObjNr variable,
+                CalculationPlan::ValueRecord first, int count) {
+    if (!formula)
+        return 1;
+    const CalculationPlan::Fields& fields = context.plan.fields();
+    ObjNr record = first.nr;
+    // A variable that is no list has one value whatever its count says.
+    const int values = std::max(count, 1);
+    for (int k = 0; k < values; ++k) {
+        std::byte* data = nullptr;
+        if (record != 0)
+            data = k == 0 && first.data ? first.data : context.store.objectData(context.tables.VarWert, record);
+        // The values are expected in consecutive records; one of another variable ends the walk.
+        if (record == 0 || fields.valueOwner.integer(data) != variable)
+            return 0;
+        double value = 0.0;
+        if (const int result = evaluatePlanned(context, *formula, k, value); result != 0)
+            return result;
+        fields.wert.setReal(data, value);
+        fields.status.setInteger(data, 2);
+        fields.index.setInteger(data, k);
+        const bool firstOfVariable = record == formula->firstValue.nr;
+        repaint(context, record,
+                firstOfVariable ? context.plan.checkedPlacement(record, formula->firstValuePlacement) : -1);
+        if (tracing(context))
+            traceValue(context, TraceFile::ListValues, "", formulaTextOf(context, variable), "WertObj", record,
+                       variable, value);
+        record = context.store.NextObjekt(context.tables.VarWert, record);
+    }
+    return 0;
+}
+
+void computeAllValues(CalculationContext& context, ObjNr variable) {
+    CalculationPlan& plan = context.plan;
+    const CalculationPlan::Formula* formula = plan.formulaOf(variable);
+    const std::byte* data = formula ? formula->variableData : plan.variableData(variable);
+    const CalculationPlan::Fields& fields = plan.fields();
+    const int varTyp = asVarTyp(fields.varTyp.integer(data));
+    CalculationPlan::ValueRecord first =
+        formula ? plan.holds(formula->firstValue, variable) : plan.firstValueRecord(variable);
+    if (first.nr == 0)
+        first = {context.form.firstValueRecord(variable), nullptr};
+    if (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput || first.nr == 0)
+        return;
+    const int anzahl = fields.anzahl.integer(data);
     if (varTyp == var_typ::kTable) {
         context.services().DispatchListVariable(variable, context.textOf(context.tables.Variable, variable, "Formel"),
                                                 anzahl);
     } else {
-        if (ListeBerechnen(context, variable, first, anzahl) == 0)
+        if (computeList(context, formula, variable, first, anzahl) == 0)
             return;
-        context.storeStatus(first, 0);
+        context.storeStatus(first.nr, 0);
     }
-    context.repaintValue(first);
+    context.repaintValue(first.nr);
 }
 
 void computeOneValue(CalculationContext& context, ObjNr variable, int listIndex) {
@@ -157,7 +283,9 @@ void Mark_Formel_Berechnen(CalculationContext& context, const Berechnungsliste& 
 }
 
 int VariableBerechnen(CalculationContext& context, ObjNr variable, int listIndex, double& value) {
-    if (context.varTyp(variable) == var_typ::kTable) {
+    const CalculationPlan::Formula* formula = context.plan.formulaOf(variable);
+    const std::byte* data = formula ? formula->variableData : context.plan.variableData(variable);
+    if (asVarTyp(context.plan.fields().varTyp.integer(data)) == var_typ::kTable) {
         const ObjNr record = ownValueRecord(context, variable, listIndex);
         if (record == 0)
             return 1;
@@ -166,52 +294,20 @@ int VariableBerechnen(CalculationContext& context, ObjNr variable, int listIndex
         value = context.doubleOf(context.tables.VarWert, record, "Wert");
         return 0;
     }
-    std::string formula;
-    int first = 0;
-    int last = 0;
-    if (FormelHolen(context, variable, formula, first, last) != 0)
+    if (!formula)
         return 1;
-    const int result = context.evaluator.evaluate(formula, first, last, variable, listIndex, value);
+    const int result = evaluatePlanned(context, *formula, listIndex, value);
     if (result == 0 && tracing(context)) {
         traceValue(context, TraceFile::SingleValues,
                    context.evaluator.bedingungAktiv ? "***** W\xe4hren Bedingung *****\n"
                                                     : "***** Nach Bedingung *****\n",
-                   formula, "VarObj", variable, variable, value);
+                   formulaTextOf(context, variable), "VarObj", variable, variable, value);
     }
     return result;
 }
 
 int ListeBerechnen(CalculationContext& context, ObjNr variable, ObjNr valueRecord, int count) {
-    std::string formula;
-    int first = 0;
-    int last = 0;
-    if (FormelHolen(context, variable, formula, first, last) != 0)
-        return 1;
-    FormulaEvaluator& evaluator = context.evaluator;
-    ObjNr record = valueRecord;
-    for (int k = 0; k < count; ++k) {
-        // The values are expected in consecutive records; one of another variable ends the walk.
-        if (record == 0 || context.intOf(context.tables.VarWert, record, "VarObj") != variable)
-            return 0;
-        evaluator.SummenAufloesen(first, last, formula, variable);
-        if (evaluator.OperandenAufloesen(formula, k, first, last, variable) != 0) {
-            evaluator.restore(first, last);
-            return 2;
-        }
-        double value = 0.0;
-        if (evaluator.TokensAuswerten(first, last, variable, value) != 0) {
-            evaluator.restore(first, last);
-            return 1;
-        }
-        context.storeValue(record, value, 2);
-        context.store.setInt(context.tables.VarWert, record, "Index", k);
-        context.repaintValue(record);
-        if (tracing(context))
-            traceValue(context, TraceFile::ListValues, "", formula, "WertObj", record, variable, value);
-        record = context.store.NextObjekt(context.tables.VarWert, record);
-        evaluator.restore(first, last);
-    }
-    return 0;
+    return computeList(context, context.plan.formulaOf(variable), variable, {valueRecord, nullptr}, count);
 }
 
 int FormelHolen(const CalculationContext& context, ObjNr variable, std::string& formula, int& first, int& last) {

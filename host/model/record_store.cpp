@@ -259,6 +259,7 @@ KlasseHandle RecordStore::CreateKlasse(std::string_view name, std::span<const At
     }
     klasse->dataSize = offset;
     klassen_.push_back(std::move(klasse));
+    ++structureVersion_;
     return klassen_.back().get();
 }
 
@@ -276,11 +277,13 @@ void RecordStore::FreeKlasse(KlasseHandle klasse) {
         if (cache->klasse == klasse)
             *cache = {};
     std::erase_if(klassen_, [klasse](const auto& k) { return k.get() == klasse; });
+    ++structureVersion_;
 }
 
 void RecordStore::freeAllKlassen() {
     emptyCaches();
     klassen_.clear();
+    ++structureVersion_;
 }
 
 KlasseHandle RecordStore::NextKlasse(KlasseHandle klasse) const {
@@ -342,6 +345,7 @@ const Attribut* RecordStore::findAttribut(KlasseHandle klasse, std::string_view 
 // --- Objects ---
 
 ObjNr RecordStore::linkNewObjekt(Klasse& klasse, Objekt* before) {
+    ++structureVersion_;
     auto* o = new Objekt;
     o->data = std::make_unique<std::byte[]>(klasse.dataSize); // zero-filled
     klasse.linkBefore(o, before);
@@ -488,6 +492,7 @@ ObjNr RecordStore::DeleteObjekt(KlasseHandle klasse, ObjNr nr) {
     if (!o)
         return 0;
     const ObjNr following = o->next ? o->next->nr : 0;
+    ++structureVersion_;
     forgetCachesOf(o);
     klasse->removeFromIndex(o);
     klasse->unlink(o);
@@ -549,10 +554,30 @@ ObjNr RecordStore::FindObjekt(KlasseHandle klasse, ObjNr after, std::string_view
 }
 
 void RecordStore::ClearKlasse(KlasseHandle klasse) {
-    if (!klasse)
+    if (!klasse || !klasse->first)
         return;
-    while (klasse->first)
-        DeleteObjekt(klasse, klasse->first->nr);
+    ++structureVersion_;
+    for (CacheEntry* cache : {&nextCursor_, &prevCursor_, &getCache_, &setCache_})
+        if (cache->klasse == klasse)
+            *cache = {};
+    for (Objekt* o = klasse->first; o;) {
+        Objekt* next = o->next;
+        delete o;
+        o = next;
+    }
+    klasse->first = klasse->last = nullptr;
+    klasse->objectCount = 0;
+    klasse->index.clear();
+}
+
+const std::byte* RecordStore::objectData(KlasseHandle klasse, ObjNr nr) const {
+    const Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
+    return o ? o->data.get() : nullptr;
+}
+
+std::byte* RecordStore::objectData(KlasseHandle klasse, ObjNr nr) {
+    Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
+    return o ? o->data.get() : nullptr;
 }
 
 int RecordStore::CountObjekte(KlasseHandle klasse) {

@@ -196,7 +196,7 @@ public:
     // `after` is missing or last, the name is unknown or the value's kind does not fit.
     ObjNr FindObjekt(KlasseHandle klasse, ObjNr after, std::string_view name, const FieldValue& value) const;
 
-    // Deletes every object (DeleteObjekt of the first until none is left).
+    // Deletes every object, as DeleteObjekt of the first until none is left would.
     void ClearKlasse(KlasseHandle klasse);
 
     // Counts the objects, stopping at 500, and stores the count in VariablenAnzahl; 1.
@@ -209,6 +209,16 @@ public:
     // values at their offsets). Touches no cursor or cache.
     void forEachObjekt(KlasseHandle klasse,
                        const std::function<void(ObjNr nr, std::span<const std::byte> data)>& visit) const;
+
+    // The packed data of the first object of that number (dataSize bytes, values at their offsets), for
+    // reads and writes through the descriptors of findAttribut without a look-up by name; nullptr when the
+    // object is not in the Klasse. Valid until the object is deleted. Touches no cursor or cache.
+    const std::byte* objectData(KlasseHandle klasse, ObjNr nr) const;
+    std::byte* objectData(KlasseHandle klasse, ObjNr nr);
+
+    // Grows whenever a Klasse is made or freed or an object is added or deleted (values changing leave it
+    // as it is): caches of the form's structure compare it.
+    std::uint64_t structureVersion() const { return structureVersion_; }
 
     // --- Text Klassen: a `Text` attribute (type `p`) and a `Size` attribute (type `i`) ---
 
@@ -267,6 +277,7 @@ private:
     ObjNr objNrZaehler_ = 0;
     ObjNr maxGeladeneObjNr_ = 0;
     int variablenAnzahl_ = 0;
+    std::uint64_t structureVersion_ = 0;
     CacheEntry nextCursor_;
     CacheEntry prevCursor_;
     CacheEntry getCache_;

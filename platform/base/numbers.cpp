@@ -2,11 +2,13 @@
 #include "platform/base/numbers.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <locale.h>
 
 namespace platform {
@@ -53,8 +55,15 @@ std::optional<ParsedNumber> parseNumberPrefix(std::string_view text) {
             i = j;
         }
     }
-    const std::string number(text.substr(start, i - start));
-    double value = strtod_l(number.c_str(), nullptr, cLocale());
+    // from_chars rounds as strtod does and needs no copy; it takes no '+' and leaves out-of-range values
+    // (infinity, underflow) to strtod.
+    const size_t from = start < i && text[start] == '+' ? start + 1 : start;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data() + from, text.data() + i, value);
+    if (error != std::errc() || end != text.data() + i) {
+        const std::string number(text.substr(start, i - start));
+        value = strtod_l(number.c_str(), nullptr, cLocale());
+    }
     return ParsedNumber{value, i};
 }
 

@@ -108,6 +108,40 @@ TEST_F(DependenciesTest, ListMatchesTheLiteralWalkOnRandomAcyclicForms) {
     }
 }
 
+// With list variables the indexes matter too: whole lists, list indexes passed on, lists reached from a
+// value that is no list.
+TEST_F(DependenciesTest, EntriesWithListsMatchTheLiteralWalkOnRandomAcyclicForms) {
+    std::mt19937 random(11);
+    for (int form = 0; form < 40; ++form) {
+        SCOPED_TRACE(form);
+        KaldorKlasseNeuErzeug(store, tables);
+        const int count = 12;
+        for (int rank = 0; rank < count; ++rank) {
+            const std::string kurz = "V" + std::to_string(rank);
+            const bool list = random() % 3 == 0;
+            if (rank < 2 || random() % 6 == 0) {
+                variable(kurz, 0, {}, rank, 2, list ? 3 : 1, list);
+                continue;
+            }
+            std::string formula = "V" + std::to_string(random() % rank);
+            for (int extra = random() % 3; extra > 0; --extra)
+                formula += "+V" + std::to_string(random() % rank);
+            variable(kurz, 2, formula, 0, 0, list ? 3 : 1, list);
+        }
+        ASSERT_EQ(BuildZuordnung(context), 1);
+        EXPECT_EQ(context.berechnungsliste, literalCalculationList());
+        for (int index : {-1, 0, 1, 2}) {
+            const ObjNr start = byName("V" + std::to_string(random() % 4));
+            Berechnungsliste expected;
+            literalWalk(start, index, expected);
+            ListeBereinigen(expected);
+            Berechnungsliste actual;
+            AbhaengigeSammeln(context, start, index, actual);
+            EXPECT_EQ(actual, expected) << "index " << index;
+        }
+    }
+}
+
 TEST_F(DependenciesTest, DeepDiamondsAreCollectedOnceAndInOrder) {
     // 40 layers of diamonds: the paths double with each layer.
     input("X0", 1);

@@ -1,5 +1,6 @@
 #include "formula_fixture.h"
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,52 @@ TEST_F(FormulaCompilerTest, LongestShortNameWinsAndTiesGoToTheFirst) {
     EXPECT_EQ(variable, first);
     EXPECT_EQ(names.MatchVariable("q1", 0, variable), 0u);
     EXPECT_EQ(names.MatchVariable("A", 1, variable), 0u);
+}
+
+// The longest match as a walk over every variable in form order, as the look-up worked before its index.
+size_t matchByWalk(const std::vector<FormulaVariable>& variables, std::string_view text, size_t position,
+                   int& variable) {
+    if (position >= text.size())
+        return 0;
+    const std::string_view rest = text.substr(position);
+    size_t best = 0;
+    for (const FormulaVariable& v : variables) {
+        if (v.kurz.empty() || v.kurz.size() > ShortNames::kMaxLength)
+            continue;
+        if (v.kurz.size() > best && rest.substr(0, v.kurz.size()) == v.kurz) {
+            best = v.kurz.size();
+            variable = v.objNr;
+        }
+    }
+    return best;
+}
+
+TEST(ShortNamesTest, IndexFindsWhatAWalkOverAllVariablesFinds) {
+    std::mt19937 random(1212);
+    auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    // A small alphabet makes names that begin one another and repeat.
+    const std::string_view alphabet = "AaB1_\xe4";
+    auto word = [&](size_t length) {
+        std::string text;
+        for (size_t k = 0; k < length; ++k)
+            text += alphabet[pick(alphabet.size())];
+        return text;
+    };
+    for (int formIndex = 0; formIndex < 200; ++formIndex) {
+        std::vector<FormulaVariable> variables;
+        const size_t count = pick(60);
+        for (size_t k = 0; k < count; ++k)
+            variables.push_back({static_cast<int>(k + 1), word(pick(18))});
+        const ShortNames names(variables);
+        const std::string text = word(40);
+        for (size_t position = 0; position <= text.size(); ++position) {
+            int expectedVariable = -1;
+            int actualVariable = -1;
+            const size_t expected = matchByWalk(variables, text, position, expectedVariable);
+            ASSERT_EQ(names.MatchVariable(text, position, actualVariable), expected) << text << " at " << position;
+            ASSERT_EQ(actualVariable, expectedVariable) << text << " at " << position;
+        }
+    }
 }
 
 TEST_F(FormulaCompilerTest, GermanTextsWhenTheLanguageIsGerman) {

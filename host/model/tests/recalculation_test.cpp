@@ -47,6 +47,37 @@ TEST_F(RecalculationTest, AnOperandWithoutValueLeavesItsDependantsWithoutValueAn
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The calculation prepares its formulas once per structure of the form: what changes in between must
+// still be seen.
+TEST_F(RecalculationTest, TheCalculationFollowsChangesOfTheForm) {
+    input("A", 2);
+    output("C", "A*3");
+    build();
+    FormularBerechnen(context);
+    EXPECT_EQ(value("C"), 6);
+    setInput("A", 5);
+    FormularBerechnen(context);
+    EXPECT_EQ(value("C"), 15);
+    // An output turned into an input is no longer computed.
+    store.setInt(tables.Variable, byName("C"), "VarTyp", 0);
+    setInput("A", 7);
+    FormularBerechnen(context);
+    EXPECT_EQ(value("C"), 15);
+    store.setInt(tables.Variable, byName("C"), "VarTyp", 2);
+    // A new variable and a new compile.
+    output("D", "C+1");
+    build();
+    FormularBerechnen(context);
+    EXPECT_EQ(value("C"), 21);
+    EXPECT_EQ(value("D"), 22);
+    // A value record deleted: its operand has no value any more.
+    store.DeleteObjekt(tables.VarWert, firstValue("A"));
+    FormularBerechnen(context);
+    EXPECT_EQ(status("C"), 0);
+    EXPECT_EQ(status("D"), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(RecalculationTest, AnEvaluationErrorIsShownAndLeavesTheOldValue) {
     input("A", 0);
     variable("C", 2, "1/A", 5, 2);

@@ -1,6 +1,12 @@
 #include "platform/base/numbers.h"
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -21,6 +27,35 @@ TEST(Numbers, AcceptedTexts) {
         ASSERT_TRUE(v.has_value());
         EXPECT_DOUBLE_EQ(*v, c.value);
     }
+}
+
+// Numbers of every shape read bit for bit as the C library reads them, out-of-range ones included.
+TEST(Numbers, ValuesAreTheCLibrarys) {
+    std::mt19937 random(77);
+    auto digits = [&](size_t count) {
+        std::string text;
+        for (size_t k = 0; k < count; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = random() % 3 == 0 ? (random() % 2 ? "-" : "+") : "";
+        text += digits(random() % 25);
+        if (random() % 2)
+            text += "." + digits(random() % 25);
+        if (text.find_first_of("0123456789") == std::string::npos)
+            text += "7";
+        if (random() % 2)
+            text += (random() % 2 ? "e" : "E") + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 400);
+        SCOPED_TRACE(text);
+        const auto parsed = parseNumberPrefix(text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->length, text.size());
+        const double expected = strtod_l(text.c_str(), nullptr, c);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(parsed->value), std::bit_cast<std::uint64_t>(expected));
+    }
+    freelocale(c);
 }
 
 TEST(Numbers, RefusedTexts) {
