@@ -4,7 +4,6 @@
 #include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
-#include "engines/common/window/belt_engine.h"
 #include "engines/common/window/engine_templates.h"
 #include "engines/common/window/message_box_sink.h"
 #include "platform/base/numbers.h"
@@ -22,12 +21,7 @@ void vbeltInputsToMetric(VBeltInputs& in) {
 
 } // namespace
 
-int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
-    registerEngineTemplates(EngineKind::VBelt);
-    MessageBoxSink messageBoxes;
-    std::error_code ec;
-    VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
-
+BeltEngine<VBeltInputs> vbeltEngine(const VBeltDesignSearch& design, const StandardParts& standardParts) {
     BeltEngine<VBeltInputs> engine;
     engine.kind = EngineKind::VBelt;
     engine.read = [](VariableSlots variables, const MessageFile& messages) {
@@ -46,7 +40,16 @@ int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesign
         showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
         return 1;
     };
-    return runBeltEngine(engine, !arguments.commandTail().empty());
+    engine.endAtStartFailure = BeltEngine<VBeltInputs>::EndOfExchange::BeforeStartFailureReport;
+    return engine;
+}
+
+int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
+    registerEngineTemplates(EngineKind::VBelt);
+    MessageBoxSink messageBoxes;
+    std::error_code ec;
+    VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
+    return runBeltEngine(vbeltEngine(design, standardParts), !arguments.commandTail().empty());
 }
 
 } // namespace engines
