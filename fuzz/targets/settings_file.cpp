@@ -1,0 +1,12 @@
+// The settings file RURUVER.SYS of the form program.
+#include "fuzz/fuzz_input.h"
+#include "fuzz/silent_user_messages.h"
+#include "host/model/parameter_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz::SilentUserMessages silent;
+    const auto file = fuzz::writeInput(std::string("settings/") + host::kParameterDateiName, fuzz::bytesOf(data, size));
+    host::parameter() = host::Parameter{};
+    (void)host::ParameterLesen(file.parent_path());
+    return 0;
+}
