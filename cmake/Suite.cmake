@@ -7,7 +7,10 @@ file(MAKE_DIRECTORY ${SUITE_DIR})
 
 # g++ 12 reports members left out of a designated initializer ({.x = 1}) as missing; they take their
 # default member initializers, which is what option structs rely on.
-set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND SUITE_WARNINGS -Wshadow=local)
+endif()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
 function(suite_add_present_subdirs)

@@ -10,7 +10,7 @@ namespace engines {
 
 // Capacity of a message table: how many messages it keeps and how many bytes of each.
 struct MessageFileLayout {
-    int slots;
+    int messageCount;
     size_t maxTextBytes;
 };
 
@@ -28,7 +28,7 @@ public:
 
     // The text of message n (Windows-1252), empty beyond the lines of the file or the table.
     const std::string& text(int number) const;
-    int slotCount() const { return layout_.slots; }
+    int slotCount() const { return layout_.messageCount; }
 
     friend int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
 
