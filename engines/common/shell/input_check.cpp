@@ -26,8 +26,8 @@ bool anyOf(const std::array<int, kVBeltSectionCount>& flags, std::initializer_li
 // comparison.
 bool positive(double value) { return std::isfinite(value) && value > kEpsilon; }
 
-// Which formulas the running time meets: a running time of 1 leaves those that divide by its logarithm
-// without a finite rating.
+// Whether a running time of 1 is a fault: it leaves the ratings that divide by its logarithm without a
+// finite value.
 enum class RunningTimeOfOne { Refused, Allowed };
 
 void prepareBeltDrive(BeltDriveInputs& in) {
