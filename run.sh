@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite, installs it for this user and starts it.
+# With SUITE_INSTALL_ONLY=1 it stops after the installation (used by CI).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,10 @@ target="${XDG_DATA_HOME:-$HOME/.local/share}/zervolan"
 # The timing-belt catalogue's data source, registered once for this user.
 "$target/register_timing_catalogue" || echo "The timing-belt catalogue could not be registered as a data source." >&2
 
+if [ "${SUITE_INSTALL_ONLY:-0}" = 1 ]; then
+  echo "Built the suite into $build/suite and installed it into $target."
+  exit 0
+fi
 for front in startpanel ZERVOLAN; do
   if [ -x "$target/$front" ]; then
     exec "$target/$front" "$@"

@@ -7,7 +7,10 @@ file(MAKE_DIRECTORY ${SUITE_DIR})
 
 # g++ 12 reports members left out of a designated initializer ({.x = 1}) as missing; they take their
 # default member initializers, which is what option structs rely on.
-set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND SUITE_WARNINGS -Wshadow=local)
+endif()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
 function(suite_add_present_subdirs)
@@ -64,9 +67,13 @@ function(suite_add_program name)
   endif()
 endfunction()
 
+# Every test program runs through this script: HOME, the XDG directories, ODBCINI and ODBCSYSINI point at
+# a temporary directory of its own (a plain `ctest` is hermetic too).
+set(SUITE_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/hermetic_test.sh)
+
 # suite_add_test(<name> SOURCES ... [LIBS ...] [LABEL label] [DEPENDS targets...])
-# One GoogleTest executable; each test case becomes a CTest test. Tests run offscreen and know the
-# suite directory of the build through SUITE_BUILD_DIR.
+# One GoogleTest executable; each test case becomes a CTest test. Tests run offscreen, hermetic (above),
+# and know the suite directory of the build through SUITE_BUILD_DIR.
 function(suite_add_test name)
   if(NOT SUITE_BUILD_TESTS)
     return()
@@ -79,9 +86,11 @@ function(suite_add_test name)
     SUITE_BUILD_DIR="${SUITE_DIR}"
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUITE_TEST_BIN_DIR="${SUITE_TEST_BIN_DIR}")
+  # The launcher is what GoogleTest's discovery and CTest put before the program.
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_BIN_DIR}
-    BUILD_RPATH "${SUITE_DIR}")
+    BUILD_RPATH "${SUITE_DIR}"
+    CROSSCOMPILING_EMULATOR ${SUITE_TEST_LAUNCHER})
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()

@@ -23,7 +23,7 @@ std::string textModeBytes(const std::string& raw) {
 
 } // namespace
 
-MessageFile::MessageFile(MessageFileLayout layout) : layout_(layout), texts_(static_cast<size_t>(layout.slots)) {}
+MessageFile::MessageFile(MessageFileLayout layout) : layout_(layout), texts_(static_cast<size_t>(layout.messageCount)) {}
 
 const std::string& MessageFile::text(int number) const {
     static const std::string empty;
@@ -33,7 +33,7 @@ const std::string& MessageFile::text(int number) const {
 }
 
 int LoadMessageFile(MessageFile& table, const std::filesystem::path& path) {
-    table.texts_.assign(static_cast<size_t>(table.layout_.slots), std::string());
+    table.texts_.assign(static_cast<size_t>(table.layout_.messageCount), std::string());
     auto raw = platform::readFileBytes(path);
     if (!raw)
         return 1;

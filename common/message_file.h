@@ -11,7 +11,7 @@ namespace common {
 // Capacity of a message table: how many messages it keeps and how many bytes of each; optionally a cut of each
 // line read before its number column is skipped.
 struct MessageFileLayout {
-    int slots;
+    int messageCount;
     size_t maxTextBytes;
     size_t lineCutBytes = 0; // 0: no cut
 };
@@ -39,7 +39,7 @@ public:
 
     // The text of message n (Windows-1252), empty beyond the lines of the file or the table.
     const std::string& text(int number) const;
-    int slotCount() const { return layout_.slots; }
+    int slotCount() const { return layout_.messageCount; }
 
     friend int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
 

@@ -1,4 +1,7 @@
 // Loading message-text files: number column, short lines, capacities and long lines.
+// Qt first on purpose: its keyword macros (slots, signals, emit) must not break the header.
+#include <QObject>
+
 #include "common/message_file.h"
 
 #include "platform/testing/temp_dir.h"

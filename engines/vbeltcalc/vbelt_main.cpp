@@ -20,10 +20,7 @@ void vbeltInputsToMetric(VBeltInputs& in) {
 
 } // namespace
 
-int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
-    std::error_code ec;
-    VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
-
+BeltEngine<VBeltInputs> vbeltEngine(const VBeltDesignSearch& design, const StandardParts& standardParts) {
     BeltEngine<VBeltInputs> engine;
     engine.kind = EngineKind::VBelt;
     engine.read = [](common::VariableSlots variables, const common::MessageFile& messages) {
@@ -42,7 +39,14 @@ int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesign
         common::showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
         return 1;
     };
-    return runBeltEngine(engine, !arguments.commandTail().empty());
+    engine.endAtStartFailure = BeltEngine<VBeltInputs>::EndOfExchange::BeforeStartFailureReport;
+    return engine;
+}
+
+int VBeltMain(const platform::ui::ProgramArguments& arguments, const VBeltDesignSearch& design) {
+    std::error_code ec;
+    VBeltCatalogParts standardParts(PriceFileContext{std::filesystem::current_path(ec), nullptr, nullptr});
+    return runBeltEngine(vbeltEngine(design, standardParts), !arguments.commandTail().empty());
 }
 
 } // namespace engines

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engines/common/shell/design_context.h"
+#include "engines/common/shell/input_check.h"
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
+#include "engines/common/window/belt_engine.h"
 #include "platform/ui/launcher.h"
 
 #include <functional>
@@ -12,6 +14,9 @@ namespace engines {
 
 using VBeltDesignSearch =
     std::function<int(VBeltInputs, int price, int& solutions, RejectionCounts&, const DesignContext&)>;
+
+// The engine's differences from the shared belt-engine flow; `standardParts` must outlive the result.
+BeltEngine<VBeltInputs> vbeltEngine(const VBeltDesignSearch& design, const StandardParts& standardParts);
 
 // The program: update mode when the command line is not empty. Runs `design` for each design pass
 // (DesignAllTypes in the program). Returns the exit code.

@@ -32,6 +32,9 @@ Result<PictureInfo> readBmpInfo(std::string_view bytes) {
         return Error{"bitmap file header is truncated"};
     const auto width = static_cast<std::int32_t>(readU32(bytes, 18));
     const auto height = static_cast<std::int32_t>(readU32(bytes, 22));
+    // A negative height marks a top-down picture; the most negative one has no positive counterpart.
+    if (height == INT32_MIN)
+        return Error{"bitmap height is out of range"};
     return PictureInfo{width, height < 0 ? -height : height, readU16(bytes, 28)};
 }
 

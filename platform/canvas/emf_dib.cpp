@@ -1,6 +1,7 @@
 // DIB conversion for metafile records.
 #include "platform/canvas/emf_dib.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace platform::canvas {
@@ -26,6 +27,9 @@ std::uint16_t getU16(std::string_view b, size_t at) {
 }
 
 constexpr int kMaxSide = 32768;
+// What one picture may take when decoded: 16 M pixels, 64 MB at 32 bits (a 1-bit picture of 2 MB would
+// otherwise ask for 4 GB).
+constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 24;
 
 } // namespace
 
@@ -56,11 +60,15 @@ Result<QImage> fromDib(std::string_view info, std::string_view bits) {
     const int bitCount = getU16(info, 14);
     const std::uint32_t compression = getU32(info, 16);
     std::uint32_t colorsUsed = getU32(info, 32);
+    if (rawHeight == INT32_MIN)
+        return Error{"unsupported bitmap layout"};
     const bool topDown = rawHeight < 0;
     const int height = topDown ? -rawHeight : rawHeight;
     if (headerSize < 40 || headerSize > info.size() || compression != 0 || width <= 0 || height <= 0 ||
         width > kMaxSide || height > kMaxSide)
         return Error{"unsupported bitmap layout"};
+    if (std::uint64_t(width) * std::uint64_t(height) > kMaxPixels)
+        return Error{"bitmap is too large"};
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
         return Error{"unsupported bitmap depth"};
     if (bitCount <= 8 && colorsUsed == 0)

@@ -18,8 +18,8 @@ struct Dib {
 };
 Dib toDib32(const QImage& image);
 
-// Decodes an uncompressed DIB of 1, 4, 8, 24 or 32 bits per pixel; fails on anything else or on sizes that
-// do not fit the given bytes.
+// Decodes an uncompressed DIB of 1, 4, 8, 24 or 32 bits per pixel; fails on anything else, on sizes that
+// do not fit the given bytes, and on pictures of more than 16 M pixels.
 Result<QImage> fromDib(std::string_view info, std::string_view bits);
 
 } // namespace platform::canvas

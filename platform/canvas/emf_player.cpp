@@ -9,6 +9,7 @@
 #include <uemf.h>
 #include <uemf_safe.h>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <variant>
@@ -36,6 +37,11 @@ QString utf16At(std::string_view record, size_t offset, size_t count) {
 // Whether [offset, offset + size) lies inside the record.
 bool inside(std::string_view record, std::uint64_t offset, std::uint64_t size) {
     return offset <= record.size() && size <= record.size() - offset;
+}
+
+// Whether [start, start + length) is a non-empty part of [0, size).
+bool within(std::int32_t start, std::int32_t length, int size) {
+    return start >= 0 && length > 0 && std::int64_t(start) + length <= size;
 }
 
 using Object = std::variant<Pen, Brush, LogFont>;
@@ -263,9 +269,17 @@ Status Player::playRecord(std::uint32_t type, std::string_view record) {
         if (!picture)
             return Error{picture.error()};
         Bitmap source = *picture;
+        // The source rectangle comes from the file: it must lie inside the decoded picture, so that the copy
+        // never asks for more than the picture holds.
+        if (!within(r.Src.x, r.cSrc.x, source.width()) || !within(r.Src.y, r.cSrc.y, source.height()))
+            return Error{"a bitmap record's source lies outside its bitmap"};
+        const std::int64_t right = std::int64_t(r.Dest.x) + r.cDest.x;
+        const std::int64_t bottom = std::int64_t(r.Dest.y) + r.cDest.y;
+        if (right < INT32_MIN || right > INT32_MAX || bottom < INT32_MIN || bottom > INT32_MAX)
+            return Error{"a bitmap record's destination is out of range"};
         if (r.Src.x != 0 || r.Src.y != 0 || r.cSrc.x != source.width() || r.cSrc.y != source.height())
             source = Bitmap(source.image().copy(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y));
-        target_.stretchBitmap({r.Dest.x, r.Dest.y, r.Dest.x + r.cDest.x, r.Dest.y + r.cDest.y}, source,
+        target_.stretchBitmap({r.Dest.x, r.Dest.y, int(right), int(bottom)}, source,
                               r.dwRop == U_SRCAND ? RasterOp::And : RasterOp::Copy);
         return {};
     }

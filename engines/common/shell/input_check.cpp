@@ -3,6 +3,7 @@
 
 #include "common/message_sink.h"
 #include "engines/common/shell/timing_strings.h"
+#include "engines/common/vbeltdata/vbelt_rating.h"
 #include "platform/base/text_mode_file.h"
 
 #include <cmath>
@@ -21,6 +22,14 @@ bool anyOf(const std::array<int, kVBeltSectionCount>& flags, std::initializer_li
     return false;
 }
 
+// A value that a check takes: finite and above the tolerance. NaN and infinity never pass, whatever the
+// comparison.
+bool positive(double value) { return std::isfinite(value) && value > kEpsilon; }
+
+// Whether a running time of 1 is a fault: it leaves the ratings that divide by its logarithm without a
+// finite value.
+enum class RunningTimeOfOne { Refused, Allowed };
+
 void prepareBeltDrive(BeltDriveInputs& in) {
     using namespace limit_mode;
     // A pulley 1 diameter of 0 would give an infinite ratio: the ratio check reports it instead.
@@ -36,28 +45,32 @@ void prepareBeltDrive(BeltDriveInputs& in) {
 
 // The checks that the V-belt and ribbed engines share, steps 1 to 4, and the inputs for which the ratings
 // have no finite value (running time, a given centre distance shorter than the pulleys allow).
-void checkBeltDriveBasics(BeltDriveInputs& in, const common::MessageFile& messages, ErrorFile& errors) {
+void checkBeltDriveBasics(BeltDriveInputs& in, RunningTimeOfOne runningTimeOfOne, const common::MessageFile& messages,
+                          ErrorFile& errors) {
     using namespace check_message;
-    if (in.powerStatus == 0 || in.power <= kEpsilon)
+    if (in.powerStatus == 0 || !positive(in.power))
         errors.addFault(messages.text(kPower));
-    if (in.speed1Status == 0 || in.speed1 <= kEpsilon) {
-        if (in.speed2Status != 0 && in.ratioStatus != 0 && in.speed2 > kEpsilon && in.ratio > kEpsilon) {
+    if (in.speed1Status == 0 || !positive(in.speed1)) {
+        if (in.speed2Status != 0 && in.ratioStatus != 0 && positive(in.speed2) && positive(in.ratio) &&
+            std::isfinite(in.speed2 * in.ratio)) {
             in.speed1 = in.speed2 * in.ratio;
             in.speed1Status = 2;
         } else {
             errors.addFault(messages.text(kSpeed));
         }
     }
-    if (in.ratioStatus == 0 || in.ratio <= kEpsilon)
+    if (in.ratioStatus == 0 || !positive(in.ratio))
         errors.addFault(messages.text(kRatio));
-    if (in.serviceFactor <= 0)
+    if (!std::isfinite(in.serviceFactor) || in.serviceFactor <= 0)
         errors.addFault(messages.text(kServiceFactor));
-    if (in.laufz <= 0 || std::fabs(in.laufz - 1.0) <= kEpsilon)
+    if (!std::isfinite(in.laufz) || in.laufz <= 0 ||
+        (runningTimeOfOne == RunningTimeOfOne::Refused && std::fabs(in.laufz - 1.0) <= kEpsilon))
         errors.addFault(messages.text(kRunningTime));
     const bool bothPulleysGiven =
         in.pulley1DiameterMode == limit_mode::kFixed && in.pulley2DiameterMode == limit_mode::kFixed;
     if (bothPulleysGiven && in.centreDistanceStatus != 0 &&
-        in.centreDistance <= std::fabs(in.pulley2Diameter - in.pulley1Diameter) / 2.0)
+        !(in.centreDistance > std::fabs(in.pulley2Diameter - in.pulley1Diameter) / 2.0 &&
+          std::isfinite(in.centreDistance)))
         errors.addFault(messages.text(kCentreDistanceTooSmall));
 }
 
@@ -129,7 +142,12 @@ int CheckInputs(VBeltInputs& in, const common::MessageFile& messages, const Stan
                 const std::filesystem::path& errorFile) {
     using namespace check_message;
     ErrorFile errors(errorFile, messages.text(kHeading));
-    checkBeltDriveBasics(in, messages, errors);
+    bool smallSectionSelected = false;
+    for (int s = 0; s < kVBeltSectionCount; ++s)
+        smallSectionSelected = smallSectionSelected ||
+                               (in.sectionFlags[static_cast<size_t>(s)] != 0 && RatingDividesByLogOfRunningTime(s));
+    checkBeltDriveBasics(in, smallSectionSelected ? RunningTimeOfOne::Refused : RunningTimeOfOne::Allowed, messages,
+                         errors);
     if (in.bushKind == kTaperBush && HasInchSection(in)) {
         common::showMessage(messages.text(kInchBush1) + "\n" + messages.text(kInchBush2), std::nullopt);
         in.bushKind = kBoredPulley;
@@ -157,7 +175,8 @@ int CheckRibbedInputs(RibbedInputs& in, const common::MessageFile& messages, con
                       const std::filesystem::path& errorFile) {
     using namespace check_message;
     ErrorFile errors(errorFile, messages.text(kHeading));
-    checkBeltDriveBasics(in, messages, errors);
+    // Every profile's rating divides by the logarithm of the running time.
+    checkBeltDriveBasics(in, RunningTimeOfOne::Refused, messages, errors);
     if (in.standardLengthsOnly && in.beltLengthMode == limit_mode::kFixed) {
         for (int p = 0; p < kRibbedProfiles; ++p) {
             if (in.profileFlags[static_cast<size_t>(p)] && !parts.isStandardLength(p, in.beltLength)) {
@@ -174,12 +193,13 @@ int CheckTimingInputs(const TimingInputs& in, int languageCode, const std::files
     const int base = timingCheckTextBase(languageCode);
     const auto text = [base](int offset) { return timingCheckText(base + offset); };
     ErrorFile errors(errorFile, text(0));
-    if (in.power <= 0)
+    const auto refused = [](double value) { return !std::isfinite(value) || value <= 0; };
+    if (refused(in.power))
         errors.addFault(text(1));
     // A speed of 0 gives no finite belt pull: it is reported with the ratio and speed text.
-    if (in.ratio <= 0 || in.speed1 <= 0)
+    if (refused(in.ratio) || refused(in.speed1))
         errors.addFault(text(2));
-    if (in.serviceFactor <= 0)
+    if (refused(in.serviceFactor))
         errors.addFault(text(3));
     bool anyProfile = false;
     for (int flag : in.profileFlags)

@@ -51,7 +51,9 @@ void PrepareRibbedInputs(RibbedInputs& inputs);
 
 // Input checks. Each returns 1 when at least one fault was written to `errorFile` (error.txt in the
 // working directory), else 0. Message numbers refer to the engine's message file; the timing check takes
-// its texts from the program's string table (numbers 1200-1284 by language).
+// its texts from the program's string table (numbers 1200-1284 by language). A checked value that is NaN or
+// infinite is a fault. A running time of 1 is a fault only for the ribbed belts and the V-belt sections whose
+// rating divides by its logarithm.
 int CheckInputs(VBeltInputs& inputs, const common::MessageFile& messages, const StandardParts& parts,
                 const std::filesystem::path& errorFile);
 int CheckRibbedInputs(RibbedInputs& inputs, const common::MessageFile& messages, const StandardParts& parts,

@@ -7,6 +7,7 @@
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
 
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <sstream>
@@ -77,6 +78,9 @@ void takePulleys(const std::string& l1, const PulleyColumns& c, Solution& s) {
     s.pulley2Designation = text(l1, c.pulley2), s.pulley2Price = number(l1, c.pulley2Price);
     s.bush2Code = text(l1, c.bush2), s.bush2Price = number(l1, c.bush2Price);
 }
+
+// Whether a number of the file can be taken as an int (a count or a code): finite and inside int's range.
+bool fitsInt(double value) { return value >= INT_MIN && value <= INT_MAX; }
 
 // The blank-separated numbers of a line; false when fewer than `count` are there.
 bool numbers(const std::string& line, size_t count, std::vector<double>& out) {
@@ -237,6 +241,8 @@ platform::Result<std::vector<RibbedSolution>> readRibbedSolutions(const std::fil
             takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
                              c::kBush2, c::kBush2Price}, s);
             s.nr = number(l1, c::kNr);
+            if (!fitsInt(tail[0]))
+                return false;
             s.z = static_cast<int>(tail[0]), s.ribbedValue1 = tail[1], s.ribbedValue2 = tail[2];
             takeBeltDriveLines23(s, n2, n3);
             return true;
@@ -261,7 +267,11 @@ platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::fil
                              c::kBush2, c::kBush2Price}, s);
             s.SORTI = integer(l1, c::kSorti), s.firstText = text(l1, c::kFirstText);
             s.secondText = text(l1, c::kSecondText);
-            const auto whole = [](double v) { return static_cast<int>(v); };
+            bool wholeNumbersFit = true;
+            const auto whole = [&wholeNumbersFit](double v) {
+                wholeNumbersFit = wholeNumbersFit && fitsInt(v);
+                return fitsInt(v) ? static_cast<int>(v) : 0;
+            };
             s.t = n2[0], s.bst = n2[1], s.lwth = n2[2], s.lwst = n2[3], s.zr = whole(n2[4]), s.v = n2[5];
             s.z1 = whole(n2[6]), s.z2 = whole(n2[7]), s.dw1 = n2[8], s.dw2 = n2[9], s.ze1 = whole(n2[10]);
             s.ze2 = whole(n2[11]), s.MU1 = n2[12], s.MU2 = n2[13], s.neff1 = n2[14], s.neff2 = n2[15];
@@ -273,7 +283,7 @@ platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::fil
             s.sa = n3[11], s.T = n3[12], s.f = n3[13], s.ev = n3[14], s.Fv = n3[15], s.mr = n3[16];
             s.w1tab = whole(n3[17]), s.w2tab = whole(n3[18]), s.w1val = n3[19], s.w2val = n3[20];
             s.bore1Min = n3[21], s.bore2Min = n3[22], s.bore1Max = n3[23], s.bore2Max = n3[24];
-            return true;
+            return wholeNumbersFit;
         });
 }
 

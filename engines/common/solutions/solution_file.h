@@ -47,7 +47,8 @@ int AppendRibbedSolution(const RibbedSolution& solution, const std::filesystem::
 int AppendTimingSolution(const TimingSolution& solution, const std::filesystem::path& file);
 
 // Read every complete solution of a file (line 1 by columns, lines 2 and 3 by field order). A solution
-// whose line 2 or 3 is missing is not taken. Fails when the file cannot be read.
+// whose line 2 or 3 is missing, or whose count or code is beyond int, is not taken, nor any after it.
+// Fails when the file cannot be read.
 platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file);
 platform::Result<std::vector<RibbedSolution>> readRibbedSolutions(const std::filesystem::path& file);
 platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::filesystem::path& file);

@@ -14,14 +14,16 @@ namespace engines::vbelt_detail {
 using SectionRows = std::array<int, kVBeltSectionCount>;
 
 // A misspelt code or a section listed twice stops the build: a throw is not a constant expression.
-consteval int sectionByCode(std::string_view code) {
+// The helpers are constexpr, not consteval: clang rejects a consteval call inside a consteval template;
+// they only run inside rowsBySection, which is consteval.
+constexpr int sectionByCode(std::string_view code) {
     for (const VBeltSection& section : kVBeltSections)
         if (section.code == code)
             return section.number;
     throw "unknown section code in a table";
 }
 
-consteval std::string_view trimmed(std::string_view text) {
+constexpr std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')

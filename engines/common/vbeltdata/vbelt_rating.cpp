@@ -173,6 +173,11 @@ std::optional<double> NominalPower(double laufz, int section, double speedRpm, d
     return powerKw * 1000.0;
 }
 
+bool RatingDividesByLogOfRunningTime(int section) {
+    const int row = rowOf(kRatingRow, section);
+    return row >= 0 && kRatingCoefficients[row].form == NominalPowerForm::SmallSection;
+}
+
 std::optional<double> ArcFactor(double d1Mm, double d2Mm, double centreDistanceMm, DriveShape shape) {
     if (!std::isfinite(d1Mm) || !std::isfinite(d2Mm) || !std::isfinite(centreDistanceMm) || centreDistanceMm <= 0.0)
         return std::nullopt;

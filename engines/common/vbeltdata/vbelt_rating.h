@@ -13,6 +13,10 @@ namespace engines {
 // laufz = 1 in the small-section form, or a belt run so fast that the computed power is not above 0).
 std::optional<double> NominalPower(double laufz, int section, double speedRpm, double diameterMm, double ratio);
 
+// Whether the section's nominal power divides by lg(laufz) (the small-section form), so that a running
+// time of 1 gives it no rating. False for a section outside 0..78.
+bool RatingDividesByLogOfRunningTime(int section);
+
 // The ratio factor g of a ratio-factor set (0..3 for A..D) at the speed ratio i; each bound belongs to the
 // lower step.
 double RatioFactor(int ratioSet, double ratio);

@@ -40,6 +40,10 @@ struct BeltEngine {
     std::function<void(common::VariableSlots, common::VariableWriter&)> clearResults;
     // Reports a results table that did not start; returns the program's exit code.
     std::function<int(const std::string& command, const std::string& reason)> reportStartFailure;
+    // When the exchange ends after a results table did not start: before the report, so that the host is not
+    // left waiting on a box it may not see, or after it.
+    enum class EndOfExchange { BeforeStartFailureReport, AfterStartFailureReport };
+    EndOfExchange endAtStartFailure = EndOfExchange::AfterStartFailureReport;
 };
 
 // Runs the engine from the opening of the exchange to the start of its results table. `updateMode` is
@@ -114,8 +118,11 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
     WriteBackOptions(exchange.variables(), writer, inputs.standardPulleysOnly, inputs.standardLengthsOnly,
                      inputs.bushKind);
     SetStatusReady(exchange.variables(), writer);
-    if (platform::Status started = startResultsTable(command); !started)
+    if (platform::Status started = startResultsTable(command); !started) {
+        if (engine.endAtStartFailure == BeltEngine<Inputs>::EndOfExchange::BeforeStartFailureReport)
+            exchange.release();
         return engine.reportStartFailure(command, started.error());
+    }
     exchange.handOn();
     return 1;
 }

@@ -132,6 +132,12 @@ protected:
         }
         return file("started.log");
     }
+    // A file once it holds `text` (a program may write it after it ended the exchange).
+    std::string fileHolding(const std::string& name, const std::string& text) const {
+        for (int i = 0; i < 500 && file(name).find(text) == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return file(name);
+    }
     static bool holdsLine(const std::string& text, const std::string& line) {
         return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
     }
@@ -371,7 +377,7 @@ TEST_F(ScriptedEngineRun, ResultsTableThatCannotStartIsReportedAndTheExchangeEnd
             run(std::string("engine_scripted ") + c.engine->scripted + " Update", "messagebox ok\n");
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_NE(file("ui.log").find(c.expected), std::string::npos) << file("ui.log");
+        EXPECT_NE(fileHolding("ui.log", c.expected).find(c.expected), std::string::npos) << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -367,16 +367,19 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     SolutionToImperial({section_, s.dw1, s.dw2, s.theoreticalLength, s.lwst, s.ltrum, s.anom, s.v, s.T, s.Fp, s.sa,
                         s.sadyn, s.designPower, s.PN, s.Ea, s.EaEin, s.R, s.REin, s.b2, s.gewic},
                        ChooseVBeltUnits(in_.sectionFlags));
-    // A drive with a value that is not finite is neither written nor counted as a solution.
+    // A drive with a value that is not finite is neither written nor counted, as a solution or as a
+    // rejection of the geometry.
     if (!hasFiniteValues(s))
-        return reject(rejection::kGeometry);
+        return Outcome::Skipped;
 
     protocol(platform::formatC("%s:  d1:%3.0lfmm  d2:%3.0lfmm   l:%5.0lfmm\n", message(kSolutionMessage).c_str(), d1,
                                d2, length));
     if (trace_.active())
         trace_.lineAndBox(platform::formatC("%d. Loesung: Profil: %d Gruppe: %d  AnzRiemen: %d", solutions_ + 1,
                                             section_, group_, z));
-    AppendSolution(s, solutionsFile_);
+    // A solutions file that cannot be written loses the drive: it is not counted.
+    if (AppendSolution(s, solutionsFile_) != 0)
+        return Outcome::Skipped;
     ++solutions_;
     return Outcome::Appended;
 }

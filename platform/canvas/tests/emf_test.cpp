@@ -1,5 +1,6 @@
 // Metafiles: written record by record, read back by the player, and broken files refused without harm.
 #include "platform/canvas/emf_canvas.h"
+#include "platform/canvas/emf_dib.h"
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/canvas/recording_canvas.h"
@@ -169,6 +170,96 @@ TEST(EmfTest, UnknownRecordIsSkippedAndReported) {
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.error().find("119"), std::string::npos);
     EXPECT_EQ(target.lines({"LineTo"}), (std::vector<std::string>{"LineTo(10,10)"}));
+}
+
+// A metafile with one 2 x 1 picture stretched onto (10, 20)-(30, 30), and the offset of its picture record.
+struct PictureMetafile {
+    std::string bytes;
+    size_t record = 0;
+
+    PictureMetafile() {
+        EmfCanvas emf;
+        QImage picture(2, 1, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        emf.stretchBitmap({10, 20, 30, 30}, Bitmap(picture));
+        bytes = *emf.finish();
+        for (size_t at = 0; at + 8 <= bytes.size(); at += field(at + 4))
+            if (field(at) == 81) { // the stretch-DIB record
+                record = at;
+                break;
+            }
+    }
+    std::uint32_t field(size_t at) const {
+        std::uint32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    }
+    void set(size_t offsetInRecord, std::int32_t x, std::int32_t y) {
+        std::memcpy(bytes.data() + record + offsetInRecord, &x, 4);
+        std::memcpy(bytes.data() + record + offsetInRecord + 4, &y, 4);
+    }
+};
+
+TEST(EmfTest, PictureRecordWithSourceOutsideItsBitmapOrDestinationBeyondIntIsRefused) {
+    constexpr size_t kDest = 24, kSrc = 32, kSourceSize = 40, kDestSize = 72;
+    struct Case {
+        const char* name;
+        size_t field;
+        std::int32_t x, y;
+    };
+    const Case cases[] = {
+        {"source beyond the right edge", kSrc, 1, 0},
+        {"source below the bitmap", kSrc, 0, 5},
+        {"negative source", kSrc, -1, 0},
+        {"source near INT_MAX", kSrc, INT32_MAX - 1, 0},
+        {"source size beyond the bitmap", kSourceSize, 60000, 1},
+        {"empty source", kSourceSize, 0, 1},
+        {"destination end above INT_MAX", kDest, INT32_MAX - 5, 0},
+        {"destination height beyond INT_MAX", kDestSize, 20, INT32_MAX},
+    };
+    PictureMetafile good;
+    ASSERT_NE(good.record, 0u);
+    {
+        RecordingCanvas target;
+        ASSERT_TRUE(playEmf(good.bytes, target).ok());
+        EXPECT_EQ(target.lines({"StretchBitmap"}).size(), 1u);
+    }
+    for (const Case& c : cases) {
+        PictureMetafile file;
+        file.set(c.field, c.x, c.y);
+        RecordingCanvas target;
+        EXPECT_FALSE(playEmf(file.bytes, target).ok()) << c.name;
+        EXPECT_TRUE(target.lines({"StretchBitmap"}).empty()) << c.name;
+    }
+}
+
+// A DIB information header and the pixel rows of a picture of the given size and depth.
+Dib dibOf(std::int32_t width, std::int32_t height, std::uint16_t bitCount, size_t bitsBytes) {
+    Dib dib;
+    dib.info.assign(40 + 2 * 4, '\0');
+    const std::uint32_t header = 40;
+    std::memcpy(dib.info.data(), &header, 4);
+    std::memcpy(dib.info.data() + 4, &width, 4);
+    std::memcpy(dib.info.data() + 8, &height, 4);
+    const std::uint16_t planes = 1;
+    std::memcpy(dib.info.data() + 12, &planes, 2);
+    std::memcpy(dib.info.data() + 14, &bitCount, 2);
+    dib.bits.assign(bitsBytes, '\0');
+    return dib;
+}
+
+TEST(EmfTest, DibDecoderRefusesTheMostNegativeHeightAndPicturesAboveItsCap) {
+    const Dib topDown = dibOf(1, -1, 1, 4);
+    EXPECT_TRUE(fromDib(topDown.info, topDown.bits).ok());
+    const Dib mostNegative = dibOf(1, INT32_MIN, 1, 4);
+    EXPECT_FALSE(fromDib(mostNegative.info, mostNegative.bits).ok());
+    // 2 MB of 1-bit rows that would decode into 67 MB.
+    const Dib large = dibOf(4097, 4097, 1, size_t(516) * 4097);
+    auto image = fromDib(large.info, large.bits);
+    ASSERT_FALSE(image.ok());
+    EXPECT_EQ(image.error(), "bitmap is too large");
+    const Dib justBelow = dibOf(4096, 4096, 1, size_t(512) * 4096);
+    EXPECT_TRUE(fromDib(justBelow.info, justBelow.bits).ok());
 }
 
 TEST(EmfTest, FinishToFileWritesTheSameBytes) {

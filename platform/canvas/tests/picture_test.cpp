@@ -136,5 +136,17 @@ TEST(BmpTest, BrokenFilesGiveAnError) {
     EXPECT_FALSE(loadBmpFile("/nonexistent/d_grafik.bmp").ok());
 }
 
+TEST(BmpTest, MostNegativeHeightIsRefused) {
+    // "BM", a 40-byte information header, width 1 and height 0x80000000.
+    std::string bytes(54, '\0');
+    bytes[0] = 'B', bytes[1] = 'M', bytes[14] = 40, bytes[18] = 1, bytes[25] = '\x80', bytes[26] = 1, bytes[28] = 24;
+    EXPECT_FALSE(readBmpInfo(bytes).ok());
+    EXPECT_FALSE(decodeBmp(bytes).ok());
+    bytes[25] = '\xFF', bytes[24] = '\xFF', bytes[23] = '\xFF', bytes[22] = '\xFF'; // -1: one row, top-down
+    auto info = readBmpInfo(bytes);
+    ASSERT_TRUE(info.ok());
+    EXPECT_EQ(info->height, 1);
+}
+
 } // namespace
 } // namespace platform::canvas

@@ -43,7 +43,7 @@ TEST(DeliveredMessageFiles, EveryEngineAndLanguage) {
             SCOPED_TRACE(name);
             const auto lines = platform::readLines(path);
             ASSERT_TRUE(lines.ok()) << lines.error();
-            ASSERT_GE(static_cast<int>(lines->size()), delivered.layout.slots);
+            ASSERT_GE(static_cast<int>(lines->size()), delivered.layout.messageCount);
             for (const std::string& line : lines.value()) {
                 EXPECT_LE(line.size() + 1, 79u) << line; // with its line feed, within the read buffer
                 EXPECT_LE(line.size(), 4 + delivered.layout.maxTextBytes) << line;

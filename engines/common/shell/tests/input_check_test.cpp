@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engines {
 namespace {
 
 using common::testing::RecordingMessages;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class InputCheck : public ::testing::Test {
 protected:
@@ -94,24 +99,76 @@ TEST_F(InputCheck, PrepareDerivesRatioAndDropsCentreDistance) {
 }
 
 TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
+    constexpr int kSmallSection = 7; // VB_5: its rating divides by lg(laufz)
     struct Case {
         double laufz;
         double centreDistance;
         bool fault87;
         bool fault88;
-    } cases[] = {{25000, 500, false, false}, {0, 500, true, false}, {1.0, 500, true, false},
-                 {-5, 500, true, false},     {25000, 50, false, true}};
+        bool smallSection = false;
+    } cases[] = {{25000, 500, false, false}, {0, 500, true, false},  {1.0, 500, false, false},
+                 {1.0, 500, true, false, true}, {25000, 500, false, false, true},
+                 {-5, 500, true, false},     {25000, 50, false, true}, {kNaN, 500, true, false},
+                 {kInf, 500, true, false},   {25000, kNaN, false, true}, {25000, kInf, false, true}};
     for (const Case& c : cases) {
         VBeltInputs in = validVBelt();
+        in.sectionFlags[kSmallSection] = c.smallSection ? 1 : 0;
         in.laufz = c.laufz;
         in.pulley1DiameterMode = 3, in.pulley1Diameter = 100, in.pulley2DiameterMode = 3, in.pulley2Diameter = 250;
         in.centreDistance = c.centreDistance, in.centreDistanceStatus = 2;
         std::filesystem::remove(errorFile());
         CheckInputs(in, messages, anyPart, errorFile());
         const std::string text = errorText();
-        EXPECT_EQ(text.find("\tM87") != std::string::npos, c.fault87) << c.laufz;
+        EXPECT_EQ(text.find("\tM87") != std::string::npos, c.fault87) << c.laufz << " " << c.smallSection;
         EXPECT_EQ(text.find("\tM88") != std::string::npos, c.fault88) << c.centreDistance;
     }
+    // Every ribbed profile's rating divides by lg(laufz).
+    RibbedInputs ribbed;
+    static_cast<BeltDriveInputs&>(ribbed) = validVBelt();
+    ribbed.laufz = 1.0;
+    EXPECT_EQ(CheckRibbedInputs(ribbed, messages, anyPart, errorFile()), 1);
+    EXPECT_NE(errorText().find("\tM87"), std::string::npos);
+}
+
+TEST_F(InputCheck, NotANumberAndInfinityAreRefusedInEveryCheck) {
+    struct Case {
+        const char* name;
+        void (*spoil)(BeltDriveInputs&, double);
+        const char* fault;
+    } cases[] = {
+        {"power", [](BeltDriveInputs& in, double v) { in.power = v; }, "\tM44"},
+        {"speed", [](BeltDriveInputs& in, double v) { in.speed1 = v; }, "\tM45"},
+        {"ratio", [](BeltDriveInputs& in, double v) { in.ratio = v; }, "\tM46"},
+        {"service factor", [](BeltDriveInputs& in, double v) { in.serviceFactor = v; }, "\tM48"},
+        {"speed 2 for speed 1",
+         [](BeltDriveInputs& in, double v) { in.speed1Status = 0, in.speed2Status = 2, in.speed2 = v; }, "\tM45"},
+    };
+    for (const Case& c : cases)
+        for (double value : {kNaN, kInf, -kInf}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(value));
+            VBeltInputs in = validVBelt();
+            c.spoil(in, value);
+            std::filesystem::remove(errorFile());
+            EXPECT_EQ(CheckInputs(in, messages, anyPart, errorFile()), 1);
+            EXPECT_EQ(errorText(), std::string("M43\r\n\r\n") + c.fault + "\r\n");
+            RibbedInputs ribbed;
+            static_cast<BeltDriveInputs&>(ribbed) = validVBelt();
+            c.spoil(ribbed, value);
+            EXPECT_EQ(CheckRibbedInputs(ribbed, messages, anyPart, errorFile()), 1);
+        }
+
+    using TimingSpoil = void (*)(TimingInputs&, double);
+    for (TimingSpoil spoil : {TimingSpoil([](TimingInputs& in, double v) { in.power = v; }),
+                              TimingSpoil([](TimingInputs& in, double v) { in.ratio = v; }),
+                              TimingSpoil([](TimingInputs& in, double v) { in.speed1 = v; }),
+                              TimingSpoil([](TimingInputs& in, double v) { in.serviceFactor = v; })})
+        for (double value : {kNaN, kInf}) {
+            TimingInputs in;
+            in.power = 5000, in.ratio = 2, in.serviceFactor = 1.4, in.speed1 = 1450, in.profileFlags[27] = 1;
+            ASSERT_EQ(CheckTimingInputs(in, 30, errorFile()), 0);
+            spoil(in, value);
+            EXPECT_EQ(CheckTimingInputs(in, 30, errorFile()), 1) << value;
+        }
 }
 
 TEST_F(InputCheck, VBeltStandardLengthsDeselectUntilNoneRemains) {

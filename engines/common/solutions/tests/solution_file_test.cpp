@@ -136,6 +136,45 @@ TEST(SolutionFile, TimingRoundTripKeepsTextsAtTheEndOfLineTwo) {
     EXPECT_DOUBLE_EQ(back.bore2Max, 50);
 }
 
+// The text with its blank-separated word number `index` (from 0) replaced.
+std::string withWord(const std::string& line, size_t index, const std::string& word) {
+    size_t begin = line.find_first_not_of(' ');
+    for (size_t i = 0; i < index; ++i)
+        begin = line.find_first_not_of(' ', line.find(' ', begin));
+    return line.substr(0, begin) + word + line.substr(line.find(' ', begin));
+}
+
+TEST(SolutionFile, CountsBeyondIntRefuseTheSolution) {
+    platform::testing::TempDir dir;
+    RibbedSolution ribbed;
+    static_cast<BeltDriveSolution&>(ribbed) = sampleVBelt();
+    ribbed.sectionCode = "PK", ribbed.z = 12;
+    const std::string ribbedLines = formatSolution(ribbed);
+    const size_t tail = 112; // the rib count, first of the tail of line 1
+    ASSERT_EQ(ribbedLines.substr(tail, 3), "12 ");
+    const auto ribbedFile = dir.write("RESRIPP.DAT", ribbedLines.substr(0, tail) + "4400000000" +
+                                                         ribbedLines.substr(tail + 2) + ribbedLines);
+    ASSERT_TRUE(readRibbedSolutions(ribbedFile).ok());
+    EXPECT_TRUE(readRibbedSolutions(ribbedFile)->empty());
+
+    TimingSolution timing;
+    timing.zr = 150, timing.z1 = 22;
+    const std::string timingLines = formatSolution(timing);
+    const size_t line2 = timingLines.find('\n') + 1;
+    const size_t line3 = timingLines.find('\n', line2) + 1;
+    const std::string good = timingLines.substr(line2, line3 - line2);
+    ASSERT_EQ(withWord(good, 4, "150"), good);
+    for (const char* word : {"7e9", "-7e9", "1e400"}) {
+        const auto timingFile = dir.write("RESZAHN.DAT", timingLines.substr(0, line2) + withWord(good, 4, word) +
+                                                             timingLines.substr(line3));
+        ASSERT_TRUE(readTimingSolutions(timingFile).ok());
+        EXPECT_TRUE(readTimingSolutions(timingFile)->empty()) << word;
+    }
+    const auto timingFile = dir.write("RESZAHN.DAT", timingLines);
+    ASSERT_EQ(readTimingSolutions(timingFile)->size(), 1u);
+    EXPECT_EQ((*readTimingSolutions(timingFile))[0].zr, 150);
+}
+
 TEST(SolutionFile, NonFiniteSolutionIsNeverWritten) {
     platform::testing::TempDir dir;
     const auto file = dir / "RESKEIL.DAT";

@@ -134,3 +134,42 @@ TEST(VBeltDesign, GivenCentreDistanceTooShortForThePulleysIsRejectedNotWritten) 
 
 } // namespace
 } // namespace engines
+
+namespace engines {
+namespace {
+
+// A drive that cannot be written is not a solution, and one with a value that is not finite is no rejection
+// of the geometry either: the counters stay those of the run that wrote its drives.
+TEST(VBeltDesign, DrivesNotWrittenAreNeitherSolutionsNorGeometryRejections) {
+    DesignFixture written;
+    written.inputs.sectionFlags[1] = 0;
+    int writtenSolutions = 0;
+    RejectionCounts writtenCounts{};
+    DesignAllTypes(written.inputs, 0, writtenSolutions, writtenCounts, written.context);
+    ASSERT_GT(writtenSolutions, 0);
+
+    DesignFixture unwritable;
+    unwritable.inputs = written.inputs;
+    std::filesystem::create_directories(unwritable.dir / "RESULTAT" / "RESKEIL.DAT");
+    int solutions = 0;
+    RejectionCounts counts{};
+    DesignAllTypes(unwritable.inputs, 0, solutions, counts, unwritable.context);
+    EXPECT_EQ(solutions, 0);
+    EXPECT_EQ(counts, writtenCounts);
+
+    DesignFixture infinite;
+    infinite.inputs = written.inputs;
+    std::string belts = testing::kHeader;
+    for (const char* l : {"630", "710", "800", "900", "1000", "1120", "1250", "1400", "1600", "1800", "2000"})
+        belts += std::string("SK_SPZ ") + l + " 1e400\r\n";
+    infinite.dir.write("PREIS/SKD_R.DAT", belts);
+    solutions = 0;
+    counts = {};
+    DesignAllTypes(infinite.inputs, 0, solutions, counts, infinite.context);
+    EXPECT_EQ(solutions, 0);
+    EXPECT_EQ(counts, writtenCounts);
+    EXPECT_EQ(infinite.solutionsText(), "");
+}
+
+} // namespace
+} // namespace engines

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs one test program with a home, XDG directories and ODBC ini files of its own, so that the user's
+# installation and data sources never reach a test. The directory is removed when the program ends.
+dir=$(mktemp -d "${TMPDIR:-/tmp}/suite-test.XXXXXX") || exit 1
+trap 'rm -rf "$dir"' EXIT
+trap 'exit 143' TERM INT
+mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/state" "$dir/runtime" "$dir/odbc"
+chmod 700 "$dir/runtime"
+# The installed drivers stay known; no data source of the system or of the user does.
+if [ -r /etc/odbcinst.ini ]; then
+  cp /etc/odbcinst.ini "$dir/odbc/odbcinst.ini"
+fi
+: >"$dir/odbc/odbc.ini"
+: >"$dir/home/.odbc.ini"
+export HOME="$dir/home"
+export XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache"
+export XDG_STATE_HOME="$dir/state" XDG_RUNTIME_DIR="$dir/runtime"
+export ODBCINI="$dir/home/.odbc.ini" ODBCSYSINI="$dir/odbc"
+"$@"

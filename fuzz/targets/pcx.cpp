@@ -1,0 +1,10 @@
+// PCX pictures of 16 colours: header reading and decoding.
+#include "fuzz/fuzz_input.h"
+#include "platform/canvas/pcx.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = fuzz::bytesOf(data, size);
+    (void)platform::canvas::readPcxHeader(bytes);
+    (void)platform::canvas::decodePcx16(bytes);
+    return 0;
+}
