@@ -46,6 +46,6 @@ void BM_CalculationProgram500Variables(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CalculationProgram500Variables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationProgram500Variables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
