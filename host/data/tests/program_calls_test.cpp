@@ -19,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -228,10 +229,27 @@ TEST_F(ProgramCalls, ReleaseWithoutOpeningReadsNothingBackButStarsListVariablesW
     const ObjNr v1 = form.variable({.Name = "Var1", .Kurz = "v1", .wert = 1.0});
     const ObjNr list = form.variable({.Name = "List", .Kurz = "L", .Formel = "#TAB.TXT"});
     form.place(list, {});
+    const ObjNr filled = form.variable({.Name = "Filled", .Kurz = "F", .Formel = "#FULL.TXT", .liste = {1, 2, 3}});
     const std::vector<ObjNr> values{store().FindObjekt(tables().VarWert, 0, "VarObj", host::FieldValue(v0)),
                                     store().FindObjekt(tables().VarWert, 0, "VarObj", host::FieldValue(v1))};
+    // The list-variable services that the program calls pass on to.
+    struct ListSources final : host::CalculationServices {
+        int RunEventCommands(int) override { return 0; }
+        int DispatchListVariable(ObjNr variable, std::string_view formel, int anzahl) override {
+            dispatched.push_back({variable, std::string(formel), anzahl});
+            return 1;
+        }
+        int InputListVariable(ObjNr, ObjNr, ObjNr, int, std::string_view, int) override { return 0; }
+        bool SerienLaeuft() const override { return false; }
+        int GetSeriesResultFile(ObjNr, std::string&, int&) override { return 0; }
+        std::vector<std::tuple<ObjNr, std::string, int>> dispatched;
+    } sources;
+    host::ProgramCallServices services(sources);
+    common::ScopedInstall<host::CalculationServices> install(services);
 
     EXPECT_EQ(host::StartCalculationProgram("varxch_player.exe release"), 1);
+
+    EXPECT_EQ(sources.dispatched, (std::vector<std::tuple<ObjNr, std::string, int>>{{filled, "#FULL.TXT", 3}}));
 
     EXPECT_EQ(wert(values[1]), 1.0);
     EXPECT_EQ(placedText(values[0]), "t0");
