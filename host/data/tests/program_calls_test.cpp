@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTimer>
 
 #include <filesystem>
@@ -290,6 +291,18 @@ TEST_F(ProgramCalls, SecondStartWhileAProgramRunsIsRefused) {
     EXPECT_FALSE(host::calculationProgramRunning());
     EXPECT_EQ(wert(values[0]), 1.0);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ProgramCalls, QuitWhileWaitingEndsTheWaitWithoutReadingBackAndWithoutEndingTheHost) {
+    // In a process of its own: a quit ends every event loop of the process that follows.
+    QProcess host;
+    host.start(QString::fromStdString(std::string(SUITE_TEST_BIN_DIR) + "/host_data_quit_host"),
+               {QString::fromStdString((dir / "go").string())});
+    ASSERT_TRUE(host.waitForFinished(10000));
+
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(host.readAllStandardOutput().toStdString(), "result=0 working=0 value=5\n");
 }
 
 // --- Event commands -------------------------------------------------------------------------------------
