@@ -115,9 +115,7 @@ auto withIntAttribute(const char* name, std::optional<int> equal) {
     };
 }
 
-void repaint() {
-    common::installed<PlacedValueDisplay>().AllePlazierungenAktualisieren();
-}
+void repaint() { common::installed<PlacedValueDisplay>().AllePlazierungenAktualisieren(); }
 
 bool hasEventCommands() {
     FormDocument& document = currentFormDocument();
@@ -177,8 +175,7 @@ int StartCalculationProgram(std::string_view commandText) {
     }
     if (end != platform::ChainEnd::released) {
         closeExchange();
-        common::showMessage(platform::formatC("The program '%s' ended without returning its values.",
-                                              program.c_str()),
+        common::showMessage(platform::formatC("The program '%s' ended without returning its values.", program.c_str()),
                             std::nullopt, common::MessageIcon::Error);
         return 0;
     }
@@ -188,9 +185,7 @@ int StartCalculationProgram(std::string_view commandText) {
     return 1;
 }
 
-bool calculationProgramRunning() {
-    return programRunning;
-}
+bool calculationProgramRunning() { return programRunning; }
 
 int RunEventCommands(int event) {
     const auto ofEvent = withIntAttribute("Height", event);
@@ -258,8 +253,6 @@ int RunCalculationLoadedCommands(bool formulasCompiled) {
     return ran;
 }
 
-int RunFormEndCommands() {
-    return RunEventCommands(4);
-}
+int RunFormEndCommands() { return RunEventCommands(4); }
 
 } // namespace host

@@ -93,9 +93,7 @@ DLL6Variable* DLL6_Werte_Setzen() {
     return table;
 }
 
-int PrepareProgramValues() {
-    return DLL6_Werte_Setzen() != nullptr ? 1 : 0;
-}
+int PrepareProgramValues() { return DLL6_Werte_Setzen() != nullptr ? 1 : 0; }
 
 void FetchProgramValues(DLL6Variable* table) {
     if (!table || !KALDOR_Get_DLL6_Benutzt())
@@ -129,8 +127,6 @@ void FetchProgramValues(DLL6Variable* table) {
                             std::nullopt, common::MessageIcon::Warning);
 }
 
-int handedOverSlots() {
-    return slotsHandedOver;
-}
+int handedOverSlots() { return slotsHandedOver; }
 
 } // namespace host

@@ -54,8 +54,8 @@ protected:
         form.header(100, "V2");
         std::vector<ObjNr> values;
         for (int i = 0; i < n; ++i) {
-            const ObjNr variable = form.variable({.Name = "Var" + std::to_string(i), .Kurz = "v" + std::to_string(i),
-                                                  .wert = static_cast<double>(i)});
+            const ObjNr variable = form.variable(
+                {.Name = "Var" + std::to_string(i), .Kurz = "v" + std::to_string(i), .wert = static_cast<double>(i)});
             if (i < placed) {
                 const host::Placed p = form.place(variable, {.x = 10, .y = 20 * i});
                 store().setText(tables().Plazierung, p.plazierung, "Inhalt", "t" + std::to_string(i));
@@ -186,8 +186,8 @@ TEST_F(ProgramCalls, CommandIsSplitIntoArgumentsAndRunsInItsOwnDirectory) {
         fs::path directory;
     };
     for (const Case& c : {Case{"varxch_player.exe play", "play", SUITE_TEST_BIN_DIR},
-                          Case{"\"" + (programDir / "varxch_player.exe").string() + "\" play \"a b\" c;d", "play|a b|c;d",
-                               programDir}}) {
+                          Case{"\"" + (programDir / "varxch_player.exe").string() + "\" play \"a b\" c;d",
+                               "play|a b|c;d", programDir}}) {
         SCOPED_TRACE(c.command);
         EXPECT_EQ(host::StartCalculationProgram(c.command), 1);
         EXPECT_EQ(placedText(values[0]), c.args);
@@ -263,7 +263,7 @@ TEST_F(ProgramCalls, GarbageInTheTableIsRefusedAndTheSoundValuesAreTaken) {
 
     EXPECT_EQ(host::StartCalculationProgram("varxch_player.exe garbage"), 1);
 
-    EXPECT_EQ(wert(values[0]), 0.0);       // NaN refused
+    EXPECT_EQ(wert(values[0]), 0.0);        // NaN refused
     EXPECT_EQ(placedText(values[1]), "t1"); // text without its zero refused
     EXPECT_EQ(wert(values[1]), 1.0);
     EXPECT_EQ(wert(values[2]), 2.0); // infinity refused
@@ -365,6 +365,21 @@ TEST_F(ProgramCalls, LanguageChangeStartsMarkedButtonsAndCommandsWithParameterOn
 
     EXPECT_EQ(file(log), "button\ncommand\n");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"User libraries are not available here: USER.DLL Lang"});
+}
+
+TEST_F(ProgramCalls, MarkedButtonWithoutItsTextEndsTheButtonsWithAMessage) {
+    const std::string log = (dir / "auto.log").string();
+    host::FormBuilder form(store(), tables());
+    form.element({.Typ = 'S', .x2 = 50, .y2 = 20, .Pen = 1});
+    const int second = form.regionCount();
+    form.element({.Typ = 'S', .y1 = 30, .x2 = 50, .y2 = 50, .Pen = 1});
+    eventCommand(second, 0, "varxch_player.exe note " + log + " second");
+    eventCommand(-2, 1, "varxch_player.exe note " + log + " command", 1);
+
+    host::RunAutoCalls();
+
+    EXPECT_EQ(file(log), "command\n");
+    EXPECT_EQ(messages.errors(), std::vector<std::string>{"Insufficient memory available!"});
 }
 
 } // namespace

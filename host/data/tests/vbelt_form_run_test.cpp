@@ -69,10 +69,10 @@ TEST(VBeltFormRun, ButtonRunsTheEngineAndItsResultsComeBackIntoTheForm) {
     document.settings.ProgrammVerzeichnis = dir.path().string();
     host::FormBuilder form(document.store, document.tables);
     form.header(104000, "V1");
-    std::vector<std::pair<std::string, double>> drive{
-        {"P", 4},       {"n1", 1450},   {"i", 2},       {"c2", 1.4},   {"laufz", 25000}, {"c2min", 1},
-        {"c2max", 3},   {"n2max", 760}, {"n2min", 690}, {"stdSc", 1},  {"StdLa", 1},     {"RTG1", 1},
-        {"SK1", 1},     {"SK2", 1},     {"SK3", 1}};
+    std::vector<std::pair<std::string, double>> drive{{"P", 4},         {"n1", 1450}, {"i", 2},     {"c2", 1.4},
+                                                      {"laufz", 25000}, {"c2min", 1}, {"c2max", 3}, {"n2max", 760},
+                                                      {"n2min", 690},   {"stdSc", 1}, {"StdLa", 1}, {"RTG1", 1},
+                                                      {"SK1", 1},       {"SK2", 1},   {"SK3", 1}};
     for (const auto& [kurz, wert] : drive)
         form.variable({.Name = kurz, .Kurz = kurz, .wert = wert});
     form.variable({.Name = "dw1", .Kurz = "dw1"});

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     host::CurrentFormDocument current(document);
     host::FormBuilder form(document.store, document.tables);
     const host::ObjNr variable = form.variable({.Name = "Var0", .Kurz = "v0", .wert = 5.0});
-    const host::ObjNr value = document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", host::FieldValue(variable));
+    const host::ObjNr value =
+        document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", host::FieldValue(variable));
 
     QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
     const int result = host::StartCalculationProgram(std::string("varxch_player.exe play wait ") + argv[1]);
