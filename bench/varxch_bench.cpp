@@ -41,6 +41,8 @@ void BM_ExchangeRoundTrip500Slots(benchmark::State& state) {
         const DLL6Variable* table = KALDOR_Init_DLL6(&count);
         benchmark::DoNotOptimize(table[count - 1].Wert);
         KALDOR_DLL6_Intern_DelVar();
+        // Opening the table again above marked the exchange working: close it, as a host does.
+        KALDOR_DLL6_Done();
     }
 }
 BENCHMARK(BM_ExchangeRoundTrip500Slots)->Unit(benchmark::kMillisecond)->UseRealTime();

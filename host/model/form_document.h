@@ -53,6 +53,8 @@ public:
     FormularKopfWerte header;
     Parameter settings;
     CalculationContext calculation{store, tables, tokens};
+    // `AktuelleSprache`: the language number the form is shown in; 30 until a language is chosen.
+    int AktuelleSprache = 30;
 };
 
 // The current document. Throws std::logic_error when no document is current (a program error: a program

@@ -4,6 +4,9 @@
 //   handover            start "varxch_player.exe play" on the open exchange and end without releasing
 //   linger <file>       start "varxch_player.exe play", then release after <file> exists
 //   die                 answer, then end without releasing
+//   note <file> <word>  append <word> as a line to <file>, answer every variable and release
+//   garbage             answer, then leave a NaN in slot 0, a text without its zero in slot 1 and an
+//                       infinity in slot 2, and release
 //   noinit              end at once
 //   report              print "count=<n>" and release
 //   release             release twice, without opening the table
@@ -21,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -119,6 +123,20 @@ int main(int argc, char** argv) {
             waitForFile(argv[2]);
             KALDOR_DLL6_Done();
         }
+    } else if (mode == "note" && argc > 3) {
+        std::ofstream(argv[2], std::ios::app) << argv[3] << '\n';
+        answer(argc, argv);
+        KALDOR_DLL6_Done();
+    } else if (mode == "garbage") {
+        answer(argc, argv);
+        int count = 0;
+        DLL6Variable* table = KALDOR_Init_DLL6(&count);
+        if (count > 2) {
+            table[0].Wert = std::numeric_limits<double>::quiet_NaN();
+            std::memset(table[1].Text, 'x', sizeof table[1].Text);
+            table[2].Wert = std::numeric_limits<double>::infinity();
+        }
+        KALDOR_DLL6_Done();
     } else if (mode == "die") {
         answer(argc, argv);
     } else if (mode == "report") {

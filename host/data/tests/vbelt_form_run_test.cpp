@@ -1,0 +1,111 @@
+// A form made with the form builder whose program button runs the real V-belt engine: the engine designs,
+// hands the exchange to its results table (a stand-in that ends the exchange) and its values come back.
+#include "host/data/program_calls.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_document.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::ObjNr;
+
+// An environment variable set for the life of the object (the started programs inherit it).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
+    ~ScopedEnv() { ::unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+};
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(VBeltFormRun, ButtonRunsTheEngineAndItsResultsComeBackIntoTheForm) {
+    static int argc = 1;
+    static char name[] = "host_data_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    platform::testing::TempDir dir;
+    for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
+        if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
+            fs::copy_file(entry.path(), dir / entry.path().filename());
+    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
+    fs::create_directories(dir / "RESULTAT");
+    fs::create_directories(dir / "FORMULAR");
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "vbeltcalc", dir / "vbeltcalc");
+    for (const char* standIn : {"vbtable", "anzeig"})
+        fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "engine_peer", dir / standIn);
+    const ScopedEnv script("SUITE_UI_SCRIPT", dir.write("script.txt", "").string());
+    const ScopedEnv log("SUITE_UI_LOG", (dir / "ui.log").string());
+
+    host::FormDocument document;
+    document.createFormKlassen();
+    host::CurrentFormDocument current(document);
+    document.settings.ProgrammVerzeichnis = dir.path().string();
+    host::FormBuilder form(document.store, document.tables);
+    form.header(104000, "V1");
+    std::vector<std::pair<std::string, double>> drive{{"P", 4},         {"n1", 1450}, {"i", 2},     {"c2", 1.4},
+                                                      {"laufz", 25000}, {"c2min", 1}, {"c2max", 3}, {"n2max", 760},
+                                                      {"n2min", 690},   {"stdSc", 1}, {"StdLa", 1}, {"RTG1", 1},
+                                                      {"SK1", 1},       {"SK2", 1},   {"SK3", 1}};
+    for (const auto& [kurz, wert] : drive)
+        form.variable({.Name = kurz, .Kurz = kurz, .wert = wert});
+    form.variable({.Name = "dw1", .Kurz = "dw1"});
+    const ObjNr statu = form.variable({.Name = "Status", .Kurz = "STATU"});
+    const int buttonRegion = form.regionCount();
+    form.element({.Typ = 'S', .x1 = 10, .y1 = 10, .x2 = 110, .y2 = 30});
+    // The program button's call: a Text record with the button's region and the command.
+    const ObjNr buttonText = document.store.AppendObjekt(document.tables.Text);
+    document.store.setText(document.tables.Text, buttonText, "Inhalt", "vbeltcalc.exe");
+    document.store.setInt(document.tables.Text, buttonText, "RgnNr", buttonRegion);
+    document.store.setText(document.tables.Text, buttonText, "FaceName", "V-belt design");
+    common::testing::RecordingMessages messages;
+
+    std::string command;
+    document.store.getText(document.tables.Text,
+                           document.store.FindObjekt(document.tables.Text, 0, "RgnNr", host::FieldValue(buttonRegion)),
+                           "Inhalt", command);
+    ASSERT_EQ(host::StartCalculationProgram(command), 1)
+        << (messages.shown.empty() ? std::string() : messages.shown.front().text) << fileText(dir / "ui.log");
+
+    // The engine sets STATU to 1 before it starts its results table.
+    const ObjNr statuValue = document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", host::FieldValue(statu));
+    double wert = 0;
+    std::int32_t status = 0;
+    document.store.getDouble(document.tables.VarWert, statuValue, "Wert", wert);
+    document.store.getInt(document.tables.VarWert, statuValue, "Status", status);
+    EXPECT_EQ(wert, 1.0) << fileText(dir / "riemen.log");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(fileText(dir / "started.log").find("vbtable"), std::string::npos);
+    EXPECT_FALSE(fileText(dir / "RESULTAT/RESKEIL.DAT").empty());
+    EXPECT_TRUE(messages.shown.empty());
+    KALDOR_DLL6_Done();
+    KALDOR_DLL6_Intern_DelVar();
+}
+
+} // namespace
