@@ -1,0 +1,9 @@
+// CAD-Script drawings as the graphic regions of a page read them.
+#include "fuzz/fuzz_input.h"
+#include "host/draw/cad_script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const host::CadScript script = host::parseCadScript(fuzz::bytesOf(data, size));
+    (void)script.records.size();
+    return 0;
+}
