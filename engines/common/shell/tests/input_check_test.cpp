@@ -97,8 +97,8 @@ TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
     struct Case {
         double laufz;
         double centreDistance;
-        bool fault87;
-        bool fault88;
+        bool runningTimeFault;
+        bool centreDistanceFault;
     } cases[] = {{25000, 500, false, false}, {0, 500, true, false}, {1.0, 500, true, false},
                  {-5, 500, true, false},     {25000, 50, false, true}};
     for (const Case& c : cases) {
@@ -109,8 +109,10 @@ TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
         std::filesystem::remove(errorFile());
         CheckInputs(in, messages, anyPart, errorFile());
         const std::string text = errorText();
-        EXPECT_EQ(text.find("\tM87") != std::string::npos, c.fault87) << c.laufz;
-        EXPECT_EQ(text.find("\tM88") != std::string::npos, c.fault88) << c.centreDistance;
+        const std::string runningTime = "\tM" + std::to_string(check_message::kRunningTime);
+        const std::string centreDistance = "\tM" + std::to_string(check_message::kCentreDistanceTooSmall);
+        EXPECT_EQ(text.find(runningTime) != std::string::npos, c.runningTimeFault) << c.laufz;
+        EXPECT_EQ(text.find(centreDistance) != std::string::npos, c.centreDistanceFault) << c.centreDistance;
     }
 }
 
