@@ -53,7 +53,7 @@ TEST_F(VBeltList, MetricLinesWithTheirMarks) {
     EXPECT_EQ(list.lines[0], " 1) SPZ      1512   2   100   200    500    725    1494   1.55    1390   129.50");
     EXPECT_EQ(list.lines[1], " 2) SPZ      1512  ~R 2~   100   200 ~R   700~    725 ~R   9000~   1.55    1390   129.50");
     EXPECT_EQ(list.lines[2], " 3) SPZ      1512   2   100   200 ~R   200~    725 ~B   7000~   1.55    1390   129.50");
-    EXPECT_EQ(list.lines[3], " 4) SPZ      1512   2   100   200    500  12725    1494   1.55    1390 12104.50");
+    EXPECT_EQ(list.lines[3], " 4) SPZ      1512   2   100   200    500  12725    1494   1.55    1390  12104.50");
     EXPECT_EQ(list.solutions[3].n2a, 12725);
 }
 
