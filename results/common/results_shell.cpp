@@ -1,6 +1,7 @@
 // The program shell of the results tables.
 #include "results/common/results_shell.h"
 
+#include "common/message_file.h"
 #include "common/message_sink.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"

@@ -4,11 +4,14 @@
 
 #include "common/exchange_session.h"
 #include "common/language.h"
-#include "common/message_file.h"
 #include "platform/ui/launcher.h"
 
 #include <filesystem>
 #include <string>
+
+namespace common {
+class MessageFile;
+}
 
 namespace results {
 

@@ -1,9 +1,8 @@
 // vbtable: the V-belt results table, the last program of a V-belt design run.
 #pragma once
 
-// The shell first: its message table's field `slots` must come before Qt's keyword macro of that name.
-#include "results/common/results_shell.h"
 #include "results/common/results_dialog.h"
+#include "results/common/results_shell.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 
