@@ -7,6 +7,7 @@
 #include "results/common/result_file.h"
 #include "results/vbtable/solution_transfer.h"
 #include "results/vbtable/vbelt_list.h"
+#include "platform/help/help.h"
 
 namespace vbtable {
 namespace {
@@ -55,6 +56,12 @@ public:
 
     bool rewriteResultFile(const std::vector<std::string>& lines) override {
         return write(resultHeader(), lines);
+    }
+
+    // A help window that cannot show its page says so itself; the dialog goes on.
+    void showLegendHelp(int helpContext) override {
+        platform::help::showHelp(platform::help::contextTopic("keilriem", helpContext),
+                                 helpLanguage(run_->languageCode));
     }
 
     void transferSolution(int index) override {
@@ -140,6 +147,12 @@ const platform::ui::ProgramDialogs& programDialogs() {
         {{"ANZEIG_MELDUNG", ids}, {"USA_ANZEIG_MELDUNG", ids}},
     };
     return dialogs;
+}
+
+const char* helpLanguage(int languageCode) {
+    static const common::LanguageTable languages(
+        {{{0, 40}, "de"}, {{30, 31}, "en"}, {{36}, "fr"}, {{109}, "es"}, {{112}, "sv"}}, "en");
+    return languages.choose(languageCode);
 }
 
 bool PricesEnabled(common::VariableSlots variables) {

@@ -25,6 +25,10 @@ const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();
 const platform::ui::ProgramDialogs& programDialogs();
 
+// The language of the help pages (the "keilriem" page) for a language code: "de" for 0 and 40, "fr" 36,
+// "es" 109, "sv" 112, "en" for every other code.
+const char* helpLanguage(int languageCode);
+
 // True when the first slot named `preis` holds 1 (as an int).
 bool PricesEnabled(common::VariableSlots variables);
 

@@ -32,6 +32,7 @@ public:
     };
     std::vector<std::vector<std::string>> rewritten;
     std::optional<int> transferred;
+    std::vector<int> helpContexts;
     bool prices = true;
 
     std::vector<std::string> loadLines(platform::ui::Dialog&) override { return lines; }
@@ -42,6 +43,7 @@ public:
         return true;
     }
     void transferSolution(int index) override { transferred = index; }
+    void showLegendHelp(int context) override { helpContexts.push_back(context); }
 };
 
 class VBeltResultsDialog : public ::testing::Test {
@@ -106,8 +108,15 @@ TEST_F(VBeltResultsDialog, DoubleClickHandsOnCancelAndAnEmptyListDoNot) {
     EXPECT_EQ(list.transferred, 3);
 
     list.transferred.reset();
-    EXPECT_EQ(run("FR_ANZEIG_MELDUNG", [](DialogDriver& d) { EXPECT_TRUE(d.click(platform::ui::IDCANCEL)); }), 0);
+    EXPECT_EQ(run("FR_ANZEIG_MELDUNG",
+                  [](DialogDriver& d) {
+                      EXPECT_TRUE(d.click(control::kRedLegend));
+                      EXPECT_TRUE(d.click(control::kVioletLegend));
+                      EXPECT_TRUE(d.click(platform::ui::IDCANCEL));
+                  }),
+              0);
     EXPECT_FALSE(list.transferred);
+    EXPECT_EQ(list.helpContexts, (std::vector<int>{11, 12}));
 
     list.lines.clear();
     list.prices = false;
@@ -121,6 +130,15 @@ TEST_F(VBeltResultsDialog, DoubleClickHandsOnCancelAndAnEmptyListDoNot) {
     EXPECT_FALSE(list.transferred);
     ASSERT_EQ(list.rewritten.size(), 1u);
     EXPECT_TRUE(list.rewritten.front().empty());
+}
+
+TEST(VBeltResultsHelp, PageLanguageByLanguageCode) {
+    const struct {
+        int code;
+        const char* language;
+    } cases[] = {{0, "de"}, {40, "de"}, {30, "en"}, {31, "en"}, {36, "fr"}, {109, "es"}, {112, "sv"}, {7, "en"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(helpLanguage(c.code), c.language) << c.code;
 }
 
 TEST(VBeltResultsDraw, MarkedStretchesAreDrawnAgainInTheirColourAtTheirColumns) {
