@@ -1,13 +1,13 @@
 // The V-belt results table: from the start to the shown dialog on a 100-solution file (reading, list lines,
 // ERGEBNIS.TXT), and a re-sort of 100 list lines by each column.
 #include "engines/common/solutions/solution_file.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/template_file.h"
 #include "results/common/result_file.h"
 #include "results/common/results_dialog.h"
 #include "results/vbtable/vbelt_list.h"
 #include "results/vbtable/vbtable.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/ui/scripted_driver.h"
-#include "platform/ui/template_file.h"
 
 #include <QApplication>
 

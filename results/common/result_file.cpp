@@ -1,9 +1,9 @@
 // The result text file.
 #include "results/common/result_file.h"
 
-#include "results/common/marked_line.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_mode_file.h"
+#include "results/common/marked_line.h"
 
 namespace results {
 
@@ -19,7 +19,8 @@ std::string resultFileText(const std::vector<std::string>& header, const std::ve
 platform::Status writeResultFile(const std::filesystem::path& directory, const std::vector<std::string>& header,
                                  const std::vector<std::string>& lines) {
     platform::TextModeFile file;
-    if (auto opened = file.open(platform::resolveForWrite(kResultFile, directory), platform::TextModeFile::Mode::Truncate);
+    if (auto opened =
+            file.open(platform::resolveForWrite(kResultFile, directory), platform::TextModeFile::Mode::Truncate);
         !opened)
         return opened;
     file.write(resultFileText(header, lines));

@@ -2,9 +2,9 @@
 #include "results/common/results_dialog.h"
 
 #include "common/window/centring.h"
-#include "results/common/marked_line.h"
 #include "platform/base/numbers.h"
 #include "platform/canvas/canvas.h"
+#include "results/common/marked_line.h"
 
 namespace results {
 namespace {
@@ -152,7 +152,8 @@ void ResultsDialogProcedure::drawItem(Dialog&, const platform::ui::DrawItem& ite
         }
 }
 
-void drawMarkedLine(platform::canvas::Canvas& canvas, const platform::ui::Rect& rect, const std::string& line, bool selected) {
+void drawMarkedLine(platform::canvas::Canvas& canvas, const platform::ui::Rect& rect, const std::string& line,
+                    bool selected) {
     const std::string shown = withoutMarks(line);
     const platform::canvas::Rgb background = selected ? kHighlight : kWindow;
     canvas.selectFont(listLogFont());

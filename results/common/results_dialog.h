@@ -2,8 +2,8 @@
 // buttons that re-sort it, OK and double click handing the chosen solution on, Cancel handing on nothing.
 #pragma once
 
-#include "results/common/solution_sort.h"
 #include "platform/ui/dialog.h"
+#include "results/common/solution_sort.h"
 
 #include <optional>
 #include <string>
@@ -75,6 +75,7 @@ private:
 
 // Draws one list line: the shown text in the normal or selected colours, each marked stretch again in its
 // colour at its column.
-void drawMarkedLine(platform::canvas::Canvas& canvas, const platform::ui::Rect& rect, const std::string& line, bool selected);
+void drawMarkedLine(platform::canvas::Canvas& canvas, const platform::ui::Rect& rect, const std::string& line,
+                    bool selected);
 
 } // namespace results

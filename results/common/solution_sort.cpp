@@ -1,8 +1,8 @@
 // The re-sort of a results list.
 #include "results/common/solution_sort.h"
 
-#include "results/common/marked_line.h"
 #include "platform/base/numbers.h"
+#include "results/common/marked_line.h"
 
 #include <limits>
 #include <utility>
@@ -66,9 +66,8 @@ std::optional<double> readSortKey(std::string_view line, const SortColumn& colum
     const auto all = fields(shown);
     if (column.field < 0 || column.field >= static_cast<int>(all.size()))
         return std::nullopt;
-    const size_t index = column.from == SortColumn::From::Start
-                             ? static_cast<size_t>(column.field)
-                             : all.size() - 1 - static_cast<size_t>(column.field);
+    const size_t index = column.from == SortColumn::From::Start ? static_cast<size_t>(column.field)
+                                                                : all.size() - 1 - static_cast<size_t>(column.field);
     std::string_view text = all[index];
     if (!text.empty() && text.back() == ')')
         text.remove_suffix(1);

@@ -13,8 +13,7 @@
 namespace vbtable {
 
 // Writes the solution of `index` (0 <= index < solutions.size(), checked by the caller) into the exchange.
-void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions,
-                      int index);
+void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions, int index);
 
 // Writes the fixed texts of "no solution" into the exchange.
 void ClearSolutionTexts(const results::ResultsRun& run);

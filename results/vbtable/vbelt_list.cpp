@@ -3,9 +3,9 @@
 
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/solutions/solution_format.h"
-#include "results/common/marked_line.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "results/common/marked_line.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -31,8 +31,8 @@ constexpr Field kZField{19, 20}, kCentreField{34, 39}, kSpeedField{48, 54};
 } // namespace
 
 bool isMetricSection(int t) {
-    return inRanges(t, {{0, 3}, {18, 21}, {28, 31}, {35, 38}, {42, 45}, {53, 53}, {58, 61}, {65, 66}, {70, 73},
-                        {76, 76}});
+    return inRanges(t,
+                    {{0, 3}, {18, 21}, {28, 31}, {35, 38}, {42, 45}, {53, 53}, {58, 61}, {65, 66}, {70, 73}, {76, 76}});
 }
 
 double SpeedLimit(int t) {
@@ -45,19 +45,32 @@ double SpeedLimit(int t) {
 
 std::string listDesignation(const engines::VBeltSolution& s) {
     switch (s.section) {
-    case 4: return "3V";
-    case 5: return "5V";
-    case 6: return "8V";
-    case 11: return "A/4L";
-    case 12: return "B";
-    case 14: return "C";
-    case 16: return "D";
-    case 22: return "3VX";
-    case 23: return "5VX";
-    case 25: return "AX";
-    case 26: return "BX";
-    case 27: return "CX";
-    default: break;
+    case 4:
+        return "3V";
+    case 5:
+        return "5V";
+    case 6:
+        return "8V";
+    case 11:
+        return "A/4L";
+    case 12:
+        return "B";
+    case 14:
+        return "C";
+    case 16:
+        return "D";
+    case 22:
+        return "3VX";
+    case 23:
+        return "5VX";
+    case 25:
+        return "AX";
+    case 26:
+        return "BX";
+    case 27:
+        return "CX";
+    default:
+        break;
     }
     std::string name = s.sectionCode.size() > 7 ? s.sectionCode.substr(s.sectionCode.size() - 7) : s.sectionCode;
     if (s.section == 54 || s.section == 55)
@@ -73,21 +86,21 @@ std::string listLine(const engines::VBeltSolution& s, int index, const ListLineO
     const int number = index + 1;
     std::string line;
     if (options.wholeNumbers) {
-        const char* format =
-            priceShown ? "%2d) %-7s %5.0lf  %2d %5.0lf %5.0lf %6.0lf  %5.0lf %7.0lf   %3.2lf  %6.0lf  %7.2lf"
-            : options.pricesEnabled
-                ? "%2d) %-7s %5.0lf  %2d %5.0lf %5.0lf %6.0lf  %5.0lf %7.0lf   %3.2lf  %6.0lf    ----"
-                : "%2d) %-7s %5.0lf  %2d %5.0lf %5.0lf %6.0lf  %5.0lf %7.0lf   %3.2lf  %6.0lf   ----";
-        line = platform::formatC(format, number, name.c_str(), s.lwst, s.z, s.dw1, s.dw2, s.anom, s.n2a, s.v,
-                                 s.c2Res, s.sa, total);
+        const char* format = priceShown
+                                 ? "%2d) %-7s %5.0lf  %2d %5.0lf %5.0lf %6.0lf  %5.0lf %7.0lf   %3.2lf  %6.0lf  %7.2lf"
+                             : options.pricesEnabled
+                                 ? "%2d) %-7s %5.0lf  %2d %5.0lf %5.0lf %6.0lf  %5.0lf %7.0lf   %3.2lf  %6.0lf    ----"
+                                 : "%2d) %-7s %5.0lf  %2d %5.0lf %5.0lf %6.0lf  %5.0lf %7.0lf   %3.2lf  %6.0lf   ----";
+        line = platform::formatC(format, number, name.c_str(), s.lwst, s.z, s.dw1, s.dw2, s.anom, s.n2a, s.v, s.c2Res,
+                                 s.sa, total);
     } else {
-        const char* format =
-            priceShown ? "%2d) %-7s %6.0lf %2d %5.2lf %5.2lf %6.2lf  %5.0lf %7.0lf   %3.2lf  %6.2lf  %7.2lf"
-            : options.pricesEnabled
-                ? "%2d) %-7s %6.0lf %2d %5.2lf %5.2lf %6.2lf  %5.0lf %7.0lf   %3.2lf  %6.2lf   ----"
-                : "%2d) %-6s %6.0lf  %2d %5.2lf %5.2lf %6.2lf  %5.0lf %7.0lf   %3.2lf  %6.2lf   ----";
-        line = platform::formatC(format, number, name.c_str(), s.lwst, s.z, s.dw1, s.dw2, s.anom, s.n2a, s.v,
-                                 s.c2Res, s.sa, total);
+        const char* format = priceShown
+                                 ? "%2d) %-7s %6.0lf %2d %5.2lf %5.2lf %6.2lf  %5.0lf %7.0lf   %3.2lf  %6.2lf  %7.2lf"
+                             : options.pricesEnabled
+                                 ? "%2d) %-7s %6.0lf %2d %5.2lf %5.2lf %6.2lf  %5.0lf %7.0lf   %3.2lf  %6.2lf   ----"
+                                 : "%2d) %-6s %6.0lf  %2d %5.2lf %5.2lf %6.2lf  %5.0lf %7.0lf   %3.2lf  %6.2lf   ----";
+        line = platform::formatC(format, number, name.c_str(), s.lwst, s.z, s.dw1, s.dw2, s.anom, s.n2a, s.v, s.c2Res,
+                                 s.sa, total);
     }
     // Marks go in from the right, so the columns of the ones still to come stay as formatted.
     if (s.v > SpeedLimit(s.section))

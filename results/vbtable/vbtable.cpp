@@ -4,10 +4,10 @@
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "engines/common/solutions/solution_format.h"
+#include "platform/help/help.h"
 #include "results/common/result_file.h"
 #include "results/vbtable/solution_transfer.h"
 #include "results/vbtable/vbelt_list.h"
-#include "platform/help/help.h"
 
 namespace vbtable {
 namespace {
@@ -54,9 +54,7 @@ public:
 
     bool pricesEnabled() const override { return PricesEnabled(run_->exchange.variables()); }
 
-    bool rewriteResultFile(const std::vector<std::string>& lines) override {
-        return write(resultHeader(), lines);
-    }
+    bool rewriteResultFile(const std::vector<std::string>& lines) override { return write(resultHeader(), lines); }
 
     // A help window that cannot show its page says so itself; the dialog goes on.
     void showLegendHelp(int helpContext) override {
@@ -120,12 +118,31 @@ const results::ResultsDialogLayout& dialogLayout() {
     using From = results::SortColumn::From;
     using namespace control;
     static const results::ResultsDialogLayout layout{
-        {{kSection, 1}, {kLength, 2}, {kBelts, 3}, {kDw1, 4}, {kDw2, 5}, {kCentre, 6}, {kSpeed2, 7}, {kBeltSpeed, 8},
-         {kServiceFactor, 9}, {kShaftLoad, 10}, {kPrice, 11}, {kNumber, 12}},
+        {{kSection, 1},
+         {kLength, 2},
+         {kBelts, 3},
+         {kDw1, 4},
+         {kDw2, 5},
+         {kCentre, 6},
+         {kSpeed2, 7},
+         {kBeltSpeed, 8},
+         {kServiceFactor, 9},
+         {kShaftLoad, 10},
+         {kPrice, 11},
+         {kNumber, 12}},
         // The solution number first; the ten values last, counted from the end (a designation may hold blanks).
-        {{1, From::Start, 0}, {2, From::End, 9}, {3, From::End, 8}, {4, From::End, 7}, {5, From::End, 6},
-         {6, From::End, 5}, {7, From::End, 4}, {8, From::End, 3}, {9, From::End, 2}, {10, From::End, 1},
-         {11, From::End, 0}, {12, From::Start, 0}},
+        {{1, From::Start, 0},
+         {2, From::End, 9},
+         {3, From::End, 8},
+         {4, From::End, 7},
+         {5, From::End, 6},
+         {6, From::End, 5},
+         {7, From::End, 4},
+         {8, From::End, 3},
+         {9, From::End, 2},
+         {10, From::End, 1},
+         {11, From::End, 0},
+         {12, From::Start, 0}},
         kPrice,
         {{kRedLegend, {255, 0, 0}, 11}, {kVioletLegend, {255, 0, 255}, 12}},
     };
@@ -134,15 +151,41 @@ const results::ResultsDialogLayout& dialogLayout() {
 
 const platform::ui::ProgramDialogs& programDialogs() {
     using namespace control;
-    static const std::vector<int> ids{results::kSolutionList, kUnits, platform::ui::IDOK, platform::ui::IDCANCEL,
-                                      kSection, kLength, kBelts, kDw1, kDw2, kCentre, kSpeed2, kBeltSpeed,
-                                      kServiceFactor, kShaftLoad, kPrice, kNumber, kRedLegend, kVioletLegend};
+    static const std::vector<int> ids{results::kSolutionList,
+                                      kUnits,
+                                      platform::ui::IDOK,
+                                      platform::ui::IDCANCEL,
+                                      kSection,
+                                      kLength,
+                                      kBelts,
+                                      kDw1,
+                                      kDw2,
+                                      kCentre,
+                                      kSpeed2,
+                                      kBeltSpeed,
+                                      kServiceFactor,
+                                      kShaftLoad,
+                                      kPrice,
+                                      kNumber,
+                                      kRedLegend,
+                                      kVioletLegend};
     static const platform::ui::ProgramDialogs dialogs{
         "vbtable.dlg",
-        {{"SOLUTIONS", results::kSolutionList}, {"UNITS", kUnits}, {"COL_SECTION", kSection},
-         {"COL_LENGTH", kLength}, {"COL_BELTS", kBelts}, {"COL_D1", kDw1}, {"COL_D2", kDw2},
-         {"COL_CENTRE", kCentre}, {"COL_N2", kSpeed2}, {"COL_SPEED", kBeltSpeed}, {"COL_C2", kServiceFactor},
-         {"COL_SHAFTLOAD", kShaftLoad}, {"COL_PRICE", kPrice}, {"COL_NUMBER", kNumber}, {"LEGEND_RED", kRedLegend},
+        {{"SOLUTIONS", results::kSolutionList},
+         {"UNITS", kUnits},
+         {"COL_SECTION", kSection},
+         {"COL_LENGTH", kLength},
+         {"COL_BELTS", kBelts},
+         {"COL_D1", kDw1},
+         {"COL_D2", kDw2},
+         {"COL_CENTRE", kCentre},
+         {"COL_N2", kSpeed2},
+         {"COL_SPEED", kBeltSpeed},
+         {"COL_C2", kServiceFactor},
+         {"COL_SHAFTLOAD", kShaftLoad},
+         {"COL_PRICE", kPrice},
+         {"COL_NUMBER", kNumber},
+         {"LEGEND_RED", kRedLegend},
          {"LEGEND_VIOLET", kVioletLegend}},
         {{"ANZEIG_MELDUNG", ids}, {"USA_ANZEIG_MELDUNG", ids}},
     };

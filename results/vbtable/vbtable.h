@@ -1,10 +1,10 @@
 // vbtable: the V-belt results table, the last program of a V-belt design run.
 #pragma once
 
-#include "results/common/results_dialog.h"
-#include "results/common/results_shell.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
+#include "results/common/results_dialog.h"
+#include "results/common/results_shell.h"
 
 namespace vbtable {
 
@@ -18,8 +18,9 @@ inline constexpr int kRedLegend = 2200, kVioletLegend = 2210;
 } // namespace control
 
 // The units static's text when the first solution is of a metric section.
-inline constexpr const char* kMetricUnits = "                                [mm]                   [mm]      [mm]         "
-                                            "[mm]         [rpm]        [ft/min]                        [lbf]";
+inline constexpr const char* kMetricUnits =
+    "                                [mm]                   [mm]      [mm]         "
+    "[mm]         [rpm]        [ft/min]                        [lbf]";
 
 const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();

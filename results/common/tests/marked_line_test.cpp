@@ -26,10 +26,9 @@ TEST(MarkedLine, IncompleteOrEmptyMarks) {
         const char* shown;
         size_t stretches;
     } cases[] = {
-        {"abc", "abc", 0},
-        {"a~Rbc", "a~Rbc", 0},    // no closing tilde: nothing is a mark
-        {"a~R~bc", "abc", 0},     // an empty stretch
-        {"~Gx~~By~", "xy", 2},    // two marks side by side
+        {"abc", "abc", 0},     {"a~Rbc", "a~Rbc", 0}, // no closing tilde: nothing is a mark
+        {"a~R~bc", "abc", 0},                         // an empty stretch
+        {"~Gx~~By~", "xy", 2},                        // two marks side by side
         {"~", "~", 0},
     };
     for (const auto& c : cases) {

@@ -39,16 +39,23 @@ TEST(SortSolutionIndex, OrdersAscendingAndKeepsItsOwnOrderOfTies) {
 }
 
 // The columns of a V-belt line: the number first, ten values last.
-const std::array<SortColumn, 12> kColumns{{{1, SortColumn::From::Start, 0}, {2, SortColumn::From::End, 9},
-                                           {3, SortColumn::From::End, 8},   {4, SortColumn::From::End, 7},
-                                           {5, SortColumn::From::End, 6},   {6, SortColumn::From::End, 5},
-                                           {7, SortColumn::From::End, 4},   {8, SortColumn::From::End, 3},
-                                           {9, SortColumn::From::End, 2},   {10, SortColumn::From::End, 1},
-                                           {11, SortColumn::From::End, 0},  {12, SortColumn::From::Start, 0}}};
+const std::array<SortColumn, 12> kColumns{{{1, SortColumn::From::Start, 0},
+                                           {2, SortColumn::From::End, 9},
+                                           {3, SortColumn::From::End, 8},
+                                           {4, SortColumn::From::End, 7},
+                                           {5, SortColumn::From::End, 6},
+                                           {6, SortColumn::From::End, 5},
+                                           {7, SortColumn::From::End, 4},
+                                           {8, SortColumn::From::End, 3},
+                                           {9, SortColumn::From::End, 2},
+                                           {10, SortColumn::From::End, 1},
+                                           {11, SortColumn::From::End, 0},
+                                           {12, SortColumn::From::Start, 0}}};
 
 TEST(SortKey, ReadsTheWholeFieldOfMarkedLines) {
     // z and d1 marked, a five-digit speed, a total of five digits before the point.
-    const std::string line = " 7) SPZ      1512  ~R 2~   100   200    ~R500~  12725 ~B   6494~   1.55    1390  12345.67";
+    const std::string line =
+        " 7) SPZ      1512  ~R 2~   100   200    ~R500~  12725 ~B   6494~   1.55    1390  12345.67";
     const std::array<double, 12> expected{7, 1512, 2, 100, 200, 500, 12725, 6494, 1.55, 1390, 12345.67, 7};
     for (size_t k = 0; k < kColumns.size(); ++k) {
         auto key = readSortKey(line, kColumns[k]);
@@ -70,9 +77,17 @@ TEST(SortKey, EveryColumnOfOneTableWithTiesAndUnpricedLines) {
         std::vector<int> order;
     } cases[] = {
         // equal lengths (1, 4), belts (1, 3), centre distances (1, 4) and speeds (1, 2) in the quicksort's order
-        {1, {0, 1, 2, 3}},  {2, {2, 0, 3, 1}},  {3, {3, 0, 2, 1}}, {4, {1, 0, 3, 2}},
-        {5, {1, 0, 3, 2}},  {6, {2, 0, 3, 1}},  {7, {3, 2, 1, 0}}, {8, {1, 0, 2, 3}},
-        {9, {3, 1, 2, 0}},  {10, {3, 0, 1, 2}}, {12, {0, 1, 2, 3}},
+        {1, {0, 1, 2, 3}},
+        {2, {2, 0, 3, 1}},
+        {3, {3, 0, 2, 1}},
+        {4, {1, 0, 3, 2}},
+        {5, {1, 0, 3, 2}},
+        {6, {2, 0, 3, 1}},
+        {7, {3, 2, 1, 0}},
+        {8, {1, 0, 2, 3}},
+        {9, {3, 1, 2, 0}},
+        {10, {3, 0, 1, 2}},
+        {12, {0, 1, 2, 3}},
         // unpriced lines last
         {11, {2, 0, 1, 3}},
         {99, {0, 1, 2, 3}}, // an unknown key keeps the order

@@ -78,11 +78,10 @@ TEST_F(VBeltResultsDialog, EveryColumnButtonSortsAndOkHandsOnTheSolutionOfTheSel
     const struct {
         int button;
         const char* order;
-    } cases[] = {{control::kPrice, "3124"},     {control::kLength, "3142"}, {control::kBelts, "4132"},
-                 {control::kDw1, "2143"},       {control::kDw2, "2143"},    {control::kCentre, "3142"},
-                 {control::kSpeed2, "4312"},    {control::kBeltSpeed, "2134"},
-                 {control::kServiceFactor, "4231"}, {control::kShaftLoad, "4123"},
-                 {control::kNumber, "1234"},    {control::kSection, "1234"}};
+    } cases[] = {{control::kPrice, "3124"},     {control::kLength, "3142"},    {control::kBelts, "4132"},
+                 {control::kDw1, "2143"},       {control::kDw2, "2143"},       {control::kCentre, "3142"},
+                 {control::kSpeed2, "4312"},    {control::kBeltSpeed, "2134"}, {control::kServiceFactor, "4231"},
+                 {control::kShaftLoad, "4123"}, {control::kNumber, "1234"},    {control::kSection, "1234"}};
     std::vector<std::string> seen;
     EXPECT_EQ(run("ANZEIG_MELDUNG",
                   [&](DialogDriver& d) {

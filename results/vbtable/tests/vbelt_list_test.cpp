@@ -2,8 +2,8 @@
 #include "results/vbtable/vbelt_list.h"
 
 #include "engines/common/solutions/solution_file.h"
-#include "results/common/marked_line.h"
 #include "platform/testing/temp_dir.h"
+#include "results/common/marked_line.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +43,16 @@ protected:
 
 TEST_F(VBeltList, MetricLinesWithTheirMarks) {
     engines::VBeltSolution red = metric(), violet = metric(), wide = metric();
-    red.v = 9000, red.anom = 700, red.b2 = 250;  // above the section's speed, beyond 2 x (d1 + d2), wide belts
-    violet.v = 7000, violet.anom = 200;          // above 30 m/s, below 0.7 x (d1 + d2)
-    wide.n2a = 12725, wide.beltPrice = 6000;     // five-digit speed and total
+    red.v = 9000, red.anom = 700, red.b2 = 250; // above the section's speed, beyond 2 x (d1 + d2), wide belts
+    violet.v = 7000, violet.anom = 200;         // above 30 m/s, below 0.7 x (d1 + d2)
+    wide.n2a = 12725, wide.beltPrice = 6000;    // five-digit speed and total
     write({metric(), red, violet, wide});
     const SolutionList list = readSolutionList(dir.path(), true);
     ASSERT_EQ(list.lines.size(), 4u);
     EXPECT_TRUE(list.wholeNumbers);
     EXPECT_EQ(list.lines[0], " 1) SPZ      1512   2   100   200    500    725    1494   1.55    1390   129.50");
-    EXPECT_EQ(list.lines[1], " 2) SPZ      1512  ~R 2~   100   200 ~R   700~    725 ~R   9000~   1.55    1390   129.50");
+    EXPECT_EQ(list.lines[1],
+              " 2) SPZ      1512  ~R 2~   100   200 ~R   700~    725 ~R   9000~   1.55    1390   129.50");
     EXPECT_EQ(list.lines[2], " 3) SPZ      1512   2   100   200 ~R   200~    725 ~B   7000~   1.55    1390   129.50");
     EXPECT_EQ(list.lines[3], " 4) SPZ      1512   2   100   200    500  12725    1494   1.55    1390  12104.50");
     EXPECT_EQ(list.solutions[3].n2a, 12725);
@@ -80,7 +81,8 @@ TEST_F(VBeltList, AtMostFortyTwoSolutionsAndNoneFromAMissingOrTruncatedFile) {
     EXPECT_EQ(readSolutionList(dir.path(), false).lines.size(), 42u);
 
     platform::testing::TempDir other;
-    other.write("RESULTAT/RESKEIL.DAT", engines::formatSolution(metric()) + "       SPZ  1  0    12.50 half a record\n");
+    other.write("RESULTAT/RESKEIL.DAT",
+                engines::formatSolution(metric()) + "       SPZ  1  0    12.50 half a record\n");
     EXPECT_EQ(readSolutionList(other.path(), false).lines.size(), 1u);
     other.write("RESULTAT/RESKEIL.DAT", "garbage\n\x01\x02\n~~~\n");
     EXPECT_TRUE(readSolutionList(other.path(), false).lines.empty());
@@ -91,8 +93,8 @@ TEST(VBeltDesignation, SectionNamesByTypeCode) {
         int section;
         const char* code;
         const char* shown;
-    } cases[] = {{4, "x", "3V"},      {11, "x", "A/4L"}, {22, "x", "3VX"},         {27, "x", "CX"},
-                 {54, "3V", "3VX"},   {55, "5V", "5VX"}, {1, "SPZ", "SPZ"},        {3, "XPZ1234567", "1234567"}};
+    } cases[] = {{4, "x", "3V"},    {11, "x", "A/4L"}, {22, "x", "3VX"},  {27, "x", "CX"},
+                 {54, "3V", "3VX"}, {55, "5V", "5VX"}, {1, "SPZ", "SPZ"}, {3, "XPZ1234567", "1234567"}};
     for (const auto& c : cases) {
         engines::VBeltSolution s;
         s.section = c.section, s.sectionCode = c.code;
@@ -105,9 +107,8 @@ TEST(VBeltSpeedLimit, LimitsAndMetricSectionsByTypeCode) {
         int section;
         double limit;
         bool metric;
-    } cases[] = {{0, 8267.7, true},  {7, 5905.5, false}, {17, 5905.5, false}, {18, 8267.7, true},
-                 {28, 9842.5, true}, {34, 9842.5, false}, {53, 8267.7, true}, {76, 9842.5, true},
-                 {78, 9842.5, false}};
+    } cases[] = {{0, 8267.7, true},   {7, 5905.5, false}, {17, 5905.5, false}, {18, 8267.7, true}, {28, 9842.5, true},
+                 {34, 9842.5, false}, {53, 8267.7, true}, {76, 9842.5, true},  {78, 9842.5, false}};
     for (const auto& c : cases) {
         EXPECT_NEAR(SpeedLimit(c.section), c.limit, 0.01) << c.section;
         EXPECT_EQ(isMetricSection(c.section), c.metric) << c.section;

@@ -12,6 +12,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -100,10 +101,10 @@ TEST_F(VBTableRun, DialogInEveryLanguageSortsAndReleasesTheExchange) {
         int language;
         const char* dialog;
         const char* title;
-    } cases[] = {{40, "ANZEIG_MELDUNG", "Nr. Profil"},        {0, "ANZEIG_MELDUNG", "Nr. Profil"},
-                 {30, "USA_ANZEIG_MELDUNG", "No. Section"},   {31, "USA_ANZEIG_MELDUNG", "No. Section"},
-                 {36, "FR_ANZEIG_MELDUNG", "No. Section"},    {109, "ES_ANZEIG_MELDUNG", "No. Section"},
-                 {112, "SE_ANZEIG_MELDUNG", "Nr. Profil"},    {7, "USA_ANZEIG_MELDUNG", "Nr. Profil"}};
+    } cases[] = {{40, "ANZEIG_MELDUNG", "Nr. Profil"},      {0, "ANZEIG_MELDUNG", "Nr. Profil"},
+                 {30, "USA_ANZEIG_MELDUNG", "No. Section"}, {31, "USA_ANZEIG_MELDUNG", "No. Section"},
+                 {36, "FR_ANZEIG_MELDUNG", "No. Section"},  {109, "ES_ANZEIG_MELDUNG", "No. Section"},
+                 {112, "SE_ANZEIG_MELDUNG", "Nr. Profil"},  {7, "USA_ANZEIG_MELDUNG", "Nr. Profil"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         fillTable(c.language);
@@ -154,7 +155,7 @@ TEST_F(VBTableRun, BadSolutionsFilesGiveAShorterListOrNone) {
         const char* content;
         const char* expected;
     } cases[] = {
-        {"garbage\r\n", "dialog USA_ANZEIG_MELDUNG\n"},             // a first line: the dialog opens, empty
+        {"garbage\r\n", "dialog USA_ANZEIG_MELDUNG\n"}, // a first line: the dialog opens, empty
         {"\x01\x02\x03\n~R~R\n\n", "dialog USA_ANZEIG_MELDUNG\n"},
     };
     for (const auto& c : cases) {
@@ -166,6 +167,20 @@ TEST_F(VBTableRun, BadSolutionsFilesGiveAShorterListOrNone) {
         EXPECT_EQ(file("FORMULAR/ERGEBNIS.TXT"), std::string(kFontLine) + "\r\n");
         KALDOR_DLL6_Intern_DelVar();
     }
+}
+
+TEST_F(VBTableRun, UnwritableResultFileIsReportedOnceAndTheListShown) {
+    writeSolutions(2);
+    fs::remove_all(dir / "FORMULAR");
+    fillTable(40);
+    const platform::ChainRun result =
+        run("vbtable", "messagebox ok\ndialog ANZEIG_MELDUNG\nclick 1104\nclick 1105\nselect 1000 1\nclick 1\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    const std::string log = file("ui.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log; // one box, then the dialog
+    EXPECT_EQ(log.find("messagebox "), 0u) << log;
+    EXPECT_NE(log.find("ERGEBNIS.TXT"), std::string::npos) << log;
+    EXPECT_NE(log.find("\ndialog ANZEIG_MELDUNG\n"), std::string::npos) << log;
 }
 
 TEST_F(VBTableRun, MissingMessageFileIsReported) {
@@ -181,8 +196,8 @@ TEST_F(VBTableRun, OutsideAHostEndsAtOnce) {
     writeSolutions(1);
     platform::StartOptions options;
     options.workingDirectory = dir.path();
-    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR, "SUITE_VARXCH_SHM=",
-                           "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                           "SUITE_VARXCH_SHM=", "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
                            "SUITE_UI_LOG=" + (dir / "ui.log").string()};
     dir.write("script.txt", "");
     auto pid = platform::startProgram((dir / "vbtable").string(), options);
