@@ -43,8 +43,8 @@ public:
 
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
         load();
-        if (list_.wholeNumbers)
-            dialog.setText(control::kUnits, kMetricUnits).logIfFailed();
+        if (!list_.solutions.empty())
+            dialog.setText(control::kUnits, list_.wholeNumbers ? kMetricUnits : kInchUnits).logIfFailed();
         return list_.lines;
     }
 
