@@ -76,8 +76,8 @@ inline constexpr int kInchBush2 = 84;
 inline constexpr int kFlatPulley1 = 85;
 inline constexpr int kFlatPulley2 = 86;
 // Inputs for which the ratings have no finite value.
-inline constexpr int kRunningTime = 87;
-inline constexpr int kCentreDistanceTooSmall = 88;
+inline constexpr int kRunningTime = 34;
+inline constexpr int kCentreDistanceTooSmall = 35;
 } // namespace check_message
 
 } // namespace engines

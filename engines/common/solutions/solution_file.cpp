@@ -7,6 +7,7 @@
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <initializer_list>
@@ -65,6 +66,36 @@ std::string trimmed(const std::string& text) {
 double number(const std::string& line, fmt::Columns columns) { return platform::atofC(field(line, columns)); }
 int integer(const std::string& line, fmt::Columns columns) { return platform::atoiC(field(line, columns)); }
 std::string text(const std::string& line, fmt::Columns columns) { return trimmed(field(line, columns)); }
+
+// The fields of a line as `format` wrote them: each conversion takes its printf width and, where the value was
+// wider, the rest of it up to the next blank, so that a wide value never shifts the fields after it. A
+// conversion without a width runs to the next blank, the last one to the end of the line.
+std::vector<std::string> fieldsByFormat(const std::string& line, std::string_view format) {
+    std::vector<std::string> fields;
+    size_t pos = 0;
+    for (size_t f = 0; f < format.size() && format[f] != '\n'; ++f) {
+        if (format[f] != '%') {
+            ++pos; // a separator
+            continue;
+        }
+        ++f;
+        if (f < format.size() && format[f] == '-')
+            ++f;
+        size_t width = 0;
+        while (f < format.size() && format[f] >= '0' && format[f] <= '9')
+            width = width * 10 + static_cast<size_t>(format[f++] - '0');
+        while (f < format.size() && (format[f] == '.' || (format[f] >= '0' && format[f] <= '9') || format[f] == 'l'))
+            ++f;
+        const bool last = format.find('%', f) == std::string_view::npos;
+        const size_t begin = std::min(pos, line.size());
+        size_t end = last && width == 0 ? line.size() : std::min(begin + width, line.size());
+        while (end < line.size() && line[end] != ' ' && !(last && width == 0))
+            ++end;
+        fields.push_back(line.substr(begin, end - begin));
+        pos = end;
+    }
+    return fields;
+}
 
 // The pulley and bush fields of line 1, which every solution carries under the same names.
 struct PulleyColumns {
@@ -215,15 +246,19 @@ int AppendTimingSolution(const TimingSolution& s, const std::filesystem::path& f
 platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file) {
     return readSolutions<VBeltSolution>(
         file, [](const std::string& l1, const std::string& l2, const std::string& l3, VBeltSolution& s) {
-            namespace c = fmt::vbelt;
             std::vector<double> n2, n3;
             if (!numbers(l2, 15, n2) || !numbers(l3, 16, n3))
                 return false;
-            s.sectionCode = text(l1, c::kSectionCode), s.section = integer(l1, c::kSection);
-            s.group = integer(l1, c::kGroup), s.beltPrice = number(l1, c::kBeltPrice);
-            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
-                             c::kBush2, c::kBush2Price}, s);
-            s.nr = number(l1, c::kNr), s.z = integer(l1, c::kZ), s.beltText = text(l1, c::kBeltText);
+            const std::vector<std::string> f = fieldsByFormat(l1, fmt::kVBeltLine1);
+            if (f.size() != 15)
+                return false;
+            s.sectionCode = trimmed(f[0]), s.section = platform::atoiC(f[1]), s.group = platform::atoiC(f[2]);
+            s.beltPrice = platform::atofC(f[3]);
+            s.pulley1Designation = trimmed(f[4]), s.pulley1Price = platform::atofC(f[5]);
+            s.bush1Code = trimmed(f[6]), s.bush1Price = platform::atofC(f[7]);
+            s.pulley2Designation = trimmed(f[8]), s.pulley2Price = platform::atofC(f[9]);
+            s.bush2Code = trimmed(f[10]), s.bush2Price = platform::atofC(f[11]);
+            s.nr = platform::atofC(f[12]), s.z = platform::atoiC(f[13]), s.beltText = trimmed(f[14]);
             takeBeltDriveLines23(s, n2, n3);
             return true;
         });

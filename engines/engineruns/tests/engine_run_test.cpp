@@ -409,6 +409,21 @@ TEST_F(ScriptedEngineRun, TimingCatalogueThatCannotOpenIsReportedAndTheExchangeE
     EXPECT_FALSE(fs::exists(dir / "started.log"));
 }
 
+// An ordinary drive as a form hands it to every engine, and its V-belt variant (SPZ to SPC allowed).
+std::vector<Var> ordinaryDrive() {
+    return {{"P", 4}, {"n1", 1450}, {"i", 2}, {"c2", 1.4}, {"laufz", 25000}, {"STATU", 0, 0}, {"dw1", 0, 0}};
+}
+
+std::vector<Var> ordinaryVBeltDrive() {
+    std::vector<Var> vbelt = ordinaryDrive();
+    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"n2max", 760}, Var{"n2min", 690}, Var{"stdSc", 1},
+                  Var{"StdLa", 1}, Var{"RTG1", 1}})
+        vbelt.push_back(v);
+    for (int k = 1; k < 4; ++k)
+        vbelt.push_back({"SK" + std::to_string(k), 1}); // SPA, SPB, SPC after SPZ
+    return vbelt;
+}
+
 // The real engines with their real design search on the delivered price files and catalogue: each writes
 // solutions for an ordinary drive and hands the exchange to its results table.
 TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
@@ -417,14 +432,8 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
     fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue.databaseFile(),
                   fs::copy_options::overwrite_existing);
 
-    const std::vector<Var> common{{"P", 4}, {"n1", 1450}, {"i", 2}, {"c2", 1.4}, {"laufz", 25000}, {"STATU", 0, 0},
-                                  {"dw1", 0, 0}};
-    std::vector<Var> vbelt = common;
-    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"n2max", 760}, Var{"n2min", 690}, Var{"stdSc", 1},
-                  Var{"StdLa", 1}, Var{"RTG1", 1}})
-        vbelt.push_back(v);
-    for (int k = 1; k < 4; ++k)
-        vbelt.push_back({"SK" + std::to_string(k), 1}); // SPA, SPB, SPC after SPZ
+    const std::vector<Var> common = ordinaryDrive();
+    const std::vector<Var> vbelt = ordinaryVBeltDrive();
     std::vector<Var> ribbed = common;
     for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"stdSc", 1}, Var{"StdLa", 1}, Var{"RTG1", 1}})
         ribbed.push_back(v);
@@ -460,6 +469,36 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
         EXPECT_EQ(solutions.find("nan"), std::string::npos);
         EXPECT_EQ(solutions.find("inf"), std::string::npos);
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+// The V-belt engine on an ordinary drive ends in the real results table, whose dialog lists the engine's
+// solutions in every language, sorts them and releases the exchange.
+TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
+    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
+    installEngine(kVBelt.program);
+    install(fs::path(SUITE_BUILD_DIR) / "vbtable", "vbtable");
+    installPeers({kVBelt.protocolViewer});
+    const struct {
+        int language;
+        const char* dialog;
+    } cases[] = {{40, "ANZEIG_MELDUNG"}, {30, "USA_ANZEIG_MELDUNG"}, {36, "FR_ANZEIG_MELDUNG"},
+                 {109, "ES_ANZEIG_MELDUNG"}, {112, "SE_ANZEIG_MELDUNG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove(dir / "ui.log");
+        fillTable(ordinaryVBeltDrive(), c.language);
+
+        const platform::ChainRun result =
+            run(kVBelt.program, std::string("dialog ") + c.dialog + "\nclick 1104\nclick 1\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + c.dialog)) << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
+        EXPECT_NE(listed.find("\r\n 1) "), std::string::npos) << listed;
+        EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
         KALDOR_DLL6_Intern_DelVar();
     }
 }

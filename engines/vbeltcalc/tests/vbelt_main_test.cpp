@@ -50,7 +50,9 @@ protected:
         previousDirectory = fs::current_path();
         fs::current_path(dir.path());
         ASSERT_TRUE(loadEngineTemplates(EngineKind::VBelt, SUITE_BUILD_DIR));
-        platform::setProgramDirectory(SUITE_BUILD_DIR); // the engine loads its templates from there
+        // A program directory with the engine's templates and no results table.
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "vbeltcalc.dlg", dir / "vbeltcalc.dlg");
+        platform::setProgramDirectory(dir.path());
     }
     void TearDown() override {
         platform::setProgramDirectory({});

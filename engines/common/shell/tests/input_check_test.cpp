@@ -103,8 +103,8 @@ TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
     struct Case {
         double laufz;
         double centreDistance;
-        bool fault87;
-        bool fault88;
+        bool runningTimeFault;
+        bool centreDistanceFault;
         bool smallSection = false;
     } cases[] = {{25000, 500, false, false}, {0, 500, true, false},  {1.0, 500, false, false},
                  {1.0, 500, true, false, true}, {25000, 500, false, false, true},
@@ -119,15 +119,17 @@ TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
         std::filesystem::remove(errorFile());
         CheckInputs(in, messages, anyPart, errorFile());
         const std::string text = errorText();
-        EXPECT_EQ(text.find("\tM87") != std::string::npos, c.fault87) << c.laufz << " " << c.smallSection;
-        EXPECT_EQ(text.find("\tM88") != std::string::npos, c.fault88) << c.centreDistance;
+        const std::string runningTime = "\tM" + std::to_string(check_message::kRunningTime);
+        const std::string centreDistance = "\tM" + std::to_string(check_message::kCentreDistanceTooSmall);
+        EXPECT_EQ(text.find(runningTime) != std::string::npos, c.runningTimeFault) << c.laufz << " " << c.smallSection;
+        EXPECT_EQ(text.find(centreDistance) != std::string::npos, c.centreDistanceFault) << c.centreDistance;
     }
     // Every ribbed profile's rating divides by lg(laufz).
     RibbedInputs ribbed;
     static_cast<BeltDriveInputs&>(ribbed) = validVBelt();
     ribbed.laufz = 1.0;
     EXPECT_EQ(CheckRibbedInputs(ribbed, messages, anyPart, errorFile()), 1);
-    EXPECT_NE(errorText().find("\tM87"), std::string::npos);
+    EXPECT_NE(errorText().find("\tM" + std::to_string(check_message::kRunningTime)), std::string::npos);
 }
 
 TEST_F(InputCheck, NotANumberAndInfinityAreRefusedInEveryCheck) {

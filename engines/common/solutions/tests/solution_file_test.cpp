@@ -87,6 +87,32 @@ TEST(SolutionFile, AppendWritesThreeCrLfLinesPerSolutionAndReadsBack) {
     EXPECT_DOUBLE_EQ(back.sadyn, 1520.7);
 }
 
+TEST(SolutionFile, VBeltValuesWiderThanTheirFieldsReadBackWhole) {
+    platform::testing::TempDir dir;
+    const auto file = dir / "RESKEIL.DAT";
+    VBeltSolution s = sampleVBelt();
+    s.sectionCode = "SPZ-EXTRA-LONG", s.beltPrice = 123456.0, s.pulley1Price = 1234567.5, s.bush2Code = "201234";
+    s.nr = 1234.5, s.z = 1234, s.beltText = "Set of 4";
+    ASSERT_EQ(AppendSolution(s, file), 0);
+    const auto read = readVBeltSolutions(file);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read->size(), 1u);
+    const VBeltSolution& back = read->front();
+    EXPECT_EQ(back.sectionCode, "SPZ-EXTRA-LONG");
+    EXPECT_EQ(back.section, 1);
+    EXPECT_DOUBLE_EQ(back.beltPrice, 123456.0);
+    EXPECT_EQ(back.pulley1Designation, "SPZ 100-2 TB1610");
+    EXPECT_DOUBLE_EQ(back.pulley1Price, 1234567.5);
+    EXPECT_EQ(back.bush1Code, "1610");
+    EXPECT_DOUBLE_EQ(back.bush1Price, 8.4);
+    EXPECT_EQ(back.pulley2Designation, "SPZ 200-2 TB2012");
+    EXPECT_EQ(back.bush2Code, "201234");
+    EXPECT_DOUBLE_EQ(back.bush2Price, 10.1);
+    EXPECT_DOUBLE_EQ(back.nr, 1234.5);
+    EXPECT_EQ(back.z, 1234);
+    EXPECT_EQ(back.beltText, "Set of 4");
+}
+
 TEST(SolutionFile, RibbedRoundTripKeepsTheTailValues) {
     platform::testing::TempDir dir;
     const auto file = dir / "RESRIPP.DAT";

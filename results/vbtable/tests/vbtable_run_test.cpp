@@ -1,0 +1,217 @@
+// vbtable as a real process on a real exchange table: update mode, dialog mode answered by a script, no
+// solutions file, no message file, started outside a host. Every run must release the exchange.
+#include "engines/common/solutions/solution_file.h"
+#include "platform/process/exchange_wait.h"
+#include "platform/process/program_start.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFontLine = "{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 49, Courier New, 1}";
+
+engines::VBeltSolution solution(double lengthMm) {
+    engines::VBeltSolution s;
+    s.section = 1, s.sectionCode = "SPZ", s.beltPrice = 12.5, s.pulley1Price = 30, s.pulley2Price = 50;
+    s.pulley1Designation = "SPZ 100-2", s.pulley2Designation = "SPZ 200-2";
+    s.z = 2, s.lwst = lengthMm, s.dw1 = 100, s.dw2 = 200, s.anom = 500, s.n2a = 725, s.v = 1494, s.c2Res = 1.5;
+    s.sa = 1390, s.b2 = 28;
+    return s;
+}
+
+class VBTableRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "vbtable_run_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
+            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
+                fs::copy_file(entry.path(), dir / entry.path().filename());
+        fs::create_directories(dir / "RESULTAT");
+        fs::create_directories(dir / "FORMULAR");
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "vbtable", dir / "vbtable");
+    }
+
+    void TearDown() override {
+        KALDOR_DLL6_Done();
+        KALDOR_DLL6_Intern_DelVar();
+    }
+
+    void writeSolutions(int count) const {
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(engines::AppendSolution(solution(2000 - 10 * i), dir / "RESULTAT" / "RESKEIL.DAT"), 0);
+    }
+
+    static void fillTable(int language) {
+        KALDOR_Init_DLL6(nullptr);
+        KALDOR_DLL6_Intern_SetVar(0, "preis", 2, 1, nullptr);
+        KALDOR_DLL6_Intern_SetVar(1, "zgew", 2, 0, nullptr);
+        KALDOR_Set_DLL6_MaxAnzVar(2);
+        KALDOR_Set_DLL6_Benutzt(0);
+        KALDOR_DLL6_Intern_SetVar(2, "SD_01", 0, language, nullptr);
+    }
+
+    platform::ChainRun run(const std::string& commandLine, const std::string& script = "") const {
+        dir.write("script.txt", script);
+        fs::remove(dir / "ui.log");
+        platform::StartOptions options;
+        options.workingDirectory = dir.path();
+        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
+        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    platform::testing::TempDir dir;
+};
+
+TEST_F(VBTableRun, DialogInEveryLanguageSortsAndReleasesTheExchange) {
+    writeSolutions(3);
+    const struct {
+        int language;
+        const char* dialog;
+        const char* title;
+    } cases[] = {{40, "ANZEIG_MELDUNG", "Nr. Profil"},      {0, "ANZEIG_MELDUNG", "Nr. Profil"},
+                 {30, "USA_ANZEIG_MELDUNG", "No. Section"}, {31, "USA_ANZEIG_MELDUNG", "No. Section"},
+                 {36, "FR_ANZEIG_MELDUNG", "No. Section"},  {109, "ES_ANZEIG_MELDUNG", "No. Section"},
+                 {112, "SE_ANZEIG_MELDUNG", "Nr. Profil"},  {7, "USA_ANZEIG_MELDUNG", "Nr. Profil"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fillTable(c.language);
+        const platform::ChainRun result =
+            run("vbtable", std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 2\nclick 1\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), std::string("dialog ") + c.dialog + "\n");
+        const std::string text = file("FORMULAR/ERGEBNIS.TXT");
+        EXPECT_EQ(text.find(std::string(kFontLine) + "\r\n"), 0u) << text;
+        EXPECT_NE(text.find(c.title), std::string::npos) << text;
+        // sorted by length: the third solution, the shortest belt, comes first
+        EXPECT_NE(text.find("\r\n 3) SPZ      1980"), std::string::npos) << text;
+        EXPECT_LT(text.find(" 3) SPZ"), text.find(" 1) SPZ")) << text;
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(VBTableRun, UpdateModeShowsNothingAndWritesTheResultFile) {
+    writeSolutions(2);
+    for (const char* command : {"vbtable Update", "vbtable x"}) {
+        fillTable(40);
+        const platform::ChainRun result = run(command);
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), "");
+        EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find(" 2) SPZ"), std::string::npos);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+    fs::remove(dir / "RESULTAT" / "RESKEIL.DAT");
+    fillTable(40);
+    ASSERT_EQ(run("vbtable Update").end, platform::ChainEnd::released);
+    EXPECT_EQ(file("ui.log"), "");
+}
+
+TEST_F(VBTableRun, MissingOrEmptySolutionsFileShowsMessage87) {
+    for (bool empty : {false, true}) {
+        if (empty)
+            dir.write("RESULTAT/RESKEIL.DAT", "");
+        fillTable(30);
+        const platform::ChainRun result = run("vbtable", "messagebox ok\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), "messagebox ZERVOLAN | No solution found. Please check the inputs. -> ok\n");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(VBTableRun, BadSolutionsFilesGiveAShorterListOrNone) {
+    const struct {
+        const char* content;
+        const char* expected;
+    } cases[] = {
+        {"garbage\r\n", "dialog USA_ANZEIG_MELDUNG\n"}, // a first line: the dialog opens, empty
+        {"\x01\x02\x03\n~R~R\n\n", "dialog USA_ANZEIG_MELDUNG\n"},
+    };
+    for (const auto& c : cases) {
+        dir.write("RESULTAT/RESKEIL.DAT", c.content);
+        fillTable(31);
+        const platform::ChainRun result = run("vbtable", "dialog USA_ANZEIG_MELDUNG\nclick 1\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), c.expected);
+        EXPECT_EQ(file("FORMULAR/ERGEBNIS.TXT"), std::string(kFontLine) + "\r\n");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(VBTableRun, UnwritableResultFileIsReportedOnceAndTheListShown) {
+    writeSolutions(2);
+    fs::remove_all(dir / "FORMULAR");
+    fillTable(40);
+    const platform::ChainRun result =
+        run("vbtable", "messagebox ok\ndialog ANZEIG_MELDUNG\nclick 1104\nclick 1105\nselect 1000 1\nclick 1\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    const std::string log = file("ui.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log; // one box, then the dialog
+    EXPECT_EQ(log.find("messagebox "), 0u) << log;
+    EXPECT_NE(log.find("ERGEBNIS.TXT"), std::string::npos) << log;
+    EXPECT_NE(log.find("\ndialog ANZEIG_MELDUNG\n"), std::string::npos) << log;
+}
+
+TEST_F(VBTableRun, MissingMessageFileIsReported) {
+    writeSolutions(1);
+    fs::remove(dir / "fr_messk.txt");
+    fillTable(36);
+    const platform::ChainRun result = run("vbtable", "messagebox ok\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    EXPECT_EQ(file("ui.log"), "messagebox  | Datei fr_messk.txt nicht gefunden -> ok\n");
+}
+
+TEST_F(VBTableRun, OutsideAHostEndsAtOnce) {
+    writeSolutions(1);
+    platform::StartOptions options;
+    options.workingDirectory = dir.path();
+    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                           "SUITE_VARXCH_SHM=", "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+                           "SUITE_UI_LOG=" + (dir / "ui.log").string()};
+    dir.write("script.txt", "");
+    auto pid = platform::startProgram((dir / "vbtable").string(), options);
+    ASSERT_TRUE(pid) << pid.error();
+    // The launcher reaps it; it must end on its own, showing nothing.
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = ::kill(*pid, 0) != 0;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(file("ui.log"), "");
+    EXPECT_FALSE(fs::exists(dir / "FORMULAR" / "ERGEBNIS.TXT"));
+}
+
+} // namespace

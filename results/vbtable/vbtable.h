@@ -1,0 +1,41 @@
+// vbtable: the V-belt results table, the last program of a V-belt design run.
+#pragma once
+
+#include "platform/ui/launcher.h"
+#include "platform/ui/template_file.h"
+#include "results/common/results_dialog.h"
+#include "results/common/results_shell.h"
+
+namespace vbtable {
+
+// Control ids of the results dialog besides the list, OK and Cancel.
+namespace control {
+inline constexpr int kUnits = 1125;
+inline constexpr int kSection = 1103, kLength = 1104, kBelts = 1105, kDw1 = 1100, kDw2 = 1101, kCentre = 1106,
+                     kSpeed2 = 1107, kBeltSpeed = 1108, kServiceFactor = 1109, kShaftLoad = 1110, kPrice = 1102,
+                     kNumber = 1111;
+inline constexpr int kRedLegend = 2200, kVioletLegend = 2210;
+} // namespace control
+
+// The units static's text: for a list of metric sections, and for one of inch sections (whose columns the
+// German and Swedish templates would otherwise name in mm).
+inline constexpr const char* kMetricUnits = "                                [mm]                   [mm]      [mm]         "
+                                            "[mm]         [rpm]        [ft/min]                        [lbf]";
+inline constexpr const char* kInchUnits = "                                [inch]                 [inch]     [inch]       "
+                                          "[inch]        [rpm]       [ft/min]                         [lbf]";
+
+const results::ResultsTableDescriptor& descriptor();
+const results::ResultsDialogLayout& dialogLayout();
+const platform::ui::ProgramDialogs& programDialogs();
+
+// The language of the help pages (the "keilriem" page) for a language code: "de" for 0 and 40, "fr" 36,
+// "es" 109, "sv" 112, "en" for every other code.
+const char* helpLanguage(int languageCode);
+
+// True when the first slot named `preis` holds 1 (as an int).
+bool PricesEnabled(common::VariableSlots variables);
+
+// The program.
+int run(const platform::ui::ProgramArguments& arguments);
+
+} // namespace vbtable
