@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -186,6 +188,19 @@ Status DialogDriver::doubleClick(int id, int index) {
     if (!status)
         return status;
     dialog_.sendCommand(id, Notification::DoubleClicked);
+    return {};
+}
+
+Status DialogDriver::clickColumn(int id, int column) {
+    auto found = usableControl(*dialog_.d, id, "clickColumn");
+    if (!found)
+        return Error{found.error()};
+    auto* tree = qobject_cast<QTreeWidget*>((*found)->widget);
+    if (!tree || tree->isHeaderHidden())
+        return dialog_.d->failure("clickColumn", id, "not a list view with column headers");
+    if (column < 0 || column >= tree->columnCount())
+        return dialog_.d->failure("clickColumn", id, "no column " + std::to_string(column));
+    emit tree->header()->sectionClicked(column);
     return {};
 }
 

@@ -82,6 +82,8 @@ public:
     Status select(int id, int index);
     Status selectText(int id, std::string_view text);
     Status doubleClick(int id, int index);
+    // Clicks the header of `column` of a report-style list view.
+    Status clickColumn(int id, int column);
     void enter();
     void escape();
     void closeBox();
