@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QEnterEvent>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -188,6 +189,28 @@ Status DialogDriver::doubleClick(int id, int index) {
     if (!status)
         return status;
     dialog_.sendCommand(id, Notification::DoubleClicked);
+    return {};
+}
+
+Status DialogDriver::hover(int id) {
+    QWidget* target = nullptr;
+    if (id != -1) {
+        auto found = usableControl(*dialog_.d, id, "hover");
+        if (!found)
+            return Error{found.error()};
+        target = (*found)->widget;
+    }
+    // The control the pointer was on sees it leave, the new one sees it enter.
+    if (dialog_.d->hoveredWidget && dialog_.d->hoveredWidget != target) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(dialog_.d->hoveredWidget, &leave);
+    }
+    dialog_.d->hoveredWidget = target;
+    if (target) {
+        const QPointF centre(target->width() / 2.0, target->height() / 2.0);
+        QEnterEvent enter(centre, centre, target->mapToGlobal(centre));
+        QCoreApplication::sendEvent(target, &enter);
+    }
     return {};
 }
 
