@@ -90,13 +90,15 @@ TEST_F(SenderDialog, ShowsTheFormsTextsInEveryLanguageAndWritesThemBackOnOk) {
         const char* dialog;
         const char* caption;
         const char* save;
+        const char* list;
+        const char* listCaption;
     } cases[] = {
-        {0, "SENDERDB_102", "Zervolan Absender", "Speichern"},
-        {40, "SENDERDB_102", "Zervolan Absender", "Speichern"},
-        {30, "SENDERDB_130", "Zervolan sender", "Save"},
-        {36, "SENDERDB_131", "Zervolan Exp\xE9" "diteur", "Sauvegarder"},
-        {109, "SENDERDB_133", "Dialog Remitente", "Escribir"},
-        {112, "SENDERDB_132", "Zervolan Avs\xE4ndare", "Spara"},
+        {0, "SENDERDB_102", "Zervolan Absender", "Speichern", "SENDERDB_129", "Zervolan Laden"},
+        {40, "SENDERDB_102", "Zervolan Absender", "Speichern", "SENDERDB_129", "Zervolan Laden"},
+        {30, "SENDERDB_130", "Zervolan sender", "Save", "SENDERDB_134", "Zervolan Load"},
+        {36, "SENDERDB_131", "Zervolan Exp\xE9" "diteur", "Sauvegarder", "SENDERDB_135", "Zervolan Exp\xE9" "diteur"},
+        {109, "SENDERDB_133", "Dialog Remitente", "Escribir", "SENDERDB_137", "Zervolan Leer"},
+        {112, "SENDERDB_132", "Zervolan Avs\xE4ndare", "Spara", "SENDERDB_136", "Zervolan L\xE4sa"},
     };
     for (const auto& c : cases) {
         auto table = senderForm();
@@ -109,9 +111,15 @@ TEST_F(SenderDialog, ShowsTheFormsTextsInEveryLanguageAndWritesThemBackOnOk) {
             EXPECT_EQ(d.dialog().text(1010).value(), "form inet");
             EXPECT_FALSE(d.dialog().isChecked(address_control::kDefault).value());
             ASSERT_TRUE(d.capture(std::string("/tmp/ab_png/senderdb_") + c.dialog + ".png"));
+            ASSERT_TRUE(d.click(address_control::kLoad)); // the list of the language, cancelled
             ASSERT_TRUE(d.setText(1000, "O'Neill & S\xF6hne"));
             ASSERT_TRUE(d.setText(1010, std::string(300, 'w'))); // the edit keeps 255
             ASSERT_TRUE(d.click(IDOK));
+        });
+        driver.onDialog(c.list, [&](DialogDriver& d) {
+            EXPECT_EQ(d.dialog().caption(), c.listCaption);
+            ASSERT_TRUE(d.capture(std::string("/tmp/ab_png/senderdb_") + c.list + ".png"));
+            d.escape();
         });
         EXPECT_EQ(show(table, c.language), IDOK);
         EXPECT_TRUE(driver.failures().empty()) << c.dialog;
