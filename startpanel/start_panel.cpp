@@ -46,7 +46,8 @@ const char* endText(PanelLanguage language) {
     return language == PanelLanguage::German ? "Programm beenden" : "End Program";
 }
 
-std::filesystem::path hostDirectory(const std::filesystem::path& settings, const std::filesystem::path& programDirectory) {
+std::filesystem::path hostDirectory(const std::filesystem::path& settings,
+                                    const std::filesystem::path& programDirectory) {
     platform::ProfileFile profile(settings);
     if (!profile.load())
         return programDirectory;
@@ -75,9 +76,7 @@ std::optional<LaunchFailure> startHost(const std::filesystem::path& hostDir, std
     return std::nullopt;
 }
 
-std::string launchFailureText(int code) {
-    return "WinExec failed; error code = " + std::to_string(code);
-}
+std::string launchFailureText(int code) { return "WinExec failed; error code = " + std::to_string(code); }
 
 StartDialog::StartDialog(PanelLanguage language, std::filesystem::path settings)
     : language_(language), settings_(std::move(settings)) {}
@@ -158,8 +157,7 @@ void StartDialog::command(Dialog& dialog, int id, Notification code) {
 int runStartPanel(const platform::ui::ProgramArguments& arguments) {
     if (!platform::ui::loadProgramTemplatesOrReport(panelDialogs()))
         return 1;
-    StartDialog procedure(panelLanguage(arguments.commandTail()),
-                          platform::userConfigDirectory() / kSettingsFile);
+    StartDialog procedure(panelLanguage(arguments.commandTail()), platform::userConfigDirectory() / kSettingsFile);
     Dialog dialog("STARTPANEL", &procedure);
     auto result = dialog.runModal();
     if (!result) {

@@ -52,7 +52,8 @@ PanelLanguage panelLanguage(std::string_view commandLine);
 const char* endText(PanelLanguage language);
 
 // CALCDIR of the settings file `settings`; `programDirectory` when the file or the key is missing or empty.
-std::filesystem::path hostDirectory(const std::filesystem::path& settings, const std::filesystem::path& programDirectory);
+std::filesystem::path hostDirectory(const std::filesystem::path& settings,
+                                    const std::filesystem::path& programDirectory);
 
 // Starts the host of `hostDir` with `form` as its only argument, in `hostDir`, without waiting (the host is
 // reaped when it ends). On failure, the code the message shows: 3 for a host directory that does not exist,

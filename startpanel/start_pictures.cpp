@@ -37,9 +37,7 @@ LogFont font(int height, int weight) {
     return f;
 }
 
-Rect circle(int cx, int cy, int r) {
-    return {cx - r, cy - r, cx + r, cy + r};
-}
+Rect circle(int cx, int cy, int r) { return {cx - r, cy - r, cx + r, cy + r}; }
 
 // Two pulleys with a belt around them (the straight runs along the outer tangents).
 void drawDrive(Canvas& canvas, Point a, int ra, Point b, int rb, int beltWidth) {
@@ -74,8 +72,10 @@ void drawSection(Canvas& canvas, const Rect& box, int project) {
     canvas.selectBrush(Brush::solid(kBelt));
     switch (project) {
     case 0: // V-belt: a trapezoid
-        canvas.polygon({{box.left, box.top + h / 4}, {box.right, box.top + h / 4},
-                        {box.left + 2 * w / 3, box.bottom - h / 4}, {box.left + w / 3, box.bottom - h / 4}});
+        canvas.polygon({{box.left, box.top + h / 4},
+                        {box.right, box.top + h / 4},
+                        {box.left + 2 * w / 3, box.bottom - h / 4},
+                        {box.left + w / 3, box.bottom - h / 4}});
         break;
     case 1: { // ribbed belt: a flat back with V ribs
         std::vector<Point> ribs{{box.left, box.top + h / 3}, {box.right, box.top + h / 3}};
@@ -100,9 +100,11 @@ void drawSection(Canvas& canvas, const Rect& box, int project) {
     default: // belt length: a dimension line with arrow heads
         canvas.moveTo(box.left, box.top + h / 2);
         canvas.lineTo(box.right, box.top + h / 2);
-        canvas.polygon({{box.left, box.top + h / 2}, {box.left + w / 5, box.top + h / 3},
+        canvas.polygon({{box.left, box.top + h / 2},
+                        {box.left + w / 5, box.top + h / 3},
                         {box.left + w / 5, box.top + 2 * h / 3}});
-        canvas.polygon({{box.right, box.top + h / 2}, {box.right - w / 5, box.top + h / 3},
+        canvas.polygon({{box.right, box.top + h / 2},
+                        {box.right - w / 5, box.top + h / 3},
                         {box.right - w / 5, box.top + 2 * h / 3}});
         break;
     }
@@ -156,7 +158,8 @@ void drawProjectPicture(Canvas& canvas, const Rect& area, int project, bool pres
 void drawEndMarker(Canvas& canvas, const Rect& area) {
     canvas.selectPen(Pen{platform::canvas::PenStyle::Solid, 1, kAccent});
     canvas.selectBrush(Brush::solid(kAccent));
-    canvas.polygon({{area.left, area.top}, {area.right - 1, area.top + area.height() / 2}, {area.left, area.bottom - 1}});
+    canvas.polygon(
+        {{area.left, area.top}, {area.right - 1, area.top + area.height() / 2}, {area.left, area.bottom - 1}});
 }
 
 } // namespace startpanel

@@ -17,9 +17,7 @@ using platform::Status;
 using platform::odbc::Parameter;
 using platform::odbc::Statement;
 
-const char* tableName(AddressTable table) {
-    return table == AddressTable::Absender ? "\"Absender\"" : "\"Kunden\"";
-}
+const char* tableName(AddressTable table) { return table == AddressTable::Absender ? "\"Absender\"" : "\"Kunden\""; }
 
 // The columns the programs read, in the table's order.
 constexpr const char* kColumns = "\"ID\", \"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", "
@@ -129,8 +127,8 @@ Result<std::vector<AddressListRow>> AddressBook::listAll(AddressTable table) con
     auto session = Session::open(dataSource_);
     if (!session)
         return Error{session.error()};
-    auto statement =
-        session.value().run(std::string("SELECT \"ID\", \"Firma\", \"Bearbeiter\" FROM ") + tableName(table) + " ORDER BY \"ID\"");
+    auto statement = session.value().run(std::string("SELECT \"ID\", \"Firma\", \"Bearbeiter\" FROM ") +
+                                         tableName(table) + " ORDER BY \"ID\"");
     if (!statement)
         return Error{statement.error()};
     std::vector<AddressListRow> rows;
@@ -154,8 +152,9 @@ Result<std::optional<AdressSatz>> AddressBook::LoadAddressById(AddressTable tabl
     auto session = Session::open(dataSource_);
     if (!session)
         return Error{session.error()};
-    auto statement = session.value().run(std::string("SELECT ") + kColumns + " FROM " + tableName(table) + " WHERE \"ID\" = ?",
-                                  {static_cast<long long>(id)});
+    auto statement =
+        session.value().run(std::string("SELECT ") + kColumns + " FROM " + tableName(table) + " WHERE \"ID\" = ?",
+                            {static_cast<long long>(id)});
     if (!statement)
         return Error{statement.error()};
     return firstRecord(statement.value());
@@ -167,8 +166,8 @@ Result<std::optional<long>> AddressBook::LookupDefaultFlag(const std::string& fi
     if (!session)
         return Error{session.error()};
     auto statement = session.value().run(std::string("SELECT ") + kColumns + " FROM \"Absender\" WHERE " + kIdentity +
-                                      " ORDER BY \"ID\"",
-                                  {cut(firma), cut(ort), cut(bearbeiter)});
+                                             " ORDER BY \"ID\"",
+                                         {cut(firma), cut(ort), cut(bearbeiter)});
     if (!statement)
         return Error{statement.error()};
     auto record = firstRecord(statement.value());
@@ -196,7 +195,7 @@ Result<long> AddressBook::SaveAddress(AddressTable table, const AdressSatz& addr
     }
 
     auto found = session.value().run("SELECT \"ID\" FROM " + name + " WHERE " + kIdentity + " ORDER BY \"ID\"",
-                              identity(address));
+                                     identity(address));
     if (!found)
         return Error{found.error()};
     auto row = found.value().fetch();
@@ -211,7 +210,7 @@ Result<long> AddressBook::SaveAddress(AddressTable table, const AdressSatz& addr
     }
     found.value().reset();
 
-    std::vector<Parameter> values{cut(address.Firma),      cut(address.Strasse), cut(address.Ort),
+    std::vector<Parameter> values{cut(address.Firma),      cut(address.Strasse),   cut(address.Ort),
                                   cut(address.Bearbeiter), cut(address.Abteilung), cut(address.Telefon),
                                   cut(address.Telefax),    cut(address.Email_1)};
     std::string columns = "\"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", \"Telefon\", \"Telefax\", "
@@ -258,8 +257,8 @@ Result<bool> AddressBook::DeleteAddressById(AddressTable table, long id) const {
     auto session = Session::open(dataSource_);
     if (!session)
         return Error{session.error()};
-    auto statement =
-        session.value().run(std::string("DELETE FROM ") + tableName(table) + " WHERE \"ID\" = ?", {static_cast<long long>(id)});
+    auto statement = session.value().run(std::string("DELETE FROM ") + tableName(table) + " WHERE \"ID\" = ?",
+                                         {static_cast<long long>(id)});
     if (!statement)
         return Error{statement.error()};
     SQLLEN rows = 0;
@@ -273,8 +272,8 @@ Result<std::optional<AdressSatz>> AddressBook::LoadDefaultSender() const {
     auto session = Session::open(dataSource_);
     if (!session)
         return Error{session.error()};
-    auto statement =
-        session.value().run(std::string("SELECT ") + kColumns + " FROM \"Absender\" WHERE \"Reserve_l1\" = 1 ORDER BY \"ID\"");
+    auto statement = session.value().run(std::string("SELECT ") + kColumns +
+                                         " FROM \"Absender\" WHERE \"Reserve_l1\" = 1 ORDER BY \"ID\"");
     if (!statement)
         return Error{statement.error()};
     return firstRecord(statement.value());

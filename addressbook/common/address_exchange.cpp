@@ -10,10 +10,10 @@ namespace addressbook {
 
 const std::vector<AddressField>& senderFields() {
     static const std::vector<AddressField> fields{
-        {1000, "_D_11", &AdressSatz::Firma},      {1001, "_D_12", &AdressSatz::Strasse},
-        {1002, "_D_13", &AdressSatz::Ort},        {1003, "BEARB", &AdressSatz::Bearbeiter},
-        {1004, "_D_15", &AdressSatz::Abteilung},  {1005, "_D_16", &AdressSatz::Telefon},
-        {1006, "_D_17", &AdressSatz::Telefax},    {1007, "mail2", &AdressSatz::Email_1},
+        {1000, "_D_11", &AdressSatz::Firma},     {1001, "_D_12", &AdressSatz::Strasse},
+        {1002, "_D_13", &AdressSatz::Ort},       {1003, "BEARB", &AdressSatz::Bearbeiter},
+        {1004, "_D_15", &AdressSatz::Abteilung}, {1005, "_D_16", &AdressSatz::Telefon},
+        {1006, "_D_17", &AdressSatz::Telefax},   {1007, "mail2", &AdressSatz::Email_1},
         {1010, "inet", &AdressSatz::Web_1},
     };
     return fields;

@@ -9,7 +9,8 @@ namespace addressbook {
 namespace {
 
 // The value of a result, or `fallback` when it failed.
-template <typename T, typename U> T valueOr(const platform::Result<T>& result, U fallback) {
+template <typename T, typename U>
+T valueOr(const platform::Result<T>& result, U fallback) {
     return result ? *result : T(fallback);
 }
 
@@ -115,8 +116,8 @@ void AddressListDlg::deleteSelected(Dialog& dialog) {
         return;
     }
     if (common::messageSink().ask(texts_.confirmDelete, std::string(kAddressMessageCaption),
-                                  common::MessageButtons::YesNo, common::MessageIcon::Error) !=
-        common::MessageAnswer::Yes)
+                                  common::MessageButtons::YesNo,
+                                  common::MessageIcon::Error) != common::MessageAnswer::Yes)
         return;
     auto deleted = book_.DeleteAddressById(table_, *id);
     if (!deleted) {

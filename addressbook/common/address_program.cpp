@@ -9,7 +9,8 @@ namespace addressbook {
 namespace {
 
 // The value of a result, or `fallback` when it failed.
-template <typename T, typename U> T valueOr(const platform::Result<T>& result, U fallback) {
+template <typename T, typename U>
+T valueOr(const platform::Result<T>& result, U fallback) {
     return result ? *result : T(fallback);
 }
 
@@ -84,8 +85,8 @@ void AddressDialog::load(Dialog& dialog) {
 
 void AddressDialog::save(Dialog& dialog) {
     takeRecord(dialog);
-    auto saved = book_.SaveAddress(profile_.table, record_,
-                                   isDefault_ ? DefaultChoice::MakeDefault : DefaultChoice::Keep);
+    auto saved =
+        book_.SaveAddress(profile_.table, record_, isDefault_ ? DefaultChoice::MakeDefault : DefaultChoice::Keep);
     if (!saved) {
         common::messageSink().showError(saved.error(), std::string(profile_.title));
         return;
@@ -135,7 +136,8 @@ int runAddressProgram(const AddressProgramProfile& profile) {
     common::ExchangeSession session;
     const int language = common::GetLanguageCode(session.table(), session.count(), common::LanguageVariant::Plain);
     const AddressBook book;
-    const std::span<DLL6Variable> tableSlots(session.table(), session.table() ? static_cast<std::size_t>(session.count()) : 0);
+    const std::span<DLL6Variable> tableSlots(session.table(),
+                                             session.table() ? static_cast<std::size_t>(session.count()) : 0);
     return showAddressDialog(profile, book, tableSlots, language) == -1 ? 1 : 0;
 }
 

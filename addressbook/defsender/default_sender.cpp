@@ -27,8 +27,8 @@ int runDefaultSender() {
     }
     if (!session.table() || session.count() <= 0)
         return 0;
-    auto written = writeDefaultSender(AddressBook(), std::span<DLL6Variable>(session.table(),
-                                                                             static_cast<std::size_t>(session.count())));
+    auto written = writeDefaultSender(
+        AddressBook(), std::span<DLL6Variable>(session.table(), static_cast<std::size_t>(session.count())));
     if (!written) {
         common::messageSink().showError(written.error(), std::string("defsender"));
         return 1;

@@ -3,8 +3,7 @@
 #include "common/window/launcher.h"
 
 int main(int argc, char* argv[]) {
-    return common::runProgram(argc, argv, {"senderdb", 1},
-                              [](const platform::ui::ProgramArguments&) {
-                                  return addressbook::runAddressProgram(addressbook::senderProfile());
-                              });
+    return common::runProgram(argc, argv, {"senderdb", 1}, [](const platform::ui::ProgramArguments&) {
+        return addressbook::runAddressProgram(addressbook::senderProfile());
+    });
 }

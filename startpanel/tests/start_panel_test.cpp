@@ -45,10 +45,9 @@ class StandInHost {
 public:
     StandInHost() {
         std::filesystem::create_directories(hostDir);
-        const auto host = dir.write("host dir/ZERVOLAN",
-                                    "#!/bin/sh\n"
-                                    "while [ ! -e \"$PWD/go\" ]; do sleep 0.01; done\n"
-                                    "echo \"$PWD|$#|$1\" >> \"$PWD/started.log\"\n");
+        const auto host = dir.write("host dir/ZERVOLAN", "#!/bin/sh\n"
+                                                         "while [ ! -e \"$PWD/go\" ]; do sleep 0.01; done\n"
+                                                         "echo \"$PWD|$#|$1\" >> \"$PWD/started.log\"\n");
         ::chmod(host.c_str(), 0755);
         settings = dir.write("zervolan.ini", "[ZERVOLANVKO5US]\r\nCALCDIR=" + hostDir.string() + "\r\n");
     }
@@ -64,9 +63,9 @@ TEST(StartPanel, OnlyTheNumberOneIsGerman) {
         const char* commandLine;
         PanelLanguage language;
     } cases[] = {
-        {"", PanelLanguage::English},  {"0", PanelLanguage::English},  {"2", PanelLanguage::English},
+        {"", PanelLanguage::English},   {"0", PanelLanguage::English},   {"2", PanelLanguage::English},
         {"40", PanelLanguage::English}, {"abc", PanelLanguage::English}, {"1", PanelLanguage::German},
-        {" 1", PanelLanguage::German},  {"1x", PanelLanguage::German},  {"11", PanelLanguage::English},
+        {" 1", PanelLanguage::German},  {"1x", PanelLanguage::German},   {"11", PanelLanguage::English},
     };
     for (const auto& c : cases)
         EXPECT_EQ(panelLanguage(c.commandLine), c.language) << '"' << c.commandLine << '"';

@@ -51,9 +51,13 @@ TEST(CustomerDialog, ShowsItsTextsInEveryLanguageAndSavesACustomerOnce) {
         const char* listCaption;
         const char* saved;
     } cases[] = {
-        {40, "CUSTOMERDB_102", "Zervolan Kunden", "CUSTOMERDB_129", "Kunden in der Datenbank", "Daten erfolgreich gespeichert"},
+        {40, "CUSTOMERDB_102", "Zervolan Kunden", "CUSTOMERDB_129", "Kunden in der Datenbank",
+         "Daten erfolgreich gespeichert"},
         {30, "CUSTOMERDB_130", "Zervolan customer", "CUSTOMERDB_134", "customers in database", "data safed"},
-        {36, "CUSTOMERDB_131", "Zervolan client", "CUSTOMERDB_135", "Zervolan client", "donn\xE9" "es enregistr\xE9" "es avec succ\xE8s"},
+        {36, "CUSTOMERDB_131", "Zervolan client", "CUSTOMERDB_135", "Zervolan client",
+         "donn\xE9"
+         "es enregistr\xE9"
+         "es avec succ\xE8s"},
         {109, "CUSTOMERDB_133", "Zervolan Cliente", "CUSTOMERDB_137", "Cliente en la base de datos", "data safed"},
         {112, "CUSTOMERDB_132", "Zervolan Kund", "CUSTOMERDB_136", "Kunder i databank", "Data har blivit sparade"},
     };

@@ -14,9 +14,10 @@ using testing::FormVariable;
 using testing::ProgramRun;
 
 std::vector<FormVariable> senderVariables() {
-    return {{"_D_11", "Form GmbH"}, {"_D_12", "Weg 1"}, {"_D_13", "Ulm"},  {"BEARB", "Maier"},
-            {"_D_15", "EK"},        {"_D_16", "1"},     {"_D_17", "2"},    {"mail2", "a@b.example"},
-            {"inet", "www.form.example"}, {"P", "other"}};
+    return {{"_D_11", "Form GmbH"}, {"_D_12", "Weg 1"},       {"_D_13", "Ulm"},
+            {"BEARB", "Maier"},     {"_D_15", "EK"},          {"_D_16", "1"},
+            {"_D_17", "2"},         {"mail2", "a@b.example"}, {"inet", "www.form.example"},
+            {"P", "other"}};
 }
 
 TEST(SenderProgram, SavesAsDefaultAndWritesTheEnteredSenderOnOk) {

@@ -62,9 +62,7 @@ protected:
         ASSERT_TRUE(platform::ui::loadProgramTemplates(senderProfile().dialogs, SUITE_BUILD_DIR));
     }
 
-    int show(FormTable& table, int language) {
-        return showAddressDialog(senderProfile(), book, table, language);
-    }
+    int show(FormTable& table, int language) { return showAddressDialog(senderProfile(), book, table, language); }
 
     AddressDatabaseFixture fixture;
     AddressBook book = fixture.book();
@@ -96,7 +94,12 @@ TEST_F(SenderDialog, ShowsTheFormsTextsInEveryLanguageAndWritesThemBackOnOk) {
         {0, "SENDERDB_102", "Zervolan Absender", "Speichern", "SENDERDB_129", "Zervolan Laden"},
         {40, "SENDERDB_102", "Zervolan Absender", "Speichern", "SENDERDB_129", "Zervolan Laden"},
         {30, "SENDERDB_130", "Zervolan sender", "Save", "SENDERDB_134", "Zervolan Load"},
-        {36, "SENDERDB_131", "Zervolan Exp\xE9" "diteur", "Sauvegarder", "SENDERDB_135", "Zervolan Exp\xE9" "diteur"},
+        {36, "SENDERDB_131",
+         "Zervolan Exp\xE9"
+         "diteur",
+         "Sauvegarder", "SENDERDB_135",
+         "Zervolan Exp\xE9"
+         "diteur"},
         {109, "SENDERDB_133", "Dialog Remitente", "Escribir", "SENDERDB_137", "Zervolan Leer"},
         {112, "SENDERDB_132", "Zervolan Avs\xE4ndare", "Spara", "SENDERDB_136", "Zervolan L\xE4sa"},
     };
