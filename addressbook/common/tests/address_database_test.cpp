@@ -119,6 +119,21 @@ TEST(AddressDatabase, MakingADefaultLeavesExactlyThatSenderFlagged) {
     EXPECT_EQ((*book.LoadDefaultSender())->ID, *a);
 }
 
+TEST(AddressDatabase, AFailedSaveOfANewDefaultKeepsTheOldDefault) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    auto old = book.SaveAddress(AddressTable::Absender, sender("Old", "Ulm", "Maier"), DefaultChoice::MakeDefault);
+    ASSERT_TRUE(old);
+    runSql("CREATE TRIGGER refuse BEFORE INSERT ON \"Absender\" WHEN NEW.\"Firma\" = 'Refused' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(
+        book.SaveAddress(AddressTable::Absender, sender("Refused", "Ulm", "Maier"), DefaultChoice::MakeDefault));
+    auto def = book.LoadDefaultSender();
+    ASSERT_TRUE(def && *def);
+    EXPECT_EQ((*def)->ID, *old); // the clearing was rolled back with the failed insert
+    EXPECT_EQ(countRows(book, AddressTable::Absender), 1);
+}
+
 TEST(AddressDatabase, QuotesAndInjectionAttemptsAreStoredAsTheyAre) {
     AddressDatabaseFixture fixture;
     const AddressBook book = fixture.book();
