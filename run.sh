@@ -13,6 +13,8 @@ target="${XDG_DATA_HOME:-$HOME/.local/share}/zervolan"
 ./scripts/install-suite.sh "$build/suite" "$target"
 # The timing-belt catalogue's data source, registered once for this user.
 "$target/register_timing_catalogue" || echo "The timing-belt catalogue could not be registered as a data source." >&2
+# The address database's data source, registered again when the suite directory moved.
+"$target/register_address_database" || echo "The address database could not be registered as a data source." >&2
 
 if [ "${SUITE_INSTALL_ONLY:-0}" = 1 ]; then
   echo "Built the suite into $build/suite and installed it into $target."

@@ -2,7 +2,8 @@
 file(GLOB entries LIST_DIRECTORIES true "${SRC}/*")
 foreach(entry IN LISTS entries)
   get_filename_component(name ${entry} NAME)
-  if(name STREQUAL "CMakeLists.txt" OR name MATCHES "\\.cmake$" OR name STREQUAL "generators" OR name STREQUAL "catalogue")
+  if(name STREQUAL "CMakeLists.txt" OR name MATCHES "\\.cmake$" OR name STREQUAL "generators" OR name STREQUAL "catalogue"
+     OR name STREQUAL "addressbook")
     continue()
   endif()
   file(COPY ${entry} DESTINATION ${DST}

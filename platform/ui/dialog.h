@@ -91,6 +91,8 @@ public:
     virtual void scroll(Dialog& dialog, int id, ScrollAction action, int position) {}
     // An entry the program added to the dialog's window menu (addSystemMenuItem) was chosen.
     virtual void systemCommand(Dialog& dialog, int id) {}
+    // The mouse pointer moved onto the control `controlId`, or off the controls onto the dialog (-1).
+    virtual void hover(Dialog& dialog, int controlId) {}
 };
 
 class Dialog : public Window {
@@ -178,6 +180,7 @@ public:
     Status setFont(int id, const FontSpec& font); // the symbol face shows its Greek codes as Greek letters
     Status addKeyFilter(int id, KeyFilter filter);
     Status setBitmap(int id, std::string_view bitmapName); // pictures and buttons
+    Status setHandCursor(int id); // the pointing hand while the pointer is over the control
     // A canvas that draws into a static, picture or frame control at any time, in the control's pixels; the
     // control keeps what was drawn (a picture the program draws) until the dialog closes. One canvas at a time;
     // the control shows it when the canvas is destroyed.

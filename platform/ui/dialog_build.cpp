@@ -191,6 +191,11 @@ protected:
                 impl.notify(id, Notification::KillFocus);
             return false;
         }
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            if (impl.procedure && impl.self)
+                impl.procedure->hover(*impl.self, event->type() == QEvent::Enter ? id : -1);
+            return false;
+        }
         if (event->type() == QEvent::FocusIn && control.kind == ControlKind::Edit) {
             impl.notify(id, Notification::SetFocus);
             return false;

@@ -323,6 +323,14 @@ Status Dialog::addKeyFilter(int id, KeyFilter filter) {
     return {};
 }
 
+Status Dialog::setHandCursor(int id) {
+    auto found = d->control(id, "setHandCursor");
+    if (!found)
+        return Error{found.error()};
+    (*found)->widget->setCursor(Qt::PointingHandCursor);
+    return {};
+}
+
 Status Dialog::setBitmap(int id, std::string_view bitmapName) {
     auto found = d->controlOf(id, "setBitmap",
                               {ControlKind::Picture, ControlKind::PushButton, ControlKind::DefaultButton});

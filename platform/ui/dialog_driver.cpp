@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QEnterEvent>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -186,6 +189,41 @@ Status DialogDriver::doubleClick(int id, int index) {
     if (!status)
         return status;
     dialog_.sendCommand(id, Notification::DoubleClicked);
+    return {};
+}
+
+Status DialogDriver::hover(int id) {
+    QWidget* target = nullptr;
+    if (id != -1) {
+        auto found = usableControl(*dialog_.d, id, "hover");
+        if (!found)
+            return Error{found.error()};
+        target = (*found)->widget;
+    }
+    // The control the pointer was on sees it leave, the new one sees it enter.
+    if (dialog_.d->hoveredWidget && dialog_.d->hoveredWidget != target) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(dialog_.d->hoveredWidget, &leave);
+    }
+    dialog_.d->hoveredWidget = target;
+    if (target) {
+        const QPointF centre(target->width() / 2.0, target->height() / 2.0);
+        QEnterEvent enter(centre, centre, target->mapToGlobal(centre));
+        QCoreApplication::sendEvent(target, &enter);
+    }
+    return {};
+}
+
+Status DialogDriver::clickColumn(int id, int column) {
+    auto found = usableControl(*dialog_.d, id, "clickColumn");
+    if (!found)
+        return Error{found.error()};
+    auto* tree = qobject_cast<QTreeWidget*>((*found)->widget);
+    if (!tree || tree->isHeaderHidden())
+        return dialog_.d->failure("clickColumn", id, "not a list view with column headers");
+    if (column < 0 || column >= tree->columnCount())
+        return dialog_.d->failure("clickColumn", id, "no column " + std::to_string(column));
+    emit tree->header()->sectionClicked(column);
     return {};
 }
 

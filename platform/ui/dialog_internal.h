@@ -50,6 +50,7 @@ struct Dialog::Impl {
     bool inExec = false;
     int defaultId = IDOK;
     int lastColumn = -1;
+    QPointer<QWidget> hoveredWidget; // the control the scripted driver last moved the pointer onto
 
     DialogProcedure& proc();
     Result<Control*> control(int id, std::string_view operation) const;

@@ -82,6 +82,10 @@ public:
     Status select(int id, int index);
     Status selectText(int id, std::string_view text);
     Status doubleClick(int id, int index);
+    // Moves the mouse pointer onto the control `id`, or off the controls onto the dialog (-1).
+    Status hover(int id);
+    // Clicks the header of `column` of a report-style list view.
+    Status clickColumn(int id, int column);
     void enter();
     void escape();
     void closeBox();

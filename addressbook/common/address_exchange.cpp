@@ -1,0 +1,57 @@
+// The address variables of a form in the exchange table.
+#include "addressbook/common/address_exchange.h"
+
+#include "common/exchange_access.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace addressbook {
+
+const std::vector<AddressField>& senderFields() {
+    static const std::vector<AddressField> fields{
+        {1000, "_D_11", &AdressSatz::Firma},     {1001, "_D_12", &AdressSatz::Strasse},
+        {1002, "_D_13", &AdressSatz::Ort},       {1003, "BEARB", &AdressSatz::Bearbeiter},
+        {1004, "_D_15", &AdressSatz::Abteilung}, {1005, "_D_16", &AdressSatz::Telefon},
+        {1006, "_D_17", &AdressSatz::Telefax},   {1007, "mail2", &AdressSatz::Email_1},
+        {1010, "inet", &AdressSatz::Web_1},
+    };
+    return fields;
+}
+
+const std::vector<AddressField>& customerFields() {
+    static const std::vector<AddressField> fields{
+        {1000, "_D_3", &AdressSatz::Firma},     {1001, "_D_4", &AdressSatz::Strasse},
+        {1002, "_D_5", &AdressSatz::Ort},       {1003, "_D_6", &AdressSatz::Bearbeiter},
+        {1004, "_D_7", &AdressSatz::Abteilung}, {1005, "_D_8", &AdressSatz::Telefon},
+        {1006, "_D_9", &AdressSatz::Telefax},   {1007, "mail1", &AdressSatz::Email_1},
+    };
+    return fields;
+}
+
+void readAddressVariables(std::span<const DLL6Variable> slots, const std::vector<AddressField>& fields,
+                          AdressSatz& address) {
+    for (const DLL6Variable& slot : slots) {
+        const std::string_view name = common::shortName(slot);
+        for (const AddressField& field : fields)
+            if (name == field.variable)
+                address.*field.column = std::string(slot.Text, strnlen(slot.Text, sizeof slot.Text));
+    }
+}
+
+void writeAddressVariables(std::span<DLL6Variable> slots, const std::vector<AddressField>& fields,
+                           const AdressSatz& address) {
+    for (DLL6Variable& slot : slots) {
+        const std::string_view name = common::shortName(slot);
+        for (const AddressField& field : fields) {
+            if (name != field.variable)
+                continue;
+            const std::string& text = address.*field.column;
+            const std::size_t length = std::min({text.size(), kAddressTextBytes, sizeof slot.Text - 1});
+            std::memcpy(slot.Text, text.data(), length);
+            slot.Text[length] = '\0';
+        }
+    }
+}
+
+} // namespace addressbook

@@ -1,0 +1,84 @@
+// Runs an address book program as a process on this process's exchange table, as the host does: the program
+// copied into a temporary suite directory, its dialogs answered by a script.
+#pragma once
+
+#include "platform/process/exchange_wait.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace addressbook::testing {
+
+struct FormVariable {
+    std::string name;
+    std::string text;
+};
+
+class ProgramRun {
+public:
+    explicit ProgramRun(const std::string& program) : program_(program) {
+        namespace fs = std::filesystem;
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / program, dir_ / program);
+        const fs::path templates = fs::path(SUITE_BUILD_DIR) / (program + ".dlg");
+        if (fs::exists(templates))
+            fs::copy_file(templates, dir_ / (program + ".dlg"));
+    }
+    ~ProgramRun() {
+        KALDOR_DLL6_Done();
+        KALDOR_DLL6_Intern_DelVar();
+    }
+
+    // Fills the table as a form does before it starts a program: the variables, then SD_01.
+    void fillTable(const std::vector<FormVariable>& variables, int language) const {
+        KALDOR_Init_DLL6(nullptr);
+        int index = 0;
+        for (const FormVariable& v : variables)
+            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), 2, 0, v.text.c_str());
+        KALDOR_Set_DLL6_MaxAnzVar(index);
+        KALDOR_Set_DLL6_Benutzt(0);
+        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
+    }
+
+    // Starts the program with `script` as its user and waits until it released the exchange.
+    platform::ChainRun run(const std::string& script) const {
+        dir_.write("script.txt", script);
+        platform::StartOptions options;
+        options.workingDirectory = dir_.path();
+        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                               "SUITE_UI_SCRIPT=" + (dir_ / "script.txt").string(),
+                               "SUITE_UI_LOG=" + (dir_ / "ui.log").string()};
+        return platform::runChain((dir_ / program_).string(), options, [] { return KALDOR_DLL6_Working(); });
+    }
+
+    // The text of the first slot named `name`; "<missing>" when the table has none.
+    static std::string text(const std::string& name) {
+        int count = 0;
+        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
+        for (int i = 0; table && i < count; ++i)
+            if (name == table[i].Kurz)
+                return table[i].Text;
+        return "<missing>";
+    }
+
+    const platform::testing::TempDir& directory() const { return dir_; }
+
+    // What the program's scripted user saw (the driver's log).
+    std::string log() const {
+        std::ifstream in(dir_ / "ui.log", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::string program_;
+    platform::testing::TempDir dir_;
+};
+
+} // namespace addressbook::testing

@@ -1,0 +1,218 @@
+// The address database through unixODBC on a temporary SQLite file: registration, saves, look-ups, deletes.
+#include "addressbook/common/address_database.h"
+#include "addressbook/common/testing/address_database_fixture.h"
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+
+#include <gtest/gtest.h>
+
+namespace addressbook {
+namespace {
+
+using testing::AddressDatabaseFixture;
+
+AdressSatz sender(std::string firma, std::string ort, std::string bearbeiter) {
+    AdressSatz a;
+    a.Firma = std::move(firma);
+    a.Strasse = "Hauptstr. 1";
+    a.Ort = std::move(ort);
+    a.Bearbeiter = std::move(bearbeiter);
+    a.Abteilung = "Konstruktion";
+    a.Telefon = "0711 1";
+    a.Telefax = "0711 2";
+    a.Email_1 = "info@example.com";
+    a.Web_1 = "www.example.com";
+    return a;
+}
+
+// Runs SQL on the fixture's data source as an outside edit would.
+void runSql(const std::string& sql) {
+    auto environment = platform::odbc::Environment::create();
+    ASSERT_TRUE(environment);
+    auto connection = platform::odbc::Connection::open(*environment, kAddressDataSource);
+    ASSERT_TRUE(connection) << connection.error();
+    auto statement = platform::odbc::Statement::allocate(*connection);
+    ASSERT_TRUE(statement);
+    ASSERT_TRUE(statement.value().execute(sql));
+}
+
+long countRows(const AddressBook& book, AddressTable table) {
+    auto rows = book.listAll(table);
+    EXPECT_TRUE(rows) << rows.error();
+    return rows ? static_cast<long>(rows->size()) : -1;
+}
+
+TEST(AddressDatabase, RegistersTheDataSourceWhenMissingAndAgainWhenItsFileMoved) {
+    AddressDatabaseFixture fixture; // temporary ini files; KV_AbsAn registered for the fixture's file
+    const auto& dir = fixture.directory();
+    std::filesystem::create_directories(dir / "suite1" / kAddressFolder);
+    const auto first = addressDatabaseFile(dir / "suite1");
+    std::filesystem::copy_file(fixture.databaseFile(), first);
+    std::filesystem::remove(fixture.databaseFile()); // the registered file is gone
+
+    ASSERT_TRUE(ConnectAddressDsn(kAddressDataSource, first));
+    ASSERT_TRUE(fixture.book().SaveAddress(AddressTable::Kunden, sender("Erste GmbH", "Ulm", "Maier")));
+
+    // The suite directory moves: the registered file is gone, the next start registers the new place.
+    std::filesystem::rename(dir / "suite1", dir / "suite 2");
+    const auto moved = addressDatabaseFile(dir / "suite 2");
+    ASSERT_TRUE(ConnectAddressDsn(kAddressDataSource, moved));
+    EXPECT_EQ(countRows(fixture.book(), AddressTable::Kunden), 1);
+
+    // A missing file is reported, never created empty.
+    std::filesystem::remove(moved);
+    EXPECT_FALSE(ConnectAddressDsn(kAddressDataSource, moved));
+    EXPECT_FALSE(std::filesystem::exists(moved));
+}
+
+TEST(AddressDatabase, ASenderIsIdentifiedByCompanyTownAndPerson) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    auto first = book.SaveAddress(AddressTable::Absender, sender("Riemen AG", "Ulm", "Maier"));
+    ASSERT_TRUE(first) << first.error();
+    auto second = book.SaveAddress(AddressTable::Absender, sender("Riemen AG", "Ulm", "Huber"));
+    ASSERT_TRUE(second);
+    EXPECT_NE(*first, *second); // the second person of a company is a sender of its own
+
+    AdressSatz changed = sender("Riemen AG", "Ulm", "Maier");
+    changed.Telefon = "0731 99";
+    auto again = book.SaveAddress(AddressTable::Absender, changed);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *first);
+    EXPECT_EQ(countRows(book, AddressTable::Absender), 2);
+    auto loaded = book.LoadAddressById(AddressTable::Absender, *first);
+    ASSERT_TRUE(loaded && *loaded);
+    EXPECT_EQ((*loaded)->Telefon, "0731 99");
+    EXPECT_EQ((*loaded)->Web_1, "www.example.com");
+    EXPECT_EQ((*loaded)->Reserve_l1, 0);
+
+    // Customers follow the same rule: saving twice adds no duplicate.
+    ASSERT_TRUE(book.SaveAddress(AddressTable::Kunden, sender("Kunde KG", "Bonn", "Roth")));
+    ASSERT_TRUE(book.SaveAddress(AddressTable::Kunden, sender("Kunde KG", "Bonn", "Roth")));
+    EXPECT_EQ(countRows(book, AddressTable::Kunden), 1);
+}
+
+TEST(AddressDatabase, MakingADefaultLeavesExactlyThatSenderFlagged) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    auto none = book.LoadDefaultSender();
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
+
+    auto a = book.SaveAddress(AddressTable::Absender, sender("A", "Ulm", "Maier"), DefaultChoice::MakeDefault);
+    auto b = book.SaveAddress(AddressTable::Absender, sender("B", "Ulm", "Maier"), DefaultChoice::MakeDefault);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(book.LookupDefaultFlag("A", "Ulm", "Maier").value(), 0);
+    EXPECT_EQ(book.LookupDefaultFlag("B", "Ulm", "Maier").value(), 1);
+    EXPECT_EQ(book.LookupDefaultFlag("B", "Ulm", "Huber").value(), std::nullopt);
+    auto def = book.LoadDefaultSender();
+    ASSERT_TRUE(def && *def);
+    EXPECT_EQ((*def)->ID, *b);
+
+    // Saving the default without the flag clears this sender's flag only.
+    ASSERT_TRUE(book.SaveAddress(AddressTable::Absender, sender("B", "Ulm", "Maier")));
+    EXPECT_FALSE(*book.LoadDefaultSender());
+
+    // Two flagged rows (an outside edit): the first by ID counts.
+    runSql("UPDATE \"Absender\" SET \"Reserve_l1\" = 1");
+    EXPECT_EQ((*book.LoadDefaultSender())->ID, *a);
+}
+
+TEST(AddressDatabase, AFailedSaveOfANewDefaultKeepsTheOldDefault) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    auto old = book.SaveAddress(AddressTable::Absender, sender("Old", "Ulm", "Maier"), DefaultChoice::MakeDefault);
+    ASSERT_TRUE(old);
+    runSql("CREATE TRIGGER refuse BEFORE INSERT ON \"Absender\" WHEN NEW.\"Firma\" = 'Refused' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(
+        book.SaveAddress(AddressTable::Absender, sender("Refused", "Ulm", "Maier"), DefaultChoice::MakeDefault));
+    auto def = book.LoadDefaultSender();
+    ASSERT_TRUE(def && *def);
+    EXPECT_EQ((*def)->ID, *old); // the clearing was rolled back with the failed insert
+    EXPECT_EQ(countRows(book, AddressTable::Absender), 1);
+}
+
+TEST(AddressDatabase, QuotesAndInjectionAttemptsAreStoredAsTheyAre) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    const std::string texts[] = {"O'Brien & S\xF6hne", "x'; DROP TABLE \"Absender\"; --", "' OR '1'='1", "\"Q\""};
+    for (const std::string& firma : texts) {
+        auto id = book.SaveAddress(AddressTable::Absender, sender(firma, "K\xF6ln", "D'Arcy"));
+        ASSERT_TRUE(id) << id.error();
+        auto loaded = book.LoadAddressById(AddressTable::Absender, *id);
+        ASSERT_TRUE(loaded && *loaded);
+        EXPECT_EQ((*loaded)->Firma, firma);
+        EXPECT_EQ((*loaded)->Ort, "K\xF6ln");
+        EXPECT_EQ(book.LookupDefaultFlag(firma, "K\xF6ln", "D'Arcy").value(), 0);
+    }
+    EXPECT_EQ(countRows(book, AddressTable::Absender), 4);
+    EXPECT_EQ(book.LookupDefaultFlag("' OR '1'='1", "' OR '1'='1", "' OR '1'='1").value(), std::nullopt);
+}
+
+TEST(AddressDatabase, ComparisonsKeepLetterCase) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    ASSERT_TRUE(book.SaveAddress(AddressTable::Absender, sender("Acme", "Ulm", "Maier"), DefaultChoice::MakeDefault));
+    EXPECT_EQ(book.LookupDefaultFlag("ACME", "Ulm", "Maier").value(), std::nullopt);
+    EXPECT_EQ(book.LookupDefaultFlag("Acme", "ulm", "Maier").value(), std::nullopt);
+    ASSERT_TRUE(book.SaveAddress(AddressTable::Absender, sender("ACME", "Ulm", "Maier")));
+    EXPECT_EQ(countRows(book, AddressTable::Absender), 2);
+}
+
+TEST(AddressDatabase, NullColumnsReadAsEmptyTextsAndANullFlagAsNone) {
+    AddressDatabaseFixture fixture;
+    runSql("INSERT INTO \"Absender\" (\"ID\", \"Firma\") VALUES (7, NULL)");
+    const AddressBook book = fixture.book();
+    auto loaded = book.LoadAddressById(AddressTable::Absender, 7);
+    ASSERT_TRUE(loaded && *loaded) << (loaded ? "" : loaded.error());
+    EXPECT_EQ((*loaded)->Firma, "");
+    EXPECT_EQ((*loaded)->Web_1, "");
+    EXPECT_EQ((*loaded)->Reserve_l1, std::nullopt);
+    // A form with empty sender texts matches the row of NULL texts; its flag is NULL.
+    auto flag = book.LookupDefaultFlag("", "", "");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(*flag, std::nullopt);
+    auto rows = book.listAll(AddressTable::Absender);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ((*rows)[0].ID, 7);
+}
+
+TEST(AddressDatabase, DeletesOnlyARowThatExists) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    for (AddressTable table : {AddressTable::Absender, AddressTable::Kunden}) {
+        auto id = book.SaveAddress(table, sender("Weg GmbH", "Ulm", "Maier"));
+        ASSERT_TRUE(id);
+        EXPECT_EQ(book.DeleteAddressById(table, *id + 100).value(), false);
+        EXPECT_EQ(book.DeleteAddressById(table, *id).value(), true);
+        EXPECT_EQ(book.DeleteAddressById(table, *id).value(), false);
+        EXPECT_FALSE(*book.LoadAddressById(table, *id));
+    }
+}
+
+TEST(AddressDatabase, CutsTextsTo255BytesAndKeepsA255ByteText) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book = fixture.book();
+    AdressSatz a = sender(std::string(255, 'F'), "Ulm", "Maier");
+    a.Strasse = std::string(300, 'S');
+    auto id = book.SaveAddress(AddressTable::Absender, a);
+    ASSERT_TRUE(id);
+    auto loaded = book.LoadAddressById(AddressTable::Absender, *id);
+    EXPECT_EQ((*loaded)->Firma, std::string(255, 'F'));
+    EXPECT_EQ((*loaded)->Strasse, std::string(255, 'S'));
+}
+
+TEST(AddressDatabase, OperationsWithoutTheDataSourceFailWithAReason) {
+    AddressDatabaseFixture fixture;
+    const AddressBook book("NO_SUCH_SOURCE");
+    auto rows = book.listAll(AddressTable::Kunden);
+    ASSERT_FALSE(rows);
+    EXPECT_FALSE(rows.error().empty());
+    EXPECT_FALSE(book.SaveAddress(AddressTable::Kunden, sender("A", "B", "C")));
+}
+
+} // namespace
+} // namespace addressbook

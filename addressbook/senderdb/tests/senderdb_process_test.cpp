@@ -1,0 +1,56 @@
+// senderdb as a process on a real exchange table and a real address database.
+#include "addressbook/common/testing/address_database_fixture.h"
+#include "addressbook/common/testing/program_run.h"
+
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+namespace addressbook {
+namespace {
+
+using testing::AddressDatabaseFixture;
+using testing::FormVariable;
+using testing::ProgramRun;
+
+std::vector<FormVariable> senderVariables() {
+    return {{"_D_11", "Form GmbH"}, {"_D_12", "Weg 1"},       {"_D_13", "Ulm"},
+            {"BEARB", "Maier"},     {"_D_15", "EK"},          {"_D_16", "1"},
+            {"_D_17", "2"},         {"mail2", "a@b.example"}, {"inet", "www.form.example"},
+            {"P", "other"}};
+}
+
+TEST(SenderProgram, SavesAsDefaultAndWritesTheEnteredSenderOnOk) {
+    platform::ui::testing::testApplication();
+    AddressDatabaseFixture fixture;
+    ProgramRun program("senderdb");
+    program.fillTable(senderVariables(), 30);
+    const auto run = program.run("dialog SENDERDB_130\n"
+                                 "text 1000 O'Brien Riemen\n"
+                                 "check 1011 1\n"
+                                 "click 1008\n"
+                                 "click 1\n"
+                                 "messagebox ok\n");
+    ASSERT_EQ(run.end, platform::ChainEnd::released) << run.error;
+    EXPECT_EQ(ProgramRun::text("_D_11"), "O'Brien Riemen");
+    EXPECT_EQ(ProgramRun::text("BEARB"), "Maier");
+    EXPECT_EQ(ProgramRun::text("P"), "other");
+    EXPECT_EQ(program.log().find("failure"), std::string::npos) << program.log();
+    auto def = fixture.book().LoadDefaultSender();
+    ASSERT_TRUE(def && *def) << (def ? "no default" : def.error());
+    EXPECT_EQ((*def)->Firma, "O'Brien Riemen");
+    EXPECT_EQ((*def)->Web_1, "www.form.example");
+}
+
+TEST(SenderProgram, CancelReleasesTheExchangeAndLeavesTheForm) {
+    platform::ui::testing::testApplication();
+    AddressDatabaseFixture fixture;
+    ProgramRun program("senderdb");
+    program.fillTable(senderVariables(), 0);
+    const auto run = program.run("dialog SENDERDB_102\ntext 1000 changed\nescape\n");
+    ASSERT_EQ(run.end, platform::ChainEnd::released) << run.error;
+    EXPECT_EQ(ProgramRun::text("_D_11"), "Form GmbH");
+}
+
+} // namespace
+} // namespace addressbook
