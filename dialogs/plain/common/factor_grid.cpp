@@ -187,6 +187,22 @@ platform::canvas::LogFont pictureFont(int height, int weight) {
     return font;
 }
 
+// Draws a text in lines of at most `width` pixels, broken at blanks (a character taken as `charWidth` pixels).
+void drawWrapped(platform::canvas::Canvas& c, int x, int y, int width, std::string text, int lineHeight,
+                 int charWidth) {
+    const size_t perLine = static_cast<size_t>(std::max(4, width / std::max(1, charWidth)));
+    while (!text.empty()) {
+        size_t cut = text.size() <= perLine ? text.size() : text.rfind(' ', perLine);
+        if (cut == std::string::npos || cut == 0)
+            cut = std::min(perLine, text.size());
+        c.textOut(x, y, text.substr(0, cut));
+        text.erase(0, cut);
+        while (!text.empty() && text.front() == ' ')
+            text.erase(0, 1);
+        y += lineHeight;
+    }
+}
+
 } // namespace
 
 int gridRows(GridForm form) { return form == GridForm::C2With36 ? 6 : 4; }
@@ -273,39 +289,30 @@ void C2EingabeDlgProc::drawPicture(Dialog& dialog) {
 
     c.setTextColor({0, 0, 0});
     c.selectFont(pictureFont(-11, 700));
-    c.textOut(first.left, 4, texts.driverHead);
+    drawWrapped(c, first.left, 4, last.right - first.left, texts.driverHead, 13, 6);
     c.selectFont(pictureFont(-10, 400));
     for (int group = 0; group < 2; ++group) {
         const Rect left = rectOf(1, 1 + group * half);
-        c.textOut(left.left, 20 + 12 * group, texts.columnGroups[group]);
+        const Rect right = rectOf(1, (group + 1) * half);
+        drawWrapped(c, left.left, 34, right.right - left.left, texts.columnGroups[group], 12, 5);
     }
-    c.textOut(first.left, first.top - 34, texts.factorHead);
+    drawWrapped(c, first.left, first.top - 48, last.right - first.left, texts.factorHead, 12, 5);
+    c.selectFont(pictureFont(-9, 400));
     for (int column = 1; column <= columns; ++column) {
         const Rect r = rectOf(1, column);
-        c.textOut(r.left, first.top - 18, texts.columnHeads[(column - 1) % half]);
+        const Rect next = rectOf(1, std::min(column + 1, columns));
+        const int width = column < columns && next.left > r.left ? next.left - r.left - 2 : r.width() + 8;
+        drawWrapped(c, r.left, first.top - 26, width, texts.columnHeads[(column - 1) % half], 11, 5);
     }
     c.selectFont(pictureFont(-11, 700));
-    c.textOut(6, first.top - 18, texts.drivenHead);
+    drawWrapped(c, 6, first.top - 30, first.left - 12, texts.drivenHead, 13, 6);
     c.selectFont(pictureFont(-10, 400));
     c.selectPen(Pen{PenStyle::Solid, 1, {128, 128, 128}});
     for (int row = 1; row <= rows; ++row) {
         const Rect r = rectOf(row, 1);
         c.moveTo(4, r.top - 2);
         c.lineTo(last.right + 2, r.top - 2);
-        // The head of a row wraps into the space left of the buttons.
-        std::string head = texts.rowHeads[static_cast<size_t>(row - 1)];
-        int y = r.top;
-        const size_t perLine = static_cast<size_t>(std::max(10, (first.left - 10) / 6));
-        while (!head.empty() && y < r.bottom + 4) {
-            size_t cut = head.size() <= perLine ? head.size() : head.rfind(' ', perLine);
-            if (cut == std::string::npos || cut == 0)
-                cut = std::min(perLine, head.size());
-            c.textOut(6, y, head.substr(0, cut));
-            head.erase(0, cut);
-            while (!head.empty() && head.front() == ' ')
-                head.erase(0, 1);
-            y += 12;
-        }
+        drawWrapped(c, 6, r.top, first.left - 12, texts.rowHeads[static_cast<size_t>(row - 1)], 12, 5);
     }
     const Rect splitLeft = rectOf(1, half + 1);
     c.moveTo(splitLeft.left - 4, 18);
