@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <chrono>
 #include <cstring>
@@ -95,6 +96,22 @@ protected:
                                "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
                                "SUITE_UI_LOG=" + (dir / "ui.log").string()};
         return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
+    }
+
+    // Runs the program without waiting for the exchange and returns its exit code (-1000 when it did not end).
+    int exitCode(const std::string& program, const std::string& script) const {
+        dir.write("script.txt", script);
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
+        environment.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
+        environment.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString((dir / program).string()), {});
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return -1000;
+        return static_cast<signed char>(process.exitCode() & 0xFF);
     }
 
     std::string file(const std::string& name) const {
