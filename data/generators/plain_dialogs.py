@@ -180,8 +180,8 @@ def chooser(wizard):
            names("KEILRIEMEN_EINGABE", swedish="SW_" if wizard else "SE_")]
     out += caption(WIZARD_CAPTION if wizard else L("Keilriemenprofile", "V-belt sections", "Sections de courroies",
                                                    "Perfiles de correa", "Kilremsprofiler"))
-    out += control("ownerbutton", 2001, 8, 6, 90, 16)
-    out += control("ownerbutton", 2002, 100, 6, 90, 16)
+    out += control("ownerbutton", 2001, 8, 6, 110, 16)
+    out += control("ownerbutton", 2002, 120, 6, 110, 16)
     for g, (label, base, wlabels, plabels) in enumerate(GROUPS):
         x = 8 + COLUMNS[g] * 47
         labels = wlabels if wizard else plabels
@@ -222,7 +222,8 @@ def grid(form, pic, free, cancel_back, first, free_caption, free_button):
         for c, x in enumerate(xs):
             cid = 1000 + 10 * (r + 1) + (c + 1) if form == 36 else first + r * len(xs) + c
             out += control("button", cid, x, y, w, h, f"{values[r][c]:.1f}")
-    x = 100
+    # The C0 rows reach below the line of buttons: the buttons stand left of the grid there.
+    x = 4 if form == "C0" else 100
     if "back" in cancel_back:
         out += control("button", 3001, x, 222, 50, 11, BACK)
         x += 54
