@@ -3,6 +3,7 @@
 #include "dialogs/plain/vwizard/vwizard.h"
 
 #include "dialogs/plain/common/testing/program_run.h"
+#include "engines/common/solutions/solution_file.h"
 
 #include <cmath>
 
@@ -114,10 +115,94 @@ TEST_F(WizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
         EXPECT_EQ(slot("w1tab").Wert, 0.0);
         EXPECT_EQ(slot("w1tab").Status, 2);
         // The engine designed drives for these data and handed them to its results table.
-        const std::string solutions = file("RESULTAT/RESKEIL.DAT");
-        EXPECT_FALSE(solutions.empty());
+        auto solutions = engines::readVBeltSolutions(dir / "RESULTAT" / "RESKEIL.DAT");
+        ASSERT_TRUE(solutions) << solutions.error();
+        ASSERT_FALSE(solutions->empty());
+        for (const engines::VBeltSolution& s : *solutions) {
+            SCOPED_TRACE(s.sectionCode + " " + s.pulley1Designation + " " + s.pulley2Designation);
+            EXPECT_TRUE(s.sectionCode.find("SPZ") != std::string::npos ||
+                        s.sectionCode.find("SPA") != std::string::npos);
+            EXPECT_GE(s.ieff, 1.94 - 1e-9);
+            EXPECT_LE(s.ieff, 2.06 + 1e-9);
+            EXPECT_GE(s.anom, 500 - 1e-9);
+            EXPECT_LE(s.anom, 600 + 1e-9);
+        }
         KALDOR_DLL6_Intern_DelVar();
     }
+}
+
+TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
+    struct Case {
+        const char* what;
+        double language;
+        const char* removed; // a file taken away first
+        std::string script;
+        const char* message;  // a box the run must show
+    };
+    const std::string toFinish = pagesScript("", "", false);
+    for (const Case& c : {Case{"cancel on page 1", 40, "", "dialog IDD_KEILASSI_00\nclick 2\n", ""},
+                          Case{"close box on page 3", 40, "",
+                               "dialog IDD_KEILASSI_00\ntext 3005 5\nclick 3000\ndialog IDD_KEILASSI_01\n"
+                               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog KEILRIEMEN_EINGABE\nclose\n",
+                               ""},
+                          Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
+                          Case{"missing message file, code 0", 0, "messkeil.txt", "",
+                               "Datei messkeil.txt nicht gefunden"},
+                          Case{"engine missing", 40, "vbeltcalc", toFinish,
+                               "Error: vbeltcalc.exe not found or not enough memory!"}}) {
+        SCOPED_TRACE(c.what);
+        install("vwizard");
+        install("vbeltcalc");
+        std::filesystem::remove(dir / "ui.log");
+        if (*c.removed)
+            std::filesystem::rename(dir / c.removed, dir / "moved");
+        fillTable(vbeltForm(), c.language);
+
+        const platform::ChainRun result = run("vwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        if (*c.message)
+            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos)
+                << file("ui.log");
+        if (std::string(c.what).find("missing message") != std::string::npos)
+            EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
+        if (*c.removed)
+            std::filesystem::rename(dir / "moved", dir / c.removed);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(WizardRun, OutsideAHostItEndsWithOneAndShowsNothing) {
+    install("vwizard");
+    EXPECT_EQ(exitCode("vwizard", ""), 1);
+    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+}
+
+TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
+    install("vwizard");
+    install("vbeltcalc");
+    install("engine_peer", SUITE_TEST_BIN_DIR, "vbtable");
+    fillTable(vbeltForm(), 40);
+    const std::string script =
+        "dialog IDD_KEILASSI_00\ntext 3005 10\nclick 3000\n"
+        "dialog IDD_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+        "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\nclick 3000\n"
+        "dialog C2_EINGABE\nclick 5023\n"
+        "dialog IDD_KEILASSI_02\nclick 3001\n"
+        "dialog C2_EINGABE\nclick 3001\n"
+        "dialog KEILRIEMEN_EINGABE\nclick 3000\n"
+        "dialog C2_EINGABE\nclick 5200\n"
+        "dialog FREI_EINGABE\ntext 5201 0.95\nclick 1\ntext 5201 1.25\nclick 1\n"
+        "dialog IDD_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+        "dialog DIALOG_NEW_CALC\nclick 2\n";
+    const platform::ChainRun result = run("vwizard", script);
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_DOUBLE_EQ(slot("c2w").Wert, 1.25);
+    EXPECT_NEAR(slot("c2max").Wert, 1.35, 1e-12);
+    EXPECT_EQ(text("TypRN"), "SPZ.");
 }
 
 } // namespace
