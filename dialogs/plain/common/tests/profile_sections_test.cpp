@@ -97,8 +97,9 @@ TEST(SectionList, TextsOfTheEdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SectionListTexts texts = sectionListTexts(c.flags);
-        if (std::string(c.what) == "fifty characters")
+        if (std::string(c.what) == "fifty characters") {
             EXPECT_EQ((texts.typRN + texts.typR1).size(), 50u);
+        }
         EXPECT_EQ(texts.typRN, c.typRN);
         EXPECT_EQ(texts.typR1, c.typR1);
     }
@@ -187,8 +188,9 @@ TEST(ToggleSectionUnits, TheAssistantSetsTheUnitAndTheTaper) {
         t.v().StoreVarValue(taper, c.taperCode);
         EXPECT_EQ(ToggleSectionUnitsWizard(t.v(), t.profile().einhe, taper, c.taperCode, c.family), c.result);
         EXPECT_EQ(t.v().text(t.profile().einhe), c.unit);
-        if (c.result == 0 && c.taper != c.taperCode)
+        if (c.result == 0 && c.taper != c.taperCode) {
             EXPECT_EQ(t.v().value(taper), c.taper);
+        }
     }
 }
 

@@ -161,11 +161,13 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
         const platform::ChainRun result = run("vwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        if (*c.message)
+        if (*c.message) {
             EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos)
                 << file("ui.log");
-        if (std::string(c.what).find("missing message") != std::string::npos)
+        }
+        if (std::string(c.what).find("missing message") != std::string::npos) {
             EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+        }
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
         if (*c.removed)
