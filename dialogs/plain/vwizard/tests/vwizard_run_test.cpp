@@ -45,7 +45,8 @@ protected:
                "dialog " + prefix + "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") +
                "check 1004 1\ncheck 1005 1\nclick 3000\n"
                "dialog " + prefix + "C2_EINGABE\n" + shot(prefix + "page4") +
-               "click 5007\n"
+               "click 5200\nclick 5007\n"
+               "dialog " + prefix + "FREI_EINGABE\n" + shot(prefix + "free") + "click 2\n"
                "dialog IDD_" + idd + "KEILASSI_02\n" + shot(prefix + "page5") +
                "text 3016 500\ntext 3017 600\nclick 1\n";
     }
@@ -58,7 +59,9 @@ TEST_F(WizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
         const char* idd;
         const char* driver;
     };
-    for (const Case& c : {Case{40, "", "", "Drehstrommotor"}, Case{30, "EN_", "EN_", "AC_motor"}}) {
+    for (const Case& c : {Case{40, "", "", "Drehstrommotor"}, Case{30, "EN_", "EN_", "AC_motor"},
+                          Case{36, "FR_", "FR_", "Moteur_triphas\xE9"}, Case{109, "ES_", "ES_", "Motor_trif\xE1sico"},
+                          Case{112, "SW_", "SW_", "Trefasmotor"}}) {
         SCOPED_TRACE(c.language);
         install("vwizard");
         install("vbeltcalc");
