@@ -75,7 +75,7 @@ void AntriebDlgProc::init(Dialog& dialog) {
         dialog.enable(edit, edit == control::kEditHp).logIfFailed();
     const bool metric = offersMetricUnits(language_);
     for (int id : {control::kEditKw, control::kEditPs, control::kEditNm, control::kRadioKw, control::kRadioKw + 1,
-                   control::kRadioKw + 3, control::kLabelKw, control::kLabelPs, control::kLabelNm})
+                   control::kRadioKw + 3})
         showUnit(dialog, id, metric);
 
     const dialogs::plain::MachineListFiles files = dialogs::plain::machineListFiles(language_);

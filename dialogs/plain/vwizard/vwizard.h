@@ -7,7 +7,6 @@
 #include "dialogs/plain/common/profile_dialog.h"
 #include "platform/ui/launcher.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,9 +28,6 @@ inline constexpr int kEditNm = 3009;
 inline constexpr int kEditLbfFt = 3010;
 inline constexpr int kRadioKw = 3011; // to 3015 in the order of the edits
 inline constexpr int kRadioLbfFt = 3015;
-inline constexpr int kLabelKw = 3021; // unit labels of kW, PS and Nm, and the torque radio's
-inline constexpr int kLabelPs = 3022;
-inline constexpr int kLabelNm = 3023;
 inline constexpr int kEditN1 = 3006;
 inline constexpr int kEditN2 = 3007;
 inline constexpr int kEditAmin = 3016;
@@ -125,9 +121,6 @@ private:
     ExchangeSlots& vars_;
     const WizardSlots& wizard_;
 };
-
-// Starts the engine on the open exchange; an error text when it cannot be started.
-using EngineStarter = std::function<std::optional<std::string>(const std::string& command)>;
 
 // The page loop. Returns the last page's result; `finished` tells whether the engine was started.
 struct WizardOutcome {
