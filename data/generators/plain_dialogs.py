@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Writes the dialog templates of the plain dialog programs: vwizard.dlg, vprofile.dlg, c2grid.dlg, c2gridv.dlg
+and c0grid.dlg in data/. The layouts are shared by the languages; only the texts differ.
+
+Run from the repository root: python3 data/generators/plain_dialogs.py
+"""
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..")
+LANGS = ["de", "en", "fr", "es", "sw"]
+
+
+def q(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def names(base, swedish="SW_", idd=False, suffixes=False):
+    def name(lang):
+        part = {"de": "", "en": "EN", "fr": "FR", "es": "ES", "sw": swedish[:-1]}[lang]
+        if not part:
+            return base
+        if suffixes:
+            return base + "_" + part
+        if idd:
+            return "IDD_" + part + "_" + base[4:]
+        return part + "_" + base
+    return "  names " + " ".join(f"{lang}={name(lang)}" for lang in LANGS)
+
+
+def texts(per_lang):
+    if isinstance(per_lang, str):
+        return [] if per_lang == "" else None
+    return [f"    {lang} {q(per_lang[lang])}" for lang in LANGS]
+
+
+def control(kind, cid, x, y, w, h, text="", flags=""):
+    head = f"  {kind} {cid} {x} {y} {w} {h}" + (f" {flags}" if flags else "")
+    if isinstance(text, dict):
+        return [head] + texts(text)
+    return [head + (f" {q(text)}" if text else "")]
+
+
+def caption(per_lang):
+    if isinstance(per_lang, str):
+        return [f"  caption {q(per_lang)}"]
+    return ["  caption"] + texts(per_lang)
+
+
+def L(de, en, fr, es, sw):
+    return {"de": de, "en": en, "fr": fr, "es": es, "sw": sw}
+
+
+WIZARD_CAPTION = L("Keilriemen-Assistent", "V-Belt-Assistant USA", "Aide / Courroies trapézoïdales  USA",
+                   "Asistente USA", "Kilremsdrifter-Assistent")
+NEXT = L("&Weiter>", "&Next>", "&Suivant>", "&Siguiente>", "&Nästa>")
+BACK = L("<&Zurück", "<&Back", "<&Précédent", "<&Atrás", "<&Tillbaka")
+CANCEL = L("Abbrechen", "Cancel", "Annuler", "Cancelar", "Avbryt")
+FINISH = L("&Fertigstellen", "&Finish", "&Terminer", "&Finalizar", "&Slutför")
+
+
+def wizard_buttons(y, finish_enabled=False, next_enabled=True, back_enabled=True):
+    lines = []
+    lines += control("button", 3001, 62, y, 46, 14, BACK, "" if back_enabled else "disabled")
+    lines += control("defbutton" if next_enabled else "button", 3000, 110, y, 46, 14, NEXT,
+                     "" if next_enabled else "disabled")
+    lines += control("button", "IDCANCEL", 160, y, 46, 14, CANCEL)
+    lines += control("defbutton" if finish_enabled else "button", "IDOK", 210, y, 46, 14, FINISH,
+                     "" if finish_enabled else "disabled")
+    return lines
+
+
+def wizard_pages():
+    out = []
+    # Page 1: machines, power or torque.
+    out += ["dialog IDD_KEILASSI_00 262 176", names("IDD_KEILASSI_00", idd=True)] + caption(WIZARD_CAPTION)
+    out += control("static", -1, 8, 6, 246, 18, L(
+        "Dieser Assistent erstellt eine Antriebsberechnung Keilriemen 2-Scheiben-Antrieb.",
+        "This 'assistant' designs a 2 pulley V-belt drive with the minimum of input.",
+        "Cet assistant calcule une transmission à 2 poulies par courroies trapézoïdales.",
+        "Este asistente calcula un accionamiento de correa trapezoidal de 2 poleas.",
+        "Denna assistent beräknar en kilremsdrift med 2 remskivor."))
+    out += control("static", -1, 8, 30, 84, 10, L("Antriebsmaschine:", "Type of driver unit:", "Machine motrice:",
+                                                 "Máquina motriz:", "Drivmaskin:"))
+    out += control("combobox", 3019, 94, 28, 160, 90, "", "comboedit vscroll")
+    out += control("static", -1, 8, 46, 84, 10, L("Arbeitsmaschine:", "Type of driven unit:", "Machine entraînée:",
+                                                 "Máquina accionada:", "Arbetsmaskin:"))
+    out += control("combobox", 3020, 94, 44, 160, 90, "", "comboedit vscroll")
+    out += control("static", -1, 8, 64, 246, 10, L(
+        "Welche Leistung (oder welches Drehmoment) soll übertragen werden?",
+        "How much driver power has to be transferred?",
+        "Quelle puissance doit être transmise?",
+        "¿Qué potencia debe transmitirse?",
+        "Vilken effekt (eller vilket vridmoment) ska överföras?"))
+    out += control("static", -1, 8, 80, 60, 10, L("Leistung:", "Power:", "Puissance:", "Potencia:", "Effekt:"))
+    out += control("static", -1, 8, 124, 60, 10, L("Drehmoment:", "Torque:", "Couple:", "Par:", "Vridmoment:"))
+    units = [(3011, 80, "kW"), (3012, 94, "PS"), (3013, 108, "hp"), (3014, 124, "Nm"), (3015, 138, "lbfft")]
+    for cid, y, unit in units:
+        out += control("radio", cid, 70, y, 40, 10, unit, "group auto" if cid == 3011 else "auto")
+    for (cid, y, _), edit in zip(units, [3003, 3004, 3005, 3009, 3010]):
+        out += control("edit", edit, 112, y - 1, 64, 12, "", "group border" if edit == 3003 else "border")
+    out += wizard_buttons(156, back_enabled=False)
+    out += ["end", ""]
+
+    # Page 2: speeds.
+    out += ["dialog IDD_KEILASSI_01 262 100", names("IDD_KEILASSI_01", idd=True)] + caption(WIZARD_CAPTION)
+    out += control("static", -1, 8, 8, 246, 18, L(
+        "Welche Drehzahlen haben Antriebs- und Arbeitsmaschine?",
+        "What is the driver speed and the required driven speed?",
+        "Quelles sont les vitesses de la machine motrice et de la machine entraînée?",
+        "¿Qué velocidades tienen la máquina motriz y la accionada?",
+        "Vilka varvtal har drivmaskin och arbetsmaskin?"))
+    out += control("static", -1, 8, 34, 120, 10, L("Drehzahl Antriebsmaschine n1:", "Driver speed n1:",
+                                                  "Vitesse motrice n1:", "Velocidad motriz n1:",
+                                                  "Varvtal drivmaskin n1:"))
+    out += control("edit", 3006, 130, 32, 60, 12, "", "border")
+    out += control("static", -1, 194, 34, 30, 10, "rpm")
+    out += control("static", -1, 8, 52, 120, 10, L("Drehzahl Arbeitssmaschine n2:", "Required driven speed n2:",
+                                                  "Vitesse entraînée n2:", "Velocidad accionada n2:",
+                                                  "Varvtal arbetsmaskin n2:"))
+    out += control("edit", 3007, 130, 50, 60, 12, "", "border")
+    out += control("static", -1, 194, 52, 30, 10, "rpm")
+    out += wizard_buttons(80)
+    out += ["end", ""]
+
+    # Page 5: centre distance and shafts.
+    out += ["dialog IDD_KEILASSI_02 262 132", names("IDD_KEILASSI_02", idd=True)] + caption(WIZARD_CAPTION)
+    out += control("static", -1, 8, 8, 246, 10, L(
+        "Welcher Achsabstand soll vorgegeben werden?", "What are the required centers?",
+        "Quel entraxe faut-il prévoir?", "¿Qué distancia entre ejes se requiere?",
+        "Vilket axelavstånd ska anges?"))
+    out += control("static", -1, 8, 24, 40, 10, "min.")
+    out += control("edit", 3016, 50, 22, 56, 12, "", "border")
+    out += control("static", -1, 116, 24, 40, 10, "max.")
+    out += control("edit", 3017, 158, 22, 56, 12, "", "border")
+    out += control("static", 3100, 220, 24, 34, 10)
+    out += control("static", -1, 8, 46, 246, 10, L(
+        "Sollen Wellendurchmesser vorgegeben werden?", "Required shaft diameters?",
+        "Faut-il prévoir des diamètres d'arbre?", "¿Se requieren diámetros de eje?",
+        "Ska axeldiametrar anges?"))
+    out += control("static", -1, 8, 62, 60, 10, L("Antrieb:", "Driver unit:", "Moteur:", "Motriz:", "Drivmaskin:"))
+    out += control("edit", 3027, 70, 60, 56, 12, "", "border")
+    out += control("static", 3101, 130, 62, 34, 10)
+    out += control("static", -1, 8, 80, 60, 10, L("Abtrieb:", "Driven unit:", "Entraîné:", "Accionada:", "Arbetsmaskin:"))
+    out += control("edit", 3028, 70, 78, 56, 12, "", "border")
+    out += control("static", 3102, 130, 80, 34, 10)
+    out += wizard_buttons(110, finish_enabled=True, next_enabled=False)
+    out += ["end", ""]
+    return out
+
+
+GROUPS = [
+    ("SK DIN/ISO", 1000, ["SPZ", "SPA", "SPB", "SPC"], ["SPZ", "SPA", "SPB", "SPC"]),
+    ("SK USA", 1020, ["3V/9N", "5V/15N", "8V/25N"], ["3V", "5V", "8V"]),
+    ("VB", 1040, ["5", "Y/6", "8", "Z/10", "A/13", "B/17", "20", "C/22", "25", "D/32", "E/40"],
+     ["5", "Y", "8", "Z", "A", "B", "20", "C", "25", "D", "E"]),
+    ("U-NV", 1060, ["XPZ", "XPA", "XPB", "XPC", "3VX", "5VX", "ZX/X10", "AX/X13", "BX/X17", "CX/X22"],
+     ["XPZ", "XPA", "XPB", "XPC", "3VX", "5VX", "ZX", "AX", "BX", "CX"]),
+    ("Arc Vigor II", 1080, ["SPZ", "SPA", "SPB", "SPC", "3V/9N", "5V/15N", "8V/25N"],
+     ["SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V"]),
+    ("Aramid KR", 1100, ["SPZ", "SPA", "SPB", "SPC", "3V/9N", "5V/15N", "8V/25N"],
+     ["SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V"]),
+    ("KB", 1120, ["SPZ", "SPA", "SPB", "SPC", "3V/9J", "5V/15J", "8V/25J", "A/HA", "B/HB", "C/HC", "D/HD"],
+     ["SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V", "A", "B", "C", "D"]),
+    ("KBX", 1140, ["XPB", "3VX/9JX", "5VX/15JX", "AX/HAX", "BX/HBX"], ["XPB", "3VX", "5VX", "AX", "BX"]),
+    ("Arc Vigor II KB", 1160, ["SPZ", "SPA", "SPB", "SPC", "3V/9J", "5V/15J", "8V/25J"],
+     ["SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V"]),
+    ("Aramid KB", 1180, ["SPB", "SPC", "3V/9J", "5V/15J", "8V/25J"], ["SPB", "SPC", "3V", "5V", "8V"]),
+    ("M Flux", 1200, ["XPZ", "XPA", "XPB", "XPC", "3VX", "5VX"], ["XPZ", "XPA", "XPB", "XPC", "3VX", "5VX"]),
+    ("M KBX-Flux", 1300, ["XPB", "3VX", "5VX"], ["XPB", "3VX", "5VX"]),
+]
+# Column of each group on its tab; single tab: RTG1-6 and RTG11, banded tab: RTG7-10 and RTG12.
+COLUMNS = {0: 0, 1: 1, 2: 2, 3: 3, 4: 4, 5: 5, 10: 6, 6: 0, 7: 1, 8: 2, 9: 3, 11: 4}
+# Rows of the VB boxes: the four shown first, the others below.
+VB_ROWS = {4: 0, 5: 1, 7: 2, 9: 3, 0: 4, 1: 5, 2: 6, 3: 7, 6: 8, 8: 9, 10: 10}
+
+
+def chooser(wizard):
+    width = 340
+    out = [f"dialog KEILRIEMEN_EINGABE {width} 214",
+           names("KEILRIEMEN_EINGABE", swedish="SW_" if wizard else "SE_")]
+    out += caption(WIZARD_CAPTION if wizard else L("Keilriemenprofile", "V-belt sections", "Sections de courroies",
+                                                   "Perfiles de correa", "Kilremsprofiler"))
+    out += control("ownerbutton", 2001, 8, 6, 110, 16)
+    out += control("ownerbutton", 2002, 120, 6, 110, 16)
+    for g, (label, base, wlabels, plabels) in enumerate(GROUPS):
+        x = 8 + COLUMNS[g] * 47
+        labels = wlabels if wizard else plabels
+        out += control("static", base, x, 28, 45, 16, label)
+        out += control("frame", base + 1, x, 56, 45, 6 + 11 * len(labels), "", "border")
+        out += control("button", base + 2, x, 44, 21, 10, "+")
+        out += control("button", base + 3, x + 23, 44, 21, 10, "-")
+        for k, text in enumerate(labels):
+            row = VB_ROWS[k] if base == 1040 else k
+            out += control("checkbox", base + 4 + k, x + 2, 59 + 11 * row, 42, 10, text, "auto")
+    if wizard:
+        out += wizard_buttons(194)
+    else:
+        out += control("defbutton", 4000, 190, 194, 66, 14, "OK")
+        out += control("button", "IDCANCEL", 262, 194, 66, 14, CANCEL)
+    out += ["end", ""]
+    return out
+
+
+def grid(form, pic, free, cancel_back, first, free_caption, free_button):
+    """form: 24, 36 or 'C0'."""
+    base = "C0_EINGABE" if form == "C0" else "C2_EINGABE"
+    out = [f"dialog {base} 290 234 nocaption", names(base, suffixes=form == "C0"), '  font "System" 8',
+           '  caption ""']
+    out += control("picture", pic, 0, 0, 290, 234)
+    if form == 24:
+        xs, ys, w, h = [100, 127, 153, 184, 211, 237], [83, 115, 148, 180], 24, 29
+        values = [[1.1, 1.1, 1.2, 1.1, 1.2, 1.3], [1.1, 1.2, 1.3, 1.2, 1.3, 1.4], [1.2, 1.3, 1.4, 1.4, 1.5, 1.6],
+                  [1.3, 1.4, 1.5, 1.5, 1.6, 1.8]]
+    elif form == 36:
+        xs, ys, w, h = [104, 128, 152, 187, 211, 235], [76, 99, 122, 149, 172, 195], 20, 22
+        values = [[1.1, 1.1, 1.2, 1.1, 1.2, 1.3], [1.1, 1.2, 1.3, 1.2, 1.3, 1.4], [1.2, 1.3, 1.4, 1.3, 1.4, 1.5],
+                  [1.3, 1.4, 1.5, 1.4, 1.5, 1.6], [1.4, 1.5, 1.6, 1.5, 1.7, 1.8], [1.6, 1.7, 1.8, 1.6, 1.8, 2.0]]
+    else:
+        xs, ys, w, h = [115, 156, 197, 238], [80, 118, 156, 194], 40, 37
+        values = [[1.3, 1.4, 1.4, 1.5], [1.6, 1.7, 1.8, 1.9], [1.8, 1.9, 2.0, 2.1], [2.0, 2.1, 2.2, 2.3]]
+    for r, y in enumerate(ys):
+        for c, x in enumerate(xs):
+            cid = 1000 + 10 * (r + 1) + (c + 1) if form == 36 else first + r * len(xs) + c
+            out += control("button", cid, x, y, w, h, f"{values[r][c]:.1f}")
+    # The C0 rows reach below the line of buttons: the buttons stand left of the grid there.
+    x = 4 if form == "C0" else 100
+    if "back" in cancel_back:
+        out += control("button", 3001, x, 222, 50, 11, BACK)
+        x += 54
+    out += control("button", free, x, 222, 70, 11, free_button)
+    out += control("button", "IDCANCEL", x + 74, 222, 50, 11, CANCEL)
+    out += ["end", ""]
+    return out
+
+
+def free_input(edit, cap, suffixes=False):
+    out = ["dialog FREI_EINGABE 150 50", names("FREI_EINGABE", suffixes=suffixes)] + caption(cap)
+    out += control("edit", edit, 10, 10, 130, 12, "", "border")
+    out += control("button", "IDCANCEL", 10, 30, 50, 11, CANCEL)
+    out += control("defbutton", "IDOK", 90, 30, 50, 11, "OK")
+    out += ["end", ""]
+    return out
+
+
+C2_FREE_BUTTON = L("Freie Eingabe", "As required", "Donnée au choix", "Valor de c2 libre", "Valfri uppgift")
+C0_FREE_BUTTON = L("Freie Eingabe", "As required", "Donnée au choix", "Valor de C0 libre", "Fritt uppgifter")
+C2_FREE_CAPTION = L("ZERVOLAN - Freie Eingabe C2", "ZERVOLAN - As required C2", "ZERVOLAN - Donnée au choix C2",
+                    "ZERVOLAN - Valor de c2 libre", "ZERVOLAN - C2")
+C0_FREE_CAPTION = L("ZERVOLAN - C0 Werte-Eingabe", "ZERVOLAN - basic service factor C0",
+                    "ZERVOLAN - Donnée au choix C0", "ZERVOLAN - Valor de C0 libre", "ZERVOLAN - C0 ")
+
+
+def write(name, header, lines):
+    with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write(f"# Dialog templates of {header}, in five languages.\n")
+        f.write("# Written by data/generators/plain_dialogs.py; the format is described in platform/ui/template_file.h.\n\n")
+        f.write("\n".join(lines))
+
+
+write("vwizard.dlg", "vwizard: the five pages and the free input of the factor",
+      wizard_pages() + chooser(True) + grid(24, 5024, 5200, "back", 5000, C2_FREE_CAPTION, C2_FREE_BUTTON)
+      + free_input(5201, C2_FREE_CAPTION))
+write("vprofile.dlg", "vprofile: the section chooser", chooser(False))
+write("c2gridv.dlg", "c2gridv: the C2 grid of 24 buttons and the free input",
+      grid(24, 1024, 1200, "", 1000, C2_FREE_CAPTION, C2_FREE_BUTTON) + free_input(2000, C2_FREE_CAPTION))
+write("c2grid.dlg", "c2grid: the C2 grid of 36 buttons and the free input",
+      grid(36, 1001, 1000, "", 1011, C2_FREE_CAPTION, C2_FREE_BUTTON) + free_input(1002, C2_FREE_CAPTION))
+write("c0grid.dlg", "c0grid: the C0 grid and the free input",
+      grid("C0", 1016, 1200, "", 1000, C0_FREE_CAPTION, C0_FREE_BUTTON) + free_input(2000, C0_FREE_CAPTION, True))

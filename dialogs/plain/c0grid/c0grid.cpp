@@ -1,0 +1,35 @@
+// c0grid: the grid on the form's exchange; a chosen factor is written in place into the first c0.
+#include "dialogs/plain/c0grid/c0grid.h"
+
+#include "dialogs/plain/common/factor_grid.h"
+
+namespace c0grid {
+
+const platform::ui::ProgramDialogs& gridDialogs() {
+    static const platform::ui::ProgramDialogs dialogs = [] {
+        const dialogs::plain::GridMember member = dialogs::plain::c0gridMember();
+        std::vector<int> grid = member.buttonIds();
+        grid.insert(grid.end(), {member.pictureId, member.freeButton, platform::ui::IDCANCEL});
+        return platform::ui::ProgramDialogs{
+            "c0grid.dlg",
+            {},
+            {{dialogs::plain::gridTemplateBase(member.form), grid},
+             {"FREI_EINGABE", {member.freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
+    }();
+    return dialogs;
+}
+
+int run(const platform::ui::ProgramArguments&) {
+    using namespace dialogs::plain;
+    return runPlainProgram(*plainProgram("c0grid"), gridDialogs(), [](PlainRun& program) {
+        // Without a c0 the chosen factor is written nowhere.
+        const std::optional<int> slot = program.vars.find("c0", common::SlotChoice::First);
+        double factor = program.vars.value(slot);
+        const GridOutcome outcome = showFactorGrid(c0gridMember(), factor, program.row, program.language);
+        if (outcome.result != 0)
+            program.vars.StoreVarValue(slot, factor);
+        return outcome.result;
+    });
+}
+
+} // namespace c0grid

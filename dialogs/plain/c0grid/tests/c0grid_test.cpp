@@ -1,0 +1,60 @@
+// c0grid as a process on a real exchange table, and its templates.
+#include "dialogs/plain/c0grid/c0grid.h"
+
+#include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/template_check.h"
+
+namespace {
+
+class C0GridRun : public dialogs::plain::testing::ProgramRun {};
+
+TEST(C0GridTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(c0grid::gridDialogs());
+}
+
+TEST_F(C0GridRun, ButtonsAndFreeInputAboveZero) {
+    struct Case {
+        const char* script;
+        double c0;
+    };
+    install("c0grid");
+    for (const Case& c : {Case{"dialog C0_EINGABE\nclick 1010\n", 2.0}, Case{"dialog C0_EINGABE\nclick 1002\n", 1.4},
+                          Case{"dialog C0_EINGABE\nclick 1015\n", 2.3}, Case{"dialog C0_EINGABE\nclick 2\n", 1.6},
+                          Case{"dialog C0_EINGABE\nclick 1200\ndialog FREI_EINGABE\ntext 2000 0\nclick 1\n"
+                               "text 2000 -1\nclick 1\ntext 2000 0.95\nclick 1\n",
+                               0.95}}) {
+        SCOPED_TRACE(c.script);
+        fillTable({{"c0", 1.6}}, 0);
+        const platform::ChainRun result = run("c0grid", c.script);
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        EXPECT_DOUBLE_EQ(slot("c0").Wert, c.c0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(C0GridRun, LanguagesTakeSuffixesAndAnyOtherCodeTakesGerman) {
+    install("c0grid");
+    for (const auto& [language, suffix] : std::vector<std::pair<double, std::string>>{
+             {40, ""}, {30, "_EN"}, {36, "_FR"}, {109, "_ES"}, {112, "_SW"}, {7, ""}, {39.9, ""}}) {
+        SCOPED_TRACE(language);
+        std::filesystem::remove(dir / "ui.log");
+        fillTable({{"c0", 1.6}}, language);
+        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c0grid_C0_EINGABE" + suffix + ".png";
+        const std::string freeShot = std::string(SUITE_TEST_BIN_DIR) + "/c0grid_FREI_EINGABE" + suffix + ".png";
+        const platform::ChainRun result =
+            run("c0grid", "dialog C0_EINGABE" + suffix + "\ncapture " + shot + "\nclick 1200\nclick 2\n" +
+                              "dialog FREI_EINGABE" + suffix + "\ncapture " + freeShot + "\nclick 2\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(C0GridRun, OutsideAHostItEndsWithOneAndShowsNothing) {
+    install("c0grid");
+    EXPECT_EQ(exitCode("c0grid", ""), 1);
+    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+// c2gridv: the grid on the form's exchange; a chosen factor is written in place into the first c2w.
+#include "dialogs/plain/c2gridv/c2gridv.h"
+
+#include "dialogs/plain/common/factor_grid.h"
+
+namespace c2gridv {
+
+const platform::ui::ProgramDialogs& gridDialogs() {
+    static const platform::ui::ProgramDialogs dialogs = [] {
+        const dialogs::plain::GridMember member = dialogs::plain::c2gridvMember();
+        std::vector<int> grid = member.buttonIds();
+        grid.insert(grid.end(), {member.pictureId, member.freeButton, platform::ui::IDCANCEL});
+        return platform::ui::ProgramDialogs{
+            "c2gridv.dlg",
+            {},
+            {{dialogs::plain::gridTemplateBase(member.form), grid},
+             {"FREI_EINGABE", {member.freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
+    }();
+    return dialogs;
+}
+
+int run(const platform::ui::ProgramArguments&) {
+    using namespace dialogs::plain;
+    return runPlainProgram(*plainProgram("c2gridv"), gridDialogs(), [](PlainRun& program) {
+        // Without a c2w the chosen factor is written nowhere.
+        const std::optional<int> slot = program.vars.find("c2w", common::SlotChoice::First);
+        double factor = program.vars.value(slot);
+        const GridOutcome outcome = showFactorGrid(c2gridvMember(), factor, program.row, program.language);
+        if (outcome.result != 0)
+            program.vars.StoreVarValue(slot, factor);
+        return outcome.result;
+    });
+}
+
+} // namespace c2gridv

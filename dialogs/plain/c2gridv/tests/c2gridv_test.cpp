@@ -1,0 +1,61 @@
+// c2gridv as a process on a real exchange table, and its templates.
+#include "dialogs/plain/c2gridv/c2gridv.h"
+
+#include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/template_check.h"
+
+namespace {
+
+class C2GridVRun : public dialogs::plain::testing::ProgramRun {};
+
+TEST(C2GridVTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(c2gridv::gridDialogs());
+}
+
+TEST_F(C2GridVRun, ButtonsAndFreeInputFromOne) {
+    struct Case {
+        const char* script;
+        double c2w;
+    };
+    install("c2gridv");
+    for (const Case& c : {Case{"dialog C2_EINGABE\nclick 1023\n", 1.8}, Case{"dialog C2_EINGABE\nclick 1000\n", 1.1},
+                          Case{"dialog C2_EINGABE\nclick 2\n", 1.45},
+                          // 0.95, empty, huge beyond a double and 1,5 read as 1: only values of 1 or more pass.
+                          Case{"dialog C2_EINGABE\nclick 1200\ndialog FREI_EINGABE\ntext 2000 0.95\nclick 1\n"
+                               "text 2000\nclick 1\ntext 2000 1e999\nclick 1\ntext 2000 1,5\nclick 1\n",
+                               1.0},
+                          // A refused value and then cancel: the grid stays open, nothing is written.
+                          Case{"dialog C2_EINGABE\nclick 1200\nclick 2\ndialog FREI_EINGABE\ntext 2000 0.5\nclick 1\n"
+                               "click 2\n",
+                               1.45}}) {
+        SCOPED_TRACE(c.script);
+        fillTable({{"c2w", 1.45}}, 40);
+        const platform::ChainRun result = run("c2gridv", c.script);
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        EXPECT_DOUBLE_EQ(slot("c2w").Wert, c.c2w);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(C2GridVRun, OutsideAHostItEndsWithOneAndShowsNothing) {
+    install("c2gridv");
+    EXPECT_EQ(exitCode("c2gridv", ""), 1);
+    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+}
+
+TEST_F(C2GridVRun, PicturesOfEveryLanguage) {
+    install("c2gridv");
+    for (const auto& [language, prefix] : std::vector<std::pair<double, std::string>>{
+             {40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
+        fillTable({{"c2w", 1.45}}, language);
+        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c2gridv_" + prefix + "C2_EINGABE.png";
+        const platform::ChainRun result = run("c2gridv", "dialog " + prefix + "C2_EINGABE\ncapture " + shot +
+                                                             "\nclick 2\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+} // namespace

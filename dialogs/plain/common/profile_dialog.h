@@ -1,0 +1,73 @@
+// The section chooser dialog (KEILRIEMEN_EINGABE): page 3 of the V-belt assistant and the section program.
+#pragma once
+
+#include "dialogs/plain/common/profile_sections.h"
+#include "platform/ui/dialog.h"
+
+namespace dialogs::plain {
+
+// Where the chooser runs: it decides the buttons, the labels, the messages and the unit rule.
+enum class ProfileUser { Wizard, Profile };
+
+// Control ids of the chooser besides the groups'.
+inline constexpr int kSingleTab = 2001;
+inline constexpr int kBandedTab = 2002;
+inline constexpr int kWizardNext = 3000;
+inline constexpr int kWizardBack = 3001;
+inline constexpr int kProfileOk = 4000;
+
+// The page results of the assistant.
+inline constexpr int kPageNext = 4000;
+inline constexpr int kPageBack = 4001;
+inline constexpr int kPageCancel = 4003;
+
+struct ProfileTabLabels {
+    std::string single;
+    std::string banded;
+};
+ProfileTabLabels profileTabLabels(ProfileUser user, int language);
+std::string noSectionMessage(ProfileUser user, int language);
+std::string mixedFamiliesMessage(ProfileUser user);
+
+// Every control id of the chooser's layout (for the template check).
+std::vector<int> profileControlIds(ProfileUser user);
+
+// KeilriemenProfilDlgProc.
+class KeilriemenProfilDlgProc : public platform::ui::DialogProcedure {
+public:
+    struct Setup {
+        ProfileUser user = ProfileUser::Profile;
+        ProfileMode mode = ProfileMode::None;
+        int language = 0;
+        int taperCode = 0;                // the assistant's unit rule
+        std::optional<int> taper;         // the assistant's taper slot
+        ProfileLengths lengths;           // the section program's lengths
+    };
+
+    KeilriemenProfilDlgProc(ExchangeSlots& vars, const ProfileSlots& profile, Setup setup)
+        : slots_(vars), profile_(profile), setup_(std::move(setup)) {}
+
+    int pageResult() const { return pageResult_; }
+
+    void init(platform::ui::Dialog& dialog) override;
+    void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
+    void drawItem(platform::ui::Dialog& dialog, const platform::ui::DrawItem& item) override;
+
+private:
+    void ShowProfileChecks(platform::ui::Dialog& dialog);
+    bool ReadProfileChecks(platform::ui::Dialog& dialog);
+    void ShowEinzelriemenGroups(platform::ui::Dialog& dialog);
+    void ShowKraftbandGroups(platform::ui::Dialog& dialog);
+    void showGroup(platform::ui::Dialog& dialog, int group, bool visible);
+    void showReachableCheckedBoxes(platform::ui::Dialog& dialog, bool banded);
+    void confirm(platform::ui::Dialog& dialog);
+
+    ExchangeSlots& slots_;
+    ProfileSlots profile_;
+    Setup setup_;
+    ProfileFlags flags_;
+    bool bandedActive_ = false;
+    int pageResult_ = kPageNext;
+};
+
+} // namespace dialogs::plain

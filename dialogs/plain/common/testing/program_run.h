@@ -1,0 +1,127 @@
+// Runs a plain dialog program as a process on a real exchange table filled as a form fills it, its dialogs
+// answered by a script.
+#pragma once
+
+#include "platform/process/exchange_wait.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dialogs::plain::testing {
+
+struct Var {
+    std::string name;
+    double value = 0;
+    char status = 2;
+    std::string text;
+};
+
+class ProgramRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "plain_program_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_BUILD_DIR)))
+            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
+                fs::copy_file(entry.path(), dir / entry.path().filename());
+        for (const char* sub : {"FORMULAR", "RESULTAT", "PREIS"})
+            fs::copy(fs::path(SUITE_BUILD_DIR) / sub, dir / sub, fs::copy_options::recursive);
+    }
+
+    void TearDown() override {
+        KALDOR_DLL6_Done();
+        KALDOR_DLL6_Intern_DelVar();
+    }
+
+    // Copies a program of the suite (or a test helper) into the program directory once.
+    void install(const std::string& program, const std::filesystem::path& from = SUITE_BUILD_DIR,
+                 const std::string& as = "") const {
+        const std::string name = as.empty() ? program : as;
+        if (!std::filesystem::exists(dir / name))
+            std::filesystem::copy_file(from / program, dir / name);
+    }
+
+    // Fills the table as a form does before it starts a program: the variables, then SD_01.
+    static void fillTable(const std::vector<Var>& vars, double language) {
+        KALDOR_Init_DLL6(nullptr);
+        int index = 0;
+        for (const Var& v : vars)
+            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), v.status, v.value,
+                                      v.text.empty() ? nullptr : v.text.c_str());
+        KALDOR_Set_DLL6_MaxAnzVar(index);
+        KALDOR_Set_DLL6_Benutzt(0);
+        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
+    }
+
+    // The slot of a name (the nth of that name).
+    static const DLL6Variable& slot(const std::string& name, int nth = 0) {
+        int count = 0;
+        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
+        for (int i = 0; i < count; ++i)
+            if (name == table[i].Kurz && nth-- == 0)
+                return table[i];
+        static DLL6Variable missing{};
+        return missing;
+    }
+    static std::string text(const std::string& name, int nth = 0) {
+        const DLL6Variable& s = slot(name, nth);
+        return std::string(s.Text, strnlen(s.Text, sizeof s.Text));
+    }
+
+    platform::ChainRun run(const std::string& commandLine, const std::string& script) const {
+        dir.write("script.txt", script);
+        platform::StartOptions options;
+        options.workingDirectory = dir.path();
+        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
+        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
+    }
+
+    // Runs the program without waiting for the exchange and returns its exit code (-1000 when it did not end).
+    int exitCode(const std::string& program, const std::string& script) const {
+        dir.write("script.txt", script);
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
+        environment.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
+        environment.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString((dir / program).string()), {});
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return -1000;
+        return static_cast<signed char>(process.exitCode() & 0xFF);
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    platform::testing::TempDir dir;
+};
+
+} // namespace dialogs::plain::testing

@@ -1,0 +1,237 @@
+// The assistant's pages run in-process by the scripted driver on a table in memory: units, machines, bad input.
+#include "dialogs/plain/vwizard/vwizard.h"
+
+#include "common/testing/recording_messages.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+#include "platform/ui/testing/template_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace vwizard;
+using platform::ui::DialogDriver;
+
+class WizardPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        static const bool loaded = [] {
+            auto status = platform::ui::loadProgramTemplates(wizardDialogs(), SUITE_BUILD_DIR);
+            return status.ok();
+        }();
+        ASSERT_TRUE(loaded);
+        std::filesystem::copy(std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR", dir / "FORMULAR",
+                              std::filesystem::copy_options::recursive);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path());
+        for (const char* name : {"P", "M1", "antri", "arbei", "n1", "n1a", "n2", "i", "iemin", "iemax", "n2min",
+                                 "n2max", "imin", "iplus", "a", "amin", "amax", "w1val", "w1tab", "w2val", "w2tab",
+                                 "einhe", "M1"})
+            add(name, name == std::string("amin") ? 123.0 : 0.0, 0);
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+
+    void add(const char* name, double value, char status) {
+        DLL6Variable slot{};
+        std::strncpy(slot.Kurz, name, sizeof slot.Kurz - 1);
+        slot.Wert = value;
+        slot.Status = status;
+        table.push_back(slot);
+    }
+    const DLL6Variable& slot(const char* name, bool last = false) {
+        return table[static_cast<size_t>(*vars().find(name, last ? common::SlotChoice::Last : common::SlotChoice::First))];
+    }
+    std::string text(const char* name) { return vars().text(vars().find(name, common::SlotChoice::First)); }
+    ExchangeSlots& vars() {
+        writer.emplace(table);
+        view.emplace(table, *writer);
+        return *view;
+    }
+
+    // Runs one page with `actions`; returns the page's dialog result.
+    int runPage(const std::string& name, platform::ui::DialogProcedure& page,
+                const std::function<void(DialogDriver&)>& actions) {
+        platform::ui::ScriptedDriver driver;
+        driver.onDialog(name, actions);
+        platform::ui::Dialog dialog(name, &page);
+        auto result = dialog.runModal();
+        EXPECT_TRUE(driver.failures().empty()) << (driver.failures().empty() ? "" : driver.failures()[0]);
+        return result ? *result : -1;
+    }
+    int page1(int language, const std::function<void(DialogDriver&)>& actions) {
+        wizard = findWizardSlots(vars());
+        AntriebDlgProc page(state, vars(), wizard, language);
+        return runPage(language == 30 ? "IDD_EN_KEILASSI_00" : "IDD_KEILASSI_00", page, actions);
+    }
+
+    platform::testing::TempDir dir;
+    std::filesystem::path previous;
+    std::vector<DLL6Variable> table;
+    std::optional<common::InPlaceWriter> writer;
+    std::optional<ExchangeSlots> view;
+    WizardSlots wizard;
+    AssistantState state;
+};
+
+TEST(WizardTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(wizardDialogs());
+}
+
+TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
+    struct Case {
+        int radio;
+        int edit;
+        const char* entry;
+        double P;
+        double M1;
+    };
+    for (const Case& c : {Case{3013, 3005, "10", 10.0, 0.0}, Case{3011, 3003, "10", 10 / 0.7457, 0.0},
+                          Case{3012, 3004, "10", 10 * 0.736 / 0.7457, 0.0},
+                          Case{3014, 3009, "100", 0.0, 100 / 1.35575}, Case{3015, 3010, "50", 0.0, 50.0},
+                          Case{3013, 3005, "12abc", 12.0, 0.0}}) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(page1(40, [&](DialogDriver& d) {
+                      ASSERT_TRUE(d.check(c.radio, true));
+                      ASSERT_TRUE(d.setText(c.edit, c.entry));
+                      ASSERT_TRUE(d.click(3000));
+                  }),
+                  1);
+        EXPECT_NEAR(slot("P").Wert, c.P, 1e-12);
+        EXPECT_NEAR(slot("M1").Wert, c.M1, 1e-12);
+        EXPECT_NEAR(slot("M1", true).Wert, c.M1, 1e-12);
+        EXPECT_EQ(slot("P").Status, 2);
+
+        // Page 2 completes the other one at n1 = 1450.
+        DrehzahlDlgProc speeds(state, vars(), wizard);
+        EXPECT_EQ(runPage("IDD_KEILASSI_01", speeds,
+                          [](DialogDriver& d) {
+                              ASSERT_TRUE(d.setText(3006, "1450"));
+                              ASSERT_TRUE(d.setText(3007, "725"));
+                              ASSERT_TRUE(d.click(3000));
+                          }),
+                  1);
+        const double k = 1450 * kAngular;
+        const double kw = slot("P").Wert * 0.7457;
+        EXPECT_NEAR(slot("M1").Wert, kw / k / 1.35575, 1e-9);
+        EXPECT_NEAR(slot("M1", true).Wert, slot("M1").Wert, 1e-12);
+        EXPECT_GT(slot("P").Wert, 0);
+    }
+}
+
+TEST_F(WizardPages, BadPowerEntriesKeepThePageOpenAndWriteNothing) {
+    for (const char* entry : {"", "0", "-5", "abc", "1e999", "0.000001"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(page1(40, [&](DialogDriver& d) {
+                      ASSERT_TRUE(d.setText(3005, entry));
+                      ASSERT_TRUE(d.click(3000));
+                      EXPECT_TRUE(d.dialog().isOpen());
+                      ASSERT_TRUE(d.click(2));
+                  }),
+                  0);
+        EXPECT_EQ(state.WizardPageResult, 4003);
+        EXPECT_EQ(slot("P").Status, 0);
+        EXPECT_EQ(slot("antri").Status, 0);
+    }
+}
+
+TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
+    EXPECT_EQ(page1(40, [](DialogDriver& d) {
+                  ASSERT_TRUE(d.select(3019, 4));  // the fourth machine of the list
+                  ASSERT_TRUE(d.select(3020, 10)); // the tenth
+                  ASSERT_TRUE(d.setText(3005, "10"));
+                  ASSERT_TRUE(d.click(3000));
+              }),
+              1);
+    EXPECT_EQ(slot("antri").Status, 2);
+    EXPECT_EQ(slot("antri").Wert, 2.0);
+    EXPECT_EQ(text("antri"), "Drehstrommotor_Stern-Dreieck");
+    EXPECT_EQ(slot("arbei").Wert, 4.0);
+    EXPECT_EQ(text("arbei"), "Brecher");
+
+    EXPECT_EQ(page1(40, [](DialogDriver& d) {
+                  ASSERT_TRUE(d.setText(3019, "Eigene Maschine"));
+                  ASSERT_TRUE(d.setText(3005, "10"));
+                  ASSERT_TRUE(d.click(3000));
+              }),
+              1);
+    EXPECT_EQ(slot("antri").Status, 0);
+    EXPECT_EQ(slot("antri").Wert, -1.0);
+    EXPECT_EQ(text("antri"), "Eigene Maschine");
+    EXPECT_EQ(slot("arbei").Status, 0); // the placeholder
+    EXPECT_EQ(text("arbei"), "********");
+}
+
+TEST_F(WizardPages, EnglishPageOffersOnlyHpAndLbfFtAndAMissingListLeavesItsBoxEmpty) {
+    std::filesystem::remove(dir / "FORMULAR" / "en_abtri.dta");
+    EXPECT_EQ(page1(30, [](DialogDriver& d) {
+                  for (int id : {3003, 3004, 3009, 3011, 3012, 3014})
+                      EXPECT_FALSE(*d.dialog().isShown(id)) << id;
+                  for (int id : {3005, 3010, 3013, 3015})
+                      EXPECT_TRUE(*d.dialog().isShown(id)) << id;
+                  EXPECT_EQ(*d.dialog().count(3019), 6);
+                  EXPECT_EQ(*d.dialog().count(3020), 0);
+                  ASSERT_TRUE(d.setText(3005, "10"));
+                  ASSERT_TRUE(d.click(3000));
+              }),
+              1);
+    EXPECT_EQ(text("antri"), "********");
+    EXPECT_EQ(slot("arbei").Wert, -1.0);
+    EXPECT_EQ(slot("arbei").Status, 0);
+}
+
+TEST_F(WizardPages, SpeedsRefuseBadEntriesAndBackLeavesThePage) {
+    wizard = findWizardSlots(vars());
+    state.PowerUnit = kHp;
+    state.power = 10;
+    for (const auto& [n1, n2] : std::vector<std::pair<const char*, const char*>>{
+             {"", "725"}, {"1450", "-1"}, {"x", "725"}, {"1450", "0"}, {"1e999", "725"}}) {
+        SCOPED_TRACE(std::string(n1) + " " + n2);
+        state.n1 = state.n2 = 0;
+        DrehzahlDlgProc page(state, vars(), wizard);
+        EXPECT_EQ(runPage("IDD_KEILASSI_01", page,
+                          [&](DialogDriver& d) {
+                              ASSERT_TRUE(d.setText(3006, n1));
+                              ASSERT_TRUE(d.setText(3007, n2));
+                              ASSERT_TRUE(d.click(3000));
+                              EXPECT_TRUE(d.dialog().isOpen());
+                              ASSERT_TRUE(d.click(3001));
+                          }),
+                  0);
+        EXPECT_EQ(state.WizardPageResult, 4001);
+        EXPECT_EQ(slot("i").Status, 0);
+    }
+}
+
+TEST_F(WizardPages, CentreDistanceAndShafts) {
+    wizard = findWizardSlots(vars());
+    state = startState(vars(), wizard);
+    AchsabstandDlgProc page(state, vars(), wizard);
+    // An empty smallest centre distance keeps the form's 123; a negative largest one blocks until corrected.
+    EXPECT_EQ(runPage("IDD_KEILASSI_02", page,
+                      [](DialogDriver& d) {
+                          ASSERT_TRUE(d.setText(3017, "-600"));
+                          ASSERT_TRUE(d.click(1));
+                          EXPECT_TRUE(d.dialog().isOpen());
+                          ASSERT_TRUE(d.setText(3017, "600"));
+                          ASSERT_TRUE(d.setText(3027, "42"));
+                          ASSERT_TRUE(d.click(1));
+                      }),
+              1);
+    EXPECT_DOUBLE_EQ(slot("amin").Wert, 123);
+    EXPECT_DOUBLE_EQ(slot("a").Wert, (123 + 600) * 0.5);
+    EXPECT_EQ(slot("w1val").Status, 2);
+    EXPECT_DOUBLE_EQ(slot("w1val").Wert, 42);
+    EXPECT_DOUBLE_EQ(slot("w1tab").Wert, 3.0);
+    EXPECT_EQ(slot("w2val").Status, 0);
+    EXPECT_DOUBLE_EQ(slot("w2tab").Wert, 0.0);
+    EXPECT_EQ(slot("w2tab").Status, 2);
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// The assistant as a process on a real exchange table: driven page by page to the start of the real engine,
+// whose results table (a stand-in) ends the exchange.
+#include "dialogs/plain/vwizard/vwizard.h"
+
+#include "dialogs/plain/common/testing/program_run.h"
+#include "engines/common/solutions/solution_file.h"
+
+#include <cmath>
+
+namespace {
+
+using dialogs::plain::testing::Var;
+
+class WizardRun : public dialogs::plain::testing::ProgramRun {
+protected:
+    // A V-belt form's table: what the assistant writes, what the engine reads, the runs of section flags.
+    static std::vector<Var> vbeltForm() {
+        std::vector<Var> vars{{"P", 0, 0},       {"M1", 0, 0},     {"antri", 0, 0},  {"arbei", 0, 0},
+                              {"n1", 0, 0},      {"n1a", 0, 0},    {"n2", 0, 0},     {"i", 0, 0},
+                              {"iemin", 0, 0},   {"iemax", 0, 0},  {"n2min", 0, 0},  {"n2max", 0, 0},
+                              {"imin", 3},       {"iplus", 3},     {"taper", 2},     {"c2w", 0, 0},
+                              {"c2", 0, 0},      {"c2min", 0, 0},  {"c2max", 0, 0},  {"Tc2mi", 0.1},
+                              {"Tc2pl", 0.1},    {"a", 0, 0},      {"amin", 0, 0},   {"amax", 0, 0},
+                              {"w1val", 0, 0},   {"w2val", 0, 0},  {"w1tab", 0, 0},  {"w2tab", 0, 0},
+                              {"einhe", 0, 2, "inch"}, {"BEARB", 0, 1}, {"TypRN", 0, 2, ""}, {"TypR1", 0, 2, ""},
+                              {"laufz", 25000},  {"STATU", 0, 0},  {"M1", 0, 0}};
+        const int sizes[] = {4, 3, 11, 10, 7, 7, 11, 5, 7, 5, 6, 3};
+        for (int g = 0; g < 12; ++g) {
+            vars.push_back({"RTG" + std::to_string(g + 1), 0});
+            for (int k = 1; k < sizes[g]; ++k)
+                vars.push_back({"f" + std::to_string(g) + "_" + std::to_string(k), 0});
+        }
+        return vars;
+    }
+
+    static std::string pagesScript(const std::string& prefix, const std::string& idd, bool capture) {
+        auto shot = [&](const std::string& name) {
+            return capture ? "capture " + std::string(SUITE_TEST_BIN_DIR) + "/vwizard_" + name + ".png\n"
+                           : std::string();
+        };
+        return "dialog IDD_" + idd + "KEILASSI_00\n" + shot(prefix + "page1") +
+               "select 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+               "dialog IDD_" + idd + "KEILASSI_01\n" + shot(prefix + "page2") +
+               "text 3006 1450\ntext 3007 725\nclick 3000\n"
+               "dialog " + prefix + "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") +
+               "check 1004 1\ncheck 1005 1\nclick 3000\n"
+               "dialog " + prefix + "C2_EINGABE\n" + shot(prefix + "page4") +
+               "click 5200\nclick 5007\n"
+               "dialog " + prefix + "FREI_EINGABE\n" + shot(prefix + "free") + "click 2\n"
+               "dialog IDD_" + idd + "KEILASSI_02\n" + shot(prefix + "page5") +
+               "text 3016 500\ntext 3017 600\nclick 1\n";
+    }
+};
+
+TEST_F(WizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
+    struct Case {
+        int language;
+        const char* prefix;
+        const char* idd;
+        const char* driver;
+    };
+    for (const Case& c : {Case{40, "", "", "Drehstrommotor"}, Case{30, "EN_", "EN_", "AC_motor"},
+                          Case{36, "FR_", "FR_", "Moteur_triphas\xE9"}, Case{109, "ES_", "ES_", "Motor_trif\xE1sico"},
+                          Case{112, "SW_", "SW_", "Trefasmotor"}}) {
+        SCOPED_TRACE(c.language);
+        install("vwizard");
+        install("vbeltcalc");
+        install("engine_peer", SUITE_TEST_BIN_DIR, "vbtable");
+        std::filesystem::remove(dir / "started.log");
+        std::filesystem::remove(dir / "ui.log");
+        fillTable(vbeltForm(), c.language);
+
+        const platform::ChainRun result =
+            run("vwizard", pagesScript(c.prefix, c.idd, true) + "dialog DIALOG_NEW_CALC\nclick 2\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_EQ(file("started.log"), "vbtable\n") << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+
+        // Page 1: 10 hp, no torque entered; the machines with their codes.
+        EXPECT_EQ(slot("P").Status, 2);
+        EXPECT_DOUBLE_EQ(slot("P").Wert, 10.0);
+        EXPECT_EQ(slot("antri").Status, 2);
+        EXPECT_EQ(slot("antri").Wert, 1.0);
+        EXPECT_EQ(text("antri"), c.driver);
+        EXPECT_EQ(slot("arbei").Wert, 1.0);
+        // Page 2: speeds, ratio and the torque of 10 hp at 1450 rpm, in lbf ft, in both M1 slots.
+        const double torque = 10 * vwizard::kKwPerHp / (1450 * vwizard::kAngular) / vwizard::kNmPerLbfFt;
+        EXPECT_NEAR(slot("M1", 0).Wert, torque, 1e-9);
+        EXPECT_NEAR(slot("M1", 1).Wert, torque, 1e-9);
+        EXPECT_NEAR(torque, 36.22, 0.01);
+        EXPECT_DOUBLE_EQ(slot("n1").Wert, 1450);
+        EXPECT_DOUBLE_EQ(slot("n1a").Wert, 1450);
+        EXPECT_DOUBLE_EQ(slot("n2").Wert, 725);
+        EXPECT_DOUBLE_EQ(slot("i").Wert, 2.0);
+        EXPECT_NEAR(slot("iemin").Wert, 1.94, 1e-12);
+        EXPECT_NEAR(slot("iemax").Wert, 2.06, 1e-12);
+        EXPECT_NEAR(slot("n2min").Wert, 703.25, 1e-9);
+        EXPECT_NEAR(slot("n2max").Wert, 746.75, 1e-9);
+        // Page 3: SPZ and SPA of the first group; European sections make the unit mm and taper 2 becomes 1.
+        EXPECT_EQ(slot("RTG1").Wert, 1.0);
+        EXPECT_EQ(slot("f0_1").Wert, 1.0);
+        EXPECT_EQ(slot("f0_2").Wert, 0.0);
+        EXPECT_EQ(text("TypRN"), "SPZ,SPA.");
+        EXPECT_EQ(text("TypR1"), "");
+        EXPECT_EQ(text("einhe"), "mm");
+        EXPECT_EQ(slot("taper").Wert, 1.0);
+        // Page 4: row 2, column 2 of the 24-button grid.
+        EXPECT_DOUBLE_EQ(slot("c2w").Wert, 1.2);
+        EXPECT_DOUBLE_EQ(slot("c2").Wert, 1.2);
+        EXPECT_NEAR(slot("c2min").Wert, 1.1, 1e-12);
+        EXPECT_NEAR(slot("c2max").Wert, 1.3, 1e-12);
+        // Page 5: centre distance range, no shafts.
+        EXPECT_DOUBLE_EQ(slot("a").Wert, 550);
+        EXPECT_DOUBLE_EQ(slot("amin").Wert, 500);
+        EXPECT_DOUBLE_EQ(slot("amax").Wert, 600);
+        EXPECT_EQ(slot("w1val").Status, 0);
+        EXPECT_EQ(slot("w1tab").Wert, 0.0);
+        EXPECT_EQ(slot("w1tab").Status, 2);
+        // The engine designed drives for these data and handed them to its results table.
+        auto solutions = engines::readVBeltSolutions(dir / "RESULTAT" / "RESKEIL.DAT");
+        ASSERT_TRUE(solutions) << solutions.error();
+        ASSERT_FALSE(solutions->empty());
+        for (const engines::VBeltSolution& s : *solutions) {
+            SCOPED_TRACE(s.sectionCode + " " + s.pulley1Designation + " " + s.pulley2Designation);
+            EXPECT_TRUE(s.sectionCode.find("SPZ") != std::string::npos ||
+                        s.sectionCode.find("SPA") != std::string::npos);
+            EXPECT_GE(s.ieff, 1.94 - 1e-9);
+            EXPECT_LE(s.ieff, 2.06 + 1e-9);
+            EXPECT_GE(s.anom, 500 - 1e-9);
+            EXPECT_LE(s.anom, 600 + 1e-9);
+        }
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
+    struct Case {
+        const char* what;
+        double language;
+        const char* removed; // a file taken away first
+        std::string script;
+        const char* message;  // a box the run must show
+    };
+    const std::string toFinish = pagesScript("", "", false);
+    for (const Case& c : {Case{"cancel on page 1", 40, "", "dialog IDD_KEILASSI_00\nclick 2\n", ""},
+                          Case{"close box on page 3", 40, "",
+                               "dialog IDD_KEILASSI_00\ntext 3005 5\nclick 3000\ndialog IDD_KEILASSI_01\n"
+                               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog KEILRIEMEN_EINGABE\nclose\n",
+                               ""},
+                          Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
+                          Case{"missing message file, code 0", 0, "messkeil.txt", "",
+                               "Datei messkeil.txt nicht gefunden"},
+                          Case{"engine missing", 40, "vbeltcalc", toFinish,
+                               "Error: vbeltcalc.exe not found or not enough memory!"}}) {
+        SCOPED_TRACE(c.what);
+        install("vwizard");
+        install("vbeltcalc");
+        std::filesystem::remove(dir / "ui.log");
+        if (*c.removed)
+            std::filesystem::rename(dir / c.removed, dir / "moved");
+        fillTable(vbeltForm(), c.language);
+
+        const platform::ChainRun result = run("vwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        if (*c.message) {
+            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos)
+                << file("ui.log");
+        }
+        if (std::string(c.what).find("missing message") != std::string::npos) {
+            EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+        }
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
+        if (*c.removed)
+            std::filesystem::rename(dir / "moved", dir / c.removed);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(WizardRun, OutsideAHostItEndsWithOneAndShowsNothing) {
+    install("vwizard");
+    EXPECT_EQ(exitCode("vwizard", ""), 1);
+    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+}
+
+TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
+    install("vwizard");
+    install("vbeltcalc");
+    install("engine_peer", SUITE_TEST_BIN_DIR, "vbtable");
+    fillTable(vbeltForm(), 40);
+    const std::string script =
+        "dialog IDD_KEILASSI_00\ntext 3005 10\nclick 3000\n"
+        "dialog IDD_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+        "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\nclick 3000\n"
+        "dialog C2_EINGABE\nclick 5023\n"
+        "dialog IDD_KEILASSI_02\nclick 3001\n"
+        "dialog C2_EINGABE\nclick 3001\n"
+        "dialog KEILRIEMEN_EINGABE\nclick 3000\n"
+        "dialog C2_EINGABE\nclick 5200\n"
+        "dialog FREI_EINGABE\ntext 5201 0.95\nclick 1\ntext 5201 1.25\nclick 1\n"
+        "dialog IDD_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+        "dialog DIALOG_NEW_CALC\nclick 2\n";
+    const platform::ChainRun result = run("vwizard", script);
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_DOUBLE_EQ(slot("c2w").Wert, 1.25);
+    EXPECT_NEAR(slot("c2max").Wert, 1.35, 1e-12);
+    EXPECT_EQ(text("TypRN"), "SPZ.");
+}
+
+} // namespace
