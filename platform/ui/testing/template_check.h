@@ -8,6 +8,9 @@
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +54,8 @@ inline void expectTemplatesServeProgram(const ProgramDialogs& program) {
                 EXPECT_TRUE(dialog.hasControl(id)) << "no control " << id;
         }
         dialog.destroy();
+        // The window goes with the next pass of the event loop, which a test may never reach.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
