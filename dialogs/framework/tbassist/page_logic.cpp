@@ -1,6 +1,9 @@
 #include "dialogs/framework/tbassist/page_logic.h"
 
+#include "common/int_conversion.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -181,6 +184,47 @@ std::optional<std::string> CheckLimits(const SpeedFields& f) {
     if (f.minus > 10 || f.plus > 10)
         return "i = i +/- 10 % ";
     return std::nullopt;
+}
+
+SpeedsGiven clickSpeedBox(SpeedsGiven before, SpeedBox clicked) {
+    switch (clicked) {
+    case SpeedBox::I: return before.i ? SpeedsGiven{false, true, true} : SpeedsGiven{true, true, false};
+    case SpeedBox::N1: return before.n1 ? SpeedsGiven{true, false, true} : SpeedsGiven{true, true, false};
+    case SpeedBox::N2: return before.n2 ? SpeedsGiven{true, true, false} : SpeedsGiven{true, false, true};
+    }
+    return before;
+}
+
+void recomputeSpeeds(SpeedFields& f, const SpeedsGiven& given, SpeedBox changed) {
+    switch (changed) {
+    case SpeedBox::I:
+        if (given.n2 && !given.n1)
+            f.n1 = f.n2 * f.i;
+        else if (given.n1 && !given.n2 && f.i != 0)
+            f.n2 = f.n1 / f.i;
+        break;
+    case SpeedBox::N1:
+        if (given.i && !given.n2 && f.i != 0)
+            f.n2 = f.n1 / f.i;
+        else if (given.n2 && !given.i && f.n2 != 0)
+            f.i = round4(f.n1 / f.n2);
+        break;
+    case SpeedBox::N2:
+        if (given.i && !given.n1 && f.i != 0)
+            f.n1 = f.n2 * f.i;
+        else if (given.n1 && !given.i && f.n2 != 0)
+            f.i = round4(f.n1 / f.n2);
+        break;
+    }
+}
+
+double pulleyDiameter(int teeth, double pitch) { return teeth * pitch * 0.31830988654751274; }
+
+int pulleyTeeth(double diameter, double pitch) {
+    if (pitch <= 0)
+        return 0;
+    const double twoDecimals = std::floor(diameter * 3.14159265 / pitch * 100 + 0.5) / 100;
+    return common::toInt(twoDecimals).value_or(0);
 }
 
 SpeedRange rangeOfPercent(double n1, double i, double plus, double minus) {

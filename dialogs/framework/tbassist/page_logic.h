@@ -43,6 +43,21 @@ std::optional<PageMessage> CheckRatio(const SpeedFields& fields, int sprachIndex
 // The limits of teeth, diameters, speeds, ratio and tolerances; the message of the first one broken.
 std::optional<std::string> CheckLimits(const SpeedFields& fields);
 
+// Which two of i, n1 and n2 are given; the third follows.
+struct SpeedsGiven {
+    bool i = false, n1 = true, n2 = true;
+};
+enum class SpeedBox { I, N1, N2 };
+// The boxes after a click on one of them (decided by the state before the click).
+SpeedsGiven clickSpeedBox(SpeedsGiven before, SpeedBox clicked);
+// The field that follows when one of the three changed; the fields as they are after it.
+void recomputeSpeeds(SpeedFields& fields, const SpeedsGiven& given, SpeedBox changed);
+
+// A pulley's pitch diameter from its teeth (the 1/3.14159265 of the catalogue, not 1/pi), and its teeth from a
+// diameter: the whole part of d * 3.14159265 / pitch taken to two decimals first.
+double pulleyDiameter(int teeth, double pitch);
+int pulleyTeeth(double diameter, double pitch);
+
 // Percent mode: the range of the driven speed that the tolerances give.
 struct SpeedRange {
     double n2Min = 0, n2Max = 0;

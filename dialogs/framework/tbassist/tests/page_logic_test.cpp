@@ -188,6 +188,52 @@ TEST(TolerancesTest, PercentGivesTheSpeedRangeAndTheRangeGivesPercent) {
     EXPECT_EQ(percentOfRange(1500, 2, 0, 0).minus, 0);
 }
 
+TEST(SpeedTriangleTest, TwoGivenTheThirdFollows) {
+    using B = SpeedBox;
+    const struct {
+        SpeedsGiven before;
+        B box;
+        SpeedsGiven after;
+    } cases[] = {
+        {{true, true, false}, B::I, {false, true, true}},  {{false, true, true}, B::I, {true, true, false}},
+        {{false, true, true}, B::N1, {true, false, true}}, {{true, false, true}, B::N1, {true, true, false}},
+        {{false, true, true}, B::N2, {true, true, false}}, {{true, true, false}, B::N2, {true, false, true}},
+    };
+    for (const auto& c : cases) {
+        const SpeedsGiven after = clickSpeedBox(c.before, c.box);
+        EXPECT_EQ(after.i, c.after.i);
+        EXPECT_EQ(after.n1, c.after.n1);
+        EXPECT_EQ(after.n2, c.after.n2);
+    }
+}
+
+TEST(SpeedTriangleTest, RecomputesTheFieldThatIsNotGiven) {
+    SpeedFields f = speeds(0, 1450, 725);
+    recomputeSpeeds(f, {false, true, true}, SpeedBox::N2);
+    EXPECT_EQ(f.i, 2);
+    f = speeds(2.5, 1000, 0);
+    recomputeSpeeds(f, {true, true, false}, SpeedBox::N1);
+    EXPECT_EQ(f.n2, 400);
+    f = speeds(3, 0, 500);
+    recomputeSpeeds(f, {true, false, true}, SpeedBox::I);
+    EXPECT_EQ(f.n1, 1500);
+    f = speeds(0, 1000, 300);
+    recomputeSpeeds(f, {true, true, false}, SpeedBox::N1); // i of 0 divides nothing
+    EXPECT_EQ(f.n2, 300);
+    f = speeds(0, 1000, 0);
+    recomputeSpeeds(f, {false, true, true}, SpeedBox::N1);
+    EXPECT_EQ(f.i, 0);
+}
+
+TEST(PulleyGeometryTest, TeethAndDiameters) {
+    EXPECT_NEAR(pulleyDiameter(20, 8), 50.93, 0.005);
+    EXPECT_NEAR(pulleyDiameter(40, 8), 101.86, 0.005);
+    EXPECT_EQ(pulleyTeeth(50.93, 8), 20);
+    EXPECT_EQ(pulleyTeeth(101.8592, 8), 40);
+    EXPECT_EQ(pulleyTeeth(56.0, 8), 21);
+    EXPECT_EQ(pulleyTeeth(56.0, 0), 0);
+}
+
 TEST(PitchGroupTest, ListsOnlyForProfilesOfOnePitchGroup) {
     const struct {
         std::vector<int> codes;
