@@ -27,9 +27,6 @@ inline int templateForLanguage(int sprachIndex) { return kFirstTemplate + sprach
 // other text.
 std::optional<int> SprachDialogWaehlen(std::string_view commandLine);
 
-// What a program does for its command line.
-enum class Mode { Dialog, Silent, Nothing };
-
 // One variable as the read step found it. No index when the form does not hold it: then nothing else is set
 // and nothing is written back.
 struct FormVariable {
