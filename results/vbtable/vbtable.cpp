@@ -27,7 +27,7 @@ public:
         // of "no solution" are written and the form is told why.
         if (!index || *index < 0 || *index >= count) {
             ClearSolutionTexts(run);
-            common::messageSink().ask(invalidZgewText(run.languageCode, index, count), std::nullopt,
+            common::messageSink().ask(invalidZgewText(run.languageCode, index, count), results::kNoSolutionCaption,
                                       common::MessageButtons::Ok, common::MessageIcon::Warning);
             return count;
         }
