@@ -509,8 +509,8 @@ TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
         std::vector<int> numbers; // solution numbers in list order
         std::istringstream lines(listed);
         for (std::string line; std::getline(lines, line);)
-            if (line.size() > 4 && line[3] == ')')
-                numbers.push_back(std::stoi(line.substr(0, 3)));
+            if (line.size() > 3 && line[2] == ')')
+                numbers.push_back(std::stoi(line.substr(0, 2)));
         ASSERT_GE(numbers.size(), 2u) << listed;
         EXPECT_EQ(slot("zgew").Status, 2);
         EXPECT_EQ(slot("zgew").Wert, numbers[1] - 1) << listed;
