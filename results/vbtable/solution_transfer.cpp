@@ -1,12 +1,371 @@
-// The hand-over points of the transfer; they write nothing until the transfer is built.
+// The transfer of the chosen V-belt solution.
 #include "results/vbtable/solution_transfer.h"
 
+#include "common/int_conversion.h"
+#include "common/message_file.h"
+#include "platform/base/encoding.h"
+#include "results/common/advice_file.h"
+#include "results/common/slot_transfer.h"
+#include "results/vbtable/order_designations.h"
+#include "results/vbtable/vbelt_list.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
 namespace vbtable {
+namespace {
 
-void TransferSolution(const results::ResultsRun&, const std::vector<engines::VBeltSolution>&, int) {}
+using results::formatText;
 
-void ClearSolutionTexts(const results::ResultsRun&) {}
+enum class HubType { None, Taper, Qd, Unknown };
 
-std::optional<int> GetZgew(const results::ResultsRun&) { return std::nullopt; }
+HubType hubType(std::optional<int> taper) {
+    switch (taper.value_or(0)) {
+    case 0: return HubType::None;
+    case 1: return HubType::Taper;
+    case 2: return HubType::Qd;
+    default: return HubType::Unknown;
+    }
+}
+
+// The inputs the transfer reads from the form; missing ones count as 0 (c2min: no check).
+struct FormInputs {
+    double c2 = 0;
+    std::optional<double> c2min;
+    int w1tab = 0, w2tab = 0;
+    double w1val = 0, w2val = 0;
+    HubType hub = HubType::None;
+    double rabaR = 0, rabaS = 0, rabaB = 0;
+    double laufz = 25000;
+    int keilf = 0;
+    int preis = 0;
+};
+
+FormInputs readInputs(const results::SlotTransfer& form) {
+    FormInputs in;
+    in.c2 = form.readDouble("c2").value_or(0);
+    in.c2min = form.readDouble("c2min");
+    in.w1tab = form.readInt("w1tab").value_or(0);
+    in.w2tab = form.readInt("w2tab").value_or(0);
+    in.w1val = form.readDouble("w1val").value_or(0);
+    in.w2val = form.readDouble("w2val").value_or(0);
+    in.hub = hubType(form.readInt("taper"));
+    in.rabaR = form.readDouble("rabaR").value_or(0);
+    in.rabaS = form.readDouble("rabaS").value_or(0);
+    in.rabaB = form.readDouble("rabaB").value_or(0);
+    in.laufz = form.readDouble("laufz").value_or(25000);
+    in.keilf = form.readInt("keilf").value_or(0);
+    in.preis = form.readInt("preis").value_or(0);
+    return in;
+}
+
+// Message texts, noting the numbers the message file does not hold.
+class Messages {
+public:
+    Messages(const common::MessageFile& file, TransferReport& report) : file_(file), report_(report) {}
+    const std::string& operator()(int number) const {
+        const std::string& text = file_.text(number);
+        if (text.empty())
+            report_.missingMessages.push_back(number);
+        return text;
+    }
+
+private:
+    const common::MessageFile& file_;
+    TransferReport& report_;
+};
+
+void writeDriveValues(results::SlotTransfer& form, const engines::VBeltSolution& s, int index) {
+    const std::pair<const char*, double> values[] = {
+        {"dw1", s.dw1},   {"dw2", s.dw2}, {"ieff", s.ieff}, {"anom", s.anom},   {"n1a", s.n1a},     {"n2a", s.n2a},
+        {"lwst", s.lwst}, {"nr", s.nr},   {"v", s.v},       {"PN", s.PN},       {"fb", s.fb},       {"c1", s.c1},
+        {"c3", s.c3},     {"sa", s.sa},   {"sadyn", s.sadyn}, {"x", s.x},       {"y", s.y},         {"b2", s.b2},
+        {"c2Res", s.c2Res}, {"ltrum", s.ltrum}, {"beta", s.beta}};
+    for (const auto& [name, value] : values)
+        form.number(name, value);
+    auto above = [&](const char* name, double value, double threshold) {
+        if (value > threshold)
+            form.number(name, value);
+        else
+            form.noValue(name);
+    };
+    for (const auto& [name, value] :
+         {std::pair{"Fp", s.Fp}, {"Ea", s.Ea}, {"EaEin", s.EaEin}, {"R", s.R}, {"REin", s.REin}})
+        above(name, value, 0);
+    above("f", s.f, 10);
+    above("gewic", s.gewic, 0.00001);
+    form.number("zgew", index);
+}
+
+void writeWarnings(results::SlotTransfer& form, const engines::VBeltSolution& s, const FormInputs& in, int group,
+                   const Messages& message) {
+    const int t = s.section;
+    const bool banded = isBandedGroup(group);
+    form.number("arami", group == 4 || group == 5 ? 1 : 0);
+    form.number("RedPo", group == 6 || group == 9 ? 1 : 0);
+    form.text("txtTr", message(banded ? 68 : 67));
+
+    int warnV = 0;
+    std::string warTW;
+    if (s.v > SpeedLimit(t)) {
+        warnV = 2, warTW = message(71);
+    } else if (s.v > 5905.5 || (s.v > 3937 && (s.dw1 < 4 * s.b2 || s.dw2 < 4 * s.b2))) {
+        warnV = 5, warTW = message(70);
+    }
+    form.number("warnV", warnV);
+    form.text("warTW", warTW);
+
+    const double sum = s.dw1 + s.dw2;
+    form.number("warnA", !banded && (s.anom < 0.7 * sum || s.anom > 2 * sum) ? 1 : 0);
+
+    // For type codes 49-52 both texts always hold the diameter note, whether a warning was found or not.
+    const bool diameterNote = t >= 49 && t <= 52;
+    auto diameterWarning = [&](double diameter, double price) -> std::string {
+        if (diameterNote)
+            return message(92);
+        if (diameter < MinDiameter(t))
+            return message(64);
+        if (price < 0.00001)
+            return message(73);
+        return {};
+    };
+    form.text("warnd", diameterWarning(s.dw1, s.pulley1Price));
+    form.text("warnD", diameterWarning(s.dw2, s.pulley2Price));
+
+    const bool otherLife = std::fabs(in.laufz - 25000) >= 0.00001;
+    std::string hinLh;
+    if (in.keilf != 0 && otherLife)
+        hinLh = formatText("%s   %s", message(74).c_str(), message(69).c_str());
+    else if (in.keilf != 0)
+        hinLh = message(74);
+    else if (otherLife)
+        hinLh = message(69);
+    form.text("hinLh", hinLh);
+
+    const int label = std::fabs(s.serviceFactorUsed - in.c2) < 0.00001 ? 93 : 94;
+    form.text("c2Txt", formatText("%s %3.2lf", message(label).c_str(), s.serviceFactorUsed));
+    form.number("warnZ", s.nr < 0.7 * s.z ? 1 : 0);
+    form.text("warnC", in.c2min && s.c2Res < *in.c2min ? message(1) : std::string());
+    form.text("warnB", s.b2 > s.dw1 || s.b2 > s.dw2 ? message(14) : std::string());
+    form.text("warnF", s.fb > 30 ? message(3) : std::string());
+    form.text("SaTxt", message(95));
+    form.text("SaEin", message(96));
+    form.text("SaWrt", formatText("%6.0lf lbf", s.sa * 1.3));
+}
+
+std::string bushText(const std::string& word, std::string& code, HubType hub, int boreMode, double bore,
+                     const Messages& message) {
+    const BoreRange range = hub == HubType::Qd ? QdBushBores(code) : TaperBushBores(code);
+    const char* w = word.c_str();
+    const char* c = code.c_str();
+    const char* label = message(55).c_str();
+    switch (boreMode) {
+    case 3:
+        return formatText("- %s %s (%s %.2lf inch)", w, c, label, bore);
+    case 1:
+        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, std::max(bore, range.minInch),
+                          range.maxInch);
+    case 2:
+        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, range.minInch,
+                          std::min(bore, range.maxInch));
+    default:
+        if (code.find_first_not_of(' ') == std::string::npos)
+            return formatText("- %s", w);
+        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, range.minInch, range.maxInch);
+    }
+}
+
+void writeOrderTexts(results::SlotTransfer& form, engines::VBeltSolution& s, const FormInputs& in, int group,
+                     int languageCode, const common::MessageFile& file, const Messages& message) {
+    const int t = s.section;
+    const bool banded = isBandedGroup(group);
+    const BeltOrder order =
+        BeltOrderText({t, s.z, s.lwst, s.beltText, s.beltPrice > 0, languageCode}, file);
+    form.text("txtSL", s.beltPrice > 0 ? std::string() : message(72));
+    form.text("atext", message(banded ? 80 : 79));
+    form.text("rtext", order.first);
+    form.text("r2txt", order.second);
+
+    // Pulley words by hub type; hub types other than 0, 1 and 2 get no pulley texts.
+    const bool fourGroove = t >= 49 && t <= 52;
+    std::string s1tex, s2tex;
+    if (in.hub != HubType::Unknown) {
+        const int hub = static_cast<int>(in.hub);
+        const int word1 = fourGroove ? std::array{91, 90, 30}[hub] : std::array{31, 99, 30}[hub];
+        s1tex = formatText("- %s %s", message(word1).c_str(), s.pulley1Designation.c_str());
+        const int word2 = in.keilf != 0 ? (in.hub == HubType::None ? 89 : 88) : word1;
+        s2tex = formatText("- %s %s", message(word2).c_str(), s.pulley2Designation.c_str());
+    }
+    form.text("s1tex", s1tex);
+    form.text("s2tex", s2tex);
+
+    std::string t1tex, t2tex;
+    if (in.hub == HubType::Taper || in.hub == HubType::Qd) {
+        const std::string word = message(in.hub == HubType::Qd ? 32 : 100);
+        t1tex = bushText(word, s.bush1Code, in.hub, in.w1tab, in.w1val, message);
+        t2tex = bushText(word, s.bush2Code, in.hub, in.w2tab, in.w2val, message);
+    }
+    form.text("t1tex", t1tex);
+    form.text("t2tex", t2tex);
+
+    form.text("kbMon", banded && order.bandNote.size() > 1
+                           ? formatText("%s: %s", message(41).c_str(), order.bandNote.c_str())
+                           : std::string());
+
+    const std::string tensioner = TensionerType(group, t, s.z, s.T);
+    if (tensioner.empty()) {
+        form.text("typme", "********");
+        form.noValue("T");
+    } else {
+        if (banded)
+            s.T *= s.z;
+        form.text("typme", tensioner);
+        form.number("T", s.T);
+    }
+
+    const DiameterDesignation kind = DiameterKind(group, t);
+    form.text("bezdu", formatText("%s %s", message(56).c_str(), kind.kind));
+    form.text("kbezd", "d");
+    if (in.keilf != 0) {
+        form.text("bezDu", formatText("%s (o.D.)", message(57).c_str()));
+        form.text("kbezD", "da");
+    } else {
+        form.text("bezDu", formatText("%s %s", message(57).c_str(), kind.kind));
+        form.text("kbezD", "d");
+    }
+    form.text("txtL", message(kind.lengthTextMessage));
+    form.text("kbezL", "L");
+}
+
+void writePrices(results::SlotTransfer& form, const engines::VBeltSolution& s, const FormInputs& in,
+                 const Messages& message) {
+    std::map<std::string, std::string> texts;
+    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb", "pgn",
+                             "ptext", "brutt", "netto"})
+        texts[name];
+    if (in.preis == 1) {
+        const bool discount = in.rabaR > 0 || in.rabaS > 0 || in.rabaB > 0;
+        texts["brutt"] = message(39);
+        texts["ptext"] = message(33);
+        if (discount)
+            texts["netto"] = message(40);
+        const bool bushes = in.hub == HubType::Taper || in.hub == HubType::Qd;
+        double grossSum = 0, netSum = 0;
+        bool anyMissing = false;
+        auto amount = [&](const char* gross, const char* net, double value, bool missing, double rebate) {
+            if (missing) {
+                anyMissing = true;
+                texts[gross] = message(38);
+                if (discount)
+                    texts[net] = message(38);
+                return;
+            }
+            const double netValue = (1 - rebate / 100) * value;
+            grossSum += value, netSum += netValue;
+            texts[gross] = formatText("%11.2lf", value);
+            if (discount)
+                texts[net] = formatText("%11.2lf", netValue);
+        };
+        amount("prb", "prn", s.z * s.beltPrice, !(s.beltPrice > 0.1), in.rabaR);
+        amount("ps1b", "ps1n", s.pulley1Price, !(s.pulley1Price > 0), in.rabaS);
+        amount("ps2b", "ps2n", s.pulley2Price, !(s.pulley2Price > 0), in.rabaS);
+        if (bushes) {
+            amount("pt1b", "pt1n", s.bush1Price, !(s.bush1Price > 0), in.rabaB);
+            amount("pt2b", "pt2n", s.bush2Price, !(s.bush2Price > 0), in.rabaB);
+        }
+        texts["pgb"] = anyMissing ? message(38) : formatText("%11.2lf", grossSum);
+        if (discount)
+            texts["pgn"] = anyMissing ? message(38) : formatText("%11.2lf", netSum);
+    }
+    for (const auto& [name, text] : texts)
+        form.text(name, text);
+}
+
+void report(const TransferReport& result) {
+    for (const std::string& name : result.unwritten)
+        std::fprintf(stderr, "vbtable: variable %s not written\n", name.c_str());
+    for (int number : result.missingMessages)
+        std::fprintf(stderr, "vbtable: message %d missing from the message file\n", number);
+}
+
+TransferTarget targetOf(const results::ResultsRun& run, common::VariableWriter& writer) {
+    return {run.exchange.variables(), writer, run.languageCode, run.messages, run.directory};
+}
+
+} // namespace
+
+TransferReport transferSolution(const TransferTarget& target, const std::vector<engines::VBeltSolution>& solutions,
+                                int index) {
+    TransferReport result;
+    if (index < 0 || index >= static_cast<int>(solutions.size()))
+        return result;
+    engines::VBeltSolution s = solutions[static_cast<size_t>(index)];
+    const int tableGroup = sectionGroup(s.section);
+    const int group = tableGroup >= 0 ? tableGroup : s.group;
+
+    results::SlotTransfer form(target.variables, target.writer);
+    const Messages message(target.messages, result);
+    const FormInputs in = readInputs(form);
+    writeDriveValues(form, s, index);
+    writeWarnings(form, s, in, group, message);
+    writeOrderTexts(form, s, in, group, target.languageCode, target.messages, message);
+    writePrices(form, s, in, message);
+    WritePretensionAdvice(target.directory, group, target.languageCode);
+
+    result.unwritten = form.unwritten();
+    return result;
+}
+
+void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions,
+                      int index) {
+    common::ExchangeWriter writer;
+    report(transferSolution(targetOf(run, writer), solutions, index));
+}
+
+void clearSolutionTexts(const TransferTarget& target) {
+    results::SlotTransfer form(target.variables, target.writer);
+    form.text("txtL", target.messages.text(65));
+    form.text("atext", target.messages.text(79));
+    form.text("txtTr", target.messages.text(67));
+}
+
+void ClearSolutionTexts(const results::ResultsRun& run) {
+    common::ExchangeWriter writer;
+    clearSolutionTexts(targetOf(run, writer));
+}
+
+std::optional<int> GetZgew(common::VariableSlots slots) {
+    const auto index = common::findSlot(slots, "zgew", common::SlotChoice::Last);
+    if (!index)
+        return 0;
+    return common::toInt(slots[*index].Wert);
+}
+
+std::optional<int> GetZgew(const results::ResultsRun& run) { return GetZgew(run.exchange.variables()); }
+
+std::string invalidZgewText(int languageCode, std::optional<int> zgew, int solutionCount) {
+    const char* format;
+    switch (languageCode) {
+    case 0:
+    case 40:
+        format = "Die gew\xE4hlte L\xF6sung %s gibt es nicht (%d L\xF6sungen); nichts \xFC" "bernommen.";
+        break;
+    case 36:
+        format = "La solution choisie %s n'existe pas (%d solutions) ; rien n'est repris.";
+        break;
+    case 109:
+        format = "La soluci\xF3n elegida %s no existe (%d soluciones); no se ha transferido nada.";
+        break;
+    case 112:
+        format = "Den valda l\xF6sningen %s finns inte (%d l\xF6sningar); inget \xF6verf\xF6rdes.";
+        break;
+    default:
+        format = "The chosen solution %s does not exist (%d solutions); nothing was transferred.";
+        break;
+    }
+    const std::string number = zgew ? std::to_string(*zgew) : std::string("?");
+    return formatText(format, number.c_str(), solutionCount);
+}
 
 } // namespace vbtable

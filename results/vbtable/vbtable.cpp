@@ -21,9 +21,17 @@ public:
         const auto index = GetZgew(run);
         load();
         const int count = static_cast<int>(list_.solutions.size());
-        // An index the list does not hold (a form value out of range) transfers nothing.
-        if (count > 0 && index && *index >= 0 && *index < count)
-            TransferSolution(run, list_.solutions, *index);
+        if (count == 0)
+            return count;
+        // An index the list does not hold (a form value out of range or no number) transfers nothing: the texts
+        // of "no solution" are written and the form is told why.
+        if (!index || *index < 0 || *index >= count) {
+            ClearSolutionTexts(run);
+            common::messageSink().ask(invalidZgewText(run.languageCode, index, count), results::kNoSolutionCaption,
+                                      common::MessageButtons::Ok, common::MessageIcon::Warning);
+            return count;
+        }
+        TransferSolution(run, list_.solutions, *index);
         return count;
     }
 

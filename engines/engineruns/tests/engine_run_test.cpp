@@ -474,7 +474,8 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
 }
 
 // The V-belt engine on an ordinary drive ends in the real results table, whose dialog lists the engine's
-// solutions in every language, sorts them and releases the exchange.
+// solutions in every language, sorts them and releases the exchange; OK on a line leaves that drive in the form's
+// variables, and update mode transfers the same drive again without a window.
 TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
     fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
     installEngine(kVBelt.program);
@@ -488,10 +489,14 @@ TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         fs::remove(dir / "ui.log");
-        fillTable(ordinaryVBeltDrive(), c.language);
+        std::vector<Var> drive = ordinaryVBeltDrive();
+        for (const char* name : {"zgew", "rtext", "s1tex", "typme", "prb", "pgb", "atext"})
+            drive.push_back({name, 0, 0});
+        drive.push_back({"preis", 1});
+        fillTable(drive, c.language);
 
         const platform::ChainRun result =
-            run(kVBelt.program, std::string("dialog ") + c.dialog + "\nclick 1104\nclick 1\n");
+            run(kVBelt.program, std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 1\nclick 1\n");
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + c.dialog)) << file("ui.log");
@@ -499,6 +504,39 @@ TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
         const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
         EXPECT_NE(listed.find("\r\n 1) "), std::string::npos) << listed;
         EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
+
+        // the second line of the sorted list is in the form: its number, its diameter, its order texts
+        std::vector<int> numbers; // solution numbers in list order
+        std::istringstream lines(listed);
+        for (std::string line; std::getline(lines, line);)
+            if (line.size() > 3 && line[2] == ')')
+                numbers.push_back(std::stoi(line.substr(0, 2)));
+        ASSERT_GE(numbers.size(), 2u) << listed;
+        EXPECT_EQ(slot("zgew").Status, 2);
+        EXPECT_EQ(slot("zgew").Wert, numbers[1] - 1) << listed;
+        EXPECT_EQ(slot("dw1").Status, 2);
+        EXPECT_GT(slot("dw1").Wert, 0);
+        const std::string rtext = slot("rtext").Text;
+        EXPECT_EQ(rtext.rfind("- ", 0), 0u) << rtext;
+        EXPECT_NE(std::string(slot("s1tex").Text), "");
+        EXPECT_NE(std::string(slot("atext").Text), "");
+        EXPECT_NE(std::string(slot("pgb").Text), "");
+        EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind("{-11, 0, 0, 0, 400", 0), 0u);
+
+        // update mode: the same solution again, without a window
+        const double dw1 = slot("dw1").Wert;
+        int count = 0;
+        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
+        for (int i = 0; i < count; ++i)
+            if (std::string(table[i].Kurz) == "dw1" || std::string(table[i].Kurz) == "rtext")
+                KALDOR_DLL6_SetVar(i, 0, 0, "");
+        KALDOR_Set_DLL6_Benutzt(0);
+        fs::remove(dir / "ui.log");
+        ASSERT_EQ(run("vbtable Update").end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log"), "");
+        EXPECT_EQ(slot("dw1").Status, 2);
+        EXPECT_EQ(slot("dw1").Wert, dw1);
+        EXPECT_EQ(std::string(slot("rtext").Text), rtext);
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -1,0 +1,73 @@
+// Writes of the results tables' transfers into the exchange table.
+#include "results/common/slot_transfer.h"
+
+#include "common/int_conversion.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+namespace results {
+
+std::optional<double> SlotTransfer::readDouble(std::string_view name) const {
+    const auto index = common::findSlot(slots_, name);
+    if (!index || !std::isfinite(slots_[*index].Wert))
+        return std::nullopt;
+    return slots_[*index].Wert;
+}
+
+std::optional<int> SlotTransfer::readInt(std::string_view name) const {
+    const auto index = common::findSlot(slots_, name);
+    if (!index)
+        return std::nullopt;
+    return common::toInt(slots_[*index].Wert);
+}
+
+void SlotTransfer::number(std::string_view name, double value) {
+    if (!std::isfinite(value)) {
+        if (has(name))
+            unwritten_.emplace_back(name);
+        return;
+    }
+    write(name, 2, value, nullptr);
+}
+
+void SlotTransfer::text(std::string_view name, std::string_view text) {
+    const std::string copy(text);
+    write(name, 2, 0, copy.c_str());
+}
+
+void SlotTransfer::noValue(std::string_view name) { write(name, 0, 0, nullptr); }
+
+void SlotTransfer::write(std::string_view name, char status, double value, const char* text) {
+    const auto index = common::findSlot(slots_, name);
+    if (!index)
+        return;
+    if (!writer_.setVar(*index, status, value, text))
+        unwritten_.emplace_back(name);
+}
+
+std::string formatText(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    va_list copy;
+    va_copy(copy, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, arguments);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(arguments);
+    return text;
+}
+
+std::string cutText(std::string text, size_t maxBytes) {
+    if (text.size() > maxBytes)
+        text.resize(maxBytes);
+    return text;
+}
+
+} // namespace results

@@ -1,0 +1,49 @@
+// Reading inputs from and writing results into the exchange table by short name, for the results tables'
+// transfers: a variable the form does not have is neither read nor written, and what could not be written is
+// kept by name.
+#pragma once
+
+#include "common/exchange_access.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace results {
+
+class SlotTransfer {
+public:
+    SlotTransfer(common::VariableSlots variables, common::VariableWriter& writer) : slots_(variables), writer_(writer) {}
+
+    bool has(std::string_view name) const { return common::findSlot(slots_, name).has_value(); }
+    // The slot's value; nothing when the form has no such variable or the value is not finite.
+    std::optional<double> readDouble(std::string_view name) const;
+    // The slot's value truncated toward zero; nothing when missing, not finite or beyond the range of int.
+    std::optional<int> readInt(std::string_view name) const;
+
+    // A number with status 2 (a value that is not finite is not written and is noted).
+    void number(std::string_view name, double value);
+    // A text with status 2 and value 0.
+    void text(std::string_view name, std::string_view text);
+    // Status 0 and value 0: the variable holds no result.
+    void noValue(std::string_view name);
+
+    // Variables that exist in the form but could not be written, in the order met.
+    const std::vector<std::string>& unwritten() const { return unwritten_; }
+
+private:
+    void write(std::string_view name, char status, double value, const char* text);
+
+    common::VariableSlots slots_;
+    common::VariableWriter& writer_;
+    std::vector<std::string> unwritten_;
+};
+
+// printf into a growable text (C locale formats only: the programs set LC_NUMERIC to "C").
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text cut after `maxBytes` bytes.
+std::string cutText(std::string text, size_t maxBytes);
+
+} // namespace results
