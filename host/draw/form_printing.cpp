@@ -4,6 +4,7 @@
 #include "host/draw/form_pages.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/page_painter.h"
+#include "host/draw/print_listings.h"
 #include "host/model/user_messages.h"
 
 #include <algorithm>
@@ -135,6 +136,31 @@ Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const
 
 namespace {
 
+bool jobRunning = false;
+
+class JobScope {
+public:
+    JobScope() { jobRunning = true; }
+    ~JobScope() { jobRunning = false; }
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+};
+
+Result<std::vector<PrintedPage>> printKind(PrintSheets& sheets, const DruckEinstellungen& settings, DruckArt art,
+                                           ObjNr formular) {
+    Status status;
+    ListingPosition position;
+    switch (art) {
+    case DruckArt::Seiten: return FormularSeiteDrucken(sheets, settings);
+    case DruckArt::Variablen: status = VariablenListeDrucken(sheets, formular); break;
+    case DruckArt::Bedingungen: status = BedingungenDrucken(sheets, position, ListingHeader::Write); break;
+    case DruckArt::Verzweigungen: status = VerzweigungenDrucken(sheets, position, ListingHeader::Write); break;
+    }
+    if (!status)
+        return Error{status.error()};
+    return std::vector<PrintedPage>{};
+}
+
 class PrinterSheets final : public PrintSheets {
 public:
     explicit PrinterSheets(platform::canvas::PrinterCanvas& printer) : printer_(printer) {}
@@ -151,15 +177,23 @@ private:
 
 } // namespace
 
+bool druckAuftragLaeuft() {
+    return jobRunning;
+}
+
 Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
-                                                      const DruckEinstellungen& settings) {
+                                                      const DruckEinstellungen& settings, DruckArt art,
+                                                      ObjNr formular) {
+    if (jobRunning)
+        return Error{"a print job is already running"};
+    JobScope job;
     if (Status started = printer.startDoc(std::string(kModelCaption)); !started) {
         ShowError(programText(244, "No printer has been installed.\n\nPlease apply the Control Panel for the "
                                    "installation"));
         return Error{started.error()};
     }
     PrinterSheets sheets(printer);
-    auto printed = FormularSeiteDrucken(sheets, settings);
+    auto printed = printKind(sheets, settings, art, formular);
     if (!printed.ok()) {
         printer.abort();
         (void)printer.endDoc();
@@ -176,7 +210,8 @@ Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterC
 }
 
 Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path,
-                                                       const DruckEinstellungen& settings) {
+                                                       const DruckEinstellungen& settings, DruckArt art,
+                                                       ObjNr formular) {
     std::filesystem::path partial = path;
     partial += ".part";
     std::error_code ignored;
@@ -185,7 +220,7 @@ Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::pa
         auto qprinter = platform::canvas::makePdfPrinter(
             partial, settings.ZweiSeitenProBlatt ? QPageLayout::Landscape : QPageLayout::Portrait);
         platform::canvas::PrinterCanvas printer(*qprinter);
-        printed = formularDruckauftrag(printer, settings);
+        printed = formularDruckauftrag(printer, settings, art, formular);
     }
     if (!printed.ok()) {
         std::filesystem::remove(partial, ignored);

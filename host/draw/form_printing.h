@@ -2,6 +2,7 @@
 // (page range and choice, copies, two pages to a landscape sheet, margin, frames and page numbers).
 #pragma once
 
+#include "host/model/record_store.h"
 #include "platform/base/result.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/printer_canvas.h"
@@ -63,15 +64,26 @@ Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const
 // colour too.
 bool FarbDruck(const platform::canvas::DeviceCaps& caps);
 
-// A print job of the form's pages on a printer canvas: document, sheets, end. Fails with the printer's reason
-// (after message 244 when the job cannot start, 245 when a sheet fails); a failed job is aborted.
+// `DruckArt`: what a print job prints.
+enum class DruckArt { Seiten = 1, Variablen = 2, Bedingungen = 3, Verzweigungen = 4 };
+
+// True while a print job runs. The job does not run an event loop, so nothing can change the form meanwhile;
+// the program's commands that change the form check this as well.
+bool druckAuftragLaeuft();
+
+// `FormularDrucken` on a printer canvas the caller set up (the print set-up dialog or a PDF file): document,
+// sheets, end. Kind Seiten prints the pages of `settings`; the listings print the `Formular` record
+// `formular`. Fails with the printer's reason (after message 244 when the job cannot start, 245 when a sheet
+// fails); a failed job is aborted.
 Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
-                                                      const DruckEinstellungen& settings);
+                                                      const DruckEinstellungen& settings,
+                                                      DruckArt art = DruckArt::Seiten, ObjNr formular = 0);
 
 // Prints the form's pages into the PDF file `path` (A4, portrait or, for two pages to a sheet, landscape). The
 // file is written under a temporary name beside it and takes its name only when complete: a failure (message
 // shown) leaves no file and an old file of that name as it was.
 Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path,
-                                                       const DruckEinstellungen& settings);
+                                                       const DruckEinstellungen& settings,
+                                                       DruckArt art = DruckArt::Seiten, ObjNr formular = 0);
 
 } // namespace host

@@ -200,6 +200,18 @@ TEST_F(PrintTest, PagesPrintedIntoAPdfFile) {
     EXPECT_NE(twoUp->find("/MediaBox [0 0 842"), std::string::npos) << "A4 landscape";
 }
 
+TEST_F(PrintTest, AListingPrintedIntoAPdfFile) {
+    recordStore().InsertObjekt(formTables().Bedingung, {std::string("A"), 0, std::string("1"), 0, 0, std::string(),
+                                                        std::string("B"), std::string("2"), std::string()});
+    platform::testing::TempDir dir;
+    EXPECT_FALSE(druckAuftragLaeuft());
+    ASSERT_TRUE(formularAlsPdfDrucken(dir / "list.pdf", range(1, 1), DruckArt::Bedingungen).ok());
+    auto pdf = platform::readFileBytes(dir / "list.pdf");
+    ASSERT_TRUE(pdf.ok());
+    EXPECT_EQ(pdfPageCount(*pdf), 1);
+    EXPECT_FALSE(druckAuftragLaeuft());
+}
+
 TEST_F(PrintTest, AnUnwritablePdfPathLeavesNoFile) {
     makeForm(1);
     platform::testing::TempDir dir;
