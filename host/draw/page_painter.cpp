@@ -92,6 +92,11 @@ void setPageMapping(Canvas& canvas, const PaintRequest& request, int pageHeight)
         canvas.setViewportExt(request.client.cy * 5 / 7, request.client.cy);
         return;
     }
+    if (request.target == PaintRequest::PageTarget::Area) {
+        canvas.setViewportOrg(request.area.left, request.area.top);
+        canvas.setViewportExt(request.area.width(), request.area.height());
+        return;
+    }
     const DeviceCaps& caps = canvas.deviceCaps();
     const double h = double(pageHeight) * caps.horzRes * caps.logPixelsY / (double(pages.SeitenBreite) * caps.logPixelsX);
     canvas.setViewportExt(caps.horzRes, deviceUnits(h));

@@ -13,13 +13,15 @@ namespace host {
 struct PaintRequest {
     enum class Mode { Window, Page };
     // Page mode: the page fills a device's width (preview, images), or the whole-page view of the form
-    // window shows it at the client height with the width 5/7 of it.
-    enum class PageTarget { Device, WholePageView };
+    // window shows it at the client height with the width 5/7 of it, or it fills `area` (print sheets and
+    // page metafiles).
+    enum class PageTarget { Device, WholePageView, Area };
 
     Mode mode = Mode::Window;
     PageTarget target = PageTarget::Device;
     int seite = 1;                  // page mode: the 1-based page (`DruckSeite`)
     platform::canvas::Size client;  // the form window's client size (window mode and the whole-page view)
+    platform::canvas::Rect area;    // PageTarget::Area: where the page goes, in device units
     std::vector<int> markierteRegionen;
     bool markierungenZeigen = false;
 };

@@ -177,7 +177,10 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     }
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(known ? textColour(variable, label) : Rgb{0, 0, 0});
-    canvas.tabbedTextOut(x, y, placement.Inhalt, rule.stops, rule.origin);
+    if (pages.TextOhneTabs)
+        canvas.textOut(x, y, placement.Inhalt);
+    else
+        canvas.tabbedTextOut(x, y, placement.Inhalt, rule.stops, rule.origin);
 }
 
 void PlazierObjAktuell(ObjNr nr, bool frame) {

@@ -90,7 +90,10 @@ void TextWrite(Canvas& canvas, int x, int y, int n) {
     canvas.selectFont(korrigierteSchrift(text.font));
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
-    canvas.tabbedTextOut(x, y, text.Inhalt, tabStops(8), x);
+    if (formPages().TextOhneTabs)
+        canvas.textOut(x, y, text.Inhalt);
+    else
+        canvas.tabbedTextOut(x, y, text.Inhalt, tabStops(8), x);
 }
 
 FontLine parseFontLine(std::string_view line, int previousColour) {

@@ -1,0 +1,239 @@
+// Printing the pages of the open form.
+#include "host/draw/form_printing.h"
+
+#include "host/draw/form_pages.h"
+#include "host/draw/page_geometry.h"
+#include "host/draw/page_painter.h"
+#include "host/draw/print_listings.h"
+#include "host/model/user_messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace host {
+
+using platform::canvas::Brush;
+using platform::canvas::Canvas;
+using platform::canvas::LogFont;
+using platform::canvas::Pen;
+using platform::canvas::PenStyle;
+using platform::canvas::Rect;
+
+namespace {
+
+// A page of portrait proportions on a landscape sheet: its width is the sheet height / 1.4157.
+constexpr double kPortraitOnLandscape = 0.7063643427279791;
+
+struct SheetLayout {
+    int pageWidth = 0;  // device units
+    int pageHeight = 0;
+    double margin = 0;  // device units
+    int numberX = 0, numberY = 0;
+    double unitsPerMmY = 0;
+};
+
+SheetLayout layoutOf(const platform::canvas::DeviceCaps& caps, const DruckEinstellungen& settings) {
+    SheetLayout layout;
+    layout.pageWidth = caps.horzRes;
+    layout.pageHeight = caps.vertRes;
+    if (layout.pageHeight < layout.pageWidth)
+        layout.pageWidth = int(layout.pageHeight * kPortraitOnLandscape);
+    const int breite = formPages().SeitenBreite > 0 ? formPages().SeitenBreite : 660;
+    // Device units per millimetre as the form scales them: a centimetre is 30 form units.
+    const double perMmX = layout.pageWidth * 30.0 / breite * 0.1;
+    const double perMmY = layout.pageHeight * 30.0 / SeitenHoehe(breite) * 0.1;
+    layout.margin = settings.DruckRand * perMmX;
+    layout.numberX = int(settings.SeitenNrX * perMmX);
+    layout.numberY = int(settings.SeitenNrY * perMmY);
+    layout.unitsPerMmY = perMmY;
+    return layout;
+}
+
+// Frame and page number of one printed page; `offset` is 0 on the left half, the page width on the right.
+void drawPageHeader(Canvas& canvas, const SheetLayout& layout, const DruckEinstellungen& settings, int seite,
+                    int offset) {
+    canvas.selectBrush(Brush::null());
+    if (settings.SeitenNumerieren) {
+        const double fy = double(layout.pageHeight) / SeitenHoehe(formPages().SeitenBreite);
+        canvas.selectFont(LogFont{.height = int(std::lround(-15 * fy)), .weight = 400, .faceName = "Arial"});
+        canvas.setTextColor({0, 0, 0});
+        char text[32];
+        std::snprintf(text, sizeof text, "%d/%d", seite, settings.DruckBis);
+        canvas.textOut(layout.numberX + offset, layout.numberY, text);
+    }
+    if (settings.DruckRahmen) {
+        canvas.selectPen(Pen{PenStyle::Solid, 1, {0, 0, 0}});
+        canvas.rectangle({int(layout.margin) + offset, 0, offset + layout.pageWidth, layout.pageHeight});
+    }
+}
+
+void drawPage(Canvas& canvas, const SheetLayout& layout, int seite, int offset) {
+    PaintRequest request;
+    request.mode = PaintRequest::Mode::Page;
+    request.target = PaintRequest::PageTarget::Area;
+    request.seite = seite;
+    const int left = offset + int(layout.margin);
+    request.area = Rect{left, 0, left + layout.pageWidth, layout.pageHeight};
+    FormularAnsichtZeichnen(canvas, request);
+}
+
+} // namespace
+
+DruckEinstellungen& druckEinstellungen() {
+    static DruckEinstellungen settings;
+    return settings;
+}
+
+bool FarbDruck(const platform::canvas::DeviceCaps& caps) {
+    return caps.numColors < 0 || caps.numColors > 2;
+}
+
+std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl) {
+    std::vector<int> pages;
+    const int last = std::min({settings.DruckBis, seitenZahl, DruckEinstellungen::kMaxSeiten});
+    for (int copy = 0; copy < std::max(settings.DruckKopien, 1); ++copy) {
+        for (int p = std::max(settings.DruckVon, 1); p <= last; ++p) {
+            if (settings.SeitenAuswahl[std::size_t(p - 1)])
+                pages.push_back(p);
+        }
+    }
+    return pages;
+}
+
+Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const DruckEinstellungen& settings) {
+    std::vector<PrintedPage> printed;
+    const std::vector<int> pages = pagesToPrint(settings, SeitenAnzahlBerechnen());
+    const int perSheet = settings.ZweiSeitenProBlatt ? 2 : 1;
+    const int perCopy = static_cast<int>(pagesToPrint({.SeitenAuswahl = settings.SeitenAuswahl,
+                                                        .DruckVon = settings.DruckVon,
+                                                        .DruckBis = settings.DruckBis},
+                                                       SeitenAnzahlBerechnen())
+                                             .size());
+    int sheet = 0;
+    int slot = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        // Each copy starts on a sheet of its own.
+        const bool copyStart = perCopy > 0 && i > 0 && int(i) % perCopy == 0;
+        if (i > 0 && (slot == perSheet || copyStart)) {
+            if (Status status = sheets.newSheet(); !status) {
+                ShowError(programText(245, "Error Page-New"), "");
+                return Error{status.error()};
+            }
+            ++sheet;
+            slot = 0;
+        }
+        Canvas& canvas = sheets.canvas();
+        const SheetLayout layout = layoutOf(canvas.deviceCaps(), settings);
+        const int offset = slot * layout.pageWidth;
+        drawPageHeader(canvas, layout, settings, pages[i], offset);
+        drawPage(canvas, layout, pages[i], offset);
+        printed.push_back({pages[i], sheet, slot == 1});
+        ++slot;
+    }
+    return printed;
+}
+
+namespace {
+
+bool jobRunning = false;
+
+class JobScope {
+public:
+    JobScope() { jobRunning = true; }
+    ~JobScope() { jobRunning = false; }
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+};
+
+Result<std::vector<PrintedPage>> printKind(PrintSheets& sheets, const DruckEinstellungen& settings, DruckArt art,
+                                           ObjNr formular) {
+    Status status;
+    ListingPosition position;
+    switch (art) {
+    case DruckArt::Seiten: return FormularSeiteDrucken(sheets, settings);
+    case DruckArt::Variablen: status = VariablenListeDrucken(sheets, formular); break;
+    case DruckArt::Bedingungen: status = BedingungenDrucken(sheets, position, ListingHeader::Write); break;
+    case DruckArt::Verzweigungen: status = VerzweigungenDrucken(sheets, position, ListingHeader::Write); break;
+    }
+    if (!status)
+        return Error{status.error()};
+    return std::vector<PrintedPage>{};
+}
+
+class PrinterSheets final : public PrintSheets {
+public:
+    explicit PrinterSheets(platform::canvas::PrinterCanvas& printer) : printer_(printer) {}
+    Canvas& canvas() override { return printer_; }
+    Status newSheet() override {
+        if (Status ended = printer_.endPage(); !ended)
+            return ended;
+        return printer_.startPage();
+    }
+
+private:
+    platform::canvas::PrinterCanvas& printer_;
+};
+
+} // namespace
+
+bool druckAuftragLaeuft() {
+    return jobRunning;
+}
+
+Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
+                                                      const DruckEinstellungen& settings, DruckArt art,
+                                                      ObjNr formular) {
+    if (jobRunning)
+        return Error{"a print job is already running"};
+    JobScope job;
+    if (Status started = printer.startDoc(std::string(kModelCaption)); !started) {
+        ShowError(programText(244, "No printer has been installed.\n\nPlease apply the Control Panel for the "
+                                   "installation"));
+        return Error{started.error()};
+    }
+    PrinterSheets sheets(printer);
+    auto printed = printKind(sheets, settings, art, formular);
+    if (!printed.ok()) {
+        printer.abort();
+        (void)printer.endDoc();
+        return printed;
+    }
+    if (Status ended = printer.endPage(); !ended) {
+        printer.abort();
+        (void)printer.endDoc();
+        return Error{ended.error()};
+    }
+    if (Status done = printer.endDoc(); !done)
+        return Error{done.error()};
+    return printed;
+}
+
+Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path,
+                                                       const DruckEinstellungen& settings, DruckArt art,
+                                                       ObjNr formular) {
+    std::filesystem::path partial = path;
+    partial += ".part";
+    std::error_code ignored;
+    Result<std::vector<PrintedPage>> printed = Error{""};
+    {
+        auto qprinter = platform::canvas::makePdfPrinter(
+            partial, settings.ZweiSeitenProBlatt ? QPageLayout::Landscape : QPageLayout::Portrait);
+        platform::canvas::PrinterCanvas printer(*qprinter);
+        printed = formularDruckauftrag(printer, settings, art, formular);
+    }
+    if (!printed.ok()) {
+        std::filesystem::remove(partial, ignored);
+        return printed;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(partial, path, renamed);
+    if (renamed) {
+        std::filesystem::remove(partial, ignored);
+        ShowError(programText(197, "File cannot be loaded!"));
+        return Error{"cannot write " + path.string() + ": " + renamed.message()};
+    }
+    return printed;
+}
+
+} // namespace host

@@ -1,0 +1,89 @@
+// Printing the pages of the open form: the print settings, the sheets of a job, and the page layout on them
+// (page range and choice, copies, two pages to a landscape sheet, margin, frames and page numbers).
+#pragma once
+
+#include "host/model/record_store.h"
+#include "platform/base/result.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/printer_canvas.h"
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+namespace host {
+
+using platform::Error;
+using platform::Result;
+using platform::Status;
+
+// The print settings that last from one print to the next (not saved).
+struct DruckEinstellungen {
+    static constexpr int kMaxSeiten = 10;
+    std::array<bool, kMaxSeiten> SeitenAuswahl{true}; // page 1..10 chosen
+    int DruckVon = 1;
+    int DruckBis = 1;
+    int DruckKopien = 1;
+    int DruckRand = 10;               // left margin, millimetres
+    int SeitenNrX = 1, SeitenNrY = 1; // page number position, millimetres
+    bool AlleSeiten = true;
+    bool ZweiSeitenProBlatt = false;
+    bool DruckRahmen = false;
+    bool SeitenNumerieren = false;
+};
+
+// The program's print settings.
+DruckEinstellungen& druckEinstellungen();
+
+// The sheets of a print job: the canvas of the current sheet (started by the job) and the change to the next.
+class PrintSheets {
+public:
+    virtual ~PrintSheets() = default;
+    virtual platform::canvas::Canvas& canvas() = 0;
+    virtual Status newSheet() = 0;
+};
+
+// One printed page and where it went (for tests and the job's summary).
+struct PrintedPage {
+    int seite = 0;  // 1-based form page
+    int sheet = 0;  // 0-based sheet of the job
+    bool right = false;
+};
+
+// The pages a print of the settings prints, in order, for a form of `seitenZahl` pages: the range (clamped to
+// the form) filtered by the choice, repeated for every copy.
+std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl);
+
+// `FormularSeiteDrucken`: prints the pages of the open form on `sheets` (its first sheet started; the caller
+// ends the last). A landscape sheet takes a page of portrait proportions on its left part, or two side by side.
+// Colours are as drawn: a black and white printer renders them in grey. Fails when a new sheet fails (message
+// 245 shown); what was printed stays.
+Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const DruckEinstellungen& settings);
+
+// `FarbDruck`: the printer prints colour. Devices that report -1 colours (more than a palette holds) print
+// colour too.
+bool FarbDruck(const platform::canvas::DeviceCaps& caps);
+
+// `DruckArt`: what a print job prints.
+enum class DruckArt { Seiten = 1, Variablen = 2, Bedingungen = 3, Verzweigungen = 4 };
+
+// True while a print job runs. The job does not run an event loop, so nothing can change the form meanwhile;
+// the program's commands that change the form check this as well.
+bool druckAuftragLaeuft();
+
+// `FormularDrucken` on a printer canvas the caller set up (the print set-up dialog or a PDF file): document,
+// sheets, end. Kind Seiten prints the pages of `settings`; the listings print the `Formular` record
+// `formular`. Fails with the printer's reason (after message 244 when the job cannot start, 245 when a sheet
+// fails); a failed job is aborted.
+Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
+                                                      const DruckEinstellungen& settings,
+                                                      DruckArt art = DruckArt::Seiten, ObjNr formular = 0);
+
+// Prints the form's pages into the PDF file `path` (A4, portrait or, for two pages to a sheet, landscape). The
+// file is written under a temporary name beside it and takes its name only when complete: a failure (message
+// shown) leaves no file and an old file of that name as it was.
+Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path,
+                                                       const DruckEinstellungen& settings,
+                                                       DruckArt art = DruckArt::Seiten, ObjNr formular = 0);
+
+} // namespace host

@@ -1,0 +1,169 @@
+// Pages of the open form as enhanced metafiles and the page-image file.
+#include "host/draw/page_metafiles.h"
+
+#include "host/draw/form_pages.h"
+#include "host/draw/page_geometry.h"
+#include "host/draw/page_painter.h"
+#include "host/model/user_messages.h"
+#include "platform/canvas/emf_canvas.h"
+
+#include <fstream>
+
+namespace host {
+
+namespace {
+
+// Metafile output: stored colours and plain texts while it runs; the values are put back on every way out.
+class MetafileScope {
+public:
+    MetafileScope() : pages_(formPages()), modus_(pages_.MetafileModus), tabs_(pages_.TextOhneTabs) {
+        pages_.MetafileModus = true;
+        pages_.TextOhneTabs = kTextOhneTabsMetafile;
+    }
+    ~MetafileScope() {
+        pages_.MetafileModus = modus_;
+        pages_.TextOhneTabs = tabs_;
+    }
+    MetafileScope(const MetafileScope&) = delete;
+    MetafileScope& operator=(const MetafileScope&) = delete;
+
+private:
+    FormPages& pages_;
+    bool modus_;
+    int tabs_;
+};
+
+void appendInt(std::string& out, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((u >> shift) & 0xFF));
+}
+
+bool readInt(std::string_view bytes, std::size_t at, std::int32_t& value) {
+    if (at + 4 > bytes.size())
+        return false;
+    std::uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
+    value = static_cast<std::int32_t>(u);
+    return true;
+}
+
+// Writes `bytes` beside `path` and renames the file into place.
+Status writeWhole(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::path partial = path;
+    partial += ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return Error{"cannot create " + partial.string()};
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            return Error{"cannot write " + partial.string()};
+        }
+    }
+    std::error_code renamed;
+    std::filesystem::rename(partial, path, renamed);
+    if (renamed) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return Error{"cannot write " + path.string() + ": " + renamed.message()};
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Result<std::string> seitenMetafile(int seite, int shiftX) {
+    MetafileScope scope;
+    const int breite = formPages().SeitenBreite;
+    const int hoehe = SeitenHoehe(breite);
+    platform::canvas::EmfOptions options;
+    options.frame = platform::canvas::Rect{0, 0, breite, hoehe};
+    options.description = "KALDOR";
+    platform::canvas::EmfCanvas emf(options);
+    PaintRequest request;
+    request.mode = PaintRequest::Mode::Page;
+    request.target = PaintRequest::PageTarget::Area;
+    request.seite = seite;
+    request.area = {shiftX, 0, shiftX + breite, hoehe};
+    FormularAnsichtZeichnen(emf, request);
+    return emf.finish();
+}
+
+std::string seitenBildBytes(const SeitenBildDatei& datei) {
+    std::string out;
+    appendInt(out, kSeitenBildKennung);
+    appendInt(out, datei.breite);
+    appendInt(out, datei.hoehe);
+    appendInt(out, static_cast<std::int32_t>(datei.seiten.size()));
+    for (const std::string& seite : datei.seiten) {
+        appendInt(out, static_cast<std::int32_t>(seite.size()));
+        out += seite;
+    }
+    return out;
+}
+
+Result<SeitenBildDatei> seitenBildLesen(std::string_view bytes) {
+    std::int32_t mark = 0, breite = 0, hoehe = 0, count = 0;
+    if (!readInt(bytes, 0, mark) || !readInt(bytes, 4, breite) || !readInt(bytes, 8, hoehe) ||
+        !readInt(bytes, 12, count))
+        return Error{"page-image file too short"};
+    if (mark != kSeitenBildKennung)
+        return Error{"not a page-image file"};
+    if (breite != 890 && breite != 660 && breite != 445)
+        return Error{"page-image file with an unknown page width"};
+    if (hoehe != SeitenHoehe(breite))
+        return Error{"page-image file with a wrong page height"};
+    if (count < 1 || count > 10)
+        return Error{"page-image file with a page count outside 1..10"};
+    SeitenBildDatei datei{breite, hoehe, {}};
+    std::size_t at = 16;
+    for (int i = 0; i < count; ++i) {
+        std::int32_t length = 0;
+        if (!readInt(bytes, at, length) || length < 0 || std::size_t(length) > bytes.size() - at - 4)
+            return Error{"page-image file with a damaged page record"};
+        datei.seiten.emplace_back(bytes.substr(at + 4, std::size_t(length)));
+        at += 4 + std::size_t(length);
+    }
+    return datei;
+}
+
+int SeitenMetafileExportieren(const std::filesystem::path& path) {
+    SeitenBildDatei datei;
+    datei.breite = formPages().SeitenBreite;
+    datei.hoehe = SeitenHoehe(datei.breite);
+    const int count = SeitenAnzahlBerechnen();
+    for (int seite = 1; seite <= count; ++seite) {
+        // The archived pages keep the printed margin of one unit.
+        auto emf = seitenMetafile(seite, 1);
+        if (!emf.ok()) {
+            ShowError(programText(161, "Insufficient memory available!"));
+            return 0;
+        }
+        datei.seiten.push_back(std::move(emf).value());
+    }
+    if (!writeWhole(path, seitenBildBytes(datei))) {
+        ShowError(programText(197, "File cannot be loaded!"));
+        return 0;
+    }
+    return 1;
+}
+
+int SeiteAlsEmfSchreiben(const std::filesystem::path& path, int index) {
+    auto emf = seitenMetafile(index + 1, 0);
+    if (!emf.ok()) {
+        ShowError(programText(161, "Insufficient memory available!"));
+        return 0;
+    }
+    if (!writeWhole(path, *emf)) {
+        ShowError(programText(197, "File cannot be loaded!"));
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace host

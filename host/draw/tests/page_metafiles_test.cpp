@@ -1,0 +1,155 @@
+// Page metafiles and the page-image file: written, read back and played onto a recording canvas.
+#include "host/draw/page_metafiles.h"
+
+#include "host/draw/page_painter.h"
+#include "platform/base/text_file.h"
+#include "platform/canvas/emf_player.h"
+#include "platform/testing/temp_dir.h"
+
+#include "draw_fixture.h"
+
+#include <algorithm>
+
+namespace host::testing {
+namespace {
+
+using platform::canvas::RecordingCanvas;
+
+class MetafileTest : public DrawTest {
+protected:
+    void makeForm(int pageCount) {
+        for (int p = 0; p < 10; ++p) {
+            Element end;
+            end.Typ = 'P';
+            end.x1 = 0, end.x2 = 660, end.y1 = end.y2 = 880 + p * 890;
+            end.Pen = p;
+            end.RgnNr = static_cast<int>(recordStore().objectCount(formTables().FonElement));
+            appendElement(end);
+            pages.regionen.append(end.rect());
+        }
+        for (int p = 1; p <= pageCount; ++p) {
+            const int top = (p - 1) * 890;
+            element('L', 20, top + 50, 300, top + 50);
+            pages.regionen.append({20, top + 50, 300, top + 50});
+            element('R', 30, top + 200, 90, top + 260);
+            pages.regionen.append({30, top + 200, 90, top + 260});
+            element('T', 40, top + 100, 200, top + 120);
+            pages.regionen.append({40, top + 100, 200, top + 120});
+            appendText({0, "Seite " + std::to_string(p), pages.regionen.anzahl() - 1,
+                        {.height = -13, .faceName = "Arial"}, 0});
+        }
+    }
+
+    // The shapes and texts among the lines, in order.
+    static std::vector<std::string> drawing(const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) {
+            if (l.rfind("LineTo", 0) == 0 || l.rfind("MoveTo", 0) == 0 || l.rfind("Rectangle", 0) == 0 ||
+                l.find("Text") != std::string::npos)
+                out.push_back(l);
+        }
+        return out;
+    }
+};
+
+TEST_F(MetafileTest, APageMetafilePlaysBackAsTheDirectDrawing) {
+    makeForm(2);
+    auto emf = seitenMetafile(2, 0);
+    ASSERT_TRUE(emf.ok()) << emf.error();
+    EXPECT_FALSE(pages.MetafileModus) << "the metafile mode ends with the writer";
+    auto header = platform::canvas::readEmfHeader(*emf);
+    ASSERT_TRUE(header.ok());
+    EXPECT_EQ(header->description.substr(0, 6), "KALDOR");
+    EXPECT_EQ(header->frame, (platform::canvas::Rect{0, 0, 660, 890}));
+
+    RecordingCanvas played(platform::canvas::DeviceCaps::forSize(1280, 1024));
+    ASSERT_TRUE(platform::canvas::playEmf(*emf, played).ok());
+
+    RecordingCanvas direct(platform::canvas::DeviceCaps::forSize(1280, 1024));
+    PaintRequest request;
+    request.mode = PaintRequest::Mode::Page;
+    request.target = PaintRequest::PageTarget::Area;
+    request.seite = 2;
+    request.area = {0, 0, 660, 890};
+    pages.MetafileModus = true;
+    pages.TextOhneTabs = kTextOhneTabsMetafile;
+    FormularAnsichtZeichnen(direct, request);
+    pages.MetafileModus = false;
+
+    const auto expected = drawing(direct.lines());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(drawing(played.lines()), expected);
+}
+
+TEST_F(MetafileTest, ThePageImageFileRoundTrip) {
+    makeForm(3);
+    platform::testing::TempDir dir;
+    const auto path = dir / "00000042.DMF";
+    ASSERT_EQ(SeitenMetafileExportieren(path), 1);
+    auto bytes = platform::readFileBytes(path);
+    ASSERT_TRUE(bytes.ok());
+    auto datei = seitenBildLesen(*bytes);
+    ASSERT_TRUE(datei.ok()) << datei.error();
+    EXPECT_EQ(datei->breite, 660);
+    EXPECT_EQ(datei->hoehe, 890);
+    ASSERT_EQ(datei->seiten.size(), 3u);
+    std::size_t expectedSize = 16;
+    for (std::size_t i = 0; i < 3; ++i) {
+        expectedSize += 4 + datei->seiten[i].size();
+        RecordingCanvas played;
+        ASSERT_TRUE(platform::canvas::playEmf(datei->seiten[i], played).ok());
+        const auto lines = played.lines();
+        const auto has = [&](const std::string& text) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(has("Seite " + std::to_string(i + 1)));
+        EXPECT_FALSE(has("Seite " + std::to_string((i + 1) % 3 + 1)));
+    }
+    EXPECT_EQ(bytes->size(), expectedSize);
+    EXPECT_EQ(seitenBildBytes(*datei), *bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1)
+        << "no temporary file remains";
+}
+
+TEST_F(MetafileTest, DamagedPageImageFilesAreRefused) {
+    const std::string good = seitenBildBytes({660, 890, {"abcd", "ef"}});
+    ASSERT_TRUE(seitenBildLesen(good).ok());
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string wrongMark = good;
+    wrongMark[0] = 1;
+    std::string wrongHeight = seitenBildBytes({660, 1260, {"x"}});
+    std::string noPages = seitenBildBytes({660, 890, {}});
+    std::string longRecord = good;
+    longRecord[16] = 100;
+    const std::vector<Case> cases = {
+        {"too short", good.substr(0, 10)},
+        {"wrong mark", wrongMark},
+        {"height not of the width", wrongHeight},
+        {"no pages", noPages},
+        {"a record past the end", longRecord},
+        {"a truncated last record", good.substr(0, good.size() - 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(seitenBildLesen(c.bytes).ok()) << c.name;
+}
+
+TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
+    makeForm(1);
+    platform::testing::TempDir dir;
+    EXPECT_EQ(SeitenMetafileExportieren(dir / "missing" / "00000001.DMF"), 0);
+    EXPECT_EQ(SeiteAlsEmfSchreiben(dir / "missing" / "E1.EMF", 0), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_EQ(messages.texts().size(), 2u);
+
+    ASSERT_EQ(SeiteAlsEmfSchreiben(dir / "E1.EMF", 0), 1);
+    auto bytes = platform::readFileBytes(dir / "E1.EMF");
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_TRUE(platform::canvas::readEmfHeader(*bytes).ok());
+}
+
+} // namespace
+} // namespace host::testing
