@@ -15,6 +15,8 @@
 #include "host/model/input_checks.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
 
 #include <algorithm>
 #include <cctype>
@@ -161,6 +163,11 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     splitPath(path, FormularVerzeichnis, FormularDateiName);
     geladenerDateiName = FormularDateiName;
     AktuellesFormular = formular;
+    step("languages");
+    sprachen.clear();
+    const std::filesystem::path programDirectory = platform::programDirectory();
+    if (auto directory = platform::resolveExisting(FormularVerzeichnis, programDirectory))
+        sprachen = formLanguages(*directory, FormularDateiName, programDirectory / kSprachTabelle);
     resetView();
     SeitenAnzahlErmitteln();
     WerteGeaendert = 0;

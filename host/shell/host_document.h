@@ -3,12 +3,14 @@
 
 #include "host/draw/form_pages.h"
 #include "host/model/form_document.h"
+#include "host/model/form_languages.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -75,8 +77,10 @@ public:
     int FormelnUebersetzt = 0;
     int AktuelleBerechnungsNr = 0;
     int seitenAnzahl = 1;
+    // The languages the open form has files for (the language menu's items), from the load.
+    std::vector<FormLanguage> sprachen;
 
-    // Called with the name of each load step as it starts ("read", "regions", "graphic windows", "page ends",
+    // Called with the name of each load step as it starts ("read", "languages", "regions", "graphic windows", "page ends",
     // "date", "input order", "compile", "calculate", "output status", "event commands", "pages", "list values",
     // "repaint", "status"): the view and tests follow the pipeline through it.
     std::function<void(std::string_view step)> onLoadStep;

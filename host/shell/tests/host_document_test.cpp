@@ -7,6 +7,7 @@
 #include "host/model/form_file_header.h"
 #include "host/model/parameter_file.h"
 #include "host/draw/form_records.h"
+#include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"
 
@@ -100,6 +101,17 @@ TEST_F(HostDocumentTest, OpenSaveAndSaveAsRoundTrip) {
     EXPECT_TRUE(messages.shown.empty()) << ::testing::PrintToString(messages.texts());
 }
 
+TEST_F(HostDocumentTest, LoadFindsTheFormsLanguages) {
+    const auto path = makeForm("PUMP.DLP", "Pump", 1);
+    dir.write("sprachen.tab", "Sprache Nummer\r\nDeutsch 40\r\nEnglish 30\r\n");
+    dir.write("PUMP.de_", "");
+    const std::filesystem::path previous = platform::programDirectory();
+    platform::setProgramDirectory(dir.path());
+    EXPECT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    platform::setProgramDirectory(previous);
+    EXPECT_EQ(program.document.sprachen, (std::vector<FormLanguage>{{40, "Deutsch"}}));
+}
+
 TEST_F(HostDocumentTest, BadFormFileLeavesTheOpenFormAsItWas) {
     const auto good = makeForm("GOOD.DLP", "Good", 3);
     const std::string bytes = readBytes(good);
@@ -138,11 +150,11 @@ TEST_F(HostDocumentTest, LoadRunsItsStepsInOrder) {
         std::vector<std::string> steps;
     };
     const Case cases[] = {
-        {"1.0", 1, {"read", "regions", "graphic windows", "page ends", "date", "input order", "compile", "pages",
+        {"1.0", 1, {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile", "pages",
                     "list values", "repaint", "status"}},
-        {"Be1.0", 1, {"read", "regions", "graphic windows", "page ends", "date", "input order", "compile",
+        {"Be1.0", 1, {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile",
                       "calculate", "pages", "list values", "repaint", "status"}},
-        {"1.0", 0, {"read", "regions", "graphic windows", "page ends", "date", "input order", "compile",
+        {"1.0", 0, {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile",
                     "output status", "pages", "list values", "repaint", "status"}},
     };
     for (const Case& c : cases) {

@@ -65,6 +65,9 @@ void HostMainWindow::invalidate(const platform::canvas::Rect&) {
 }
 
 void HostMainWindow::run() {
+    // The scroll ranges follow the client size, which is known once the window is shown.
+    frame_.show();
+    formChanged();
     frame_.runUntilClosed();
 }
 
