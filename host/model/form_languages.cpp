@@ -96,7 +96,8 @@ std::vector<FormLanguage> formLanguages(const std::filesystem::path& directory, 
         if (nummer != 0 && SprachNameLesen(nummer, table, sprache))
             found.push_back({nummer, sprache});
     }
-    std::sort(found.begin(), found.end(), [](const FormLanguage& a, const FormLanguage& b) { return a.nummer < b.nummer; });
+    std::sort(found.begin(), found.end(),
+              [](const FormLanguage& a, const FormLanguage& b) { return a.nummer < b.nummer; });
     return found;
 }
 

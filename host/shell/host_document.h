@@ -68,9 +68,9 @@ public:
     std::string formPath() const;
 
     // Form state.
-    std::string FormularVerzeichnis;  // without a trailing separator
-    std::string FormularDateiName;    // empty: no form
-    std::string geladenerDateiName;   // as last loaded
+    std::string FormularVerzeichnis; // without a trailing separator
+    std::string FormularDateiName;   // empty: no form
+    std::string geladenerDateiName;  // as last loaded
     ObjNr AktuellesFormular = 0;
     int WerteGeaendert = 0;
     int TexteGeaendert = 0;
@@ -80,8 +80,8 @@ public:
     // The languages the open form has files for (the language menu's items), from the load.
     std::vector<FormLanguage> sprachen;
 
-    // Called with the name of each load step as it starts ("read", "languages", "regions", "graphic windows", "page ends",
-    // "date", "input order", "compile", "calculate", "output status", "event commands", "pages", "list values",
+    // Called with the name of each load step as it starts ("read", "languages", "regions", "graphic windows", "page
+    // ends", "date", "input order", "compile", "calculate", "output status", "event commands", "pages", "list values",
     // "repaint", "status"): the view and tests follow the pipeline through it.
     std::function<void(std::string_view step)> onLoadStep;
     // Repaints the form view (the pipeline's last paint, a new form).

@@ -31,13 +31,15 @@ TEST(FormLanguagesTest, NumbersAndShortFormsBothWays) {
 
 TEST(FormLanguagesTest, NamesFromTheTable) {
     platform::testing::TempDir dir;
-    const auto table = dir.write("sprachen.tab", "Sprache Nummer\r\n\r\nDeutsch 40\r\nEnglish\t30\r\nFran\xE7" "ais 36\r\n"
+    const auto table = dir.write("sprachen.tab", "Sprache Nummer\r\n\r\nDeutsch 40\r\nEnglish\t30\r\nFran\xE7"
+                                                 "ais 36\r\n"
                                                  "Zweites 40\r\n");
     std::string name;
     EXPECT_EQ(SprachNameLesen(40, table, name), 1);
     EXPECT_EQ(name, "Deutsch");
     EXPECT_EQ(SprachNameLesen(36, table, name), 1);
-    EXPECT_EQ(name, "Fran\xE7" "ais");
+    EXPECT_EQ(name, "Fran\xE7"
+                    "ais");
     EXPECT_EQ(SprachNameLesen(30, table, name), 1);
     EXPECT_EQ(name, "English");
     name = "kept";
@@ -59,9 +61,9 @@ TEST(FormLanguagesTest, LanguagesOfAFormFromItsFiles) {
     dir.write("forms/PUMP.de_", "");
     dir.write("forms/pump.EN_", "");
     dir.write("forms/PUMP.sv_", "");
-    dir.write("forms/PUMP.fr_", "");   // no name in the table
-    dir.write("forms/PUMP.xx_", "");   // no language
-    dir.write("forms/PUMPE.de_", "");  // another form
+    dir.write("forms/PUMP.fr_", "");  // no name in the table
+    dir.write("forms/PUMP.xx_", "");  // no language
+    dir.write("forms/PUMPE.de_", ""); // another form
     dir.write("forms/PUMP.de_.bak", "");
     const std::vector<FormLanguage> expected = {{30, "English"}, {40, "Deutsch"}, {112, "Svenska"}};
     EXPECT_EQ(formLanguages(dir / "forms", "PUMP.DLP", table), expected);

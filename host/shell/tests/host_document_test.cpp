@@ -3,10 +3,10 @@
 #include "host/shell/host_program.h"
 
 #include "common/testing/recording_messages.h"
+#include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_file_header.h"
 #include "host/model/parameter_file.h"
-#include "host/draw/form_records.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"
@@ -56,11 +56,13 @@ protected:
     // The first value of the variable with short name `kurz` in the open form; -1 when missing.
     double value(const std::string& kurz) {
         RecordStore& store = recordStore();
-        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
+        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0;
+             v = store.NextObjekt(formTables().Variable, v)) {
             VariableView variable;
             if (!readVariable(v, variable) || variable.Kurz != kurz)
                 continue;
-            for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0; w = store.NextObjekt(formTables().VarWert, w)) {
+            for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0;
+                 w = store.NextObjekt(formTables().VarWert, w)) {
                 ValueRecord record;
                 if (readValue(w, record) && record.VarObj == v)
                     return record.Wert;
@@ -150,12 +152,18 @@ TEST_F(HostDocumentTest, LoadRunsItsStepsInOrder) {
         std::vector<std::string> steps;
     };
     const Case cases[] = {
-        {"1.0", 1, {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile", "pages",
-                    "list values", "repaint", "status"}},
-        {"Be1.0", 1, {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile",
-                      "calculate", "pages", "list values", "repaint", "status"}},
-        {"1.0", 0, {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile",
-                    "output status", "pages", "list values", "repaint", "status"}},
+        {"1.0",
+         1,
+         {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile", "pages",
+          "list values", "repaint", "status"}},
+        {"Be1.0",
+         1,
+         {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile", "calculate",
+          "pages", "list values", "repaint", "status"}},
+        {"1.0",
+         0,
+         {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile",
+          "output status", "pages", "list values", "repaint", "status"}},
     };
     for (const Case& c : cases) {
         const auto path = makeForm("STEPS.DLP", "Steps", 4, c.version);
@@ -185,9 +193,8 @@ TEST_F(HostDocumentTest, SaveAsOntoItsOwnFileInUserMode) {
 
 TEST_F(HostDocumentTest, NewFormHasOnePageAndItsTitle) {
     HostDocument& doc = program.document;
-    ASSERT_EQ(doc.NeuesFormularAnlegen({.directory = dir.path().string() + "/", .fileName = "NEW.DLP",
-                                        .title = "Fresh"}),
-              1);
+    ASSERT_EQ(
+        doc.NeuesFormularAnlegen({.directory = dir.path().string() + "/", .fileName = "NEW.DLP", .title = "Fresh"}), 1);
     EXPECT_EQ(doc.title(), "Fresh - ");
     EXPECT_EQ(doc.FormularVerzeichnis, dir.path().string());
     EXPECT_EQ(doc.seitenAnzahl, 1);

@@ -60,9 +60,7 @@ platform::canvas::Size HostMainWindow::clientSize() const {
     return {client.right - client.left, client.bottom - client.top};
 }
 
-void HostMainWindow::invalidate(const platform::canvas::Rect&) {
-    view_.invalidate();
-}
+void HostMainWindow::invalidate(const platform::canvas::Rect&) { view_.invalidate(); }
 
 void HostMainWindow::run() {
     // The scroll ranges follow the client size, which is known once the window is shown.
