@@ -205,7 +205,10 @@ RegionBuildReport buildRegionTable() {
         const bool empty = e.Typ != 'A' && e.Typ != 'L' && (e.x2 <= e.x1 || e.y2 <= e.y1);
         if (point || empty)
             report.degenerate.push_back(position);
-        if (hit.right < strip.left || hit.left > strip.right || hit.bottom < strip.top || hit.top > strip.bottom)
+        // Every form has its ten page ends, also a one-page form whose strip holds only the first.
+        const bool outside =
+            hit.right < strip.left || hit.left > strip.right || hit.bottom < strip.top || hit.top > strip.bottom;
+        if (outside && e.Typ != 'P')
             report.outside.push_back(position);
     }
     report.regions = pages.regionen.anzahl();

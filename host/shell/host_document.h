@@ -1,0 +1,104 @@
+// The host's form document: the open form's file, its load pipeline, a new form, saving and closing.
+#pragma once
+
+#include "host/draw/form_pages.h"
+#include "host/model/form_document.h"
+#include "host/model/form_languages.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// The values a new form starts from (the new-form dialog fills them).
+struct NewFormValues {
+    std::string directory;
+    std::string fileName;
+    std::string title;
+    std::string description;
+    std::string size = "DIN-A4";
+};
+
+// Who works with the program: the user mode and the name given at the login.
+struct HostSession {
+    int BenutzerModus = 1; // 1 user mode, 0 master mode
+    std::string BenutzerName;
+};
+
+// The open form of the program. It owns two form documents: a form is read into the spare one and becomes
+// the open form only when the read succeeded, so a file that is no form, of another version, truncated or
+// missing leaves the open form as it was. The document it makes current is the open one; the drawing state
+// is the program's `pages`.
+class HostDocument {
+public:
+    HostDocument(FormPages& pages, HostSession& session);
+    ~HostDocument();
+    HostDocument(const HostDocument&) = delete;
+    HostDocument& operator=(const HostDocument&) = delete;
+
+    // Creates the form tables of both documents and makes the open one current; 1, or 0 when a table could
+    // not be made.
+    int createTables();
+
+    FormDocument& document() { return *open_; }
+
+    // `LoadFormIntoView`: reads the form and runs the load pipeline; 1 loaded, 0 not (the form file's reader
+    // has shown why, and the open form is unchanged).
+    int LoadFormIntoView(std::string_view path);
+    // `OnOpenDocument`: the load of the form at `path` (a reload when it is the open one).
+    int OnOpenDocument(std::string_view path) { return LoadFormIntoView(path); }
+    // `NeuesFormularAnlegen`: an empty form of one page from the values; 1, or 0 after message 161.
+    int NeuesFormularAnlegen(const NewFormValues& values);
+    // Save: the open form to its own file; 1 and WerteGeaendert 0, or 0 (the changed flag stays) after the
+    // writer's message.
+    int save();
+    // Save As: the open form to `path`, which becomes the open form's path (WerteGeaendert stays). In user mode
+    // the form's own file is refused with message 233 unless "Speichern unter mit gleichem Name" is set.
+    int saveAs(std::string_view path);
+    // `FormularSchliessen`: empties the form, closes its graphic windows and forgets it.
+    void FormularSchliessen();
+
+    // `SetTitle`: "title - user" of the open form ("(not named)" without a title), empty with no form.
+    std::string title() const;
+    // The path of the open form's file; empty when none.
+    std::string formPath() const;
+
+    // Form state.
+    std::string FormularVerzeichnis; // without a trailing separator
+    std::string FormularDateiName;   // empty: no form
+    std::string geladenerDateiName;  // as last loaded
+    ObjNr AktuellesFormular = 0;
+    int WerteGeaendert = 0;
+    int TexteGeaendert = 0;
+    int FormelnUebersetzt = 0;
+    int AktuelleBerechnungsNr = 0;
+    int seitenAnzahl = 1;
+    // The languages the open form has files for (the language menu's items), from the load.
+    std::vector<FormLanguage> sprachen;
+
+    // Called with the name of each load step as it starts ("read", "languages", "regions", "graphic windows", "page
+    // ends", "date", "input order", "compile", "calculate", "output status", "event commands", "pages", "list values",
+    // "repaint", "status"): the view and tests follow the pipeline through it.
+    std::function<void(std::string_view step)> onLoadStep;
+    // Repaints the form view (the pipeline's last paint, a new form).
+    std::function<void()> repaint;
+
+private:
+    void step(std::string_view name) const;
+    void resetView();
+
+    FormPages& pages_;
+    HostSession& session_;
+    std::unique_ptr<FormDocument> open_;
+    std::unique_ptr<FormDocument> spare_;
+};
+
+// `DatumHeuteSetzen`: today's local date "%d.%m.%Y" into every placement of the variable DATUM, each redrawn;
+// 1 when one was set.
+int DatumHeuteSetzen();
+
+} // namespace host

@@ -1,0 +1,75 @@
+// Start-up and shut-down of the host program.
+#include "host/shell/host_program.h"
+
+#include "host/data/program_calls.h"
+#include "host/draw/graphic_windows.h"
+#include "host/model/form_file_header.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+
+namespace host {
+
+bool AskUserNameAtStart(HostSession& session) {
+    session.BenutzerModus = 1;
+    session.BenutzerName.clear();
+    return true;
+}
+
+HostProgram::HostProgram() : previousPages_(setCurrentFormPages(&pages)) {}
+
+HostProgram::~HostProgram() {
+    shutDown();
+    setCurrentFormPages(previousPages_);
+}
+
+bool HostProgram::start(const std::vector<std::string>& arguments, const std::filesystem::path& programDirectory) {
+    session = HostSession{};
+    StartAnmeldung = 1;
+    if (!document.createTables()) {
+        ShowError("Error KaldorKlasseNeuErzeug ()");
+        return false;
+    }
+    started_ = true;
+    if (!ParameterLesen(programDirectory)) {
+        askUser("Read Error: RURUVER.SYS!", kModelCaption, common::MessageButtons::Ok);
+        return false;
+    }
+    FormDocument& form = document.document();
+    writeKopfFarben(form.header.FormularKopf, form.settings);
+    pages.BenutzerModus = session.BenutzerModus;
+
+    const StartRequest request = classifyCommandLine(arguments, form.settings.FormularOrdner);
+    switch (request.kind) {
+    case StartRequest::Kind::Selection:
+        AuswahlStart = 1;
+        AuswahlDatei = request.selectionFile;
+        break;
+    case StartRequest::Kind::Unknown:
+        askUser("Unknown file type: " + request.path + "\nForms have the extension .dlp.", kModelCaption,
+                common::MessageButtons::Ok);
+        break;
+    case StartRequest::Kind::Form:
+        if (!document.LoadFormIntoView(request.path))
+            return false;
+        break;
+    case StartRequest::Kind::Empty:
+        break;
+    }
+    if (!AuswahlStart && !AskUserNameAtStart(session))
+        return false;
+    pages.BenutzerModus = session.BenutzerModus;
+    StartAnmeldung = 0;
+    return true;
+}
+
+void HostProgram::shutDown() {
+    if (!started_)
+        return;
+    started_ = false;
+    if (!document.FormularDateiName.empty())
+        RunFormEndCommands();
+    document.FormularSchliessen();
+    GrafikFensterAlleSchliessen();
+}
+
+} // namespace host

@@ -1,0 +1,264 @@
+// The host's form document and start-up: open, save and save-as round trips, bad form files, the load
+// pipeline's order, a new form, and what the command line starts.
+#include "host/shell/host_program.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/draw/form_records.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_file_header.h"
+#include "host/model/parameter_file.h"
+#include "platform/base/program_dir.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace host {
+namespace {
+
+using common::testing::RecordingMessages;
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class HostDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(program.start({}, dir.path()));
+        messages.shown.clear();
+    }
+
+    // Builds a form in a scratch document and saves it as `name` in the temporary directory.
+    std::filesystem::path makeForm(const std::string& name, const std::string& title, double power,
+                                   const std::string& version = "1.0") {
+        FormDocument scratch;
+        scratch.createFormKlassen();
+        scratch.settings = program.document.document().settings;
+        CurrentFormDocument current(scratch);
+        FormBuilder form;
+        form.header(7, version);
+        form.formular({.Titel = title});
+        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = power});
+        const ObjNr m = form.variable({.Name = "Double", .Kurz = "M", .Formel = "P*2"});
+        form.place(p, {.x = 40, .y = 60});
+        form.place(m, {.x = 40, .y = 90});
+        const auto path = dir / name;
+        EXPECT_EQ(form.save(path.string()), 1);
+        return path;
+    }
+
+    // The first value of the variable with short name `kurz` in the open form; -1 when missing.
+    double value(const std::string& kurz) {
+        RecordStore& store = recordStore();
+        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0;
+             v = store.NextObjekt(formTables().Variable, v)) {
+            VariableView variable;
+            if (!readVariable(v, variable) || variable.Kurz != kurz)
+                continue;
+            for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0;
+                 w = store.NextObjekt(formTables().VarWert, w)) {
+                ValueRecord record;
+                if (readValue(w, record) && record.VarObj == v)
+                    return record.Wert;
+            }
+        }
+        return -1;
+    }
+
+    platform::testing::TempDir dir;
+    RecordingMessages messages;
+    HostProgram program;
+};
+
+TEST_F(HostDocumentTest, OpenSaveAndSaveAsRoundTrip) {
+    const auto path = makeForm("PUMP.DLP", "Pump", 7.5);
+    HostDocument& doc = program.document;
+    ASSERT_EQ(doc.LoadFormIntoView(path.string()), 1);
+    EXPECT_EQ(doc.FormularDateiName, "PUMP.DLP");
+    EXPECT_EQ(doc.FormularVerzeichnis, dir.path().string());
+    EXPECT_EQ(doc.title(), "Pump - ");
+    EXPECT_DOUBLE_EQ(value("P"), 7.5);
+
+    doc.WerteGeaendert = 1;
+    ASSERT_EQ(doc.save(), 1);
+    EXPECT_EQ(doc.WerteGeaendert, 0);
+
+    const auto copy = dir / "my forms" / "Pump copy.dlp";
+    std::filesystem::create_directories(copy.parent_path());
+    doc.WerteGeaendert = 1;
+    ASSERT_EQ(doc.saveAs(copy.string()), 1);
+    EXPECT_EQ(doc.FormularDateiName, "Pump copy.dlp");
+    EXPECT_EQ(doc.WerteGeaendert, 1);
+    EXPECT_EQ(readBytes(copy), readBytes(path));
+
+    ASSERT_EQ(doc.LoadFormIntoView(copy.string()), 1);
+    EXPECT_EQ(doc.title(), "Pump - ");
+    EXPECT_DOUBLE_EQ(value("P"), 7.5);
+    EXPECT_TRUE(messages.shown.empty()) << ::testing::PrintToString(messages.texts());
+}
+
+TEST_F(HostDocumentTest, LoadFindsTheFormsLanguages) {
+    const auto path = makeForm("PUMP.DLP", "Pump", 1);
+    dir.write("sprachen.tab", "Sprache Nummer\r\nDeutsch 40\r\nEnglish 30\r\n");
+    dir.write("PUMP.de_", "");
+    const std::filesystem::path previous = platform::programDirectory();
+    platform::setProgramDirectory(dir.path());
+    EXPECT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    platform::setProgramDirectory(previous);
+    EXPECT_EQ(program.document.sprachen, (std::vector<FormLanguage>{{40, "Deutsch"}}));
+}
+
+TEST_F(HostDocumentTest, BadFormFileLeavesTheOpenFormAsItWas) {
+    const auto good = makeForm("GOOD.DLP", "Good", 3);
+    const std::string bytes = readBytes(good);
+    std::string otherVersion = bytes;
+    otherVersion[14] = 'Z'; // the file version text
+    struct Case {
+        std::string name;
+        std::filesystem::path path;
+    };
+    const Case cases[] = {
+        {"not a form", dir.write("TEXT.DLP", "this is no form at all\r\n")},
+        {"other version", dir.write("OTHER.DLP", otherVersion)},
+        {"truncated", dir.write("HALF.DLP", bytes.substr(0, bytes.size() / 2))},
+        {"empty", dir.write("EMPTY.DLP", "")},
+        {"missing file", dir / "NONE.DLP"},
+        {"missing directory", dir / "nowhere" / "NONE.DLP"},
+    };
+    HostDocument& doc = program.document;
+    ASSERT_EQ(doc.LoadFormIntoView(good.string()), 1);
+    const int regions = program.pages.regionen.anzahl();
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        EXPECT_EQ(doc.LoadFormIntoView(c.path.string()), 0) << c.name;
+        EXPECT_FALSE(messages.shown.empty()) << c.name;
+        EXPECT_EQ(doc.FormularDateiName, "GOOD.DLP") << c.name;
+        EXPECT_EQ(doc.title(), "Good - ") << c.name;
+        EXPECT_DOUBLE_EQ(value("P"), 3) << c.name;
+        EXPECT_EQ(program.pages.regionen.anzahl(), regions) << c.name;
+    }
+}
+
+TEST_F(HostDocumentTest, LoadRunsItsStepsInOrder) {
+    struct Case {
+        std::string version;
+        int autoBerechnung;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"1.0",
+         1,
+         {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile", "pages",
+          "list values", "repaint", "status"}},
+        {"Be1.0",
+         1,
+         {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile", "calculate",
+          "pages", "list values", "repaint", "status"}},
+        {"1.0",
+         0,
+         {"read", "languages", "regions", "graphic windows", "page ends", "date", "input order", "compile",
+          "output status", "pages", "list values", "repaint", "status"}},
+    };
+    for (const Case& c : cases) {
+        const auto path = makeForm("STEPS.DLP", "Steps", 4, c.version);
+        program.document.document().settings.AutoBerechnung = c.autoBerechnung;
+        std::vector<std::string> steps;
+        program.document.onLoadStep = [&](std::string_view step) { steps.emplace_back(step); };
+        ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+        EXPECT_EQ(steps, c.steps) << c.version << " " << c.autoBerechnung;
+        EXPECT_EQ(value("M") == 8, c.version == "Be1.0") << c.version;
+    }
+}
+
+TEST_F(HostDocumentTest, SaveAsOntoItsOwnFileInUserMode) {
+    const auto path = makeForm("OWN.DLP", "Own", 1);
+    HostDocument& doc = program.document;
+    ASSERT_EQ(doc.LoadFormIntoView(path.string()), 1);
+    doc.document().settings.GleicherNameSpeichern = 0;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
+    EXPECT_EQ(doc.saveAs((dir / "own.dlp").string()), 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"You have no access permission to this file"});
+    EXPECT_EQ(std::filesystem::last_write_time(path), std::filesystem::file_time_type{});
+
+    doc.document().settings.GleicherNameSpeichern = 1;
+    EXPECT_EQ(doc.saveAs(path.string()), 1);
+    EXPECT_NE(std::filesystem::last_write_time(path), std::filesystem::file_time_type{});
+}
+
+TEST_F(HostDocumentTest, NewFormHasOnePageAndItsTitle) {
+    HostDocument& doc = program.document;
+    ASSERT_EQ(
+        doc.NeuesFormularAnlegen({.directory = dir.path().string() + "/", .fileName = "NEW.DLP", .title = "Fresh"}), 1);
+    EXPECT_EQ(doc.title(), "Fresh - ");
+    EXPECT_EQ(doc.FormularVerzeichnis, dir.path().string());
+    EXPECT_EQ(doc.seitenAnzahl, 1);
+    EXPECT_EQ(program.pages.regionen.anzahl(), 10); // the ten page ends
+    ASSERT_EQ(doc.save(), 1);
+    ASSERT_EQ(doc.LoadFormIntoView((dir / "NEW.DLP").string()), 1);
+    EXPECT_EQ(doc.title(), "Fresh - ");
+}
+
+TEST_F(HostDocumentTest, CloseForgetsTheForm) {
+    const auto path = makeForm("C.DLP", "C", 1);
+    ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    program.document.FormularSchliessen();
+    EXPECT_EQ(program.document.title(), "");
+    EXPECT_EQ(program.document.FormularDateiName, "");
+    EXPECT_EQ(program.pages.regionen.anzahl(), 0);
+    EXPECT_EQ(recordStore().NextObjekt(formTables().Variable, 0), 0);
+}
+
+TEST(HostStartTest, CommandLineOpensSelectsOrReports) {
+    platform::ui::testing::testApplication();
+    platform::testing::TempDir dir;
+    std::filesystem::create_directories(dir / "FORMULAR");
+    std::filesystem::create_directories(dir / "BILD");
+    {
+        // A form in the form directory, saved by a first run.
+        RecordingMessages messages;
+        HostProgram first;
+        ASSERT_TRUE(first.start({}, dir.path()));
+        first.document.document().settings.FormularOrdner = (dir / "FORMULAR").string();
+        ASSERT_EQ(ParameterSchreiben(), 1);
+        ASSERT_EQ(first.document.NeuesFormularAnlegen(
+                      {.directory = (dir / "FORMULAR").string(), .fileName = "Demo.dlp", .title = "Demo"}),
+                  1);
+        ASSERT_EQ(first.document.save(), 1);
+    }
+    struct Case {
+        std::vector<std::string> arguments;
+        bool started;
+        std::string title;
+        int auswahl;
+        size_t messageCount;
+    };
+    const Case cases[] = {
+        {{}, true, "", 0, 0},
+        {{"Demo.dlp"}, true, "Demo - ", 0, 0},
+        {{(dir / "FORMULAR" / "Demo.dlp").string()}, true, "Demo - ", 0, 0},
+        {{"Project.SEL"}, true, "", 1, 0},
+        {{"notes.txt"}, true, "", 0, 1},
+        {{"Missing.dlp"}, false, "", 0, 1},
+    };
+    for (const Case& c : cases) {
+        RecordingMessages messages;
+        HostProgram program;
+        const std::string first = c.arguments.empty() ? "" : c.arguments.front();
+        EXPECT_EQ(program.start(c.arguments, dir.path()), c.started) << first;
+        EXPECT_EQ(program.document.title(), c.title) << first;
+        EXPECT_EQ(program.AuswahlStart, c.auswahl) << first;
+        EXPECT_EQ(messages.shown.size(), c.messageCount) << first << ::testing::PrintToString(messages.texts());
+        EXPECT_EQ(program.session.BenutzerModus, 1) << first;
+        program.shutDown();
+        program.shutDown();
+    }
+}
+
+} // namespace
+} // namespace host
