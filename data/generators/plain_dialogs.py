@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the dialog templates of the plain dialog programs: vwizard.dlg, vprofile.dlg, c2grid.dlg, c2gridv.dlg
-c0grid.dlg, ribwizard.dlg and speedrange.dlg in data/. The layouts are shared by the languages; only the texts differ.
+c0grid.dlg, ribwizard.dlg, speedrange.dlg and tbprofile.dlg in data/. The layouts are shared by the languages; only the texts differ.
 
 Run from the repository root: python3 data/generators/plain_dialogs.py
 """
@@ -354,6 +354,51 @@ def rib_pages():
     return out
 
 
+TB_LABELS = ["AT   5", "AT 10", "AT 20", "T   2.5", "T   5", "T 10", "T 20", "MXL", "XL", "L", "2M", "3M", "5M",
+             "8M", "14M", "3M-HP", "5M-HP", "8M-HP", "14M-HP", "MXL", "XL", "L", "H", "XH", "XXH", "3M", "5M", "8M",
+             "14M", "20M", "S  3M", "S  5M", "S  8M", "S14M", "8M-HL", "14M-HL"]
+
+
+def timing_chooser():
+    out = ["dialog RIEMEN_EINGABE 420 250", names("RIEMEN_EINGABE")]
+    out += caption(L("Zahnflachriemenprofil", "Timing Belts", "Profil courroie plate dentée",
+                     "Perfil de la correa plana dentada", "Kuggrems-profil"))
+    # (label, plus, minus, first section, last section); a head row has no boxes.
+    rows = [
+        (L("Alle (Polyurethan und Chloroprene)", "All (polyurethane and chloroprene)",
+           "Toutes (polyuréthane et chloroprène)", "Todas (poliuretano y cloropreno)",
+           "Alla (polyuretan och kloropren)"), 2000, 2001, None, None),
+        (L("Polyurethan - Zahnflachriemen ", "Polyurethane timing belts ", "Courroies dentées polyuréthane ",
+           "Correas dentadas de poliuretano ", "Kuggremmar av polyuretan "), 2002, 2003, None, None),
+        ("Zervolan BINKA AT", 2008, 2009, 0, 2),
+        ("Zervolan BINKA T", 2006, 2007, 3, 6),
+        ("ZRP", 2010, 2011, 7, 9),
+        (L("Chloroprene - Zahnflachriemen ", "Chloroprene timing belts ", "Courroies dentées chloroprène ",
+           "Correas dentadas de cloropreno ", "Kuggremmar av kloropren "), 2004, 2005, None, None),
+        ("Z R", 2012, 2013, 19, 24),
+        ("H T D", 2014, 2015, 25, 29),
+        ("S T D", 2016, 2017, 30, 33),
+        ("Zervolan VELTA", 2018, 2019, 10, 14),
+        ("Zervolan VELTA HP", 2020, 2021, 15, 18),
+    ]
+    y = 8
+    for label, plus, minus, first, last in rows:
+        out += control("static", -1, 8, y + 1, 118, 10, label)
+        out += control("button", plus, 128, y, 16, 12, "+")
+        out += control("button", minus, 146, y, 16, 12, "--")
+        if first is not None:
+            for k in range(first, last + 1):
+                out += control("checkbox", 2100 + k, 168 + (k - first) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
+        y += 18
+    out += control("static", -1, 8, y + 1, 118, 10, "HL")
+    for k in (34, 35):
+        out += control("checkbox", 2100 + k, 168 + (k - 34) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
+    out += control("defbutton", 2030, 270, 228, 66, 14, "OK")
+    out += control("button", "IDCANCEL", 342, 228, 66, 14, CANCEL)
+    out += ["end", ""]
+    return out
+
+
 def speed_range():
     out = ["dialog NBORDER 250 150", names("NBORDER", swedish="SE_")]
     out += caption(L("Drehzahlen/Übersetzung", "Speed/Ratio", "Vitesses de rotation / Rapport de réduction",
@@ -414,3 +459,4 @@ write("ribwizard.dlg", "ribwizard: the five pages and the free input of the fact
       rib_pages() + grid(36, 5024, 5200, "", 5000, C2_FREE_CAPTION, C2_FREE_BUTTON, tens_from_row=5)
       + free_input(5201, C2_FREE_CAPTION))
 write("speedrange.dlg", "speedrange: the speeds, the ratio and the range of n2", speed_range())
+write("tbprofile.dlg", "tbprofile: the timing-belt section chooser", timing_chooser())
