@@ -360,7 +360,7 @@ TB_LABELS = ["AT   5", "AT 10", "AT 20", "T   2.5", "T   5", "T 10", "T 20", "MX
 
 
 def timing_chooser():
-    out = ["dialog RIEMEN_EINGABE 420 250", names("RIEMEN_EINGABE")]
+    out = ["dialog RIEMEN_EINGABE 452 250", names("RIEMEN_EINGABE")]
     out += caption(L("Zahnflachriemenprofil", "Timing Belts", "Profil courroie plate dentée",
                      "Perfil de la correa plana dentada", "Kuggrems-profil"))
     # (label, plus, minus, first section, last section); a head row has no boxes.
@@ -383,18 +383,17 @@ def timing_chooser():
     ]
     y = 8
     for label, plus, minus, first, last in rows:
-        out += control("static", -1, 8, y + 1, 118, 10, label)
-        out += control("button", plus, 128, y, 16, 12, "+")
-        out += control("button", minus, 146, y, 16, 12, "--")
+        out += control("static", -1, 8, y + 1, 150, 10, label)
+        out += control("button", plus, 160, y, 16, 12, "+")
+        out += control("button", minus, 178, y, 16, 12, "--")
         if first is not None:
             for k in range(first, last + 1):
-                out += control("checkbox", 2100 + k, 168 + (k - first) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
+                out += control("checkbox", 2100 + k, 200 + (k - first) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
         y += 18
-    out += control("static", -1, 8, y + 1, 118, 10, "HL")
     for k in (34, 35):
-        out += control("checkbox", 2100 + k, 168 + (k - 34) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
-    out += control("defbutton", 2030, 270, 228, 66, 14, "OK")
-    out += control("button", "IDCANCEL", 342, 228, 66, 14, CANCEL)
+        out += control("checkbox", 2100 + k, 200 + (k - 34) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
+    out += control("defbutton", 2030, 302, 228, 66, 14, "OK")
+    out += control("button", "IDCANCEL", 374, 228, 66, 14, CANCEL)
     out += ["end", ""]
     return out
 
