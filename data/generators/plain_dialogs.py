@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the dialog templates of the plain dialog programs: vwizard.dlg, vprofile.dlg, c2grid.dlg, c2gridv.dlg
-and c0grid.dlg in data/. The layouts are shared by the languages; only the texts differ.
+c0grid.dlg, ribwizard.dlg, speedrange.dlg and tbprofile.dlg in data/. The layouts are shared by the languages; only the texts differ.
 
 Run from the repository root: python3 data/generators/plain_dialogs.py
 """
@@ -201,8 +201,9 @@ def chooser(wizard):
     return out
 
 
-def grid(form, pic, free, cancel_back, first, free_caption, free_button):
-    """form: 24, 36 or 'C0'."""
+def grid(form, pic, free, cancel_back, first, free_caption, free_button, tens_from_row=1):
+    """form: 24, 36 or 'C0'; the 36-button grid numbers its rows from `tens_from_row` as 1000 + 10 row + column,
+    the rows before from `first` on."""
     base = "C0_EINGABE" if form == "C0" else "C2_EINGABE"
     out = [f"dialog {base} 290 234 nocaption", names(base, suffixes=form == "C0"), '  font "System" 8',
            '  caption ""']
@@ -220,7 +221,8 @@ def grid(form, pic, free, cancel_back, first, free_caption, free_button):
         values = [[1.3, 1.4, 1.4, 1.5], [1.6, 1.7, 1.8, 1.9], [1.8, 1.9, 2.0, 2.1], [2.0, 2.1, 2.2, 2.3]]
     for r, y in enumerate(ys):
         for c, x in enumerate(xs):
-            cid = 1000 + 10 * (r + 1) + (c + 1) if form == 36 else first + r * len(xs) + c
+            tens = form == 36 and r + 1 >= tens_from_row
+            cid = 1000 + 10 * (r + 1) + (c + 1) if tens else first + r * len(xs) + c
             out += control("button", cid, x, y, w, h, f"{values[r][c]:.1f}")
     # The C0 rows reach below the line of buttons: the buttons stand left of the grid there.
     x = 4 if form == "C0" else 100
@@ -250,6 +252,191 @@ C0_FREE_CAPTION = L("ZERVOLAN - C0 Werte-Eingabe", "ZERVOLAN - basic service fac
                     "ZERVOLAN - Donnée au choix C0", "ZERVOLAN - Valor de C0 libre", "ZERVOLAN - C0 ")
 
 
+RIB_CAPTION = L("Rippenband-Assistent", "Ribbed-Belt-Assistant", "Aide / Courroie striée", "Asistente",
+                "Kilremsdrifter-Assistent")
+RIB_NEXT = L("&Weiter>", "&Next>", "&Suite>", "&Más>", "&Vidare>")
+RIB_BACK = L("<&Zurück", "<&Back", "<&Retour", "<&Volver", "<&Tillbaka")
+RIB_FINISH = L("&Fertigstellen", "&Finish", "&Calculer", "&OK", "&OK")
+
+
+def rib_buttons(y, last=False, back_enabled=True):
+    lines = []
+    lines += control("button", 3001, 62, y, 46, 14, RIB_BACK, "" if back_enabled else "disabled")
+    lines += control("button" if last else "defbutton", 3000, 110, y, 46, 14, RIB_NEXT, "disabled" if last else "")
+    lines += control("button", "IDCANCEL", 160, y, 46, 14, CANCEL)
+    lines += control("defbutton" if last else "button", "IDOK", 210, y, 46, 14, RIB_FINISH, "" if last else "disabled")
+    return lines
+
+
+def rib_pages():
+    out = ["dialog IDD_RIPPASSI_00 262 176", names("IDD_RIPPASSI_00", idd=True)] + caption(RIB_CAPTION)
+    out += control("static", -1, 8, 6, 246, 18, L(
+        "Dieser Assistent erstellt eine Antriebsberechnung Rippenband 2-Scheiben-Antrieb.",
+        "This 'assistant' designs a 2 pulley ribbed-belt drive with the minimum of input.",
+        "Cet assistant calcule une transmission à 2 poulies par courroie striée.",
+        "Este asistente calcula un accionamiento de correa estriada de 2 poleas.",
+        "Denna assistent beräknar en kilremsdrift med 2 remskivor och räfflad rem."))
+    out += control("static", -1, 8, 30, 84, 10, L("Antriebsmaschine:", "Type of driver unit:", "Machine motrice:",
+                                                 "Máquina motriz:", "Drivmaskin:"))
+    out += control("combobox", 3019, 94, 28, 160, 90, "", "comboedit vscroll")
+    out += control("static", -1, 8, 46, 84, 10, L("Arbeitsmaschine:", "Type of driven unit:", "Machine entraînée:",
+                                                 "Máquina accionada:", "Arbetsmaskin:"))
+    out += control("combobox", 3020, 94, 44, 160, 90, "", "comboedit vscroll")
+    out += control("static", -1, 8, 64, 246, 10, L(
+        "Welche Leistung (oder welches Drehmoment) soll übertragen werden?",
+        "How much driver power (or torque) has to be transferred?",
+        "Quelle puissance (ou quel couple) doit être transmise?",
+        "¿Qué potencia (o qué par) debe transmitirse?",
+        "Vilken effekt (eller vilket vridmoment) ska överföras?"))
+    out += control("static", -1, 8, 80, 60, 10, L("Leistung:", "Power:", "Puissance:", "Potencia:", "Effekt:"))
+    out += control("static", -1, 8, 124, 60, 10, L("Drehmoment:", "Torque:", "Couple:", "Par:", "Vridmoment:"))
+    units = [(3011, 80, "kW"), (3012, 94, "PS"), (3013, 108, "hp"), (3014, 124, "Nm"), (3015, 138, "lbfft")]
+    for cid, y, unit in units:
+        out += control("radio", cid, 70, y, 40, 10, unit, "group auto" if cid == 3011 else "auto")
+    for (cid, y, _), edit in zip(units, [3003, 3004, 3005, 3009, 3010]):
+        out += control("edit", edit, 112, y - 1, 64, 12, "", "group border" if edit == 3003 else "border")
+    out += rib_buttons(156, back_enabled=False)
+    out += ["end", ""]
+
+    out += ["dialog IDD_RIPPASSI_01 262 100", names("IDD_RIPPASSI_01", idd=True)] + caption(RIB_CAPTION)
+    out += control("static", -1, 8, 8, 246, 18, L(
+        "Welche Drehzahlen haben Antriebs- und Arbeitsmaschine?",
+        "What is the driver speed and the required driven speed?",
+        "Quelles sont les vitesses de la machine motrice et de la machine entraînée?",
+        "¿Qué velocidades tienen la máquina motriz y la accionada?",
+        "Vilka varvtal har drivmaskin och arbetsmaskin?"))
+    out += control("static", -1, 8, 34, 120, 10, L("Drehzahl Antriebsmaschine n1:", "Driver speed n1:",
+                                                  "Vitesse motrice n1:", "Velocidad motriz n1:",
+                                                  "Varvtal drivmaskin n1:"))
+    out += control("edit", 3006, 130, 32, 60, 12, "", "border")
+    out += control("static", -1, 194, 34, 30, 10, "1/min")
+    out += control("static", -1, 8, 52, 120, 10, L("Drehzahl Arbeitssmaschine n2:", "Required driven speed n2:",
+                                                  "Vitesse entraînée n2:", "Velocidad accionada n2:",
+                                                  "Varvtal arbetsmaskin n2:"))
+    out += control("edit", 3007, 130, 50, 60, 12, "", "border")
+    out += control("static", -1, 194, 52, 30, 10, "1/min")
+    out += rib_buttons(80)
+    out += ["end", ""]
+
+    out += ["dialog RIPPENBAND_EINGABE 262 100", names("RIPPENBAND_EINGABE")]
+    out += caption(L("Rippenbandprofil", "Ribbed belt section", "Section courroie", "Perfil correa estriada",
+                     "Rippenband-profil"))
+    out += control("button", 1002, 8, 8, 21, 12, "+")
+    out += control("button", 1003, 31, 8, 21, 12, "-")
+    for k, section in enumerate(["PH", "PJ", "PK", "PL", "PM"]):
+        out += control("checkbox", 1004 + k, 8 + 48 * k, 32, 44, 10, section, "auto")
+    out += rib_buttons(80)
+    out += ["end", ""]
+
+    out += ["dialog IDD_RIPPASSI_02 262 132", names("IDD_RIPPASSI_02", idd=True)]
+    out += caption(L("Rippenband-Assistent", "Ribbed-Belt-Assistant", "Aide / Courroie striée", "Assistente",
+                     "Kilremsdrifter-Assistent"))
+    out += control("static", -1, 8, 8, 246, 10, L(
+        "Welcher Achsabstand soll vorgegeben werden?", "What are the required centers?",
+        "Quel entraxe faut-il prévoir?", "¿Qué distancia entre ejes se requiere?",
+        "Vilket axelavstånd ska anges?"))
+    out += control("edit", 3016, 50, 22, 56, 12, "", "border")
+    out += control("static", -1, 112, 24, 10, 10, "-")
+    out += control("edit", 3017, 124, 22, 56, 12, "", "border")
+    out += control("static", -1, 184, 24, 20, 10, "mm")
+    out += control("static", -1, 8, 46, 246, 10, L(
+        "Sollen Wellendurchmesser vorgegeben werden?", "Required shaft diameters?",
+        "Faut-il prévoir des diamètres d'arbre?", "¿Se requieren diámetros de eje?",
+        "Ska axeldiametrar anges?"))
+    out += control("static", -1, 8, 62, 60, 10, L("Antrieb:", "Driver unit:", "Moteur:", "Motriz:", "Drivmaskin:"))
+    out += control("edit", 3027, 70, 60, 56, 12, "", "border")
+    out += control("static", -1, 130, 62, 20, 10, "mm")
+    out += control("static", -1, 8, 80, 60, 10, L("Abtrieb:", "Driven unit:", "Entraîné:", "Accionada:", "Arbetsmaskin:"))
+    out += control("edit", 3028, 70, 78, 56, 12, "", "border")
+    out += control("static", -1, 130, 80, 20, 10, "mm")
+    out += rib_buttons(110, last=True)
+    out += ["end", ""]
+    return out
+
+
+TB_LABELS = ["AT   5", "AT 10", "AT 20", "T   2.5", "T   5", "T 10", "T 20", "MXL", "XL", "L", "2M", "3M", "5M",
+             "8M", "14M", "3M-HP", "5M-HP", "8M-HP", "14M-HP", "MXL", "XL", "L", "H", "XH", "XXH", "3M", "5M", "8M",
+             "14M", "20M", "S  3M", "S  5M", "S  8M", "S14M", "8M-HL", "14M-HL"]
+
+
+def timing_chooser():
+    out = ["dialog RIEMEN_EINGABE 452 250", names("RIEMEN_EINGABE")]
+    out += caption(L("Zahnflachriemenprofil", "Timing Belts", "Profil courroie plate dentée",
+                     "Perfil de la correa plana dentada", "Kuggrems-profil"))
+    # (label, plus, minus, first section, last section); a head row has no boxes.
+    rows = [
+        (L("Alle (Polyurethan und Chloroprene)", "All (polyurethane and chloroprene)",
+           "Toutes (polyuréthane et chloroprène)", "Todas (poliuretano y cloropreno)",
+           "Alla (polyuretan och kloropren)"), 2000, 2001, None, None),
+        (L("Polyurethan - Zahnflachriemen ", "Polyurethane timing belts ", "Courroies dentées polyuréthane ",
+           "Correas dentadas de poliuretano ", "Kuggremmar av polyuretan "), 2002, 2003, None, None),
+        ("Zervolan BINKA AT", 2008, 2009, 0, 2),
+        ("Zervolan BINKA T", 2006, 2007, 3, 6),
+        ("ZRP", 2010, 2011, 7, 9),
+        (L("Chloroprene - Zahnflachriemen ", "Chloroprene timing belts ", "Courroies dentées chloroprène ",
+           "Correas dentadas de cloropreno ", "Kuggremmar av kloropren "), 2004, 2005, None, None),
+        ("Z R", 2012, 2013, 19, 24),
+        ("H T D", 2014, 2015, 25, 29),
+        ("S T D", 2016, 2017, 30, 33),
+        ("Zervolan VELTA", 2018, 2019, 10, 14),
+        ("Zervolan VELTA HP", 2020, 2021, 15, 18),
+    ]
+    y = 8
+    for label, plus, minus, first, last in rows:
+        out += control("static", -1, 8, y + 1, 150, 10, label)
+        out += control("button", plus, 160, y, 16, 12, "+")
+        out += control("button", minus, 178, y, 16, 12, "--")
+        if first is not None:
+            for k in range(first, last + 1):
+                out += control("checkbox", 2100 + k, 200 + (k - first) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
+        y += 18
+    for k in (34, 35):
+        out += control("checkbox", 2100 + k, 200 + (k - 34) * 42, y + 1, 40, 10, TB_LABELS[k], "auto")
+    out += control("defbutton", 2030, 302, 228, 66, 14, "OK")
+    out += control("button", "IDCANCEL", 374, 228, 66, 14, CANCEL)
+    out += ["end", ""]
+    return out
+
+
+def speed_range():
+    out = ["dialog NBORDER 250 150", names("NBORDER", swedish="SE_")]
+    out += caption(L("Drehzahlen/Übersetzung", "Speed/Ratio", "Vitesses de rotation / Rapport de réduction",
+                     "Velocidad/Relación de transmisión", "Varvtal/Utväxling"))
+    rows = [(1010, 1005, 10, L("Drehzahl Antriebsscheibe n1", "Driver speed n1", "Vitesse poulie motrice n1",
+                               "Velocidad polea motriz n1", "Varvtal drivskiva n1"), "1/min"),
+            (1009, 1006, 28, L("Drehzahl Abtriebsscheibe n2", "Driven speed n2", "Vitesse poulie réceptrice n2",
+                               "Velocidad polea conducida n2", "Varvtal driven skiva n2"), "1/min"),
+            (1008, 1007, 46, L("Übersetzungsverhältnis", "Speed ratio", "Rapport de réduction",
+                               "Relación de transmisión", "Utväxling"), "")]
+    for box, edit, y, label, unit in rows:
+        out += control("checkbox", box, 8, y, 10, 10)
+        out += control("static", -1, 22, y + 1, 120, 10, label)
+        out += control("edit", edit, 146, y - 1, 56, 12, "", "border")
+        if unit:
+            out += control("static", -1, 206, y + 1, 36, 10, unit)
+    out += control("groupbox", -1, 4, 64, 242, 56, L("Bereich n2", "Range of n2", "Plage de n2", "Rango de n2",
+                                                       "Område n2"))
+    out += control("checkbox", 1011, 10, 78, 10, 10)
+    out += control("static", -1, 24, 79, 30, 10, L("von", "from", "de", "de", "från"))
+    out += control("edit", 1001, 56, 77, 56, 12, "", "border")
+    out += control("static", -1, 120, 79, 30, 10, L("bis", "to", "à", "a", "till"))
+    out += control("edit", 1000, 152, 77, 56, 12, "", "border")
+    out += control("static", -1, 212, 79, 30, 10, "1/min")
+    out += control("checkbox", 1012, 10, 98, 10, 10)
+    out += control("static", -1, 24, 99, 50, 10, L("Toleranz -", "Tolerance -", "Tolérance -", "Tolerancia -",
+                                                   "Tolerans -"))
+    out += control("edit", 1002, 76, 97, 40, 12, "", "border")
+    out += control("static", -1, 120, 99, 10, 10, "+")
+    out += control("edit", 1003, 132, 97, 40, 12, "", "border")
+    out += control("static", -1, 176, 99, 20, 10, "%")
+    out += control("defbutton", "IDOK", 8, 128, 70, 14, "OK")
+    out += control("button", 1004, 90, 128, 70, 14, L("Keine Vorgabe", "Nothing given", "Aucune",
+                                                      "Ninguna preferencia", "Inga uppgifter"))
+    out += control("button", "IDCANCEL", 172, 128, 70, 14, CANCEL)
+    out += ["end", ""]
+    return out
+
+
 def write(name, header, lines):
     with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
         f.write(f"# Dialog templates of {header}, in five languages.\n")
@@ -267,3 +454,8 @@ write("c2grid.dlg", "c2grid: the C2 grid of 36 buttons and the free input",
       grid(36, 1001, 1000, "", 1011, C2_FREE_CAPTION, C2_FREE_BUTTON) + free_input(1002, C2_FREE_CAPTION))
 write("c0grid.dlg", "c0grid: the C0 grid and the free input",
       grid("C0", 1016, 1200, "", 1000, C0_FREE_CAPTION, C0_FREE_BUTTON) + free_input(2000, C0_FREE_CAPTION, True))
+write("ribwizard.dlg", "ribwizard: the five pages and the free input of the factor",
+      rib_pages() + grid(36, 5024, 5200, "", 5000, C2_FREE_CAPTION, C2_FREE_BUTTON, tens_from_row=5)
+      + free_input(5201, C2_FREE_CAPTION))
+write("speedrange.dlg", "speedrange: the speeds, the ratio and the range of n2", speed_range())
+write("tbprofile.dlg", "tbprofile: the timing-belt section chooser", timing_chooser())

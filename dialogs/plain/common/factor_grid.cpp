@@ -223,7 +223,7 @@ double gridValue(GridForm form, int row, int column) {
 }
 
 int GridMember::buttonId(int row, int column) const {
-    if (tensNumbering)
+    if (tensNumbering || (tensFromRow > 0 && row >= tensFromRow))
         return 1000 + 10 * row + column;
     return firstButton + (row - 1) * gridColumns(form) + (column - 1);
 }

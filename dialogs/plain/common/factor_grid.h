@@ -28,6 +28,7 @@ struct GridMember {
     int freeEditId;
     bool freeOwned;       // the free input is owned by the grid
     bool freeFromOne;     // accepts 1 or more; otherwise more than 0
+    int tensFromRow = 0;  // from this row on (1 or more) the buttons are numbered 1000 + 10 row + column
 
     int buttonId(int row, int column) const;
     std::vector<int> buttonIds() const;

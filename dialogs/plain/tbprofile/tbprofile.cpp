@@ -1,0 +1,215 @@
+// tbprofile: the section groups, the list and the dialog.
+#include "dialogs/plain/tbprofile/tbprofile.h"
+
+#include "common/window/centring.h"
+#include "platform/ui/message_box.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tbprofile {
+namespace {
+
+using common::SlotChoice;
+using platform::ui::Dialog;
+
+constexpr const char* kListNames[kSectionCount] = {
+    "AT-5",   "AT-10",  "AT-20",  "T-2.5",  "T-5",    "T-10",    "T-20",   "ZRP-MXL", "ZRP-XL",
+    "ZRP-L",  "2M",     "3M",     "5M",     "8M",     "14M",     "3M-HP",  "5M-HP",   "8M-HP",
+    "14M-HP", "ZR-MXL", "ZR-XL",  "ZR-L",   "ZR-H",   "ZR-XH",   "ZR-XXH", "HTD 3M",  "HTD 5M",
+    "HTD 8M", "HTD 14M", "HTD 20M", "S-3M", "S-5M",   "S-8M",    "S-14M",  "8M-HL",   "14M-HL"};
+
+struct Group {
+    int first, last; // sections, both included
+    const char* token;
+};
+constexpr Group kAT{0, 2, "AT,"}, kT{3, 6, "ZRM,"}, kZRP{7, 9, "ZRP,"}, kVelta{10, 14, "VELTA,"},
+    kVeltaHp{15, 18, "VELTA-HP,"}, kZR{19, 24, "ZR,"}, kHTD{25, 29, "HTD,"}, kSTD{30, 33, "STD,"},
+    kHL{34, 35, nullptr};
+
+bool complete(const Flags& flags, const Group& group) {
+    for (int k = group.first; k <= group.last; ++k)
+        if (!flags[static_cast<size_t>(k)])
+            return false;
+    return true;
+}
+
+void append(std::string& text, const Flags& flags, const Group& group) {
+    if (group.token && complete(flags, group)) {
+        text += group.token;
+        return;
+    }
+    for (int k = group.first; k <= group.last; ++k)
+        if (flags[static_cast<size_t>(k)])
+            text += std::string(kListNames[k]) + ",";
+}
+
+std::optional<int> offset(const ExchangeSlots& vars, std::optional<int> first, int k) {
+    if (!first)
+        return std::nullopt;
+    const std::optional<int> index = *first + k;
+    return vars.has(index) ? index : std::nullopt;
+}
+
+} // namespace
+
+ProfileSlots findProfileSlots(const ExchangeSlots& vars) {
+    ProfileSlots at;
+    auto last = [&](const char* name) { return vars.find(name, SlotChoice::Last); };
+    at.riemt = vars.find("riemt", SlotChoice::First);
+    at.BEARB = last("BEARB");
+    at.TypRN = last("TypRN");
+    at.TypR1 = last("TypR1");
+    at.dw1gm = last("dw1gm");
+    at.dw2gm = last("dw2gm");
+    at.rbtab = last("rbtab");
+    at.z1fix = last("z1fix");
+    at.z2fix = last("z2fix");
+    at.dw1e = last("dw1e");
+    at.dw2e = last("dw2e");
+    at.rbval = last("rbval");
+    return at;
+}
+
+Flags LoadProfileFlags(const ExchangeSlots& vars, const ProfileSlots& at) {
+    Flags flags{};
+    for (int k = 0; k < kSectionCount; ++k) {
+        const double value = vars.value(offset(vars, at.riemt, k));
+        // Any whole value other than 0 checks the box.
+        flags[static_cast<size_t>(k)] = std::isfinite(value) && std::fabs(value) >= 1 ? 1 : 0;
+    }
+    return flags;
+}
+
+std::optional<std::string> sectionList(const Flags& flags) {
+    bool allButStd = true;
+    for (int k = 0; k < kSectionCount; ++k)
+        if ((k < kSTD.first || k > kSTD.last) && !flags[static_cast<size_t>(k)])
+            allButStd = false;
+    if (allButStd)
+        return std::nullopt;
+    std::string text;
+    if (complete(flags, kAT) && complete(flags, kT) && complete(flags, kZRP)) {
+        text += "POLYURETHAN,";
+    } else {
+        append(text, flags, kAT);
+        append(text, flags, kT);
+        append(text, flags, kZRP);
+    }
+    if (complete(flags, kZR) && complete(flags, kHTD) && complete(flags, kVelta) && complete(flags, kVeltaHp)) {
+        text += "CHLOROPRENE,";
+    } else {
+        for (const Group& group : {kVelta, kVeltaHp, kZR, kHTD, kSTD, kHL})
+            append(text, flags, group);
+    }
+    if (!text.empty())
+        text.back() = ' ';
+    if (text.size() > 140)
+        text.resize(140);
+    return text;
+}
+
+int BuildSectionList(ExchangeSlots& vars, const ProfileSlots& at, const Flags& flags) {
+    for (int k = 0; k < kSectionCount; ++k)
+        vars.setVar(offset(vars, at.riemt, k), 2, flags[static_cast<size_t>(k)] ? 1.0 : 0.0);
+    const std::optional<std::string> list = sectionList(flags);
+    const std::string text = list ? *list : "POLYURETHANE + CHLOROPRENE";
+    vars.setVar(at.TypRN, 2, vars.value(at.TypRN), text.substr(0, 64).c_str());
+    vars.setVar(at.TypR1, 2, vars.value(at.TypR1), text.size() > 64 ? text.substr(64).c_str() : "");
+    // Every list, the all-sections one too, clears the choices that depended on the former sections.
+    for (std::optional<int> slot : {at.dw1gm, at.dw2gm, at.rbtab})
+        vars.setVar(slot, 2, vars.value(slot), "");
+    for (std::optional<int> slot : {at.z1fix, at.z2fix, at.dw1e, at.dw2e, at.rbval})
+        vars.setVar(slot, 0, 0.0);
+    return 1;
+}
+
+const std::vector<RowButton>& rowButtons() {
+    static const std::vector<RowButton> buttons{
+        {2000, 2001, {{0, 9}, {19, 33}}}, {2002, 2003, {{0, 9}}},   {2006, 2007, {{3, 6}}},
+        {2008, 2009, {{0, 2}}},           {2010, 2011, {{7, 9}}},   {2004, 2005, {{19, 33}}},
+        {2012, 2013, {{19, 24}}},         {2014, 2015, {{25, 29}}}, {2016, 2017, {{30, 33}}},
+        {2018, 2019, {{10, 14}}},         {2020, 2021, {{15, 18}}}};
+    return buttons;
+}
+
+void RiemenProfilDlgProc::init(Dialog& dialog) {
+    common::CenterOnDesktop(dialog, 0);
+    const Flags flags = LoadProfileFlags(vars_, at_);
+    for (int k = 0; k < kSectionCount; ++k)
+        dialog.setCheck(kFirstBox + k, flags[static_cast<size_t>(k)] != 0).logIfFailed();
+    if (vars_.status(at_.BEARB) != 1) {
+        dialog.show(kFirstBox + 34, false).logIfFailed();
+        dialog.show(kFirstBox + 35, false).logIfFailed();
+    }
+}
+
+void RiemenProfilDlgProc::command(Dialog& dialog, int id, platform::ui::Notification code) {
+    if (code != platform::ui::Notification::Clicked)
+        return;
+    for (const RowButton& row : rowButtons()) {
+        if (id != row.plus && id != row.minus)
+            continue;
+        for (const auto& [first, last] : row.ranges)
+            for (int k = first; k <= last; ++k)
+                dialog.setCheck(kFirstBox + k, id == row.plus).logIfFailed();
+        return;
+    }
+    if (id == kOk) {
+        Flags flags{};
+        bool any = false;
+        for (int k = 0; k < kSectionCount; ++k) {
+            auto checked = dialog.isChecked(kFirstBox + k);
+            flags[static_cast<size_t>(k)] = checked && *checked ? 1 : 0;
+            any = any || flags[static_cast<size_t>(k)] != 0;
+        }
+        if (any) {
+            BuildSectionList(vars_, at_, flags);
+            dialog.end(1);
+            return;
+        }
+        const char* message = nullptr;
+        if (language_ == 0 || language_ == 40)
+            message = "Mindestens 1 Riementyp mu\xDF gew\xE4hlt werden!";
+        else if (language_ == 30)
+            message = "Please choose a belt section!";
+        else if (language_ == 36)
+            message = "Choisir au minimum un profil de courroie!";
+        if (message)
+            platform::ui::messageBox(nullptr, message, "", platform::ui::MessageButtons::Ok,
+                                     platform::ui::MessageIcon::Error);
+    } else if (id == platform::ui::IDCANCEL) {
+        dialog.end(0);
+    }
+}
+
+const platform::ui::ProgramDialogs& profileDialogs() {
+    static const platform::ui::ProgramDialogs dialogs{"tbprofile.dlg", {}, {{"RIEMEN_EINGABE", [] {
+                                                          std::vector<int> ids{kOk, platform::ui::IDCANCEL};
+                                                          for (int k = 0; k < kSectionCount; ++k)
+                                                              ids.push_back(kFirstBox + k);
+                                                          for (const RowButton& row : rowButtons())
+                                                              ids.insert(ids.end(), {row.plus, row.minus});
+                                                          return ids;
+                                                      }()}}};
+    return dialogs;
+}
+
+int run(const platform::ui::ProgramArguments&) {
+    using namespace dialogs::plain;
+    return runPlainProgram(*plainProgram("tbprofile"), profileDialogs(), [](PlainRun& program) {
+        // Outside a host the table is empty: nothing is found, read or written.
+        const ProfileSlots at = findProfileSlots(program.vars);
+        RiemenProfilDlgProc procedure(program.vars, at, program.language);
+        platform::ui::Dialog dialog(ResourceNameForLanguage("RIEMEN_EINGABE", program.row, program.language),
+                                    &procedure);
+        auto result = dialog.runModal();
+        if (!result) {
+            std::fprintf(stderr, "%s\n", result.error().c_str());
+            return 0;
+        }
+        return *result;
+    });
+}
+
+} // namespace tbprofile
