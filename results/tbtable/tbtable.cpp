@@ -124,6 +124,7 @@ const results::ResultsTableDescriptor& descriptor() {
                               "ANZEIG_MELDUNG"),
         results::UpdateWithoutSolutions::WriteNothing,
         results::MissingSolutionsFile::ShowNothing,
+        common::kTimingTableLayout,
     };
     return d;
 }
