@@ -53,6 +53,7 @@ public:
 
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
         load();
+        dialog.setFont(control::kUnits, results::listFont()).logIfFailed();
         // The input speed of the first solution of the file, whatever line is chosen later.
         if (!list_.solutions.empty())
             dialog.setText(control::kInputSpeed, platform::formatC("%-4.0lf", list_.solutions.front().neff1))
