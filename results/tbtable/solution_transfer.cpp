@@ -16,7 +16,9 @@ struct Target {
     common::VariableSlots variables;
     common::VariableWriter& writer;
 
-    void number(const char* name, double value) const { common::writeNamed(variables, writer, {name}, kWritten, value, nullptr); }
+    void number(const char* name, double value) const {
+        common::writeNamed(variables, writer, {name}, kWritten, value, nullptr);
+    }
     void text(const char* name, const std::string& value) const {
         common::writeNamed(variables, writer, {name}, kWritten, 0, value.c_str());
     }
@@ -50,14 +52,16 @@ void TransferSolution(common::VariableSlots variables, common::VariableWriter& w
                       const common::MessageFile& messages, engines::TimingSolution s, int index) {
     const Target to{variables, writer};
     const std::pair<const char*, double> numbers[] = {
-        {"rtyp", s.profile}, {"dw1", s.dw1}, {"dw2", s.dw2}, {"z1", s.z1},      {"z2", s.z2},
-        {"ze1", s.ze1},      {"ze2", s.ze2}, {"ieff", s.ieff}, {"t", s.t},      {"bst", s.bst},
-        {"zr", s.zr},        {"anom", s.anom}, {"lwth", s.lwth}, {"lwst", s.lwst}, {"v", s.v},
-        {"stbed", StbedCode(s.group)}, {"zgew", index}, {"neff1", s.neff1}, {"neff2", s.neff2},
-        {"MU1", s.MU1},      {"MU2", s.MU2}, {"st1", s.st1},  {"st2", s.st2},   {"wks1", s.wks1},
-        {"wks2", s.wks2},    {"PU", s.PU},   {"c2v", s.c2v},  {"x", s.x},       {"y", s.y},
-        {"sn3", s.sn3},      {"sa", s.sa},   {"Fv", s.Fv},    {"ev", s.ev},     {"T", s.T},
-        {"f", s.f},          {"mr", s.mr},   {"bkr1", s.bkr1}, {"bkr2", s.bkr2}};
+        {"rtyp", s.profile}, {"dw1", s.dw1},     {"dw2", s.dw2},     {"z1", s.z1},
+        {"z2", s.z2},        {"ze1", s.ze1},     {"ze2", s.ze2},     {"ieff", s.ieff},
+        {"t", s.t},          {"bst", s.bst},     {"zr", s.zr},       {"anom", s.anom},
+        {"lwth", s.lwth},    {"lwst", s.lwst},   {"v", s.v},         {"stbed", StbedCode(s.group)},
+        {"zgew", index},     {"neff1", s.neff1}, {"neff2", s.neff2}, {"MU1", s.MU1},
+        {"MU2", s.MU2},      {"st1", s.st1},     {"st2", s.st2},     {"wks1", s.wks1},
+        {"wks2", s.wks2},    {"PU", s.PU},       {"c2v", s.c2v},     {"x", s.x},
+        {"y", s.y},          {"sn3", s.sn3},     {"sa", s.sa},       {"Fv", s.Fv},
+        {"ev", s.ev},        {"T", s.T},         {"f", s.f},         {"mr", s.mr},
+        {"bkr1", s.bkr1},    {"bkr2", s.bkr2}};
     for (const auto& [name, value] : numbers)
         to.number(name, value);
     const std::string& specialPulley = messages.text(message::kSpecialPulley);

@@ -69,7 +69,8 @@ public:
 
     // A help window that cannot show its page says so itself; the dialog goes on.
     void showLegendHelp(int helpContext) override {
-        platform::help::showHelp(platform::help::contextTopic("zahnriem", helpContext), helpLanguage(run_->languageCode));
+        platform::help::showHelp(platform::help::contextTopic("zahnriem", helpContext),
+                                 helpLanguage(run_->languageCode));
     }
 
     void transferSolution(int index) override {

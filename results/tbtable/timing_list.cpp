@@ -56,7 +56,8 @@ std::string profileText(const engines::TimingSolution& s) {
 std::string listLine(const engines::TimingSolution& s, int index, bool pricesEnabled) {
     std::string price = "------";
     if (pricesEnabled && s.beltPrice > 0.00001 && s.pulley1Price > 0.00001 && s.pulley2Price > 0.00001)
-        price = platform::formatC("%7.2lf", s.beltPrice + s.pulley1Price + s.pulley2Price + s.bush1Price + s.bush2Price);
+        price =
+            platform::formatC("%7.2lf", s.beltPrice + s.pulley1Price + s.pulley2Price + s.bush1Price + s.bush2Price);
     // The line in pieces, so that the marks cover the centre distance and the speed wherever a wide value
     // before them has moved them.
     std::string line = platform::formatC("%2d %-8s %5.0lf %6.2lf  ", index + 1, profileText(s).c_str(), s.lwst, s.bst);

@@ -14,8 +14,8 @@ namespace {
 
 TEST(DeliveredMessages, EveryLanguageHasTheResultsTableTexts) {
     using namespace message;
-    const int used[] = {kSpecialBelt, kSpecialPulley, kSpecialPulleyBore, kCentreWarning, kFlangesChanged,
-                        kSpeedWarning};
+    const int used[] = {kSpecialBelt,   kSpecialPulley,  kSpecialPulleyBore,
+                        kCentreWarning, kFlangesChanged, kSpeedWarning};
     for (int language : {40, 30, 36, 109, 112}) {
         const std::string name = descriptor().messageFiles.choose(language);
         SCOPED_TRACE(name);

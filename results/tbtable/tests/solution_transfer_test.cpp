@@ -60,23 +60,23 @@ protected:
 };
 
 TEST_F(Transfer, DriveValuesAndTextsSlotBySlot) {
-    table({{"rtyp", 0}, {"lwst", 0}, {"lwth", 0}, {"anom", 0}, {"z1", 0}, {"z2", 0}, {"dw1", 0}, {"stbed", 0},
-           {"zgew", 0}, {"neff1", 0}, {"sa", 0}, {"T", 0}, {"SORTI", 0}, {"SORT1", 0}, {"wst1", 0}, {"wst2", 0},
-           {"profi", 0}, {"bs1", 0}, {"bs2", 0}, {"st1tx", 0}, {"b1S1S", 0}, {"b1txt", 0}, {"WH1", 5},
-           {"WHT1", 0}, {"WH2", 5}, {"WHT2", 0}, {"aeffS", 0}, {"STATU", 0}, {"other", 7}});
+    table({{"rtyp", 0},  {"lwst", 0},  {"lwth", 0},  {"anom", 0},  {"z1", 0},    {"z2", 0},
+           {"dw1", 0},   {"stbed", 0}, {"zgew", 0},  {"neff1", 0}, {"sa", 0},    {"T", 0},
+           {"SORTI", 0}, {"SORT1", 0}, {"wst1", 0},  {"wst2", 0},  {"profi", 0}, {"bs1", 0},
+           {"bs2", 0},   {"st1tx", 0}, {"b1S1S", 0}, {"b1txt", 0}, {"WH1", 5},   {"WHT1", 0},
+           {"WH2", 5},   {"WHT2", 0},  {"aeffS", 0}, {"STATU", 0}, {"other", 7}});
     transfer(solution(), 4);
     const struct {
         const char* name;
         double value;
         const char* text;
-    } expected[] = {{"rtyp", 1, ""},    {"lwst", 1010, ""},  {"lwth", 1008.5, ""}, {"anom", 300, ""},
-                    {"z1", 20, ""},     {"z2", 40, ""},      {"dw1", 63.66, ""},   {"stbed", 1, ""},
-                    {"zgew", 4, ""},    {"neff1", 1450, ""}, {"sa", 812.5, ""},    {"T", 3.5, ""},
-                    {"SORTI", 0, ""},   {"SORT1", 0, ""},    {"wst1", 0, "GG"},    {"wst2", 0, "AL"},
-                    {"profi", 0, " HTD"}, {"bs1", 0, ""},    {"bs2", 1, ""},       {"st1tx", 0, "TB"},
-                    {"b1S1S", 0, ""},   {"b1txt", 0, ""},    {"WH1", 0, ""},       {"WHT1", 0, " "},
-                    {"WH2", 0, ""},     {"WHT2", 0, " "},    {"aeffS", 0, ""},     {"STATU", 1, ""},
-                    {"other", 7, ""}};
+    } expected[] = {
+        {"rtyp", 1, ""},   {"lwst", 1010, ""},   {"lwth", 1008.5, ""}, {"anom", 300, ""}, {"z1", 20, ""},
+        {"z2", 40, ""},    {"dw1", 63.66, ""},   {"stbed", 1, ""},     {"zgew", 4, ""},   {"neff1", 1450, ""},
+        {"sa", 812.5, ""}, {"T", 3.5, ""},       {"SORTI", 0, ""},     {"SORT1", 0, ""},  {"wst1", 0, "GG"},
+        {"wst2", 0, "AL"}, {"profi", 0, " HTD"}, {"bs1", 0, ""},       {"bs2", 1, ""},    {"st1tx", 0, "TB"},
+        {"b1S1S", 0, ""},  {"b1txt", 0, ""},     {"WH1", 0, ""},       {"WHT1", 0, " "},  {"WH2", 0, ""},
+        {"WHT2", 0, " "},  {"aeffS", 0, ""},     {"STATU", 1, ""},     {"other", 7, ""}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
         const DLL6Variable* v = slot(e.name);
@@ -88,9 +88,24 @@ TEST_F(Transfer, DriveValuesAndTextsSlotBySlot) {
 }
 
 TEST_F(Transfer, SpecialPulleysFlangesAndWarnings) {
-    table({{"WH8", 3}, {"SORTI", 0}, {"SORT1", 0}, {"SORT2", 0}, {"wst1", 0}, {"wst2", 0}, {"bs1", 0}, {"bs2", 0},
-           {"st1tx", 0}, {"st2tx", 0}, {"b1S1S", 0}, {"b1S2S", 0}, {"b1txt", 0}, {"WH1", 0}, {"WHT1", 0},
-           {"WH2", 0}, {"WHT2", 0}, {"aeffS", 0}});
+    table({{"WH8", 3},
+           {"SORTI", 0},
+           {"SORT1", 0},
+           {"SORT2", 0},
+           {"wst1", 0},
+           {"wst2", 0},
+           {"bs1", 0},
+           {"bs2", 0},
+           {"st1tx", 0},
+           {"st2tx", 0},
+           {"b1S1S", 0},
+           {"b1S2S", 0},
+           {"b1txt", 0},
+           {"WH1", 0},
+           {"WHT1", 0},
+           {"WH2", 0},
+           {"WHT2", 0},
+           {"aeffS", 0}});
     engines::TimingSolution s = solution();
     s.SORTI = 8, s.st2 = 8, s.v = 80.5, s.anom = 0.5 * (s.dw1 + s.dw2) + 14;
     transfer(s, 0);

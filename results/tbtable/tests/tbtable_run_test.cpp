@@ -108,8 +108,8 @@ TEST_F(TBTableRun, DialogInEveryLanguageSortsAndTransfersTheChosenSolution) {
         int language;
         const char* dialog;
         const char* title;
-    } cases[] = {{40, "ANZEIG_MELDUNG", "Nr Profil"},     {0, "ANZEIG_MELDUNG", "Nr Profil"},
-                 {30, "EN_ANZEIG_MELDUNG", "No Section"}, {31, "ANZEIG_MELDUNG", "Nr Profil"},
+    } cases[] = {{40, "ANZEIG_MELDUNG", "Nr Profil"},        {0, "ANZEIG_MELDUNG", "Nr Profil"},
+                 {30, "EN_ANZEIG_MELDUNG", "No Section"},    {31, "ANZEIG_MELDUNG", "Nr Profil"},
                  {36, "FR_ANZEIG_MELDUNG", "N\xBA Section"}, {109, "ES_ANZEIG_MELDUNG", "N\xBA Perfil"},
                  {112, "SW_ANZEIG_MELDUNG", "Nr Profil"}};
     for (const auto& c : cases) {
@@ -193,8 +193,8 @@ TEST_F(TBTableRun, OutsideAHostEndsAtOnce) {
     writeSolutions(1);
     platform::StartOptions options;
     options.workingDirectory = dir.path();
-    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR, "SUITE_VARXCH_SHM=",
-                           "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                           "SUITE_VARXCH_SHM=", "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
                            "SUITE_UI_LOG=" + (dir / "ui.log").string()};
     dir.write("script.txt", "");
     auto pid = platform::startProgram((dir / "tbtable").string(), options);
