@@ -63,10 +63,13 @@ platform::canvas::LogFont listLogFont() {
 
 std::optional<int> solutionIndexOfLine(const std::string& line) {
     const std::string shown = withoutMarks(line);
-    const size_t end = shown.find(')');
-    if (end == std::string::npos)
+    const size_t first = shown.find_first_not_of(' ');
+    if (first == std::string::npos)
         return std::nullopt;
-    auto number = platform::parseNumber(std::string_view(shown).substr(0, end));
+    size_t end = shown.find_first_of(" )", first);
+    if (end == std::string::npos)
+        end = shown.size();
+    auto number = platform::parseNumber(std::string_view(shown).substr(first, end - first));
     if (!number || *number < 1 || *number != static_cast<double>(static_cast<int>(*number)))
         return std::nullopt;
     return static_cast<int>(*number) - 1;

@@ -51,8 +51,8 @@ public:
     virtual void showLegendHelp(int helpContext) {}
 };
 
-// The index of the solution that a list line shows: its leading number " n)" minus 1; nothing when the line
-// holds no number.
+// The index of the solution that a list line shows: its leading number (" n)" or " n ") minus 1; nothing when
+// the line holds no number.
 std::optional<int> solutionIndexOfLine(const std::string& line);
 
 class ResultsDialogProcedure : public platform::ui::DialogProcedure {

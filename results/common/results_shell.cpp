@@ -30,7 +30,7 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
 
     const int languageCode = common::GetLanguageCode(exchange.table(), exchange.count(), descriptor.languageVariant);
     const char* messageFileName = descriptor.messageFiles.choose(languageCode);
-    common::MessageFile messages(common::kMessageTableLayout);
+    common::MessageFile messages(descriptor.messageLayout);
     auto messageFile = platform::resolveExisting(messageFileName, directory);
     if (!messageFile || common::LoadMessageFile(messages, *messageFile) != 0) {
         common::showMessage("Datei " + std::string(messageFileName) + " nicht gefunden", std::string());

@@ -4,14 +4,11 @@
 
 #include "common/exchange_session.h"
 #include "common/language.h"
+#include "common/message_file.h"
 #include "platform/ui/launcher.h"
 
 #include <filesystem>
 #include <string>
-
-namespace common {
-class MessageFile;
-}
 
 namespace results {
 
@@ -29,6 +26,7 @@ struct ResultsTableDescriptor {
     common::LanguageTable templates;
     UpdateWithoutSolutions updateWithoutSolutions;
     MissingSolutionsFile missingSolutionsFile;
+    common::MessageFileLayout messageLayout = common::kMessageTableLayout;
 };
 
 // Message 87: no solution was found.

@@ -541,4 +541,63 @@ TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
     }
 }
 
+// The timing-belt engine on an ordinary drive ends in the real results table: its dialog lists the engine's
+// solutions in every language, sorts them by speed and transfers the chosen one; update mode transfers it again.
+TEST_F(EngineRun, TimingEngineEndsInTheRealResultsTable) {
+    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
+    platform::testing::SqliteDataSource catalogue("ZERVOLAN_ZAHNRIEMEN32");
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue.databaseFile(),
+                  fs::copy_options::overwrite_existing);
+    installEngine(kTiming.program);
+    install(fs::path(SUITE_BUILD_DIR) / "tbtable", "tbtable");
+    installPeers({kTiming.protocolViewer});
+    std::vector<Var> timing = ordinaryDrive();
+    for (Var v : {Var{"Tc2pl", 1.5}, Var{"Tc2mi", 0.2}, Var{"iplus", 3}, Var{"imin", 3}, Var{"ssjn", 1},
+                  Var{"lrsjn", 1}, Var{"riemt", 0}})
+        timing.push_back(v);
+    for (int k = 1; k < 36; ++k)
+        timing.push_back({"R" + std::to_string(k), (k == 1 || k == 13 || k == 22 || k == 27) ? 1.0 : 0.0});
+    for (const char* name : {"zgew", "lwst", "v"})
+        timing.push_back({name, 0, 0});
+    const struct {
+        int language;
+        const char* dialog;
+    } cases[] = {{40, "ANZEIG_MELDUNG"}, {30, "EN_ANZEIG_MELDUNG"}, {36, "FR_ANZEIG_MELDUNG"},
+                 {109, "ES_ANZEIG_MELDUNG"}, {112, "SW_ANZEIG_MELDUNG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove(dir / "ui.log");
+        fillTable(timing, c.language);
+
+        const platform::ChainRun result =
+            run(kTiming.program, std::string("dialog ") + c.dialog + "\nclick 1128\nclick 1\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + c.dialog)) << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
+        EXPECT_NE(listed.find("\r\n 1 "), std::string::npos) << listed;
+        EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
+        // The slowest solution, the first line after the sort, is transferred.
+        EXPECT_EQ(slot("STATU").Wert, 1);
+        EXPECT_GT(slot("lwst").Wert, 0);
+        const double speed = slot("v").Wert, chosen = slot("zgew").Wert;
+        EXPECT_GT(speed, 0);
+
+        // Update mode transfers the kept choice again, without a window.
+        std::vector<Var> again = timing;
+        for (Var& v : again)
+            if (v.name == "zgew")
+                v = {"zgew", chosen};
+        KALDOR_DLL6_Intern_DelVar();
+        fillTable(again, c.language);
+        fs::remove(dir / "ui.log");
+        ASSERT_EQ(run(kTiming.program + std::string(" Update")).end, platform::ChainEnd::released);
+        EXPECT_EQ(slot("STATU").Wert, 1);
+        EXPECT_EQ(slot("v").Wert, speed);
+        EXPECT_EQ(slot("zgew").Wert, chosen);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
 } // namespace

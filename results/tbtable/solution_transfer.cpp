@@ -1,0 +1,108 @@
+// The transfer of the chosen timing-belt solution.
+#include "results/tbtable/solution_transfer.h"
+
+#include "common/int_conversion.h"
+#include "results/tbtable/timing_list.h"
+
+#include <string>
+#include <utility>
+
+namespace tbtable {
+namespace {
+
+constexpr char kWritten = 2;
+
+struct Target {
+    common::VariableSlots variables;
+    common::VariableWriter& writer;
+
+    void number(const char* name, double value) const {
+        common::writeNamed(variables, writer, {name}, kWritten, value, nullptr);
+    }
+    void text(const char* name, const std::string& value) const {
+        common::writeNamed(variables, writer, {name}, kWritten, 0, value.c_str());
+    }
+    // The slots remembered while the table is read: the last of the name. A missing one is not written.
+    void lastNumber(const char* name, double value) const {
+        common::writeSlot(variables, writer, name, kWritten, value, nullptr, common::SlotChoice::Last);
+    }
+    void lastText(const char* name, const std::string& value) const {
+        common::writeSlot(variables, writer, name, kWritten, 0, value.c_str(), common::SlotChoice::Last);
+    }
+};
+
+int intValue(common::VariableSlots variables, const char* name) {
+    const auto slot = common::findSlot(variables, name, common::SlotChoice::Last);
+    if (!slot)
+        return 0;
+    return common::toInt(variables[static_cast<size_t>(*slot)].Wert).value_or(0);
+}
+
+} // namespace
+
+int StbedCode(int group) {
+    if (group >= 0 && group <= 2)
+        return 2;
+    if ((group >= 3 && group <= 5) || (group >= 8 && group <= 10))
+        return 1;
+    return 0;
+}
+
+void TransferSolution(common::VariableSlots variables, common::VariableWriter& writer,
+                      const common::MessageFile& messages, engines::TimingSolution s, int index) {
+    const Target to{variables, writer};
+    const std::pair<const char*, double> numbers[] = {
+        {"rtyp", s.profile}, {"dw1", s.dw1},     {"dw2", s.dw2},     {"z1", s.z1},
+        {"z2", s.z2},        {"ze1", s.ze1},     {"ze2", s.ze2},     {"ieff", s.ieff},
+        {"t", s.t},          {"bst", s.bst},     {"zr", s.zr},       {"anom", s.anom},
+        {"lwth", s.lwth},    {"lwst", s.lwst},   {"v", s.v},         {"stbed", StbedCode(s.group)},
+        {"zgew", index},     {"neff1", s.neff1}, {"neff2", s.neff2}, {"MU1", s.MU1},
+        {"MU2", s.MU2},      {"st1", s.st1},     {"st2", s.st2},     {"wks1", s.wks1},
+        {"wks2", s.wks2},    {"PU", s.PU},       {"c2v", s.c2v},     {"x", s.x},
+        {"y", s.y},          {"sn3", s.sn3},     {"sa", s.sa},       {"Fv", s.Fv},
+        {"ev", s.ev},        {"T", s.T},         {"f", s.f},         {"mr", s.mr},
+        {"bkr1", s.bkr1},    {"bkr2", s.bkr2}};
+    for (const auto& [name, value] : numbers)
+        to.number(name, value);
+    const std::string& specialPulley = messages.text(message::kSpecialPulley);
+    const std::string& specialBore = messages.text(message::kSpecialPulleyBore);
+    to.text("SORTI", s.SORTI == 8 ? messages.text(message::kSpecialBelt) : std::string());
+    to.text("SORT1", s.st1 == 8 ? specialPulley : std::string());
+    to.text("SORT2", s.st2 == 8 ? specialPulley : std::string());
+    to.text("wst1", s.st1 == 8 ? specialBore : s.wst1);
+    to.text("wst2", s.st2 == 8 ? specialBore : s.wst2);
+    to.lastText("profi", s.firstText);
+
+    // Flanges: a standard pulley without flanges on a shaft position that needs them becomes a special pulley
+    // with flanges.
+    const int shaftPosition = intValue(variables, "WH8");
+    if (s.st1 == 1 && shaftPosition != 0 && s.flanges1 == 0)
+        s.flanges1 = 2, s.st1 = 8, s.text1 = "ZB/ZBN";
+    if (s.st2 == 1 && shaftPosition != 0 && s.flanges2 == 0)
+        s.flanges2 = 2, s.st2 = 8, s.text2 = "ZB/ZBN";
+    to.lastNumber("bs1", s.flanges1);
+    to.lastNumber("bs2", s.flanges2);
+    to.lastText("st1tx", s.text1);
+    to.lastText("st2tx", s.text2);
+    to.lastText("b1S1S", s.st1 == 8 ? "*" : "");
+    to.lastText("b1S2S", s.st2 == 8 ? "*" : "");
+    to.lastText("b1txt", s.st1 == 8 || s.st2 == 8 ? messages.text(message::kFlangesChanged) : std::string());
+
+    const bool fast = speedTooHigh(s);
+    to.lastNumber("WH1", fast ? 1 : 0);
+    to.lastText("WHT1", fast ? messages.text(message::kSpeedWarning) : std::string(" "));
+    const bool centre = centreOutOfRange(s);
+    to.lastNumber("WH2", centre ? 1 : 0);
+    to.lastText("WHT2", centre ? messages.text(message::kCentreWarning) : std::string(" "));
+    to.lastText("aeffS", centre ? "*" : "");
+    to.lastNumber("STATU", 1);
+}
+
+std::optional<int> GetZgew(common::VariableSlots variables) {
+    const auto slot = common::findSlot(variables, "zgew");
+    if (!slot)
+        return std::nullopt;
+    return common::toInt(variables[static_cast<size_t>(*slot)].Wert);
+}
+
+} // namespace tbtable

@@ -1,0 +1,238 @@
+// tbtable: the timing-belt results table.
+#include "results/tbtable/tbtable.h"
+
+#include "common/int_conversion.h"
+#include "common/message_sink.h"
+#include "engines/common/solutions/solution_format.h"
+#include "platform/base/numbers.h"
+#include "platform/help/help.h"
+#include "results/common/result_file.h"
+#include "results/tbtable/solution_transfer.h"
+#include "results/tbtable/timing_list.h"
+
+namespace tbtable {
+namespace {
+
+using results::ResultsRun;
+
+bool PricesEnabled(common::VariableSlots variables) {
+    const auto slot = common::findSlot(variables, "preis");
+    if (!slot)
+        return false;
+    const auto value = common::toInt(variables[static_cast<size_t>(*slot)].Wert);
+    return value && *value == 1;
+}
+
+class TimingTable : public results::ResultsTable, public results::ResultsList {
+public:
+    int updateSolution(const ResultsRun& run) override {
+        run_ = &run;
+        const auto index = GetZgew(run.exchange.variables());
+        load();
+        const int count = static_cast<int>(list_.solutions.size());
+        // An index the list does not hold (a form value out of range) transfers nothing.
+        if (count > 0 && index && *index >= 0 && *index < count)
+            transfer(*index);
+        return count;
+    }
+
+    // Update mode without solutions writes nothing.
+    void clearSolutionTexts(const ResultsRun&) override {}
+
+    int runDialog(const ResultsRun& run, const std::string& templateName) override {
+        run_ = &run;
+        results::ResultsDialogProcedure procedure(dialogLayout(), *this);
+        platform::ui::Dialog dialog(templateName, &procedure);
+        auto result = dialog.runModal();
+        if (!result) {
+            common::showMessage(result.error());
+            return 0;
+        }
+        return *result;
+    }
+
+    std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
+        load();
+        dialog.setFont(control::kUnits, results::listFont()).logIfFailed();
+        // The input speed of the first solution of the file, whatever line is chosen later.
+        if (!list_.solutions.empty())
+            dialog.setText(control::kInputSpeed, platform::formatC("%-4.0lf", list_.solutions.front().neff1))
+                .logIfFailed();
+        return list_.lines;
+    }
+
+    std::vector<std::string> resultHeader() const override { return tbtable::resultHeader(run_->languageCode); }
+
+    bool pricesEnabled() const override { return PricesEnabled(run_->exchange.variables()); }
+
+    bool rewriteResultFile(const std::vector<std::string>& lines) override { return write(lines); }
+
+    // A help window that cannot show its page says so itself; the dialog goes on.
+    void showLegendHelp(int helpContext) override {
+        platform::help::showHelp(platform::help::contextTopic("zahnriem", helpContext),
+                                 helpLanguage(run_->languageCode));
+    }
+
+    void transferSolution(int index) override {
+        if (index >= 0 && index < static_cast<int>(list_.solutions.size()))
+            transfer(index);
+    }
+
+private:
+    void transfer(int index) {
+        common::ExchangeWriter writer;
+        TransferSolution(run_->exchange.variables(), writer, run_->messages,
+                         list_.solutions[static_cast<size_t>(index)], index);
+    }
+
+    // Reads the list and writes the result file when the solutions file is there.
+    void load() {
+        list_ = readSolutionList(run_->directory, pricesEnabled());
+        if (results::HasSolutionFile(run_->directory, engines::solution_format::kTimingFile))
+            write(list_.lines);
+    }
+
+    bool write(const std::vector<std::string>& lines) {
+        const auto written = results::writeResultFile(run_->directory, resultHeader(), lines);
+        if (!written && !reported_) {
+            reported_ = true;
+            common::showMessage(written.error(), std::nullopt, common::MessageIcon::Warning);
+        }
+        return written.ok();
+    }
+
+    const ResultsRun* run_ = nullptr;
+    SolutionList list_;
+    bool reported_ = false;
+};
+
+} // namespace
+
+const results::ResultsTableDescriptor& descriptor() {
+    static const results::ResultsTableDescriptor d{
+        engines::solution_format::kTimingFile,
+        common::LanguageVariant::Plain,
+        common::LanguageTable({{{40}, "messzahn.txt"},
+                               {{30}, "en_messz.txt"},
+                               {{36}, "fr_messz.txt"},
+                               {{109}, "es_messz.txt"},
+                               {{112}, "sw_messz.txt"}},
+                              "messzahn.txt"),
+        common::LanguageTable({{{0, 40}, "ANZEIG_MELDUNG"},
+                               {{30}, "EN_ANZEIG_MELDUNG"},
+                               {{36}, "FR_ANZEIG_MELDUNG"},
+                               {{109}, "ES_ANZEIG_MELDUNG"},
+                               {{112}, "SW_ANZEIG_MELDUNG"}},
+                              "ANZEIG_MELDUNG"),
+        results::UpdateWithoutSolutions::WriteNothing,
+        results::MissingSolutionsFile::ShowNothing,
+        common::kTimingTableLayout,
+    };
+    return d;
+}
+
+const results::ResultsDialogLayout& dialogLayout() {
+    using From = results::SortColumn::From;
+    using namespace control;
+    static const results::ResultsDialogLayout layout{
+        {{kNumber, 0},
+         {kProfile, 1},
+         {kLength, 2},
+         {kWidth, 3},
+         {kCentre, 4},
+         {kZ1, 12},
+         {kDw1, 5},
+         {kZ2, 13},
+         {kDw2, 6},
+         {kSpeed2, 8},
+         {kBeltSpeed, 7},
+         {kRatio, 9},
+         {kServiceFactor, 10},
+         {kPrice, 11}},
+        // The solution number first; the twelve values last, counted from the end (a profile may hold blanks).
+        {{0, From::Start, 0},
+         {1, From::Start, 0},
+         {2, From::End, 11},
+         {3, From::End, 10},
+         {4, From::End, 9},
+         {5, From::End, 7},
+         {6, From::End, 5},
+         {7, From::End, 3},
+         {8, From::End, 4},
+         {9, From::End, 2},
+         {10, From::End, 1},
+         {11, From::End, 0},
+         {12, From::End, 8},
+         {13, From::End, 6}},
+        kPrice,
+        {{kRedLegend, {255, 0, 0}, 3}, {kVioletLegend, {255, 0, 255}, 2}},
+    };
+    return layout;
+}
+
+const platform::ui::ProgramDialogs& programDialogs() {
+    using namespace control;
+    static const std::vector<int> ids{results::kSolutionList,
+                                      kUnits,
+                                      kInputSpeed,
+                                      platform::ui::IDOK,
+                                      platform::ui::IDCANCEL,
+                                      kNumber,
+                                      kProfile,
+                                      kLength,
+                                      kWidth,
+                                      kCentre,
+                                      kZ1,
+                                      kDw1,
+                                      kZ2,
+                                      kDw2,
+                                      kSpeed2,
+                                      kBeltSpeed,
+                                      kRatio,
+                                      kServiceFactor,
+                                      kPrice,
+                                      kRedLegend,
+                                      kVioletLegend};
+    static const platform::ui::ProgramDialogs dialogs{
+        "tbtable.dlg",
+        {{"SOLUTIONS", results::kSolutionList},
+         {"UNITS", kUnits},
+         {"INPUT_SPEED", kInputSpeed},
+         {"COL_NUMBER", kNumber},
+         {"COL_PROFILE", kProfile},
+         {"COL_LENGTH", kLength},
+         {"COL_WIDTH", kWidth},
+         {"COL_CENTRE", kCentre},
+         {"COL_Z1", kZ1},
+         {"COL_D1", kDw1},
+         {"COL_Z2", kZ2},
+         {"COL_D2", kDw2},
+         {"COL_N2", kSpeed2},
+         {"COL_SPEED", kBeltSpeed},
+         {"COL_RATIO", kRatio},
+         {"COL_C2", kServiceFactor},
+         {"COL_PRICE", kPrice},
+         {"COL_SHAFTLOAD", kShaftLoad},
+         {"COL_N1", kSpeed1},
+         {"LEGEND_RED", kRedLegend},
+         {"LEGEND_VIOLET", kVioletLegend}},
+        {{"ANZEIG_MELDUNG", ids}},
+    };
+    return dialogs;
+}
+
+const char* helpLanguage(int languageCode) {
+    static const common::LanguageTable languages({{{30}, "en"}, {{36}, "fr"}, {{109}, "es"}, {{112}, "sv"}}, "de");
+    return languages.choose(languageCode);
+}
+
+int run(const platform::ui::ProgramArguments& arguments) {
+    TimingTable table;
+    if (!platform::ui::loadProgramTemplatesOrReport(programDialogs())) {
+        common::ExchangeSession exchange; // released on the way out
+        return 1;
+    }
+    return results::runResultsTable(descriptor(), table, arguments);
+}
+
+} // namespace tbtable

@@ -1,0 +1,213 @@
+// tbtable as a real process on a real exchange table: the dialog in every language with a re-sort and the
+// transfer, update mode, no solutions file, no message file, started outside a host. Every run must release
+// the exchange.
+#include "engines/common/solutions/solution_file.h"
+#include "platform/process/exchange_wait.h"
+#include "platform/process/program_start.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFontLine = "{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 49, Courier New, 1}";
+
+// Three solutions whose speeds fall from the first to the third.
+engines::TimingSolution solution(int i) {
+    engines::TimingSolution s;
+    s.profile = 1, s.group = 3, s.sectionDesignation = "T10", s.beltPrice = 10, s.pulley1Price = 20;
+    s.pulley2Price = 30, s.lwst = 1010 + 10 * i, s.bst = 25, s.anom = 300, s.z1 = 20, s.dw1 = 63.66, s.z2 = 40;
+    s.dw2 = 127.32, s.neff1 = 1450, s.neff2 = 725, s.v = 9.5 - 2 * i, s.ieff = 2, s.c2v = 1.4, s.st1 = 2, s.st2 = 2;
+    return s;
+}
+
+class TBTableRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "tbtable_run_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
+            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
+                fs::copy_file(entry.path(), dir / entry.path().filename());
+        fs::create_directories(dir / "RESULTAT");
+        fs::create_directories(dir / "FORMULAR");
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "tbtable", dir / "tbtable");
+    }
+
+    void TearDown() override {
+        KALDOR_DLL6_Done();
+        KALDOR_DLL6_Intern_DelVar();
+    }
+
+    void writeSolutions(int count) const {
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(engines::AppendTimingSolution(solution(i), dir / "RESULTAT" / "RESZAHN.DAT"), 0);
+    }
+
+    static void fillTable(int language, double zgew = 0) {
+        KALDOR_Init_DLL6(nullptr);
+        KALDOR_DLL6_Intern_SetVar(0, "preis", 2, 1, nullptr);
+        KALDOR_DLL6_Intern_SetVar(1, "zgew", 2, zgew, nullptr);
+        KALDOR_DLL6_Intern_SetVar(2, "lwst", 0, 0, nullptr);
+        KALDOR_DLL6_Intern_SetVar(3, "STATU", 0, 0, nullptr);
+        KALDOR_Set_DLL6_MaxAnzVar(4);
+        KALDOR_Set_DLL6_Benutzt(0);
+        KALDOR_DLL6_Intern_SetVar(4, "SD_01", 0, language, nullptr);
+    }
+
+    static double value(int index) {
+        const DLL6Variable* table = KALDOR_Init_DLL6(nullptr);
+        return table[index].Wert;
+    }
+
+    platform::ChainRun run(const std::string& commandLine, const std::string& script = "") const {
+        dir.write("script.txt", script);
+        fs::remove(dir / "ui.log");
+        platform::StartOptions options;
+        options.workingDirectory = dir.path();
+        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
+        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    platform::testing::TempDir dir;
+};
+
+// Sorted by speed, the first line is the slowest solution, the third of the file: OK transfers it.
+TEST_F(TBTableRun, DialogInEveryLanguageSortsAndTransfersTheChosenSolution) {
+    writeSolutions(3);
+    const struct {
+        int language;
+        const char* dialog;
+        const char* title;
+    } cases[] = {{40, "ANZEIG_MELDUNG", "Nr Profil"},        {0, "ANZEIG_MELDUNG", "Nr Profil"},
+                 {30, "EN_ANZEIG_MELDUNG", "No Section"},    {31, "ANZEIG_MELDUNG", "Nr Profil"},
+                 {36, "FR_ANZEIG_MELDUNG", "N\xBA Section"}, {109, "ES_ANZEIG_MELDUNG", "N\xBA Perfil"},
+                 {112, "SW_ANZEIG_MELDUNG", "Nr Profil"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fillTable(c.language);
+        const platform::ChainRun result =
+            run("tbtable", std::string("dialog ") + c.dialog + "\nclick 1128\nselect 1000 0\nclick 1\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), std::string("dialog ") + c.dialog + "\n");
+        const std::string text = file("FORMULAR/ERGEBNIS.TXT");
+        EXPECT_EQ(text.find(std::string(kFontLine) + "\r\n" + c.title), 0u) << text;
+        EXPECT_NE(text.find("\r\n 3 T10       1030  25.00   300.00  20   63.66  40  127.32   725    5.5  2.0 1.4"
+                            "    60.00\r\n 2 T10"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(value(1), 2);    // zgew: the third of the file
+        EXPECT_EQ(value(2), 1030); // lwst
+        EXPECT_EQ(value(3), 1);    // STATU
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(TBTableRun, UpdateModeTransfersTheKeptChoiceAgain) {
+    writeSolutions(2);
+    fillTable(40, 1);
+    ASSERT_EQ(run("tbtable Update").end, platform::ChainEnd::released);
+    EXPECT_EQ(file("ui.log"), "");
+    EXPECT_EQ(value(2), 1020);
+    EXPECT_EQ(value(3), 1);
+    EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find("\r\n 2 T10"), std::string::npos);
+    KALDOR_DLL6_Intern_DelVar();
+
+    // A kept index beyond the list, or no solutions at all: nothing is written, the exchange is released.
+    for (bool solutions : {true, false}) {
+        if (!solutions)
+            fs::remove(dir / "RESULTAT" / "RESZAHN.DAT");
+        fillTable(40, 7);
+        ASSERT_EQ(run("tbtable Update").end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log"), "");
+        EXPECT_EQ(value(2), 0);
+        EXPECT_EQ(value(3), 0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+TEST_F(TBTableRun, BadSolutionsFilesShowNothingOrAShorterList) {
+    const struct {
+        const char* content;
+        const char* script;
+        const char* log;
+    } cases[] = {
+        {nullptr, "", ""}, // no file: no dialog, no message
+        {"", "", ""},      // empty file: the same
+        {"garbage\r\n", "dialog ANZEIG_MELDUNG\nclick 1\n", "dialog ANZEIG_MELDUNG\n"},
+        {"\x01\x02~R~\n~R~R\n", "dialog ANZEIG_MELDUNG\nclick 1\n", "dialog ANZEIG_MELDUNG\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        if (c.content)
+            dir.write("RESULTAT/RESZAHN.DAT", c.content);
+        fillTable(40);
+        const platform::ChainRun result = run("tbtable", c.script);
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), c.log);
+        EXPECT_EQ(value(3), 0); // nothing transferred
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+// The exchange is released on the early exits too, so the host's wait ends.
+TEST_F(TBTableRun, MissingMessageFileIsReportedAndTheExchangeReleased) {
+    writeSolutions(1);
+    fs::remove(dir / "fr_messz.txt");
+    fillTable(36);
+    const platform::ChainRun result = run("tbtable", "messagebox ok\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    EXPECT_EQ(file("ui.log"), "messagebox  | Datei fr_messz.txt nicht gefunden -> ok\n");
+}
+
+TEST_F(TBTableRun, OutsideAHostEndsAtOnce) {
+    writeSolutions(1);
+    platform::StartOptions options;
+    options.workingDirectory = dir.path();
+    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
+                           "SUITE_VARXCH_SHM=", "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
+                           "SUITE_UI_LOG=" + (dir / "ui.log").string()};
+    dir.write("script.txt", "");
+    auto pid = platform::startProgram((dir / "tbtable").string(), options);
+    ASSERT_TRUE(pid) << pid.error();
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = ::kill(*pid, 0) != 0;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(file("ui.log"), "");
+    EXPECT_FALSE(fs::exists(dir / "FORMULAR" / "ERGEBNIS.TXT"));
+}
+
+} // namespace
