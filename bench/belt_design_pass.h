@@ -1,9 +1,9 @@
 // One V-belt or ribbed design pass over the delivered catalogue, as the design benchmarks run it.
 #pragma once
 
-#include "engines/common/shell/design_context.h"
-#include "common/message_sink.h"
 #include "common/message_file.h"
+#include "common/message_sink.h"
+#include "engines/common/shell/design_context.h"
 #include "engines/common/shell/protocol.h"
 #include "platform/testing/temp_dir.h"
 

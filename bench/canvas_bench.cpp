@@ -86,7 +86,7 @@ void drawPage(Canvas& canvas) {
 void BM_CanvasPageRaster(benchmark::State& state) {
     const VectorStateReset reset;
     ensureGuiApplication();
-    QImage image = makeCanvasImage(1240, 1754, 150);  // A4 at 150 dpi
+    QImage image = makeCanvasImage(1240, 1754, 150); // A4 at 150 dpi
     for (auto _ : state) {
         image.fill(Qt::white);
         ImageCanvas canvas(image);

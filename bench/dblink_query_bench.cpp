@@ -16,11 +16,14 @@ void BM_DbLinkWalkCatalogueQuery(benchmark::State& state) {
         auto environment = Environment::create().value();
         auto connection = Connection::open(environment, source.name()).value();
         auto statement = Statement::allocate(connection).value();
-        statement.execute(R"(CREATE TABLE "Scheibe" ("IDNr" INTEGER, "Name" VARCHAR(30), "d2mm" DOUBLE PRECISION))").logIfFailed();
+        statement.execute(R"(CREATE TABLE "Scheibe" ("IDNr" INTEGER, "Name" VARCHAR(30), "d2mm" DOUBLE PRECISION))")
+            .logIfFailed();
         statement.execute("BEGIN").logIfFailed();
         for (long long i = 0; i < state.range(0); ++i)
-            statement.execute(R"(INSERT INTO "Scheibe" VALUES (?, ?, ?))",
-                              {i, std::string("Scheibe ") + std::to_string(i), 20.0 + static_cast<double>(i)}).logIfFailed();
+            statement
+                .execute(R"(INSERT INTO "Scheibe" VALUES (?, ?, ?))",
+                         {i, std::string("Scheibe ") + std::to_string(i), 20.0 + static_cast<double>(i)})
+                .logIfFailed();
         statement.execute("COMMIT").logIfFailed();
     }
     DBLink_SetMessageBoxHandler(quietBox, nullptr);

@@ -43,8 +43,8 @@ public:
         const char* formulas[] = {"", "a+b", "", "#KEIL.DTA 2 B", "?"};
         for (int i = 0; i < 500; ++i) {
             const std::string kurz = "V" + std::to_string(i);
-            const ObjNr v = InsertVariableObjekt(store, tables.Variable,
-                                                 {"Variable " + std::to_string(i), kurz, i % 3 ? "mm" : "", formulas[i % 5]});
+            const ObjNr v = InsertVariableObjekt(
+                store, tables.Variable, {"Variable " + std::to_string(i), kurz, i % 3 ? "mm" : "", formulas[i % 5]});
             VarWerteAnlegen(v, formulas[i % 5]);
             const int page = i / 50;
             const ObjNr placement = VarPlazierung(v, 20 + (i % 2) * 320, page * 890 + 40 + (i % 50 / 2) * 30);

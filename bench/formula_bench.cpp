@@ -60,10 +60,18 @@ struct LargeForm {
             const std::string y = i > 0 ? join({"V", std::to_string(i - 1)}) : std::string("I1");
             std::string formula;
             switch (i % 4) {
-            case 0: formula = join({x, "*9550/", y}); break;
-            case 1: formula = join({"(", x, "-", y, ")^2/(4*", x, ")+2*", y, "+PI/2*(", x, "+", y, ")"}); break;
-            case 2: formula = join({"SQRT(", x, "^2+", y, "^2)"}); break;
-            default: formula = join({x, " >= ", y, " & ", y, " > 0"}); break;
+            case 0:
+                formula = join({x, "*9550/", y});
+                break;
+            case 1:
+                formula = join({"(", x, "-", y, ")^2/(4*", x, ")+2*", y, "+PI/2*(", x, "+", y, ")"});
+                break;
+            case 2:
+                formula = join({"SQRT(", x, "^2+", y, "^2)"});
+                break;
+            default:
+                formula = join({x, " >= ", y, " & ", y, " > 0"});
+                break;
             }
             form.var(owner).formel = formula;
             formulas.push_back({owner, formula});
@@ -87,9 +95,8 @@ void BM_CompileFormOf500Variables(benchmark::State& state) {
         benchmark::DoNotOptimize(tokens.Code.data());
     }
     state.counters["formulas"] = static_cast<double>(large.formulas.size());
-    state.counters["time_per_token"] =
-        benchmark::Counter(static_cast<double>(tokenCount), benchmark::Counter::kIsIterationInvariantRate |
-                                                                benchmark::Counter::kInvert);
+    state.counters["time_per_token"] = benchmark::Counter(
+        static_cast<double>(tokenCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CompileFormOf500Variables)->Unit(benchmark::kMicrosecond);
 
@@ -153,10 +160,10 @@ void BM_Evaluate1MCompiledFormulas(benchmark::State& state) {
     }
     ownSecondsPerFormula = seconds / static_cast<double>(state.iterations()) / kEvaluations;
     const double stepsEvaluated = stepsPerRound * kEvaluations / static_cast<double>(compiled.size());
-    state.counters["time_per_step"] = benchmark::Counter(
-        stepsEvaluated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["time_per_formula"] = benchmark::Counter(
-        kEvaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_step"] =
+        benchmark::Counter(stepsEvaluated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_formula"] =
+        benchmark::Counter(kEvaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Evaluate1MCompiledFormulas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -185,8 +192,8 @@ void BM_Evaluate1MWithMuparser(benchmark::State& state) {
     // How many times longer the own evaluator takes per formula (0 when it did not run before).
     if (ownSecondsPerFormula > 0)
         state.counters["own_to_muparser_ratio"] = ownSecondsPerFormula / peerSecondsPerFormula;
-    state.counters["time_per_formula"] = benchmark::Counter(
-        kEvaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_formula"] =
+        benchmark::Counter(kEvaluations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Evaluate1MWithMuparser)->Unit(benchmark::kMillisecond)->Iterations(3);
 

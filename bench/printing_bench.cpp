@@ -71,8 +71,8 @@ public:
                 writeValue({p.WertObj, 1234.5678 / (i + 1), 0, v, 2});
             }
             for (int i = 0; i < 40; ++i)
-                RechteckElementAnlegen({20 + i % 10 * 60, top + 800 + i / 10 * 10, 70 + i % 10 * 60,
-                                        top + 808 + i / 10 * 10, 0, 1});
+                RechteckElementAnlegen(
+                    {20 + i % 10 * 60, top + 800 + i / 10 * 10, 70 + i % 10 * 60, top + 808 + i / 10 * 10, 0, 1});
         }
         AllePlazierungenAktualisieren();
         FormularZeichnenVorbereiten();

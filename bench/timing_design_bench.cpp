@@ -9,9 +9,7 @@
 
 namespace {
 
-int quietBox(void*, const char*, const char*, int) {
-    return DBLINK_ID_OK;
-}
+int quietBox(void*, const char*, const char*, int) { return DBLINK_ID_OK; }
 
 engines::TimingInputs benchInputs() {
     engines::TimingInputs in;
@@ -33,7 +31,8 @@ engines::TimingInputs benchInputs() {
 void BM_TimingDesignAllProfiles(benchmark::State& state) {
     platform::testing::SqliteDataSource source(engines::kTimingCatalogueDataSource);
     platform::odbc::registerSqliteDataSource(source.name(),
-                                             std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile).logIfFailed();
+                                             std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile)
+        .logIfFailed();
     DBLink_SetMessageBoxHandler(quietBox, nullptr);
     Open_ODBC_DB(source.name().c_str());
     engines::DesignContext context;

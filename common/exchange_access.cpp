@@ -6,9 +6,7 @@
 
 namespace common {
 
-std::string_view shortName(const DLL6Variable& slot) {
-    return {slot.Kurz, ::strnlen(slot.Kurz, sizeof slot.Kurz - 1)};
-}
+std::string_view shortName(const DLL6Variable& slot) { return {slot.Kurz, ::strnlen(slot.Kurz, sizeof slot.Kurz - 1)}; }
 
 std::optional<int> findSlot(VariableSlots slots, std::string_view name, SlotChoice choice) {
     std::optional<int> found;

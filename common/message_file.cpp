@@ -23,7 +23,8 @@ std::string textModeBytes(const std::string& raw) {
 
 } // namespace
 
-MessageFile::MessageFile(MessageFileLayout layout) : layout_(layout), texts_(static_cast<size_t>(layout.messageCount)) {}
+MessageFile::MessageFile(MessageFileLayout layout)
+    : layout_(layout), texts_(static_cast<size_t>(layout.messageCount)) {}
 
 const std::string& MessageFile::text(int number) const {
     static const std::string empty;

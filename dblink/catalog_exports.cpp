@@ -135,8 +135,6 @@ DBLINK_API int Get_ODBC_Tabellen(char*** names, int* count) {
     return guarded(0, [&] { return dblink::listTables(names, count); });
 }
 
-DBLINK_API int Free_ODBC_Tabellen(void) {
-    return dblink::freeTables();
-}
+DBLINK_API int Free_ODBC_Tabellen(void) { return dblink::freeTables(); }
 
 } // extern "C"

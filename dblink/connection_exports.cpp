@@ -131,8 +131,6 @@ DBLINK_API int Delete_DB_Wert(const char* sql) {
     return guarded(0, [&] { return dblink::execute(sql); });
 }
 
-DBLINK_API int Get_Env_Path(char* buffer, const char* name) {
-    return dblink::copyEnvironmentValue(buffer, name);
-}
+DBLINK_API int Get_Env_Path(char* buffer, const char* name) { return dblink::copyEnvironmentValue(buffer, name); }
 
 } // extern "C"

@@ -8,7 +8,8 @@
 namespace dblink {
 
 // Runs `body`; an allocation failure shows message 2, and any failure gives `onFailure`.
-template <typename Result, typename Body> Result guarded(Result onFailure, Body&& body) noexcept {
+template <typename Result, typename Body>
+Result guarded(Result onFailure, Body&& body) noexcept {
     try {
         return body();
     } catch (const std::bad_alloc&) {

@@ -18,9 +18,7 @@ LibraryState& state() {
     return instance;
 }
 
-bool isOpen() {
-    return state().session.has_value();
-}
+bool isOpen() { return state().session.has_value(); }
 
 void resetOdbcState() {
     auto& s = state();

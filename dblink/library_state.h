@@ -64,7 +64,8 @@ SQLRETURN executeDirect(const std::string& sql);
 bool describeColumns(SQLHSTMT statement, int count, ColumnDesc* columns);
 
 // A text into a fixed field: cut to the field, always terminated.
-template <std::size_t N> void copyField(char (&field)[N], const std::string& text) {
+template <std::size_t N>
+void copyField(char (&field)[N], const std::string& text) {
     const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
     text.copy(field, n);
     field[n] = '\0';

@@ -42,13 +42,9 @@ const char* messageText(Message message) {
 
 } // namespace
 
-int showBox(const std::string& text, int icon) {
-    return show(text, nullptr, icon);
-}
+int showBox(const std::string& text, int icon) { return show(text, nullptr, icon); }
 
-void showStringMessage(Message message) {
-    show(messageText(message), nullptr, DBLINK_ICON_WARNING);
-}
+void showStringMessage(Message message) { show(messageText(message), nullptr, DBLINK_ICON_WARNING); }
 
 void showOdbcError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement) {
     constexpr std::size_t kMaxMessage = 511;

@@ -19,8 +19,8 @@ enum class Layer { PlatformBase, Platform, Common, DbLink, HostModel, HostDraw, 
 
 struct Place {
     Layer layer;
-    std::string unit;       // "platform/base", "common", "engines/vbeltcalc", "engines/common/shell", ...
-    std::string subsystem;  // for programs and their subsystem's common folder: "engines", "results", ...
+    std::string unit;      // "platform/base", "common", "engines/vbeltcalc", "engines/common/shell", ...
+    std::string subsystem; // for programs and their subsystem's common folder: "engines", "results", ...
     bool subsystemCommon = false;
 };
 
@@ -49,8 +49,10 @@ std::optional<Place> placeOf(const std::string& path) {
     if (c[0] == "dblink")
         return Place{Layer::DbLink, "dblink", ""};
     if (c[0] == "host") {
-        static const std::vector<std::pair<std::string, Layer>> hostLayers = {
-            {"model", Layer::HostModel}, {"draw", Layer::HostDraw}, {"data", Layer::HostData}, {"shell", Layer::HostShell}};
+        static const std::vector<std::pair<std::string, Layer>> hostLayers = {{"model", Layer::HostModel},
+                                                                              {"draw", Layer::HostDraw},
+                                                                              {"data", Layer::HostData},
+                                                                              {"shell", Layer::HostShell}};
         for (const auto& [name, layer] : hostLayers)
             if (c[1] == name)
                 return Place{layer, "host/" + name, ""};
@@ -142,10 +144,17 @@ std::string violation(const std::string& file, const std::string& header) {
 
 // Libraries that must build without windows (and, except where noted, without any Qt header).
 bool mustStayWithoutWindows(const std::string& file) {
-    static const std::vector<std::string> prefixes = {
-        "platform/base/", "common/", "host/model/", "engines/common/shell/", "engines/common/pricefiles/",
-        "engines/common/vbeltdata/", "engines/common/ribbeddata/", "engines/common/solutions/",
-        "engines/vbeltcalc/design/", "engines/ribbedcalc/design/", "engines/timingcalc/ruriveri/"};
+    static const std::vector<std::string> prefixes = {"platform/base/",
+                                                      "common/",
+                                                      "host/model/",
+                                                      "engines/common/shell/",
+                                                      "engines/common/pricefiles/",
+                                                      "engines/common/vbeltdata/",
+                                                      "engines/common/ribbeddata/",
+                                                      "engines/common/solutions/",
+                                                      "engines/vbeltcalc/design/",
+                                                      "engines/ribbedcalc/design/",
+                                                      "engines/timingcalc/ruriveri/"};
     if (startsWith(file, "platform/base/qt/") || startsWith(file, "common/window/"))
         return false;
     if (isTestCode(file))

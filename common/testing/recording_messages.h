@@ -31,7 +31,9 @@ public:
     }
 
     // The texts of every box, in order.
-    std::vector<std::string> texts() const { return textsOf([](const Shown&) { return true; }); }
+    std::vector<std::string> texts() const {
+        return textsOf([](const Shown&) { return true; });
+    }
     // The texts of the error boxes only, and of the message boxes only.
     std::vector<std::string> errors() const {
         return textsOf([](const Shown& box) { return box.kind == Kind::ErrorBox; });

@@ -96,8 +96,9 @@ TEST(MessageFile, TimingResultsTableCutsEachLineAfterItsSeventySixthByte) {
     platform::testing::TempDir dir;
     const std::string text(78, 't');
     MessageFile table(kTimingTableLayout);
-    ASSERT_EQ(LoadMessageFile(table, dir.write("m.txt", "000 " + text.substr(0, 70) + "\n001 " + text.substr(0, 75) +
-                                                                 "\n")), 0);
+    ASSERT_EQ(
+        LoadMessageFile(table, dir.write("m.txt", "000 " + text.substr(0, 70) + "\n001 " + text.substr(0, 75) + "\n")),
+        0);
     EXPECT_EQ(table.text(0), std::string(70, 't')) << "short lines lose only their line feed";
     EXPECT_EQ(table.text(1), std::string(71, 't')) << "bytes 5 to 75 of a line of 80";
     EXPECT_EQ(table.slotCount(), 60);

@@ -8,8 +8,7 @@ namespace common {
 // Each message in a modal box without owner. The launcher installs it for every program.
 class MessageBoxSink : public MessageSink {
 public:
-    MessageAnswer ask(std::string_view text, const Caption& caption, MessageButtons buttons,
-                      MessageIcon icon) override;
+    MessageAnswer ask(std::string_view text, const Caption& caption, MessageButtons buttons, MessageIcon icon) override;
 };
 
 } // namespace common

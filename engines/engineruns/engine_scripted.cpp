@@ -35,8 +35,8 @@ int runScripted(std::string_view engine, const platform::ui::ProgramArguments& e
     if (engine == "vbelt")
         return VBeltMain(engineArguments, [](VBeltInputs in, int, int& solutions, RejectionCounts& counts,
                                              const DesignContext& context) {
-            scriptedPass(in.standardPulleysOnly, in.standardLengthsOnly, solution_format::kVBeltFile, solutions,
-                         counts, context);
+            scriptedPass(in.standardPulleysOnly, in.standardLengthsOnly, solution_format::kVBeltFile, solutions, counts,
+                         context);
             return 0;
         });
     if (engine == "ribbed")

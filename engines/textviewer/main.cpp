@@ -2,6 +2,4 @@
 #include "common/window/launcher.h"
 #include "engines/textviewer/text_viewer.h"
 
-int main(int argc, char* argv[]) {
-    return common::runProgram(argc, argv, {"textviewer", 1}, engines::runTextViewer);
-}
+int main(int argc, char* argv[]) { return common::runProgram(argc, argv, {"textviewer", 1}, engines::runTextViewer); }

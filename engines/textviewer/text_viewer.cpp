@@ -58,12 +58,12 @@ private:
         const platform::ui::Rect client = dialog.clientRect();
         const int growX = std::max(0, desk.width() - client.width());
         const int growY = std::max(0, desk.height() - client.height());
-        dialog.setWindowRect({desk.left, desk.top, desk.left + client.width() + growX,
-                              desk.top + client.height() + growY});
+        dialog.setWindowRect(
+            {desk.left, desk.top, desk.left + client.width() + growX, desk.top + client.height() + growY});
         dialog.setControlRect(viewer_control::kText,
                               {text->left, text->top, text->right + growX, text->bottom + growY});
-        dialog.setControlRect(platform::ui::IDOK, {button->left + growX, button->top + growY,
-                                                   button->right + growX, button->bottom + growY});
+        dialog.setControlRect(platform::ui::IDOK, {button->left + growX, button->top + growY, button->right + growX,
+                                                   button->bottom + growY});
     }
 
     std::string fileName_;

@@ -12,9 +12,7 @@ namespace engines {
 
 namespace {
 
-bool isInchProfile(int code) {
-    return (code >= 20 && code <= 22) || (code >= 30 && code <= 35);
-}
+bool isInchProfile(int code) { return (code >= 20 && code <= 22) || (code >= 30 && code <= 35); }
 
 bool isSpecificPowerProfile(int code) {
     return (code >= 1 && code <= 4) || (code >= 10 && code <= 12) || code == 20 || code == 21 || code == 30;

@@ -1,15 +1,15 @@
 // The timing-belt engine program.
 #include "engines/timingcalc/timing_main.h"
 
-#include "dblink/dblink.h"
+#include "common/exchange_session.h"
 #include "common/message_sink.h"
+#include "dblink/dblink.h"
 #include "engines/common/shell/engine_profile.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/shell/result_variables.h"
 #include "engines/common/window/engine_run.h"
 #include "engines/common/window/engine_templates.h"
-#include "common/exchange_session.h"
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
@@ -38,7 +38,9 @@ int catalogueMessageBox(void*, const char* text, const char* caption, int icon) 
 bool openTimingCatalogue() {
     if (Open_ODBC_DB(kTimingCatalogue) != 0)
         return true;
-    common::showMessage(platform::formatC("Kann DatenBank %s nicht \xF6" "ffnen!", kTimingCatalogue));
+    common::showMessage(platform::formatC("Kann DatenBank %s nicht \xF6"
+                                          "ffnen!",
+                                          kTimingCatalogue));
     common::showMessage("Open_Abfangen");
     return false;
 }
@@ -46,7 +48,9 @@ bool openTimingCatalogue() {
 bool closeTimingCatalogue() {
     if (Close_ODBC_DB(kTimingCatalogue) != 0)
         return true;
-    common::showMessage(platform::formatC("Kann DatenBank %s nicht schlie\xDF" "en!", kTimingCatalogue));
+    common::showMessage(platform::formatC("Kann DatenBank %s nicht schlie\xDF"
+                                          "en!",
+                                          kTimingCatalogue));
     common::showMessage("Close_Abfangen");
     return false;
 }

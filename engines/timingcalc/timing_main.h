@@ -11,9 +11,8 @@
 
 namespace engines {
 
-using TimingDesignSearch =
-    std::function<int(TimingInputs, int price, int& solutions, TimingRejectionCounts&, double& powerEntered,
-                      double& widthEntered, const DesignContext&)>;
+using TimingDesignSearch = std::function<int(TimingInputs, int price, int& solutions, TimingRejectionCounts&,
+                                             double& powerEntered, double& widthEntered, const DesignContext&)>;
 
 // The data source of the timing-belt catalogue.
 inline constexpr const char* kTimingCatalogue = "ZERVOLAN_ZAHNRIEMEN32";

@@ -11,10 +11,10 @@ namespace engines {
 namespace {
 
 void vbeltInputsToMetric(VBeltInputs& in) {
-    const VBeltInputFields fields{in.power,        in.centreDistance,    in.pulley1Diameter,
+    const VBeltInputFields fields{in.power,           in.centreDistance,    in.pulley1Diameter,
                                   in.pulley2Diameter, in.centreDistanceMax, in.centreDistanceMin,
-                                  in.beltLength,   in.pulleyWidthLimit,  in.shaft1Diameter,
-                                  in.shaft2Diameter, in.shaftLoadLimit,  in.torque1};
+                                  in.beltLength,      in.pulleyWidthLimit,  in.shaft1Diameter,
+                                  in.shaft2Diameter,  in.shaftLoadLimit,    in.torque1};
     InputsToMetric(fields, ChooseVBeltUnits(in.sectionFlags));
 }
 

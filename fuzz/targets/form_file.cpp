@@ -1,8 +1,8 @@
 // Form files (*.DLP): the loader of the open form, and the readers of another form's header and title.
+#include "host/model/form_file.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/silent_messages.h"
 #include "host/model/form_document.h"
-#include "host/model/form_file.h"
 #include "host/model/form_file_header.h"
 #include "host/model/form_tables.h"
 #include "host/model/parameter_file.h"

@@ -1,6 +1,6 @@
 // The strict C-locale number reader and the programs' atof / atoi.
-#include "fuzz/fuzz_input.h"
 #include "platform/base/numbers.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::bytesOf(data, size);

@@ -1,6 +1,6 @@
 // Windows paths from forms and files: mapping, case-blind resolution inside a directory, splitting.
-#include "fuzz/fuzz_input.h"
 #include "platform/base/paths.h"
+#include "fuzz/fuzz_input.h"
 
 #include <filesystem>
 

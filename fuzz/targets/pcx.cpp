@@ -1,6 +1,6 @@
 // PCX pictures of 16 colours: header reading and decoding.
-#include "fuzz/fuzz_input.h"
 #include "platform/canvas/pcx.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::bytesOf(data, size);

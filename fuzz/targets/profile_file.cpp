@@ -1,6 +1,6 @@
 // INI-style profile files: reading, every lookup, and a round trip through save.
-#include "fuzz/fuzz_input.h"
 #include "platform/base/profile_file.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::writeInput("settings.ini", fuzz::bytesOf(data, size));

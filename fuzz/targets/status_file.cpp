@@ -1,18 +1,18 @@
 // Status files (*.STA) that switch variables between input and output.
+#include "host/model/status_file.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/silent_messages.h"
 #include "host/model/calculation_context.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_tables.h"
-#include "host/model/status_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::SilentMessages silent;
     static host::FormelTokens tokens;
     static host::FormDocument document;
     static const host::CurrentFormDocument current(document);
-    static host::CalculationContext& context = [] () -> host::CalculationContext& {
+    static host::CalculationContext& context = []() -> host::CalculationContext& {
         document.createFormKlassen();
         host::FormBuilder form;
         form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5});

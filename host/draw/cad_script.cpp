@@ -84,13 +84,26 @@ int truncated(double value) {
 std::string oemToAnsiUmlauts(std::string text) {
     for (char& c : text) {
         switch (static_cast<unsigned char>(c)) {
-        case 0x84: c = char(0xE4); break;
-        case 0x94: c = char(0xF6); break;
-        case 0x81: c = char(0xFC); break;
-        case 0x8E: c = char(0xC4); break;
-        case 0x99: c = char(0xD6); break;
-        case 0x9A: c = char(0xDC); break;
-        default: break;
+        case 0x84:
+            c = char(0xE4);
+            break;
+        case 0x94:
+            c = char(0xF6);
+            break;
+        case 0x81:
+            c = char(0xFC);
+            break;
+        case 0x8E:
+            c = char(0xC4);
+            break;
+        case 0x99:
+            c = char(0xD6);
+            break;
+        case 0x9A:
+            c = char(0xDC);
+            break;
+        default:
+            break;
         }
     }
     return text;
@@ -315,9 +328,8 @@ Pen cadPen(const DrawingState& s, const CadMapping& mapping) {
     const Rgb colour = CadFarbe(s.colour);
     if (s.width > 1)
         return {PenStyle::InsideFrame, truncated(s.width * mapping.scale), colour};
-    static constexpr PenStyle styles[] = {PenStyle::Solid,      PenStyle::Dash, PenStyle::Dot,
-                                          PenStyle::DashDot,    PenStyle::DashDotDot,
-                                          PenStyle::Null,       PenStyle::InsideFrame};
+    static constexpr PenStyle styles[] = {PenStyle::Solid,      PenStyle::Dash, PenStyle::Dot,        PenStyle::DashDot,
+                                          PenStyle::DashDotDot, PenStyle::Null, PenStyle::InsideFrame};
     // Line types outside 1..7 draw solid.
     const PenStyle style = s.lineType >= 1 && s.lineType <= 7 ? styles[s.lineType - 1] : PenStyle::Solid;
     return {style, std::max(s.width, 0), colour};
@@ -390,8 +402,12 @@ bool readShapeFields(const CadRecord& record, DrawingState& s, CadValueReader& v
         int* integer = nullptr;
         bool textLineType = false;
         switch (k) {
-        case 0: real = &next.x; break;
-        case 1: real = &next.y; break;
+        case 0:
+            real = &next.x;
+            break;
+        case 1:
+            real = &next.y;
+            break;
         case 3:
             if (record.kind == CadRecord::Kind::Text)
                 integer = &next.font;
@@ -414,9 +430,14 @@ bool readShapeFields(const CadRecord& record, DrawingState& s, CadValueReader& v
             integer = &next.lineType;
             textLineType = record.kind == CadRecord::Kind::Text;
             break;
-        case 7: integer = &next.colour; break;
-        case 10: integer = &next.width; break;
-        default: continue;
+        case 7:
+            integer = &next.colour;
+            break;
+        case 10:
+            integer = &next.width;
+            break;
+        default:
+            continue;
         }
         const auto value = values.read(record.fields[k], record.line);
         if (!value)
@@ -454,8 +475,7 @@ void CadScriptZeichnen(Canvas& canvas, const CadScript& script, const CadMapping
             break;
         case CadRecord::Kind::Attrib:
             for (std::size_t k = 2; k < record.fields.size(); ++k) {
-                const auto value =
-                    values.read(record.fields[k], record.line, CadValueReader::Mode::NumberOrName);
+                const auto value = values.read(record.fields[k], record.line, CadValueReader::Mode::NumberOrName);
                 if (!value)
                     break;
                 if (k == 3)

@@ -114,7 +114,7 @@ void CadScriptZeichnen(platform::canvas::Canvas& canvas, const CadScript& script
 // (q + q / W, p + p / H), viewport extent (W, -H), viewport origin as given. False (nothing set) when the
 // client size or the window is empty.
 struct CadViewport {
-    int w = 0, h = 0;  // the CAD window
+    int w = 0, h = 0;    // the CAD window
     double q = 0, p = 0; // the window extent before the enlargement
     platform::canvas::Size client;
     platform::canvas::Point origin;

@@ -21,15 +21,12 @@ using namespace platform::canvas;
 
 constexpr std::string_view kKnownTypes = "ALRrKkBbmMGHSsUatTVP";
 
-void regionTableFull() {
-    ShowError("The form holds as many elements as it can (1500): no element was added.");
-}
+void regionTableFull() { ShowError("The form holds as many elements as it can (1500): no element was added."); }
 
 bool isShape(char typ) { return std::string_view("ALRrKk").find(typ) != std::string_view::npos; }
 
 Rect normalised(const Rect& r) {
-    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-            std::max(r.top, r.bottom)};
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
 // Appends an element (and its text record) with the next region number and its hit rectangle.
@@ -242,8 +239,7 @@ int BildElementAnlegen(int x1, int y1, int x2, int y2, std::string_view fileName
     return createElement(boxElement('B', normalised({x1, y1, x2, y2})), text);
 }
 
-int SymbolElementAnlegen(int x1, int y1, int x2, int y2, std::string_view inhalt, char typ,
-                         std::string_view faceName) {
+int SymbolElementAnlegen(int x1, int y1, int x2, int y2, std::string_view inhalt, char typ, std::string_view faceName) {
     TextRecord text;
     text.Inhalt = std::string(inhalt);
     text.font = LogFont{.weight = 0, .faceName = std::string(faceName)};

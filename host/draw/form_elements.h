@@ -27,11 +27,11 @@ Rect hitRectangle(const Element& element);
 
 // What building the region table found wrong with a form (each kind is reported once).
 struct RegionBuildReport {
-    int regions = 0;             // entries made
-    int notShown = 0;            // elements beyond the 1500 regions
-    std::vector<int> outside;    // regions outside every page
-    std::vector<int> degenerate; // shapes of one point, or elements of zero or negative size
-    std::vector<int> unknown;    // regions of an unknown element type
+    int regions = 0;              // entries made
+    int notShown = 0;             // elements beyond the 1500 regions
+    std::vector<int> outside;     // regions outside every page
+    std::vector<int> degenerate;  // shapes of one point, or elements of zero or negative size
+    std::vector<int> unknown;     // regions of an unknown element type
     std::vector<int> misnumbered; // elements whose stored RgnNr was not their position
 };
 

@@ -26,9 +26,9 @@ namespace {
 constexpr double kPortraitOnLandscape = 0.7063643427279791;
 
 struct SheetLayout {
-    int pageWidth = 0;  // device units
+    int pageWidth = 0; // device units
     int pageHeight = 0;
-    double margin = 0;  // device units
+    double margin = 0; // device units
     int numberX = 0, numberY = 0;
     double unitsPerMmY = 0;
 };
@@ -85,9 +85,7 @@ DruckEinstellungen& druckEinstellungen() {
     return settings;
 }
 
-bool FarbDruck(const platform::canvas::DeviceCaps& caps) {
-    return caps.numColors < 0 || caps.numColors > 2;
-}
+bool FarbDruck(const platform::canvas::DeviceCaps& caps) { return caps.numColors < 0 || caps.numColors > 2; }
 
 std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl) {
     std::vector<int> pages;
@@ -105,11 +103,11 @@ Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const
     std::vector<PrintedPage> printed;
     const std::vector<int> pages = pagesToPrint(settings, SeitenAnzahlBerechnen());
     const int perSheet = settings.ZweiSeitenProBlatt ? 2 : 1;
-    const int perCopy = static_cast<int>(pagesToPrint({.SeitenAuswahl = settings.SeitenAuswahl,
-                                                        .DruckVon = settings.DruckVon,
-                                                        .DruckBis = settings.DruckBis},
-                                                       SeitenAnzahlBerechnen())
-                                             .size());
+    const int perCopy = static_cast<int>(
+        pagesToPrint(
+            {.SeitenAuswahl = settings.SeitenAuswahl, .DruckVon = settings.DruckVon, .DruckBis = settings.DruckBis},
+            SeitenAnzahlBerechnen())
+            .size());
     int sheet = 0;
     int slot = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -151,10 +149,17 @@ Result<std::vector<PrintedPage>> printKind(PrintSheets& sheets, const DruckEinst
     Status status;
     ListingPosition position;
     switch (art) {
-    case DruckArt::Seiten: return FormularSeiteDrucken(sheets, settings);
-    case DruckArt::Variablen: status = VariablenListeDrucken(sheets, formular); break;
-    case DruckArt::Bedingungen: status = BedingungenDrucken(sheets, position, ListingHeader::Write); break;
-    case DruckArt::Verzweigungen: status = VerzweigungenDrucken(sheets, position, ListingHeader::Write); break;
+    case DruckArt::Seiten:
+        return FormularSeiteDrucken(sheets, settings);
+    case DruckArt::Variablen:
+        status = VariablenListeDrucken(sheets, formular);
+        break;
+    case DruckArt::Bedingungen:
+        status = BedingungenDrucken(sheets, position, ListingHeader::Write);
+        break;
+    case DruckArt::Verzweigungen:
+        status = VerzweigungenDrucken(sheets, position, ListingHeader::Write);
+        break;
     }
     if (!status)
         return Error{status.error()};
@@ -177,9 +182,7 @@ private:
 
 } // namespace
 
-bool druckAuftragLaeuft() {
-    return jobRunning;
-}
+bool druckAuftragLaeuft() { return jobRunning; }
 
 Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
                                                       const DruckEinstellungen& settings, DruckArt art,
@@ -217,8 +220,8 @@ Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::pa
     std::error_code ignored;
     Result<std::vector<PrintedPage>> printed = Error{""};
     {
-        auto qprinter = platform::canvas::makePdfPrinter(
-            partial, settings.ZweiSeitenProBlatt ? QPageLayout::Landscape : QPageLayout::Portrait);
+        auto qprinter = platform::canvas::makePdfPrinter(partial, settings.ZweiSeitenProBlatt ? QPageLayout::Landscape
+                                                                                              : QPageLayout::Portrait);
         platform::canvas::PrinterCanvas printer(*qprinter);
         printed = formularDruckauftrag(printer, settings, art, formular);
     }

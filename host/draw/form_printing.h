@@ -45,8 +45,8 @@ public:
 
 // One printed page and where it went (for tests and the job's summary).
 struct PrintedPage {
-    int seite = 0;  // 1-based form page
-    int sheet = 0;  // 0-based sheet of the job
+    int seite = 0; // 1-based form page
+    int sheet = 0; // 0-based sheet of the job
     bool right = false;
 };
 

@@ -26,16 +26,45 @@ bool read(KlasseHandle klasse, ObjNr nr, std::vector<FieldValue>& values, std::s
 }
 
 std::vector<FieldValue> elementValues(const Element& e) {
-    return {std::int32_t(static_cast<unsigned char>(e.Typ)), e.x1, e.y1, e.x2, e.y2, e.RgnNr, e.Pen, e.PenDich,
-            e.Rot, e.Gruen, e.Blau, e.Buendig, e.XRef, e.YRef, e.Res, e.iRes1, e.iRes2, e.iRes3};
+    return {std::int32_t(static_cast<unsigned char>(e.Typ)),
+            e.x1,
+            e.y1,
+            e.x2,
+            e.y2,
+            e.RgnNr,
+            e.Pen,
+            e.PenDich,
+            e.Rot,
+            e.Gruen,
+            e.Blau,
+            e.Buendig,
+            e.XRef,
+            e.YRef,
+            e.Res,
+            e.iRes1,
+            e.iRes2,
+            e.iRes3};
 }
 
 std::vector<FieldValue> textValues(const TextRecord& t) {
     const platform::canvas::LogFont& f = t.font;
-    return {t.Inhalt, t.RgnNr, f.height, f.width, f.escapement, f.orientation, f.weight,
-            std::int32_t(f.italic), std::int32_t(f.underline), std::int32_t(f.strikeOut), std::int32_t(f.charSet),
-            std::int32_t(f.outPrecision), std::int32_t(f.clipPrecision), std::int32_t(f.quality),
-            std::int32_t(f.pitchAndFamily), f.faceName, t.Color};
+    return {t.Inhalt,
+            t.RgnNr,
+            f.height,
+            f.width,
+            f.escapement,
+            f.orientation,
+            f.weight,
+            std::int32_t(f.italic),
+            std::int32_t(f.underline),
+            std::int32_t(f.strikeOut),
+            std::int32_t(f.charSet),
+            std::int32_t(f.outPrecision),
+            std::int32_t(f.clipPrecision),
+            std::int32_t(f.quality),
+            std::int32_t(f.pitchAndFamily),
+            f.faceName,
+            t.Color};
 }
 
 std::vector<FieldValue> placementValues(const Placement& p) {
@@ -61,10 +90,9 @@ bool readElement(ObjNr nr, Element& e) {
     std::vector<FieldValue> v;
     if (!read(formTables().FonElement, nr, v, 18))
         return false;
-    e = {nr,          char(asInt(v[0])), asInt(v[1]),  asInt(v[2]),  asInt(v[3]),  asInt(v[4]),
-         asInt(v[5]), asInt(v[6]),       asInt(v[7]),  asInt(v[8]),  asInt(v[9]),  asInt(v[10]),
-         asInt(v[11]), asInt(v[12]),     asInt(v[13]), asInt(v[14]), asInt(v[15]), asInt(v[16]),
-         asInt(v[17])};
+    e = {nr,           char(asInt(v[0])), asInt(v[1]),  asInt(v[2]),  asInt(v[3]),  asInt(v[4]),  asInt(v[5]),
+         asInt(v[6]),  asInt(v[7]),       asInt(v[8]),  asInt(v[9]),  asInt(v[10]), asInt(v[11]), asInt(v[12]),
+         asInt(v[13]), asInt(v[14]),      asInt(v[15]), asInt(v[16]), asInt(v[17])};
     return true;
 }
 
@@ -75,9 +103,8 @@ bool readText(ObjNr nr, TextRecord& t) {
     t.nr = nr;
     t.Inhalt = asText(v[0]);
     t.RgnNr = asInt(v[1]);
-    t.font = {asInt(v[2]),  asInt(v[3]),   asInt(v[4]),   asInt(v[5]),   asInt(v[6]),
-              asByte(v[7]), asByte(v[8]),  asByte(v[9]),  asByte(v[10]), asByte(v[11]),
-              asByte(v[12]), asByte(v[13]), asByte(v[14]), asText(v[15])};
+    t.font = {asInt(v[2]),  asInt(v[3]),   asInt(v[4]),   asInt(v[5]),   asInt(v[6]),   asByte(v[7]),  asByte(v[8]),
+              asByte(v[9]), asByte(v[10]), asByte(v[11]), asByte(v[12]), asByte(v[13]), asByte(v[14]), asText(v[15])};
     t.Color = asInt(v[16]);
     return true;
 }
@@ -94,8 +121,8 @@ bool readVariable(ObjNr nr, VariableView& var) {
     std::vector<FieldValue> v;
     if (!read(formTables().Variable, nr, v, 17))
         return false;
-    var = {nr,           asText(v[0]),  asText(v[1]),  asText(v[2]),  asText(v[3]), asInt(v[11]),
-           asInt(v[12]), asInt(v[13]),  asInt(v[14]),  asInt(v[15]),  asInt(v[16])};
+    var = {nr,           asText(v[0]), asText(v[1]), asText(v[2]), asText(v[3]), asInt(v[11]),
+           asInt(v[12]), asInt(v[13]), asInt(v[14]), asInt(v[15]), asInt(v[16])};
     return true;
 }
 
@@ -128,8 +155,18 @@ ObjNr placementOfLabel(int n) { return findByInt(formTables().Plazierung, "TextN
 
 bool ownsTextRecord(char typ) {
     switch (typ) {
-    case 'T': case 't': case 'B': case 'b': case 'm': case 'M': case 'G':
-    case 'H': case 'S': case 's': case 'U': case 'a':
+    case 'T':
+    case 't':
+    case 'B':
+    case 'b':
+    case 'm':
+    case 'M':
+    case 'G':
+    case 'H':
+    case 'S':
+    case 's':
+    case 'U':
+    case 'a':
         return true;
     default:
         return false;

@@ -41,7 +41,8 @@ bool takesInput(const VariableView& v) {
     switch (v.VarTyp) {
     case 0:
     case 1:
-    case 6: return true;
+    case 6:
+        return true;
     case 4: {
         const int kind = tableKind(v.Formel);
         if (kind == -1)
@@ -57,7 +58,8 @@ bool takesInput(const VariableView& v) {
         const bool special = v.Kurz == "DBSID" || v.Kurz == "DATUM" || v.Kurz == "BEARB";
         return !special || (pages.BenutzerModus == 0 && pages.FormelToolboxSichtbar);
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -68,10 +68,17 @@ std::optional<PageSize> pageSizeOfCode(std::string_view code) {
         return std::nullopt;
     PageSize size;
     switch (static_cast<int>(number->value)) {
-    case 3: size.seitenBreite = 890; break;
-    case 4: size.seitenBreite = 660; break;
-    case 5: size.seitenBreite = 445; break;
-    default: return std::nullopt;
+    case 3:
+        size.seitenBreite = 890;
+        break;
+    case 4:
+        size.seitenBreite = 660;
+        break;
+    case 5:
+        size.seitenBreite = 445;
+        break;
+    default:
+        return std::nullopt;
     }
     size.seitenHoehe = SeitenHoehe(size.seitenBreite);
     size.mehrSeiten = code.front() == 'D' ? 0 : 1;

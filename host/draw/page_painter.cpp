@@ -26,9 +26,8 @@ using namespace platform::canvas;
 Pen elementPen(int style, int width, Rgb colour) {
     if (width >= 2)
         return {PenStyle::InsideFrame, width, colour};
-    static constexpr PenStyle styles[] = {PenStyle::Solid,      PenStyle::Dash, PenStyle::Dot,
-                                          PenStyle::DashDot,    PenStyle::DashDotDot,
-                                          PenStyle::Null,       PenStyle::InsideFrame};
+    static constexpr PenStyle styles[] = {PenStyle::Solid,      PenStyle::Dash, PenStyle::Dot,        PenStyle::DashDot,
+                                          PenStyle::DashDotDot, PenStyle::Null, PenStyle::InsideFrame};
     return {style >= 0 && style <= 6 ? styles[style] : PenStyle::Solid, width, colour};
 }
 
@@ -98,7 +97,8 @@ void setPageMapping(Canvas& canvas, const PaintRequest& request, int pageHeight)
         return;
     }
     const DeviceCaps& caps = canvas.deviceCaps();
-    const double h = double(pageHeight) * caps.horzRes * caps.logPixelsY / (double(pages.SeitenBreite) * caps.logPixelsX);
+    const double h =
+        double(pageHeight) * caps.horzRes * caps.logPixelsY / (double(pages.SeitenBreite) * caps.logPixelsX);
     canvas.setViewportExt(caps.horzRes, deviceUnits(h));
 }
 
@@ -140,22 +140,40 @@ void drawElement(Canvas& canvas, const Element& e, ObjNr nr, const Rect& at, int
     shifted.y1 -= pageTop;
     shifted.y2 -= pageTop;
     switch (e.Typ) {
-    case 'A': BogenZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, e.PenDich, colour); break;
-    case 'L': LinieZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, e.PenDich, colour); break;
+    case 'A':
+        BogenZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, e.PenDich, colour);
+        break;
+    case 'L':
+        LinieZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, e.PenDich, colour);
+        break;
     case 'R':
-    case 'r': RechteckZeichnen(canvas, at, e.Pen, e.PenDich, colour, e.Typ == 'r' ? Fill::Solid : Fill::Hollow); break;
+    case 'r':
+        RechteckZeichnen(canvas, at, e.Pen, e.PenDich, colour, e.Typ == 'r' ? Fill::Solid : Fill::Hollow);
+        break;
     case 'K':
-    case 'k': EllipseZeichnen(canvas, at, e.Pen, e.PenDich, colour, e.Typ == 'k' ? Fill::Solid : Fill::Hollow); break;
-    case 'B': drawPictureElement(canvas, e, at); break;
-    case 'G': drawGraphicElement(canvas, e, at, pageMode); break;
+    case 'k':
+        EllipseZeichnen(canvas, at, e.Pen, e.PenDich, colour, e.Typ == 'k' ? Fill::Solid : Fill::Hollow);
+        break;
+    case 'B':
+        drawPictureElement(canvas, e, at);
+        break;
+    case 'G':
+        drawGraphicElement(canvas, e, at, pageMode);
+        break;
     case 'H':
     case 'S':
     case 'U':
     case 'a':
-    case 's': drawButtonElement(canvas, shifted); break;
-    case 'b': canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("Grafik")); break;
+    case 's':
+        drawButtonElement(canvas, shifted);
+        break;
+    case 'b':
+        canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("Grafik"));
+        break;
     case 'm':
-    case 'M': canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("CADGrafik")); break;
+    case 'M':
+        canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("CADGrafik"));
+        break;
     case 'P':
         // Page ends are an editing aid: the whole-page view and the form window show them, pages do not.
         if (formPages().RasterWeite > 1 && (!pageMode || request.target == PaintRequest::PageTarget::WholePageView))
@@ -169,8 +187,11 @@ void drawElement(Canvas& canvas, const Element& e, ObjNr nr, const Rect& at, int
         if (!(pageMode && e.Pen != 0))
             VarWrite(canvas, at.left, at.top, e.RgnNr, false);
         break;
-    case 't': TextAusDateiLesen(canvas, at.left, at.top, e.RgnNr, nr, TextFileExtent::Keep); break;
-    default: break;
+    case 't':
+        TextAusDateiLesen(canvas, at.left, at.top, e.RgnNr, nr, TextFileExtent::Keep);
+        break;
+    default:
+        break;
     }
 }
 
@@ -311,7 +332,8 @@ void FormularZeichnenVorbereiten() {
 QImage FormularSeiteAlsBild(int seite, int widthPx, int dpi) {
     const FormPages& pages = formPages();
     const int width = std::max(widthPx, 1);
-    const int height = std::max(1, int(std::lround(double(width) * SeitenHoehe(pages.SeitenBreite) / pages.SeitenBreite)));
+    const int height =
+        std::max(1, int(std::lround(double(width) * SeitenHoehe(pages.SeitenBreite) / pages.SeitenBreite)));
     QImage image = makeCanvasImage(width, height, dpi);
     {
         ImageCanvas canvas(image);

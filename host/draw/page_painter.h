@@ -19,9 +19,9 @@ struct PaintRequest {
 
     Mode mode = Mode::Window;
     PageTarget target = PageTarget::Device;
-    int seite = 1;                  // page mode: the 1-based page (`DruckSeite`)
-    platform::canvas::Size client;  // the form window's client size (window mode and the whole-page view)
-    platform::canvas::Rect area;    // PageTarget::Area: where the page goes, in device units
+    int seite = 1;                 // page mode: the 1-based page (`DruckSeite`)
+    platform::canvas::Size client; // the form window's client size (window mode and the whole-page view)
+    platform::canvas::Rect area;   // PageTarget::Area: where the page goes, in device units
     std::vector<int> markierteRegionen;
     bool markierungenZeigen = false;
 };

@@ -19,11 +19,16 @@ using namespace platform::canvas;
 
 std::string colourText(int bits) {
     switch (bits) {
-    case 1: return "2";
-    case 4: return "16";
-    case 8: return "256";
-    case 24: return "24 Bits";
-    default: return std::to_string(bits) + " Bits";
+    case 1:
+        return "2";
+    case 4:
+        return "16";
+    case 8:
+        return "256";
+    case 24:
+        return "24 Bits";
+    default:
+        return std::to_string(bits) + " Bits";
     }
 }
 
@@ -71,7 +76,8 @@ int BildDateiZeichnen(Canvas& canvas, std::string_view name, const Rect& rect, R
     if (failure)
         *failure = PictureFailure::None;
     if (ending != ".BMP" && ending != ".PCX")
-        return fail(PictureFailure::UnknownKind, path + "\nThis kind of picture cannot be shown.", "ERROR LoadImage ()");
+        return fail(PictureFailure::UnknownKind, path + "\nThis kind of picture cannot be shown.",
+                    "ERROR LoadImage ()");
     const auto file = pictureFile(path);
     if (!file)
         return fail(PictureFailure::Missing, path, "ERROR LoadImage ()");
@@ -85,8 +91,8 @@ int BildDateiZeichnen(Canvas& canvas, std::string_view name, const Rect& rect, R
         const auto bytes = platform::readFileBytes(*file);
         const auto header = bytes ? readPcxHeader(*bytes) : platform::Result<PcxHeader>(platform::Error{"unreadable"});
         if (!header || header->depth() != 4)
-            return fail(PictureFailure::NotSixteenColours,
-                        programText(258, "PCX format can only import 16 colours"), "ZERVOLAN");
+            return fail(PictureFailure::NotSixteenColours, programText(258, "PCX format can only import 16 colours"),
+                        "ZERVOLAN");
         auto dib = decodePcx16(*bytes);
         if (!dib)
             return fail(PictureFailure::Unreadable, path + "\n" + dib.error(), "ERROR LoadImage ()");

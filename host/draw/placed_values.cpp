@@ -54,8 +54,8 @@ int tableKind(std::string_view formel) {
     while (!rest.empty() && !isBlank(rest.front()))
         rest.remove_prefix(1);
     rest = skipBlanks(rest);
-    if (rest.empty() || !(std::isdigit(static_cast<unsigned char>(rest.front())) || rest.front() == '-' ||
-                          rest.front() == '+'))
+    if (rest.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(rest.front())) || rest.front() == '-' || rest.front() == '+'))
         return 0;
     return platform::atoiC(rest);
 }
@@ -109,14 +109,19 @@ FormattedValue formatPlacedValue(const VariableView& v, int t, std::string_view 
 // -6 .. -2 a computed or series value (colour 2), -1 an input.
 ValueColour valueColour(const VariableView& v) {
     switch (v.VarTyp) {
-    case 2: return {2};
-    case 3: return {3};
-    case 7: return {0};
+    case 2:
+        return {2};
+    case 3:
+        return {3};
+    case 7:
+        return {0};
     case 0:
     case 1:
     case 5:
-    case 6: return {1, true};
-    default: break;
+    case 6:
+        return {1, true};
+    default:
+        break;
     }
     const int kind = tableKind(v.Formel);
     if (kind == -1)
@@ -163,7 +168,8 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     if (colour.seriesResult && !pages.SeitenModus) {
         std::string file;
         int number = 0;
-        if (common::installed<CalculationServices>().GetSeriesResultFile(variable.nr, file, number) == 1 && number == 1) {
+        if (common::installed<CalculationServices>().GetSeriesResultFile(variable.nr, file, number) == 1 &&
+            number == 1) {
             formWindow().showResultBrowser(variable.nr, 0);
             marker = true;
         }
@@ -223,7 +229,8 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     int x2 = field.XRef + size.cx;
     int height = size.cy;
     switch (t) {
-    case 0: break;
+    case 0:
+        break;
     case 1:
         x1 = field.XRef - size.cx;
         x2 = field.XRef;
@@ -240,7 +247,10 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
         height = measuredOrMinimum(canvas.tabbedTextExtent(text.m, measureRule.stops)).cy;
         break;
     }
-    default: x1 = old.left + pages.ScrollX; x2 = x1 + size.cx; break;
+    default:
+        x1 = old.left + pages.ScrollX;
+        x2 = x1 + size.cx;
+        break;
     }
     const Rect box{x1, formY1, x2, formY1 + height};
     const Rect windowBox = toWindow(box);

@@ -44,9 +44,7 @@ const char* operatorText(int op) {
     return op >= 0 && op < 6 ? texts[op] : "?";
 }
 
-const char* linkText(int link) {
-    return link == 1 ? "und" : link == 2 ? "oder" : "";
-}
+const char* linkText(int link) { return link == 1 ? "und" : link == 2 ? "oder" : ""; }
 
 // Lines at fixed device positions, vertical steps in form units scaled by fy, sheet changes at the bottom.
 class ListingWriter {
@@ -71,8 +69,13 @@ public:
 
     void selectFont() {
         Canvas& canvas = sheets_.canvas();
-        canvas.selectFont(LogFont{.height = int(-15 * fy_), .weight = 400, .charSet = platform::canvas::kSymbolCharset,
-                                  .outPrecision = 3, .clipPrecision = 2, .quality = 1, .pitchAndFamily = 0x31,
+        canvas.selectFont(LogFont{.height = int(-15 * fy_),
+                                  .weight = 400,
+                                  .charSet = platform::canvas::kSymbolCharset,
+                                  .outPrecision = 3,
+                                  .clipPrecision = 2,
+                                  .quality = 1,
+                                  .pitchAndFamily = 0x31,
                                   .faceName = "Ruruver"});
         canvas.setBkMode(BkMode::Transparent);
         canvas.setTextColor({0, 0, 0});
@@ -147,9 +150,14 @@ std::vector<std::pair<int, std::string>> formulaLines(const std::string& formel)
         lines.push_back({kMainX, format("  Wert: %lf", wert)});
         return lines;
     }
-    case '?': lines.push_back({kMainX, "  Zeichenkette Eingabe"}); return lines;
-    case '@': lines.push_back({kMainX, "  Zeichenkette Ausgabe"}); return lines;
-    default: break;
+    case '?':
+        lines.push_back({kMainX, "  Zeichenkette Eingabe"});
+        return lines;
+    case '@':
+        lines.push_back({kMainX, "  Zeichenkette Ausgabe"});
+        return lines;
+    default:
+        break;
     }
     const std::vector<std::string> cut = parts(formel, {60, 128, 196, 200});
     lines.push_back({kMainX, "  Formel: " + cut[0]});
@@ -190,7 +198,8 @@ Status BedingungenDrucken(PrintSheets& sheets, ListingPosition& position, Listin
             return s;
         const std::string f3 = textOf(table, nr, "Formel_3"), f4 = textOf(table, nr, "Formel_4");
         if (!f4.empty())
-            writer.line(kMainX, format("  dann %s = %s sonst %s = %s", var2.c_str(), f3.c_str(), var2.c_str(), f4.c_str()));
+            writer.line(kMainX,
+                        format("  dann %s = %s sonst %s = %s", var2.c_str(), f3.c_str(), var2.c_str(), f4.c_str()));
         else
             writer.line(kMainX, format("  dann %s = %s", var2.c_str(), f3.c_str()));
         writer.advance(30);

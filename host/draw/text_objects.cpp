@@ -37,21 +37,35 @@ LogFont korrigierteSchrift(LogFont font) {
 }
 
 LogFont symbolSchrift() {
-    return {.height = -15, .weight = 400, .charSet = kSymbolCharset, .outPrecision = 3, .clipPrecision = 2,
-            .quality = 1, .pitchAndFamily = 0x31, .faceName = "Ruruver"};
+    return {.height = -15,
+            .weight = 400,
+            .charSet = kSymbolCharset,
+            .outPrecision = 3,
+            .clipPrecision = 2,
+            .quality = 1,
+            .pitchAndFamily = 0x31,
+            .faceName = "Ruruver"};
 }
 
 Rgb CadFarbe(int nummer) {
     switch (nummer) {
-    case 1: return {0, 0, 255};
-    case 2: return {0, 255, 0};
-    case 3: return {0, 255, 255};
-    case 4: return {255, 0, 0};
-    case 5: return {255, 0, 255};
-    case 6: return {255, 255, 0};
+    case 1:
+        return {0, 0, 255};
+    case 2:
+        return {0, 255, 0};
+    case 3:
+        return {0, 255, 255};
+    case 4:
+        return {255, 0, 0};
+    case 5:
+        return {255, 0, 255};
+    case 6:
+        return {255, 255, 0};
     case 7:
-    case 15: return {255, 255, 255};
-    default: return {0, 0, 0};
+    case 15:
+        return {255, 255, 255};
+    default:
+        return {0, 0, 0};
     }
 }
 
@@ -66,17 +80,28 @@ std::string LabelText(std::string_view name, std::string_view kurz, int anzeig, 
     const std::string n(name), k(kurz);
     const std::string colon = colonTab ? "\t:" : ":";
     switch (anzeig) {
-    case 0: return n + " (" + k + ")" + colon;
-    case 1: return n + " " + k + colon;
-    case 2: return n + " (" + k + ")";
-    case 3: return n + " " + k;
-    case 4: return n + colon;
-    case 5: return n;
-    case 6: return k;
-    case 7: return "(" + k + ")" + colon;
-    case 8: return k + colon;
-    case 9: return "(" + k + ")";
-    default: return {};
+    case 0:
+        return n + " (" + k + ")" + colon;
+    case 1:
+        return n + " " + k + colon;
+    case 2:
+        return n + " (" + k + ")";
+    case 3:
+        return n + " " + k;
+    case 4:
+        return n + colon;
+    case 5:
+        return n;
+    case 6:
+        return k;
+    case 7:
+        return "(" + k + ")" + colon;
+    case 8:
+        return k + colon;
+    case 9:
+        return "(" + k + ")";
+    default:
+        return {};
     }
 }
 
@@ -111,21 +136,51 @@ FontLine parseFontLine(std::string_view line, int previousColour) {
         const int value = platform::atoiC(item);
         const auto byte = static_cast<std::uint8_t>(value);
         switch (field) {
-        case 1: f.height = value; break;
-        case 2: f.width = value; break;
-        case 3: f.escapement = value; break;
-        case 4: f.orientation = value; break;
-        case 5: f.weight = value; break;
-        case 6: f.italic = byte; break;
-        case 7: f.underline = byte; break;
-        case 8: f.strikeOut = byte; break;
-        case 9: f.charSet = byte; break;
-        case 10: f.outPrecision = byte; break;
-        case 11: f.clipPrecision = byte; break;
-        case 12: f.quality = byte; break;
-        case 13: f.pitchAndFamily = byte; break;
-        case 14: f.faceName = std::string(item.substr(std::min(item.find_first_not_of(' '), item.size()))); break;
-        case 15: result.colour = value; break;
+        case 1:
+            f.height = value;
+            break;
+        case 2:
+            f.width = value;
+            break;
+        case 3:
+            f.escapement = value;
+            break;
+        case 4:
+            f.orientation = value;
+            break;
+        case 5:
+            f.weight = value;
+            break;
+        case 6:
+            f.italic = byte;
+            break;
+        case 7:
+            f.underline = byte;
+            break;
+        case 8:
+            f.strikeOut = byte;
+            break;
+        case 9:
+            f.charSet = byte;
+            break;
+        case 10:
+            f.outPrecision = byte;
+            break;
+        case 11:
+            f.clipPrecision = byte;
+            break;
+        case 12:
+            f.quality = byte;
+            break;
+        case 13:
+            f.pitchAndFamily = byte;
+            break;
+        case 14:
+            f.faceName = std::string(item.substr(std::min(item.find_first_not_of(' '), item.size())));
+            break;
+        case 15:
+            result.colour = value;
+            break;
         }
         if (comma == std::string_view::npos)
             break;

@@ -67,10 +67,14 @@ int valueFieldsAfter(int n, ObjNr variable) {
 FormulaKindResult FormulaKind(std::string_view formel) {
     if (!formel.empty()) {
         switch (formel.front()) {
-        case '@': return {7};
-        case '&': return {6};
-        case '?': return {5};
-        case '#': return {4};
+        case '@':
+            return {7};
+        case '&':
+            return {6};
+        case '?':
+            return {5};
+        case '#':
+            return {4};
         case '$': {
             FormulaKindResult result{3};
             const std::vector<std::string_view> parts = words(formel);
@@ -78,7 +82,8 @@ FormulaKindResult FormulaKind(std::string_view formel) {
                 result.number = platform::atofC(parts[3]);
             return result;
         }
-        default: break;
+        default:
+            break;
         }
     }
     const auto parsed = platform::parseNumberPrefix(formel);
@@ -216,8 +221,8 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
     const ObjNr firstValue = store.FindObjekt(tables.VarWert, 0, "VarObj", FieldValue(std::int32_t(variableNr)));
     ValueRecord constant;
     const bool isConstant = variable.VarTyp == 3 && readValue(firstValue, constant);
-    const bool starred = variable.VarTyp == 5 || variable.VarTyp == 7 ||
-                         (variable.VarTyp == 4 && tableKind(variable.Formel) < 0);
+    const bool starred =
+        variable.VarTyp == 5 || variable.VarTyp == 7 || (variable.VarTyp == 4 && tableKind(variable.Formel) < 0);
     const ValueColour colour = valueColour(variable);
     const Rgb textColour = variable.VarTyp == 7 || colour.slot == 0 ? Rgb{0, 0, 0} : displayColour(colour.slot);
 
@@ -318,7 +323,8 @@ int VarPlazierungLoeschen(int n, SaveValues saveValues, DeleteValues deleteValue
         store.DeleteObjekt(tables.Plazierung, first.nr);
         if (deleteValues == DeleteValues::Yes) {
             for (int i = 0; i < variable.Anzahl; ++i) {
-                const ObjNr value = store.FindObjekt(tables.VarWert, 0, "VarObj", FieldValue(std::int32_t(first.VarObj)));
+                const ObjNr value =
+                    store.FindObjekt(tables.VarWert, 0, "VarObj", FieldValue(std::int32_t(first.VarObj)));
                 if (value == 0)
                     break;
                 store.DeleteObjekt(tables.VarWert, value);
@@ -334,8 +340,8 @@ int VarPlazierungLoeschen(int n, SaveValues saveValues, DeleteValues deleteValue
             const bool haveValue = readValue(p.WertObj, value);
             if (saveValues == SaveValues::Yes)
                 store.InsertObjekt(tables.Tmp, {FieldValue(haveValue ? value.Wert : 0.0)});
-            const bool keep = known && variable.VarTyp == 3 && p.WertObj == firstValue &&
-                              deleteValues == DeleteValues::No;
+            const bool keep =
+                known && variable.VarTyp == 3 && p.WertObj == firstValue && deleteValues == DeleteValues::No;
             if (haveValue && !keep)
                 store.DeleteObjekt(tables.VarWert, p.WertObj);
             store.DeleteObjekt(tables.Plazierung, p.nr);

@@ -1,9 +1,9 @@
 // The branches of a form.
 #include "host/model/branches.h"
 
-#include "host/model/var_typ.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
+#include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 
 #include <cmath>
@@ -81,8 +81,8 @@ private:
         return Step::Go;
     }
 
-    Step rowValue(ObjNr branch, int j, ObjNr target, int varTyp, const std::string& formel, ObjNr record,
-                  double& value, int& status) {
+    Step rowValue(ObjNr branch, int j, ObjNr target, int varTyp, const std::string& formel, ObjNr record, double& value,
+                  int& status) {
         for (int k = 1; k <= kRows; ++k) {
             if (c_.intOf(c_.tables.Verzweigung, branch, "Wert1_" + std::to_string(k)) != j)
                 continue;

@@ -24,10 +24,10 @@ void CalculationPlan::build() {
     placementOfValue_.clear();
     formulas_.clear();
 
-    fields_ = {{store_, tables_.Variable, "VarTyp"},     {store_, tables_.Variable, "Anzahl"},
-               {store_, tables_.Variable, "List"},       {store_, tables_.Variable, "FormelObj"},
-               {store_, tables_.VarWert, "VarObj"},      {store_, tables_.VarWert, "Wert"},
-               {store_, tables_.VarWert, "Status"},      {store_, tables_.VarWert, "Index"},
+    fields_ = {{store_, tables_.Variable, "VarTyp"},   {store_, tables_.Variable, "Anzahl"},
+               {store_, tables_.Variable, "List"},     {store_, tables_.Variable, "FormelObj"},
+               {store_, tables_.VarWert, "VarObj"},    {store_, tables_.VarWert, "Wert"},
+               {store_, tables_.VarWert, "Status"},    {store_, tables_.VarWert, "Index"},
                {store_, tables_.Plazierung, "WertObj"}};
     const bool hasKurz = store_.findAttribut(tables_.Variable, "Kurz") != nullptr;
     const RecordField formelText(store_, tables_.Formel, "Formel");
@@ -68,8 +68,8 @@ void CalculationPlan::build() {
         formula.variableData = entry.data;
         formula.firstValue = entry.firstValue;
         formula.firstValuePlacement = entry.firstValuePlacement;
-        formula.program = FormulaProgram::fromCompiledFormula(tokens_, formelFirst.integer(formel),
-                                                              formelLast.integer(formel));
+        formula.program =
+            FormulaProgram::fromCompiledFormula(tokens_, formelFirst.integer(formel), formelLast.integer(formel));
         const std::string_view body = formulaBody(formelText.text(formel));
         for (const FormulaProgram::Operand& operand : formula.program.operands()) {
             const std::string_view name =

@@ -42,7 +42,7 @@ public:
         ObjNr variable = 0;
         ObjNr formelObj = 0;
         const std::byte* variableData = nullptr;
-        ValueRecord firstValue;       // as of the build: check with holds()
+        ValueRecord firstValue;        // as of the build: check with holds()
         ObjNr firstValuePlacement = 0; // as placementOfValue() answers for firstValue
         FormulaProgram program;
         std::vector<Operand> operands;
@@ -50,9 +50,9 @@ public:
 
     // Typed handles of the attributes a calculation reads and writes.
     struct Fields {
-        RecordField varTyp, anzahl, list, formelObj;         // Variable
-        RecordField valueOwner, wert, status, index;         // VarWert
-        RecordField placedValue;                             // Plazierung.WertObj
+        RecordField varTyp, anzahl, list, formelObj; // Variable
+        RecordField valueOwner, wert, status, index; // VarWert
+        RecordField placedValue;                     // Plazierung.WertObj
     };
 
     CalculationPlan(RecordStore& store, const FormTables& tables, const FormelTokens& tokens,

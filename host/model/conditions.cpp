@@ -17,13 +17,20 @@ enum class Step { Go, Skip, End };
 
 bool compare(int op, double v, double f) {
     switch (op) {
-    case 0: return v > f;
-    case 1: return v >= f;
-    case 2: return v < f;
-    case 3: return v <= f;
-    case 4: return v == f;
-    case 5: return v != f;
-    default: return false;
+    case 0:
+        return v > f;
+    case 1:
+        return v >= f;
+    case 2:
+        return v < f;
+    case 3:
+        return v <= f;
+    case 4:
+        return v == f;
+    case 5:
+        return v != f;
+    default:
+        return false;
     }
 }
 
@@ -31,11 +38,14 @@ bool compare(int op, double v, double f) {
 double holdingValue(int op, double v) {
     switch (op) {
     case 0:
-    case 1: return v - 1;
+    case 1:
+        return v - 1;
     case 2:
     case 3:
-    case 5: return v + 1;
-    default: return v;
+    case 5:
+        return v + 1;
+    default:
+        return v;
     }
 }
 
@@ -123,9 +133,10 @@ private:
         }
         const bool first = compare(c_.intOf(c_.tables.Bedingung, condition, "Op_1"), v, f1);
         const bool second = compare(op2, v, f2);
-        const bool holds = verknupfen == 0 ? first : verknupfen == 1 ? first && second
-                                                  : verknupfen == 2 ? first || second
-                                                                    : false;
+        const bool holds = verknupfen == 0   ? first
+                           : verknupfen == 1 ? first && second
+                           : verknupfen == 2 ? first || second
+                                             : false;
         return assign(condition, holds);
     }
 

@@ -1,11 +1,11 @@
 // The `Zuordnung` records, the calculation list and the collecting of dependants.
 #include "host/model/dependencies.h"
 
-#include "host/model/var_typ.h"
 #include "host/model/calculation_trace.h"
 #include "host/model/formula_compiler.h"
 #include "host/model/record_field.h"
 #include "host/model/user_messages.h"
+#include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ private:
         bool list = false;
         bool onPath = false;
         bool listed = false;
-        bool expandedAll = false;  // walked at index -1
+        bool expandedAll = false;   // walked at index -1
         bool expandedFirst = false; // walked at index 0
     };
 
@@ -191,8 +191,8 @@ private:
     const RecordField varTypField_;
     const RecordField listField_;
     std::unordered_map<ObjNr, int> id_;
-    std::vector<Facts> facts_;             // by id
-    std::vector<int> usersBegin_;          // by id of a used variable: its users in users_
+    std::vector<Facts> facts_;    // by id
+    std::vector<int> usersBegin_; // by id of a used variable: its users in users_
     std::vector<int> usersEnd_;
     std::vector<ObjNr> users_;
     std::unordered_set<std::pair<ObjNr, int>, KeyHash> expandedOther_; // walks at list indexes above 0
@@ -230,11 +230,10 @@ void traceZuordnung(const CalculationContext& context) {
          nr = context.store.NextObjekt(context.tables.Zuordnung, nr)) {
         const ObjNr used = context.intOf(context.tables.Zuordnung, nr, "VarObj");
         const ObjNr user = context.intOf(context.tables.Zuordnung, nr, "Zeiger");
-        text += platform::formatC("%d. VarN:%s. Obj:%ld. Abh. VarN:%s. Obj:%ld.\n", ++number,
-                                  context.textOf(context.tables.Variable, used, "Kurz").c_str(),
-                                  static_cast<long>(used),
-                                  context.textOf(context.tables.Variable, user, "Kurz").c_str(),
-                                  static_cast<long>(user));
+        text +=
+            platform::formatC("%d. VarN:%s. Obj:%ld. Abh. VarN:%s. Obj:%ld.\n", ++number,
+                              context.textOf(context.tables.Variable, used, "Kurz").c_str(), static_cast<long>(used),
+                              context.textOf(context.tables.Variable, user, "Kurz").c_str(), static_cast<long>(user));
     }
     writeTrace(context, TraceFile::Zuordnung, text, true);
 }
@@ -281,7 +280,7 @@ ZuordnungPairs zuordnungPairs(CalculationContext& context) {
             ObjNr used = 0;
             if (context.tokens.UrCode[i] == token::kVariable)
                 used = context.form.variableByShortName(position < body.size() ? body.substr(position, width)
-                                                                                : std::string_view());
+                                                                               : std::string_view());
             else if (context.tokens.UrCode[i] == token::kTableReference)
                 used = context.form.variableByShortName(tableDependenceName(formel.text));
             position += width;
@@ -328,7 +327,8 @@ int BuildZuordnung(CalculationContext& context) {
     const RecordField formel(context.store, context.tables.Variable, "Formel");
     context.store.forEachObjekt(context.tables.Variable, [&](ObjNr variable, std::span<const std::byte>) {
         const std::byte* data = context.store.objectData(context.tables.Variable, variable);
-        const bool output = static_cast<signed char>(static_cast<unsigned char>(varTyp.integer(data))) == var_typ::kOutput;
+        const bool output =
+            static_cast<signed char>(static_cast<unsigned char>(varTyp.integer(data))) == var_typ::kOutput;
         if (output && formel.text(data) == "0")
             return;
         starts.push_back({variable, output, -1});
@@ -344,9 +344,7 @@ int BuildZuordnung(CalculationContext& context) {
     return 1;
 }
 
-int BuildZuordnung() {
-    return BuildZuordnung(calculationContext());
-}
+int BuildZuordnung() { return BuildZuordnung(calculationContext()); }
 
 Berechnungsliste collectDependants(CalculationContext& context, std::span<const WalkStart> starts) {
     return DependantsWalk(context).run(starts);

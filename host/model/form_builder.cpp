@@ -1,18 +1,16 @@
 // The form builder: variables, values, elements, texts and placements made through the record store.
 #include "host/model/form_builder.h"
 
-#include "host/model/var_typ.h"
 #include "host/model/form_file.h"
 #include "host/model/form_file_header.h"
 #include "host/model/parameter_file.h"
+#include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 
 namespace host {
 namespace {
 
-int textWidth(std::string_view text, int given) {
-    return given > 0 ? given : 8 * static_cast<int>(text.size());
-}
+int textWidth(std::string_view text, int given) { return given > 0 ? given : 8 * static_cast<int>(text.size()); }
 
 } // namespace
 
@@ -54,7 +52,8 @@ FormBuilder& FormBuilder::header(std::int32_t idNr, std::string_view version, st
 }
 
 ObjNr FormBuilder::formular(const FormularSpec& fields) {
-    return store_.InsertObjekt(tables_.Formular, {fields.Pfad, fields.FileName, fields.Titel, fields.Beschreib, fields.Grosse});
+    return store_.InsertObjekt(tables_.Formular,
+                               {fields.Pfad, fields.FileName, fields.Titel, fields.Beschreib, fields.Grosse});
 }
 
 ObjNr FormBuilder::helpText(std::string_view text) {
@@ -65,8 +64,9 @@ ObjNr FormBuilder::helpText(std::string_view text) {
 
 ObjNr FormBuilder::variable(const VariableSpec& fields) {
     auto help = [this](const std::string& text) { return text.empty() ? ObjNr{0} : helpText(text); };
-    NewVariable values{fields.Name,    fields.Kurz,    fields.Einheit,     fields.Formel,           fields.Typ,
-                       fields.Minimal, fields.Maximal, help(fields.hilfe), help(fields.hilfeUnter), help(fields.hilfeUeber)};
+    NewVariable values{
+        fields.Name,    fields.Kurz,    fields.Einheit,     fields.Formel,           fields.Typ,
+        fields.Minimal, fields.Maximal, help(fields.hilfe), help(fields.hilfeUnter), help(fields.hilfeUeber)};
     const ObjNr nr = InsertVariableObjekt(store_, tables_.Variable, values);
     if (nr == 0)
         return 0;
@@ -89,9 +89,7 @@ ObjNr FormBuilder::value(ObjNr variable, double wert, int index, int status) {
     return store_.InsertObjekt(tables_.VarWert, {wert, index, variable, status});
 }
 
-int FormBuilder::regionCount() const {
-    return static_cast<int>(store_.objectCount(tables_.FonElement));
-}
+int FormBuilder::regionCount() const { return static_cast<int>(store_.objectCount(tables_.FonElement)); }
 
 ObjNr FormBuilder::element(const ElementSpec& s) {
     return store_.InsertObjekt(tables_.FonElement,
@@ -111,7 +109,8 @@ ObjNr insertText(RecordStore& store, KlasseHandle text, std::string_view inhalt,
 ObjNr FormBuilder::text(const TextSpec& fields) {
     const int rgnNr = regionCount();
     const int height = fields.font.Height < 0 ? -fields.font.Height : fields.font.Height;
-    const ObjNr nr = element({'T', fields.x, fields.y, fields.x + textWidth(fields.Inhalt, fields.width), fields.y + height});
+    const ObjNr nr =
+        element({'T', fields.x, fields.y, fields.x + textWidth(fields.Inhalt, fields.width), fields.y + height});
     if (nr == 0)
         return 0;
     insertText(store_, tables_.Text, fields.Inhalt, rgnNr, fields.font);
@@ -148,8 +147,6 @@ Placed FormBuilder::place(ObjNr variable, const PlacementSpec& fields, int index
     return placed;
 }
 
-int FormBuilder::save(std::string_view path) {
-    return FormularSpeichern(path);
-}
+int FormBuilder::save(std::string_view path) { return FormularSpeichern(path); }
 
 } // namespace host

@@ -26,9 +26,7 @@ void FormDocument::clear() {
     ClearFormular(store, tables);
 }
 
-bool FormDocument::isCurrent() const {
-    return current == this;
-}
+bool FormDocument::isCurrent() const { return current == this; }
 
 FormDocument& currentFormDocument() {
     if (!current)
@@ -42,32 +40,18 @@ FormDocument* setCurrentFormDocument(FormDocument* document) {
     return previous;
 }
 
-RecordStore& recordStore() {
-    return currentFormDocument().store;
-}
+RecordStore& recordStore() { return currentFormDocument().store; }
 
-FormTables& formTables() {
-    return currentFormDocument().tables;
-}
+FormTables& formTables() { return currentFormDocument().tables; }
 
-ImportTables& importTables() {
-    return currentFormDocument().imports;
-}
+ImportTables& importTables() { return currentFormDocument().imports; }
 
-FormelTokens& formelTokens() {
-    return currentFormDocument().tokens;
-}
+FormelTokens& formelTokens() { return currentFormDocument().tokens; }
 
-FormularKopfWerte& formularKopfWerte() {
-    return currentFormDocument().header;
-}
+FormularKopfWerte& formularKopfWerte() { return currentFormDocument().header; }
 
-Parameter& parameter() {
-    return currentFormDocument().settings;
-}
+Parameter& parameter() { return currentFormDocument().settings; }
 
-CalculationContext& calculationContext() {
-    return currentFormDocument().calculation;
-}
+CalculationContext& calculationContext() { return currentFormDocument().calculation; }
 
 } // namespace host

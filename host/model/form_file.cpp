@@ -97,7 +97,8 @@ std::string ownerOf(const FormularKopfBytes& kopf) {
 
 // Loads the images one after another from `offset`; the offset behind the last one (-1 when the file ends
 // there), or 0 when one fails or the file ends before the last.
-long loadKlasseImages(RecordStore& store, std::string_view file, long offset, std::initializer_list<KlasseHandle> klassen) {
+long loadKlasseImages(RecordStore& store, std::string_view file, long offset,
+                      std::initializer_list<KlasseHandle> klassen) {
     for (KlasseHandle klasse : klassen) {
         if (offset <= 0)
             return 0;
@@ -134,15 +135,15 @@ bool saveKlasseImages(RecordStore& store, const fs::path& file, std::initializer
 
 // Writes the whole form file into a new file beside `target` and puts it in place only when all was written.
 bool writeFormFile(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
-                      const fs::path& target) {
+                   const fs::path& target) {
     platform::FileReplacement ersatz(target);
     const fs::path& file = ersatz.temporaryPath();
     const std::string_view headerBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
     return writeBytes(file, headerBytes, SaveMode::Create) && saveKlasseImages(store, file, {t.Formular, t.Variable}) &&
            writeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
            saveKlasseImages(store, file,
-                          {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
-                           t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
+                            {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
+                             t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
            SaveTextKlasse(store, t.HilfText, file, SaveMode::Append) &&
            writeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append) &&
            ersatz.commit().ok();
@@ -185,8 +186,8 @@ int FormularLaden(std::string_view path) {
     if (!checkValueMatches(*file, offset, ownerCheckValue(werte.ownerName)))
         return 0;
     offset = loadKlasseImages(store, *bytes, offset + 4,
-                        {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
-                         t.VarUndDll, t.TextAttribut});
+                              {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
+                               t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut});
     if (offset <= 0)
         return reportNotLoaded();
     offset = loadTextKlasseFromBytes(store, t.HilfText, *bytes, offset);
@@ -220,7 +221,7 @@ int FormularSpeichern(std::string_view path) {
     writeKopfText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
 
     if (!writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
-                          zuSchreibendeDatei(path)))
+                       zuSchreibendeDatei(path)))
         return fehler(203);
     if (!werte.hasShaftFile)
         return 1;

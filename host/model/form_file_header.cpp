@@ -66,8 +66,6 @@ void writeKopfIdUndVersion(FormularKopfBytes& kopf, std::int32_t idNr, std::stri
     writeKopfText(kopf, kopf::kFormVersion, kopf::kFormVersionWidth, version);
 }
 
-int berechnenNachLadenForVersion(std::string_view formularVersion) {
-    return formularVersion.starts_with("Be") ? 1 : 0;
-}
+int berechnenNachLadenForVersion(std::string_view formularVersion) { return formularVersion.starts_with("Be") ? 1 : 0; }
 
 } // namespace host

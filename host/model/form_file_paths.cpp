@@ -9,9 +9,7 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
-bool isSeparator(char c) {
-    return c == '\\' || c == '/';
-}
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 } // namespace
 

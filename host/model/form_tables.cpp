@@ -13,24 +13,12 @@ namespace {
 
 using namespace attribut_typ;
 
-AttributSpec text(std::string_view name, int length) {
-    return {name, kText, length};
-}
-AttributSpec integer(std::string_view name) {
-    return {name, kInt};
-}
-AttributSpec longInt(std::string_view name) {
-    return {name, kLong};
-}
-AttributSpec byte(std::string_view name) {
-    return {name, kChar};
-}
-AttributSpec real(std::string_view name) {
-    return {name, kDouble};
-}
-AttributSpec pointer(std::string_view name) {
-    return {name, kPointer};
-}
+AttributSpec text(std::string_view name, int length) { return {name, kText, length}; }
+AttributSpec integer(std::string_view name) { return {name, kInt}; }
+AttributSpec longInt(std::string_view name) { return {name, kLong}; }
+AttributSpec byte(std::string_view name) { return {name, kChar}; }
+AttributSpec real(std::string_view name) { return {name, kDouble}; }
+AttributSpec pointer(std::string_view name) { return {name, kPointer}; }
 
 // Names made from a pattern ("Wert1_3") live here for the life of the program.
 std::string_view keptName(std::string name) {
@@ -171,9 +159,7 @@ int KaldorKlasseNeuErzeug(RecordStore& store, FormTables& tables) {
     return 1;
 }
 
-void setCompiledFormulaRelease(std::function<void()> release) {
-    compiledFormulaRelease() = std::move(release);
-}
+void setCompiledFormulaRelease(std::function<void()> release) { compiledFormulaRelease() = std::move(release); }
 
 void ClearFormular(RecordStore& store, const FormTables& tables) {
     for (KlasseHandle klasse :

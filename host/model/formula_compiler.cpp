@@ -53,15 +53,24 @@ Kind kindOf(int code, int lastFunction) {
     if (code >= token::kFirstFunction && code <= lastFunction)
         return Kind::Function;
     switch (code) {
-    case token::kSign: return Kind::Sign;
-    case token::kVariable: return Kind::Variable;
-    case token::kNumber: return Kind::Number;
-    case token::kOpenBracket: return Kind::Open;
-    case token::kCloseBracket: return Kind::Close;
-    case token::kBlank: return Kind::Blank;
-    case token::kTableReference: return Kind::Table;
-    case token::kUnmatched: return Kind::Unmatched;
-    default: return Kind::Other;
+    case token::kSign:
+        return Kind::Sign;
+    case token::kVariable:
+        return Kind::Variable;
+    case token::kNumber:
+        return Kind::Number;
+    case token::kOpenBracket:
+        return Kind::Open;
+    case token::kCloseBracket:
+        return Kind::Close;
+    case token::kBlank:
+        return Kind::Blank;
+    case token::kTableReference:
+        return Kind::Table;
+    case token::kUnmatched:
+        return Kind::Unmatched;
+    default:
+        return Kind::Other;
     }
 }
 
@@ -162,7 +171,7 @@ int FormulaCompiler::tokenizeOperand(std::string_view operand, size_t start, int
             code = c == '(' ? token::kOpenBracket : token::kCloseBracket;
             width = 1;
         } else if (auto number = (c >= '0' && c <= '9') || c == '.' ? platform::parseNumberPrefix(operand.substr(i))
-                                                                     : std::nullopt;
+                                                                    : std::nullopt;
                    number && number->value != 0.0) {
             code = token::kNumber;
             width = number->length;
@@ -202,8 +211,8 @@ int FormulaCompiler::tokenizeTableReference(std::string& text, size_t hashAt, in
         const std::string_view number = nextField(rest, at);
         const std::string_view source = isWholeNumber(number) ? nextField(rest, at) : std::string_view();
         int variable = 0;
-        const bool known = source == "Keine" ||
-                           (!source.empty() && names_.MatchVariable(source, 0, variable) == source.size());
+        const bool known =
+            source == "Keine" || (!source.empty() && names_.MatchVariable(source, 0, variable) == source.size());
         if (!known) {
             const std::string message =
                 platform::formatC(formulaString(formula_string::kTableDependenceNotFound).c_str(),
@@ -265,7 +274,9 @@ int FormulaCompiler::checkSyntax(int first, int last, const CompileErrorSink& si
                 if (kind == Kind::Number || kind == Kind::Variable || kind == Kind::Function || kind == Kind::Open)
                     report(position, kTimesSignMissing);
                 break;
-            case Kind::Unmatched: report(previousPosition, kUnknownText); break;
+            case Kind::Unmatched:
+                report(previousPosition, kUnknownText);
+                break;
             case Kind::Sign:
                 if (kind == Kind::Operator)
                     report(position, kTwoOperators);
@@ -283,7 +294,8 @@ int FormulaCompiler::checkSyntax(int first, int last, const CompileErrorSink& si
                 if (kind == Kind::Close)
                     report(position, kCloseBracketAfterOperator);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         // A single '=' computes nothing: refused rather than left without a value.
@@ -297,7 +309,9 @@ int FormulaCompiler::checkSyntax(int first, int last, const CompileErrorSink& si
         return 1;
     const int lastCode = tokens_.Code[previous];
     switch (kindOf(lastCode, lastFunction)) {
-    case Kind::Unmatched: report(previousPosition, kUnknownText); break;
+    case Kind::Unmatched:
+        report(previousPosition, kUnknownText);
+        break;
     case Kind::Operator:
         if (lastCode != token::kFactorial)
             report(previousPosition, kLastIsOperator);
@@ -306,9 +320,14 @@ int FormulaCompiler::checkSyntax(int first, int last, const CompileErrorSink& si
         if (lastCode != token::kPi)
             report(previousPosition, kLastIsFunction);
         break;
-    case Kind::Open: report(previousPosition, kLastIsOpenBracket); break;
-    case Kind::Close: ++close; break;
-    default: break;
+    case Kind::Open:
+        report(previousPosition, kLastIsOpenBracket);
+        break;
+    case Kind::Close:
+        ++close;
+        break;
+    default:
+        break;
     }
     if (open > close)
         report(previousPosition, kCloseBracketMissing);

@@ -24,8 +24,8 @@ void ReportFormulaError(const FormulaForm& form, bool bedingungAktiv, int owner,
     if (bedingungAktiv && code < kFirstCompilerCode && form.hasConditions())
         return;
     const FormulaOwnerTexts texts = form.ownerTexts(owner);
-    const std::string heading = formulaString(formula_string::kFormulaErrorHeading) + " \"" + texts.name + " (" +
-                                texts.kurz + ")\"";
+    const std::string heading =
+        formulaString(formula_string::kFormulaErrorHeading) + " \"" + texts.name + " (" + texts.kurz + ")\"";
     const std::string formula = shortenedFormula(texts.formel);
     const std::string error = formulaErrorText(code);
     if (position == -1) {
@@ -40,13 +40,12 @@ void AusdruckFehlerMelden(std::string_view expression, int position, int code) {
     const std::string shown = shortenedFormula(expression);
     const std::string error = formulaErrorText(code);
     if (position == -1) {
-        ShowError(platform::formatC(formulaString(formula_string::kExpressionError).c_str(), shown.c_str(),
-                                    error.c_str()));
+        ShowError(
+            platform::formatC(formulaString(formula_string::kExpressionError).c_str(), shown.c_str(), error.c_str()));
         return;
     }
     ShowError(platform::formatC(formulaString(formula_string::kExpressionErrorAt).c_str(), shown.c_str(),
-                                formulaString(formula_string::kErrorAtPosition).c_str(), position + 1,
-                                error.c_str()));
+                                formulaString(formula_string::kErrorAtPosition).c_str(), position + 1, error.c_str()));
 }
 
 } // namespace host

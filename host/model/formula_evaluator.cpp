@@ -70,10 +70,14 @@ int FormulaEvaluator::OperandenAufloesen(std::string_view formula, int listIndex
                 return 1;
             const OperandValue operand = form_.operandValue(variable, listIndex);
             switch (operand.found) {
-            case OperandValue::Found::NoRecord: return 2;
-            case OperandValue::Found::NoIndex: return 3;
-            case OperandValue::Found::OtherVariable: return 4;
-            case OperandValue::Found::Ok: break;
+            case OperandValue::Found::NoRecord:
+                return 2;
+            case OperandValue::Found::NoIndex:
+                return 3;
+            case OperandValue::Found::OtherVariable:
+                return 4;
+            case OperandValue::Found::Ok:
+                break;
             }
             if (operand.status == 0)
                 return 5;
@@ -93,8 +97,7 @@ int FormulaEvaluator::TokensAuswerten(int first, int last, int owner, double& va
     return 1;
 }
 
-int FormulaEvaluator::evaluate(std::string_view formula, int first, int last, int owner, int listIndex,
-                               double& value) {
+int FormulaEvaluator::evaluate(std::string_view formula, int first, int last, int owner, int listIndex, double& value) {
     SummenAufloesen(first, last, formula, owner);
     if (OperandenAufloesen(formula, listIndex, first, last, owner) != 0) {
         restore(first, last);

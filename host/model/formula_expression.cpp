@@ -54,8 +54,7 @@ int ExpressionEvaluator::resolveOperands(std::string_view body, int listIndex) {
         if (tokens_.UrCode[i] == token::kNumber) {
             tokens_.Wert[i] = tokens_.literal(i);
         } else if (tokens_.Code[i] == token::kVariable) {
-            const int variable =
-                position <= body.size() ? form_.variableByShortName(body.substr(position, width)) : 0;
+            const int variable = position <= body.size() ? form_.variableByShortName(body.substr(position, width)) : 0;
             if (variable == 0)
                 return 2;
             const OperandValue operand = form_.operandValue(variable, listIndex);

@@ -70,27 +70,38 @@ OperationResult factorial(double a) {
 int operatorLevel(int code) {
     switch (code) {
     case token::kFactorial:
-    case token::kPower: return 1;
+    case token::kPower:
+        return 1;
     case token::kMultiply:
-    case token::kDivide: return 2;
+    case token::kDivide:
+        return 2;
     case token::kPlus:
-    case token::kMinus: return 3;
+    case token::kMinus:
+        return 3;
     case token::kGreater:
-    case token::kLess: return 4;
+    case token::kLess:
+        return 4;
     case token::kGreaterEqual:
-    case token::kLessEqual: return 5;
+    case token::kLessEqual:
+        return 5;
     case token::kEqual:
-    case token::kNotEqual: return 6;
-    case token::kAnd: return 7;
-    case token::kOr: return 8;
-    default: return 0;
+    case token::kNotEqual:
+        return 6;
+    case token::kAnd:
+        return 7;
+    case token::kOr:
+        return 8;
+    default:
+        return 0;
     }
 }
 
 OperationResult applyOperator(int code, double a, double b) {
     switch (code) {
-    case token::kPlus: return value(a + b);
-    case token::kMinus: return value(a - b);
+    case token::kPlus:
+        return value(a + b);
+    case token::kMinus:
+        return value(a - b);
     case token::kMultiply:
         if (!nearZero(a) && !nearZero(b) && productTooLarge(a, b))
             return fail(kArgumentTooLarge);
@@ -99,8 +110,10 @@ OperationResult applyOperator(int code, double a, double b) {
         if (std::fabs(b) < kFormulaTolerance)
             return fail(kDivisionByZero);
         return value(a / b);
-    case token::kPower: return power(a, b);
-    case token::kFactorial: return factorial(a);
+    case token::kPower:
+        return power(a, b);
+    case token::kFactorial:
+        return factorial(a);
     case token::kAnd:
     case token::kOr:
         if (!isBoolean(a) || !isBoolean(b))
@@ -108,23 +121,35 @@ OperationResult applyOperator(int code, double a, double b) {
         if (code == token::kAnd)
             return value(a == 0 || b == 0 ? 0.0 : 1.0);
         return value(a != 0 || b != 0 ? 1.0 : 0.0);
-    case token::kGreater: return value(a > b ? 1.0 : 0.0);
-    case token::kLess: return value(a < b ? 1.0 : 0.0);
-    case token::kGreaterEqual: return value(a >= b ? 1.0 : 0.0);
-    case token::kLessEqual: return value(a <= b ? 1.0 : 0.0);
-    case token::kEqual: return value(a == b ? 1.0 : 0.0);
-    case token::kNotEqual: return value(a != b ? 1.0 : 0.0);
-    default: return fail(kIncorrectFormula);
+    case token::kGreater:
+        return value(a > b ? 1.0 : 0.0);
+    case token::kLess:
+        return value(a < b ? 1.0 : 0.0);
+    case token::kGreaterEqual:
+        return value(a >= b ? 1.0 : 0.0);
+    case token::kLessEqual:
+        return value(a <= b ? 1.0 : 0.0);
+    case token::kEqual:
+        return value(a == b ? 1.0 : 0.0);
+    case token::kNotEqual:
+        return value(a != b ? 1.0 : 0.0);
+    default:
+        return fail(kIncorrectFormula);
     }
 }
 
 OperationResult applyFunction(int code, double x) {
     switch (code) {
-    case 32: return value(std::sinh(x));
-    case 33: return value(std::cosh(x));
-    case 34: return value(std::tanh(x));
-    case 35: return x > 1e308 ? fail(kArgumentTooLarge) : value(std::fabs(x));
-    case 36: return value(std::floor(x));
+    case 32:
+        return value(std::sinh(x));
+    case 33:
+        return value(std::cosh(x));
+    case 34:
+        return value(std::tanh(x));
+    case 35:
+        return x > 1e308 ? fail(kArgumentTooLarge) : value(std::fabs(x));
+    case 36:
+        return value(std::floor(x));
     case 37:
         if (!isBoolean(x))
             return fail(kNotBoolean);
@@ -138,7 +163,8 @@ OperationResult applyFunction(int code, double x) {
         if (!(std::fabs(x) <= 1e150) && 2 * std::log10(std::fabs(x)) > 308)
             return fail(kArgumentTooLarge);
         return value(x * x);
-    case 40: return x > 1e308 ? fail(kArgumentTooLarge) : value(std::exp(x));
+    case 40:
+        return x > 1e308 ? fail(kArgumentTooLarge) : value(std::exp(x));
     case 41:
     case 42:
         if (x <= 0)
@@ -153,14 +179,20 @@ OperationResult applyFunction(int code, double x) {
             return fail(kArgumentTooLarge);
         return value(code == 44 ? std::sin(x) : code == 46 ? std::cos(x) : std::tan(x));
     case 45:
-    case 50: return std::fabs(x) > 1 ? fail(kArgumentAboveOne) : value(std::asin(x));
+    case 50:
+        return std::fabs(x) > 1 ? fail(kArgumentAboveOne) : value(std::asin(x));
     case 47:
-    case 51: return std::fabs(x) > 1 ? fail(kArgumentAboveOne) : value(std::acos(x));
+    case 51:
+        return std::fabs(x) > 1 ? fail(kArgumentAboveOne) : value(std::acos(x));
     case 49:
-    case 52: return value(std::atan(x));
-    case 53: return value(std::round(x));
-    case 54: return value(4 * std::atan(1.0));
-    default: return fail(kIncorrectFormula);
+    case 52:
+        return value(std::atan(x));
+    case 53:
+        return value(std::round(x));
+    case 54:
+        return value(4 * std::atan(1.0));
+    default:
+        return fail(kIncorrectFormula);
     }
 }
 

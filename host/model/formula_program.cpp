@@ -92,14 +92,19 @@ private:
         for (FormulaProgram::Step& step : program_.steps_) {
             switch (step.op) {
             case Op::Fail:
-            case Op::End: break;
+            case Op::End:
+                break;
             case Op::Function:
-            case Op::Factorial: step.left = registerFor(step.left); break;
+            case Op::Factorial:
+                step.left = registerFor(step.left);
+                break;
             case Op::ConstantAdd:
             case Op::ConstantSubtract:
             case Op::ConstantMultiply:
             case Op::ConstantDivide:
-            case Op::ConstantPower: step.right = registerFor(step.right); break;
+            case Op::ConstantPower:
+                step.right = registerFor(step.right);
+                break;
             default:
                 step.left = registerFor(step.left);
                 step.right = registerFor(step.right);
@@ -355,12 +360,18 @@ private:
     static Op withConstant(Op op, Side side) {
         const bool left = side == Side::Left;
         switch (op) {
-        case Op::Add: return left ? Op::ConstantAdd : Op::AddConstant;
-        case Op::Subtract: return left ? Op::ConstantSubtract : Op::SubtractConstant;
-        case Op::Multiply: return left ? Op::ConstantMultiply : Op::MultiplyConstant;
-        case Op::Divide: return left ? Op::ConstantDivide : Op::DivideConstant;
-        case Op::Power: return left ? Op::ConstantPower : Op::PowerConstant;
-        default: return op;
+        case Op::Add:
+            return left ? Op::ConstantAdd : Op::AddConstant;
+        case Op::Subtract:
+            return left ? Op::ConstantSubtract : Op::SubtractConstant;
+        case Op::Multiply:
+            return left ? Op::ConstantMultiply : Op::MultiplyConstant;
+        case Op::Divide:
+            return left ? Op::ConstantDivide : Op::DivideConstant;
+        case Op::Power:
+            return left ? Op::ConstantPower : Op::PowerConstant;
+        default:
+            return op;
         }
     }
 
@@ -371,12 +382,18 @@ private:
 
     static Op binaryOp(int code) {
         switch (code) {
-        case token::kPlus: return Op::Add;
-        case token::kMinus: return Op::Subtract;
-        case token::kMultiply: return Op::Multiply;
-        case token::kDivide: return Op::Divide;
-        case token::kPower: return Op::Power;
-        default: return Op::Operator;
+        case token::kPlus:
+            return Op::Add;
+        case token::kMinus:
+            return Op::Subtract;
+        case token::kMultiply:
+            return Op::Multiply;
+        case token::kDivide:
+            return Op::Divide;
+        case token::kPower:
+            return Op::Power;
+        default:
+            return Op::Operator;
         }
     }
 
@@ -470,12 +487,18 @@ OperationResult power(double a, double b) {
 
 OperationResult operate(int code, double a, double b) {
     switch (code) {
-    case token::kPlus: return checked(a + b);
-    case token::kMinus: return checked(a - b);
-    case token::kMultiply: return multiply(a, b);
-    case token::kDivide: return divide(a, b);
-    case token::kPower: return power(a, b);
-    default: return applyOperator(code, a, b);
+    case token::kPlus:
+        return checked(a + b);
+    case token::kMinus:
+        return checked(a - b);
+    case token::kMultiply:
+        return multiply(a, b);
+    case token::kDivide:
+        return divide(a, b);
+    case token::kPower:
+        return power(a, b);
+    default:
+        return applyOperator(code, a, b);
     }
 }
 
@@ -514,21 +537,51 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
         const Step& step = *next;
         OperationResult r;
         switch (step.op) {
-        case Op::Add: r = checked(slot[step.left] + slot[step.right]); break;
-        case Op::Subtract: r = checked(slot[step.left] - slot[step.right]); break;
-        case Op::Multiply: r = multiply(slot[step.left], slot[step.right]); break;
-        case Op::Divide: r = divide(slot[step.left], slot[step.right]); break;
-        case Op::Power: r = power(slot[step.left], slot[step.right]); break;
-        case Op::AddConstant: r = checked(slot[step.left] + step.rightSign); break;
-        case Op::SubtractConstant: r = checked(slot[step.left] - step.rightSign); break;
-        case Op::MultiplyConstant: r = multiply(slot[step.left], step.rightSign); break;
-        case Op::DivideConstant: r = divide(slot[step.left], step.rightSign); break;
-        case Op::PowerConstant: r = power(slot[step.left], step.rightSign); break;
-        case Op::ConstantAdd: r = checked(step.leftSign + slot[step.right]); break;
-        case Op::ConstantSubtract: r = checked(step.leftSign - slot[step.right]); break;
-        case Op::ConstantMultiply: r = multiply(step.leftSign, slot[step.right]); break;
-        case Op::ConstantDivide: r = divide(step.leftSign, slot[step.right]); break;
-        case Op::ConstantPower: r = power(step.leftSign, slot[step.right]); break;
+        case Op::Add:
+            r = checked(slot[step.left] + slot[step.right]);
+            break;
+        case Op::Subtract:
+            r = checked(slot[step.left] - slot[step.right]);
+            break;
+        case Op::Multiply:
+            r = multiply(slot[step.left], slot[step.right]);
+            break;
+        case Op::Divide:
+            r = divide(slot[step.left], slot[step.right]);
+            break;
+        case Op::Power:
+            r = power(slot[step.left], slot[step.right]);
+            break;
+        case Op::AddConstant:
+            r = checked(slot[step.left] + step.rightSign);
+            break;
+        case Op::SubtractConstant:
+            r = checked(slot[step.left] - step.rightSign);
+            break;
+        case Op::MultiplyConstant:
+            r = multiply(slot[step.left], step.rightSign);
+            break;
+        case Op::DivideConstant:
+            r = divide(slot[step.left], step.rightSign);
+            break;
+        case Op::PowerConstant:
+            r = power(slot[step.left], step.rightSign);
+            break;
+        case Op::ConstantAdd:
+            r = checked(step.leftSign + slot[step.right]);
+            break;
+        case Op::ConstantSubtract:
+            r = checked(step.leftSign - slot[step.right]);
+            break;
+        case Op::ConstantMultiply:
+            r = multiply(step.leftSign, slot[step.right]);
+            break;
+        case Op::ConstantDivide:
+            r = divide(step.leftSign, slot[step.right]);
+            break;
+        case Op::ConstantPower:
+            r = power(step.leftSign, slot[step.right]);
+            break;
         case Op::Operator:
             r = operate(step.code, slot[step.left] * step.leftSign, slot[step.right] * step.rightSign);
             break;
@@ -544,8 +597,12 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
                 break;
             slot[step.left] = r.value;
             continue;
-        case Op::Fail: error = {step.code, step.position}; return 1;
-        case Op::End: value = step.leftSign * slot[step.left]; return 0;
+        case Op::Fail:
+            error = {step.code, step.position};
+            return 1;
+        case Op::End:
+            value = step.leftSign * slot[step.left];
+            return 0;
         }
         if (!r.ok()) {
             error = {r.error, step.position};

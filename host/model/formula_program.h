@@ -25,10 +25,10 @@ class FormulaProgram {
 public:
     // One value the program reads at each run: a variable token of a compiled formula.
     struct Operand {
-        int token = 0;           // index in the token table
-        std::size_t textAt = 0;  // where its short name starts in the formula body
-        int width = 0;           // the short name's length
-        bool summed = false;     // follows "SUMME": the sum of the variable's values is wanted
+        int token = 0;          // index in the token table
+        std::size_t textAt = 0; // where its short name starts in the formula body
+        int width = 0;          // the short name's length
+        bool summed = false;    // follows "SUMME": the sum of the variable's values is wanted
     };
 
     FormulaProgram() = default;
@@ -58,29 +58,44 @@ private:
     // Plain operators on two registers, or with a constant (held in the step) on one side; Operator is
     // any operator with the operands' signs as factors.
     enum class Op : std::uint8_t {
-        Add, Subtract, Multiply, Divide, Power,
-        AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
-        ConstantAdd, ConstantSubtract, ConstantMultiply, ConstantDivide, ConstantPower,
-        Operator, Function, Factorial, Fail,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Power,
+        AddConstant,
+        SubtractConstant,
+        MultiplyConstant,
+        DivideConstant,
+        PowerConstant,
+        ConstantAdd,
+        ConstantSubtract,
+        ConstantMultiply,
+        ConstantDivide,
+        ConstantPower,
+        Operator,
+        Function,
+        Factorial,
+        Fail,
         End // the result: the left register times leftSign
     };
     struct Step {
         Op op = Op::Fail;
-        std::int16_t code = 0;       // operator or function code; the error code of a failure
-        std::uint16_t left = 0;      // register of the left operand or of the argument
-        std::uint16_t right = 0;     // register of the right operand, written with the result
-        std::int32_t position = -1;  // error position of the step
-        double leftSign = 1.0;       // factor of the left operand or of the argument; a left constant
-        double rightSign = 1.0;      // factor of the right operand or of a function's result; a right constant
+        std::int16_t code = 0;      // operator or function code; the error code of a failure
+        std::uint16_t left = 0;     // register of the left operand or of the argument
+        std::uint16_t right = 0;    // register of the right operand, written with the result
+        std::int32_t position = -1; // error position of the step
+        double leftSign = 1.0;      // factor of the left operand or of the argument; a left constant
+        double rightSign = 1.0;     // factor of the right operand or of a function's result; a right constant
     };
 
-    std::vector<double> initial_;              // values of the first registers before a run: operands, constants
+    std::vector<double> initial_; // values of the first registers before a run: operands, constants
     std::size_t registerCount_ = 0;
-    std::vector<std::int32_t> operandAt_;      // error position of each operand that is not finite
-    std::size_t checkedOperands_ = 0;          // operands before the first literal that is not finite
-    std::int32_t literalFailAt_ = -1;          // position of that literal, -1 when none
+    std::vector<std::int32_t> operandAt_; // error position of each operand that is not finite
+    std::size_t checkedOperands_ = 0;     // operands before the first literal that is not finite
+    std::int32_t literalFailAt_ = -1;     // position of that literal, -1 when none
     std::vector<Operand> operands_;
-    std::size_t operandCount_ = 0;             // operands_.size()
+    std::size_t operandCount_ = 0; // operands_.size()
     // Ending in a failure or in End; a program that was never built fails as an incorrect formula.
     std::vector<Step> steps_ = {Step{Op::Fail, formula_error::kIncorrectFormula, 0, 0, -1, 1.0, 1.0}};
 };

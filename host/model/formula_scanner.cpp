@@ -15,10 +15,10 @@ struct FunctionName {
 
 // Matched in this order: "SINH" before "SIN", "SQRT" before "SQR", and so on; "SUMME" last.
 constexpr FunctionName kFunctions[] = {
-    {"SINH", 32},   {"COSH", 33}, {"TANH", 34},   {"ABS", 35},  {"SIG", 36},  {"NOT", 37},
-    {"SQRT", 38},   {"SQR", 39},  {"EXP", 40},    {"LN", 41},   {"LOG", 42},  {"10^", 43},
-    {"SIN", 44},    {"ARCSIN", 45}, {"COS", 46},  {"ARCCOS", 47}, {"TAN", 48}, {"ARCTAN", 49},
-    {"ASIN", 50},   {"ACOS", 51}, {"ATAN", 52},   {"ROUND", 53}, {"PI", 54},  {"SUMME", 55},
+    {"SINH", 32}, {"COSH", 33},   {"TANH", 34}, {"ABS", 35},    {"SIG", 36}, {"NOT", 37},
+    {"SQRT", 38}, {"SQR", 39},    {"EXP", 40},  {"LN", 41},     {"LOG", 42}, {"10^", 43},
+    {"SIN", 44},  {"ARCSIN", 45}, {"COS", 46},  {"ARCCOS", 47}, {"TAN", 48}, {"ARCTAN", 49},
+    {"ASIN", 50}, {"ACOS", 51},   {"ATAN", 52}, {"ROUND", 53},  {"PI", 54},  {"SUMME", 55},
 };
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -36,18 +36,30 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view name) {
 int operatorCode(std::string_view text, size_t i) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     switch (text[i]) {
-    case '+': return token::kPlus;
-    case '-': return token::kMinus;
-    case '/': return token::kDivide;
-    case '*': return next == '*' ? token::kPower : token::kMultiply;
-    case '^': return token::kPower;
-    case '&': return token::kAnd;
-    case '|': return token::kOr;
-    case '<': return next == '=' ? token::kLessEqual : token::kLess;
-    case '>': return next == '=' ? token::kGreaterEqual : token::kGreater;
-    case '=': return next == '=' ? token::kEqual : token::kNoOperation;
-    case '!': return next == '=' ? token::kNotEqual : token::kFactorial;
-    default: return -1;
+    case '+':
+        return token::kPlus;
+    case '-':
+        return token::kMinus;
+    case '/':
+        return token::kDivide;
+    case '*':
+        return next == '*' ? token::kPower : token::kMultiply;
+    case '^':
+        return token::kPower;
+    case '&':
+        return token::kAnd;
+    case '|':
+        return token::kOr;
+    case '<':
+        return next == '=' ? token::kLessEqual : token::kLess;
+    case '>':
+        return next == '=' ? token::kGreaterEqual : token::kGreater;
+    case '=':
+        return next == '=' ? token::kEqual : token::kNoOperation;
+    case '!':
+        return next == '=' ? token::kNotEqual : token::kFactorial;
+    default:
+        return -1;
     }
 }
 
@@ -70,9 +82,12 @@ int operatorWidth(std::string_view text, size_t position, int code) {
     case token::kLessEqual:
     case token::kGreaterEqual:
     case token::kEqual:
-    case token::kNotEqual: return 2;
-    case token::kPower: return text[position] == '*' ? 2 : 1;
-    default: return 1;
+    case token::kNotEqual:
+        return 2;
+    case token::kPower:
+        return text[position] == '*' ? 2 : 1;
+    default:
+        return 1;
     }
 }
 

@@ -34,9 +34,7 @@ private:
 
 } // namespace
 
-void StoreFormulaForm::refresh() {
-    indexed_ = false;
-}
+void StoreFormulaForm::refresh() { indexed_ = false; }
 
 void StoreFormulaForm::ensureIndex() const {
     const std::size_t counts[] = {store_.objectCount(tables_.Variable), store_.objectCount(tables_.VarWert),
@@ -199,9 +197,7 @@ FormulaOwnerTexts StoreFormulaForm::ownerTexts(int variable) const {
     return texts;
 }
 
-bool StoreFormulaForm::hasConditions() const {
-    return store_.objectCount(tables_.Bedingung) > 0;
-}
+bool StoreFormulaForm::hasConditions() const { return store_.objectCount(tables_.Bedingung) > 0; }
 
 int StoreFormulaForm::storeFormula(std::string_view text, int owner, int first, int last) {
     const ObjNr formel = store_.InsertObjekt(tables_.Formel, {std::string(text), owner, first, last});

@@ -54,8 +54,7 @@ public:
 
 private:
     void ensureIndex() const;
-    ObjNr indexedPlacement(const std::unordered_map<ObjNr, ObjNr>& index, std::string_view attribute,
-                           ObjNr key) const;
+    ObjNr indexedPlacement(const std::unordered_map<ObjNr, ObjNr>& index, std::string_view attribute, ObjNr key) const;
 
     RecordStore& store_;
     const FormTables& tables_;

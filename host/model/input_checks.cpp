@@ -1,8 +1,8 @@
 // Checks and resets of a form's values.
 #include "host/model/input_checks.h"
 
-#include "host/model/var_typ.h"
 #include "host/model/user_messages.h"
+#include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 
 #include <cmath>
@@ -24,14 +24,20 @@ struct LimitKinds {
 std::optional<LimitKinds> limitKinds(int typ) {
     switch (typ) {
     case 1:
-    case 2: return LimitKinds{typ, 0, false};
+    case 2:
+        return LimitKinds{typ, 0, false};
     case 8:
-    case 16: return LimitKinds{0, typ, true};
+    case 16:
+        return LimitKinds{0, typ, true};
     case 9:
-    case 10: return LimitKinds{typ - 8, 8, false};
-    case 17: return LimitKinds{1, 16, true};
-    case 18: return LimitKinds{2, 16, false};
-    default: return std::nullopt;
+    case 10:
+        return LimitKinds{typ - 8, 8, false};
+    case 17:
+        return LimitKinds{1, 16, true};
+    case 18:
+        return LimitKinds{2, 16, false};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -88,7 +94,8 @@ public:
             if (list)
                 return platform::formatC(
                     programText(297, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf less than bottom limit "
-                                     "(%3.2lf)").c_str(),
+                                     "(%3.2lf)")
+                        .c_str(),
                     name.c_str(), kurz.c_str(), index + 1, 13, 10, value, *limitValue);
             return platform::formatC(
                 programText(298, "Invalid value with %s (%s).%c%cvalue: %3.2lf less than bottom limit (%3.2lf)")
@@ -98,7 +105,8 @@ public:
         if (list)
             return platform::formatC(
                 programText(299, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf larger than top limit "
-                                 "(%3.2lf)").c_str(),
+                                 "(%3.2lf)")
+                    .c_str(),
                 name.c_str(), kurz.c_str(), index + 1, 13, 10, value, *limitValue);
         return platform::formatC(
             programText(300, "Invalid value with %s (%s).%c%cvalue: %3.2lf larger than top limit (%3.2lf)").c_str(),
@@ -187,9 +195,7 @@ int EingabenPruefen(CalculationContext& context) {
     return 0;
 }
 
-int EingabenPruefen() {
-    return EingabenPruefen(calculationContext());
-}
+int EingabenPruefen() { return EingabenPruefen(calculationContext()); }
 
 int EingabenPruefenNachBerechnung(CalculationContext& context) {
     if (context.checkedCalculation == context.calculationNumber)
@@ -238,7 +244,8 @@ void EingabenLoeschen(CalculationContext& context) {
                 }
             }
             return true;
-        default: return true;
+        default:
+            return true;
         }
     });
     context.display().AllePlazierungenAktualisieren();

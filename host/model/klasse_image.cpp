@@ -178,9 +178,7 @@ bool widthFitsType(char typ, std::int64_t width) {
     }
 }
 
-bool isInteger32(char typ) {
-    return typ == kInt || typ == kLong || typ == kKey || typ == kKeySecond;
-}
+bool isInteger32(char typ) { return typ == kInt || typ == kLong || typ == kKey || typ == kKeySecond; }
 
 // A value of the file can go into the memory attribute when both are of one type (texts of any width), or
 // both are 32-bit integers.
@@ -241,10 +239,18 @@ void decodeInto(std::byte* data, const FileAttribut& a, const char* raw) {
         std::memset(at + n, 0, width - n);
         break;
     }
-    case kDouble: std::memcpy(at, raw, 8); break;
-    case kChar: at[0] = static_cast<std::byte>(raw[0]); break;
-    case kPointer: std::memset(at, 0, 4); break;
-    default: std::memcpy(at, raw, 4); break;
+    case kDouble:
+        std::memcpy(at, raw, 8);
+        break;
+    case kChar:
+        at[0] = static_cast<std::byte>(raw[0]);
+        break;
+    case kPointer:
+        std::memset(at, 0, 4);
+        break;
+    default:
+        std::memcpy(at, raw, 4);
+        break;
     }
 }
 

@@ -67,7 +67,8 @@ bool checkDirectory(std::string& dirText, const fs::path& base) {
 }
 
 void ungueltigesVerzeichnis(const std::string& dirText, const std::string& caption) {
-    askUser(platform::formatC(programText(160, "Invalid directory: %s").c_str(), dirText.c_str()), caption, common::MessageButtons::Ok);
+    askUser(platform::formatC(programText(160, "Invalid directory: %s").c_str(), dirText.c_str()), caption,
+            common::MessageButtons::Ok);
 }
 
 std::optional<int> zahl(const std::vector<std::string>& lines, size_t index) {

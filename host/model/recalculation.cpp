@@ -1,14 +1,14 @@
 // The calculation of the open form.
 #include "host/model/recalculation.h"
 
-#include "host/model/var_typ.h"
 #include "host/model/branches.h"
 #include "host/model/calculation_trace.h"
 #include "host/model/conditions.h"
 #include "host/model/dependencies.h"
-#include "host/model/input_checks.h"
 #include "host/model/formula_errors.h"
+#include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -29,8 +29,7 @@ Berechnungsliste asList(const std::vector<ObjNr>& variables) {
 }
 
 // The dependants of what the conditions changed, without the changed variables themselves.
-Berechnungsliste dependantsOfChanged(CalculationContext& context, const std::vector<ObjNr>& changed,
-                                     Trace trace) {
+Berechnungsliste dependantsOfChanged(CalculationContext& context, const std::vector<ObjNr>& changed, Trace trace) {
     const bool traced = trace == Trace::On && tracing(context);
     if (traced)
         traceList(context, "Vor Erweitern", asList(changed));
@@ -79,17 +78,15 @@ ObjNr ownValueRecord(const CalculationContext& context, ObjNr variable, int list
     return record;
 }
 
-void traceValue(const CalculationContext& context, TraceFile file, std::string_view heading,
-                const std::string& formula, const char* label, ObjNr nr, ObjNr variable, double value) {
-    const std::string line = platform::formatC("%s:%ld. Var:%s. Wert:%lf.", label, static_cast<long>(nr),
-                                               context.textOf(context.tables.Variable, variable, "Kurz").c_str(),
-                                               value);
+void traceValue(const CalculationContext& context, TraceFile file, std::string_view heading, const std::string& formula,
+                const char* label, ObjNr nr, ObjNr variable, double value) {
+    const std::string line =
+        platform::formatC("%s:%ld. Var:%s. Wert:%lf.", label, static_cast<long>(nr),
+                          context.textOf(context.tables.Variable, variable, "Kurz").c_str(), value);
     writeTrace(context, file, std::string(heading) + "*** " + formula + "\n    " + line + "\n");
 }
 
-int asVarTyp(std::int32_t stored) {
-    return static_cast<signed char>(static_cast<unsigned char>(stored));
-}
+int asVarTyp(std::int32_t stored) { return static_cast<signed char>(static_cast<unsigned char>(stored)); }
 
 // The text of the variable's formula for a trace line (traces only: evaluations use the plan).
 std::string formulaTextOf(const CalculationContext& context, ObjNr variable) {
@@ -263,13 +260,9 @@ int FormularBerechnen(CalculationContext& context) {
     return EingabenPruefenNachBerechnung(context);
 }
 
-int FormularBerechnen() {
-    return FormularBerechnen(calculationContext());
-}
+int FormularBerechnen() { return FormularBerechnen(calculationContext()); }
 
-void NachBerechnen(CalculationContext& context) {
-    calculationPass(context, Trace::Off);
-}
+void NachBerechnen(CalculationContext& context) { calculationPass(context, Trace::Off); }
 
 void Mark_Formel_Berechnen(CalculationContext& context, const Berechnungsliste& list) {
     for (const ListenEintrag& entry : list) {

@@ -25,9 +25,11 @@ public:
             return 0;
         const std::byte* at = data + attribut_->offset;
         switch (attribut_->typ) {
-        case attribut_typ::kChar: return std::to_integer<unsigned char>(at[0]);
+        case attribut_typ::kChar:
+            return std::to_integer<unsigned char>(at[0]);
         case attribut_typ::kText:
-        case attribut_typ::kDouble: return 0;
+        case attribut_typ::kDouble:
+            return 0;
         default: {
             std::int32_t value;
             std::memcpy(&value, at, sizeof value);

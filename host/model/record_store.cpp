@@ -334,9 +334,7 @@ std::span<const Attribut> RecordStore::attributes(KlasseHandle klasse) const {
     return klasse ? std::span<const Attribut>(klasse->attributes) : std::span<const Attribut>();
 }
 
-int RecordStore::dataSize(KlasseHandle klasse) const {
-    return klasse ? klasse->dataSize : 0;
-}
+int RecordStore::dataSize(KlasseHandle klasse) const { return klasse ? klasse->dataSize : 0; }
 
 const Attribut* RecordStore::findAttribut(KlasseHandle klasse, std::string_view name) const {
     return klasse ? klasse->attribut(name) : nullptr;
@@ -364,9 +362,7 @@ ObjNr RecordStore::InsertObjekt(KlasseHandle klasse, std::span<const FieldValue>
     return nr;
 }
 
-ObjNr RecordStore::AppendObjekt(KlasseHandle klasse) {
-    return klasse ? linkNewObjekt(*klasse, nullptr) : 0;
-}
+ObjNr RecordStore::AppendObjekt(KlasseHandle klasse) { return klasse ? linkNewObjekt(*klasse, nullptr) : 0; }
 
 ObjNr RecordStore::InsertObjektVor(KlasseHandle klasse, ObjNr before) {
     if (!klasse)
@@ -528,13 +524,9 @@ ObjNr RecordStore::stepCursor(CacheEntry& cursor, KlasseHandle klasse, ObjNr nr,
     return neighbour->nr;
 }
 
-ObjNr RecordStore::NextObjekt(KlasseHandle klasse, ObjNr nr) {
-    return stepCursor(nextCursor_, klasse, nr, true);
-}
+ObjNr RecordStore::NextObjekt(KlasseHandle klasse, ObjNr nr) { return stepCursor(nextCursor_, klasse, nr, true); }
 
-ObjNr RecordStore::PrevObjekt(KlasseHandle klasse, ObjNr nr) {
-    return stepCursor(prevCursor_, klasse, nr, false);
-}
+ObjNr RecordStore::PrevObjekt(KlasseHandle klasse, ObjNr nr) { return stepCursor(prevCursor_, klasse, nr, false); }
 
 ObjNr RecordStore::FindObjekt(KlasseHandle klasse, ObjNr after, std::string_view name, const FieldValue& value) const {
     const Attribut* a = findAttribut(klasse, name);
@@ -586,9 +578,7 @@ int RecordStore::CountObjekte(KlasseHandle klasse) {
     return 1;
 }
 
-std::size_t RecordStore::objectCount(KlasseHandle klasse) const {
-    return klasse ? klasse->objectCount : 0;
-}
+std::size_t RecordStore::objectCount(KlasseHandle klasse) const { return klasse ? klasse->objectCount : 0; }
 
 void RecordStore::forEachObjekt(KlasseHandle klasse,
                                 const std::function<void(ObjNr, std::span<const std::byte>)>& visit) const {
@@ -613,9 +603,7 @@ std::string_view RecordStore::textBlock(std::int32_t handle) const {
     return it == textBlocks_.end() ? std::string_view() : std::string_view(it->second);
 }
 
-void RecordStore::freeTextBlock(std::int32_t handle) {
-    textBlocks_.erase(handle);
-}
+void RecordStore::freeTextBlock(std::int32_t handle) { textBlocks_.erase(handle); }
 
 ObjNr RecordStore::InsertTextObjekt(KlasseHandle klasse, std::string_view bytes) {
     if (!klasse || !textKlasseAttribut(*klasse, "Text", kPointer) || !textKlasseAttribut(*klasse, "Size", kInt))

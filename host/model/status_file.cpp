@@ -1,8 +1,8 @@
 // Status files (*.STA).
 #include "host/model/status_file.h"
 
-#include "host/model/var_typ.h"
 #include "host/model/user_messages.h"
+#include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
 

@@ -84,9 +84,9 @@ int IsTextFilled(const char* text, const char* mask) {
         // Past the mask's end both patterns hold its terminator, a literal non-blank.
         const char m = i < maskLength ? mask[i] : '\0';
         const bool placeholder = m == '9' || m == '?' || m == 'X' || m == 'x';
-        const char a = placeholder ? ' ' : m;                      // pattern A
-        const char b = placeholder ? ' ' : (m == ' ' ? '^' : m);   // pattern B
-        const char t = text[i];                                    // the terminator counts as non-blank
+        const char a = placeholder ? ' ' : m;                    // pattern A
+        const char b = placeholder ? ' ' : (m == ' ' ? '^' : m); // pattern B
+        const char t = text[i];                                  // the terminator counts as non-blank
         const bool passes = (a == b && a != ' ') || t != ' ' || b == '^';
         if (!passes)
             return 0;

@@ -24,7 +24,8 @@ public:
         box.setText(kMessageControl, MessageBuffer).logIfFailed();
         // The box grows with the lines the text is shown in: its line feeds and the wraps of long lines (a long
         // text without line feeds would be cut otherwise).
-        const int lineFeeds = static_cast<int>(std::count(MessageBuffer, MessageBuffer + std::strlen(MessageBuffer), '\n'));
+        const int lineFeeds =
+            static_cast<int>(std::count(MessageBuffer, MessageBuffer + std::strlen(MessageBuffer), '\n'));
         const auto wrapped = box.textLineCount(kMessageControl);
         const int shownLines = std::max(lineFeeds + 1, wrapped ? *wrapped : 1);
         const platform::ui::Rect centred = box.windowRect();
@@ -33,7 +34,9 @@ public:
         const int top = centred.top + centred.height() / 2 - height / 2;
         box.setWindowRect({centred.left, top, centred.right, top + height}).logIfFailed();
         if (auto label = box.controlRect(kMessageControl))
-            box.setControlRect(kMessageControl, {label->left, label->top, label->right, std::max(label->top, height - 6)}).logIfFailed();
+            box.setControlRect(kMessageControl,
+                               {label->left, label->top, label->right, std::max(label->top, height - 6)})
+                .logIfFailed();
     }
     void command(platform::ui::Dialog& box, int id, platform::ui::Notification) override {
         if (id == platform::ui::IDOK || id == platform::ui::IDCANCEL)

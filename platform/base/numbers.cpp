@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <locale.h>
+#include <string>
 
 namespace platform {
 namespace {

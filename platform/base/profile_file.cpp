@@ -80,8 +80,8 @@ Status ProfileFile::save() const {
 }
 
 const ProfileFile::Section* ProfileFile::findSection(std::string_view name) const {
-    auto it = std::find_if(sections_.begin(), sections_.end(),
-                           [&](const Section& s) { return equalsNoCase(s.name, name); });
+    auto it =
+        std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return equalsNoCase(s.name, name); });
     return it == sections_.end() ? nullptr : &*it;
 }
 
@@ -93,8 +93,8 @@ bool ProfileFile::hasSection(std::string_view section) const { return findSectio
 
 bool ProfileFile::hasKey(std::string_view section, std::string_view key) const {
     const Section* s = findSection(section);
-    return s && std::any_of(s->entries.begin(), s->entries.end(),
-                            [&](const Entry& e) { return equalsNoCase(e.key, key); });
+    return s &&
+           std::any_of(s->entries.begin(), s->entries.end(), [&](const Entry& e) { return equalsNoCase(e.key, key); });
 }
 
 std::string ProfileFile::getString(std::string_view section, std::string_view key, std::string_view fallback) const {

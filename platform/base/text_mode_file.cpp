@@ -3,8 +3,8 @@
 
 #include "platform/base/numbers.h"
 
-#include <cstdarg>
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <utility>
 

@@ -40,22 +40,32 @@ std::string quoted(const std::string& bytes) {
 
 const char* name(PenStyle s) {
     switch (s) {
-    case PenStyle::Solid: return "SOLID";
-    case PenStyle::Dash: return "DASH";
-    case PenStyle::Dot: return "DOT";
-    case PenStyle::DashDot: return "DASHDOT";
-    case PenStyle::DashDotDot: return "DASHDOTDOT";
-    case PenStyle::Null: return "NULL";
-    case PenStyle::InsideFrame: return "INSIDEFRAME";
+    case PenStyle::Solid:
+        return "SOLID";
+    case PenStyle::Dash:
+        return "DASH";
+    case PenStyle::Dot:
+        return "DOT";
+    case PenStyle::DashDot:
+        return "DASHDOT";
+    case PenStyle::DashDotDot:
+        return "DASHDOTDOT";
+    case PenStyle::Null:
+        return "NULL";
+    case PenStyle::InsideFrame:
+        return "INSIDEFRAME";
     }
     return "?";
 }
 
 const char* name(MapMode m) {
     switch (m) {
-    case MapMode::Text: return "TEXT";
-    case MapMode::Isotropic: return "ISOTROPIC";
-    case MapMode::Anisotropic: return "ANISOTROPIC";
+    case MapMode::Text:
+        return "TEXT";
+    case MapMode::Isotropic:
+        return "ISOTROPIC";
+    case MapMode::Anisotropic:
+        return "ANISOTROPIC";
     }
     return "?";
 }
@@ -76,9 +86,12 @@ std::string describe(const Pen& pen) {
 
 std::string describe(const Brush& brush) {
     switch (brush.style) {
-    case BrushStyle::Solid: return "SOLID," + describe(brush.color);
-    case BrushStyle::Null: return "NULL";
-    case BrushStyle::Pattern: return "PATTERN," + str(brush.pattern.width()) + "x" + str(brush.pattern.height());
+    case BrushStyle::Solid:
+        return "SOLID," + describe(brush.color);
+    case BrushStyle::Null:
+        return "NULL";
+    case BrushStyle::Pattern:
+        return "PATTERN," + str(brush.pattern.width()) + "x" + str(brush.pattern.height());
     }
     return "?";
 }
@@ -125,8 +138,8 @@ std::string describe(const Call& call) {
                 std::string stops = "[";
                 for (size_t i = 0; i < c.tabStops.size(); ++i)
                     stops += (i ? "," : "") + str(c.tabStops[i]);
-                return "TabbedTextOut(" + str(c.point) + "," + quoted(c.text) + "," + stops + "]," +
-                       str(c.tabOrigin) + ")";
+                return "TabbedTextOut(" + str(c.point) + "," + quoted(c.text) + "," + stops + "]," + str(c.tabOrigin) +
+                       ")";
             },
             [](const StretchBitmap& c) {
                 return "StretchBitmap(" + str(c.dest) + "," + str(c.bitmap.width()) + "x" + str(c.bitmap.height()) +

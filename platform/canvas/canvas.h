@@ -98,8 +98,8 @@ public:
         double x = 0;
     };
     // The pieces of a tabbed text and its total width in logical units.
-    std::vector<TextRun> layoutTabbedText(const QString& text, int x, const std::vector<int>& tabStops,
-                                          int tabOrigin, double* width = nullptr) const;
+    std::vector<TextRun> layoutTabbedText(const QString& text, int x, const std::vector<int>& tabStops, int tabOrigin,
+                                          double* width = nullptr) const;
 
 protected:
     // Draws (or writes, or records) one call; the attributes are still those before the call.

@@ -7,13 +7,9 @@
 
 namespace platform::canvas {
 
-double Mapping::scaleX() const {
-    return windowExt.cx == 0 ? 1.0 : double(viewportExt.cx) / double(windowExt.cx);
-}
+double Mapping::scaleX() const { return windowExt.cx == 0 ? 1.0 : double(viewportExt.cx) / double(windowExt.cx); }
 
-double Mapping::scaleY() const {
-    return windowExt.cy == 0 ? 1.0 : double(viewportExt.cy) / double(windowExt.cy);
-}
+double Mapping::scaleY() const { return windowExt.cy == 0 ? 1.0 : double(viewportExt.cy) / double(windowExt.cy); }
 
 QPointF Mapping::toDevice(double x, double y) const {
     return {(x - windowOrg.x) * scaleX() + viewportOrg.x, (y - windowOrg.y) * scaleY() + viewportOrg.y};

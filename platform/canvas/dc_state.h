@@ -35,7 +35,7 @@ struct DcAttributes {
     Rgb bkColor{255, 255, 255};
     Rgb textColor{0, 0, 0};
     Point position;
-    std::optional<QRectF> clip;  // in device units; none: the whole device
+    std::optional<QRectF> clip; // in device units; none: the whole device
 };
 
 // The font a device context starts with.

@@ -44,9 +44,12 @@ U_RECTL boundsOf(const std::vector<Point>& points) {
 
 std::uint32_t mapModeCode(MapMode mode) {
     switch (mode) {
-    case MapMode::Text: return U_MM_TEXT;
-    case MapMode::Isotropic: return U_MM_ISOTROPIC;
-    case MapMode::Anisotropic: return U_MM_ANISOTROPIC;
+    case MapMode::Text:
+        return U_MM_TEXT;
+    case MapMode::Isotropic:
+        return U_MM_ISOTROPIC;
+    case MapMode::Anisotropic:
+        return U_MM_ANISOTROPIC;
     }
     return U_MM_TEXT;
 }
@@ -194,8 +197,8 @@ void EmfCanvas::render(const Call& call) {
                     std::vector<uint16_t> face = utf16(cp1252ToQString(c.font.faceName).left(U_LF_FACESIZE - 1));
                     const LogFont& f = c.font;
                     U_LOGFONT lf = logfont_set(f.height, f.width, f.escapement, f.orientation, f.weight, f.italic,
-                                               f.underline, f.strikeOut, f.charSet, f.outPrecision,
-                                               f.clipPrecision, f.quality, f.pitchAndFamily, face.data());
+                                               f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision,
+                                               f.quality, f.pitchAndFamily, face.data());
                     append(U_EMREXTCREATEFONTINDIRECTW_set(handle, reinterpret_cast<const char*>(&lf), nullptr));
                     it = objects_.emplace(key, handle).first;
                 }
@@ -260,9 +263,9 @@ void EmfCanvas::render(const Call& call) {
                 const auto runs = layoutTabbedText(displayText(c.text), c.point.x, c.tabStops, c.tabOrigin, &width);
                 const bool opaque = attributes().bkMode == BkMode::Opaque;
                 if (opaque) {
-                    fillRegion({c.point.x, c.point.y, c.point.x + int(std::lround(width)),
-                                c.point.y + textMetrics().height},
-                               brushHandle(Brush::solid(attributes().bkColor)), false);
+                    fillRegion(
+                        {c.point.x, c.point.y, c.point.x + int(std::lround(width)), c.point.y + textMetrics().height},
+                        brushHandle(Brush::solid(attributes().bkColor)), false);
                     append(U_EMRSETBKMODE_set(U_TRANSPARENT));
                 }
                 for (const TextRun& run : runs)
@@ -274,12 +277,12 @@ void EmfCanvas::render(const Call& call) {
                 if (c.bitmap.isNull())
                     return;
                 const Dib dib = toDib32(c.bitmap.image());
-                append(U_EMRSTRETCHDIBITS_set(
-                    rectl(c.dest), point32_set(c.dest.left, c.dest.top), point32_set(c.dest.width(), c.dest.height()),
-                    point32_set(0, 0), point32_set(c.bitmap.width(), c.bitmap.height()), U_DIB_RGB_COLORS,
-                    c.op == RasterOp::And ? U_SRCAND : U_SRCCOPY,
-                    reinterpret_cast<PU_BITMAPINFO>(const_cast<char*>(dib.info.data())),
-                    std::uint32_t(dib.bits.size()), const_cast<char*>(dib.bits.data())));
+                append(U_EMRSTRETCHDIBITS_set(rectl(c.dest), point32_set(c.dest.left, c.dest.top),
+                                              point32_set(c.dest.width(), c.dest.height()), point32_set(0, 0),
+                                              point32_set(c.bitmap.width(), c.bitmap.height()), U_DIB_RGB_COLORS,
+                                              c.op == RasterOp::And ? U_SRCAND : U_SRCCOPY,
+                                              reinterpret_cast<PU_BITMAPINFO>(const_cast<char*>(dib.info.data())),
+                                              std::uint32_t(dib.bits.size()), const_cast<char*>(dib.bits.data())));
                 includeLogicalRect(c.dest);
             },
         },
@@ -308,12 +311,11 @@ Result<std::string> EmfCanvas::finish() {
     std::vector<uint16_t> description;
     if (!options_.description.empty()) {
         description = utf16(cp1252ToQString(options_.description));
-        description.push_back(0);  // the text ends with two nulls
+        description.push_back(0); // the text ends with two nulls
     }
-    char* header = U_EMRHEADER_set(bounds, frame, nullptr, U_CBSTR(description.size()),
-                                   description.empty() ? nullptr : description.data(),
-                                   sizel_set(caps.horzRes, caps.vertRes), sizel_set(caps.horzSizeMm, caps.vertSizeMm),
-                                   0);
+    char* header = U_EMRHEADER_set(
+        bounds, frame, nullptr, U_CBSTR(description.size()), description.empty() ? nullptr : description.data(),
+        sizel_set(caps.horzRes, caps.vertRes), sizel_set(caps.horzSizeMm, caps.vertSizeMm), 0);
     if (!header)
         return Error{"the metafile header could not be built"};
     U_EMRHEADER head;

@@ -41,7 +41,7 @@ Dib toDib32(const QImage& source) {
     putU32(dib.info, std::uint32_t(image.height()));
     putU16(dib.info, 1);
     putU16(dib.info, 32);
-    putU32(dib.info, 0);  // uncompressed
+    putU32(dib.info, 0); // uncompressed
     putU32(dib.info, std::uint32_t(image.width() * image.height() * 4));
     for (int i = 0; i < 4; ++i)
         putU32(dib.info, 0);
@@ -89,15 +89,26 @@ Result<QImage> fromDib(std::string_view info, std::string_view bits) {
     };
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint8_t*>(bits.data()) + stride * size_t(topDown ? y : height - 1 - y);
+        const auto* row =
+            reinterpret_cast<const std::uint8_t*>(bits.data()) + stride * size_t(topDown ? y : height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             switch (bitCount) {
-            case 1: out[x] = color((row[x / 8] >> (7 - x % 8)) & 1); break;
-            case 4: out[x] = color(x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F); break;
-            case 8: out[x] = color(row[x]); break;
-            case 24: out[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]); break;
-            default: out[x] = qRgb(row[x * 4 + 2], row[x * 4 + 1], row[x * 4]); break;
+            case 1:
+                out[x] = color((row[x / 8] >> (7 - x % 8)) & 1);
+                break;
+            case 4:
+                out[x] = color(x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
+                break;
+            case 8:
+                out[x] = color(row[x]);
+                break;
+            case 24:
+                out[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+                break;
+            default:
+                out[x] = qRgb(row[x * 4 + 2], row[x * 4 + 1], row[x * 4]);
+                break;
             }
         }
     }

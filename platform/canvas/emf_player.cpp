@@ -89,13 +89,26 @@ Result<Bitmap> Player::bitmap(std::string_view record, std::uint32_t offInfo, st
 
 void Player::select(std::uint32_t handle) {
     switch (handle) {
-    case U_NULL_PEN: target_.selectPen({PenStyle::Null, 0, {}}); return;
-    case U_BLACK_PEN: target_.selectPen({PenStyle::Solid, 0, {0, 0, 0}}); return;
-    case U_WHITE_PEN: target_.selectPen({PenStyle::Solid, 0, {255, 255, 255}}); return;
-    case U_NULL_BRUSH: target_.selectBrush(Brush::null()); return;
-    case U_WHITE_BRUSH: target_.selectBrush(Brush::solid({255, 255, 255})); return;
-    case U_BLACK_BRUSH: target_.selectBrush(Brush::solid({0, 0, 0})); return;
-    default: break;
+    case U_NULL_PEN:
+        target_.selectPen({PenStyle::Null, 0, {}});
+        return;
+    case U_BLACK_PEN:
+        target_.selectPen({PenStyle::Solid, 0, {0, 0, 0}});
+        return;
+    case U_WHITE_PEN:
+        target_.selectPen({PenStyle::Solid, 0, {255, 255, 255}});
+        return;
+    case U_NULL_BRUSH:
+        target_.selectBrush(Brush::null());
+        return;
+    case U_WHITE_BRUSH:
+        target_.selectBrush(Brush::solid({255, 255, 255}));
+        return;
+    case U_BLACK_BRUSH:
+        target_.selectBrush(Brush::solid({0, 0, 0}));
+        return;
+    default:
+        break;
     }
     auto it = objects_.find(handle);
     if (it == objects_.end())
@@ -182,8 +195,12 @@ Status Player::playRecord(std::uint32_t type, std::string_view record) {
     case U_EMR_SETBKMODE:
         target_.setBkMode(readAs<U_EMRSETBKMODE>(record).iMode == U_OPAQUE ? BkMode::Opaque : BkMode::Transparent);
         return {};
-    case U_EMR_SETTEXTCOLOR: target_.setTextColor(rgb(readAs<U_EMRSETTEXTCOLOR>(record).crColor)); return {};
-    case U_EMR_SETBKCOLOR: target_.setBkColor(rgb(readAs<U_EMRSETBKCOLOR>(record).crColor)); return {};
+    case U_EMR_SETTEXTCOLOR:
+        target_.setTextColor(rgb(readAs<U_EMRSETTEXTCOLOR>(record).crColor));
+        return {};
+    case U_EMR_SETBKCOLOR:
+        target_.setBkColor(rgb(readAs<U_EMRSETBKCOLOR>(record).crColor));
+        return {};
     case U_EMR_MOVETOEX: {
         const Point p = point(readAs<U_EMRMOVETOEX>(record).ptl);
         target_.moveTo(p.x, p.y);
@@ -194,8 +211,12 @@ Status Player::playRecord(std::uint32_t type, std::string_view record) {
         target_.lineTo(p.x, p.y);
         return {};
     }
-    case U_EMR_INTERSECTCLIPRECT: target_.intersectClipRect(rect(readAs<U_EMRINTERSECTCLIPRECT>(record).rclClip)); return {};
-    case U_EMR_SAVEDC: target_.saveDc(); return {};
+    case U_EMR_INTERSECTCLIPRECT:
+        target_.intersectClipRect(rect(readAs<U_EMRINTERSECTCLIPRECT>(record).rclClip));
+        return {};
+    case U_EMR_SAVEDC:
+        target_.saveDc();
+        return {};
     case U_EMR_RESTOREDC: {
         const int relative = readAs<U_EMRRESTOREDC>(record).iRelative;
         // Never below the state saved before playing.
@@ -203,8 +224,12 @@ Status Player::playRecord(std::uint32_t type, std::string_view record) {
             target_.restoreDc(relative);
         return {};
     }
-    case U_EMR_SELECTOBJECT: select(readAs<U_EMRSELECTOBJECT>(record).ihObject); return {};
-    case U_EMR_DELETEOBJECT: objects_.erase(readAs<U_EMRDELETEOBJECT>(record).ihObject); return {};
+    case U_EMR_SELECTOBJECT:
+        select(readAs<U_EMRSELECTOBJECT>(record).ihObject);
+        return {};
+    case U_EMR_DELETEOBJECT:
+        objects_.erase(readAs<U_EMRDELETEOBJECT>(record).ihObject);
+        return {};
     case U_EMR_CREATEPEN: {
         const auto r = readAs<U_EMRCREATEPEN>(record);
         const auto style = r.lopn.lopnStyle & 0x0F;
@@ -233,14 +258,18 @@ Status Player::playRecord(std::uint32_t type, std::string_view record) {
             ++length;
         QString face(qsizetype(length), QChar(0));
         std::memcpy(face.data(), lf.lfFaceName, length * 2);
-        objects_[r.ihFont] = LogFont{lf.lfHeight,         lf.lfWidth,       lf.lfEscapement,   lf.lfOrientation,
-                                     lf.lfWeight,         lf.lfItalic,      lf.lfUnderline,    lf.lfStrikeOut,
-                                     lf.lfCharSet,        lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,
-                                     lf.lfPitchAndFamily, qStringToCp1252(face)};
+        objects_[r.ihFont] =
+            LogFont{lf.lfHeight,        lf.lfWidth,     lf.lfEscapement,     lf.lfOrientation,     lf.lfWeight,
+                    lf.lfItalic,        lf.lfUnderline, lf.lfStrikeOut,      lf.lfCharSet,         lf.lfOutPrecision,
+                    lf.lfClipPrecision, lf.lfQuality,   lf.lfPitchAndFamily, qStringToCp1252(face)};
         return {};
     }
-    case U_EMR_ELLIPSE: target_.ellipse(rect(readAs<U_EMRELLIPSE>(record).rclBox)); return {};
-    case U_EMR_RECTANGLE: target_.rectangle(rect(readAs<U_EMRRECTANGLE>(record).rclBox)); return {};
+    case U_EMR_ELLIPSE:
+        target_.ellipse(rect(readAs<U_EMRELLIPSE>(record).rclBox));
+        return {};
+    case U_EMR_RECTANGLE:
+        target_.rectangle(rect(readAs<U_EMRRECTANGLE>(record).rclBox));
+        return {};
     case U_EMR_ARC: {
         const auto r = readAs<U_EMRARC>(record);
         target_.arc(rect(r.rclBox), point(r.ptlStart), point(r.ptlEnd));

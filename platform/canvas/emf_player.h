@@ -10,11 +10,11 @@
 namespace platform::canvas {
 
 struct EmfHeader {
-    Rect bounds;      // device units of the reference device
-    Rect frame;       // hundredths of a millimetre
-    Size deviceSize;  // reference device in pixels
-    Size deviceMm;    // reference device in millimetres
-    std::string description;  // Windows-1252; the parts are separated by NUL bytes
+    Rect bounds;             // device units of the reference device
+    Rect frame;              // hundredths of a millimetre
+    Size deviceSize;         // reference device in pixels
+    Size deviceMm;           // reference device in millimetres
+    std::string description; // Windows-1252; the parts are separated by NUL bytes
     std::uint32_t bytes = 0;
     std::uint32_t records = 0;
 };

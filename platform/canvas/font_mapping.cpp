@@ -76,7 +76,7 @@ QFont toQFont(const LogFont& lf, double scaleX, double scaleY) {
     double emPixels = 0;
     if (lf.height < 0)
         emPixels = -lf.height * sy;
-    else  // a cell height: ascent + descent
+    else // a cell height: ascent + descent
         emPixels = (lf.height == 0 ? 16 : lf.height) * sy * kReferencePixels / reference.height();
     if (lf.width != 0) {
         const double natural = reference.averageCharWidth() * emPixels / kReferencePixels;

@@ -17,11 +17,16 @@ int roundi(double v) { return int(std::lround(v)); }
 
 QVector<qreal> dashPattern(PenStyle style) {
     switch (style) {
-    case PenStyle::Dash: return {18, 6};
-    case PenStyle::Dot: return {3, 3};
-    case PenStyle::DashDot: return {9, 6, 3, 6};
-    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
     }
 }
 
@@ -103,8 +108,12 @@ void PainterCanvas::applyPen() {
 
 void PainterCanvas::applyBrush(const Brush& brush) {
     switch (brush.style) {
-    case BrushStyle::Solid: painter_.setBrush(qcolor(brush.color)); break;
-    case BrushStyle::Null: painter_.setBrush(Qt::NoBrush); break;
+    case BrushStyle::Solid:
+        painter_.setBrush(qcolor(brush.color));
+        break;
+    case BrushStyle::Null:
+        painter_.setBrush(Qt::NoBrush);
+        break;
     case BrushStyle::Pattern:
         painter_.setBrush(brush.pattern.isNull() ? QBrush(Qt::NoBrush) : QBrush(brush.pattern.image()));
         painter_.setBrushOrigin(0, 0);
@@ -209,47 +218,47 @@ void PainterCanvas::render(const Call& call) {
     if (!painter_.isActive())
         return;
     applyClip();
-    std::visit(
-        Overloaded{
-            [&](const LineTo& c) {
-                applyPen();
-                painter_.drawLine(device(attributes().position), device(c.point));
-            },
-            [&](const Rectangle& c) { drawFrameShape(c.rect, false); },
-            [&](const Ellipse& c) { drawFrameShape(c.rect, true); },
-            [&](const Arc& c) { drawArc(c); },
-            [&](const Polygon& c) {
-                applyPen();
-                applyBrush(attributes().brush);
-                painter_.drawPolygon(devicePolygon(c.points), Qt::OddEvenFill);
-            },
-            [&](const Polyline& c) {
-                applyPen();
-                painter_.drawPolyline(devicePolygon(c.points));
-            },
-            [&](const FillRect& c) { fillDeviceRect(c.rect, c.brush); },
-            [&](const FrameRect& c) {
-                const Rect& r = c.rect;
-                fillDeviceRect({r.left, r.top, r.right, r.top + 1}, c.brush);
-                fillDeviceRect({r.left, r.bottom - 1, r.right, r.bottom}, c.brush);
-                fillDeviceRect({r.left, r.top, r.left + 1, r.bottom}, c.brush);
-                fillDeviceRect({r.right - 1, r.top, r.right, r.bottom}, c.brush);
-            },
-            [&](const TextOut& c) {
-                const QString text = displayText(c.text);
-                const double width =
-                    deviceFontMetrics().horizontalAdvance(text) / std::fabs(attributes().mapping.scaleX());
-                drawTextRuns({{text, double(c.point.x)}}, c.point, width);
-            },
-            [&](const TabbedTextOut& c) {
-                double width = 0;
-                const auto runs = layoutTabbedText(displayText(c.text), c.point.x, c.tabStops, c.tabOrigin, &width);
-                drawTextRuns(runs, c.point, width);
-            },
-            [&](const StretchBitmap& c) { drawBitmap(c); },
-            [](const auto&) {},
-        },
-        call);
+    std::visit(Overloaded{
+                   [&](const LineTo& c) {
+                       applyPen();
+                       painter_.drawLine(device(attributes().position), device(c.point));
+                   },
+                   [&](const Rectangle& c) { drawFrameShape(c.rect, false); },
+                   [&](const Ellipse& c) { drawFrameShape(c.rect, true); },
+                   [&](const Arc& c) { drawArc(c); },
+                   [&](const Polygon& c) {
+                       applyPen();
+                       applyBrush(attributes().brush);
+                       painter_.drawPolygon(devicePolygon(c.points), Qt::OddEvenFill);
+                   },
+                   [&](const Polyline& c) {
+                       applyPen();
+                       painter_.drawPolyline(devicePolygon(c.points));
+                   },
+                   [&](const FillRect& c) { fillDeviceRect(c.rect, c.brush); },
+                   [&](const FrameRect& c) {
+                       const Rect& r = c.rect;
+                       fillDeviceRect({r.left, r.top, r.right, r.top + 1}, c.brush);
+                       fillDeviceRect({r.left, r.bottom - 1, r.right, r.bottom}, c.brush);
+                       fillDeviceRect({r.left, r.top, r.left + 1, r.bottom}, c.brush);
+                       fillDeviceRect({r.right - 1, r.top, r.right, r.bottom}, c.brush);
+                   },
+                   [&](const TextOut& c) {
+                       const QString text = displayText(c.text);
+                       const double width =
+                           deviceFontMetrics().horizontalAdvance(text) / std::fabs(attributes().mapping.scaleX());
+                       drawTextRuns({{text, double(c.point.x)}}, c.point, width);
+                   },
+                   [&](const TabbedTextOut& c) {
+                       double width = 0;
+                       const auto runs =
+                           layoutTabbedText(displayText(c.text), c.point.x, c.tabStops, c.tabOrigin, &width);
+                       drawTextRuns(runs, c.point, width);
+                   },
+                   [&](const StretchBitmap& c) { drawBitmap(c); },
+                   [](const auto&) {},
+               },
+               call);
 }
 
 QPolygonF PainterCanvas::devicePolygon(const std::vector<Point>& points) const {

@@ -13,12 +13,12 @@ namespace platform::canvas {
 
 struct PcxHeader {
     int version = 0;
-    int encoding = 0;      // 1: run-length coded; any other value: raw bytes
-    int bitsPerPixel = 0;  // per plane
+    int encoding = 0;     // 1: run-length coded; any other value: raw bytes
+    int bitsPerPixel = 0; // per plane
     int xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    std::array<std::array<std::uint8_t, 3>, 16> palette{};  // red, green, blue
+    std::array<std::array<std::uint8_t, 3>, 16> palette{}; // red, green, blue
     int planes = 0;
-    int bytesPerLine = 0;  // per plane
+    int bytesPerLine = 0; // per plane
 
     int width() const { return xMax - xMin + 1; }
     int height() const { return yMax - yMin + 1; }
@@ -34,9 +34,9 @@ Result<PcxHeader> readPcxHeader(std::string_view bytes);
 struct Dib4 {
     int width = 0;
     int height = 0;
-    int stride = 0;  // bytes per row: planes x bytes per line, rounded up to a multiple of 4
-    std::vector<std::array<std::uint8_t, 3>> colors;  // colour table, red, green, blue
-    std::vector<std::uint8_t> rows;                   // stride x height bytes, bottom row first
+    int stride = 0; // bytes per row: planes x bytes per line, rounded up to a multiple of 4
+    std::vector<std::array<std::uint8_t, 3>> colors; // colour table, red, green, blue
+    std::vector<std::uint8_t> rows;                  // stride x height bytes, bottom row first
 
     // Colour index of pixel (x, y), y counted from the top.
     int pixel(int x, int y) const;

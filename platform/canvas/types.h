@@ -116,13 +116,13 @@ struct TextMetrics {
 
 // What a device reports about itself.
 struct DeviceCaps {
-    int horzRes = 0;      // printable width in device units
-    int vertRes = 0;      // printable height in device units
-    int logPixelsX = 96;  // device units per inch
+    int horzRes = 0;     // printable width in device units
+    int vertRes = 0;     // printable height in device units
+    int logPixelsX = 96; // device units per inch
     int logPixelsY = 96;
-    int horzSizeMm = 0;   // printable width in millimetres
+    int horzSizeMm = 0; // printable width in millimetres
     int vertSizeMm = 0;
-    int numColors = -1;   // -1: more than a palette can hold; 2: black and white
+    int numColors = -1; // -1: more than a palette can hold; 2: black and white
     // A device of `width` x `height` units at `dpi` units per inch.
     static DeviceCaps forSize(int width, int height, int dpi = 96, int colors = -1);
 };

@@ -20,10 +20,17 @@ std::string describe(const HelpPage& page) {
     if (!page.anchor.empty())
         detail += "#" + page.anchor;
     switch (page.problem) {
-    case HelpPage::Problem::None: break;
-    case HelpPage::Problem::MissingTopic: detail += " (missing topic)"; break;
-    case HelpPage::Problem::MissingSection: detail += " (missing section)"; break;
-    case HelpPage::Problem::NotInstalled: detail += " (not installed)"; break;
+    case HelpPage::Problem::None:
+        break;
+    case HelpPage::Problem::MissingTopic:
+        detail += " (missing topic)";
+        break;
+    case HelpPage::Problem::MissingSection:
+        detail += " (missing section)";
+        break;
+    case HelpPage::Problem::NotInstalled:
+        detail += " (not installed)";
+        break;
     }
     return detail;
 }

@@ -16,9 +16,7 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-bool isNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-}
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
 
 // A page name that stays a plain file name inside the language's directory.
 bool isSafePageName(std::string_view page) {
@@ -53,7 +51,8 @@ std::string languageOf(const std::filesystem::path& helpDirectory, std::string_v
     std::string code = lower(requested);
     if (code == "sw" || code == "se")
         code = "sv";
-    const bool known = std::find(std::begin(kHelpLanguages), std::end(kHelpLanguages), code) != std::end(kHelpLanguages);
+    const bool known =
+        std::find(std::begin(kHelpLanguages), std::end(kHelpLanguages), code) != std::end(kHelpLanguages);
     if (known && !findPageFile(helpDirectory / code, "index").empty())
         return code;
     // With no pages at all, the window still speaks the language asked for.

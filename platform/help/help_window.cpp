@@ -34,14 +34,13 @@ const WindowWords kWords[] = {
     {"en", "Help", "Contents", "Back", "Forward", "The topic “%1” is not in the help. Here are the help contents.",
      "This page has no section “%1”.", "The help pages are not installed (%1)."},
     {"fr", "Aide", "Sommaire", "Précédent", "Suivant",
-     "Le sujet « %1 » ne figure pas dans l’aide. Voici le sommaire de l’aide.",
-     "Cette page n’a pas de section « %1 ».", "Les pages d’aide ne sont pas installées (%1)."},
+     "Le sujet « %1 » ne figure pas dans l’aide. Voici le sommaire de l’aide.", "Cette page n’a pas de section « %1 ».",
+     "Les pages d’aide ne sont pas installées (%1)."},
     {"es", "Ayuda", "Contenido", "Atrás", "Adelante",
-     "El tema «%1» no está en la ayuda. Aquí está el contenido de la ayuda.",
-     "Esta página no tiene la sección «%1».", "Las páginas de ayuda no están instaladas (%1)."},
-    {"sv", "Hjälp", "Innehåll", "Bakåt", "Framåt",
-     "Ämnet ”%1” finns inte i hjälpen. Här är hjälpens innehåll.", "Sidan har inget avsnitt ”%1”.",
-     "Hjälpsidorna är inte installerade (%1)."},
+     "El tema «%1» no está en la ayuda. Aquí está el contenido de la ayuda.", "Esta página no tiene la sección «%1».",
+     "Las páginas de ayuda no están instaladas (%1)."},
+    {"sv", "Hjälp", "Innehåll", "Bakåt", "Framåt", "Ämnet ”%1” finns inte i hjälpen. Här är hjälpens innehåll.",
+     "Sidan har inget avsnitt ”%1”.", "Hjälpsidorna är inte installerade (%1)."},
 };
 
 const WindowWords& wordsFor(const std::string& language) {
@@ -116,7 +115,8 @@ void HelpWindow::open(const HelpPage& page, std::string_view topic) {
     const WindowWords& words = wordsFor(page.language);
     QString note;
     switch (page.problem) {
-    case HelpPage::Problem::None: break;
+    case HelpPage::Problem::None:
+        break;
     case HelpPage::Problem::MissingTopic:
         note = QString::fromUtf8(words.missingTopic).arg(QString::fromUtf8(topic.data(), topic.size()));
         break;
@@ -154,7 +154,8 @@ void HelpWindow::followLink(const QUrl& link) {
     }
     const std::filesystem::path file = url.toLocalFile().toStdString();
     std::error_code error;
-    if (url.isLocalFile() && isInsideDirectory(file, helpDirectory()) && std::filesystem::is_regular_file(file, error)) {
+    if (url.isLocalFile() && isInsideDirectory(file, helpDirectory()) &&
+        std::filesystem::is_regular_file(file, error)) {
         note_->hide();
         browser_->setSource(url);
         return;

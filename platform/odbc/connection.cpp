@@ -39,9 +39,7 @@ Environment& Environment::operator=(Environment&& other) noexcept {
     return *this;
 }
 
-Environment::~Environment() {
-    close().logIfFailed();
-}
+Environment::~Environment() { close().logIfFailed(); }
 
 Status Environment::close() {
     if (handle_ == nullptr)
@@ -81,9 +79,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
     return *this;
 }
 
-Connection::~Connection() {
-    close().logIfFailed();
-}
+Connection::~Connection() { close().logIfFailed(); }
 
 SQLRETURN Connection::connect(const std::string& dataSource, const Login& login) {
     const SQLRETURN rc = SQLConnect(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSource.c_str())), SQL_NTS,

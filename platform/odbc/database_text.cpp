@@ -24,9 +24,7 @@ std::size_t withoutSplitCharacter(std::string_view bytes) {
 
 } // namespace
 
-std::string toDatabaseText(std::string_view systemText) {
-    return cp1252ToUtf8(systemText);
-}
+std::string toDatabaseText(std::string_view systemText) { return cp1252ToUtf8(systemText); }
 
 std::string fromDatabaseText(std::string_view bytes, TextCut cut, std::size_t maxBytes) {
     std::string text;

@@ -14,9 +14,7 @@ enum class TextCut { No, Yes };
 
 // Size of a buffer that receives up to `systemBytes` bytes of system text as UTF-8 (every
 // Windows-1252 character takes at most three bytes), with room for the terminating zero.
-constexpr std::size_t databaseBufferSize(std::size_t systemBytes) {
-    return 3 * systemBytes + 1;
-}
+constexpr std::size_t databaseBufferSize(std::size_t systemBytes) { return 3 * systemBytes + 1; }
 
 // System text as the databases store it (UTF-8).
 std::string toDatabaseText(std::string_view systemText);

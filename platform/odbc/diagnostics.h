@@ -16,9 +16,7 @@ struct Diagnostic {
 };
 
 // True for SQL_SUCCESS and SQL_SUCCESS_WITH_INFO.
-inline bool succeeded(SQLRETURN rc) {
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
+inline bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
 // The first record of the most specific handle that has one: the statement, then the connection,
 // then the environment (null handles are skipped); nullopt when none has a record.

@@ -41,9 +41,7 @@ SQLRETURN bindParameter(SQLHSTMT statement, SQLUSMALLINT number, const Parameter
     return SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &indicator);
 }
 
-bool executed(SQLRETURN rc) {
-    return succeeded(rc) || rc == SQL_NO_DATA;
-}
+bool executed(SQLRETURN rc) { return succeeded(rc) || rc == SQL_NO_DATA; }
 
 } // namespace
 
@@ -64,9 +62,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() {
-    close().logIfFailed();
-}
+Statement::~Statement() { close().logIfFailed(); }
 
 void Statement::reset() {
     SQLFreeStmt(handle_, SQL_CLOSE);
@@ -138,7 +134,8 @@ Result<std::optional<std::string>> Statement::text(int column) {
     return std::optional<std::string>{fromDatabaseText(utf8)};
 }
 
-template <typename T> Result<std::optional<T>> Statement::fixedValue(int column, SQLSMALLINT cType) {
+template <typename T>
+Result<std::optional<T>> Statement::fixedValue(int column, SQLSMALLINT cType) {
     T value{};
     SQLLEN indicator = 0;
     if (!succeeded(SQLGetData(handle_, static_cast<SQLUSMALLINT>(column), cType, &value, sizeof value, &indicator)))
@@ -148,13 +145,9 @@ template <typename T> Result<std::optional<T>> Statement::fixedValue(int column,
     return std::optional<T>{value};
 }
 
-Result<std::optional<double>> Statement::number(int column) {
-    return fixedValue<double>(column, SQL_C_DOUBLE);
-}
+Result<std::optional<double>> Statement::number(int column) { return fixedValue<double>(column, SQL_C_DOUBLE); }
 
-Result<std::optional<long long>> Statement::integer(int column) {
-    return fixedValue<long long>(column, SQL_C_SBIGINT);
-}
+Result<std::optional<long long>> Statement::integer(int column) { return fixedValue<long long>(column, SQL_C_SBIGINT); }
 
 Status Statement::close() {
     if (handle_ == nullptr)

@@ -53,7 +53,8 @@ public:
 
 private:
     explicit Statement(SQLHSTMT handle) : handle_(handle) {}
-    template <typename T> Result<std::optional<T>> fixedValue(int column, SQLSMALLINT cType);
+    template <typename T>
+    Result<std::optional<T>> fixedValue(int column, SQLSMALLINT cType);
     Error failure(const std::string& what) const;
 
     SQLHSTMT handle_ = nullptr;

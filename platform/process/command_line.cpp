@@ -4,9 +4,7 @@
 namespace platform {
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 size_t skipBlanks(std::string_view text, size_t pos) {
     while (pos < text.size() && isBlank(text[pos]))

@@ -73,8 +73,7 @@ ChainEnd waitBlocking(int fd, const std::function<bool()>& exchangeOpen) {
 
 } // namespace
 
-ChainWatch::ChainWatch(ChainWatch&& other) noexcept
-    : readFd_(std::exchange(other.readFd_, -1)), pid_(other.pid_) {}
+ChainWatch::ChainWatch(ChainWatch&& other) noexcept : readFd_(std::exchange(other.readFd_, -1)), pid_(other.pid_) {}
 
 ChainWatch& ChainWatch::operator=(ChainWatch&& other) noexcept {
     if (this != &other) {

@@ -52,7 +52,6 @@ struct ChainRun {
 };
 
 // startChain, then waitForRelease.
-ChainRun runChain(std::string_view commandText, const StartOptions& options,
-                  const std::function<bool()>& exchangeOpen);
+ChainRun runChain(std::string_view commandText, const StartOptions& options, const std::function<bool()>& exchangeOpen);
 
 } // namespace platform

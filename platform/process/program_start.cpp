@@ -114,8 +114,7 @@ Result<pid_t> startProgram(std::string_view commandText, const StartOptions& opt
     std::vector<char*> envp = pointers(env);
 
     pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &actions.actions, &attributes.attr, argv.data(),
-                                 envp.data());
+    const int rc = ::posix_spawn(&pid, program.c_str(), &actions.actions, &attributes.attr, argv.data(), envp.data());
     if (rc != 0)
         return startError(commandText, std::strerror(rc));
     reapWhenEnded(pid);

@@ -49,15 +49,9 @@ public:
             throw std::runtime_error(status.error());
     }
 
-    const std::string& name() const {
-        return name_;
-    }
-    const std::filesystem::path& databaseFile() const {
-        return databaseFile_;
-    }
-    const TempDir& directory() const {
-        return dir_;
-    }
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& databaseFile() const { return databaseFile_; }
+    const TempDir& directory() const { return dir_; }
 
 private:
     TempDir dir_;

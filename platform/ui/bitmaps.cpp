@@ -3,7 +3,6 @@
 
 #include <QString>
 
-
 #include "platform/ui/resource_name.h"
 
 namespace platform::ui {

@@ -2,8 +2,8 @@
 #include "platform/ui/dialog_internal.h"
 
 #include "platform/base/encoding.h"
-#include "platform/canvas/painter_canvas.h"
 #include "platform/base/qt/qt_text.h"
+#include "platform/canvas/painter_canvas.h"
 #include "platform/ui/driver_hooks.h"
 
 #include <QApplication>

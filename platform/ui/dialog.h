@@ -2,8 +2,8 @@
 // that receives its notifications.
 #pragma once
 
-#include "platform/canvas/canvas.h"
 #include "platform/base/result.h"
+#include "platform/canvas/canvas.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/geometry.h"
@@ -41,8 +41,8 @@ enum class Notification {
     Update,        // edits just before Change
     SelChange,     // list and combo boxes, tab controls: the selection changed
     SetFocus,
-    KillFocus,     // edits and combo boxes lost the focus
-    ColumnClick,   // list views: a column header was clicked (the column in Dialog::lastColumn())
+    KillFocus,   // edits and combo boxes lost the focus
+    ColumnClick, // list views: a column header was clicked (the column in Dialog::lastColumn())
 };
 
 // One keystroke as a keystroke filter sees it, before the control does.
@@ -64,7 +64,7 @@ struct DrawItem {
     int itemIndex = -1;
     std::string text; // Windows-1252 text of the item or control
     long itemData = 0;
-    Rect rect;        // in the control's coordinates
+    Rect rect; // in the control's coordinates
     bool selected = false;
     bool focused = false;
     bool disabled = false;
@@ -173,14 +173,14 @@ public:
     // The first focus is on the first control that takes input and is not a read-only edit (a radio group's
     // checked button); init may move it. Tab follows template order with one stop per radio group.
     Status setFocus(int id);
-    int focusedControl() const; // -1 when none
+    int focusedControl() const;                // -1 when none
     Status setTextLimit(int id, int maxBytes); // 0 lifts the limit
     Status setReadOnly(int id, bool readOnly);
     Status setEditSelection(int id, int start, int end); // end -1: to the end
-    Status setFont(int id, const FontSpec& font); // the symbol face shows its Greek codes as Greek letters
+    Status setFont(int id, const FontSpec& font);        // the symbol face shows its Greek codes as Greek letters
     Status addKeyFilter(int id, KeyFilter filter);
     Status setBitmap(int id, std::string_view bitmapName); // pictures and buttons
-    Status setHandCursor(int id); // the pointing hand while the pointer is over the control
+    Status setHandCursor(int id);                          // the pointing hand while the pointer is over the control
     // A canvas that draws into a static, picture or frame control at any time, in the control's pixels; the
     // control keeps what was drawn (a picture the program draws) until the dialog closes. One canvas at a time;
     // the control shows it when the canvas is destroyed.
@@ -191,13 +191,13 @@ public:
 
     // List and combo boxes (and the first column of list views for count / selection).
     Status resetContent(int id);
-    Result<int> addString(int id, std::string_view text);                // index of the new item
+    Result<int> addString(int id, std::string_view text);               // index of the new item
     Result<int> insertString(int id, int index, std::string_view text); // index -1 appends; index > count fails
     Status deleteString(int id, int index);
     Result<int> count(int id) const;
     Result<std::string> itemText(int id, int index) const;
-    Result<int> currentSelection(int id) const;      // -1 when none (or when a combo edit was typed into)
-    Status setCurrentSelection(int id, int index);  // -1 clears
+    Result<int> currentSelection(int id) const;    // -1 when none (or when a combo edit was typed into)
+    Status setCurrentSelection(int id, int index); // -1 clears
     // Index of the first item after `startAfter` equal to `text` without regard to case; -1 when none.
     Result<int> findStringExact(int id, std::string_view text, int startAfter = -1) const;
     Status setItemData(int id, int index, long data);

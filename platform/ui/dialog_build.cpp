@@ -222,20 +222,33 @@ int virtualKeyOf(const QKeyEvent& event) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
     }
 }
 
@@ -285,7 +298,8 @@ void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, 
     if (key->nativeScanCode() == kChangedCharacterMark)
         return; // a character this filter chain already let through in changed form
     const bool multiLine = control.style & style::MultiLine;
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(multiLine && (control.style & style::WantReturn)))
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !(multiLine && (control.style & style::WantReturn)))
         return; // Enter presses the default button
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return;
@@ -404,7 +418,7 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
                 edit->setReadOnly(ct.style & style::ReadOnly);
                 edit->setPlainText(text);
                 edit->setVerticalScrollBarPolicy((ct.style & style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                              : Qt::ScrollBarAlwaysOff);
+                                                                             : Qt::ScrollBarAlwaysOff);
                 // A multi-line edit with a horizontal scroll bar keeps long lines whole, as on Windows.
                 if (ct.style & style::HScroll)
                     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -445,9 +459,8 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         case ControlKind::PushButton:
         case ControlKind::DefaultButton:
         case ControlKind::OwnerDrawButton: {
-            QPushButton* button = ct.kind == ControlKind::OwnerDrawButton
-                                      ? new OwnerDrawn<QPushButton>(*w, index)
-                                      : new QPushButton(text, w);
+            QPushButton* button = ct.kind == ControlKind::OwnerDrawButton ? new OwnerDrawn<QPushButton>(*w, index)
+                                                                          : new QPushButton(text, w);
             button->setAutoDefault(false);
             if (ct.kind == ControlKind::DefaultButton) {
                 button->setDefault(true);
@@ -459,26 +472,28 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         }
         case ControlKind::CheckBox:
         case ControlKind::RadioButton: {
-            QAbstractButton* button = ct.kind == ControlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(text, w))
-                                                                       : new QRadioButton(text, w);
+            QAbstractButton* button = ct.kind == ControlKind::CheckBox
+                                          ? static_cast<QAbstractButton*>(new QCheckBox(text, w))
+                                          : new QRadioButton(text, w);
             button->setAutoExclusive(false);
             if (ct.style & style::TextLeft)
                 button->setLayoutDirection(Qt::RightToLeft);
             const bool automatic = ct.style & style::Automatic;
             const bool radio = ct.kind == ControlKind::RadioButton;
-            QObject::connect(button, &QAbstractButton::clicked, w, [this, id, index, automatic, radio, button](bool checked) {
-                if (!automatic) {
-                    QSignalBlocker block(button);
-                    button->setChecked(!checked); // the program decides
-                } else if (radio) {
-                    button->setChecked(true);
-                    if (Control* self = at(index))
-                        for (Control* other : radioGroupMembers(self->radioGroup))
-                            if (other != self)
-                                static_cast<QAbstractButton*>(other->widget)->setChecked(false);
-                }
-                notify(id, Notification::Clicked);
-            });
+            QObject::connect(button, &QAbstractButton::clicked, w,
+                             [this, id, index, automatic, radio, button](bool checked) {
+                                 if (!automatic) {
+                                     QSignalBlocker block(button);
+                                     button->setChecked(!checked); // the program decides
+                                 } else if (radio) {
+                                     button->setChecked(true);
+                                     if (Control* self = at(index))
+                                         for (Control* other : radioGroupMembers(self->radioGroup))
+                                             if (other != self)
+                                                 static_cast<QAbstractButton*>(other->widget)->setChecked(false);
+                                 }
+                                 notify(id, Notification::Clicked);
+                             });
             if (radio && (first || previous != ControlKind::RadioButton || (ct.style & style::GroupStart)))
                 ++group;
             control.radioGroup = radio ? group : -1;
@@ -534,13 +549,26 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
             QObject::connect(bar, &QScrollBar::actionTriggered, w, [this, id, bar](int action) {
                 ScrollAction what = ScrollAction::Track;
                 switch (action) {
-                case QAbstractSlider::SliderSingleStepSub: what = ScrollAction::LineUp; break;
-                case QAbstractSlider::SliderSingleStepAdd: what = ScrollAction::LineDown; break;
-                case QAbstractSlider::SliderPageStepSub: what = ScrollAction::PageUp; break;
-                case QAbstractSlider::SliderPageStepAdd: what = ScrollAction::PageDown; break;
-                case QAbstractSlider::SliderToMinimum: what = ScrollAction::Top; break;
-                case QAbstractSlider::SliderToMaximum: what = ScrollAction::Bottom; break;
-                default: break;
+                case QAbstractSlider::SliderSingleStepSub:
+                    what = ScrollAction::LineUp;
+                    break;
+                case QAbstractSlider::SliderSingleStepAdd:
+                    what = ScrollAction::LineDown;
+                    break;
+                case QAbstractSlider::SliderPageStepSub:
+                    what = ScrollAction::PageUp;
+                    break;
+                case QAbstractSlider::SliderPageStepAdd:
+                    what = ScrollAction::PageDown;
+                    break;
+                case QAbstractSlider::SliderToMinimum:
+                    what = ScrollAction::Top;
+                    break;
+                case QAbstractSlider::SliderToMaximum:
+                    what = ScrollAction::Bottom;
+                    break;
+                default:
+                    break;
                 }
                 proc().scroll(*self, id, what, bar->sliderPosition());
             });
@@ -583,7 +611,8 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         const Rect r = dialogUnitsToPixels(units, ct.x, ct.y, ct.width, ct.height);
         QRect geometry(r.left, r.top, r.width(), r.height());
         if (ct.kind == ControlKind::ComboBox) // the template height includes the dropped-down list
-            geometry.setHeight(std::min(geometry.height(), std::max(widget->sizeHint().height(), unitsToPixelsY(units, 13))));
+            geometry.setHeight(
+                std::min(geometry.height(), std::max(widget->sizeHint().height(), unitsToPixelsY(units, 13))));
         widget->setGeometry(geometry);
         widget->setEnabled(!(ct.style & style::Disabled));
         control.shown = !(ct.style & style::Hidden);

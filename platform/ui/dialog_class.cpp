@@ -39,7 +39,8 @@ DataExchange::DataExchange(Dialog& dialog, bool saving, const DataExchangePrompt
 
 void DataExchange::fail(int id, const std::string& prompt) {
     failed_ = true;
-    messageBox(&dialog_, prompt, prompts_.caption.empty() ? std::nullopt : std::optional<std::string_view>(prompts_.caption),
+    messageBox(&dialog_, prompt,
+               prompts_.caption.empty() ? std::nullopt : std::optional<std::string_view>(prompts_.caption),
                MessageButtons::Ok, MessageIcon::Warning);
     dialog_.setFocus(id).logIfFailed();
     dialog_.setEditSelection(id, 0, -1).logIfFailed();

@@ -332,8 +332,8 @@ Status Dialog::setHandCursor(int id) {
 }
 
 Status Dialog::setBitmap(int id, std::string_view bitmapName) {
-    auto found = d->controlOf(id, "setBitmap",
-                              {ControlKind::Picture, ControlKind::PushButton, ControlKind::DefaultButton});
+    auto found =
+        d->controlOf(id, "setBitmap", {ControlKind::Picture, ControlKind::PushButton, ControlKind::DefaultButton});
     if (!found)
         return Error{found.error()};
     auto image = programBitmaps().find(bitmapName);

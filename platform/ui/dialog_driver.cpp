@@ -6,21 +6,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QEnterEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 #include <array>
 
 // Qt's own entry for a key press that may be a shortcut (as the Qt test library uses it).
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(), bool autorep = false,
-                                               ushort count = 1);
+                                               const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace platform::ui {
 namespace {

@@ -15,7 +15,7 @@ namespace platform::ui {
 
 struct Control {
     int id = 0;
-    int index = 0;           // position in the template
+    int index = 0; // position in the template
     ControlKind kind = ControlKind::Static;
     std::uint32_t style = 0;
     QWidget* widget = nullptr;
@@ -23,10 +23,10 @@ struct Control {
     bool symbolFace = false; // texts convert through the symbol face
     int limit = 0;           // edits: bytes, 0 = none
     bool shown = true;
-    int radioGroup = -1;     // radio buttons: index of their group in template order
+    int radioGroup = -1; // radio buttons: index of their group in template order
     bool typedIntoCombo = false;
     int horizontalExtent = 0;
-    int templateHeight = 0;  // list boxes: pixels the template gives, before the height is cut to whole lines
+    int templateHeight = 0; // list boxes: pixels the template gives, before the height is cut to whole lines
     std::vector<KeyFilter> filters;
 
     QString toQt(std::string_view bytes) const;

@@ -13,8 +13,10 @@ bool isInputKind(ControlKind kind) {
     case ControlKind::Static:
     case ControlKind::Picture:
     case ControlKind::Frame:
-    case ControlKind::GroupBox: return false;
-    default: return true;
+    case ControlKind::GroupBox:
+        return false;
+    default:
+        return true;
     }
 }
 

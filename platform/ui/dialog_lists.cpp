@@ -240,7 +240,8 @@ Result<long> Dialog::itemData(int id, int index) const {
         return static_cast<long>(list->item(index)->data(Qt::UserRole).toLongLong());
     if (auto* combo = qobject_cast<QComboBox*>(c.widget))
         return static_cast<long>(combo->itemData(index).toLongLong());
-    return static_cast<long>(static_cast<QTreeWidget*>(c.widget)->topLevelItem(index)->data(0, Qt::UserRole).toLongLong());
+    return static_cast<long>(
+        static_cast<QTreeWidget*>(c.widget)->topLevelItem(index)->data(0, Qt::UserRole).toLongLong());
 }
 
 Status Dialog::setItemSelected(int id, int index, bool selected) {

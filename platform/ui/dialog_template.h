@@ -19,20 +19,20 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 enum class ControlKind {
-    Static,          // a label; text alignment by style; "&x" marks Alt+x, which moves to the next input control
-    Picture,         // a static that shows the bitmap named by its text (see bitmaps.h)
-    Frame,           // an etched line or rectangle
-    Edit,            // single or multi-line edit
+    Static,  // a label; text alignment by style; "&x" marks Alt+x, which moves to the next input control
+    Picture, // a static that shows the bitmap named by its text (see bitmaps.h)
+    Frame,   // an etched line or rectangle
+    Edit,    // single or multi-line edit
     PushButton,
     DefaultButton,   // the button that Enter presses
     OwnerDrawButton, // a button painted by the dialog's drawItem
     CheckBox,
     RadioButton,
-    GroupBox,        // a frame with its title in the top line, behind the controls it frames; takes no clicks
-    ListBox,         // its height cut to whole lines of its font
-    ComboBox,        // drop-down list, or drop-down with an edit (style ComboEdit)
-    ScrollBar,       // horizontal unless style Vertical
-    ListView,        // report-style list with columns
+    GroupBox,  // a frame with its title in the top line, behind the controls it frames; takes no clicks
+    ListBox,   // its height cut to whole lines of its font
+    ComboBox,  // drop-down list, or drop-down with an edit (style ComboEdit)
+    ScrollBar, // horizontal unless style Vertical
+    ListView,  // report-style list with columns
     TreeView,
     TabControl,
 };
@@ -41,11 +41,11 @@ enum class ControlKind {
 namespace style {
 inline constexpr std::uint32_t Disabled = 1u << 0;
 inline constexpr std::uint32_t Hidden = 1u << 1;
-inline constexpr std::uint32_t GroupStart = 1u << 2;  // starts a radio group (groups follow template order)
-inline constexpr std::uint32_t Automatic = 1u << 3;   // check boxes and radio buttons change their own state
+inline constexpr std::uint32_t GroupStart = 1u << 2; // starts a radio group (groups follow template order)
+inline constexpr std::uint32_t Automatic = 1u << 3;  // check boxes and radio buttons change their own state
 inline constexpr std::uint32_t ReadOnly = 1u << 4;
 inline constexpr std::uint32_t MultiLine = 1u << 5;
-inline constexpr std::uint32_t WantReturn = 1u << 6;  // a multi-line edit takes Return as a line break
+inline constexpr std::uint32_t WantReturn = 1u << 6; // a multi-line edit takes Return as a line break
 inline constexpr std::uint32_t Password = 1u << 7;
 inline constexpr std::uint32_t AlignCenter = 1u << 8;
 inline constexpr std::uint32_t AlignRight = 1u << 9;

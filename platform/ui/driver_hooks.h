@@ -15,7 +15,7 @@ class Window;
 
 // The answer of a box that a button of it closed; the answer of closing it when none did.
 int messageBoxAnswer(const QMessageBox& box, MessageButtons buttons);
-}
+} // namespace platform::ui
 
 namespace platform::ui::hooks {
 

@@ -14,9 +14,7 @@ namespace platform::ui {
 
 bool FontSpec::isSymbolFace() const { return canvas::isSymbolFace(face); }
 
-std::string familyForFace(const std::string& face) {
-    return canvas::installedFamily(face, 0).toStdString();
-}
+std::string familyForFace(const std::string& face) { return canvas::installedFamily(face, 0).toStdString(); }
 
 QFont qtFont(const FontSpec& desc) {
     QFont font(QString::fromStdString(familyForFace(desc.face)));

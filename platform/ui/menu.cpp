@@ -2,9 +2,9 @@
 #include "platform/ui/menu.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/driver_hooks.h"
-#include "platform/base/qt/qt_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -251,7 +251,8 @@ Status Menu::choose(int id) {
         return Error{item.error()};
     // A grey item, or one inside a grey submenu, cannot be reached.
     for (const Menu* m = find(id).owner; m; m = m->parent_) {
-        const bool reachable = m->parent_ == nullptr || static_cast<QMenu*>(m->widget_.data())->menuAction()->isEnabled();
+        const bool reachable =
+            m->parent_ == nullptr || static_cast<QMenu*>(m->widget_.data())->menuAction()->isEnabled();
         if (!reachable)
             return Error{"choose: the submenu of item " + std::to_string(id) + " is grey"};
     }

@@ -8,8 +8,8 @@
 #include "platform/ui/driver_hooks.h"
 #include "platform/ui/menu.h"
 
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -25,19 +25,27 @@ ScriptedDriver* activeDriver = nullptr;
 
 const char* answerName(int answer) {
     switch (answer) {
-    case IDOK: return "ok";
-    case IDCANCEL: return "cancel";
-    case IDYES: return "yes";
-    case IDNO: return "no";
-    default: return "?";
+    case IDOK:
+        return "ok";
+    case IDCANCEL:
+        return "cancel";
+    case IDYES:
+        return "yes";
+    case IDNO:
+        return "no";
+    default:
+        return "?";
     }
 }
 
 int defaultAnswer(MessageButtons buttons) {
     switch (buttons) {
-    case MessageButtons::Ok: return IDOK;
-    case MessageButtons::YesNo: return IDNO;
-    default: return IDCANCEL;
+    case MessageButtons::Ok:
+        return IDOK;
+    case MessageButtons::YesNo:
+        return IDNO;
+    default:
+        return IDCANCEL;
     }
 }
 
@@ -78,16 +86,28 @@ std::optional<std::pair<int, std::string>> idAndRest(const std::string& rest) {
 Result<Step> parseStep(const ScriptLine& line) {
     const std::string& w = line.word;
     if (w == "enter")
-        return Step([](DialogDriver& d) { d.enter(); return Status(); });
+        return Step([](DialogDriver& d) {
+            d.enter();
+            return Status();
+        });
     if (w == "escape")
-        return Step([](DialogDriver& d) { d.escape(); return Status(); });
+        return Step([](DialogDriver& d) {
+            d.escape();
+            return Status();
+        });
     if (w == "close")
-        return Step([](DialogDriver& d) { d.closeBox(); return Status(); });
+        return Step([](DialogDriver& d) {
+            d.closeBox();
+            return Status();
+        });
     if (w == "alt") {
         if (line.rest.size() != 1)
             return Error{"alt needs one letter"};
         const char letter = line.rest[0];
-        return Step([letter](DialogDriver& d) { d.altKey(letter); return Status(); });
+        return Step([letter](DialogDriver& d) {
+            d.altKey(letter);
+            return Status();
+        });
     }
     if (w == "capture") {
         if (line.rest.empty())

@@ -76,7 +76,7 @@ public:
 
     Status setText(int id, std::string_view text); // Windows-1252
     Status type(int id, std::string_view text);    // Windows-1252, key by key
-    Status pressKey(int id, int virtualKey); // F1..F24, 8, 9 (Tab), 13, 27, 37..40 (arrows), letters, digits
+    Status pressKey(int id, int virtualKey);       // F1..F24, 8, 9 (Tab), 13, 27, 37..40 (arrows), letters, digits
     Status check(int id, bool checked);
     Status click(int id);
     Status select(int id, int index);

@@ -16,14 +16,22 @@ namespace {
 
 std::optional<ScrollAction> scrollActionOf(int sliderAction) {
     switch (sliderAction) {
-    case QAbstractSlider::SliderSingleStepSub: return ScrollAction::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollAction::LineDown;
-    case QAbstractSlider::SliderPageStepSub: return ScrollAction::PageUp;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollAction::PageDown;
-    case QAbstractSlider::SliderToMinimum: return ScrollAction::Top;
-    case QAbstractSlider::SliderToMaximum: return ScrollAction::Bottom;
-    case QAbstractSlider::SliderMove: return ScrollAction::Track;
-    default: return std::nullopt;
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollAction::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollAction::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollAction::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollAction::PageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollAction::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollAction::Bottom;
+    case QAbstractSlider::SliderMove:
+        return ScrollAction::Track;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -40,10 +48,14 @@ int modifierBits(Qt::KeyboardModifiers qt) {
 
 ViewMouseEvent::Button buttonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return ViewMouseEvent::Button::Left;
-    case Qt::RightButton: return ViewMouseEvent::Button::Right;
-    case Qt::MiddleButton: return ViewMouseEvent::Button::Middle;
-    default: return ViewMouseEvent::Button::None;
+    case Qt::LeftButton:
+        return ViewMouseEvent::Button::Left;
+    case Qt::RightButton:
+        return ViewMouseEvent::Button::Right;
+    case Qt::MiddleButton:
+        return ViewMouseEvent::Button::Middle;
+    default:
+        return ViewMouseEvent::Button::None;
     }
 }
 
@@ -54,23 +66,39 @@ int viewVirtualKey(int key) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
     }
 }
 
@@ -257,13 +285,27 @@ void ScrollView::userScroll(Orientation o, ScrollAction action, int trackPositio
     const Bar& b = bar(o);
     int next = b.position;
     switch (action) {
-    case ScrollAction::LineUp: next -= 1; break;
-    case ScrollAction::LineDown: next += 1; break;
-    case ScrollAction::PageUp: next -= b.page; break;
-    case ScrollAction::PageDown: next += b.page; break;
-    case ScrollAction::Track: next = trackPosition; break;
-    case ScrollAction::Top: next = 0; break;
-    case ScrollAction::Bottom: next = b.maximum; break;
+    case ScrollAction::LineUp:
+        next -= 1;
+        break;
+    case ScrollAction::LineDown:
+        next += 1;
+        break;
+    case ScrollAction::PageUp:
+        next -= b.page;
+        break;
+    case ScrollAction::PageDown:
+        next += b.page;
+        break;
+    case ScrollAction::Track:
+        next = trackPosition;
+        break;
+    case ScrollAction::Top:
+        next = 0;
+        break;
+    case ScrollAction::Bottom:
+        next = b.maximum;
+        break;
     }
     setScrollPos(o, next);
 }

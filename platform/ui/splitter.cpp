@@ -95,9 +95,7 @@ Result<bool> Splitter::isPaneShown(int index) const {
     return !splitter_->widget(index)->isHidden();
 }
 
-void Splitter::setResizeHandler(std::function<void(const std::vector<int>&)> handler) {
-    resized_ = std::move(handler);
-}
+void Splitter::setResizeHandler(std::function<void(const std::vector<int>&)> handler) { resized_ = std::move(handler); }
 
 PaneColumn::PaneColumn() : widget_(new QWidget) {
     auto* box = new QVBoxLayout(widget_);

@@ -16,8 +16,8 @@ namespace platform::ui {
 
 struct StatusPane {
     int id = 0;
-    std::string text;      // Windows-1252
-    int minimumWidth = 0;  // pixels; 0: as wide as the text
+    std::string text;     // Windows-1252
+    int minimumWidth = 0; // pixels; 0: as wide as the text
 };
 
 // Made by FrameWindow::statusBar(). Pane 0 is the message pane and takes the room left; the others keep their

@@ -50,13 +50,13 @@ constexpr Keyword kKinds[] = {
 };
 
 constexpr Keyword kControlFlags[] = {
-    {"disabled", style::Disabled},   {"hidden", style::Hidden},       {"group", style::GroupStart},
-    {"auto", style::Automatic},      {"readonly", style::ReadOnly},   {"multiline", style::MultiLine},
+    {"disabled", style::Disabled},     {"hidden", style::Hidden},     {"group", style::GroupStart},
+    {"auto", style::Automatic},        {"readonly", style::ReadOnly}, {"multiline", style::MultiLine},
     {"wantreturn", style::WantReturn}, {"password", style::Password}, {"center", style::AlignCenter},
-    {"right", style::AlignRight},    {"border", style::Border},       {"vscroll", style::VScroll},
-    {"hscroll", style::HScroll},     {"sorted", style::Sorted},       {"multiselect", style::MultiSelect},
-    {"ownerdraw", style::OwnerDraw}, {"notify", style::Notify},       {"comboedit", style::ComboEdit},
-    {"vertical", style::Vertical},   {"textleft", style::TextLeft},
+    {"right", style::AlignRight},      {"border", style::Border},     {"vscroll", style::VScroll},
+    {"hscroll", style::HScroll},       {"sorted", style::Sorted},     {"multiselect", style::MultiSelect},
+    {"ownerdraw", style::OwnerDraw},   {"notify", style::Notify},     {"comboedit", style::ComboEdit},
+    {"vertical", style::Vertical},     {"textleft", style::TextLeft},
 };
 
 constexpr Keyword kDialogFlags[] = {
@@ -183,9 +183,7 @@ struct LayoutText {
     bool perLanguage = false;
     int line = 0;
 
-    const std::string& in(std::size_t language) const {
-        return perLanguage ? *byLanguage[language] : common;
-    }
+    const std::string& in(std::size_t language) const { return perLanguage ? *byLanguage[language] : common; }
 };
 
 struct Layout {

@@ -1,7 +1,6 @@
 // The per-program table of dialog templates.
 #include "platform/ui/template_registry.h"
 
-
 #include "platform/ui/resource_name.h"
 
 namespace platform::ui {

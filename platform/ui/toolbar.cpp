@@ -18,10 +18,14 @@ constexpr const char* kCheckedProperty = "suiteChecked";
 
 Qt::ToolBarArea areaOf(ToolBarPlacement placement) {
     switch (placement) {
-    case ToolBarPlacement::Bottom: return Qt::BottomToolBarArea;
-    case ToolBarPlacement::Left: return Qt::LeftToolBarArea;
-    case ToolBarPlacement::Right: return Qt::RightToolBarArea;
-    default: return Qt::TopToolBarArea;
+    case ToolBarPlacement::Bottom:
+        return Qt::BottomToolBarArea;
+    case ToolBarPlacement::Left:
+        return Qt::LeftToolBarArea;
+    case ToolBarPlacement::Right:
+        return Qt::RightToolBarArea;
+    default:
+        return Qt::TopToolBarArea;
     }
 }
 

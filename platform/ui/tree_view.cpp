@@ -2,11 +2,11 @@
 #include "platform/ui/tree_view.h"
 
 #include "platform/base/encoding.h"
-#include "platform/ui/toolbar.h"
 #include "platform/base/qt/qt_text.h"
+#include "platform/ui/toolbar.h"
 
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
@@ -51,8 +51,9 @@ TreeView::TreeView(int id) : id_(id), tree_(new QtTree(*this)) {
     tree_->setColumnCount(1);
     tree_->setRootIsDecorated(true);
     tree_->setExpandsOnDoubleClick(false);
-    QObject::connect(tree_, &QTreeWidget::currentItemChanged, tree_,
-                     [this](QTreeWidgetItem* current, QTreeWidgetItem*) { notify(TreeEvent::SelChanged, handleOf(current)); });
+    QObject::connect(
+        tree_, &QTreeWidget::currentItemChanged, tree_,
+        [this](QTreeWidgetItem* current, QTreeWidgetItem*) { notify(TreeEvent::SelChanged, handleOf(current)); });
     QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem* item) {
         if (!quiet_)
             notify(TreeEvent::Expanded, handleOf(item));
@@ -301,8 +302,8 @@ TreeHit TreeView::hitTest(Point client) const {
     TreeHit hit;
     hit.item = handleOf(item);
     if (auto label = itemRect(hit.item))
-        hit.onLabel = client.x >= label->left && client.x < label->right && client.y >= label->top &&
-                      client.y < label->bottom;
+        hit.onLabel =
+            client.x >= label->left && client.x < label->right && client.y >= label->top && client.y < label->bottom;
     return hit;
 }
 

@@ -75,7 +75,7 @@ public:
     Status sortChildren(int item);
     // Selects an item (0 clears); the handler hears SelChanged.
     Status select(int item);
-    int selectedItem() const; // 0 when none
+    int selectedItem() const;              // 0 when none
     Result<Rect> itemRect(int item) const; // the label's rectangle, client coordinates
 
     TreeHit hitTest(Point client) const;

@@ -43,22 +43,38 @@ int qtKeyOf(int virtualKey) {
     if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
         return virtualKey;
     switch (virtualKey) {
-    case 8: return Qt::Key_Backspace;
-    case 9: return Qt::Key_Tab;
-    case 13: return Qt::Key_Return;
-    case 27: return Qt::Key_Escape;
-    case 32: return Qt::Key_Space;
-    case 33: return Qt::Key_PageUp;
-    case 34: return Qt::Key_PageDown;
-    case 35: return Qt::Key_End;
-    case 36: return Qt::Key_Home;
-    case 37: return Qt::Key_Left;
-    case 38: return Qt::Key_Up;
-    case 39: return Qt::Key_Right;
-    case 40: return Qt::Key_Down;
-    case 45: return Qt::Key_Insert;
-    case 46: return Qt::Key_Delete;
-    default: return Qt::Key_unknown;
+    case 8:
+        return Qt::Key_Backspace;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 32:
+        return Qt::Key_Space;
+    case 33:
+        return Qt::Key_PageUp;
+    case 34:
+        return Qt::Key_PageDown;
+    case 35:
+        return Qt::Key_End;
+    case 36:
+        return Qt::Key_Home;
+    case 37:
+        return Qt::Key_Left;
+    case 38:
+        return Qt::Key_Up;
+    case 39:
+        return Qt::Key_Right;
+    case 40:
+        return Qt::Key_Down;
+    case 45:
+        return Qt::Key_Insert;
+    case 46:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
     }
 }
 
@@ -73,7 +89,9 @@ Qt::KeyboardModifiers qtModifiersOf(int modifiers) {
     return qt;
 }
 
-std::string missing(const char* what, int id) { return std::string("the window has no ") + what + " " + std::to_string(id); }
+std::string missing(const char* what, int id) {
+    return std::string("the window has no ") + what + " " + std::to_string(id);
+}
 
 } // namespace
 
@@ -194,7 +212,9 @@ Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest)
         }
         start = end + 1;
     }
-    auto needs = [&](size_t count) { return numbers.size() >= count && numbers[0] != INT_MIN && (count < 2 || numbers[1] != INT_MIN); };
+    auto needs = [&](size_t count) {
+        return numbers.size() >= count && numbers[0] != INT_MIN && (count < 2 || numbers[1] != INT_MIN);
+    };
     const std::string w(word);
     if (w == "capture") {
         if (rest.empty())

@@ -17,9 +17,7 @@
 namespace platform::varxch {
 namespace {
 
-std::string segmentPrefix() {
-    return "suite-varxch-" + std::to_string(::geteuid()) + "-";
-}
+std::string segmentPrefix() { return "suite-varxch-" + std::to_string(::geteuid()) + "-"; }
 
 // Unlinks the segment this process created when the process ends.
 struct OwnSegment {
@@ -84,8 +82,9 @@ SharedTable* createOwnTable() {
             ::shm_unlink(name.c_str());
     }
     if (!table) {
-        std::fprintf(stderr, "varxch32: no shared memory for the exchange table (%s); started programs will not "
-                             "see this table\n",
+        std::fprintf(stderr,
+                     "varxch32: no shared memory for the exchange table (%s); started programs will not "
+                     "see this table\n",
                      std::strerror(errno));
         table = privateTable();
         initialise(table);
@@ -106,8 +105,7 @@ SharedTable* attachInheritedTable() {
         return nullptr;
     struct stat st {};
     SharedTable* table = nullptr;
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-        static_cast<size_t>(st.st_size) >= sizeof(SharedTable))
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && static_cast<size_t>(st.st_size) >= sizeof(SharedTable))
         table = mapSegment(fd);
     ::close(fd);
     if (table && (table->magic != kTableMagic || table->size != sizeof(SharedTable))) {

@@ -20,9 +20,9 @@ constexpr size_t kVersionBytes = 7;
 struct ProcessState {
     std::mutex mutex;
     SharedTable* table = nullptr;
-    bool owner = false;             // this process created the table: it is the host
-    std::uint32_t generation = 0;   // the exchange a program joined
-    bool released = false;          // a program released its exchange already
+    bool owner = false;           // this process created the table: it is the host
+    std::uint32_t generation = 0; // the exchange a program joined
+    bool released = false;        // a program released its exchange already
     char versionCopy[kVersionBytes + 1] = {};
 };
 
@@ -114,17 +114,11 @@ void KALDOR_Set_DLL6_MaxAnzVar(int count) {
     table->count.store(count, std::memory_order_release);
 }
 
-void KALDOR_Set_DLL6_Benutzt(int flag) {
-    hostTable()->used.store(flag != 0 ? 1 : 0, std::memory_order_release);
-}
+void KALDOR_Set_DLL6_Benutzt(int flag) { hostTable()->used.store(flag != 0 ? 1 : 0, std::memory_order_release); }
 
-bool KALDOR_Get_DLL6_Benutzt() {
-    return hostTable()->used.load(std::memory_order_acquire) != 0;
-}
+bool KALDOR_Get_DLL6_Benutzt() { return hostTable()->used.load(std::memory_order_acquire) != 0; }
 
-bool KALDOR_DLL6_Working() {
-    return hostTable()->working.load(std::memory_order_acquire) != 0;
-}
+bool KALDOR_DLL6_Working() { return hostTable()->working.load(std::memory_order_acquire) != 0; }
 
 void KALDOR_Set_FormularVersion(const char* text) {
     SharedTable* table = hostTable();

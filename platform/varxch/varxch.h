@@ -7,11 +7,11 @@ extern "C" {
 
 // One slot of the exchange table, read and written in place.
 struct DLL6Variable {
-    char Kurz[16];       // short name, zero-terminated, at most 15 characters
-    char Status;         // 0 no value, 2 value set; other values passed through
+    char Kurz[16]; // short name, zero-terminated, at most 15 characters
+    char Status;   // 0 no value, 2 value set; other values passed through
     char unused[7];
-    double Wert;         // value
-    char Text[256];      // text, zero-terminated
+    double Wert;    // value
+    char Text[256]; // text, zero-terminated
 };
 
 #define VARXCH_API __attribute__((visibility("default")))

@@ -14,7 +14,8 @@ namespace results {
 
 class SlotTransfer {
 public:
-    SlotTransfer(common::VariableSlots variables, common::VariableWriter& writer) : slots_(variables), writer_(writer) {}
+    SlotTransfer(common::VariableSlots variables, common::VariableWriter& writer)
+        : slots_(variables), writer_(writer) {}
 
     bool has(std::string_view name) const { return common::findSlot(slots_, name).has_value(); }
     // The slot's value; nothing when the form has no such variable or the value is not finite.

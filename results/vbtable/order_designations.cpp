@@ -31,27 +31,51 @@ bool between(int value, int low, int high) { return value >= low && value <= hig
 bool inLengthRange(int t, double lwst) {
     auto range = [&](double value, double low, double high) { return value >= low && value <= high; };
     switch (t) {
-    case 0: case 28: return range(lwst, 1162, 3550);
-    case 1: case 29: return range(lwst, 1207, 4500);
-    case 2: case 30: return range(lwst, 1250, 10000);
-    case 3: case 31: return range(lwst, 2000, 10000);
-    case 4: case 32: return range(lwst * 25.4, 1270, 3556);
-    case 5: case 33: return range(lwst * 25.4, 1270, 9017);
-    case 6: case 34: return range(lwst * 25.4, 2540, 9525);
-    case 10: return std::fabs(lwst - 1393) < 0.00001 || range(lwst, 1572, 2522);
-    case 11: return range(lwst, 1210, 5030);
-    case 12: return lwst >= 1240 && lwst < 7140;
-    case 13: return range(lwst, 1300, 6050);
-    case 14: return lwst >= 1258 && lwst < 8058;
-    case 15: return range(lwst, 1460, 9060);
-    case 16: return lwst >= 2075 && lwst < 10075;
-    default: return false;
+    case 0:
+    case 28:
+        return range(lwst, 1162, 3550);
+    case 1:
+    case 29:
+        return range(lwst, 1207, 4500);
+    case 2:
+    case 30:
+        return range(lwst, 1250, 10000);
+    case 3:
+    case 31:
+        return range(lwst, 2000, 10000);
+    case 4:
+    case 32:
+        return range(lwst * 25.4, 1270, 3556);
+    case 5:
+    case 33:
+        return range(lwst * 25.4, 1270, 9017);
+    case 6:
+    case 34:
+        return range(lwst * 25.4, 2540, 9525);
+    case 10:
+        return std::fabs(lwst - 1393) < 0.00001 || range(lwst, 1572, 2522);
+    case 11:
+        return range(lwst, 1210, 5030);
+    case 12:
+        return lwst >= 1240 && lwst < 7140;
+    case 13:
+        return range(lwst, 1300, 6050);
+    case 14:
+        return lwst >= 1258 && lwst < 8058;
+    case 15:
+        return range(lwst, 1460, 9060);
+    case 16:
+        return lwst >= 2075 && lwst < 10075;
+    default:
+        return false;
     }
 }
 
 const char* unitWord(int languageCode, int t) {
     if (languageCode == 40)
-        return between(t, 49, 52) ? "x" : "St\xFC" "ck";
+        return between(t, 49, 52) ? "x"
+                                  : "St\xFC"
+                                    "ck";
     if (languageCode == 30 || languageCode == 31)
         return "pce(s)";
     return "x";
@@ -69,8 +93,8 @@ const char* joiningWord(int languageCode) {
 const char* spName(int i) { return std::array{"SPZ", "SPA", "SPB", "SPC"}[static_cast<size_t>(i)]; }
 const char* vName(int i) { return std::array{"3V", "5V", "8V"}[static_cast<size_t>(i)]; }
 
-std::string singleBelt(int t, int z, const char* unit, const std::string& product, double L,
-                       const std::string& set, const std::string& label) {
+std::string singleBelt(int t, int z, const char* unit, const std::string& product, double L, const std::string& set,
+                       const std::string& label) {
     const double L10 = L * 10;
     const char* p = product.c_str();
     const char* lab = label.c_str();
@@ -87,22 +111,38 @@ std::string singleBelt(int t, int z, const char* unit, const std::string& produc
     if (between(t, 24, 27) && !set.empty())
         return formatText("- %d %s %s %s %s", z, unit, p, set.c_str(), lab);
     switch (t) {
-    case 7: return formatText("- %d %s %s 5 x %.0lf Ld / %.0lf Li", z, unit, p, L, L - 10);
-    case 8: return formatText("- %d %s %s Y %.0lf Ld / 6 x %.0lf Li", z, unit, p, L, L - 15);
-    case 9: return formatText("- %d %s %s 8 x %.0lf Ld / %.0lf Li", z, unit, p, L, L - 20);
-    case 10: return formatText("- %d %s %s Z %.0lf Ld / 10 x %.0lf Li / %s %s", z, unit, p, L, L - 22, set.c_str(), lab);
-    case 11: return formatText("- %d %s %s A/4L %.0lf Ld / 13 x %.0lf Li %s", z, unit, p, L, L - 30, lab);
-    case 12: return formatText("- %d %s %s B %.0lf Ld / 17 x %.0lf Li %s", z, unit, p, L, L - 40, lab);
-    case 13: return formatText("- %d %s %s 20 x %.0lf Ld / %.0lf Li %s", z, unit, p, L, L - 50, lab);
-    case 14: return formatText("- %d %s %s C %.0lf Ld / 22 x %.0lf Li %s", z, unit, p, L, L - 58, lab);
-    case 15: return formatText("- %d %s %s 25 x %.0lf Ld / %.0lf Li %s", z, unit, p, L, L - 61, lab);
-    case 16: return formatText("- %d %s %s D %.0lf Ld / 32 x %.0lf Li %s", z, unit, p, L, L - 75, lab);
-    case 17: return formatText("- %d %s %s %s", z, unit, p, set.c_str());
-    case 24: return formatText("- %d %s %s X10 %.0lf Ld / ZX %s", z, unit, p, L, lab);
-    case 25: return formatText("- %d %s %s X13 %.0lf Ld / AX %s", z, unit, p, L, lab);
-    case 26: return formatText("- %d %s %s X17 %.0lf Ld / BX %s", z, unit, p, L, lab);
-    case 27: return formatText("- %d %s %s X22 %.0lf Ld / CX %s", z, unit, p, L, lab);
-    default: break;
+    case 7:
+        return formatText("- %d %s %s 5 x %.0lf Ld / %.0lf Li", z, unit, p, L, L - 10);
+    case 8:
+        return formatText("- %d %s %s Y %.0lf Ld / 6 x %.0lf Li", z, unit, p, L, L - 15);
+    case 9:
+        return formatText("- %d %s %s 8 x %.0lf Ld / %.0lf Li", z, unit, p, L, L - 20);
+    case 10:
+        return formatText("- %d %s %s Z %.0lf Ld / 10 x %.0lf Li / %s %s", z, unit, p, L, L - 22, set.c_str(), lab);
+    case 11:
+        return formatText("- %d %s %s A/4L %.0lf Ld / 13 x %.0lf Li %s", z, unit, p, L, L - 30, lab);
+    case 12:
+        return formatText("- %d %s %s B %.0lf Ld / 17 x %.0lf Li %s", z, unit, p, L, L - 40, lab);
+    case 13:
+        return formatText("- %d %s %s 20 x %.0lf Ld / %.0lf Li %s", z, unit, p, L, L - 50, lab);
+    case 14:
+        return formatText("- %d %s %s C %.0lf Ld / 22 x %.0lf Li %s", z, unit, p, L, L - 58, lab);
+    case 15:
+        return formatText("- %d %s %s 25 x %.0lf Ld / %.0lf Li %s", z, unit, p, L, L - 61, lab);
+    case 16:
+        return formatText("- %d %s %s D %.0lf Ld / 32 x %.0lf Li %s", z, unit, p, L, L - 75, lab);
+    case 17:
+        return formatText("- %d %s %s %s", z, unit, p, set.c_str());
+    case 24:
+        return formatText("- %d %s %s X10 %.0lf Ld / ZX %s", z, unit, p, L, lab);
+    case 25:
+        return formatText("- %d %s %s X13 %.0lf Ld / AX %s", z, unit, p, L, lab);
+    case 26:
+        return formatText("- %d %s %s X17 %.0lf Ld / BX %s", z, unit, p, L, lab);
+    case 27:
+        return formatText("- %d %s %s X22 %.0lf Ld / CX %s", z, unit, p, L, lab);
+    default:
+        break;
     }
     if (between(t, 18, 21))
         return formatText("- %d %s %s XP%c %.0lf Ld %s", z, unit, p, "ZABC"[t - 18], L, lab);
@@ -342,11 +382,21 @@ BoreRange TaperBushBores(std::string& code) {
         const char* code;
         double minMm, maxMm;
     };
-    static constexpr std::array<Row, 16> kTaper = {{{"1008", 10, 25}, {"1108", 10, 28}, {"1210", 11, 32},
-                                                    {"1215", 11, 32}, {"1310", 14, 35}, {"1610", 14, 42},
-                                                    {"1615", 14, 42}, {"2012", 14, 50}, {"2517", 16, 60},
-                                                    {"3020", 25, 75}, {"3030", 35, 75}, {"3525", 35, 90},
-                                                    {"3535", 35, 90}, {"4040", 40, 100}, {"4545", 55, 110},
+    static constexpr std::array<Row, 16> kTaper = {{{"1008", 10, 25},
+                                                    {"1108", 10, 28},
+                                                    {"1210", 11, 32},
+                                                    {"1215", 11, 32},
+                                                    {"1310", 14, 35},
+                                                    {"1610", 14, 42},
+                                                    {"1615", 14, 42},
+                                                    {"2012", 14, 50},
+                                                    {"2517", 16, 60},
+                                                    {"3020", 25, 75},
+                                                    {"3030", 35, 75},
+                                                    {"3525", 35, 90},
+                                                    {"3535", 35, 90},
+                                                    {"4040", 40, 100},
+                                                    {"4545", 55, 110},
                                                     {"5050", 70, 125}}};
     code = results::cutText(std::move(code), 4);
     for (const Row& row : kTaper)
@@ -360,11 +410,21 @@ BoreRange QdBushBores(std::string& code) {
         const char* code;
         double minInch, maxInch;
     };
-    static constexpr std::array<Row, 15> kQd = {{{"JA", 0.5, 1.1875}, {"SH", 0.5, 1.625}, {"SDS", 0.5, 2.0},
-                                                 {"SD", 0.5, 2.0}, {"SK", 0.5, 2.625}, {"SF", 0.5, 2.9375},
-                                                 {"E", 0.875, 3.5}, {"F", 1.0, 4.0}, {"J", 1.5, 4.5},
-                                                 {"M", 2.0, 5.5}, {"N", 2.4375, 5.875}, {"P", 2.9375, 6.87},
-                                                 {"W", 2.9375, 6.87}, {"S", 2.9375, 6.87}, {"Z", 2.9375, 6.87}}};
+    static constexpr std::array<Row, 15> kQd = {{{"JA", 0.5, 1.1875},
+                                                 {"SH", 0.5, 1.625},
+                                                 {"SDS", 0.5, 2.0},
+                                                 {"SD", 0.5, 2.0},
+                                                 {"SK", 0.5, 2.625},
+                                                 {"SF", 0.5, 2.9375},
+                                                 {"E", 0.875, 3.5},
+                                                 {"F", 1.0, 4.0},
+                                                 {"J", 1.5, 4.5},
+                                                 {"M", 2.0, 5.5},
+                                                 {"N", 2.4375, 5.875},
+                                                 {"P", 2.9375, 6.87},
+                                                 {"W", 2.9375, 6.87},
+                                                 {"S", 2.9375, 6.87},
+                                                 {"Z", 2.9375, 6.87}}};
     code = results::cutText(std::move(code), 3);
     for (const Row& row : kQd)
         if (code == row.code)
@@ -416,44 +476,80 @@ std::string TensionerType(int group, int t, int z, double T) {
 
 double MinDiameter(int t) {
     auto mm = [](double value) { return value / 25.4; };
-    if (in(t, {0, 28, 35, 42, 58})) return 63;
-    if (in(t, {1, 29, 36, 43, 59})) return 90;
-    if (in(t, {2, 30, 37})) return 140;
-    if (in(t, {3, 31, 38})) return 224;
-    if (in(t, {18, 70})) return 56;
-    if (in(t, {19, 71})) return 71;
-    if (in(t, {20, 72})) return 112;
-    if (in(t, {21, 73})) return 180;
-    if (in(t, {44, 60, 65})) return 160;
-    if (in(t, {45, 61, 66})) return 250;
-    if (in(t, {53, 76})) return 132;
+    if (in(t, {0, 28, 35, 42, 58}))
+        return 63;
+    if (in(t, {1, 29, 36, 43, 59}))
+        return 90;
+    if (in(t, {2, 30, 37}))
+        return 140;
+    if (in(t, {3, 31, 38}))
+        return 224;
+    if (in(t, {18, 70}))
+        return 56;
+    if (in(t, {19, 71}))
+        return 71;
+    if (in(t, {20, 72}))
+        return 112;
+    if (in(t, {21, 73}))
+        return 180;
+    if (in(t, {44, 60, 65}))
+        return 160;
+    if (in(t, {45, 61, 66}))
+        return 250;
+    if (in(t, {53, 76}))
+        return 132;
     switch (t) {
-    case 4: return mm(55);
-    case 5: return mm(111);
-    case 6: return mm(317);
-    case 7: return mm(16);
-    case 8: return mm(20);
-    case 9: return mm(35);
-    case 10: return mm(45);
-    case 14: return mm(180);
-    case 15: return mm(224);
-    case 17: return mm(450);
-    case 24: return mm(40);
-    case 26: return mm(90);
-    case 49: return mm(80);
-    case 50: return mm(125);
-    case 51: return mm(200);
-    case 52: return mm(355);
-    default: break;
+    case 4:
+        return mm(55);
+    case 5:
+        return mm(111);
+    case 6:
+        return mm(317);
+    case 7:
+        return mm(16);
+    case 8:
+        return mm(20);
+    case 9:
+        return mm(35);
+    case 10:
+        return mm(45);
+    case 14:
+        return mm(180);
+    case 15:
+        return mm(224);
+    case 17:
+        return mm(450);
+    case 24:
+        return mm(40);
+    case 26:
+        return mm(90);
+    case 49:
+        return mm(80);
+    case 50:
+        return mm(125);
+    case 51:
+        return mm(200);
+    case 52:
+        return mm(355);
+    default:
+        break;
     }
-    if (in(t, {11, 56})) return mm(71);
-    if (in(t, {12, 23, 57, 75})) return mm(112);
-    if (in(t, {13, 27, 33, 40, 47, 55, 63, 68, 78})) return mm(140);
-    if (in(t, {16, 48, 64, 69})) return mm(315);
-    if (in(t, {22, 74})) return mm(56);
-    if (in(t, {25, 32, 39, 54, 77})) return mm(63);
-    if (in(t, {34, 41})) return mm(335);
-    if (in(t, {46, 62, 67})) return mm(67);
+    if (in(t, {11, 56}))
+        return mm(71);
+    if (in(t, {12, 23, 57, 75}))
+        return mm(112);
+    if (in(t, {13, 27, 33, 40, 47, 55, 63, 68, 78}))
+        return mm(140);
+    if (in(t, {16, 48, 64, 69}))
+        return mm(315);
+    if (in(t, {22, 74}))
+        return mm(56);
+    if (in(t, {25, 32, 39, 54, 77}))
+        return mm(63);
+    if (in(t, {34, 41}))
+        return mm(335);
+    if (in(t, {46, 62, 67}))
+        return mm(67);
     return 0;
 }
 

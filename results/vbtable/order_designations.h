@@ -56,8 +56,8 @@ BoreRange TaperBushBores(std::string& code);
 BoreRange QdBushBores(std::string& code);
 
 struct DiameterDesignation {
-    const char* kind;       // "(p.D.)" or "(o.D.)"
-    int lengthTextMessage;  // 65 or 66
+    const char* kind;      // "(p.D.)" or "(o.D.)"
+    int lengthTextMessage; // 65 or 66
 };
 // `DiameterKind`.
 DiameterDesignation DiameterKind(int group, int typeCode);

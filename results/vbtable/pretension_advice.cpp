@@ -76,11 +76,16 @@ const std::map<int, const char*>& adviceStrings() {
 int firstString(int languageCode) {
     switch (languageCode) {
     case 0:
-    case 40: return 600;
-    case 36: return 620;
-    case 112: return 630;
-    case 109: return 640;
-    default: return 610;
+    case 40:
+        return 600;
+    case 36:
+        return 620;
+    case 112:
+        return 630;
+    case 109:
+        return 640;
+    default:
+        return 610;
     }
 }
 

@@ -22,10 +22,14 @@ enum class HubType { None, Taper, Qd, Unknown };
 
 HubType hubType(std::optional<int> taper) {
     switch (taper.value_or(0)) {
-    case 0: return HubType::None;
-    case 1: return HubType::Taper;
-    case 2: return HubType::Qd;
-    default: return HubType::Unknown;
+    case 0:
+        return HubType::None;
+    case 1:
+        return HubType::Taper;
+    case 2:
+        return HubType::Qd;
+    default:
+        return HubType::Unknown;
     }
 }
 
@@ -78,9 +82,9 @@ private:
 
 void writeDriveValues(results::SlotTransfer& form, const engines::VBeltSolution& s, int index) {
     const std::pair<const char*, double> values[] = {
-        {"dw1", s.dw1},   {"dw2", s.dw2}, {"ieff", s.ieff}, {"anom", s.anom},   {"n1a", s.n1a},     {"n2a", s.n2a},
-        {"lwst", s.lwst}, {"nr", s.nr},   {"v", s.v},       {"PN", s.PN},       {"fb", s.fb},       {"c1", s.c1},
-        {"c3", s.c3},     {"sa", s.sa},   {"sadyn", s.sadyn}, {"x", s.x},       {"y", s.y},         {"b2", s.b2},
+        {"dw1", s.dw1},     {"dw2", s.dw2},     {"ieff", s.ieff},   {"anom", s.anom}, {"n1a", s.n1a}, {"n2a", s.n2a},
+        {"lwst", s.lwst},   {"nr", s.nr},       {"v", s.v},         {"PN", s.PN},     {"fb", s.fb},   {"c1", s.c1},
+        {"c3", s.c3},       {"sa", s.sa},       {"sadyn", s.sadyn}, {"x", s.x},       {"y", s.y},     {"b2", s.b2},
         {"c2Res", s.c2Res}, {"ltrum", s.ltrum}, {"beta", s.beta}};
     for (const auto& [name, value] : values)
         form.number(name, value);
@@ -164,11 +168,9 @@ std::string bushText(const std::string& word, std::string& code, HubType hub, in
     case 3:
         return formatText("- %s %s (%s %.2lf inch)", w, c, label, bore);
     case 1:
-        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, std::max(bore, range.minInch),
-                          range.maxInch);
+        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, std::max(bore, range.minInch), range.maxInch);
     case 2:
-        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, range.minInch,
-                          std::min(bore, range.maxInch));
+        return formatText("- %s %s (%s %.2lf-%.2lf inch)", w, c, label, range.minInch, std::min(bore, range.maxInch));
     default:
         if (code.find_first_not_of(' ') == std::string::npos)
             return formatText("- %s", w);
@@ -180,8 +182,7 @@ void writeOrderTexts(results::SlotTransfer& form, engines::VBeltSolution& s, con
                      int languageCode, const common::MessageFile& file, const Messages& message) {
     const int t = s.section;
     const bool banded = isBandedGroup(group);
-    const BeltOrder order =
-        BeltOrderText({t, s.z, s.lwst, s.beltText, s.beltPrice > 0, languageCode}, file);
+    const BeltOrder order = BeltOrderText({t, s.z, s.lwst, s.beltText, s.beltPrice > 0, languageCode}, file);
     form.text("txtSL", s.beltPrice > 0 ? std::string() : message(72));
     form.text("atext", message(banded ? 80 : 79));
     form.text("rtext", order.first);
@@ -317,8 +318,7 @@ TransferReport transferSolution(const TransferTarget& target, const std::vector<
     return result;
 }
 
-void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions,
-                      int index) {
+void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions, int index) {
     common::ExchangeWriter writer;
     report(transferSolution(targetOf(run, writer), solutions, index));
 }
@@ -349,7 +349,8 @@ std::string invalidZgewText(int languageCode, std::optional<int> zgew, int solut
     switch (languageCode) {
     case 0:
     case 40:
-        format = "Die gew\xE4hlte L\xF6sung %s gibt es nicht (%d L\xF6sungen); nichts \xFC" "bernommen.";
+        format = "Die gew\xE4hlte L\xF6sung %s gibt es nicht (%d L\xF6sungen); nichts \xFC"
+                 "bernommen.";
         break;
     case 36:
         format = "La solution choisie %s n'existe pas (%d solutions) ; rien n'est repris.";

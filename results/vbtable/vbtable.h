@@ -19,10 +19,12 @@ inline constexpr int kRedLegend = 2200, kVioletLegend = 2210;
 
 // The units static's text: for a list of metric sections, and for one of inch sections (whose columns the
 // German and Swedish templates would otherwise name in mm).
-inline constexpr const char* kMetricUnits = "                                [mm]                   [mm]      [mm]         "
-                                            "[mm]         [rpm]        [ft/min]                        [lbf]";
-inline constexpr const char* kInchUnits = "                                [inch]                 [inch]     [inch]       "
-                                          "[inch]        [rpm]       [ft/min]                         [lbf]";
+inline constexpr const char* kMetricUnits =
+    "                                [mm]                   [mm]      [mm]         "
+    "[mm]         [rpm]        [ft/min]                        [lbf]";
+inline constexpr const char* kInchUnits =
+    "                                [inch]                 [inch]     [inch]       "
+    "[inch]        [rpm]       [ft/min]                         [lbf]";
 
 const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();

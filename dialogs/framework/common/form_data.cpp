@@ -9,11 +9,16 @@ namespace dialogs::framework {
 
 int SprachIndex(int languageCode) {
     switch (languageCode) {
-    case 30: return kEnglisch;
-    case 36: return kFranzoesisch;
-    case 112: return kSchwedisch;
-    case 109: return kSpanisch;
-    default: return kDeutsch;
+    case 30:
+        return kEnglisch;
+    case 36:
+        return kFranzoesisch;
+    case 112:
+        return kSchwedisch;
+    case 109:
+        return kSpanisch;
+    default:
+        return kDeutsch;
     }
 }
 

@@ -23,9 +23,9 @@ using StartEngine = std::function<std::optional<std::string>()>;
 
 // How the run ended.
 enum class RunEnd {
-    Cancelled,      // the exchange is to be released (nothing written but the start's resets)
-    EngineStarted,  // the engine carries the exchange on
-    EngineFailed,   // the drive data is written; the exchange is to be released
+    Cancelled,     // the exchange is to be released (nothing written but the start's resets)
+    EngineStarted, // the engine carries the exchange on
+    EngineFailed,  // the drive data is written; the exchange is to be released
 };
 
 // The run after the read step and the language: the resets, the pages, the writes and the engine start.

@@ -65,11 +65,8 @@ std::optional<int> slotOfCode(int code) {
 
 std::string modeWord(int mode, int sprachIndex) {
     static const char* const words[5][3] = {
-        {"minimal", "maximal", "genau"},
-        {"minimal", "maximal", "as required"},
-        {"minimal", "maximal", "exact"},
-        {"minimu", "maximu", "exakt"},
-        {"minimo", "maximo", "exacto"},
+        {"minimal", "maximal", "genau"}, {"minimal", "maximal", "as required"}, {"minimal", "maximal", "exact"},
+        {"minimu", "maximu", "exakt"},   {"minimo", "maximo", "exacto"},
     };
     if (mode == 0)
         return {};
@@ -99,11 +96,15 @@ std::optional<int> rowInteger(const RowValue& column) {
     if (!column.value || column.length == -1)
         return std::nullopt;
     switch (column.sqlType) {
-    case 4: return *static_cast<const std::int32_t*>(column.value);  // SQL_INTEGER
-    case 5: return *static_cast<const std::int16_t*>(column.value);  // SQL_SMALLINT
+    case 4:
+        return *static_cast<const std::int32_t*>(column.value); // SQL_INTEGER
+    case 5:
+        return *static_cast<const std::int16_t*>(column.value); // SQL_SMALLINT
     case 6:
-    case 8: return common::toInt(*static_cast<const double*>(column.value)); // SQL_FLOAT, SQL_DOUBLE
-    default: return std::nullopt;
+    case 8:
+        return common::toInt(*static_cast<const double*>(column.value)); // SQL_FLOAT, SQL_DOUBLE
+    default:
+        return std::nullopt;
     }
 }
 
@@ -111,11 +112,15 @@ std::optional<double> rowNumber(const RowValue& column) {
     if (!column.value || column.length == -1)
         return std::nullopt;
     switch (column.sqlType) {
-    case 4: return *static_cast<const std::int32_t*>(column.value);
-    case 5: return *static_cast<const std::int16_t*>(column.value);
+    case 4:
+        return *static_cast<const std::int32_t*>(column.value);
+    case 5:
+        return *static_cast<const std::int16_t*>(column.value);
     case 6:
-    case 8: return *static_cast<const double*>(column.value);
-    default: return std::nullopt;
+    case 8:
+        return *static_cast<const double*>(column.value);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -127,7 +132,9 @@ std::optional<PulleyTable> LoadPulleyTable(int code, int taper) {
     if (!query)
         return table;
     if (Open_ODBC_DB(kCatalogueDataSource) != 1) {
-        common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource + " nicht \xf6" "ffnen!");
+        common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource +
+                            " nicht \xf6"
+                            "ffnen!");
         common::showMessage("Open_Abfangen");
         return std::nullopt;
     }
@@ -150,7 +157,9 @@ std::optional<PulleyTable> LoadPulleyTable(int code, int taper) {
             rows.emplace_back(*teeth, *diameter);
     }
     if (Close_ODBC_DB(kCatalogueDataSource) != 1) {
-        common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource + " nicht schlie\xdf" "en!");
+        common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource +
+                            " nicht schlie\xdf"
+                            "en!");
         common::showMessage("Close_Abfangen");
         return std::nullopt;
     }

@@ -15,7 +15,7 @@ inline constexpr int kProfileSlots = 36;
 
 // One slot of the profile table: its check box, label, pitch, code and pulley table.
 struct ProfileSlot {
-    int box;            // 0: no box (the STD profiles)
+    int box; // 0: no box (the STD profiles)
     const char* label;
     double pitch;       // mm; 0 for the STD profiles
     int code;           // 0 for the STD profiles

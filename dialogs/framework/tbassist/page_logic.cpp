@@ -16,11 +16,18 @@ double readDecimal(std::string_view text) {
 
 std::string checkInputMessage(int sprachIndex) {
     switch (sprachIndex) {
-    case 1: return "Please input the proper values !";
-    case 2: return "Entrer correctement les valeurs !";
-    case 3: return "Kontrollera uppgifterna !";
-    case 4: return "Rogamos compruebe los valores introducidos !";
-    default: return "Bitte \xfc" "berpr\xfc" "fen Sie Ihre Eingaben !";
+    case 1:
+        return "Please input the proper values !";
+    case 2:
+        return "Entrer correctement les valeurs !";
+    case 3:
+        return "Kontrollera uppgifterna !";
+    case 4:
+        return "Rogamos compruebe los valores introducidos !";
+    default:
+        return "Bitte \xfc"
+               "berpr\xfc"
+               "fen Sie Ihre Eingaben !";
     }
 }
 
@@ -123,18 +130,28 @@ void BuildSelection(DriveData& drive, int sprachIndex) {
 }
 
 std::optional<PageMessage> CheckRatio(const SpeedFields& f, int sprachIndex) {
-    static const char* const captions[] = {"Eingabepr\xfc" "fung", "Input check", "V\xe9rification des donn\xe9" "es",
+    static const char* const captions[] = {"Eingabepr\xfc"
+                                           "fung",
+                                           "Input check",
+                                           "V\xe9rification des donn\xe9"
+                                           "es",
                                            "Kontroll (uppgifter)", "Prueba de introducci\xf3n"};
     static const char* const notMeaningful[] = {"Geben Sie sinnvolle Werte ein !", "Please input the proper values !",
                                                 "Entrer correctement les valeurs !", "Anger relevanta v\xe4rden !",
                                                 "Introduzca valores reales !"};
     static const char* const mismatch[] = {
-        "Die \xdc" "bersetung stimmt nicht mit den von Ihnen \neingegebenen Z\xe4hnezahlen/Durchmesser bei\n"
-        "angegebener \xdc" "bersetzungstoleranz \xfc" "berein.\nKorrigieren Sie bitte Ihre Eingaben !",
+        "Die \xdc"
+        "bersetung stimmt nicht mit den von Ihnen \neingegebenen Z\xe4hnezahlen/Durchmesser bei\n"
+        "angegebener \xdc"
+        "bersetzungstoleranz \xfc"
+        "berein.\nKorrigieren Sie bitte Ihre Eingaben !",
         "The drive ratio does not match up to the values \nof the number of teeth on the pulleys or diameters\n"
         "within the permitted tolerance.\nPlease correct the input !",
-        "Le rapport de r\xe9" "duction ne correspond pas aux \nnombres de dents/diam\xe8tres dans l'intervalle \n"
-        "des tol\xe9rances indiqu\xe9" "es.\nVeuillez corriger vos donn\xe9" "es !",
+        "Le rapport de r\xe9"
+        "duction ne correspond pas aux \nnombres de dents/diam\xe8tres dans l'intervalle \n"
+        "des tol\xe9rances indiqu\xe9"
+        "es.\nVeuillez corriger vos donn\xe9"
+        "es !",
         "Utv\xe4xlingen korresponderar inte med \nkuggantal/diameter vid angiven utv\xe4xlingstolerans.\n"
         "Korrigera uppgifterna !",
         "La relaci\xf3n de transmisi\xf3n no coincide \ncon el n\xba de dientes/di\xe1metro indicado.\n"
@@ -188,9 +205,12 @@ std::optional<std::string> CheckLimits(const SpeedFields& f) {
 
 SpeedsGiven clickSpeedBox(SpeedsGiven before, SpeedBox clicked) {
     switch (clicked) {
-    case SpeedBox::I: return before.i ? SpeedsGiven{false, true, true} : SpeedsGiven{true, true, false};
-    case SpeedBox::N1: return before.n1 ? SpeedsGiven{true, false, true} : SpeedsGiven{true, true, false};
-    case SpeedBox::N2: return before.n2 ? SpeedsGiven{true, true, false} : SpeedsGiven{true, false, true};
+    case SpeedBox::I:
+        return before.i ? SpeedsGiven{false, true, true} : SpeedsGiven{true, true, false};
+    case SpeedBox::N1:
+        return before.n1 ? SpeedsGiven{true, false, true} : SpeedsGiven{true, true, false};
+    case SpeedBox::N2:
+        return before.n2 ? SpeedsGiven{true, true, false} : SpeedsGiven{true, false, true};
     }
     return before;
 }

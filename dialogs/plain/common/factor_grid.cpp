@@ -54,34 +54,40 @@ PictureLanguage pictureLanguage(GridForm form, int language) {
 }
 
 PictureTexts c2Texts(PictureLanguage language, bool six) {
-    const std::vector<const char*> germanRows4{"Leichte Antriebe: Kreiselpumpen, L\xFC""fter, Bandf\xF6rderer",
+    const std::vector<const char*> germanRows4{"Leichte Antriebe: Kreiselpumpen, L\xFC"
+                                               "fter, Bandf\xF6rderer",
                                                "Mittelschwere Antriebe: Werkzeugmaschinen, Pressen",
                                                "Schwere Antriebe: M\xFChlen, Kolbenpumpen",
                                                "Sehr schwere Antriebe: Brecher, Walzwerke"};
-    const std::vector<const char*> germanRows6{
-        "Gleichm\xE4\xDFiger Betrieb, nur geringe zu beschleunigende Massen",
-        "Gleichm\xE4\xDFiger Betrieb, kleine zu beschleunigende Massen",
-        "Ungleichm\xE4\xDFiger Betrieb, mittlere zu beschleunigende Massen",
-        "Ungleichm\xE4\xDFiger Betrieb, mittlere Massen und St\xF6\xDF""e",
-        "Ungleichm\xE4\xDFiger Betrieb, gro\xDF""e Massen und St\xF6\xDF""e",
-        "Ungleichm\xE4\xDFiger Betrieb, sehr gro\xDF""e Massen, besonders starke St\xF6\xDF""e"};
-    const std::vector<const char*> englishRows4{"Light Duty: centrifugal pumps, fans, belt conveyors",
-                                                "Medium Duty: machine tools, presses",
-                                                "Heavy Duty: mills, piston pumps",
-                                                "Extra Heavy Duty: crushers, rolling mills"};
-    const std::vector<const char*> englishRows6{"Steady running, very small masses to accelerate",
-                                                "Steady running, small masses to accelerate",
-                                                "Unsteady running, medium masses to accelerate",
-                                                "Unsteady running, medium masses and shocks",
-                                                "Unsteady running, large masses and shocks",
-                                                "Unsteady running, very large masses, very strong shocks"};
+    const std::vector<const char*> germanRows6{"Gleichm\xE4\xDFiger Betrieb, nur geringe zu beschleunigende Massen",
+                                               "Gleichm\xE4\xDFiger Betrieb, kleine zu beschleunigende Massen",
+                                               "Ungleichm\xE4\xDFiger Betrieb, mittlere zu beschleunigende Massen",
+                                               "Ungleichm\xE4\xDFiger Betrieb, mittlere Massen und St\xF6\xDF"
+                                               "e",
+                                               "Ungleichm\xE4\xDFiger Betrieb, gro\xDF"
+                                               "e Massen und St\xF6\xDF"
+                                               "e",
+                                               "Ungleichm\xE4\xDFiger Betrieb, sehr gro\xDF"
+                                               "e Massen, besonders starke St\xF6\xDF"
+                                               "e"};
+    const std::vector<const char*> englishRows4{
+        "Light Duty: centrifugal pumps, fans, belt conveyors", "Medium Duty: machine tools, presses",
+        "Heavy Duty: mills, piston pumps", "Extra Heavy Duty: crushers, rolling mills"};
+    const std::vector<const char*> englishRows6{
+        "Steady running, very small masses to accelerate", "Steady running, small masses to accelerate",
+        "Unsteady running, medium masses to accelerate",   "Unsteady running, medium masses and shocks",
+        "Unsteady running, large masses and shocks",       "Unsteady running, very large masses, very strong shocks"};
     switch (language) {
     case PictureLanguage::German:
         return {"Beispiele von Antriebsmaschinen",
-                {"Motoren mit normalem Anlaufmoment (bis 1,8fachem Nennmoment)",
-                 "Motoren mit hohem Anlaufmoment (\xFC""ber 1,8fachem Nennmoment)"},
+                {"Motoren mit normalem Anlaufmoment (bis 1,8fachem Nennmoment)", "Motoren mit hohem Anlaufmoment (\xFC"
+                                                                                 "ber 1,8fachem Nennmoment)"},
                 "Belastungsfaktor c2 f\xFCr t\xE4gliche Betriebsdauer (h)",
-                {"bis 10", "\xFC""ber 10-16", "\xFC""ber 16"},
+                {"bis 10",
+                 "\xFC"
+                 "ber 10-16",
+                 "\xFC"
+                 "ber 16"},
                 "Beispiele von Arbeitsmaschinen",
                 six ? germanRows6 : germanRows4};
     case PictureLanguage::French:
@@ -89,7 +95,8 @@ PictureTexts c2Texts(PictureLanguage language, bool six) {
                 {"Couple de d\xE9marrage normal", "Couple de d\xE9marrage \xE9lev\xE9"},
                 "Facteur c2, heures de service par jour",
                 {"< 10", "10 - 16", "> 16"},
-                "Machines entra\xEEn\xE9""es",
+                "Machines entra\xEEn\xE9"
+                "es",
                 six ? std::vector<const char*>{"Marche r\xE9guli\xE8re, tr\xE8s petites masses",
                                                "Marche r\xE9guli\xE8re, petites masses",
                                                "Marche irr\xE9guli\xE8re, masses moyennes",
@@ -104,8 +111,10 @@ PictureTexts c2Texts(PictureLanguage language, bool six) {
                 "Factor c2, horas de servicio diarias",
                 {"< 10", "10 - 16", "> 16"},
                 "M\xE1quinas accionadas",
-                six ? std::vector<const char*>{"Marcha uniforme, masas muy peque\xF1""as",
-                                               "Marcha uniforme, masas peque\xF1""as",
+                six ? std::vector<const char*>{"Marcha uniforme, masas muy peque\xF1"
+                                               "as",
+                                               "Marcha uniforme, masas peque\xF1"
+                                               "as",
                                                "Marcha irregular, masas medianas",
                                                "Marcha irregular, masas medianas y choques",
                                                "Marcha irregular, masas grandes y choques",
@@ -123,8 +132,7 @@ PictureTexts c2Texts(PictureLanguage language, bool six) {
                                                "Oj\xE4mn drift, medelstora massor och st\xF6tar",
                                                "Oj\xE4mn drift, stora massor och st\xF6tar",
                                                "Oj\xE4mn drift, mycket stora massor, starka st\xF6tar"}
-                    : std::vector<const char*>{"L\xE4tt drift", "Medeltung drift", "Tung drift",
-                                               "Mycket tung drift"}};
+                    : std::vector<const char*>{"L\xE4tt drift", "Medeltung drift", "Tung drift", "Mycket tung drift"}};
     case PictureLanguage::English:
     default:
         return {"Types of Prime Mover",
@@ -151,7 +159,8 @@ PictureTexts c0Texts(PictureLanguage language) {
                 {"Marche r\xE9guli\xE8re", "Marche irr\xE9guli\xE8re"},
                 "Facteur C0, heures par jour",
                 {"jusqu'\xE0 16 h", "plus de 16 h"},
-                "Machines entra\xEEn\xE9""es",
+                "Machines entra\xEEn\xE9"
+                "es",
                 {"Service l\xE9ger", "Service moyen", "Service lourd", "Service tr\xE8s lourd"}};
     case PictureLanguage::Spanish:
         return {"Motores",
@@ -172,7 +181,8 @@ PictureTexts c0Texts(PictureLanguage language) {
         return {"Belastungsart und Beispiele f\xFCr Antriebsmaschinen",
                 {"Gleichm\xE4\xDFiger Lauf", "Ungleichm\xE4\xDFiger Lauf"},
                 "Grundbelastungsfaktor C0 bei t\xE4glicher Betriebsdauer",
-                {"bis 16 h", "\xFC""ber 16 h"},
+                {"bis 16 h", "\xFC"
+                             "ber 16 h"},
                 "Art der Grundbelastung und Beispiele f\xFCr Arbeitsmaschine",
                 {"Leichte Antriebe: gleichm\xE4\xDFiger Lauf", "Mittelschwere Antriebe: leicht ungleichm\xE4\xDFig",
                  "Schwere Antriebe: ungleichm\xE4\xDFiger Lauf", "Sehr schwere Antriebe: stark ungleichm\xE4\xDFig"}};

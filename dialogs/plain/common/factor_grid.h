@@ -20,15 +20,15 @@ int gridColumns(GridForm form);
 // How a grid serves its user (the assistant's page, or one of the three programs).
 struct GridMember {
     GridForm form;
-    int firstButton;      // buttons row by row from here; the 36-button program numbers them 1000 + 10 row + column
+    int firstButton; // buttons row by row from here; the 36-button program numbers them 1000 + 10 row + column
     bool tensNumbering;
     int pictureId;
     int freeButton;
-    bool hasBack;         // the assistant's back button 3001
+    bool hasBack; // the assistant's back button 3001
     int freeEditId;
-    bool freeOwned;       // the free input is owned by the grid
-    bool freeFromOne;     // accepts 1 or more; otherwise more than 0
-    int tensFromRow = 0;  // from this row on (1 or more) the buttons are numbered 1000 + 10 row + column
+    bool freeOwned;      // the free input is owned by the grid
+    bool freeFromOne;    // accepts 1 or more; otherwise more than 0
+    int tensFromRow = 0; // from this row on (1 or more) the buttons are numbered 1000 + 10 row + column
 
     int buttonId(int row, int column) const;
     std::vector<int> buttonIds() const;

@@ -11,16 +11,12 @@
 namespace dialogs::plain {
 namespace {
 
-const common::LanguageTable kVBeltMessages({{{0, 40}, "messkeil.txt"},
-                                            {{36}, "fr_messk.txt"},
-                                            {{109}, "es_messk.txt"},
-                                            {{112}, "se_messk.txt"}},
-                                           "en_messk.txt");
-const common::LanguageTable kRibbedMessages({{{30}, "en_messr.txt"},
-                                             {{36}, "fr_messr.txt"},
-                                             {{109}, "es_messr.txt"},
-                                             {{112}, "sw_messr.txt"}},
-                                            "messripp.txt");
+const common::LanguageTable kVBeltMessages(
+    {{{0, 40}, "messkeil.txt"}, {{36}, "fr_messk.txt"}, {{109}, "es_messk.txt"}, {{112}, "se_messk.txt"}},
+    "en_messk.txt");
+const common::LanguageTable
+    kRibbedMessages({{{30}, "en_messr.txt"}, {{36}, "fr_messr.txt"}, {{109}, "es_messr.txt"}, {{112}, "sw_messr.txt"}},
+                    "messripp.txt");
 const common::LanguageTable kVSpecialMessages({{{0, 40}, "messkeil.txt"}, {{36}, "fr_messk.txt"}}, "en_messk.txt");
 const common::LanguageTable kRibSpecialMessages({{{0, 40}, "messripp.txt"},
                                                  {{30}, "en_messr.txt"},

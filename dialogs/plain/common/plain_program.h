@@ -20,9 +20,9 @@ enum class TemplateRule { A, B };
 
 // What a program does when it was started outside a host (count 0).
 enum class CountZero {
-    EndWithOne,            // ends with 1, shows nothing
-    ShowDialog,            // shows its dialog anyway (and writes nothing: there are no vars)
-    ReleaseAndEndWithOne,  // releases the exchange, ends with 1
+    EndWithOne,           // ends with 1, shows nothing
+    ShowDialog,           // shows its dialog anyway (and writes nothing: there are no vars)
+    ReleaseAndEndWithOne, // releases the exchange, ends with 1
 };
 
 // When the window class is registered: before or after the exchange is opened.
@@ -34,8 +34,8 @@ struct PlainProgramRow {
     const char* className;
     CountZero countZero;
     TemplateRule rule;
-    const char* swedishPrefix;   // "SW_" or "SE_"
-    bool languageSuffixes;       // "_EN", "_FR", ... after the base name instead of prefixes
+    const char* swedishPrefix;                 // "SW_" or "SE_"
+    bool languageSuffixes;                     // "_EN", "_FR", ... after the base name instead of prefixes
     const common::LanguageTable* messageFiles; // nullptr: the program has no message file
     Registration registration;
 };

@@ -38,7 +38,8 @@ ProfileTabLabels profileTabLabels(ProfileUser user, int language) {
     case 40:
         return {"Einzelriemen", "Kraftb\xE4nder"};
     case 36:
-        return {"Courroies", "Courroies jumel\xE9""es"};
+        return {"Courroies", "Courroies jumel\xE9"
+                             "es"};
     case 109:
         return user == ProfileUser::Wizard ? ProfileTabLabels{"Correa individual", "Correa multiple"}
                                            : ProfileTabLabels{"Correa indiv.", "Correa m\xFAltiple"};

@@ -39,9 +39,9 @@ public:
         ProfileUser user = ProfileUser::Profile;
         ProfileMode mode = ProfileMode::None;
         int language = 0;
-        int taperCode = 0;                // the assistant's unit rule
-        std::optional<int> taper;         // the assistant's taper slot
-        ProfileLengths lengths;           // the section program's lengths
+        int taperCode = 0;        // the assistant's unit rule
+        std::optional<int> taper; // the assistant's taper slot
+        ProfileLengths lengths;   // the section program's lengths
     };
 
     KeilriemenProfilDlgProc(ExchangeSlots& vars, const ProfileSlots& profile, Setup setup)

@@ -442,15 +442,15 @@ const platform::ui::ProgramDialogs& wizardDialogs() {
          {"RIPPENBAND_EINGABE",
           {kAllSections, kNoSections, kFirstSection, kFirstSection + 1, kFirstSection + 2, kFirstSection + 3,
            kFirstSection + 4, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"C2_EINGABE", [] {
+         {"C2_EINGABE",
+          [] {
               const dialogs::plain::GridMember member = ribGridMember();
               std::vector<int> ids = member.buttonIds();
               ids.insert(ids.end(), {member.pictureId, member.freeButton, platform::ui::IDCANCEL});
               return ids;
           }()},
          {"FREI_EINGABE", {ribGridMember().freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL}},
-         {"IDD_RIPPASSI_02",
-          {kEditAmin, kEditAmax, kEditD1, kEditD2, kFinish, kBack, kNext, platform::ui::IDCANCEL}}}};
+         {"IDD_RIPPASSI_02", {kEditAmin, kEditAmax, kEditD1, kEditD2, kFinish, kBack, kNext, platform::ui::IDCANCEL}}}};
     return dialogs;
 }
 

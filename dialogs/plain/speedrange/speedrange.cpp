@@ -286,8 +286,8 @@ const platform::ui::ProgramDialogs& speedDialogs() {
         "speedrange.dlg",
         {},
         {{"NBORDER",
-          {kN2max, kN2min, kImin, kIplus, kNothingGiven, kN1, kN2, kRatio, kRatioGiven, kN2Given, kN1Given,
-           kLimitsMode, kTolerancesMode, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
+          {kN2max, kN2min, kImin, kIplus, kNothingGiven, kN1, kN2, kRatio, kRatioGiven, kN2Given, kN1Given, kLimitsMode,
+           kTolerancesMode, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
     return dialogs;
 }
 

@@ -14,18 +14,17 @@ using common::SlotChoice;
 using platform::ui::Dialog;
 
 constexpr const char* kListNames[kSectionCount] = {
-    "AT-5",   "AT-10",  "AT-20",  "T-2.5",  "T-5",    "T-10",    "T-20",   "ZRP-MXL", "ZRP-XL",
-    "ZRP-L",  "2M",     "3M",     "5M",     "8M",     "14M",     "3M-HP",  "5M-HP",   "8M-HP",
-    "14M-HP", "ZR-MXL", "ZR-XL",  "ZR-L",   "ZR-H",   "ZR-XH",   "ZR-XXH", "HTD 3M",  "HTD 5M",
-    "HTD 8M", "HTD 14M", "HTD 20M", "S-3M", "S-5M",   "S-8M",    "S-14M",  "8M-HL",   "14M-HL"};
+    "AT-5",   "AT-10",   "AT-20",   "T-2.5", "T-5",  "T-10",  "T-20",   "ZRP-MXL", "ZRP-XL",
+    "ZRP-L",  "2M",      "3M",      "5M",    "8M",   "14M",   "3M-HP",  "5M-HP",   "8M-HP",
+    "14M-HP", "ZR-MXL",  "ZR-XL",   "ZR-L",  "ZR-H", "ZR-XH", "ZR-XXH", "HTD 3M",  "HTD 5M",
+    "HTD 8M", "HTD 14M", "HTD 20M", "S-3M",  "S-5M", "S-8M",  "S-14M",  "8M-HL",   "14M-HL"};
 
 struct Group {
     int first, last; // sections, both included
     const char* token;
 };
 constexpr Group kAT{0, 2, "AT,"}, kT{3, 6, "ZRM,"}, kZRP{7, 9, "ZRP,"}, kVelta{10, 14, "VELTA,"},
-    kVeltaHp{15, 18, "VELTA-HP,"}, kZR{19, 24, "ZR,"}, kHTD{25, 29, "HTD,"}, kSTD{30, 33, "STD,"},
-    kHL{34, 35, nullptr};
+    kVeltaHp{15, 18, "VELTA-HP,"}, kZR{19, 24, "ZR,"}, kHTD{25, 29, "HTD,"}, kSTD{30, 33, "STD,"}, kHL{34, 35, nullptr};
 
 bool complete(const Flags& flags, const Group& group) {
     for (int k = group.first; k <= group.last; ++k)
@@ -126,10 +125,9 @@ int BuildSectionList(ExchangeSlots& vars, const ProfileSlots& at, const Flags& f
 
 const std::vector<RowButton>& rowButtons() {
     static const std::vector<RowButton> buttons{
-        {2000, 2001, {{0, 9}, {19, 33}}}, {2002, 2003, {{0, 9}}},   {2006, 2007, {{3, 6}}},
-        {2008, 2009, {{0, 2}}},           {2010, 2011, {{7, 9}}},   {2004, 2005, {{19, 33}}},
-        {2012, 2013, {{19, 24}}},         {2014, 2015, {{25, 29}}}, {2016, 2017, {{30, 33}}},
-        {2018, 2019, {{10, 14}}},         {2020, 2021, {{15, 18}}}};
+        {2000, 2001, {{0, 9}, {19, 33}}}, {2002, 2003, {{0, 9}}},   {2006, 2007, {{3, 6}}},   {2008, 2009, {{0, 2}}},
+        {2010, 2011, {{7, 9}}},           {2004, 2005, {{19, 33}}}, {2012, 2013, {{19, 24}}}, {2014, 2015, {{25, 29}}},
+        {2016, 2017, {{30, 33}}},         {2018, 2019, {{10, 14}}}, {2020, 2021, {{15, 18}}}};
     return buttons;
 }
 
@@ -184,14 +182,15 @@ void RiemenProfilDlgProc::command(Dialog& dialog, int id, platform::ui::Notifica
 }
 
 const platform::ui::ProgramDialogs& profileDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{"tbprofile.dlg", {}, {{"RIEMEN_EINGABE", [] {
-                                                          std::vector<int> ids{kOk, platform::ui::IDCANCEL};
-                                                          for (int k = 0; k < kSectionCount; ++k)
-                                                              ids.push_back(kFirstBox + k);
-                                                          for (const RowButton& row : rowButtons())
-                                                              ids.insert(ids.end(), {row.plus, row.minus});
-                                                          return ids;
-                                                      }()}}};
+    static const platform::ui::ProgramDialogs dialogs{
+        "tbprofile.dlg", {}, {{"RIEMEN_EINGABE", [] {
+                                   std::vector<int> ids{kOk, platform::ui::IDCANCEL};
+                                   for (int k = 0; k < kSectionCount; ++k)
+                                       ids.push_back(kFirstBox + k);
+                                   for (const RowButton& row : rowButtons())
+                                       ids.insert(ids.end(), {row.plus, row.minus});
+                                   return ids;
+                               }()}}};
     return dialogs;
 }
 

@@ -1,9 +1,9 @@
 // The V-belt assistant's start, page loop and finish.
 #include "dialogs/plain/vwizard/vwizard.h"
 
+#include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "platform/base/numbers.h"
-#include "common/int_conversion.h"
 #include "platform/process/program_start.h"
 
 #include <filesystem>
@@ -169,24 +169,23 @@ const platform::ui::ProgramDialogs& wizardDialogs() {
     static const platform::ui::ProgramDialogs dialogs{
         "vwizard.dlg",
         {},
-        {{"IDD_KEILASSI_00",
-          pageIds({kDrivingMachine, kDrivenMachine, kEditKw, kEditPs, kEditHp, kEditNm, kEditLbfFt, kRadioKw,
-                   kRadioKw + 1, kRadioKw + 2, kRadioKw + 3, kRadioLbfFt, kNext, kBack, kFinish,
-                   platform::ui::IDCANCEL})},
+        {{"IDD_KEILASSI_00", pageIds({kDrivingMachine, kDrivenMachine, kEditKw, kEditPs, kEditHp, kEditNm, kEditLbfFt,
+                                      kRadioKw, kRadioKw + 1, kRadioKw + 2, kRadioKw + 3, kRadioLbfFt, kNext, kBack,
+                                      kFinish, platform::ui::IDCANCEL})},
          {"IDD_KEILASSI_01", pageIds({kEditN1, kEditN2, kNext, kBack, kFinish, platform::ui::IDCANCEL})},
-         {"IDD_KEILASSI_02",
-          pageIds({kEditAmin, kEditAmax, kEditD1, kEditD2, kUnit1, kUnit1 + 1, kUnit1 + 2, kFinish, kBack, kNext,
-                   platform::ui::IDCANCEL})},
+         {"IDD_KEILASSI_02", pageIds({kEditAmin, kEditAmax, kEditD1, kEditD2, kUnit1, kUnit1 + 1, kUnit1 + 2, kFinish,
+                                      kBack, kNext, platform::ui::IDCANCEL})},
          {"KEILRIEMEN_EINGABE", dialogs::plain::profileControlIds(dialogs::plain::ProfileUser::Wizard)},
-         {"C2_EINGABE", [] {
+         {"C2_EINGABE",
+          [] {
               const dialogs::plain::GridMember member = dialogs::plain::wizardGridMember();
               std::vector<int> ids = member.buttonIds();
-              ids.insert(ids.end(), {member.pictureId, member.freeButton, dialogs::plain::kGridBack,
-                                     platform::ui::IDCANCEL});
+              ids.insert(ids.end(),
+                         {member.pictureId, member.freeButton, dialogs::plain::kGridBack, platform::ui::IDCANCEL});
               return ids;
           }()},
-         {"FREI_EINGABE", pageIds({dialogs::plain::wizardGridMember().freeEditId, platform::ui::IDOK,
-                                   platform::ui::IDCANCEL})}}};
+         {"FREI_EINGABE",
+          pageIds({dialogs::plain::wizardGridMember().freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL})}}};
     return dialogs;
 }
 

@@ -20,8 +20,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 // digits as a whole number and the power of ten are both exact doubles, so their one correctly rounded
 // quotient is strtod's result. None for any other token.
 std::optional<double> plainDecimal(std::string_view token) {
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-                                       1e14, 1e15};
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     size_t i = 0;
     const bool negative = !token.empty() && token[0] == '-';
     if (negative)
@@ -136,7 +136,7 @@ void ShowCatalogFull(const BlockRequest& request) {
     const std::string items(request.itemsName);
     const std::string file(request.fileName);
     common::showMessage(platform::formatC("Mehr als %d %s in der Datei %s!!!", static_cast<int>(request.capacity),
-                                  items.c_str(), file.c_str()));
+                                          items.c_str(), file.c_str()));
 }
 
 int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& request,
@@ -156,9 +156,8 @@ int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& reques
     return 0;
 }
 
-int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request, int bushKind,
-                    PulleyLineParser parse, const std::function<double(double)>& convertDiameter,
-                    CatalogPulleys& list) {
+int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request, int bushKind, PulleyLineParser parse,
+                    const std::function<double(double)>& convertDiameter, CatalogPulleys& list) {
     list.clear();
     PriceFileCache local;
     PriceFileCache& cache = context.cache ? *context.cache : local;

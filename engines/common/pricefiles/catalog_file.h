@@ -52,7 +52,7 @@ struct BlockRequest {
     std::string_view fileName;
     std::string_view code; // a line belongs when its first token, cut to the code's length, equals it
     size_t capacity;
-    std::string_view itemsName;       // "Scheiben" or "Riemen": the message shown when the list is full
+    std::string_view itemsName; // "Scheiben" or "Riemen": the message shown when the list is full
 };
 
 // The block of lines of one code after five header lines (each line at most 119 bytes): lines before the
@@ -75,8 +75,7 @@ int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& reques
 // 0.001 ends the read with a message box that shows the line. Returns 0, or 1 when the file cannot be opened
 // or a diameter is wrong.
 using PulleyLineParser = CatalogPulley (*)(std::string_view line, size_t codeLength, int bushKind);
-int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request, int bushKind,
-                    PulleyLineParser parse, const std::function<double(double)>& convertDiameter,
-                    CatalogPulleys& list);
+int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request, int bushKind, PulleyLineParser parse,
+                    const std::function<double(double)>& convertDiameter, CatalogPulleys& list);
 
 } // namespace engines

@@ -1,8 +1,8 @@
 // The entries of the price and catalogue files: pulleys, belts and bushes, and where the files are.
 #pragma once
 
-#include "engines/common/shell/inputs.h"
 #include "common/message_file.h"
+#include "engines/common/shell/inputs.h"
 #include "platform/base/text_mode_file.h"
 
 #include <array>
@@ -52,10 +52,10 @@ struct BushData {
 
 // Where the readers find the files and report a file they cannot open.
 struct PriceFileContext {
-    std::filesystem::path directory;              // holds PREIS (the engine's working directory)
-    platform::TextModeFile* protocol = nullptr;   // riemen.log; no line when nullptr
-    const common::MessageFile* messages = nullptr;        // message 20 names an unreadable file
-    PriceFileCache* cache = nullptr;              // the pass's files in memory; each read anew when nullptr
+    std::filesystem::path directory;               // holds PREIS (the engine's working directory)
+    platform::TextModeFile* protocol = nullptr;    // riemen.log; no line when nullptr
+    const common::MessageFile* messages = nullptr; // message 20 names an unreadable file
+    PriceFileCache* cache = nullptr;               // the pass's files in memory; each read anew when nullptr
 };
 
 // Capacities of the lists.
@@ -63,6 +63,5 @@ inline constexpr size_t kMaxVBeltPulleys = 400;
 inline constexpr size_t kMaxVBeltBelts = 160;
 inline constexpr size_t kMaxRibbedPulleys = 300;
 inline constexpr size_t kMaxRibbedBelts = 150;
-
 
 } // namespace engines

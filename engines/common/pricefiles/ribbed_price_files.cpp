@@ -1,8 +1,8 @@
 // The ribbed-belt engine's pulley and belt files in PREIS.
 #include "engines/common/pricefiles/ribbed_price_files.h"
 
-#include "engines/common/pricefiles/catalog_file.h"
 #include "common/message_sink.h"
+#include "engines/common/pricefiles/catalog_file.h"
 #include "platform/base/numbers.h"
 
 #include <array>
@@ -51,8 +51,9 @@ int ReadRibbedPulleyCatalog(const PriceFileContext& context, int profile, int bu
     if (!code || (bushKind != kBoredPulley && bushKind != kTaperBush))
         return 1;
     const std::string_view file = bushKind == kBoredPulley ? "PREIS//RIPP_SZ.DAT" : "PREIS//RIPP_ST.DAT";
-    return ReadPulleyBlock(context, {file, *code, kMaxRibbedPulleys, "Scheiben"}, bushKind, parseRibbedPulleyLine,
-                           [](double d) { return d; }, list);
+    return ReadPulleyBlock(
+        context, {file, *code, kMaxRibbedPulleys, "Scheiben"}, bushKind, parseRibbedPulleyLine,
+        [](double d) { return d; }, list);
 }
 
 int ReadRibbedBeltCatalog(const PriceFileContext& context, int profile, CatalogBelts& list) {

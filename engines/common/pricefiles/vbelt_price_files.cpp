@@ -1,8 +1,8 @@
 // The V-belt engine's pulley and belt files in PREIS.
 #include "engines/common/pricefiles/vbelt_price_files.h"
 
-#include "engines/common/pricefiles/catalog_file.h"
 #include "common/message_sink.h"
+#include "engines/common/pricefiles/catalog_file.h"
 #include "engines/common/vbeltdata/section_lists.h"
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "platform/base/numbers.h"
@@ -78,46 +78,76 @@ struct BeltRow {
 };
 
 constexpr BeltRow kBeltRows[] = {
-    {"SK_SPZ", "PREIS//SKD_R.DAT", "SK_SPZ"},   {"SK_SPA", "PREIS//SKD_R.DAT", "SK_SPA"},
-    {"SK_SPB", "PREIS//SKD_R.DAT", "SK_SPB"},   {"SK_SPC", "PREIS//SKD_R.DAT", "SK_SPC"},
-    {"SK_3V", "PREIS//SKU_R.DAT", "SK_3V"},     {"SK_5V", "PREIS//SKU_R.DAT", "SK_5V"},
-    {"SK_8V", "PREIS//SKU_R.DAT", "SK_8V"},     {"VB_5", "PREIS//VB_R.DAT", "VB_5"},
-    {"VB_6", "PREIS//VB_R.DAT", "VB_6"},        {"VB_8", "PREIS//VB_R.DAT", "VB_8"},
-    {"VB_10", "PREIS//VB_R.DAT", "VB_10"},      {"VB_13", "PREIS//VB_R.DAT", "VB_13"},
-    {"VB_17", "PREIS//VB_R.DAT", "VB_17"},      {"VB_20", "PREIS//VB_R.DAT", "VB_20"},
-    {"VB_22", "PREIS//VB_R.DAT", "VB_22"},      {"VB_25", "PREIS//VB_R.DAT", "VB_25"},
-    {"VB_32", "PREIS//VB_R.DAT", "VB_32"},      {"VB_40", "PREIS//VB_R.DAT", "VB_40"},
+    {"SK_SPZ", "PREIS//SKD_R.DAT", "SK_SPZ"},
+    {"SK_SPA", "PREIS//SKD_R.DAT", "SK_SPA"},
+    {"SK_SPB", "PREIS//SKD_R.DAT", "SK_SPB"},
+    {"SK_SPC", "PREIS//SKD_R.DAT", "SK_SPC"},
+    {"SK_3V", "PREIS//SKU_R.DAT", "SK_3V"},
+    {"SK_5V", "PREIS//SKU_R.DAT", "SK_5V"},
+    {"SK_8V", "PREIS//SKU_R.DAT", "SK_8V"},
+    {"VB_5", "PREIS//VB_R.DAT", "VB_5"},
+    {"VB_6", "PREIS//VB_R.DAT", "VB_6"},
+    {"VB_8", "PREIS//VB_R.DAT", "VB_8"},
+    {"VB_10", "PREIS//VB_R.DAT", "VB_10"},
+    {"VB_13", "PREIS//VB_R.DAT", "VB_13"},
+    {"VB_17", "PREIS//VB_R.DAT", "VB_17"},
+    {"VB_20", "PREIS//VB_R.DAT", "VB_20"},
+    {"VB_22", "PREIS//VB_R.DAT", "VB_22"},
+    {"VB_25", "PREIS//VB_R.DAT", "VB_25"},
+    {"VB_32", "PREIS//VB_R.DAT", "VB_32"},
+    {"VB_40", "PREIS//VB_R.DAT", "VB_40"},
     {"UNV_XPZ, HQVZ", "PREIS//NV_R.DAT", "UNV_XPZ"},
     {"UNV_XPA, HQVA", "PREIS//NV_R.DAT", "UNV_XPA"},
     {"UNV_XPB, HQVB", "PREIS//NV_R.DAT", "UNV_XPB"},
     {"UNV_XPC, HQVC", "PREIS//NV_R.DAT", "UNV_XPC"},
     {"UNV_3V, 3VX", "PREIS//NV_R.DAT", "UNV_3"},
     {"UNV_5V, 5VX", "PREIS//NV_R.DAT", "UNV_5"},
-    {"UNV_10", "PREIS//NV_R.DAT", "UNV_10"},    {"UNV_13", "PREIS//NV_R.DAT", "UNV_13"},
-    {"UNV_17", "PREIS//NV_R.DAT", "UNV_17"},    {"UNV_22", "PREIS//NV_R.DAT", "UNV_22"},
-    {"DW_SPZ", "PREIS//DW_R.DAT", "DW_SPZ"},    {"DW_SPA", "PREIS//DW_R.DAT", "DW_SPA"},
-    {"DW_SPB", "PREIS//DW_R.DAT", "DW_SPB"},    {"DW_SPC", "PREIS//DW_R.DAT", "DW_SPC"},
-    {"DW_3V", "PREIS//DW_R.DAT", "DW_3V"},      {"DW_5V", "PREIS//DW_R.DAT", "DW_5V"},
-    {"DW_8V", "PREIS//DW_R.DAT", "DW_8V"},      {"AKR_SPZ", "PREIS//AKR_R.DAT", "SK_SPZ"},
-    {"AKR_SPA", "PREIS//AKR_R.DAT", "SK_SPA"},  {"AKR_SPB", "PREIS//AKR_R.DAT", "SK_SPB"},
-    {"AKR_SPC", "PREIS//AKR_R.DAT", "SK_SPC"},  {"AKR_3V", "PREIS//AKR_R.DAT", "SK_3V"},
-    {"AKR_5V", "PREIS//AKR_R.DAT", "SK_5V"},    {"AKR_8V", "PREIS//AKR_R.DAT", "SK_8V"},
-    {"KB_SPZ", "PREIS//KB_R.DAT", "KB_SPZ"},    {"KB_SPA", "PREIS//KB_R.DAT", "KB_SPA"},
-    {"KB_SPB", "PREIS//KB_R.DAT", "KB_SPB"},    {"KB_SPC", "PREIS//KB_R.DAT", "KB_SPC"},
-    {"KB_3V", "PREIS//KB_R.DAT", "KB_3"},       {"KB_5V", "PREIS//KB_R.DAT", "KB_5"},
-    {"KB_8V", "PREIS//KB_R.DAT", "KB_8"},       {"KB_A", "PREIS//KB_R.DAT", "KB_A"},
-    {"KB_B", "PREIS//KB_R.DAT", "KB_B"},        {"KB_C", "PREIS//KB_R.DAT", "KB_C"},
+    {"UNV_10", "PREIS//NV_R.DAT", "UNV_10"},
+    {"UNV_13", "PREIS//NV_R.DAT", "UNV_13"},
+    {"UNV_17", "PREIS//NV_R.DAT", "UNV_17"},
+    {"UNV_22", "PREIS//NV_R.DAT", "UNV_22"},
+    {"DW_SPZ", "PREIS//DW_R.DAT", "DW_SPZ"},
+    {"DW_SPA", "PREIS//DW_R.DAT", "DW_SPA"},
+    {"DW_SPB", "PREIS//DW_R.DAT", "DW_SPB"},
+    {"DW_SPC", "PREIS//DW_R.DAT", "DW_SPC"},
+    {"DW_3V", "PREIS//DW_R.DAT", "DW_3V"},
+    {"DW_5V", "PREIS//DW_R.DAT", "DW_5V"},
+    {"DW_8V", "PREIS//DW_R.DAT", "DW_8V"},
+    {"AKR_SPZ", "PREIS//AKR_R.DAT", "SK_SPZ"},
+    {"AKR_SPA", "PREIS//AKR_R.DAT", "SK_SPA"},
+    {"AKR_SPB", "PREIS//AKR_R.DAT", "SK_SPB"},
+    {"AKR_SPC", "PREIS//AKR_R.DAT", "SK_SPC"},
+    {"AKR_3V", "PREIS//AKR_R.DAT", "SK_3V"},
+    {"AKR_5V", "PREIS//AKR_R.DAT", "SK_5V"},
+    {"AKR_8V", "PREIS//AKR_R.DAT", "SK_8V"},
+    {"KB_SPZ", "PREIS//KB_R.DAT", "KB_SPZ"},
+    {"KB_SPA", "PREIS//KB_R.DAT", "KB_SPA"},
+    {"KB_SPB", "PREIS//KB_R.DAT", "KB_SPB"},
+    {"KB_SPC", "PREIS//KB_R.DAT", "KB_SPC"},
+    {"KB_3V", "PREIS//KB_R.DAT", "KB_3"},
+    {"KB_5V", "PREIS//KB_R.DAT", "KB_5"},
+    {"KB_8V", "PREIS//KB_R.DAT", "KB_8"},
+    {"KB_A", "PREIS//KB_R.DAT", "KB_A"},
+    {"KB_B", "PREIS//KB_R.DAT", "KB_B"},
+    {"KB_C", "PREIS//KB_R.DAT", "KB_C"},
     {"KB_D", "PREIS//KB_R.DAT", "KB_D"},
     {"KBX_XPB, HKBXV_B", "PREIS//KBX_R.DAT", "KBX_XPB"},
     {"KBX_3V, HKBXV_3", "PREIS//KBX_R.DAT", "KBX_3"},
     {"KBX_5V, HKBXV_5", "PREIS//KBX_R.DAT", "KBX_5"},
-    {"KBX_AX", "PREIS//KBX_R.DAT", "KBX_AX"},   {"KBX_BX", "PREIS//KBX_R.DAT", "KBX_BX"},
-    {"DWK_SPZ", "PREIS//DWK_R.DAT", "DWK_SPZ"}, {"DWK_SPA", "PREIS//DWK_R.DAT", "DWK_SPA"},
-    {"DWK_SPB", "PREIS//DWK_R.DAT", "DWK_SPB"}, {"DWK_SPC", "PREIS//DWK_R.DAT", "DWK_SPC"},
-    {"DWK_3V", "PREIS//DWK_R.DAT", "DWK_3V"},   {"DWK_5V", "PREIS//DWK_R.DAT", "DWK_5V"},
-    {"DWK_8V", "PREIS//DWK_R.DAT", "DWK_8V"},   {"AKB_SPB", "PREIS//AKB_R.DAT", "KB_SPB"},
-    {"AKB_SPC", "PREIS//AKB_R.DAT", "KB_SPC"},  {"AKB_3V", "PREIS//AKB_R.DAT", "KB_3V"},
-    {"AKB_5V", "PREIS//AKB_R.DAT", "KB_5V"},    {"AKB_8V", "PREIS//AKB_R.DAT", "KB_8V"},
+    {"KBX_AX", "PREIS//KBX_R.DAT", "KBX_AX"},
+    {"KBX_BX", "PREIS//KBX_R.DAT", "KBX_BX"},
+    {"DWK_SPZ", "PREIS//DWK_R.DAT", "DWK_SPZ"},
+    {"DWK_SPA", "PREIS//DWK_R.DAT", "DWK_SPA"},
+    {"DWK_SPB", "PREIS//DWK_R.DAT", "DWK_SPB"},
+    {"DWK_SPC", "PREIS//DWK_R.DAT", "DWK_SPC"},
+    {"DWK_3V", "PREIS//DWK_R.DAT", "DWK_3V"},
+    {"DWK_5V", "PREIS//DWK_R.DAT", "DWK_5V"},
+    {"DWK_8V", "PREIS//DWK_R.DAT", "DWK_8V"},
+    {"AKB_SPB", "PREIS//AKB_R.DAT", "KB_SPB"},
+    {"AKB_SPC", "PREIS//AKB_R.DAT", "KB_SPC"},
+    {"AKB_3V", "PREIS//AKB_R.DAT", "KB_3V"},
+    {"AKB_5V", "PREIS//AKB_R.DAT", "KB_5V"},
+    {"AKB_8V", "PREIS//AKB_R.DAT", "KB_8V"},
 };
 constexpr auto kBeltRowOf = rowsBySection(kBeltRows);
 static_assert(vbelt_detail::listsEverySection(kBeltRowOf));
@@ -125,9 +155,7 @@ static_assert(vbelt_detail::listsEverySection(kBeltRowOf));
 // Classical sections whose belt lines are in inch and carry a belt text of two words.
 constexpr std::string_view kClassicalInchBelts =
     "VB_13, VB_17, VB_22, VB_32, VB_40, UNV_10, UNV_13, UNV_17, UNV_22, KB_A, KB_B, KB_C, KB_D, KBX_AX, KBX_BX";
-constexpr struct {
-    std::string_view sections;
-} kClassicalInchBeltList[] = {{kClassicalInchBelts}};
+constexpr struct { std::string_view sections; } kClassicalInchBeltList[] = {{kClassicalInchBelts}};
 constexpr auto kClassicalInchBeltRow = rowsBySection(kClassicalInchBeltList);
 
 // The other sections whose belt lengths are in inch: the 3V, 5V and 8V sections outside group 1.
@@ -180,16 +208,26 @@ double ConvertPulleyDiameter(int section, int bushKind, double d) {
         return (d - 0.4) * units::kInchToMm;
     if (bushKind == kTaperBush) {
         switch (section) {
-        case 11: case 24: case 25: case 49: case 56:
+        case 11:
+        case 24:
+        case 25:
+        case 49:
+        case 56:
             d -= 0.75;
             break;
-        case 12: case 26: case 50: case 57:
+        case 12:
+        case 26:
+        case 50:
+        case 57:
             d -= 0.35;
             break;
-        case 14: case 27: case 51:
+        case 14:
+        case 27:
+        case 51:
             d -= 0.4;
             break;
-        case 16: case 52:
+        case 16:
+        case 52:
             d += 0.6;
             break;
         default:
@@ -227,9 +265,9 @@ int ReadPulleyCatalog(const PriceFileContext& context, int section, int bushKind
     const auto choice = PulleyFileFor(section, bushKind);
     if (!choice)
         return 1;
-    return ReadPulleyBlock(context, {choice->fileName, choice->code, kMaxVBeltPulleys, "Scheiben"}, bushKind,
-                           parsePulleyLine,
-                           [&](double d) { return ConvertPulleyDiameter(section, bushKind, d); }, list);
+    return ReadPulleyBlock(
+        context, {choice->fileName, choice->code, kMaxVBeltPulleys, "Scheiben"}, bushKind, parsePulleyLine,
+        [&](double d) { return ConvertPulleyDiameter(section, bushKind, d); }, list);
 }
 
 int ReadBeltCatalog(const PriceFileContext& context, int section, int group, CatalogBelts& list) {

@@ -8,10 +8,8 @@ namespace engines {
 namespace {
 
 constexpr RibbedProfile kProfiles[kRibbedProfiles] = {
-    {"PH", 15000, 1.6, 1.6, RatingDiameter::Reference},
-    {"PJ", 10000, 2.5, 2.7, RatingDiameter::Reference},
-    {"PK", 8000, 3.2, 3.5, RatingDiameter::Reference},
-    {"PL", 6000, 7, 6.5, RatingDiameter::Effective},
+    {"PH", 15000, 1.6, 1.6, RatingDiameter::Reference}, {"PJ", 10000, 2.5, 2.7, RatingDiameter::Reference},
+    {"PK", 8000, 3.2, 3.5, RatingDiameter::Reference},  {"PL", 6000, 7, 6.5, RatingDiameter::Effective},
     {"PM", 3200, 10, 11, RatingDiameter::Effective},
 };
 
@@ -21,23 +19,18 @@ struct RibData {
     double testForceN;
     double minPulleyDiameterMm;
     double maxBeltSpeedMps;
-    double ribSpacingMm; // e
+    double ribSpacingMm;   // e
     double edgeDistanceMm; // f
 };
 
 constexpr RibData kRibData[kRibbedProfiles] = {
-    {0.005, 0.005, 3, 13, 60, 1.6, 1.3},
-    {0.009, 0.009, 5, 20, 60, 2.34, 1.8},
-    {0.02, 0.02, 7.5, 45, 50, 3.56, 2.5},
-    {0.036, 0.036, 10, 76, 40, 4.7, 3.3},
-    {0.123, 0.123, 25, 180, 30, 9.4, 6.4},
+    {0.005, 0.005, 3, 13, 60, 1.6, 1.3},  {0.009, 0.009, 5, 20, 60, 2.34, 1.8},  {0.02, 0.02, 7.5, 45, 50, 3.56, 2.5},
+    {0.036, 0.036, 10, 76, 40, 4.7, 3.3}, {0.123, 0.123, 25, 180, 30, 9.4, 6.4},
 };
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-const RibData* ribData(int profile) {
-    return profile >= 0 && profile < kRibbedProfiles ? &kRibData[profile] : nullptr;
-}
+const RibData* ribData(int profile) { return profile >= 0 && profile < kRibbedProfiles ? &kRibData[profile] : nullptr; }
 
 template <typename Field>
 double ribValue(int profile, Field field) {

@@ -17,9 +17,9 @@ struct EngineProfile {
     common::LanguageTable newCalcDialogs; // the no-solution dialog templates
     common::LanguageTable waitDialogs;    // the wait dialog templates
     std::vector<const char*> filesDeletedAtStart;
-    const char* solutionsFile;      // emptied before the design
+    const char* solutionsFile;       // emptied before the design
     const char* resultsTableCommand; // " Update" is appended in update mode
-    const char* protocolViewer;     // program that shows riemen.log
+    const char* protocolViewer;      // program that shows riemen.log
 };
 
 const EngineProfile& engineProfile(EngineKind kind);

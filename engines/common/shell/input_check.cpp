@@ -75,8 +75,8 @@ void checkBeltDriveBasics(BeltDriveInputs& in, RunningTimeOfOne runningTimeOfOne
 }
 
 template <size_t N>
-void checkStandardPulleys(const BeltDriveInputs& in, const std::array<int, N>& flags, const common::MessageFile& messages,
-                          const StandardParts& parts, ErrorFile& errors) {
+void checkStandardPulleys(const BeltDriveInputs& in, const std::array<int, N>& flags,
+                          const common::MessageFile& messages, const StandardParts& parts, ErrorFile& errors) {
     if (!in.standardPulleysOnly || in.pulley1DiameterMode != limit_mode::kFixed)
         return;
     for (size_t s = 0; s < N; ++s) {
@@ -106,8 +106,8 @@ void ErrorFile::addFault(std::string_view text) {
 }
 
 bool HasInchSection(const VBeltInputs& in) {
-    return anyOf(in.sectionFlags, {{4, 6}, {22, 23}, {32, 34}, {39, 41}, {46, 48}, {54, 55}, {62, 64}, {67, 69},
-                                   {74, 75}, {77, 78}});
+    return anyOf(in.sectionFlags,
+                 {{4, 6}, {22, 23}, {32, 34}, {39, 41}, {46, 48}, {54, 55}, {62, 64}, {67, 69}, {74, 75}, {77, 78}});
 }
 
 bool HasClassicalSection(const VBeltInputs& in) {

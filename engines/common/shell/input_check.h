@@ -1,8 +1,8 @@
 // Completing and checking the engines' input records, and the input-error file error.txt.
 #pragma once
 
-#include "engines/common/shell/inputs.h"
 #include "common/message_file.h"
+#include "engines/common/shell/inputs.h"
 
 #include <filesystem>
 #include <string>

@@ -164,8 +164,8 @@ constexpr Rule<B> kBeltDriveRules[] = {
 };
 
 constexpr FlagRun kVBeltRuns[] = {
-    {"RTG1", 0, 4},   {"RTG2", 4, 3},   {"RTG3", 7, 11},  {"RTG4", 18, 10}, {"RTG5", 28, 7},  {"RTG6", 35, 7},
-    {"RTG7", 42, 11}, {"RTG8", 53, 5},  {"RTG9", 58, 7},  {"RTG10", 65, 5}, {"RTG11", 70, 6}, {"RTG12", 76, 3},
+    {"RTG1", 0, 4},   {"RTG2", 4, 3},  {"RTG3", 7, 11}, {"RTG4", 18, 10}, {"RTG5", 28, 7},  {"RTG6", 35, 7},
+    {"RTG7", 42, 11}, {"RTG8", 53, 5}, {"RTG9", 58, 7}, {"RTG10", 65, 5}, {"RTG11", 70, 6}, {"RTG12", 76, 3},
 };
 
 constexpr FlagRun kRibbedRuns[] = {{"RTG1", 0, kRibbedProfiles}};
@@ -186,7 +186,8 @@ bool readBeltDriveFlag(std::string_view name, const DLL6Variable& slot, BeltDriv
 }
 
 template <typename Inputs, size_t Flags>
-void readBeltDrive(common::VariableSlots slots, Inputs& inputs, std::span<const FlagRun> runs, std::array<int, Flags>& flags,
+void readBeltDrive(common::VariableSlots slots, Inputs& inputs, std::span<const FlagRun> runs,
+                   std::array<int, Flags>& flags,
                    const std::function<void(std::string_view, const DLL6Variable&, size_t)>& other) {
     BeltDriveInputs& common = inputs;
     readSlots<BeltDriveInputs, Flags>(slots, common, kBeltDriveRules, runs, flags, other);
@@ -293,16 +294,15 @@ RibbedReadResult ReadRibbedInputs(common::VariableSlots slots) {
 TimingReadResult ReadTimingInputs(common::VariableSlots slots, bool updateMode) {
     TimingReadResult result;
     TimingInputs& in = result.inputs;
-    readSlots<TimingInputs, kTimingProfileSlots>(
-        slots, in, kTimingRules, kTimingRuns, in.profileFlags,
-        [&](std::string_view name, const DLL6Variable& slot, size_t) {
-            if (name == "preis")
-                result.flags.price = truncated(slot.Wert);
-            else if (name == "DEBUG")
-                result.flags.debug = truncated(slot.Wert);
-            else if (name == "BEARB")
-                result.flags.internalMode = slot.Status == 1;
-        });
+    readSlots<TimingInputs, kTimingProfileSlots>(slots, in, kTimingRules, kTimingRuns, in.profileFlags,
+                                                 [&](std::string_view name, const DLL6Variable& slot, size_t) {
+                                                     if (name == "preis")
+                                                         result.flags.price = truncated(slot.Wert);
+                                                     else if (name == "DEBUG")
+                                                         result.flags.debug = truncated(slot.Wert);
+                                                     else if (name == "BEARB")
+                                                         result.flags.internalMode = slot.Status == 1;
+                                                 });
     for (size_t index = 0; index < slots.size(); ++index) {
         const std::string_view name = common::shortName(slots[index]);
         if (name == "Pint")

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/exchange_access.h"
-#include "engines/common/shell/inputs.h"
 #include "common/message_file.h"
+#include "engines/common/shell/inputs.h"
 
 namespace engines {
 

@@ -22,7 +22,7 @@ struct SummaryLayout {
 };
 
 constexpr SummaryLine kBeltDriveLines[] = {
-    {0, 16, nullptr}, {1, 12, "1"},    {2, 12, "2"},     {3, 13, "1"},     {4, 13, "2"},    {5, 9, nullptr},
+    {0, 16, nullptr}, {1, 12, "1"},    {2, 12, "2"},     {3, 13, "1"},     {4, 13, "2"},     {5, 9, nullptr},
     {6, 11, nullptr}, {7, 7, nullptr}, {8, 15, nullptr}, {9, 17, nullptr}, {10, 2, nullptr},
 };
 

@@ -7,24 +7,24 @@ namespace {
 constexpr const char* kBlank = " ";
 
 void clearBeltDriveResults(common::VariableSlots slots, common::VariableWriter& writer) {
-    common::writeNamed(slots, writer,
-               {"nr", "nz",  "dw1", "dw2", "ieff", "n1a", "n2a",   "anom", "lwst", "v",     "T",  "PN",
-                "fb", "c1",  "c3",  "sa",  "sadyn", "x",  "y",     "b2",   "c2Res", "ltrum", "beta", "Fp",
-                "Ea", "EaEin", "R", "REin", "f"},
-               0, 0, nullptr);
-    common::writeNamed(slots, writer,
-               {"rtext", "rtex2", "r2txt", "r2tx2", "s1tex", "s2tex", "t1tex", "t2tex", "ptext", "brutt", "netto", "prn",
-                "prb",   "ps1n",  "ps1b",  "ps2n",  "ps2b",  "pt1n",  "pt1b",  "pt2n",  "pt2b",  "pgb",   "pgn"},
-               0, 0, kBlank);
+    common::writeNamed(slots, writer, {"nr",    "nz",    "dw1",  "dw2", "ieff", "n1a",   "n2a",   "anom", "lwst", "v",
+                                       "T",     "PN",    "fb",   "c1",  "c3",   "sa",    "sadyn", "x",    "y",    "b2",
+                                       "c2Res", "ltrum", "beta", "Fp",  "Ea",   "EaEin", "R",     "REin", "f"},
+                       0, 0, nullptr);
+    common::writeNamed(slots, writer, {"rtext", "rtex2", "r2txt", "r2tx2", "s1tex", "s2tex", "t1tex", "t2tex",
+                                       "ptext", "brutt", "netto", "prn",   "prb",   "ps1n",  "ps1b",  "ps2n",
+                                       "ps2b",  "pt1n",  "pt1b",  "pt2n",  "pt2b",  "pgb",   "pgn"},
+                       0, 0, kBlank);
 }
 
 } // namespace
 
 void ClearResultVariables(common::VariableSlots slots, common::VariableWriter& writer) {
     clearBeltDriveResults(slots, writer);
-    common::writeNamed(slots, writer,
-               {"warnd", "warnD", "warnA", "warnV", "warTW", "txtSL", "warnZ", "prtxt", "s1ktx", "s2ktx", "rktxt"}, 2,
-               0, kBlank);
+    common::writeNamed(
+        slots, writer,
+        {"warnd", "warnD", "warnA", "warnV", "warTW", "txtSL", "warnZ", "prtxt", "s1ktx", "s2ktx", "rktxt"}, 2, 0,
+        kBlank);
     common::writeNamed(slots, writer, {"gewic"}, 0, 0, kBlank);
 }
 
@@ -36,24 +36,26 @@ void ClearRibbedResults(common::VariableSlots slots, common::VariableWriter& wri
 void ClearTimingResults(common::VariableSlots slots, common::VariableWriter& writer) {
     common::writeNamed(slots, writer, {"rtext", "s1tex", "s2tex", "t1tex", "t2tex"}, 0, 0, kBlank);
     common::writeNamed(slots, writer,
-               {"dw1", "dw2", "z1",  "z2",   "ze1",  "ze2",  "ieff", "bst", "zr",  "anom", "lwth", "lwst",
-                "v",   "stbed", "MU1", "MU2", "st1",  "st2",  "bs1",  "bs2", "wks1", "wks2", "PU",  "c2v",
-                "x",   "y",   "sn3", "sa",   "Fv",   "ev",   "T",    "f",   "bkr1", "bkr2", "neff1", "neff2"},
-               0, 0, nullptr);
-    common::writeNamed(slots, writer,
-               {"st1tx", "st2tx", "wst1", "wst2", "SORT1", "SORT2", "prb", "ps1b", "ps2b", "pt1b", "pt2b", "pgb"}, 0, 0,
-               kBlank);
+                       {"dw1", "dw2",   "z1",  "z2",  "ze1", "ze2", "ieff", "bst", "zr",   "anom", "lwth",  "lwst",
+                        "v",   "stbed", "MU1", "MU2", "st1", "st2", "bs1",  "bs2", "wks1", "wks2", "PU",    "c2v",
+                        "x",   "y",     "sn3", "sa",  "Fv",  "ev",  "T",    "f",   "bkr1", "bkr2", "neff1", "neff2"},
+                       0, 0, nullptr);
+    common::writeNamed(
+        slots, writer,
+        {"st1tx", "st2tx", "wst1", "wst2", "SORT1", "SORT2", "prb", "ps1b", "ps2b", "pt1b", "pt2b", "pgb"}, 0, 0,
+        kBlank);
 }
 
-void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& writer, int standardPulleysOnly, int standardLengthsOnly,
-                      int bushKind) {
+void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& writer, int standardPulleysOnly,
+                      int standardLengthsOnly, int bushKind) {
     common::writeNamed(slots, writer, {"stdSc"}, 2, standardPulleysOnly, nullptr);
     common::writeNamed(slots, writer, {"StdLa"}, 2, standardLengthsOnly, nullptr);
     common::writeNamed(slots, writer, {"taper"}, 2, bushKind, nullptr);
 }
 
-void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer, const common::MessageFile& messages,
-                            int standardPulleysOnly, int standardLengthsOnly, int bushKind) {
+void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer,
+                            const common::MessageFile& messages, int standardPulleysOnly, int standardLengthsOnly,
+                            int bushKind) {
     const auto option = [&](const char* name, int flag) {
         const std::string& text = messages.text(flag ? 29 : 30);
         common::writeNamed(slots, writer, {name}, 2, flag ? 1 : 0, text.c_str());
@@ -63,9 +65,12 @@ void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter&
     common::writeNamed(slots, writer, {"taper"}, 2, bushKind, nullptr);
 }
 
-void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer) { common::writeNamed(slots, writer, {"STATU"}, 2, 1, nullptr); }
+void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer) {
+    common::writeNamed(slots, writer, {"STATU"}, 2, 1, nullptr);
+}
 
-void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered, double widthEntered) {
+void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered,
+                        double widthEntered) {
     common::writeNamed(slots, writer, {"Pint"}, 2, powerEntered, nullptr);
     common::writeNamed(slots, writer, {"Bint"}, 2, widthEntered, nullptr);
 }

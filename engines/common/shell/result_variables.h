@@ -16,14 +16,16 @@ void ClearRibbedResults(common::VariableSlots slots, common::VariableWriter& wri
 void ClearTimingResults(common::VariableSlots slots, common::VariableWriter& writer);
 
 // stdSc, StdLa and taper with status 2 (V-belt and ribbed).
-void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& writer, int standardPulleysOnly, int standardLengthsOnly,
-                      int bushKind);
+void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& writer, int standardPulleysOnly,
+                      int standardLengthsOnly, int bushKind);
 // ssjn and lrsjn as 1 with message 29 or 0 with message 30 as text, and taper; status 2.
-void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer, const common::MessageFile& messages,
-                            int standardPulleysOnly, int standardLengthsOnly, int bushKind);
+void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer,
+                            const common::MessageFile& messages, int standardPulleysOnly, int standardLengthsOnly,
+                            int bushKind);
 // STATU := 1 (V-belt and ribbed, before the results table starts).
 void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer);
 // Pint and Bint, the values last entered in the timing engine's power dialog (internal mode).
-void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered, double widthEntered);
+void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered,
+                        double widthEntered);
 
 } // namespace engines

@@ -24,10 +24,12 @@ constexpr NumberedText kTexts[] = {
     {1222, "Ratio\n\tSpeed\n\tNo. of teeth"},
     {1223, "Service Factor"},
     {1224, "Belt type"},
-    {1240, "Valeurs manquantes ou incorrectes pour les donn\xE9" "es suivantcs:"},
+    {1240, "Valeurs manquantes ou incorrectes pour les donn\xE9"
+           "es suivantcs:"},
     {1241, "Puissance"},
     {1242, "Rapport de transmission\n\tVitesse de rotation\n\tNombre de dents"},
-    {1243, "S\xE9" "curit\xE9"},
+    {1243, "S\xE9"
+           "curit\xE9"},
     {1244, "Type de courroies"},
     {1260, "Utel\xE4mnade eller otill\xE5tliga v\xE4rden f\xF6r f\xF6ljande uppgifter:"},
     {1261, "Effekt"},

@@ -81,11 +81,10 @@ std::string formatLine(const char* format, std::initializer_list<LineArg> args) 
         p += c.spec.size();
         const LineArg& value = *arg++;
         if (c.kind == 'f' && value.kind_ == LineArg::Kind::Real) {
-            const auto written =
-                std::isfinite(value.real_)
-                    ? std::to_chars(digits, digits + sizeof digits, value.real_, std::chars_format::fixed,
-                                    c.precision < 0 ? 6 : c.precision)
-                    : std::to_chars_result{digits, std::errc::invalid_argument};
+            const auto written = std::isfinite(value.real_)
+                                     ? std::to_chars(digits, digits + sizeof digits, value.real_,
+                                                     std::chars_format::fixed, c.precision < 0 ? 6 : c.precision)
+                                     : std::to_chars_result{digits, std::errc::invalid_argument};
             if (written.ec != std::errc()) {
                 // Not finite, or more digits than the buffer holds: printf's own text.
                 const std::string spec(c.spec);

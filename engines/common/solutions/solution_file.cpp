@@ -28,17 +28,50 @@ bool allFinite(std::initializer_list<double> values) {
 }
 
 bool beltDriveFinite(const BeltDriveSolution& s) {
-    return allFinite({s.beltPrice, s.pulley1Price, s.pulley2Price, s.bush1Price, s.bush2Price, s.nr, s.dw1, s.dw2,
-                      s.n1a, s.n2a, s.beta, s.theoreticalLength, s.lwst, s.ltrum, s.anom, s.ieff, s.v, s.fb,
-                      s.designPower, s.PN, s.c1, s.c3, s.T, s.sa, s.sadyn, s.Ea, s.EaEin, s.R, s.REin, s.x, s.y,
-                      s.b2, s.Fp, s.c2Res, s.f, s.gewic, s.serviceFactorUsed});
+    return allFinite({s.beltPrice,
+                      s.pulley1Price,
+                      s.pulley2Price,
+                      s.bush1Price,
+                      s.bush2Price,
+                      s.nr,
+                      s.dw1,
+                      s.dw2,
+                      s.n1a,
+                      s.n2a,
+                      s.beta,
+                      s.theoreticalLength,
+                      s.lwst,
+                      s.ltrum,
+                      s.anom,
+                      s.ieff,
+                      s.v,
+                      s.fb,
+                      s.designPower,
+                      s.PN,
+                      s.c1,
+                      s.c3,
+                      s.T,
+                      s.sa,
+                      s.sadyn,
+                      s.Ea,
+                      s.EaEin,
+                      s.R,
+                      s.REin,
+                      s.x,
+                      s.y,
+                      s.b2,
+                      s.Fp,
+                      s.c2Res,
+                      s.f,
+                      s.gewic,
+                      s.serviceFactorUsed});
 }
 
 std::string beltDriveLines23(const BeltDriveSolution& s, const char* line2, const char* line3) {
-    return formatLine(line2, {s.dw1, s.dw2, s.beta, s.theoreticalLength, s.lwst, s.anom, s.ieff, s.v, s.fb, s.T,
-                              s.Fp, s.c2Res, s.f, s.n1a, s.n2a}) +
-           formatLine(line3, {s.designPower, s.PN, s.c1, s.c3, s.ltrum, s.sa, s.sadyn, s.Ea, s.EaEin, s.R, s.REin,
-                              s.x, s.y, s.b2, s.gewic, s.serviceFactorUsed});
+    return formatLine(line2, {s.dw1, s.dw2, s.beta, s.theoreticalLength, s.lwst, s.anom, s.ieff, s.v, s.fb, s.T, s.Fp,
+                              s.c2Res, s.f, s.n1a, s.n2a}) +
+           formatLine(line3, {s.designPower, s.PN, s.c1, s.c3, s.ltrum, s.sa, s.sadyn, s.Ea, s.EaEin, s.R, s.REin, s.x,
+                              s.y, s.b2, s.gewic, s.serviceFactorUsed});
 }
 
 int append(const std::string& lines, bool finite, SolutionsFile& file) {
@@ -157,39 +190,57 @@ platform::Result<std::vector<Solution>> readSolutions(const std::filesystem::pat
 } // namespace
 
 std::string formatSolution(const VBeltSolution& s) {
-    return formatLine(fmt::kVBeltLine1, {cut(s.sectionCode, 20).c_str(), s.section, s.group, s.beltPrice,
-                                         cut(s.pulley1Designation, 17).c_str(), s.pulley1Price,
-                                         cut(s.bush1Code, 5).c_str(), s.bush1Price,
-                                         cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
-                                         cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z,
-                                         cut(s.beltText, 9).c_str()}) +
+    return formatLine(fmt::kVBeltLine1,
+                      {cut(s.sectionCode, 20).c_str(), s.section, s.group, s.beltPrice,
+                       cut(s.pulley1Designation, 17).c_str(), s.pulley1Price, cut(s.bush1Code, 5).c_str(), s.bush1Price,
+                       cut(s.pulley2Designation, 17).c_str(), s.pulley2Price, cut(s.bush2Code, 6).c_str(), s.bush2Price,
+                       s.nr, s.z, cut(s.beltText, 9).c_str()}) +
            beltDriveLines23(s, fmt::kVBeltLine2, fmt::kVBeltLine3);
 }
 
 std::string formatSolution(const RibbedSolution& s) {
-    return formatLine(fmt::kRibbedLine1, {cut(s.sectionCode, 20).c_str(), s.section, s.beltPrice,
-                                          cut(s.pulley1Designation, 17).c_str(), s.pulley1Price,
-                                          cut(s.bush1Code, 5).c_str(), s.bush1Price,
-                                          cut(s.pulley2Designation, 17).c_str(), s.pulley2Price,
-                                          cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, s.ribbedValue1,
-                                          s.ribbedValue2}) +
+    return formatLine(fmt::kRibbedLine1,
+                      {cut(s.sectionCode, 20).c_str(), s.section, s.beltPrice, cut(s.pulley1Designation, 17).c_str(),
+                       s.pulley1Price, cut(s.bush1Code, 5).c_str(), s.bush1Price, cut(s.pulley2Designation, 17).c_str(),
+                       s.pulley2Price, cut(s.bush2Code, 6).c_str(), s.bush2Price, s.nr, s.z, s.ribbedValue1,
+                       s.ribbedValue2}) +
            beltDriveLines23(s, fmt::kRibbedLine2, fmt::kRibbedLine3);
 }
 
 std::string formatSolution(const TimingSolution& s) {
-    return formatLine(fmt::kTimingLine1, {cut(s.sectionDesignation, 20).c_str(), s.profile, s.group, s.beltPrice,
-                                          cut(s.pulley1Designation, 15).c_str(), s.pulley1Price,
-                                          cut(s.bush1Code, 5).c_str(), s.bush1Price,
-                                          cut(s.pulley2Designation, 15).c_str(), s.pulley2Price,
-                                          cut(s.bush2Code, 6).c_str(), s.bush2Price, s.SORTI,
-                                          cut(s.firstText, 9).c_str(), cut(s.secondText, 19).c_str()}) +
-           formatLine(fmt::kTimingLine2, {s.t, s.bst, s.lwth, s.lwst, s.zr, s.v, s.z1, s.z2, s.dw1, s.dw2, s.ze1,
-                                          s.ze2, s.MU1, s.MU2, s.neff1, s.neff2, s.st1, s.st2, s.bkr1, s.bkr2,
-                                          cut(s.text1, 6).c_str(), cut(s.text2, 6).c_str(), cut(s.wst1, 4).c_str(),
+    return formatLine(fmt::kTimingLine1,
+                      {cut(s.sectionDesignation, 20).c_str(), s.profile, s.group, s.beltPrice,
+                       cut(s.pulley1Designation, 15).c_str(), s.pulley1Price, cut(s.bush1Code, 5).c_str(), s.bush1Price,
+                       cut(s.pulley2Designation, 15).c_str(), s.pulley2Price, cut(s.bush2Code, 6).c_str(), s.bush2Price,
+                       s.SORTI, cut(s.firstText, 9).c_str(), cut(s.secondText, 19).c_str()}) +
+           formatLine(fmt::kTimingLine2, {s.t,
+                                          s.bst,
+                                          s.lwth,
+                                          s.lwst,
+                                          s.zr,
+                                          s.v,
+                                          s.z1,
+                                          s.z2,
+                                          s.dw1,
+                                          s.dw2,
+                                          s.ze1,
+                                          s.ze2,
+                                          s.MU1,
+                                          s.MU2,
+                                          s.neff1,
+                                          s.neff2,
+                                          s.st1,
+                                          s.st2,
+                                          s.bkr1,
+                                          s.bkr2,
+                                          cut(s.text1, 6).c_str(),
+                                          cut(s.text2, 6).c_str(),
+                                          cut(s.wst1, 4).c_str(),
                                           cut(s.wst2, 4).c_str()}) +
-           formatLine(fmt::kTimingLine3, {s.flanges1, s.flanges2, s.wks1, s.wks2, s.PU, s.c2v, s.ieff, s.anom, s.x,
-                                          s.y, s.sn3, s.sa, s.T, s.f, s.ev, s.Fv, s.mr, s.w1tab, s.w2tab, s.w1val,
-                                          s.w2val, s.bore1Min, s.bore2Min, s.bore1Max, s.bore2Max});
+           formatLine(fmt::kTimingLine3,
+                      {s.flanges1, s.flanges2, s.wks1,  s.wks2,     s.PU,       s.c2v,      s.ieff,    s.anom, s.x,
+                       s.y,        s.sn3,      s.sa,    s.T,        s.f,        s.ev,       s.Fv,      s.mr,   s.w1tab,
+                       s.w2tab,    s.w1val,    s.w2val, s.bore1Min, s.bore2Min, s.bore1Max, s.bore2Max});
 }
 
 bool hasFiniteValues(const VBeltSolution& s) { return beltDriveFinite(s); }
@@ -199,10 +250,43 @@ bool hasFiniteValues(const RibbedSolution& s) {
 }
 
 bool hasFiniteValues(const TimingSolution& s) {
-    return allFinite({s.beltPrice, s.pulley1Price, s.pulley2Price, s.bush1Price, s.bush2Price, s.t, s.bst, s.lwth,
-                      s.lwst, s.v, s.dw1, s.dw2, s.MU1, s.MU2, s.neff1, s.neff2, s.bkr1, s.bkr2, s.PU, s.c2v, s.ieff,
-                      s.anom, s.x, s.y, s.sn3, s.sa, s.T, s.f, s.ev, s.Fv, s.mr, s.w1val, s.w2val, s.bore1Min,
-                      s.bore2Min, s.bore1Max, s.bore2Max});
+    return allFinite({s.beltPrice,
+                      s.pulley1Price,
+                      s.pulley2Price,
+                      s.bush1Price,
+                      s.bush2Price,
+                      s.t,
+                      s.bst,
+                      s.lwth,
+                      s.lwst,
+                      s.v,
+                      s.dw1,
+                      s.dw2,
+                      s.MU1,
+                      s.MU2,
+                      s.neff1,
+                      s.neff2,
+                      s.bkr1,
+                      s.bkr2,
+                      s.PU,
+                      s.c2v,
+                      s.ieff,
+                      s.anom,
+                      s.x,
+                      s.y,
+                      s.sn3,
+                      s.sa,
+                      s.T,
+                      s.f,
+                      s.ev,
+                      s.Fv,
+                      s.mr,
+                      s.w1val,
+                      s.w2val,
+                      s.bore1Min,
+                      s.bore2Min,
+                      s.bore1Max,
+                      s.bore2Max});
 }
 
 int SolutionsFile::append(std::string_view text) {
@@ -273,8 +357,10 @@ platform::Result<std::vector<RibbedSolution>> readRibbedSolutions(const std::fil
                 return false;
             s.sectionCode = text(l1, c::kSectionCode), s.section = integer(l1, c::kSection);
             s.beltPrice = number(l1, c::kBeltPrice);
-            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
-                             c::kBush2, c::kBush2Price}, s);
+            takePulleys(l1,
+                        {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                         c::kBush2, c::kBush2Price},
+                        s);
             s.nr = number(l1, c::kNr);
             if (!fitsInt(tail[0]))
                 return false;
@@ -298,8 +384,10 @@ platform::Result<std::vector<TimingSolution>> readTimingSolutions(const std::fil
                 return false;
             s.sectionDesignation = text(l1, c::kDesignation), s.profile = integer(l1, c::kProfile);
             s.group = integer(l1, c::kGroup), s.beltPrice = number(l1, c::kBeltPrice);
-            takePulleys(l1, {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
-                             c::kBush2, c::kBush2Price}, s);
+            takePulleys(l1,
+                        {c::kPulley1, c::kPulley1Price, c::kBush1, c::kBush1Price, c::kPulley2, c::kPulley2Price,
+                         c::kBush2, c::kBush2Price},
+                        s);
             s.SORTI = integer(l1, c::kSorti), s.firstText = text(l1, c::kFirstText);
             s.secondText = text(l1, c::kSecondText);
             bool wholeNumbersFit = true;

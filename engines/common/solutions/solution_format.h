@@ -37,9 +37,9 @@ struct Columns {
 };
 
 namespace vbelt {
-inline constexpr Columns kSectionCode{0, 10}, kSection{11, 2}, kGroup{14, 2}, kBeltPrice{17, 8},
-    kPulley1{26, 17}, kPulley1Price{44, 8}, kBush1{53, 5}, kBush1Price{59, 8}, kPulley2{68, 17},
-    kPulley2Price{86, 8}, kBush2{95, 5}, kBush2Price{101, 8}, kNr{110, 6}, kZ{117, 3}, kBeltText{121, -1};
+inline constexpr Columns kSectionCode{0, 10}, kSection{11, 2}, kGroup{14, 2}, kBeltPrice{17, 8}, kPulley1{26, 17},
+    kPulley1Price{44, 8}, kBush1{53, 5}, kBush1Price{59, 8}, kPulley2{68, 17}, kPulley2Price{86, 8}, kBush2{95, 5},
+    kBush2Price{101, 8}, kNr{110, 6}, kZ{117, 3}, kBeltText{121, -1};
 } // namespace vbelt
 
 namespace ribbed {

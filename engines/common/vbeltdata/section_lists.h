@@ -75,8 +75,7 @@ inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // `compute` applied to the table row of a section: `unlisted` when the table does not list the section, NaN
 // when the number is outside 0..78.
 template <class Row, std::size_t N, class Compute>
-constexpr double lookUp(const Row (&table)[N], const SectionRows& rows, int section, double unlisted,
-                        Compute compute) {
+constexpr double lookUp(const Row (&table)[N], const SectionRows& rows, int section, double unlisted, Compute compute) {
     if (section < 0 || section >= kVBeltSectionCount)
         return kNoValue;
     const int row = rows[section];

@@ -120,7 +120,8 @@ static_assert(listsEverySection(kMinPulleyDiameterRow));
 
 // m/s; every section not listed: 42
 constexpr SectionValue kMaxBeltSpeeds[] = {
-    {30, "VB_5, VB_6, VB_8, VB_10, VB_13, VB_17, VB_20, VB_22, VB_25, VB_32, VB_40, UNV_10, UNV_13, UNV_17, UNV_22, KB_A, KB_B, KB_C, KB_D, KBX_AX, KBX_BX"},
+    {30, "VB_5, VB_6, VB_8, VB_10, VB_13, VB_17, VB_20, VB_22, VB_25, VB_32, VB_40, UNV_10, UNV_13, UNV_17, UNV_22, "
+         "KB_A, KB_B, KB_C, KB_D, KBX_AX, KBX_BX"},
     {50, "HQVZ, HQVA, HQVB, HQVC, 3VX, 5VX"},
 };
 constexpr auto kMaxBeltSpeedRow = rowsBySection(kMaxBeltSpeeds);
@@ -128,7 +129,8 @@ constexpr double kDefaultMaxBeltSpeed = 42;
 
 // N; every section not listed: 0
 constexpr SectionValue kTestForces[] = {
-    {25, "SK_SPZ, SK_3V, VB_10, VB_13, UNV_XPZ, UNV_3V, UNV_10, UNV_13, DW_SPZ, DW_3V, AKR_SPZ, AKR_3V, KB_SPZ, DWK_SPZ, HQVZ, 3VX"},
+    {25, "SK_SPZ, SK_3V, VB_10, VB_13, UNV_XPZ, UNV_3V, UNV_10, UNV_13, DW_SPZ, DW_3V, AKR_SPZ, AKR_3V, KB_SPZ, "
+         "DWK_SPZ, HQVZ, 3VX"},
     {50, "SK_SPA, VB_17, UNV_XPA, UNV_17, DW_SPA, AKR_SPA, KB_SPA, DWK_SPA, HQVA"},
     {75, "SK_SPB, SK_5V, VB_20, UNV_XPB, UNV_5V, DW_SPB, DW_5V, AKR_SPB, AKR_5V, HQVB, 5VX"},
     {100, "VB_22, UNV_22"},
@@ -145,7 +147,8 @@ struct GrooveSpacing {
 constexpr GrooveSpacing kGrooveSpacings[] = {
     {8, 12, "SK_SPZ, VB_10, UNV_XPZ, UNV_10, DW_SPZ, AKR_SPZ, KB_SPZ, DWK_SPZ, HQVZ"},
     {10, 15, "SK_SPA, VB_13, UNV_XPA, UNV_13, DW_SPA, AKR_SPA, KB_SPA, KBX_AX, DWK_SPA, HQVA"},
-    {12.5, 19, "SK_SPB, VB_17, UNV_XPB, UNV_17, DW_SPB, AKR_SPB, KB_SPB, KBX_XPB, KBX_BX, DWK_SPB, AKB_SPB, HQVB, HKBXV_B"},
+    {12.5, 19,
+     "SK_SPB, VB_17, UNV_XPB, UNV_17, DW_SPB, AKR_SPB, KB_SPB, KBX_XPB, KBX_BX, DWK_SPB, AKB_SPB, HQVB, HKBXV_B"},
     {17, 25.5, "SK_SPC, VB_22, UNV_XPC, UNV_22, DW_SPC, AKR_SPC, KB_SPC, DWK_SPC, AKB_SPC, HQVC"},
     {9, 10.3, "SK_3V, UNV_3V, DW_3V, AKR_3V, KB_3V, KBX_3V, DWK_3V, AKB_3V, 3VX, HKBXV_3"},
     {13, 17.5, "SK_5V, UNV_5V, DW_5V, AKR_5V, KB_5V, KBX_5V, DWK_5V, AKB_5V, 5VX, HKBXV_5"},
@@ -213,13 +216,9 @@ double KFactor(int section) {
 
 double BeltMassPerMetre(int section) { return valueOf(kBeltMasses, kBeltMassRow, section, kNoValue); }
 
-double MinPulleyDiameter(int section) {
-    return valueOf(kMinPulleyDiameters, kMinPulleyDiameterRow, section, kNoValue);
-}
+double MinPulleyDiameter(int section) { return valueOf(kMinPulleyDiameters, kMinPulleyDiameterRow, section, kNoValue); }
 
-double MaxBeltSpeed(int section) {
-    return valueOf(kMaxBeltSpeeds, kMaxBeltSpeedRow, section, kDefaultMaxBeltSpeed);
-}
+double MaxBeltSpeed(int section) { return valueOf(kMaxBeltSpeeds, kMaxBeltSpeedRow, section, kDefaultMaxBeltSpeed); }
 
 double TestForce(int section) { return valueOf(kTestForces, kTestForceRow, section, 0.0); }
 

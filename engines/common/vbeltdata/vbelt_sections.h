@@ -10,13 +10,13 @@
 namespace engines {
 
 struct VBeltSection {
-    int number;                            // 0..78, also the index of the section's flag
-    std::string_view code;                 // written into the protocol and into each solution
-    int group;                             // 0..11
-    int flagRun;                           // the flag comes from slot RTG<flagRun> ...
-    int flagOffset;                        // ... or the slot that many places after it
-    std::optional<double> powerLimitW;     // design power limit; none: no limit
-    std::optional<double> speedLimitRpm;   // limit of speed 1; none: no limit
+    int number;                          // 0..78, also the index of the section's flag
+    std::string_view code;               // written into the protocol and into each solution
+    int group;                           // 0..11
+    int flagRun;                         // the flag comes from slot RTG<flagRun> ...
+    int flagOffset;                      // ... or the slot that many places after it
+    std::optional<double> powerLimitW;   // design power limit; none: no limit
+    std::optional<double> speedLimitRpm; // limit of speed 1; none: no limit
 };
 
 // `VBeltSectionTable`, in section order.

@@ -14,9 +14,13 @@ using vbelt_detail::SectionValue;
 struct SectionList {
     std::string_view sections;
 };
-constexpr SectionList kInchSections[] = {{"SK_3V, SK_5V, SK_8V, UNV_3V, UNV_5V, DW_3V, DW_5V, DW_8V, AKR_3V, AKR_5V, AKR_8V, KB_3V, KB_5V, KB_8V, KBX_3V, KBX_5V, DWK_3V, DWK_5V, DWK_8V, AKB_3V, AKB_5V, AKB_8V, 3VX, 5VX, HKBXV_3, HKBXV_5"}};
+constexpr SectionList kInchSections[] = {
+    {"SK_3V, SK_5V, SK_8V, UNV_3V, UNV_5V, DW_3V, DW_5V, DW_8V, AKR_3V, AKR_5V, AKR_8V, KB_3V, KB_5V, KB_8V, KBX_3V, "
+     "KBX_5V, DWK_3V, DWK_5V, DWK_8V, AKB_3V, AKB_5V, AKB_8V, 3VX, 5VX, HKBXV_3, HKBXV_5"}};
 constexpr auto kInchSectionRow = rowsBySection(kInchSections);
-constexpr SectionList kClassicalSections[] = {{"VB_5, VB_6, VB_8, VB_10, VB_13, VB_17, VB_20, VB_22, VB_25, VB_32, VB_40, UNV_10, UNV_13, UNV_17, UNV_22, KB_A, KB_B, KB_C, KB_D, KBX_AX, KBX_BX"}};
+constexpr SectionList kClassicalSections[] = {
+    {"VB_5, VB_6, VB_8, VB_10, VB_13, VB_17, VB_20, VB_22, VB_25, VB_32, VB_40, UNV_10, UNV_13, UNV_17, UNV_22, KB_A, "
+     "KB_B, KB_C, KB_D, KBX_AX, KBX_BX"}};
 constexpr auto kClassicalSectionRow = rowsBySection(kClassicalSections);
 
 // inch

@@ -25,8 +25,8 @@ bool HasClassicalSection(std::span<const int> flags);
 
 // What the enabled sections decide for the conversion.
 struct VBeltUnitChoice {
-    bool lengthsInInch = false;     // the drive's lengths are read and written in inch
-    bool classicalSection = false;  // standard lengths of classical sections are corrected on output
+    bool lengthsInInch = false;    // the drive's lengths are read and written in inch
+    bool classicalSection = false; // standard lengths of classical sections are corrected on output
 };
 VBeltUnitChoice ChooseVBeltUnits(std::span<const int> flags);
 
@@ -36,18 +36,18 @@ double InchLengthCorrection(int section);
 
 // The converted fields of the engine's input record, named after their exchange variables.
 struct VBeltInputFields {
-    double& P;      // power: hp (already times 1000) -> W
-    double& a;      // the drive's lengths: converted only when they are in inch
+    double& P; // power: hp (already times 1000) -> W
+    double& a; // the drive's lengths: converted only when they are in inch
     double& d1val;
     double& d2val;
     double& amax;
     double& amin;
     double& lVal;
-    double& bbval;  // inch -> mm always
+    double& bbval; // inch -> mm always
     double& w1val;
     double& w2val;
-    double& abval;  // lbf -> N
-    double& M1;     // lbf·ft -> N·m
+    double& abval; // lbf -> N
+    double& M1;    // lbf·ft -> N·m
 };
 
 // `InputsToMetric`, applied once to the record right after it has been read.
@@ -56,25 +56,25 @@ void InputsToMetric(const VBeltInputFields& inputs, const VBeltUnitChoice& units
 // The converted fields of one solution; x, y, c1, c3, the factors, speeds, counts and prices stay as they are.
 struct VBeltSolutionFields {
     int section;
-    double& dw1;               // lengths: mm -> inch when the lengths are in inch
+    double& dw1; // lengths: mm -> inch when the lengths are in inch
     double& dw2;
     double& theoreticalLength;
     double& lwst;
     double& ltrum;
     double& anom;
-    double& v;                 // m/s -> ft/min
-    double& T;                 // forces: N -> lbf
+    double& v; // m/s -> ft/min
+    double& T; // forces: N -> lbf
     double& Fp;
     double& sa;
     double& sadyn;
-    double& designPower;       // W -> thousandths of hp
-    double& PN;                // kW -> hp
-    double& Ea;                // mm -> inch always
+    double& designPower; // W -> thousandths of hp
+    double& PN;          // kW -> hp
+    double& Ea;          // mm -> inch always
     double& EaEin;
     double& R;
     double& REin;
     double& b2;
-    double& gewic;             // doubled
+    double& gewic; // doubled
 };
 
 // `SolutionToImperial`, applied to each solution just before it is written.

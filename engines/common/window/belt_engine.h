@@ -1,8 +1,9 @@
 // The program flow of the V-belt and ribbed-belt engines: one flow, and a table of what differs.
 #pragma once
 
-#include "engines/common/shell/design_context.h"
+#include "common/exchange_session.h"
 #include "common/message_sink.h"
+#include "engines/common/shell/design_context.h"
 #include "engines/common/shell/engine_profile.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/shell/inputs.h"
@@ -10,7 +11,6 @@
 #include "engines/common/shell/result_variables.h"
 #include "engines/common/window/engine_run.h"
 #include "engines/common/window/engine_templates.h"
-#include "common/exchange_session.h"
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"

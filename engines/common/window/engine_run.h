@@ -1,9 +1,9 @@
 // Steps that every engine program takes around its design passes, on files of its working directory.
 #pragma once
 
+#include "common/message_file.h"
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/engine_profile.h"
-#include "common/message_file.h"
 #include "platform/base/text_mode_file.h"
 
 #include <filesystem>

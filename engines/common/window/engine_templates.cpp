@@ -46,6 +46,8 @@ platform::Status loadEngineTemplates(EngineKind kind, const std::filesystem::pat
     return platform::ui::loadProgramTemplates(engineDialogs(kind), directory);
 }
 
-bool registerEngineTemplates(EngineKind kind) { return platform::ui::loadProgramTemplatesOrReport(engineDialogs(kind)); }
+bool registerEngineTemplates(EngineKind kind) {
+    return platform::ui::loadProgramTemplatesOrReport(engineDialogs(kind));
+}
 
 } // namespace engines

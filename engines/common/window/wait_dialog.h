@@ -1,8 +1,8 @@
 // The modeless wait dialog WARTEN shown during a design pass, with its status text and Escape.
 #pragma once
 
-#include "engines/common/shell/engine_profile.h"
 #include "common/message_file.h"
+#include "engines/common/shell/engine_profile.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/event_loop.h"
 
@@ -15,7 +15,8 @@ namespace engines {
 class WaitDialog {
 public:
     // The dialog of the run's language (WARTEN or a variant, see waitDialogName). The timing engine's dialog
-    // shows message 0 of `messages` instead of its template text (when the message is not empty) and is not kept on top.
+    // shows message 0 of `messages` instead of its template text (when the message is not empty) and is not kept on
+    // top.
     WaitDialog(EngineKind kind, const common::MessageFile& messages, int languageCode);
     ~WaitDialog();
     WaitDialog(const WaitDialog&) = delete;

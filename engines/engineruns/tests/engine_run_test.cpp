@@ -30,8 +30,8 @@ struct Var {
 
 // The variables of a drive that passes the input check; `run` names the flag run and how many slots follow.
 std::vector<Var> validDrive(const char* run, int followingFlags) {
-    std::vector<Var> vars{{"P", 10}, {"n1", 1450}, {"i", 2}, {"c2", 1.2}, {"laufz", 25000}, {"STATU", 0, 0},
-                          {"dw1", 99}};
+    std::vector<Var> vars{{"P", 10},        {"n1", 1450},    {"i", 2},   {"c2", 1.2},
+                          {"laufz", 25000}, {"STATU", 0, 0}, {"dw1", 99}};
     vars.push_back({run, 1});
     for (int k = 0; k < followingFlags; ++k)
         vars.push_back({"f" + std::to_string(k), 0});
@@ -298,8 +298,8 @@ TEST_F(ScriptedEngineRun, CancelledNoSolutionClearsResultsAfterShowingTheProtoco
         drive.push_back({engine->pulleysOption, 1});
         fillTable(drive, 40);
 
-        const platform::ChainRun result = run(std::string("engine_scripted ") + engine->scripted,
-                                              "dialog DIALOG_NEW_CALC\nclick 1115\nclick 2\n");
+        const platform::ChainRun result =
+            run(std::string("engine_scripted ") + engine->scripted, "dialog DIALOG_NEW_CALC\nclick 1115\nclick 2\n");
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         const std::string viewer = std::string(engine->protocolViewer) + " riemen.log";
@@ -399,12 +399,14 @@ TEST_F(ScriptedEngineRun, TimingCatalogueThatCannotOpenIsReportedAndTheExchangeE
     installPeers({kTiming.resultsTable});
     fillTable(kTiming.drive, 40);
 
-    const platform::ChainRun result =
-        run("engine_scripted timing", "messagebox ok\nmessagebox ok\nmessagebox ok\n");
+    const platform::ChainRun result = run("engine_scripted timing", "messagebox ok\nmessagebox ok\nmessagebox ok\n");
 
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     const std::string log = file("ui.log");
-    EXPECT_NE(log.find("Kann DatenBank ZERVOLAN_ZAHNRIEMEN32 nicht \xC3\xB6" "ffnen!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Kann DatenBank ZERVOLAN_ZAHNRIEMEN32 nicht \xC3\xB6"
+                       "ffnen!"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("| Open_Abfangen -> "), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dir / "started.log"));
 }
@@ -451,8 +453,9 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
         const std::vector<Var>* drive;
         const char* solutionsFile;
     };
-    for (const Case& c : {Case{&kVBelt, &vbelt, "RESULTAT/RESKEIL.DAT"}, Case{&kRibbed, &ribbed, "RESULTAT/RESRIPP.DAT"},
-                          Case{&kTiming, &timing, "RESULTAT/RESZAHN.DAT"}}) {
+    for (const Case& c :
+         {Case{&kVBelt, &vbelt, "RESULTAT/RESKEIL.DAT"}, Case{&kRibbed, &ribbed, "RESULTAT/RESRIPP.DAT"},
+          Case{&kTiming, &timing, "RESULTAT/RESZAHN.DAT"}}) {
         SCOPED_TRACE(c.engine->program);
         fs::remove(dir / "started.log");
         fs::remove(dir / "ui.log");
@@ -484,8 +487,11 @@ TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
     const struct {
         int language;
         const char* dialog;
-    } cases[] = {{40, "ANZEIG_MELDUNG"}, {30, "USA_ANZEIG_MELDUNG"}, {36, "FR_ANZEIG_MELDUNG"},
-                 {109, "ES_ANZEIG_MELDUNG"}, {112, "SE_ANZEIG_MELDUNG"}};
+    } cases[] = {{40, "ANZEIG_MELDUNG"},
+                 {30, "USA_ANZEIG_MELDUNG"},
+                 {36, "FR_ANZEIG_MELDUNG"},
+                 {109, "ES_ANZEIG_MELDUNG"},
+                 {112, "SE_ANZEIG_MELDUNG"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         fs::remove(dir / "ui.log");
@@ -562,8 +568,11 @@ TEST_F(EngineRun, TimingEngineEndsInTheRealResultsTable) {
     const struct {
         int language;
         const char* dialog;
-    } cases[] = {{40, "ANZEIG_MELDUNG"}, {30, "EN_ANZEIG_MELDUNG"}, {36, "FR_ANZEIG_MELDUNG"},
-                 {109, "ES_ANZEIG_MELDUNG"}, {112, "SW_ANZEIG_MELDUNG"}};
+    } cases[] = {{40, "ANZEIG_MELDUNG"},
+                 {30, "EN_ANZEIG_MELDUNG"},
+                 {36, "FR_ANZEIG_MELDUNG"},
+                 {109, "ES_ANZEIG_MELDUNG"},
+                 {112, "SW_ANZEIG_MELDUNG"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         fs::remove(dir / "ui.log");

@@ -1,8 +1,8 @@
 // The ribbed-belt design search: the selected profiles in order, each preselected by its speed limit.
 #include "engines/ribbedcalc/design/ribbed_design.h"
 
-#include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "common/message_sink.h"
+#include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/common/shell/engine_profile.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -25,9 +25,8 @@ int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionC
         if (inputs.profileFlags[static_cast<size_t>(profile)] == 0)
             continue;
         const std::string code(ribbedProfile(profile)->code);
-        const int preselection = context.firstProcessingMode
-                                     ? kProfileAdmissible
-                                     : CheckProfileLimits(profile, designPower, inputs.speed1);
+        const int preselection =
+            context.firstProcessingMode ? kProfileAdmissible : CheckProfileLimits(profile, designPower, inputs.speed1);
         if (context.debug) {
             const std::string note = platform::formatC("Vorauswahl Profil(%d) = %d", profile, preselection);
             if (context.debugLog)

@@ -1,15 +1,15 @@
 // The candidate loop of one ribbed-belt profile: pulleys, geometry, rating, catalogue pulleys, forces.
 #include "engines/ribbedcalc/design/ribbed_profile_design.h"
 
+#include "common/message_sink.h"
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/ribbed_price_files.h"
-#include "engines/common/vbeltdata/drive_geometry.h"
 #include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/common/ribbeddata/ribbed_rating.h"
 #include "engines/common/ribbeddata/ribbed_tension.h"
-#include "common/message_sink.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/vbeltdata/belt_helpers.h"
+#include "engines/common/vbeltdata/drive_geometry.h"
 #include "engines/common/vbeltdata/vbelt_rating.h"
 #include "engines/ribbedcalc/design/ribbed_geometry.h"
 #include "engines/ribbedcalc/design/ribbed_pulley_choice.h"
@@ -59,10 +59,9 @@ public:
     ProfileDesign(int profile, std::string_view code, RibbedInputs& in, double designPowerW,
                   const RibbedDesignTarget& target)
         : profile_(profile), code_(code), in_(in), designPower_(designPowerW), target_(target),
-          context_(*target.context),
-          priceFiles_{context_.programDirectory, context_.protocol, context_.messages, target.priceFiles},
-          driven_(in.keilf ? DrivenPulley::Flat : DrivenPulley::Grooved),
-          profileData_(*ribbedProfile(profile)) {}
+          context_(*target.context), priceFiles_{context_.programDirectory, context_.protocol, context_.messages,
+                                                 target.priceFiles},
+          driven_(in.keilf ? DrivenPulley::Flat : DrivenPulley::Grooved), profileData_(*ribbedProfile(profile)) {}
 
     int run(int& solutions, RejectionCounts& counts);
 
@@ -129,7 +128,7 @@ int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
     if (ReadRibbedPulleyCatalog(priceFiles_, profile_, in_.bushKind, pulleys_) != 0 ||
         ReadRibbedBeltCatalog(priceFiles_, profile_, belts_) != 0) {
         common::showMessage(platform::formatC("error reading data for belt-type %s", codeText().c_str()),
-                    std::string("Fehler"));
+                            std::string("Fehler"));
         return 1;
     }
     debugNote(Box::Show, "Profil: %s Typ Scheibe: %d  Anz.Scheiben %d Anz.Riemen: %d ", codeText().c_str(),
@@ -199,8 +198,8 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
         if (ia_ < low || ia_ > high)
             return reject(kRatio);
     }
-    debugNote(Box::Show, "vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf",
-              d1, d2_, in_.speed1, in_.speed1 / ia_);
+    debugNote(Box::Show, "vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf", d1,
+              d2_, in_.speed1, in_.speed1 / ia_);
     lastPair_ = std::make_pair(d1, d2_);
 
     RibbedSolution s;
@@ -271,8 +270,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
         return reject(kGeometry);
     debugNote(Box::Show, "Geometrie OK: d %3.0lf-%3.0lf Riemen-L\xE4nge: %4.0lf  a: %4.1lf", d1, d2, length_, a_);
 
-    const std::optional<double> c1 =
-        ArcFactor(d1, d2, a_, isFlat(driven_) ? DriveShape::VFlat : DriveShape::VGrooved);
+    const std::optional<double> c1 = ArcFactor(d1, d2, a_, isFlat(driven_) ? DriveShape::VFlat : DriveShape::VGrooved);
     const std::optional<double> c3 = RibbedLengthFactor(profile_, length_);
     if (!c1 || !c3 || *c3 <= 0.0)
         return reject(kGeometry);
@@ -290,8 +288,8 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     const bool ratedAtEffective = profileData_.ratingDiameter == RatingDiameter::Effective;
     std::optional<double> pn;
     if (d1 <= d2) {
-        debugNote(Box::Show, "Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_, in_.speed1,
-                  d1, ia_);
+        debugNote(Box::Show, "Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_, in_.speed1, d1,
+                  ia_);
         pn = RibbedNominalPower(in_.laufz, profile_, in_.speed1, ratedAtEffective ? dw1_ : d1, ia_);
     } else {
         debugNote(Box::Show, "D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v_,
@@ -326,8 +324,8 @@ Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
         const int missing1 = ChooseRibbedPulley(priceFiles_, pulleys_, in_.bushKind, d1, z_,
                                                 moreRibsAllowed_ ? MoreRibs::Allowed : MoreRibs::NotAllowed, p1,
                                                 context_.debug ? context_.debugLog : nullptr);
-        const int missing2 = ChooseRibbedPulley(priceFiles_, pulleys_, in_.bushKind, d2, z_, MoreRibs::NotAllowed,
-                                                p2, context_.debug ? context_.debugLog : nullptr);
+        const int missing2 = ChooseRibbedPulley(priceFiles_, pulleys_, in_.bushKind, d2, z_, MoreRibs::NotAllowed, p2,
+                                                context_.debug ? context_.debugLog : nullptr);
         if (missing1 || missing2) {
             debugNote(Box::Show, "KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z_);
             if (in_.standardPulleysOnly)
@@ -415,8 +413,8 @@ int CheckProfileLimits(int profile, double, double speed1Rpm) {
     return kProfileAdmissible;
 }
 
-int DesignRibbedProfile(int profile, std::string_view code, RibbedInputs inputs, double designPowerW,
-                        int& solutions, RejectionCounts& counts, const RibbedDesignTarget& target) {
+int DesignRibbedProfile(int profile, std::string_view code, RibbedInputs inputs, double designPowerW, int& solutions,
+                        RejectionCounts& counts, const RibbedDesignTarget& target) {
     if (!ribbedProfile(profile) || !target.context)
         return 1;
     ProfileDesign design(profile, code, inputs, designPowerW, target);

@@ -1,9 +1,9 @@
 // The drive design of one ribbed-belt profile: every admissible two-pulley drive into the solutions file.
 #pragma once
 
+#include "engines/common/pricefiles/price_file_cache.h"
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/inputs.h"
-#include "engines/common/pricefiles/price_file_cache.h"
 #include "engines/common/shell/protocol.h"
 #include "engines/common/solutions/solution_file.h"
 
@@ -38,7 +38,7 @@ struct RibbedDesignTarget {
 // admissible drive to the solutions file (adding to `solutions`) and counts the refused candidates in
 // `counts`. Returns 1 when the profile's pulley or belt file cannot be read (message box "error reading data
 // for belt-type <code>", caption "Fehler"), else 0.
-int DesignRibbedProfile(int profile, std::string_view code, RibbedInputs inputs, double designPowerW,
-                        int& solutions, RejectionCounts& counts, const RibbedDesignTarget& target);
+int DesignRibbedProfile(int profile, std::string_view code, RibbedInputs inputs, double designPowerW, int& solutions,
+                        RejectionCounts& counts, const RibbedDesignTarget& target);
 
 } // namespace engines

@@ -59,8 +59,8 @@ void NearestRibbedDiameter(const CatalogPulleys& pulleys, double x, DiameterWalk
         d2 = NearestCatalogDiameter(pulleys, x);
 }
 
-int ChooseRibbedPulley(const PriceFileContext& context, const CatalogPulleys& pulleys, int bushKind, double d,
-                       int& z, MoreRibs moreRibs, ChosenRibbedPulley& chosen, platform::TextModeFile* debugLog) {
+int ChooseRibbedPulley(const PriceFileContext& context, const CatalogPulleys& pulleys, int bushKind, double d, int& z,
+                       MoreRibs moreRibs, ChosenRibbedPulley& chosen, platform::TextModeFile* debugLog) {
     if (debugLog)
         debugLog->print("GetScheibe %d: d: %3.0lf  Rippen gesucht: %d mehr?:%d  Anz.%d\n", bushKind, d, z,
                         moreRibs == MoreRibs::Allowed ? 1 : 0, static_cast<int>(pulleys.size()));
@@ -101,8 +101,7 @@ bool RibbedBoreFits(int mode, double w, const BoreList& bores) {
     const bool anyBore = std::any_of(bores.begin(), bores.end(), [](double b) { return b != 0.0; });
     if (!anyBore)
         return true;
-    return std::any_of(bores.begin(), bores.end(),
-                       [&](double b) { return b != 0.0 && MeetsLimitMode(b, mode, w); });
+    return std::any_of(bores.begin(), bores.end(), [&](double b) { return b != 0.0 && MeetsLimitMode(b, mode, w); });
 }
 
 std::string FlatPulleyDesignation(std::string_view profileCode, double d2, double widthMm) {

@@ -25,7 +25,7 @@ struct ChosenRibbedPulley {
     double price = 0;
     std::string bushCode;
     double bushPrice = 0;
-    BoreList bores{}; // mm; a taper bush gives at most 20
+    BoreList bores{};  // mm; a taper bush gives at most 20
     double weight = 0; // kg, with the taper bush
 };
 
@@ -35,8 +35,8 @@ enum class MoreRibs { Allowed, NotAllowed };
 // z when more ribs are allowed; z becomes its rib count. Returns 0 when one was found, 1 when not (the
 // generic designation "<z> <code> <d>" of the profile, z unchanged, price 0 and no bores). Bush kind 1 looks
 // the taper bush up in the bush files.
-int ChooseRibbedPulley(const PriceFileContext& context, const CatalogPulleys& pulleys, int bushKind, double d,
-                       int& z, MoreRibs moreRibs, ChosenRibbedPulley& chosen, platform::TextModeFile* debugLog);
+int ChooseRibbedPulley(const PriceFileContext& context, const CatalogPulleys& pulleys, int bushKind, double d, int& z,
+                       MoreRibs moreRibs, ChosenRibbedPulley& chosen, platform::TextModeFile* debugLog);
 
 // `RibbedBoreFits`: true when the shaft condition (mode, shaft diameter w in mm) is met by a bore of the
 // list: always with mode 0 and with a pulley that has no bore information (every entry 0, as the V-belt

@@ -85,7 +85,9 @@ TEST(TextViewer, ShowsTheFileReadOnlyWithItsTextsInEveryLanguage) {
         const char* caption;
         const char* button;
     } cases[] = {
-        {40, "ANZEIG", "Anzeige - riemen.log", "Schlie\xDF" "en"},
+        {40, "ANZEIG", "Anzeige - riemen.log",
+         "Schlie\xDF"
+         "en"},
         {30, "EN_ANZEIG", "Viewer - riemen.log", "Close"},
         {36, "FR_ANZEIG", "Affichage - riemen.log", "Fermer"},
         {109, "ES_ANZEIG", "Visor - riemen.log", "Cerrar"},

@@ -166,9 +166,7 @@ CatalogueQueryCounts& catalogueQueryCounts() {
     return counts;
 }
 
-std::string SqlNumber(double value) {
-    return platform::formatC("%.6f", value);
-}
+std::string SqlNumber(double value) { return platform::formatC("%.6f", value); }
 
 std::string WidthEquals(const char* column, double width) {
     return platform::formatC("\"%s\" BETWEEN %.6f AND %.6f", column, width - kWidthTolerance, width + kWidthTolerance);

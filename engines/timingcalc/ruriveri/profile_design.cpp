@@ -43,9 +43,7 @@ enum Count {
     kCentreBelowTolerance = 18,
 };
 
-double roundToStep(double x, double step) {
-    return std::floor(x / step + 0.5) * step;
-}
+double roundToStep(double x, double step) { return std::floor(x / step + 0.5) * step; }
 
 // The values of one candidate drive as its steps compute them.
 struct Drive {
@@ -99,7 +97,8 @@ struct ProfileRun {
             common::showMessage(text, caption);
     }
     // debugBox of a printf text, formatted only in debug mode.
-    void showDebugBox(const common::Caption& caption, const char* format, ...) const __attribute__((format(printf, 3, 4)));
+    void showDebugBox(const common::Caption& caption, const char* format, ...) const
+        __attribute__((format(printf, 3, 4)));
     void count(int index) { ++counts[index]; }
 
     bool designPair(int z1, int z2);

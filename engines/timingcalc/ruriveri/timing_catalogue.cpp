@@ -137,9 +137,7 @@ void debugBox(const CatalogueOptions& options, const std::string& text, const co
         common::showMessage(text, caption);
 }
 
-std::string quoted(const std::string& identifier) {
-    return "\"" + identifier + "\"";
-}
+std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
 
 // The pulley table of a profile: the "_TB" variant for taper-bush pulleys of the taper-bush profiles.
 std::string pulleyTable(int code, const std::string& key, int taper) {

@@ -45,7 +45,7 @@ int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionC
         if (IsUnsupportedProfile(profile.code)) {
             // The message names the profile that is left out; the other selected profiles are still designed.
             common::showMessage(platform::formatC("Profil %s zur Zeit nicht implementiert", profile.displayName),
-                        std::string("ZERVOLAN-INFO"));
+                                std::string("ZERVOLAN-INFO"));
             continue;
         }
         debugBox(context,

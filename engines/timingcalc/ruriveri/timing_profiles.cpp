@@ -57,9 +57,7 @@ double stepFactor(double value, std::initializer_list<Step> steps, double above)
 
 } // namespace
 
-bool IsUnsupportedProfile(int code) {
-    return code >= 50 && code <= 53;
-}
+bool IsUnsupportedProfile(int code) { return code >= 50 && code <= 53; }
 
 int PreselectProfile(int code, double pb, double n1, double limitFactor) {
     if (code < 1 || code > 80)
@@ -103,9 +101,7 @@ bool CheckBoreRange(int mode, double shaft, double smallestBore, double largestB
     }
 }
 
-bool IsTaperBushProfile(int code) {
-    return isOneOf(code, {32, 33, 34, 41, 42, 43, 72, 73, 74, 76, 77, 78, 79, 80});
-}
+bool IsTaperBushProfile(int code) { return isOneOf(code, {32, 33, 34, 41, 42, 43, 72, 73, 74, 76, 77, 78, 79, 80}); }
 
 double ProfilePitch(int code) {
     if (code == 1)

@@ -1,8 +1,8 @@
 // Width choice and power rating of one candidate timing-belt drive.
 #include "engines/timingcalc/ruriveri/timing_rating.h"
 
-#include "dblink/dblink.h"
 #include "common/message_sink.h"
+#include "dblink/dblink.h"
 #include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
@@ -24,7 +24,8 @@ void debugBox(bool debug, const std::string& text, const common::Caption& captio
 }
 
 // debugBox of a printf text, formatted only in debug mode.
-__attribute__((format(printf, 3, 4))) void showDebugBox(bool debug, const common::Caption& caption, const char* format, ...) {
+__attribute__((format(printf, 3, 4))) void showDebugBox(bool debug, const common::Caption& caption, const char* format,
+                                                        ...) {
     if (!debug)
         return;
     va_list args;
@@ -36,7 +37,8 @@ __attribute__((format(printf, 3, 4))) void showDebugBox(bool debug, const common
 
 // The rows below and above a speed, as the power tables are walked: the last row at or below n, and the
 // first row at or above n. Before the first row the lower row is speed 0, power 0.
-template <typename Values> struct SpeedBracket {
+template <typename Values>
+struct SpeedBracket {
     double lowerSpeed = 0, upperSpeed = 0;
     Values lower{}, upper{};
     bool found = false;

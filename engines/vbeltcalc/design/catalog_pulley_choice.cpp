@@ -25,8 +25,29 @@ PulleyClass classOf(int group, int section) {
     if (group == 1)
         return PulleyClass::InchNarrow;
     switch (section) {
-    case 22: case 23: case 32: case 33: case 34: case 39: case 40: case 41: case 46: case 47: case 48:
-    case 54: case 55: case 62: case 63: case 64: case 67: case 68: case 69: case 74: case 75: case 77: case 78:
+    case 22:
+    case 23:
+    case 32:
+    case 33:
+    case 34:
+    case 39:
+    case 40:
+    case 41:
+    case 46:
+    case 47:
+    case 48:
+    case 54:
+    case 55:
+    case 62:
+    case 63:
+    case 64:
+    case 67:
+    case 68:
+    case 69:
+    case 74:
+    case 75:
+    case 77:
+    case 78:
         return PulleyClass::InchNarrow;
     default:
         return PulleyClass::Metric;
@@ -35,17 +56,23 @@ PulleyClass classOf(int group, int section) {
 
 std::string sectionLetter(int section, int bushKind) {
     switch (section) {
-    case 11: case 12:
+    case 11:
+    case 12:
         return bushKind == kQDBush ? "B" : "BK";
-    case 14: case 27: case 51:
+    case 14:
+    case 27:
+    case 51:
         return "C";
-    case 16: case 52:
+    case 16:
+    case 52:
         return "D";
     case 24:
         return "Z";
-    case 25: case 49:
+    case 25:
+    case 49:
         return "A";
-    case 26: case 50:
+    case 26:
+    case 50:
         return "B";
     default:
         return "";
@@ -55,11 +82,16 @@ std::string sectionLetter(int section, int bushKind) {
 // Outside diameter addition of the banded classical sections, mm.
 double bandedAddition(int section) {
     switch (section) {
-    case 49: return 1.5;
-    case 50: return 2.0;
-    case 51: return 3.0;
-    case 52: return 4.5;
-    default: return 0.0;
+    case 49:
+        return 1.5;
+    case 50:
+        return 2.0;
+    case 51:
+        return 3.0;
+    case 52:
+        return 4.5;
+    default:
+        return 0.0;
     }
 }
 
@@ -173,8 +205,7 @@ std::optional<std::string_view> BoreFraction(double boreInch) {
 }
 
 int ChooseCatalogPulley(int group, int section, const CatalogPulleys& pulleys, int bushKind, double d, int& z,
-                        bool moreGroovesAllowed, BushCatalog& bushes, const DesignTrace& trace,
-                        ChosenPulley& chosen) {
+                        bool moreGroovesAllowed, BushCatalog& bushes, const DesignTrace& trace, ChosenPulley& chosen) {
     if (trace.active())
         trace.lineAndBox(platform::formatC("GetScheibe %d: d: %3.0lf  Rillen: %d mehr?:%d  Anz.%d", bushKind, d, z,
                                            moreGroovesAllowed ? 1 : 0, static_cast<int>(pulleys.size())));
@@ -233,10 +264,15 @@ bool FormatBoreText(int section, int bushKind, int shaftMode, double shaftMm, co
     const double last = bores[used - 1];
     if (bushKind == kTaperBush || bushKind == kQDBush) {
         switch (shaftMode) {
-        case 1: return shaftMm <= last;
-        case 2: return shaftMm >= first;
-        case 3: return anyBoreIs(bores, used, shaftMm);
-        default: showDefaultCase(); return false;
+        case 1:
+            return shaftMm <= last;
+        case 2:
+            return shaftMm >= first;
+        case 3:
+            return anyBoreIs(bores, used, shaftMm);
+        default:
+            showDefaultCase();
+            return false;
         }
     }
     if (bushKind != kBoredPulley)

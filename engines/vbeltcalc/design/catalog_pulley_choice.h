@@ -18,7 +18,7 @@ struct ChosenPulley {
     double price = 0;
     std::string bushCode;
     double bushPrice = 0;
-    BoreList bores{}; // mm; inch for the bored pulleys of VB_13 and VB_17
+    BoreList bores{};  // mm; inch for the bored pulleys of VB_13 and VB_17
     double weight = 0; // kg, with the bush
 };
 
@@ -29,8 +29,7 @@ std::optional<std::string_view> BoreFraction(double boreInch);
 // at least z when more grooves are allowed; z becomes its groove count. Returns 0 when found, 1 when not
 // (then the designation is the generic one and z is unchanged).
 int ChooseCatalogPulley(int group, int section, const CatalogPulleys& pulleys, int bushKind, double d, int& z,
-                        bool moreGroovesAllowed, BushCatalog& bushes, const DesignTrace& trace,
-                        ChosenPulley& chosen);
+                        bool moreGroovesAllowed, BushCatalog& bushes, const DesignTrace& trace, ChosenPulley& chosen);
 
 // `FormatBoreText`: whether the pulley's bores meet the shaft condition (mode 1 at least, 2 at most, 3
 // exactly the shaft diameter w in mm). Bored classical pulleys get the chosen bore's fraction written into

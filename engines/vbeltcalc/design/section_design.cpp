@@ -1,13 +1,14 @@
 // The design of one V-belt section.
 #include "engines/vbeltcalc/design/section_design.h"
 
+#include "common/message_sink.h"
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
-#include "common/message_sink.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/solutions/solution_format.h"
 #include "engines/common/vbeltdata/belt_helpers.h"
+#include "engines/common/vbeltdata/drive_geometry.h"
 #include "engines/common/vbeltdata/vbelt_allowances.h"
 #include "engines/common/vbeltdata/vbelt_rating.h"
 #include "engines/common/vbeltdata/vbelt_section_data.h"
@@ -15,7 +16,6 @@
 #include "engines/common/vbeltdata/vbelt_units.h"
 #include "engines/vbeltcalc/design/catalog_pulley_choice.h"
 #include "engines/vbeltcalc/design/design_trace.h"
-#include "engines/common/vbeltdata/drive_geometry.h"
 #include "engines/vbeltcalc/design/vbelt_geometry.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -35,11 +35,16 @@ constexpr int kSolutionMessage = 54;
 // The sections whose solutions carry their pulleys' outside diameters: mm added to both diameters.
 double bandedDiameterAddition(int section) {
     switch (section) {
-    case 49: return 3;
-    case 50: return 4;
-    case 51: return 6;
-    case 52: return 9;
-    default: return 0;
+    case 49:
+        return 3;
+    case 50:
+        return 4;
+    case 51:
+        return 6;
+    case 52:
+        return 9;
+    default:
+        return 0;
     }
 }
 
@@ -56,12 +61,11 @@ bool beltCountAllowed(int z, const VBeltInputs& in) {
 
 class SectionDesigner {
 public:
-    SectionDesigner(int section, int group, std::string_view code, VBeltInputs& in, double designPowerW,
-                    int& solutions, RejectionCounts& counts, const VBeltPass& pass)
-        : section_(section), group_(group), code_(code), in_(in), designPowerW_(designPowerW),
-          solutions_(solutions), counts_(counts), pass_(pass), ctx_(pass.context),
-          trace_(ctx_.debug, ctx_.debugLog), form_(in.keilf != 0 ? DriveForm::Flat : DriveForm::VGrooved),
-          solutionsFile_(pass.solutionsFile) {}
+    SectionDesigner(int section, int group, std::string_view code, VBeltInputs& in, double designPowerW, int& solutions,
+                    RejectionCounts& counts, const VBeltPass& pass)
+        : section_(section), group_(group), code_(code), in_(in), designPowerW_(designPowerW), solutions_(solutions),
+          counts_(counts), pass_(pass), ctx_(pass.context), trace_(ctx_.debug, ctx_.debugLog),
+          form_(in.keilf != 0 ? DriveForm::Flat : DriveForm::VGrooved), solutionsFile_(pass.solutionsFile) {}
 
     int run();
 
@@ -102,7 +106,8 @@ bool SectionDesigner::readCatalogues() {
     const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles};
     if (ReadPulleyCatalog(files, section_, in_.bushKind, pulleys_) != 0 ||
         ReadBeltCatalog(files, section_, group_, belts_) != 0) {
-        common::showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()), std::string("Fehler"));
+        common::showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()),
+                            std::string("Fehler"));
         return false;
     }
     return true;
@@ -174,8 +179,8 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
         if (n2 < in_.speed2Min || n2 > in_.speed2Max)
             return reject(rejection::kSpeed2);
     }
-    trace_.printLine("vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf", d1,
-                     d2, n1, n1 / ia);
+    trace_.printLine("vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf", d1, d2,
+                     n1, n1 / ia);
 
     VBeltSolution s;
     s.dw1 = d1;
@@ -222,8 +227,8 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     if (a - xy.y < in_.centreDistanceMin || a + xy.x > in_.centreDistanceMax)
         return reject(rejection::kGeometry);
     if (trace_.active())
-        trace_.lineAndBox(platform::formatC("Geometrie OK: d %3.0lf-%3.0lf Riemen-Länge: %4.0lf  a: %4.1lf", d1, d2,
-                                            length, a));
+        trace_.lineAndBox(
+            platform::formatC("Geometrie OK: d %3.0lf-%3.0lf Riemen-Länge: %4.0lf  a: %4.1lf", d1, d2, length, a));
 
     const auto arcFactor = ArcFactor(d1, d2, a, flat ? DriveShape::VFlat : DriveShape::VGrooved);
     const auto lengthFactor = LengthFactor(section_, length);
@@ -246,8 +251,8 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
         trace_.printLine("Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v, n1, d1, ia);
     } else {
         rated = NominalPower(in_.laufz, section_, n1 / ia, d2, 1 / ia);
-        trace_.printLine("D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v, n1 / ia,
-                         d2, 1 / ia);
+        trace_.printLine("D2 klein! Berechnung Nennleistung  v:%4.2lf  n:%5.0lf  d:%3.0lf i: %4.3lf", v, n1 / ia, d2,
+                         1 / ia);
     }
     // Without a rating there is no number of belts.
     if (!rated)
@@ -265,17 +270,16 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     if (!beltCountAllowed(z, in_))
         return reject(rejection::kBeltCount);
     if (trace_.active())
-        trace_.lineAndBox(platform::formatC("Anzahl Riemen berechnet: %4.2lf  gerundet %4.2lf gewaehlt: %d ", zr,
-                                            rounded, z));
+        trace_.lineAndBox(
+            platform::formatC("Anzahl Riemen berechnet: %4.2lf  gerundet %4.2lf gewaehlt: %d ", zr, rounded, z));
 
     ChosenPulley pulley1;
     ChosenPulley pulley2;
     double width = 0;
     double c2r = 0;
     for (bool retried = false;; retried = true) {
-        const int missing1 =
-            ChooseCatalogPulley(group_, section_, pulleys_, in_.bushKind, d1, z, moreGroovesAllowed, pass_.bushes,
-                                trace_, pulley1);
+        const int missing1 = ChooseCatalogPulley(group_, section_, pulleys_, in_.bushKind, d1, z, moreGroovesAllowed,
+                                                 pass_.bushes, trace_, pulley1);
         const int missing2 =
             ChooseCatalogPulley(group_, section_, pulleys_, in_.bushKind, d2, z, false, pass_.bushes, trace_, pulley2);
         if (missing1 != 0 || missing2 != 0) {
@@ -364,8 +368,9 @@ SectionDesigner::Outcome SectionDesigner::tryDrive(double d1) {
     s.gewic = DriveWeight(pulley1.weight, pulley2.weight, mass, length, z);
     s.dw1 += bandedDiameterAddition(section_);
     s.dw2 += bandedDiameterAddition(section_);
-    SolutionToImperial({section_, s.dw1, s.dw2, s.theoreticalLength, s.lwst, s.ltrum, s.anom, s.v, s.T, s.Fp, s.sa,
-                        s.sadyn, s.designPower, s.PN, s.Ea, s.EaEin, s.R, s.REin, s.b2, s.gewic},
+    SolutionToImperial({section_, s.dw1,  s.dw2,   s.theoreticalLength, s.lwst, s.ltrum, s.anom,  s.v, s.T,
+                        s.Fp,     s.sa,   s.sadyn, s.designPower,       s.PN,   s.Ea,    s.EaEin, s.R, s.REin,
+                        s.b2,     s.gewic},
                        ChooseVBeltUnits(in_.sectionFlags));
     // A drive with a value that is not finite is neither written nor counted, as a solution or as a
     // rejection of the geometry.

@@ -64,9 +64,9 @@ protected:
     // The variables of a drive that passes the input check, then SD_01.
     static void fillTable() {
         KALDOR_Init_DLL6(nullptr);
-        const std::vector<std::pair<const char*, double>> vars{
-            {"P", 10}, {"n1", 1450}, {"i", 2}, {"c2", 1.2}, {"laufz", 25000}, {"dw1", 99}, {"RTG1", 1},
-            {"f0", 0}, {"f1", 0},    {"f2", 0}, {"stdSc", 0}};
+        const std::vector<std::pair<const char*, double>> vars{{"P", 10},        {"n1", 1450}, {"i", 2},    {"c2", 1.2},
+                                                               {"laufz", 25000}, {"dw1", 99},  {"RTG1", 1}, {"f0", 0},
+                                                               {"f1", 0},        {"f2", 0},    {"stdSc", 0}};
         int index = 0;
         for (const auto& [name, value] : vars)
             KALDOR_DLL6_Intern_SetVar(index++, name, 2, value, nullptr);

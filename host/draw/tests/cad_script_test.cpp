@@ -143,8 +143,7 @@ TEST_F(CadScriptTest, DrawingsAsRecordedCalls) {
         const char* body;
         std::vector<std::string> calls;
     } cases[] = {
-        {"LINE    0,0,0,10,90,0,1,4,0,0,1,0\n",
-         {"SelectPen(SOLID,1,#ff0000)", "MoveTo(0,0)", "LineTo(0,10)"}},
+        {"LINE    0,0,0,10,90,0,1,4,0,0,1,0\n", {"SelectPen(SOLID,1,#ff0000)", "MoveTo(0,0)", "LineTo(0,10)"}},
         {"ARC     0,0,0,5,0,360,1,0,0,0,0,0\n", {"SelectPen(SOLID,0,#000000)", "Arc(-5,-5,5,5,5,0,5,0)"}},
         // An empty third field ends the list: length, angle and pen carry over from the record before.
         {"LINE    0,0,0,10,0,0,2,1,0,0,0,0\nLINE    5,5,,20,90\n",
@@ -204,10 +203,10 @@ TEST_F(GraphicRegionTest, ScreenMappingOfAWindowLine) {
     region("riemen.cad");
     RecordingCanvas canvas;
     CadScriptFensterZeichnen(canvas, 0, {400, 200});
-    EXPECT_EQ(canvas.lines({"SetMapMode", "SetWindowExt", "SetViewportExt", "SetViewportOrg", "MoveTo", "LineTo"}),
-              (std::vector<std::string>{"SetMapMode(ANISOTROPIC)", "SetWindowExt(32080,16080)",
-                                        "SetViewportExt(400,-200)", "SetViewportOrg(40,179)", "MoveTo(0,0)",
-                                        "LineTo(1600,0)"}));
+    EXPECT_EQ(
+        canvas.lines({"SetMapMode", "SetWindowExt", "SetViewportExt", "SetViewportOrg", "MoveTo", "LineTo"}),
+        (std::vector<std::string>{"SetMapMode(ANISOTROPIC)", "SetWindowExt(32080,16080)", "SetViewportExt(400,-200)",
+                                  "SetViewportOrg(40,179)", "MoveTo(0,0)", "LineTo(1600,0)"}));
 }
 
 TEST_F(GraphicRegionTest, OldFilesUseTheStoredWindowAndMissingFilesAFrame) {

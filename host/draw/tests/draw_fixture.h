@@ -1,11 +1,11 @@
 // A fresh open form with its drawing state, a recording form window and a recording message sink.
 #pragma once
 
+#include "common/testing/recording_messages.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_tables.h"
-#include "common/testing/recording_messages.h"
 #include "host/model/tests/test_document.h"
 #include "platform/canvas/recording_canvas.h"
 

@@ -62,9 +62,19 @@ TEST_F(FormElementsTest, TextPictureSymbolAndButtonCreatorsWriteTheirTextRecords
     EXPECT_TRUE(text.empty());
     ASSERT_EQ(BildElementAnlegen(200, 100, 100, 50, "pumpe.bmp"), 1);
     ASSERT_EQ(SymbolElementAnlegen(10, 300, 70, 320, "riemen.cad", 'm', "CAD"), 1);
-    ASSERT_EQ(SchaltflaecheAnlegen({.x1 = 10, .y1 = 400, .x2 = 110, .y2 = 425, .command = "calc.exe", .typ = 's',
-                                    .caption = "Run", .height = 12, .rot = 0, .gruen = 0, .blau = 255,
-                                    .enablingVariable = 0, .number = 7}),
+    ASSERT_EQ(SchaltflaecheAnlegen({.x1 = 10,
+                                    .y1 = 400,
+                                    .x2 = 110,
+                                    .y2 = 425,
+                                    .command = "calc.exe",
+                                    .typ = 's',
+                                    .caption = "Run",
+                                    .height = 12,
+                                    .rot = 0,
+                                    .gruen = 0,
+                                    .blau = 255,
+                                    .enablingVariable = 0,
+                                    .number = 7}),
               1);
     ASSERT_EQ(TextDateiElementAnlegen("ergebnis.txt", 300, 20), 1);
 
@@ -152,16 +162,16 @@ TEST_F(FormElementsTest, HitTestsFindEveryRegionUnderAPointAndCompareAreas) {
 
 TEST_F(FormElementsTest, DeletingARegionRenumbersTheLaterElementsAndTheirRecords) {
     std::string text = "first";
-    TextElementAnlegen(text, 10, 10);                        // 0
-    RechteckElementAnlegen({10, 40, 50, 60});                // 1
+    TextElementAnlegen(text, 10, 10);         // 0
+    RechteckElementAnlegen({10, 40, 50, 60}); // 1
     text = "label";
-    TextElementAnlegen(text, 10, 80);                        // 2
-    const ObjNr field = element('V', 60, 80, 120, 95);       // 3
+    TextElementAnlegen(text, 10, 80);                  // 2
+    const ObjNr field = element('V', 60, 80, 120, 95); // 3
     pages.regionen.append({60, 80, 120, 95});
     const ObjNr placement = appendPlacement({0, 0, 0, "1.00", 3, 2, textOfRegion(2), field});
     SchaltflaecheAnlegen({.x1 = 10, .y1 = 120, .x2 = 80, .y2 = 140, .typ = 's', .caption = "Go"}); // 4
-    const ObjNr link = recordStore().InsertObjekt(formTables().TextAttribut,
-                                                  {FieldValue(elementOfRegion(0)), FieldValue(0), 0, 0, 0});
+    const ObjNr link =
+        recordStore().InsertObjekt(formTables().TextAttribut, {FieldValue(elementOfRegion(0)), FieldValue(0), 0, 0, 0});
     ASSERT_NE(link, 0);
 
     ASSERT_EQ(RegionLoeschen(0), 1);
@@ -220,9 +230,9 @@ TEST_F(FormElementsTest, MovedLinesAndArcsKeepTheirDirection) {
     };
     // Window rectangle (10, 10, 50, 40) with pen width 2.
     const Case cases[] = {
-        {'L', {0, 0, 10, 10}, {12, 12, 48, 38}},  {'L', {10, 0, 0, 10}, {12, 38, 48, 12}},
-        {'A', {0, 0, 10, 10}, {12, 12, 48, 38}},  {'A', {0, 10, 10, 0}, {12, 38, 48, 12}},
-        {'A', {10, 10, 0, 0}, {48, 38, 12, 12}},  {'A', {10, 0, 0, 10}, {48, 12, 12, 38}},
+        {'L', {0, 0, 10, 10}, {12, 12, 48, 38}}, {'L', {10, 0, 0, 10}, {12, 38, 48, 12}},
+        {'A', {0, 0, 10, 10}, {12, 12, 48, 38}}, {'A', {0, 10, 10, 0}, {12, 38, 48, 12}},
+        {'A', {10, 10, 0, 0}, {48, 38, 12, 12}}, {'A', {10, 0, 0, 10}, {48, 12, 12, 38}},
     };
     for (const Case& c : cases) {
         recordStore().ClearKlasse(formTables().FonElement);

@@ -25,7 +25,9 @@ int count(const std::vector<std::string>& lines, const std::string& part) {
 // Sheets that record what is drawn on each; a sheet change can be made to fail.
 class RecordingSheets final : public PrintSheets {
 public:
-    explicit RecordingSheets(DeviceCaps caps) : caps_(caps) { sheets.push_back(std::make_unique<RecordingCanvas>(caps)); }
+    explicit RecordingSheets(DeviceCaps caps) : caps_(caps) {
+        sheets.push_back(std::make_unique<RecordingCanvas>(caps));
+    }
     platform::canvas::Canvas& canvas() override { return *sheets.back(); }
     Status newSheet() override {
         if (failAfter >= 0 && int(sheets.size()) > failAfter)
@@ -62,8 +64,11 @@ protected:
             const ObjNr nr = element('T', 40, (p - 1) * 890 + 100, 200, (p - 1) * 890 + 120);
             (void)nr;
             pages.regionen.append({40, (p - 1) * 890 + 100, 200, (p - 1) * 890 + 120});
-            appendText({0, "Seite " + std::to_string(p), pages.regionen.anzahl() - 1,
-                        {.height = -13, .faceName = "Arial"}, 0});
+            appendText({0,
+                        "Seite " + std::to_string(p),
+                        pages.regionen.anzahl() - 1,
+                        {.height = -13, .faceName = "Arial"},
+                        0});
         }
     }
 

@@ -58,8 +58,8 @@ TEST_F(InputOrderTest, FieldsAreSortedIntoRowsThenColumns) {
 
 TEST_F(InputOrderTest, OnlyFieldsThatTakeInputAndMayBeJumpedToAreVisited) {
     const int input = field(1, 10, 10, "A");
-    field(2, 10, 40, "B");      // computed
-    field(3, 10, 70, "C");      // constant
+    field(2, 10, 40, "B"); // computed
+    field(3, 10, 70, "C"); // constant
     const int table = field(4, 10, 100, "D", "#T.DTA -1 X");
     field(4, 10, 130, "E", "#T.DTA 2 X");
     const int text = field(5, 10, 160, "F");
@@ -115,8 +115,8 @@ TEST_F(InputOrderTest, AnOrderFileSurvivesTheFirstPaint) {
 TEST_F(InputOrderTest, ABrokenOrMissingOrderFileIsHandled) {
     platform::testing::TempDir dir;
     const int a = field(1, 10, 10, "A");
-    ASSERT_TRUE(platform::writeLines(dir / "F.EZO", {"x", "NOPE 3", "", std::string(500, 'A') + " 2",
-                                                     "A notanumber", "A 1"}));
+    ASSERT_TRUE(
+        platform::writeLines(dir / "F.EZO", {"x", "NOPE 3", "", std::string(500, 'A') + " 2", "A notanumber", "A 1"}));
     EingabeReihenfolgeLesen((dir / "F.EZO").string());
     EXPECT_EQ(pages.EingabeReihenfolge, std::vector<int>{a});
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -35,7 +35,7 @@ TEST_F(PageGeometryTest, SizeCodesSetPageWidthStripAndPageMode) {
         int width, strip, multi;
     };
     const Case cases[] = {
-        {"DIN-A3", 890, 1260, 0}, {"DIN-A4", 660, 890, 0},   {"DIN-A5", 445, 630, 0},
+        {"DIN-A3", 890, 1260, 0},  {"DIN-A4", 660, 890, 0},  {"DIN-A5", 445, 630, 0},
         {"EL.-A3", 890, 12600, 1}, {"EL.-A4", 660, 8900, 1}, {"EL.-A5", 445, 6300, 1},
     };
     formular("DIN-A4");

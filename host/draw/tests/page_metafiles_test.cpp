@@ -35,8 +35,11 @@ protected:
             pages.regionen.append({30, top + 200, 90, top + 260});
             element('T', 40, top + 100, 200, top + 120);
             pages.regionen.append({40, top + 100, 200, top + 120});
-            appendText({0, "Seite " + std::to_string(p), pages.regionen.anzahl() - 1,
-                        {.height = -13, .faceName = "Arial"}, 0});
+            appendText({0,
+                        "Seite " + std::to_string(p),
+                        pages.regionen.anzahl() - 1,
+                        {.height = -13, .faceName = "Arial"},
+                        0});
         }
     }
 
@@ -126,12 +129,9 @@ TEST_F(MetafileTest, DamagedPageImageFilesAreRefused) {
     std::string longRecord = good;
     longRecord[16] = 100;
     const std::vector<Case> cases = {
-        {"too short", good.substr(0, 10)},
-        {"wrong mark", wrongMark},
-        {"height not of the width", wrongHeight},
-        {"no pages", noPages},
-        {"a record past the end", longRecord},
-        {"a truncated last record", good.substr(0, good.size() - 1)},
+        {"too short", good.substr(0, 10)},        {"wrong mark", wrongMark},
+        {"height not of the width", wrongHeight}, {"no pages", noPages},
+        {"a record past the end", longRecord},    {"a truncated last record", good.substr(0, good.size() - 1)},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(seitenBildLesen(c.bytes).ok()) << c.name;

@@ -18,8 +18,8 @@
 namespace host::testing {
 namespace {
 
-using platform::canvas::Rect;
 using platform::canvas::RecordingCanvas;
+using platform::canvas::Rect;
 using platform::canvas::Rgb;
 
 // Counts the lines that contain `part`.
@@ -180,9 +180,9 @@ TEST_F(PainterTest, PageModeDrawsOnePageShiftedToItsTop) {
         const ObjNr nr = shape('P', {0, 880 + page * 890, 660, 880 + page * 890}, page);
         (void)nr;
     }
-    shape('L', {10, 100, 20, 100});          // page 1
-    shape('L', {10, 990, 30, 990});          // page 2, drawn at 100
-    shape('R', {10, 1700, 40, 1900});        // starts on page 2
+    shape('L', {10, 100, 20, 100});   // page 1
+    shape('L', {10, 990, 30, 990});   // page 2, drawn at 100
+    shape('R', {10, 1700, 40, 1900}); // starts on page 2
     withText('T', {10, 1000, 90, 1020}, "printed");
     withText('T', {10, 1050, 90, 1070}, "not printed", 1);
     VarPlazierung(variable({.Name = "Power", .Kurz = "P"}), 100, 1100);
@@ -213,9 +213,8 @@ TEST_F(PainterTest, TheWholePageViewShowsPageEndsAtTheClientHeight) {
     shape('P', {0, 880, 660, 880});
     shape('L', {10, 100, 20, 100});
     pages.RasterWeite = 8;
-    PaintRequest request{.mode = PaintRequest::Mode::Page,
-                         .target = PaintRequest::PageTarget::WholePageView,
-                         .client = {800, 700}};
+    PaintRequest request{
+        .mode = PaintRequest::Mode::Page, .target = PaintRequest::PageTarget::WholePageView, .client = {800, 700}};
     window.recording.clear();
     FormularAnsichtZeichnen(window.recording, request);
     const std::vector<std::string> lines = window.recording.lines();

@@ -81,11 +81,10 @@ TEST(PlacedValueText, ColoursByKindWithOneRuleForTableKinds) {
         bool marker;
     };
     const Case cases[] = {
-        {0, "", 1, true},           {1, "", 1, true},           {2, "a+b", 2, false},
-        {3, "5", 3, false},         {5, "?", 1, true},          {6, "&3", 1, true},
-        {7, "@", 0, false},         {4, "#T -1 X", 1, true},    {4, "#T -2 X", 2, false},
-        {4, "#T -6 X", 2, false},   {4, "#T -7 X", 4, false},   {4, "#T -9 X", 4, false},
-        {4, "#T 0 X", 4, false},    {4, "#T 3 X", 4, false},    {9, "", 4, false},
+        {0, "", 1, true},         {1, "", 1, true},         {2, "a+b", 2, false},     {3, "5", 3, false},
+        {5, "?", 1, true},        {6, "&3", 1, true},       {7, "@", 0, false},       {4, "#T -1 X", 1, true},
+        {4, "#T -2 X", 2, false}, {4, "#T -6 X", 2, false}, {4, "#T -7 X", 4, false}, {4, "#T -9 X", 4, false},
+        {4, "#T 0 X", 4, false},  {4, "#T 3 X", 4, false},  {9, "", 4, false},
     };
     for (const Case& c : cases) {
         const ValueColour colour = valueColour(var(c.varTyp, 8, 2, "", c.formel));

@@ -21,8 +21,11 @@ TEST(PrintConfigFile, Sections) {
         int kopien;
     };
     const std::vector<Case> cases = {
-        {"both kinds and copies", "Konfig\r\n[Hoch]\r\n1 3\r\n[Quer]\r\n5 6 7\r\n[Count]\r\n2\r\n",
-         {1, 3}, {5, 6, 7}, 2},
+        {"both kinds and copies",
+         "Konfig\r\n[Hoch]\r\n1 3\r\n[Quer]\r\n5 6 7\r\n[Count]\r\n2\r\n",
+         {1, 3},
+         {5, 6, 7},
+         2},
         {"line 1 is never a section", "[Hoch]\n1 2\n[Quer]\n2 4\n", {}, {2, 4}, 1},
         {"a later section replaces an earlier one", "x\n[Hoch]\n1 2 3\n[Hoch]\n4\n", {4}, {}, 1},
         {"other lines are ignored", "x\nnote\n[Quer]\n0 0 5\nmore\n", {}, {0, 0, 5}, 1},

@@ -45,9 +45,9 @@ protected:
                                            std::string(130, 'd'), std::string("DIN-A4")});
     }
     void condition(int op1, int link, int op2, const std::string& formel4) {
-        recordStore().InsertObjekt(formTables().Bedingung, {std::string("A"), op1, std::string("1"), link, op2,
-                                                            std::string("2"), std::string("B"), std::string("3"),
-                                                            formel4});
+        recordStore().InsertObjekt(formTables().Bedingung,
+                                   {std::string("A"), op1, std::string("1"), link, op2, std::string("2"),
+                                    std::string("B"), std::string("3"), formel4});
     }
     void branch(std::vector<std::string> values) {
         std::vector<FieldValue> fields{std::string("S"), std::string("T")};
@@ -58,13 +58,15 @@ protected:
         recordStore().InsertObjekt(formTables().Verzweigung, fields);
     }
     static bool has(const std::vector<std::string>& lines, const std::string& part) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 
 TEST_F(ListingTest, TheVariableDocumentation) {
     const ObjNr f = form();
-    variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .Formel = std::string(60, 'a') + std::string(68, 'b') + "cc"});
+    variable(
+        {.Name = "Power", .Kurz = "P", .Einheit = "kW", .Formel = std::string(60, 'a') + std::string(68, 'b') + "cc"});
     variable({.Name = "Table", .Kurz = "T", .Formel = "#PRESS 2 DRUCK"});
     variable({.Name = "Text", .Kurz = "X", .Formel = "?"});
     ListingSheets sheets(kSheet);

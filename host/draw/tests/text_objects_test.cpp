@@ -21,12 +21,18 @@ TEST(Labels, EveryDisplayFormWithAndWithoutTheColonTab) {
         const char* tabbed;
     };
     const Case cases[] = {
-        {0, "Leistung (P):", "Leistung (P)\t:"}, {1, "Leistung P:", "Leistung P\t:"},
-        {2, "Leistung (P)", "Leistung (P)"},     {3, "Leistung P", "Leistung P"},
-        {4, "Leistung:", "Leistung\t:"},         {5, "Leistung", "Leistung"},
-        {6, "P", "P"},                           {7, "(P):", "(P)\t:"},
-        {8, "P:", "P\t:"},                       {9, "(P)", "(P)"},
-        {10, "", ""},                            {-1, "", ""},
+        {0, "Leistung (P):", "Leistung (P)\t:"},
+        {1, "Leistung P:", "Leistung P\t:"},
+        {2, "Leistung (P)", "Leistung (P)"},
+        {3, "Leistung P", "Leistung P"},
+        {4, "Leistung:", "Leistung\t:"},
+        {5, "Leistung", "Leistung"},
+        {6, "P", "P"},
+        {7, "(P):", "(P)\t:"},
+        {8, "P:", "P\t:"},
+        {9, "(P)", "(P)"},
+        {10, "", ""},
+        {-1, "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LabelText("Leistung", "P", c.anzeig, false), c.plain) << c.anzeig;

@@ -18,9 +18,11 @@ TEST(FormulaKinds, TheFirstCharacterOrANumberDecides) {
         double number;
     };
     const Case cases[] = {
-        {"0", 2, 0},      {"0.0", 2, 0},        {"5", 3, 5},       {" 5", 3, 5},          {"5 ", 2, 0},
-        {"", 1, 0},       {"?", 5, 0},          {"@", 7, 0},       {"&3", 6, 0},          {"#T.DTA -1 X", 4, 0},
-        {"a+b", 2, 0},    {"$F.DLP P 0 7.5", 3, 7.5}, {"$F.DLP", 3, 0}, {"-2.5", 3, -2.5},
+        {"0", 2, 0},           {"0.0", 2, 0},     {"5", 3, 5},
+        {" 5", 3, 5},          {"5 ", 2, 0},      {"", 1, 0},
+        {"?", 5, 0},           {"@", 7, 0},       {"&3", 6, 0},
+        {"#T.DTA -1 X", 4, 0}, {"a+b", 2, 0},     {"$F.DLP P 0 7.5", 3, 7.5},
+        {"$F.DLP", 3, 0},      {"-2.5", 3, -2.5},
     };
     for (const Case& c : cases) {
         const FormulaKindResult r = FormulaKind(c.formel);
@@ -207,7 +209,7 @@ TEST_F(PlacementTest, RemovingRenumbersTheLaterRegions) {
     const ObjNr v = variable({.Kurz = "L", .VarTyp = 1, .List = 1, .Anzahl = 2});
     ASSERT_NE(VarPlazierung(v, 100, 100), 0); // regions 4..6
     std::string text = "note";
-    TextElementAnlegen(text, 10, 300);        // 7
+    TextElementAnlegen(text, 10, 300); // 7
     const ObjNr w = variable({.Kurz = "W", .VarTyp = 2});
     const ObjNr last = VarPlazierung(w, 10, 400); // 8, 9
     ASSERT_EQ(pages.regionen.anzahl(), 10);

@@ -2,10 +2,10 @@
 // calculation calls and a recording message sink.
 #pragma once
 
+#include "common/testing/recording_messages.h"
 #include "host/model/calculation_context.h"
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
-#include "common/testing/recording_messages.h"
 
 #include "platform/base/string_table.h"
 

@@ -245,7 +245,7 @@ TEST_F(DependenciesTest, DebugLevel11DumpsTheZuordnung) {
     const auto dump = platform::readLines(dir.path() / "vorx.$$4");
     ASSERT_TRUE(dump.ok());
     EXPECT_EQ(dump.value(), (Names{"Zuordnung-Klasse", "1. VarN:A. Obj:" + std::to_string(byName("A")) +
-                                                          ". Abh. VarN:C. Obj:" + std::to_string(byName("C")) + "."}));
+                                                           ". Abh. VarN:C. Obj:" + std::to_string(byName("C")) + "."}));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "vorx.$$1"));
 }
 
@@ -274,9 +274,9 @@ TEST_F(DependenciesTest, StoreViewReadsValuesListsAndAssignments) {
     };
     const ObjNr noValue = variable("E", 0, {}, 0, 0, 0);
     const ObjNr shortList = variable("S", 0, {}, 1, 2, 1, true);
-    for (const Case& c : {Case{l, 2, OperandValue::Found::Ok}, Case{a, 5, OperandValue::Found::Ok},
-                          Case{noValue, 0, OperandValue::Found::NoRecord},
-                          Case{shortList, 7, OperandValue::Found::NoIndex}}) {
+    for (const Case& c :
+         {Case{l, 2, OperandValue::Found::Ok}, Case{a, 5, OperandValue::Found::Ok},
+          Case{noValue, 0, OperandValue::Found::NoRecord}, Case{shortList, 7, OperandValue::Found::NoIndex}}) {
         EXPECT_EQ(form.operandValue(c.variable, c.index).found, c.found) << c.variable << " " << c.index;
     }
     // The record found for index 1 after S's only value is a later variable's.

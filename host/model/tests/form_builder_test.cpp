@@ -70,8 +70,8 @@ TEST_F(FormFileTest, SavedBuilderFormReadsBackFieldByField) {
     {
         FormBuilder form;
         form.formular({.Titel = "Read back"});
-        form.variable({.Name = "Power", .Kurz = "P", .Typ = 1, .Minimal = "5", .wert = 7.5,
-                       .hilfeUnter = "At least 5 kW"});
+        form.variable(
+            {.Name = "Power", .Kurz = "P", .Typ = 1, .Minimal = "5", .wert = 7.5, .hilfeUnter = "At least 5 kW"});
         form.variable({.Name = "Empty", .Kurz = "E"});
         form.variable({.Name = "Widths", .Kurz = "B", .liste = {10, 20, 30}});
         ASSERT_EQ(form.save((dir / "READ.DLP").string()), 1);

@@ -2,12 +2,12 @@
 // sample form built in it.
 #pragma once
 
+#include "common/testing/recording_messages.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_file_header.h"
 #include "host/model/form_tables.h"
 #include "host/model/parameter_file.h"
 #include "host/model/record_store.h"
-#include "common/testing/recording_messages.h"
 #include "host/model/tests/test_document.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"

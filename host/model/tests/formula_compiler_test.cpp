@@ -244,7 +244,8 @@ TEST_F(FormulaCompilerTest, GermanTextsWhenTheLanguageIsGerman) {
     ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_EQ(messages.errors()[0],
               "Formelfehler bei Variable \"Name of OUT (OUT)\"\n\nA+(\n\nFehler an Position 3:  Letztes Zeichen darf "
-              "keine \xF6" "ffnende Klammer sein");
+              "keine \xF6"
+              "ffnende Klammer sein");
 }
 
 } // namespace

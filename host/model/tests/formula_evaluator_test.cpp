@@ -135,7 +135,8 @@ TEST_F(FormulaTest, ErrorBoxNamesVariableFormulaAndPosition) {
     form.var(owner).name = "Output";
     evaluate("1+2/0");
     ASSERT_EQ(messages.errors().size(), 1u);
-    EXPECT_EQ(messages.errors()[0], "Formula error with variable \"Output (OUT)\"\n\n1+2/0\n\nError at position 4:  Dividing by 0");
+    EXPECT_EQ(messages.errors()[0],
+              "Formula error with variable \"Output (OUT)\"\n\n1+2/0\n\nError at position 4:  Dividing by 0");
 }
 
 TEST_F(FormulaTest, ArgumentErrorsAreSilentWhileConditionsRun) {

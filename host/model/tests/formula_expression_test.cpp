@@ -20,7 +20,8 @@ TEST_F(FormulaTest, ExpressionsOfDrawings) {
         {"L", 5, 2, 0, nullptr},
         {"1/0", 0, 1, 0, "1/0\n\nError at position 2:  Dividing by 0"},
         {"A+", 0, 1, 0, "A+\n\nError at position 2:  Last character cannot be an operand"},
-        {"Unknown+1", 0, 1, 0, "Unknown+1\n\nError at position 1:  Variable not allowed (curr. character up to next operand or end)"},
+        {"Unknown+1", 0, 1, 0,
+         "Unknown+1\n\nError at position 1:  Variable not allowed (curr. character up to next operand or end)"},
         {"#tab 3 Nope", 0, 1, 0, "#tab 3 Nope\nIncorrect formula, cannot be calculated"},
         {"", 0, 1, 0, "\nIncorrect formula, cannot be calculated"},
     };

@@ -96,21 +96,127 @@ protected:
 
 TEST_F(FormulaProgramTest, EdgeCasesAgreeWithTheScanningEvaluator) {
     const char* formulas[] = {
-        "-2 + 3*4", "-(2+3)", "2^3^2", "2**3", "8/2/2", "2^3!", "-2^2", "2^(-1)", "0^0", "(-8)^3", "5!3",
-        "169!", "170!", "3.5!", "(-3)!", "1 < 2 < 3", "3 > 2 == 1", "1 | 0 & 0", "NOT 0", "NOT 2", "2 & 1",
-        "SQRT 4 + 5", "-SQRT 4", "SQRT(-(-9))", "SQRT SQRT 16", "COS SIN 0", "SIN COS 0", "-PI/2", "2*PI",
-        "ROUND(-2.5)", "SIG(-1.5)", "SIN 2e10", "SQRT(-1)", "LN 0", "LOG(-1)", "ASIN 2", "1e200*1e200",
-        "10^400", "1e999", "1e308+1e308", "EXP 1000", "SINH 1000", "SQR 1e200", "-", "0^(-1)",
-        "(-8)^(1/3)", "1/0.00000000001", "1/0", "A/(B-3)", "SUMME(L)", "SUMME L * 2", "SUMME A", "SUMME(L)+A",
-        "PIA", "AB*A", "n1/2", "P*9550/n1", "(d2-d1)^2/(4*a)+2*a+PI/2*(d1+d2)", "SQRT(a^2-((d2-d1)/2)^2)",
-        "180-2*ASIN((d2-d1)/(2*a))*180/PI", "HUGE*HUGE", "HUGE*TINY", "TINY*HUGE*HUGE", "1/TINY", "1/Z",
-        "Z^(-1)", "NEG^HALF", "NEG^(1/3)", "INF+1", "1+INF", "1e999+INF", "INF*0", "-Z", "-(Z)", "Z*(-1)",
-        "-Z*1", "-(-Z)", "NEG!", "HALF!", "ONE & Z | HALF", "NOT HALF", "--1", "-(-(-1))", "(-(-1))",
-        "HUGE^2", "TINY^(-40)", "HUGE/TINY", "(((A)))", "-(A)*-(B)", "A*-B", "A^-B", "-A^-B!",
-        "SQRT(-Z)", "ABS(-HUGE*HUGE)", "SUMME(L)^SUMME(L)", "SUMME SUMME L", "A==A", "A!=A", "-A<=-A",
-        "1e150*1e158", "1e150*1e159", "-1e150*1e158", "1e-11*1e300", "1e160*1e-11", "HUGE^1.5", "1e154^2",
-        "1e155^2", "1e-150^2", "1e-160^(-2)", "1e10^30", "1e11^30", "1e10^31", "(-1e10)^30", "(-10)^(-2)",
-        "TINY^2", "TINY^(-2)", "SQR 1e154", "SQR 1e155", "SQR(-1e154)", "SQR TINY", "SQR Z",
+        "-2 + 3*4",
+        "-(2+3)",
+        "2^3^2",
+        "2**3",
+        "8/2/2",
+        "2^3!",
+        "-2^2",
+        "2^(-1)",
+        "0^0",
+        "(-8)^3",
+        "5!3",
+        "169!",
+        "170!",
+        "3.5!",
+        "(-3)!",
+        "1 < 2 < 3",
+        "3 > 2 == 1",
+        "1 | 0 & 0",
+        "NOT 0",
+        "NOT 2",
+        "2 & 1",
+        "SQRT 4 + 5",
+        "-SQRT 4",
+        "SQRT(-(-9))",
+        "SQRT SQRT 16",
+        "COS SIN 0",
+        "SIN COS 0",
+        "-PI/2",
+        "2*PI",
+        "ROUND(-2.5)",
+        "SIG(-1.5)",
+        "SIN 2e10",
+        "SQRT(-1)",
+        "LN 0",
+        "LOG(-1)",
+        "ASIN 2",
+        "1e200*1e200",
+        "10^400",
+        "1e999",
+        "1e308+1e308",
+        "EXP 1000",
+        "SINH 1000",
+        "SQR 1e200",
+        "-",
+        "0^(-1)",
+        "(-8)^(1/3)",
+        "1/0.00000000001",
+        "1/0",
+        "A/(B-3)",
+        "SUMME(L)",
+        "SUMME L * 2",
+        "SUMME A",
+        "SUMME(L)+A",
+        "PIA",
+        "AB*A",
+        "n1/2",
+        "P*9550/n1",
+        "(d2-d1)^2/(4*a)+2*a+PI/2*(d1+d2)",
+        "SQRT(a^2-((d2-d1)/2)^2)",
+        "180-2*ASIN((d2-d1)/(2*a))*180/PI",
+        "HUGE*HUGE",
+        "HUGE*TINY",
+        "TINY*HUGE*HUGE",
+        "1/TINY",
+        "1/Z",
+        "Z^(-1)",
+        "NEG^HALF",
+        "NEG^(1/3)",
+        "INF+1",
+        "1+INF",
+        "1e999+INF",
+        "INF*0",
+        "-Z",
+        "-(Z)",
+        "Z*(-1)",
+        "-Z*1",
+        "-(-Z)",
+        "NEG!",
+        "HALF!",
+        "ONE & Z | HALF",
+        "NOT HALF",
+        "--1",
+        "-(-(-1))",
+        "(-(-1))",
+        "HUGE^2",
+        "TINY^(-40)",
+        "HUGE/TINY",
+        "(((A)))",
+        "-(A)*-(B)",
+        "A*-B",
+        "A^-B",
+        "-A^-B!",
+        "SQRT(-Z)",
+        "ABS(-HUGE*HUGE)",
+        "SUMME(L)^SUMME(L)",
+        "SUMME SUMME L",
+        "A==A",
+        "A!=A",
+        "-A<=-A",
+        "1e150*1e158",
+        "1e150*1e159",
+        "-1e150*1e158",
+        "1e-11*1e300",
+        "1e160*1e-11",
+        "HUGE^1.5",
+        "1e154^2",
+        "1e155^2",
+        "1e-150^2",
+        "1e-160^(-2)",
+        "1e10^30",
+        "1e11^30",
+        "1e10^31",
+        "(-1e10)^30",
+        "(-10)^(-2)",
+        "TINY^2",
+        "TINY^(-2)",
+        "SQR 1e154",
+        "SQR 1e155",
+        "SQR(-1e154)",
+        "SQR TINY",
+        "SQR Z",
     };
     for (const char* formula : formulas)
         expectSameAsReference(formula);
@@ -137,18 +243,21 @@ private:
     }
 
     void operand(std::string& text, int depth) {
-        static const char* const numbers[] = {"0", "1", "2", "3", "0.5", ".5", "00", "1e-11", "1e200", "170",
-                                              "3.5", "1e308", "2.5", "10", "1e999", "0.0"};
-        static const char* const variables[] = {"A",   "B",    "AB",   "X",   "L",    "PIA", "n1", "P",
-                                                "d1",  "d2",   "a",    "Z",   "TINY", "HUGE", "NEG", "ONE",
-                                                "INF", "HALF", "SUMME L"};
-        static const char* const functions[] = {"SINH", "COSH", "tanh", "ABS",  "SIG",    "NOT",    "SQRT", "SQR",
-                                                "EXP",  "LN",   "LOG",  "SIN",  "ARCSIN", "cos",    "ARCCOS",
-                                                "TAN",  "ARCTAN", "ASIN", "ACOS", "ATAN", "ROUND"};
+        static const char* const numbers[] = {"0",     "1",   "2",   "3",     "0.5", ".5", "00",    "1e-11",
+                                              "1e200", "170", "3.5", "1e308", "2.5", "10", "1e999", "0.0"};
+        static const char* const variables[] = {"A", "B", "AB",   "X",    "L",   "PIA", "n1",  "P",    "d1",     "d2",
+                                                "a", "Z", "TINY", "HUGE", "NEG", "ONE", "INF", "HALF", "SUMME L"};
+        static const char* const functions[] = {"SINH",   "COSH", "tanh",   "ABS",  "SIG",  "NOT",    "SQRT",
+                                                "SQR",    "EXP",  "LN",     "LOG",  "SIN",  "ARCSIN", "cos",
+                                                "ARCCOS", "TAN",  "ARCTAN", "ASIN", "ACOS", "ATAN",   "ROUND"};
         switch (pick(depth > 3 ? 3 : 6)) {
-        case 0: text += oneOf(numbers); break;
+        case 0:
+            text += oneOf(numbers);
+            break;
         case 1:
-        case 2: text += oneOf(variables); break;
+        case 2:
+            text += oneOf(variables);
+            break;
         case 3:
             text += "(";
             expression(text, depth + 1);
@@ -160,14 +269,16 @@ private:
             text += pick(2) ? " " : "";
             operand(text, depth + 1);
             break;
-        default: text += "PI"; break;
+        default:
+            text += "PI";
+            break;
         }
         if (pick(8) == 0)
             text += "!";
     }
 
     void expression(std::string& text, int depth) {
-        static const char* const operators[] = {"+", "-", "*", "/", "^", "**", "&", "|",
+        static const char* const operators[] = {"+", "-",  "*", "/",  "^",  "**", "&", "|",
                                                 "<", "<=", ">", ">=", "==", "!=", "*", "+"};
         const size_t terms = 1 + pick(depth > 2 ? 2 : 5);
         for (size_t k = 0; k < terms; ++k) {
@@ -205,16 +316,59 @@ TEST_F(FormulaProgramTest, RandomFormulasAgreeWithTheScanningEvaluator) {
 
 // Raw token ranges that no compiler would make: every code in any order, numbers of any value.
 TEST_F(FormulaProgramTest, RandomTokenRangesAgreeWithTheScanningEvaluator) {
-    static const int codes[] = {token::kNoOperation, token::kPlus, token::kMinus, token::kDivide, token::kMultiply,
-                                token::kPower, token::kAnd, token::kOr, token::kLessEqual, token::kLess,
-                                token::kGreaterEqual, token::kGreater, token::kEqual, token::kNotEqual,
-                                token::kFactorial, token::kSign, token::kSign, token::kNumber, token::kNumber,
-                                token::kNumber, token::kNumber, token::kOpenBracket, token::kCloseBracket,
-                                token::kBlank, token::kTableReference, token::kUnmatched, 32, 35, 37, 38, 41,
-                                44, 45, 53, token::kPi, token::kSumme};
-    static const double numbers[] = {0.0, -0.0, 1.0, 2.0, -3.0, 0.5, 1e-11, -1e-11, 1e200, -1e200, 170.0, 3.5,
-                                     1e308, std::numeric_limits<double>::infinity(),
-                                     std::numeric_limits<double>::quiet_NaN(), 1e150, 1e159};
+    static const int codes[] = {token::kNoOperation,
+                                token::kPlus,
+                                token::kMinus,
+                                token::kDivide,
+                                token::kMultiply,
+                                token::kPower,
+                                token::kAnd,
+                                token::kOr,
+                                token::kLessEqual,
+                                token::kLess,
+                                token::kGreaterEqual,
+                                token::kGreater,
+                                token::kEqual,
+                                token::kNotEqual,
+                                token::kFactorial,
+                                token::kSign,
+                                token::kSign,
+                                token::kNumber,
+                                token::kNumber,
+                                token::kNumber,
+                                token::kNumber,
+                                token::kOpenBracket,
+                                token::kCloseBracket,
+                                token::kBlank,
+                                token::kTableReference,
+                                token::kUnmatched,
+                                32,
+                                35,
+                                37,
+                                38,
+                                41,
+                                44,
+                                45,
+                                53,
+                                token::kPi,
+                                token::kSumme};
+    static const double numbers[] = {0.0,
+                                     -0.0,
+                                     1.0,
+                                     2.0,
+                                     -3.0,
+                                     0.5,
+                                     1e-11,
+                                     -1e-11,
+                                     1e200,
+                                     -1e200,
+                                     170.0,
+                                     3.5,
+                                     1e308,
+                                     std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::quiet_NaN(),
+                                     1e150,
+                                     1e159};
     std::mt19937 random(4711);
     auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
     for (int n = 0; n < 20000 && !HasFailure(); ++n) {
@@ -222,7 +376,7 @@ TEST_F(FormulaProgramTest, RandomTokenRangesAgreeWithTheScanningEvaluator) {
         const size_t count = 1 + pick(24);
         for (size_t k = 0; k < count; ++k) {
             const int code = codes[pick(std::size(codes))];
-            const double value = code == token::kSign ? (pick(2) ? 1.0 : -1.0)
+            const double value = code == token::kSign     ? (pick(2) ? 1.0 : -1.0)
                                  : code == token::kNumber ? numbers[pick(std::size(numbers))]
                                                           : 0.0;
             table.TokenAnhaengen(code, 1 + static_cast<int>(pick(3)), value);

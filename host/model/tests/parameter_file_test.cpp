@@ -1,5 +1,5 @@
-#include "host/model/parameter_file.h"
 #include "common/testing/recording_messages.h"
+#include "host/model/parameter_file.h"
 #include "host/model/tests/test_document.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
@@ -24,9 +24,10 @@ TEST_F(ParameterFile, MissingFileIsCreatedWithDefaults) {
     common::testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir.path()), 1);
     const std::string d = dir.path().string();
-    EXPECT_EQ(fileText(dir / "RURUVER.SYS"),
-              d + "\n" + d + "/FORMULAR\n" + d + "/BILD\n1\n255 0 0\n0 0 255\n128 0 128\n128 0 0\n192 192 192\n"
-                  "1 notepad.exe\n0\n1\n0\n0\n0\nHTML\nBildHTML\n" + d + "/DLL\n");
+    EXPECT_EQ(fileText(dir / "RURUVER.SYS"), d + "\n" + d + "/FORMULAR\n" + d +
+                                                 "/BILD\n1\n255 0 0\n0 0 255\n128 0 128\n128 0 0\n192 192 192\n"
+                                                 "1 notepad.exe\n0\n1\n0\n0\n0\nHTML\nBildHTML\n" +
+                                                 d + "/DLL\n");
     const Parameter& p = parameter();
     EXPECT_EQ(p.ProgrammVerzeichnis, d);
     EXPECT_EQ(p.FarbeEingabe, (Farbe{255, 0, 0}));

@@ -21,11 +21,28 @@ protected:
     // A branch with rows (selector value, value text).
     ObjNr branch(const std::string& selector, const std::string& target,
                  std::vector<std::pair<int, std::string>> rows) {
-        const ObjNr nr = store.InsertObjekt(tables.Verzweigung,
-                                            {selector, target, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::string(),
-                                             std::string(), std::string(), std::string(), std::string(),
-                                             std::string(), std::string(), std::string(), std::string(),
-                                             std::string()});
+        const ObjNr nr = store.InsertObjekt(tables.Verzweigung, {selector,
+                                                                 target,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 0,
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string(),
+                                                                 std::string()});
         for (size_t k = 0; k < rows.size(); ++k) {
             store.setInt(tables.Verzweigung, nr, "Wert1_" + std::to_string(k + 1), rows[k].first);
             store.setText(tables.Verzweigung, nr, "Wert2_" + std::to_string(k + 1), rows[k].second);
@@ -235,8 +252,7 @@ TEST_F(RecalculationTest, AConditionNamingNoVariableEndsThePass) {
     const Case cases[] = {
         {"target", "X", "5", "NOPE", "1", "Operating error.\nVariable NOPE not available!"},
         {"tested", "NOPE", "5", "Y", "1", "Operating error.\nVariable NOPE not available!"},
-        {"value text neither number nor name", "X", "5", "Y", "1+2",
-         "Operating error.\nVariable 1+2 not available!"},
+        {"value text neither number nor name", "X", "5", "Y", "1+2", "Operating error.\nVariable 1+2 not available!"},
         {"tested without value record", "E", "5", "Y", "1", "Operating error.\nValues for variable E not available!"},
     };
     for (const Case& c : cases) {

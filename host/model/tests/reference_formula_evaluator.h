@@ -37,8 +37,7 @@ inline OperationResult referenceFunction(int code, double x) {
 class ReferenceEvaluation {
 public:
     ReferenceEvaluation(FormelTokens& tokens, int first, int last, EvaluationError& error)
-        : code_(tokens.Code), wert_(tokens.Wert), breite_(tokens.Breite), first_(first), last_(last),
-          error_(error) {}
+        : code_(tokens.Code), wert_(tokens.Wert), breite_(tokens.Breite), first_(first), last_(last), error_(error) {}
 
     bool run(double& value) {
         for (int i = first_; i <= last_; ++i) {

@@ -22,11 +22,10 @@ TEST(CentredPosition, OffsetMovesDownAndKeepsTopAtTwentyOrBelow) {
         Point expected;
     };
     const Case cases[] = {
-        {{0, 0, 201, 101}, 0, {400, 300}},     // halves truncated
-        {{0, 0, 200, 900}, 0, {400, -100}},    // taller than the view: offset 0 leaves it above 20
-        {{0, 0, 200, 900}, 20, {400, 20}},     // with an offset never above 20
-        {{0, 0, 200, 100}, 20, {400, 320}},
-        {{0, 0, 200, 100}, -200, {400, 100}},  // the login dialog's offset
+        {{0, 0, 201, 101}, 0, {400, 300}},  // halves truncated
+        {{0, 0, 200, 900}, 0, {400, -100}}, // taller than the view: offset 0 leaves it above 20
+        {{0, 0, 200, 900}, 20, {400, 20}},  // with an offset never above 20
+        {{0, 0, 200, 100}, 20, {400, 320}},  {{0, 0, 200, 100}, -200, {400, 100}}, // the login dialog's offset
         {{0, 0, 200, 600}, -200, {400, 20}},
     };
     for (const Case& c : cases) {
@@ -43,17 +42,12 @@ TEST(IsTextFilled, BothMaskRules) {
         bool filled;
     };
     const Case cases[] = {
-        {"", "NULL", false},
-        {" ", "NULL", true},
-        {"abc", "NULL", true},
-        {"12.5", "99.9", true},
-        {"1 .5", "99.9", false},      // a blank under a placeholder
-        {"AB-12", "XX-99", true},
-        {"A -12", "XX-99", false},
-        {"ab cd", "xx xx", true},     // the mask's own blank allows one
-        {"ab", "xx xx", true},        // a short text ends at its terminator
-        {"", "99", true},
-        {"A? 1", "X? 9", true},
+        {"", "NULL", false},      {" ", "NULL", true},       {"abc", "NULL", true},    {"12.5", "99.9", true},
+        {"1 .5", "99.9", false},                                                       // a blank under a placeholder
+        {"AB-12", "XX-99", true}, {"A -12", "XX-99", false}, {"ab cd", "xx xx", true}, // the mask's own blank allows
+                                                                                       // one
+        {"ab", "xx xx", true}, // a short text ends at its terminator
+        {"", "99", true},         {"A? 1", "X? 9", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsTextFilled(c.text, c.mask) != 0, c.filled) << '"' << c.text << "\" / \"" << c.mask << '"';
@@ -110,13 +104,10 @@ TEST_F(FilterTest, EachFilterTakesItsCharactersAndBeepsAtTheRest) {
         int refused;
     };
     const Case cases[] = {
-        {kNameField, "Ab_9- \xe4", "Ab_9", 3},
-        {kNameField, "x\by", "y", 0},                 // backspace passes
-        {kDigitField, "12a3.", "123", 2},
-        {kNumberField, "1.5e.3-", "1.5e3-", 1},       // each of + - . D E d e only once
-        {kNumberField, "-2D+1d", "-2D+1d", 0},
-        {kNumberField, "--1", "-1", 1},
-        {kNumberField, "1x", "1", 1},
+        {kNameField, "Ab_9- \xe4", "Ab_9", 3}, {kNameField, "x\by", "y", 0},           // backspace passes
+        {kDigitField, "12a3.", "123", 2},      {kNumberField, "1.5e.3-", "1.5e3-", 1}, // each of + - . D E d e only
+                                                                                       // once
+        {kNumberField, "-2D+1d", "-2D+1d", 0}, {kNumberField, "--1", "-1", 1},         {kNumberField, "1x", "1", 1},
     };
     for (const Case& c : cases) {
         std::string kept;

@@ -1,10 +1,10 @@
 // The error box, the help-text editor and the user-message sink of the host.
+#include "host/model/user_messages.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/error_box.h"
 #include "host/shell/help_text_editor.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/shell_user_messages.h"
-#include "host/model/user_messages.h"
 
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -94,7 +94,8 @@ TEST_F(ShellDialogTest, ErrorBoxGrowsWithTheWrappedLinesOfALongText) {
         std::string text;
         bool wraps;
     };
-    for (const Case& c : {Case{longText, true}, Case{"kurz", false}, Case{longText.substr(0, 60) + "\n" + longText.substr(0, 60), true}}) {
+    for (const Case& c : {Case{longText, true}, Case{"kurz", false},
+                          Case{longText.substr(0, 60) + "\n" + longText.substr(0, 60), true}}) {
         ScriptedDriver driver;
         int height = 0, lines = 0, labelBottom = 0, lineSpacing = 0, labelTop = 0;
         driver.onDialog("D_FEHLER", [&](DialogDriver& d) {

@@ -1,8 +1,8 @@
 // The print options dialog through the scripted driver: taking over, cancelling, refusals, listings.
 #include "host/shell/print_setup_dialog.h"
 
-#include "host/shell/shell_dialogs.h"
 #include "common/testing/recording_messages.h"
+#include "host/shell/shell_dialogs.h"
 
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -74,9 +74,19 @@ TEST_F(PrintOptionsTest, OkStaysWhileAChoiceIsMissing) {
         bool message;
     };
     const std::vector<Case> cases = {
-        {"no page", [](DialogDriver& d) { d.click(kSeiten); d.check(500, false); }, false},
+        {"no page",
+         [](DialogDriver& d) {
+             d.click(kSeiten);
+             d.check(500, false);
+         },
+         false},
         {"no copies", [](DialogDriver& d) { d.setText(kKopien, "0"); }, false},
-        {"page number at 0", [](DialogDriver& d) { d.click(kNumerieren); d.setText(kNummerY, "0"); }, true},
+        {"page number at 0",
+         [](DialogDriver& d) {
+             d.click(kNumerieren);
+             d.setText(kNummerY, "0");
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

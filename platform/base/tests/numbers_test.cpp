@@ -4,10 +4,10 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <locale.h>
 #include <random>
 #include <string>
-#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -17,9 +17,9 @@ TEST(Numbers, AcceptedTexts) {
         const char* text;
         double value;
     } cases[] = {
-        {"0", 0.0},         {"12", 12.0},       {"-3.5", -3.5},     {"+2", 2.0},       {".5", 0.5},
-        {"5.", 5.0},        {"1e3", 1000.0},    {"1.5E-2", 0.015},  {"  7 ", 7.0},     {"\t-0.25\r\n", -0.25},
-        {"2.5e+1", 25.0},   {"00012", 12.0},
+        {"0", 0.0},       {"12", 12.0},    {"-3.5", -3.5},    {"+2", 2.0},   {".5", 0.5},
+        {"5.", 5.0},      {"1e3", 1000.0}, {"1.5E-2", 0.015}, {"  7 ", 7.0}, {"\t-0.25\r\n", -0.25},
+        {"2.5e+1", 25.0}, {"00012", 12.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

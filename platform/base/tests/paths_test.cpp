@@ -30,7 +30,7 @@ TEST_F(PathsTest, ExistingFilesAreFoundWithoutRegardToCase) {
         {"resultat/Reskeil.dat", "Resultat/reskeil.dat"},
         {"formular\\demo.dlp", "FORMULAR/Demo.DLP"},
         {".\\x\\..\\X\\Y.DAT", "x/y.dat"},
-        {"C:\\X\\Y.DAT", "x/y.dat"},                 // drive path not at the root: found under the base
+        {"C:\\X\\Y.DAT", "x/y.dat"}, // drive path not at the root: found under the base
         {"C:\\KALDOR\\FORMULAR\\DEMO.DLP", "FORMULAR/Demo.DLP"},
     };
     for (const auto& c : cases) {

@@ -33,10 +33,10 @@ QPointF onCircle(double degrees) {
 
 struct ArcCase {
     const char* name;
-    bool flipY;             // y-up mapping: logical points are given with y growing upwards
-    Point start, end;       // logical radial points
-    std::vector<double> drawnAngles;  // seen angles that must carry ink
-    std::vector<double> emptyAngles;  // seen angles that must stay white
+    bool flipY;                      // y-up mapping: logical points are given with y growing upwards
+    Point start, end;                // logical radial points
+    std::vector<double> drawnAngles; // seen angles that must carry ink
+    std::vector<double> emptyAngles; // seen angles that must stay white
 };
 
 class ArcTest : public ::testing::TestWithParam<ArcCase> {};
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArcCase{"left to bottom", false, {10, 50}, {50, 90}, {225, 200}, {45, 135}},
                       ArcCase{"bottom to right", false, {50, 90}, {90, 50}, {315, 290}, {45, 180}},
                       ArcCase{"top to right goes the long way", false, {50, 10}, {90, 50}, {135, 270}, {45, 30}},
-                      ArcCase{"far radial points count by direction", false, {200, 50}, {50, -300}, {45, 20},
-                              {135, 270}},
+                      ArcCase{
+                          "far radial points count by direction", false, {200, 50}, {50, -300}, {45, 20}, {135, 270}},
                       ArcCase{"flipped y: right to top", true, {90, 50}, {50, 90}, {45, 30}, {135, 270}},
                       ArcCase{"flipped y: bottom to right", true, {50, 10}, {90, 50}, {315, 290}, {45, 180}},
                       ArcCase{"equal points: whole ellipse", false, {90, 50}, {90, 50}, {45, 225}, {}}),
@@ -89,7 +89,7 @@ TEST(DrawingTest, InsideFramePenStaysInsideTheBox) {
     EXPECT_EQ(image.pixelColor(15, 30), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(9, 30), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));  // null brush: hollow
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white)); // null brush: hollow
 }
 
 TEST(DrawingTest, DashedThinPenLeavesGapsAndWidePenDrawsSolid) {
@@ -125,7 +125,7 @@ TEST(DrawingTest, FilledShapesUseTheBrushAndFillRectKeepsTheSelectedOne) {
         canvas.rectangle({60, 0, 100, 40});
     }
     EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 0, 255));
-    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));  // outside the ellipse
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white)); // outside the ellipse
     EXPECT_EQ(image.pixelColor(55, 5), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(80, 20), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(60, 20), QColor(0, 0, 0));
@@ -155,9 +155,9 @@ TEST(DrawingTest, AndCombiningKeepsTheBackgroundWhereTheBitmapIsWhite) {
         canvas.stretchBitmap({0, 0, 40, 10}, Bitmap(picture), RasterOp::And);
         canvas.stretchBitmap({0, 10, 40, 20}, Bitmap(picture), RasterOp::Copy);
     }
-    EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 0, 0));   // white AND red
-    EXPECT_EQ(image.pixelColor(35, 5), QColor(0, 0, 0));    // black AND red
-    EXPECT_EQ(image.pixelColor(5, 15), QColor(Qt::white));  // copied
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 0, 0));  // white AND red
+    EXPECT_EQ(image.pixelColor(35, 5), QColor(0, 0, 0));   // black AND red
+    EXPECT_EQ(image.pixelColor(5, 15), QColor(Qt::white)); // copied
 }
 
 TEST(DrawingTest, ClipRectangleLimitsDrawingUntilRestored) {

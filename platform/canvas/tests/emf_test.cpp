@@ -24,7 +24,7 @@ void drawScene(Canvas& canvas) {
     canvas.selectBrush(Brush::null());
     canvas.ellipse({70, 20, 120, 70});
     canvas.selectPen({PenStyle::Solid, 2, {0, 0, 0}});
-    canvas.arc({130, 20, 190, 80}, {190, 50}, {160, 20});  // upper-right quarter
+    canvas.arc({130, 20, 190, 80}, {190, 50}, {160, 20}); // upper-right quarter
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixelColor(0, 0, Qt::white);
     picture.setPixelColor(1, 0, QColor(0, 0, 128));
@@ -61,9 +61,9 @@ TEST(EmfTest, PlayedBackMetafileMatchesTheDirectDrawingAtProbePixels) {
         ASSERT_TRUE(status.ok()) << status.error();
     }
     const Probe probes[] = {
-        {100, 10, QColor(255, 0, 0)},   {11, 45, QColor(0, 0, 255)},  {35, 45, QColor(0, 128, 0)},
-        {95, 45, QColor(255, 255, 0)},  {70, 45, QColor(0, 0, 255)},  {20, 100, QColor(255, 255, 0)},
-        {80, 100, QColor(0, 0, 0)},     {5, 140, QColor(255, 255, 0)},
+        {100, 10, QColor(255, 0, 0)},  {11, 45, QColor(0, 0, 255)},   {35, 45, QColor(0, 128, 0)},
+        {95, 45, QColor(255, 255, 0)}, {70, 45, QColor(0, 0, 255)},   {20, 100, QColor(255, 255, 0)},
+        {80, 100, QColor(0, 0, 0)},    {5, 140, QColor(255, 255, 0)},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(direct.pixelColor(p.x, p.y), p.color) << "direct " << p.x << "," << p.y;
@@ -89,12 +89,12 @@ TEST(EmfTest, HeaderCarriesFrameDescriptionReferenceAndSizes) {
     EXPECT_EQ(header->description, "KALDOR");
     EXPECT_EQ(header->deviceSize, (Size{1280, 1024}));
     EXPECT_EQ(header->bytes, bytes->size());
-    EXPECT_EQ(header->records, 3u);  // header, rectangle, end of file
+    EXPECT_EQ(header->records, 3u); // header, rectangle, end of file
 }
 
 TEST(EmfTest, FrameFollowsTheDrawingWhenNoneIsGiven) {
     EmfCanvas emf({DeviceCaps::forSize(960, 960, 96), std::nullopt, ""});
-    emf.rectangle({0, 0, 96, 48});  // one inch by half an inch
+    emf.rectangle({0, 0, 96, 48}); // one inch by half an inch
     auto header = readEmfHeader(*emf.finish());
     ASSERT_TRUE(header.ok());
     EXPECT_NEAR(header->frame.right, 2540, 30);
@@ -108,7 +108,7 @@ TEST(EmfTest, PlayingReproducesTheCallsAndKeepsTheTargetsAttributes) {
     symbol.charSet = kSymbolCharset;
     symbol.faceName = "Ruruver";
     emf.selectFont(symbol);
-    emf.textOut(5, 6, "\x7f\x9f 1");  // Greek capital and small alpha in the symbol face
+    emf.textOut(5, 6, "\x7f\x9f 1"); // Greek capital and small alpha in the symbol face
     emf.selectPen({PenStyle::DashDot, 1, {1, 2, 3}});
     emf.saveDc();
     emf.setMapMode(MapMode::Anisotropic);
@@ -150,7 +150,7 @@ TEST(EmfTest, BrokenMetafilesGiveAnErrorAndNoCrash) {
     std::string truncated = good.substr(0, good.size() - 30);
     std::string badSize = good;
     const std::uint32_t huge = 0x7FFFFFF0;
-    std::memcpy(badSize.data() + 108 + 4, &huge, 4);  // size of the first record after the header
+    std::memcpy(badSize.data() + 108 + 4, &huge, 4); // size of the first record after the header
     std::string garbage(200, '\xAB');
     const Case cases[] = {{"empty", ""}, {"garbage", garbage}, {"truncated", truncated}, {"bad size", badSize}};
     for (const Case& c : cases) {
@@ -162,7 +162,7 @@ TEST(EmfTest, BrokenMetafilesGiveAnErrorAndNoCrash) {
 
 TEST(EmfTest, UnknownRecordIsSkippedAndReported) {
     std::string bytes = validMetafile();
-    const std::uint32_t unknown[3] = {119, 12, 0};  // a record kind the writer never makes
+    const std::uint32_t unknown[3] = {119, 12, 0}; // a record kind the writer never makes
     const size_t eofAt = bytes.size() - 20;
     bytes.insert(eofAt, reinterpret_cast<const char*>(unknown), sizeof unknown);
     RecordingCanvas target;

@@ -75,7 +75,7 @@ TEST(MappingTest, RestoreBringsBackMappingPenAndClipByLevel) {
     EXPECT_EQ(canvas.mapMode(), MapMode::Text);
     EXPECT_EQ(canvas.pen().style, PenStyle::Solid);
     EXPECT_FALSE(canvas.attributes().clip.has_value());
-    canvas.restoreDc(5);  // unknown level: nothing happens
+    canvas.restoreDc(5); // unknown level: nothing happens
     EXPECT_EQ(canvas.mapMode(), MapMode::Text);
 }
 
@@ -90,7 +90,7 @@ TEST(MappingTest, FlippedAnisotropicRectangleFillsTheMappedPixels) {
         canvas.setViewportOrg(0, 100);
         canvas.selectPen({PenStyle::Null, 0, {}});
         canvas.selectBrush(Brush::solid({0, 0, 255}));
-        canvas.fillRect({2, 2, 4, 6}, Brush::solid({255, 0, 0}));  // x 20..40, y 70..90
+        canvas.fillRect({2, 2, 4, 6}, Brush::solid({255, 0, 0})); // x 20..40, y 70..90
     }
     EXPECT_EQ(image.pixelColor(30, 80), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(30, 60), QColor(255, 255, 255));

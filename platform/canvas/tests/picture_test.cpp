@@ -21,7 +21,7 @@ std::string pcxHeader(int width, int height, int bytesPerLine, int version = 5, 
     h[9] = char((width - 1) >> 8);
     h[10] = char((height - 1) & 0xFF);
     h[11] = char((height - 1) >> 8);
-    for (int i = 0; i < 16; ++i) {  // palette entry i: (i*16, 0, 255 - i*16)
+    for (int i = 0; i < 16; ++i) { // palette entry i: (i*16, 0, 255 - i*16)
         h[16 + i * 3] = char(i * 16);
         h[16 + i * 3 + 2] = char(255 - i * 16);
     }
@@ -63,7 +63,7 @@ TEST(PcxTest, RunsAndPlanesBecomePackedPixelsTopRowFirst) {
 
 TEST(PcxTest, RunCrossesLinesAndVersionThreeUsesTheDefaultPalette) {
     std::string file = pcxHeader(8, 2, 1, 3);
-    file += std::string("\xC8\xFF", 2);  // eight bytes 0xFF: both lines, all planes -> colour 15
+    file += std::string("\xC8\xFF", 2); // eight bytes 0xFF: both lines, all planes -> colour 15
     auto dib = decodePcx16(file);
     ASSERT_TRUE(dib.ok());
     EXPECT_EQ(dib->pixel(7, 1), 15);
@@ -76,7 +76,7 @@ TEST(PcxTest, RawEncodingTakesEveryByteOnce) {
     file += std::string("\xC1\x00\x00\x00", 4);
     auto dib = decodePcx16(file);
     ASSERT_TRUE(dib.ok());
-    EXPECT_EQ(dib->pixel(0, 0), 1);  // 0xC1 in plane 0: bits 1100 0001
+    EXPECT_EQ(dib->pixel(0, 0), 1); // 0xC1 in plane 0: bits 1100 0001
     EXPECT_EQ(dib->pixel(2, 0), 0);
     EXPECT_EQ(dib->pixel(7, 0), 1);
 }
@@ -99,7 +99,7 @@ TEST(PcxTest, BrokenOrForeignFilesAreRefused) {
 
 TEST(PcxTest, DataEndingEarlyLeavesTheRestBlank) {
     std::string file = pcxHeader(8, 3, 1);
-    file += "\xC4\xFF";  // one line only
+    file += "\xC4\xFF"; // one line only
     auto dib = decodePcx16(file);
     ASSERT_TRUE(dib.ok());
     EXPECT_EQ(dib->pixel(0, 0), 15);

@@ -58,7 +58,7 @@ TEST(PrinterTest, CallsOutsideAJobFail) {
     EXPECT_FALSE(canvas.startPage().ok());
     EXPECT_FALSE(canvas.endPage().ok());
     EXPECT_FALSE(canvas.endDoc().ok());
-    canvas.rectangle({0, 0, 10, 10});  // ignored without a job
+    canvas.rectangle({0, 0, 10, 10}); // ignored without a job
 }
 
 } // namespace

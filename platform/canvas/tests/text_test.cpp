@@ -23,7 +23,7 @@ struct TabCase {
     int x;
     std::vector<int> stops;
     int origin;
-    std::vector<double> runStarts;  // in units of one character width, from 0
+    std::vector<double> runStarts; // in units of one character width, from 0
 };
 
 class TabLayoutTest : public ::testing::TestWithParam<TabCase> {};
@@ -32,7 +32,7 @@ TEST_P(TabLayoutTest, PiecesStartAtTheNextStopAfterTheTextBefore) {
     const TabCase& c = GetParam();
     RecordingCanvas canvas;
     canvas.selectFont(mono(-20));
-    const double charWidth = canvas.textExtent("MMMMMMMMMM").cx / 10.0;  // 12 units for a 20-unit mono face
+    const double charWidth = canvas.textExtent("MMMMMMMMMM").cx / 10.0; // 12 units for a 20-unit mono face
     const auto runs = canvas.layoutTabbedText(QString::fromLatin1(c.text), c.x, c.stops, c.origin);
     ASSERT_EQ(runs.size(), c.runStarts.size()) << c.name;
     for (size_t i = 0; i < runs.size(); ++i)
@@ -42,21 +42,21 @@ TEST_P(TabLayoutTest, PiecesStartAtTheNextStopAfterTheTextBefore) {
 // The mono face is 12 units per character at height -20; stops are given in units.
 INSTANTIATE_TEST_SUITE_P(
     Stops, TabLayoutTest,
-    ::testing::Values(TabCase{"listed stops", "ab\tc\td", 0, {60, 120}, 0, {0, 5, 10}},
-                      TabCase{"stop passed by the text goes to the next", "abcdef\tg", 0, {60, 120}, 0, {0, 10}},
-                      TabCase{"single stop repeats", "a\tb\tc", 0, {36}, 0, {0, 3, 6}},
-                      TabCase{"origin shifts the stops", "a\tb", 24, {60}, 12, {2, 6}},
-                      TabCase{"no stops: eight character widths", "a\tb", 0, {}, 0, {0, 8}},
-                      TabCase{"past the last listed stop: eight character widths", "a\tbbbbb\tc", 0, {24, 48}, 0,
-                              {0, 2, 8}},
-                      TabCase{"leading tab", "\tb", 0, {60, 120}, 0, {5}}),
+    ::testing::Values(
+        TabCase{"listed stops", "ab\tc\td", 0, {60, 120}, 0, {0, 5, 10}},
+        TabCase{"stop passed by the text goes to the next", "abcdef\tg", 0, {60, 120}, 0, {0, 10}},
+        TabCase{"single stop repeats", "a\tb\tc", 0, {36}, 0, {0, 3, 6}},
+        TabCase{"origin shifts the stops", "a\tb", 24, {60}, 12, {2, 6}},
+        TabCase{"no stops: eight character widths", "a\tb", 0, {}, 0, {0, 8}},
+        TabCase{"past the last listed stop: eight character widths", "a\tbbbbb\tc", 0, {24, 48}, 0, {0, 2, 8}},
+        TabCase{"leading tab", "\tb", 0, {60, 120}, 0, {5}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(TextTest, TabbedTextOutReturnsItsExtentAndRecordsTheCall) {
     RecordingCanvas canvas;
     canvas.selectFont(mono(-20));
     const Size size = canvas.tabbedTextOut(10, 20, "ab\tc", {60}, 10);
-    EXPECT_NEAR(size.cx, 72, 1);  // stop at 60 plus one character
+    EXPECT_NEAR(size.cx, 72, 1); // stop at 60 plus one character
     EXPECT_EQ(size, canvas.tabbedTextExtent("ab\tc", {60}));
     EXPECT_EQ(size.cy, canvas.textMetrics().height);
     EXPECT_EQ(canvas.lines().back(), "TabbedTextOut(10,20,\"ab\\tc\",[60],10)");
@@ -69,7 +69,7 @@ TEST(TextTest, NegativeHeightIsTheCharacterHeightAndPositiveTheCellHeight) {
     canvas.selectFont(mono(40));
     const TextMetrics cell = canvas.textMetrics();
     EXPECT_NEAR(cell.height, 40, 1);
-    EXPECT_GT(em.height, 40);  // the cell of a 40-unit character is taller
+    EXPECT_GT(em.height, 40); // the cell of a 40-unit character is taller
     EXPECT_NEAR(em.averageCharWidth, 24, 1);
 }
 
@@ -99,9 +99,12 @@ TEST(TextTest, FacesMapToInstalledFamiliesAndUnknownFacesFallBackByFamily) {
         const char* family;
     };
     const Case cases[] = {
-        {"Arial", 0, "Liberation Sans"},         {"Helv", 0, "Liberation Sans"},
-        {"MS Sans Serif", 0, "Liberation Sans"}, {"Times New Roman", 0, "Liberation Serif"},
-        {"courier new", 0, "Liberation Mono"},   {"Ruruver", 0x31, "DejaVu Sans Mono"},
+        {"Arial", 0, "Liberation Sans"},
+        {"Helv", 0, "Liberation Sans"},
+        {"MS Sans Serif", 0, "Liberation Sans"},
+        {"Times New Roman", 0, "Liberation Serif"},
+        {"courier new", 0, "Liberation Mono"},
+        {"Ruruver", 0x31, "DejaVu Sans Mono"},
         {"No Such Face", kFamilyRoman, "Liberation Serif"},
         {"No Such Face", kFixedPitch | kFamilyModern, "Liberation Mono"},
         {"", 0, "Liberation Sans"},
@@ -139,7 +142,7 @@ TEST(TextTest, OpaqueTextFillsItsCellAndTransparentTextDoesNot) {
     }
     EXPECT_EQ(image.pixelColor(2, 2), QColor(0, 255, 0));
     EXPECT_EQ(image.pixelColor(2, 32), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(60, 2), QColor(Qt::white));  // beyond the text
+    EXPECT_EQ(image.pixelColor(60, 2), QColor(Qt::white)); // beyond the text
 }
 
 TEST(TextTest, EscapementTurnsTheTextCounterClockwise) {
@@ -147,7 +150,7 @@ TEST(TextTest, EscapementTurnsTheTextCounterClockwise) {
     {
         ImageCanvas canvas(image);
         LogFont down = mono(-20);
-        down.escapement = 2700;  // reads downwards
+        down.escapement = 2700; // reads downwards
         canvas.selectFont(down);
         canvas.setBkMode(BkMode::Transparent);
         canvas.textOut(50, 5, "MMMMM");

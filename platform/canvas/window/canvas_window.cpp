@@ -6,8 +6,7 @@
 
 namespace platform::canvas {
 
-CanvasWindow::CanvasWindow(QWidget* parent)
-    : QWidget(parent), backing_([this](const QRect& area) { update(area); }) {
+CanvasWindow::CanvasWindow(QWidget* parent) : QWidget(parent), backing_([this](const QRect& area) { update(area); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     backing_.resize(std::max(1, width()), std::max(1, height()));
 }

@@ -72,8 +72,8 @@ TEST(HelpPages, TopicsLanguagesAndMissingPages) {
 TEST(HelpPages, EveryLanguageHasTheStarterPages) {
     const std::filesystem::path help = std::filesystem::path(SUITE_BUILD_DIR) / "help";
     for (std::string_view language : kHelpLanguages) {
-        for (const char* topic : {"index", "zervolan#keys", "keilriem#context-10", "keilriem#context-11",
-                                  "keilriem#context-12"}) {
+        for (const char* topic :
+             {"index", "zervolan#keys", "keilriem#context-10", "keilriem#context-11", "keilriem#context-12"}) {
             const HelpPage page = findHelpPage(help, topic, language);
             EXPECT_EQ(page.language, language) << topic;
             EXPECT_EQ(page.problem, Problem::None) << language << " " << topic;
@@ -163,7 +163,8 @@ TEST(HelpWindow, ScriptsCaptureTheHelpWindow) {
     if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
         shot.save(QString::fromStdString((std::filesystem::path(keep) / "help_es.png").string()));
         showHelp("no-such-topic", "de");
-        helpWindow()->grab().save(QString::fromStdString((std::filesystem::path(keep) / "help_de_missing.png").string()));
+        helpWindow()->grab().save(
+            QString::fromStdString((std::filesystem::path(keep) / "help_de_missing.png").string()));
     }
 }
 

@@ -36,7 +36,8 @@ protected:
     void TearDown() override { platform::setProgramDirectory({}); }
 
     void addProgram(const fs::path& rel) {
-        const fs::path file = dir.write(rel, "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > seen.txt\n");
+        const fs::path file =
+            dir.write(rel, "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > seen.txt\n");
         fs::permissions(file, fs::perms::owner_all);
     }
 
@@ -115,8 +116,9 @@ TEST_F(ProgramStart, EndedProgramIsReaped) {
 }
 
 TEST_F(ProgramStart, ProgramLeavingTheChainGetsNeitherItsPipeNorItsName) {
-    const fs::path probe = dir.write("probe", "#!/bin/sh\n{ printenv SUITE_EXCHANGE_CHAIN; [ -e /proc/self/fd/$1 ] && echo "
-                                              "holds; } > seen.txt\n");
+    const fs::path probe =
+        dir.write("probe", "#!/bin/sh\n{ printenv SUITE_EXCHANGE_CHAIN; [ -e /proc/self/fd/$1 ] && echo "
+                           "holds; } > seen.txt\n");
     fs::permissions(probe, fs::perms::owner_all);
     int fds[2];
     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
@@ -130,8 +132,8 @@ TEST_F(ProgramStart, ProgramLeavingTheChainGetsNeitherItsPipeNorItsName) {
         platform::ChainMembership membership;
         std::string seen;
     };
-    for (const Case& c : {Case{platform::ChainMembership::inherit, chain + "\nholds\n"},
-                          Case{platform::ChainMembership::leave, ""}}) {
+    for (const Case& c :
+         {Case{platform::ChainMembership::inherit, chain + "\nholds\n"}, Case{platform::ChainMembership::leave, ""}}) {
         fs::remove(dir / "seen.txt");
         platform::StartOptions options;
         options.chain = c.membership;

@@ -5,9 +5,9 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>

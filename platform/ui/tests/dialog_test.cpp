@@ -1,6 +1,6 @@
 // The dialog core driven by the scripted driver: every control kind, notifications, keys, errors and capture.
-#include "platform/ui/dialog.h"
 #include "platform/ui/bitmaps.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/application.h"

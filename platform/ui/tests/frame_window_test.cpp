@@ -1,7 +1,7 @@
 // Frame windows driven through the scripted driver: menus, accelerators, toolbars, status bar, tabs, trees and
 // the scrolled canvas view.
-#include "platform/ui/frame_window.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/splitter.h"
@@ -120,7 +120,7 @@ TEST(FrameMenu, ItemsAddedAtRunTimeAndBitmapItems) {
 TEST(FrameMenu, AcceleratorsSendCommandsUnlessTheirItemIsGrey) {
     MenuFrame f;
     f.frame.setAccelerators({{'N', KeyModifier::Control, kNew},
-                             {118, KeyModifier::None, kSave}, // F7
+                             {118, KeyModifier::None, kSave},  // F7
                              {45, KeyModifier::None, 32790}}); // Insert, no menu item
     f.frame.show();
     WindowDriver driver(f.frame);
@@ -376,8 +376,8 @@ TEST(FrameScrollView, TheUsersScrollingGoesToTheHandlerOrMovesTheView) {
         int expected;
     };
     const Case cases[] = {
-        {ScrollAction::LineDown, 0, 0, 1},   {ScrollAction::LineUp, 0, 0, 0},   {ScrollAction::PageDown, 0, 8, 10},
-        {ScrollAction::PageUp, 0, 3, 0},     {ScrollAction::Track, 7, 0, 7},    {ScrollAction::Bottom, 0, 2, 10},
+        {ScrollAction::LineDown, 0, 0, 1}, {ScrollAction::LineUp, 0, 0, 0}, {ScrollAction::PageDown, 0, 8, 10},
+        {ScrollAction::PageUp, 0, 3, 0},   {ScrollAction::Track, 7, 0, 7},  {ScrollAction::Bottom, 0, 2, 10},
         {ScrollAction::Top, 0, 6, 0},
     };
     for (const Case& c : cases) {
@@ -467,7 +467,8 @@ TEST(SampleFrame, DrivenByScript) {
                                              "  menu 57603\n"
                                              "  toolbutton 40036\n"
                                              "  tab 1006 1\n"
-                                             "  capture " + picture.string() + "\n");
+                                             "  capture " +
+                                             picture.string() + "\n");
     ASSERT_TRUE(driver) << driver.error();
     frame.show();
     tools.show(true);
@@ -485,7 +486,8 @@ TEST(SampleFrame, DrivenByScript) {
     if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
         std::filesystem::copy_file(picture, std::filesystem::path(keep) / "sample_frame.png",
                                    std::filesystem::copy_options::overwrite_existing);
-        tools.qtWidget()->grab().save(QString::fromStdString((std::filesystem::path(keep) / "sample_palette.png").string()));
+        tools.qtWidget()->grab().save(
+            QString::fromStdString((std::filesystem::path(keep) / "sample_palette.png").string()));
         lineStyle.qtWidget()->grab().save(
             QString::fromStdString((std::filesystem::path(keep) / "sample_menu.png").string()));
     }

@@ -94,8 +94,10 @@ TEST(ChildProcess, AScriptDrivesTheMainWindow) {
                                   "  toolbutton 200\n"
                                   "  tab 1006 1\n"
                                   "  tab 1006 5\n"
-                                  "  capture " + picture.string() + "\n"
-                                  "  menu 57665\n",
+                                  "  capture " +
+                                      picture.string() +
+                                      "\n"
+                                      "  menu 57665\n",
                                   {"frame"});
     EXPECT_EQ(run.exitCode, 4) << run.log;
     EXPECT_EQ(run.log, "window main\nfailure click: tab bar 1006 has no tab 5\n");

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kFile = "# two dialogs\r\n"
                               "dialog ONE 200 100 centred topmost\r\n"
                               "  font \"Helv\" 8\r\n"
-                              "  caption \"Gr\xC3\xB6\xC3\x9F" "e \\\"x\\\" \\\\\"\r\n"
+                              "  caption \"Gr\xC3\xB6\xC3\x9F"
+                              "e \\\"x\\\" \\\\\"\r\n"
                               "  static -1 10 8 100 20 center\r\n"
                               "  edit FIELD 10 30 60 12 border readonly\r\n"
                               "  defbutton IDOK 10 80 50 14 \"OK\"\r\n"
@@ -40,7 +41,8 @@ TEST(TemplateFile, ReadsLayoutsTextsAndLanguageVariants) {
     EXPECT_EQ(one.layout, "ONE");
     EXPECT_EQ(one.language, "");
     EXPECT_EQ(one.tmpl.name, "ONE");
-    EXPECT_EQ(one.tmpl.caption, "Gr\xF6\xDF" "e \"x\" \\");
+    EXPECT_EQ(one.tmpl.caption, "Gr\xF6\xDF"
+                                "e \"x\" \\");
     EXPECT_EQ(one.tmpl.font.face, "Helv");
     EXPECT_EQ(one.tmpl.width, 200);
     EXPECT_EQ(one.tmpl.height, 100);
@@ -107,7 +109,8 @@ TEST(TemplateFile, MalformedFilesNameTheLine) {
         {"dialog A 10 10\n  font Helv 8\nend\n", "line 2: font \"<face>\" <points> expected"},
         {"dialog A 10 10\n  caption\n  de \"x\"\nend\n", "line 3: language texts need a names line"},
         {"dialog A 10 10\n  names de=A en=B\n  caption\n  de \"x\"\nend\n", "line 5: the text of line 3 has no en"},
-        {"dialog A 10 10\n  names de=A\n  caption\n  fr \"x\"\nend\n", "line 4: the dialog has no name in the language fr"},
+        {"dialog A 10 10\n  names de=A\n  caption\n  fr \"x\"\nend\n",
+         "line 4: the dialog has no name in the language fr"},
         {"dialog A 10 10\n  names de=A\n  caption \"c\"\n  de \"x\"\nend\n", "line 4: a text for every language"},
         {"dialog A 10 10\n  names de=A\n  de \"x\"\nend\n", "line 3: a language text belongs under"},
         {"dialog A 10 10\n  names de=A xx=B\nend\n", "line 2: <language>=<name> expected"},

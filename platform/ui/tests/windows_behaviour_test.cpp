@@ -192,8 +192,8 @@ TEST_F(WindowsBehaviourTest, EveryControlWithoutIdIsKeptAndGroupBoxesLetClicksTh
         const QPoint local = hit->mapFrom(window, centre);
         QMouseEvent press(QEvent::MouseButtonPress, local, hit->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, hit->mapToGlobal(local), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, hit->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(hit, &press);
         QCoreApplication::sendEvent(hit, &release);
         EXPECT_TRUE(*d.dialog().isChecked(13));
@@ -210,9 +210,8 @@ TEST(DialogUnitsTest, EdgesAreConvertedSoNeighboursTouchAndNeverOverlap) {
         Rect expected;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, {2, 2, 3, 3}},      // a size converted alone would be 2 x 2 and overlap the next unit
-        {2, 2, 1, 1, {3, 3, 5, 5}},
-        {5, 7, 40, 10, {8, 11, 68, 28}},
+        {1, 1, 1, 1, {2, 2, 3, 3}}, // a size converted alone would be 2 x 2 and overlap the next unit
+        {2, 2, 1, 1, {3, 3, 5, 5}},          {5, 7, 40, 10, {8, 11, 68, 28}},
         {45, 17, 40, 10, {68, 28, 128, 44}}, // starts where the one before ends
         {0, 0, 0, 0, {0, 0, 0, 0}},
     };
@@ -286,9 +285,8 @@ TEST_F(MessageBoxTest, ABoxWithoutCaptionSaysErrorInTheProgramsLanguage) {
         int language;
         const char* caption;
     };
-    const Case cases[] = {{language::kGerman, "Fehler"},  {language::kEnglish, "Error"},
-                          {language::kFrench, "Erreur"},  {language::kSpanish, "Error"},
-                          {language::kSwedish, "Fel"},    {31, "Error"}};
+    const Case cases[] = {{language::kGerman, "Fehler"}, {language::kEnglish, "Error"}, {language::kFrench, "Erreur"},
+                          {language::kSpanish, "Error"}, {language::kSwedish, "Fel"},   {31, "Error"}};
     for (const Case& c : cases) {
         programStrings().setLanguage(c.language);
         ScriptedDriver driver;

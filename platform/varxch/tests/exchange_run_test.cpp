@@ -18,9 +18,7 @@ namespace {
 
 const std::string kPlayerPath = std::string(SUITE_TEST_BIN_DIR) + "/varxch_player";
 
-bool exchangeOpen() {
-    return KALDOR_DLL6_Working();
-}
+bool exchangeOpen() { return KALDOR_DLL6_Working(); }
 
 class ExchangeRun : public ::testing::Test {
 protected:
@@ -37,9 +35,7 @@ protected:
         KALDOR_DLL6_Intern_DelVar();
     }
 
-    static platform::ChainRun run(const std::string& command) {
-        return platform::runChain(command, {}, exchangeOpen);
-    }
+    static platform::ChainRun run(const std::string& command) { return platform::runChain(command, {}, exchangeOpen); }
 
     static const DLL6Variable& slotNamed(const char* name) {
         int count = 0;

@@ -15,15 +15,9 @@ inline constexpr const char* kDirectorySlot = "cwd"; // its working directory
 inline constexpr const char* kArgsSlot = "args";     // its arguments after the program, joined by '|'
 inline constexpr int kExtraSlots = 3;
 
-inline std::string variableName(int i) {
-    return "v" + std::to_string(i);
-}
-inline double hostValue(int hostId, int i) {
-    return hostId * 1000.0 + i;
-}
-inline std::string hostText(int hostId, int i) {
-    return "h" + std::to_string(hostId) + "-" + std::to_string(i);
-}
+inline std::string variableName(int i) { return "v" + std::to_string(i); }
+inline double hostValue(int hostId, int i) { return hostId * 1000.0 + i; }
+inline std::string hostText(int hostId, int i) { return "h" + std::to_string(hostId) + "-" + std::to_string(i); }
 
 // The player's answer for a numbered variable: even slots through KALDOR_DLL6_SetVar, odd ones in place.
 struct Answer {

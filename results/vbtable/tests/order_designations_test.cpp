@@ -21,7 +21,10 @@ TEST(BeltOrderText, EachSectionFamilyInEveryLanguage) {
         const char* note;
     } cases[] = {
         // single belts: narrow, inch (tenths of an inch), classical with set text and label edges
-        {0, 3, 1000, "", false, 40, "- 3 St\xFC" "ck M21 SPZ 1000 Ld ", "", ""},
+        {0, 3, 1000, "", false, 40,
+         "- 3 St\xFC"
+         "ck M21 SPZ 1000 Ld ",
+         "", ""},
         {1, 2, 2000, "", true, 30, "- 2 pce(s) M21 SPA 2000 Ld L=K pro", "", ""},
         {5, 2, 50, "", false, 31, "- 2 pce(s) M21 5V 500 L=K pro", "", ""},
         {10, 1, 1393, "ABC", false, 36, "- 1 x M22 Z 1393 Ld / 10 x 1371 Li / ABC L=K pro", "", ""},
@@ -33,9 +36,17 @@ TEST(BeltOrderText, EachSectionFamilyInEveryLanguage) {
         {36, 2, 2000, "", false, 30, "- 2 pce(s) M24 SPA 2000 Ld ", "", ""}, // aramid: never a label
         {74, 2, 80, "", true, 30, "- 2 pce(s) Zervolan Magna Flux 3VX 800 M=S", "", ""},
         // banded belts: one band, two kinds of band, no split, set texts, outside lengths
-        {42, 7, 900, "", false, 40, "- 1 St\xFC" "ck M59 3-SPZ 900 Ld", "   und 1 St\xFC" "ck 4-SPZ/900 Ld", "3/4"},
+        {42, 7, 900, "", false, 40,
+         "- 1 St\xFC"
+         "ck M59 3-SPZ 900 Ld",
+         "   und 1 St\xFC"
+         "ck 4-SPZ/900 Ld",
+         "3/4"},
         {43, 11, 1200, "", false, 109, "- 1 x M59 3-SPA 1200 Ld", "   + 2 x 4-SPA/1200 Ld", "4/3/4"},
-        {42, 1, 900, "", false, 40, "- 0 St\xFC" "ck M59 0-SPZ 900 Ld", "", "M42"},
+        {42, 1, 900, "", false, 40,
+         "- 0 St\xFC"
+         "ck M59 0-SPZ 900 Ld",
+         "", "M42"},
         {49, 6, 0, "A52", false, 40, "- 2 x M29 3/A52", "", "3/3"},
         {51, 4, 0, "90", false, 30, "- 1 pce(s) M60 4/C90", "", ""},
         {50, 9, 0, "60", false, 30, "- 1 pce(s) M60 4/60", "   and 1 pce(s) 5-B/60", "5/4"},
@@ -85,10 +96,14 @@ TEST(BushBores, TaperAndQdCodesAreCutAndLookedUp) {
         const char* code;
         const char* cut;
         double minInch, maxInch;
-    } cases[] = {{false, "1610", "1610", 0.5511811, 1.6535433}, {false, "16105", "1610", 0.5511811, 1.6535433},
-                 {false, "9999", "9999", 0, 0},                  {false, "5050", "5050", 2.7559055, 4.9212598},
-                 {true, "SDS", "SDS", 0.5, 2.0},                 {true, "SDSX", "SDS", 0.5, 2.0},
-                 {true, "S", "S", 2.9375, 6.87},                 {true, "Q", "Q", 0, 0}};
+    } cases[] = {{false, "1610", "1610", 0.5511811, 1.6535433},
+                 {false, "16105", "1610", 0.5511811, 1.6535433},
+                 {false, "9999", "9999", 0, 0},
+                 {false, "5050", "5050", 2.7559055, 4.9212598},
+                 {true, "SDS", "SDS", 0.5, 2.0},
+                 {true, "SDSX", "SDS", 0.5, 2.0},
+                 {true, "S", "S", 2.9375, 6.87},
+                 {true, "Q", "Q", 0, 0}};
     for (const auto& c : cases) {
         std::string code = c.code;
         const BoreRange range = c.qd ? QdBushBores(code) : TaperBushBores(code);
@@ -104,10 +119,18 @@ TEST(TensionerType, ForceBandsSingleAndBanded) {
         double T;
         const char* name;
     } cases[] = {
-        {0, 1, 1, 20, "LUMOKRIK 0"},   {0, 1, 1, 100, "LUMOKRIK I"},       {0, 1, 1, 200, "LUMOKRIK II"},
-        {0, 1, 1, 400, "LUMOKRIK III"}, {0, 1, 1, 800, ""},                 {0, 1, 1, 30, "LUMOKRIK 0 + I"},
-        {0, 1, 1, 110, "LUMOKRIK I + II"}, {0, 1, 1, 10, ""},               {7, 44, 3, 50, "LUMOKRIK II"},
-        {7, 44, 4, 50, ""},            {7, 42, 2, 50, ""},                  {8, 54, 5, 10, "LUMOKRIK I"},
+        {0, 1, 1, 20, "LUMOKRIK 0"},
+        {0, 1, 1, 100, "LUMOKRIK I"},
+        {0, 1, 1, 200, "LUMOKRIK II"},
+        {0, 1, 1, 400, "LUMOKRIK III"},
+        {0, 1, 1, 800, ""},
+        {0, 1, 1, 30, "LUMOKRIK 0 + I"},
+        {0, 1, 1, 110, "LUMOKRIK I + II"},
+        {0, 1, 1, 10, ""},
+        {7, 44, 3, 50, "LUMOKRIK II"},
+        {7, 44, 4, 50, ""},
+        {7, 42, 2, 50, ""},
+        {8, 54, 5, 10, "LUMOKRIK I"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TensionerType(c.group, c.typeCode, c.z, c.T), c.name) << c.typeCode << " " << c.T;

@@ -19,13 +19,12 @@ namespace fs = std::filesystem;
 
 // The variables a V-belt form has, all present and empty.
 const char* const kFormVariables[] = {
-    "dw1",   "dw2",   "ieff",  "anom",  "n1a",   "n2a",   "lwst",  "nr",    "v",     "PN",    "fb",    "c1",
-    "c3",    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum", "beta",  "Fp",    "Ea",    "EaEin",
-    "R",     "REin",  "f",     "gewic", "arami", "RedPo", "txtTr", "warnV", "warTW", "warnA", "warnd", "warnD",
-    "hinLh", "c2Txt", "warnZ", "warnC", "warnB", "warnF", "SaTxt", "SaEin", "SaWrt", "txtSL", "atext", "rtext",
-    "r2txt", "s1tex", "s2tex", "t1tex", "t2tex", "kbMon", "typme", "T",     "bezdu", "kbezd", "bezDu", "kbezD",
-    "txtL",  "kbezL", "prb",   "prn",   "ps1b",  "ps1n",  "ps2b",  "ps2n",  "pt1b",  "pt1n",  "pt2b",  "pt2n",
-    "pgb",   "pgn",   "ptext", "brutt", "netto", "zgew"};
+    "dw1",   "dw2",   "ieff",  "anom",  "n1a",   "n2a",   "lwst",  "nr",    "v",     "PN",    "fb",    "c1",    "c3",
+    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum", "beta",  "Fp",    "Ea",    "EaEin", "R",     "REin",
+    "f",     "gewic", "arami", "RedPo", "txtTr", "warnV", "warTW", "warnA", "warnd", "warnD", "hinLh", "c2Txt", "warnZ",
+    "warnC", "warnB", "warnF", "SaTxt", "SaEin", "SaWrt", "txtSL", "atext", "rtext", "r2txt", "s1tex", "s2tex", "t1tex",
+    "t2tex", "kbMon", "typme", "T",     "bezdu", "kbezd", "bezDu", "kbezD", "txtL",  "kbezL", "prb",   "prn",   "ps1b",
+    "ps1n",  "ps2b",  "ps2n",  "pt1b",  "pt1n",  "pt2b",  "pt2n",  "pgb",   "pgn",   "ptext", "brutt", "netto", "zgew"};
 
 class Transfer : public ::testing::Test {
 protected:
@@ -84,9 +83,19 @@ engines::VBeltSolution singleBelt() {
 }
 
 TEST_F(Transfer, SingleBeltOnTaperBushesSlotBySlot) {
-    for (const auto& [name, value] : {std::pair{"c2", 1.4}, {"c2min", 1.6}, {"taper", 1}, {"w1tab", 1},
-                                      {"w1val", 0.25}, {"w2tab", 2}, {"w2val", 5.0}, {"rabaR", 10}, {"rabaS", 0},
-                                      {"rabaB", 0}, {"preis", 1}, {"keilf", 0}, {"laufz", 25000}})
+    for (const auto& [name, value] : {std::pair{"c2", 1.4},
+                                      {"c2min", 1.6},
+                                      {"taper", 1},
+                                      {"w1tab", 1},
+                                      {"w1val", 0.25},
+                                      {"w2tab", 2},
+                                      {"w2val", 5.0},
+                                      {"rabaR", 10},
+                                      {"rabaS", 0},
+                                      {"rabaB", 0},
+                                      {"preis", 1},
+                                      {"keilf", 0},
+                                      {"laufz", 25000}})
         input(name, value);
     const TransferReport report = transfer({engines::VBeltSolution(), singleBelt()}, 1, 30);
     EXPECT_TRUE(report.unwritten.empty());
@@ -124,9 +133,14 @@ TEST_F(Transfer, SingleBeltOnTaperBushesSlotBySlot) {
 // Seven banded SPB belts on QD bushes with the second pulley flat, a running time other than 25000 hours and a
 // belt price too small to show.
 TEST_F(Transfer, BandedBeltOnQdBushesSlotBySlot) {
-    for (const auto& [name, value] :
-         {std::pair{"c2", 1.4}, {"taper", 2}, {"w1tab", 3}, {"w1val", 1.25}, {"w2tab", 0}, {"preis", 1},
-          {"keilf", 1}, {"laufz", 20000}})
+    for (const auto& [name, value] : {std::pair{"c2", 1.4},
+                                      {"taper", 2},
+                                      {"w1tab", 3},
+                                      {"w1val", 1.25},
+                                      {"w2tab", 0},
+                                      {"preis", 1},
+                                      {"keilf", 1},
+                                      {"laufz", 20000}})
         input(name, value);
     engines::VBeltSolution s = singleBelt();
     s.section = 44, s.group = 7, s.z = 7, s.nr = 4.8, s.lwst = 1800, s.dw1 = 150, s.dw2 = 300, s.anom = 2000;
@@ -136,12 +150,15 @@ TEST_F(Transfer, BandedBeltOnQdBushesSlotBySlot) {
 
     expectNumber("Fp", 3), expectNumber("f", 10.5), expectNumber("zgew", 0);
     expectText("txtTr", "M68"), expectNumber("warnA", 0); // never for bands, though anom is far too long
-    expectNumber("warnV", 5), expectText("warTW", "M70");  // 5000 ft/min with dw1 < 4 b2
+    expectNumber("warnV", 5), expectText("warTW", "M70"); // 5000 ft/min with dw1 < 4 b2
     expectText("warnd", "M64"), expectText("warnD", "M73");
     expectText("hinLh", "M74   M69"), expectText("c2Txt", "M93 1.40"), expectNumber("warnZ", 1);
     expectText("warnC", ""), expectText("warnB", ""), expectText("warnF", "M3");
     expectText("txtSL", ""), expectText("atext", "M80");
-    expectText("rtext", "- 1 St\xFC" "ck M59 3-SPB 1800 Ld"), expectText("r2txt", "   und 1 St\xFC" "ck 4-SPB/1800 Ld");
+    expectText("rtext", "- 1 St\xFC"
+                        "ck M59 3-SPB 1800 Ld"),
+        expectText("r2txt", "   und 1 St\xFC"
+                            "ck 4-SPB/1800 Ld");
     expectText("kbMon", "M41: 3/4");
     expectText("s1tex", "- M30 SPA 100-2"), expectText("s2tex", "- M88 SPA 200-2");
     expectText("t1tex", "- M32 SDS (M55 1.25 inch)"), expectText("t2tex", "- M32");
@@ -236,20 +253,43 @@ TEST(PretensionAdvice, LinesByLanguageAndGroup) {
         int group, language;
         std::array<std::string, 5> lines;
     } cases[] = {
-        {7, 40, {"Zur Vorspannungseinstellung empfehlen wir die Anwendung der Zervolan Me\xDF" "ger\xE4te. W\xE4hrend bzw. nach",
-                 "der Montage einige Riemenuml\xE4" "ufe durchf\xFChren. Dadurch findet ein gleichm\xE4\xDF" "iges Setzen in der Scheibe statt.",
-                 "Die erste Kontrolle der eingelaufenen Riemen erfolgt nach 0,5 bis 4h. Die Riemenspannung regelm\xE4\xDF" "ig alle ",
-                 "6 bis 12 Monate kontrollieren. Weitere Hinweise zur Montage und Wartung sind den Zervolan-Unterlagen zu entnehmen.",
-                 ""}},
-        {6, 0, {"", "", "Nach einer Einlaufzeit von 5-10 min ist die Vorspannung zu \xFC" "berpr\xFC" "fen und ggf. auf den Erstmontagewert einzustellen.", " ", " "}},
-        {9, 30, {"", "", "properly into the pulley groves. Following a short test run of 5 to 10 minutes duration the belt tension should",
-                 "be re-set to the initial installation tension value.", ""}},
+        {7,
+         40,
+         {"Zur Vorspannungseinstellung empfehlen wir die Anwendung der Zervolan Me\xDF"
+          "ger\xE4te. W\xE4hrend bzw. nach",
+          "der Montage einige Riemenuml\xE4"
+          "ufe durchf\xFChren. Dadurch findet ein gleichm\xE4\xDF"
+          "iges Setzen in der Scheibe statt.",
+          "Die erste Kontrolle der eingelaufenen Riemen erfolgt nach 0,5 bis 4h. Die Riemenspannung regelm\xE4\xDF"
+          "ig alle ",
+          "6 bis 12 Monate kontrollieren. Weitere Hinweise zur Montage und Wartung sind den Zervolan-Unterlagen zu "
+          "entnehmen.",
+          ""}},
+        {6,
+         0,
+         {"", "",
+          "Nach einer Einlaufzeit von 5-10 min ist die Vorspannung zu \xFC"
+          "berpr\xFC"
+          "fen und ggf. auf den Erstmontagewert einzustellen.",
+          " ", " "}},
+        {9,
+         30,
+         {"", "",
+          "properly into the pulley groves. Following a short test run of 5 to 10 minutes duration the belt tension "
+          "should",
+          "be re-set to the initial installation tension value.", ""}},
         {0, 31, {"", "", "", "", "and Maintenance' is available in a variety of Zervolan publications."}},
-        {5, 36, {"", "", "", "", "concernant le montage et l\x91" "entretien de nos courroies dans nos manuels techniques."}},
+        {5,
+         36,
+         {"", "", "", "",
+          "concernant le montage et l\x91"
+          "entretien de nos courroies dans nos manuels techniques."}},
         {9, 112, {"", "", "", "", ""}},
         {2, 109, {"", "", "", "", "y mantenimiento las encontrar\xE1n en la documentaci\xF3n de Zervolan."}},
-        {2, 7, {"We suggest the use of Zervolan tension measuring gauges when setting belt tensions. When belts are being", "", "", "",
-                 "and Maintenance' is available in a variety of Zervolan publications."}},
+        {2,
+         7,
+         {"We suggest the use of Zervolan tension measuring gauges when setting belt tensions. When belts are being",
+          "", "", "", "and Maintenance' is available in a variety of Zervolan publications."}},
     };
     for (const auto& c : cases) {
         const auto lines = pretensionAdviceLines(c.group, c.language);
@@ -266,7 +306,8 @@ TEST(AdviceFile, FontLineAndFiveLinesCutAt254Bytes) {
     std::ifstream in(dir / "FORMULAR/vorspann.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), std::string(results::kAdviceFontLine) + "\r\n" + std::string(254, 'a') + "\r\nb\r\n\r\n \r\ne\r\n");
+    EXPECT_EQ(text.str(),
+              std::string(results::kAdviceFontLine) + "\r\n" + std::string(254, 'a') + "\r\nb\r\n\r\n \r\ne\r\n");
     platform::testing::TempDir noFolder;
     EXPECT_FALSE(results::writeAdviceFile(noFolder.path() / "missing", {"a", "b", "c", "d", "e"}));
 }

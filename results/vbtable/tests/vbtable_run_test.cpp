@@ -13,8 +13,8 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <filesystem>
@@ -146,12 +146,13 @@ TEST_F(VBTableRun, UpdateModeTransfersTheSolutionTheFormKeeps) {
     const struct {
         double zgew;
         const char* script;
-        double lwst;      // of the solution transferred; 0: none
-        const char* box;  // the message box shown, if any
-    } cases[] = {{1, "", 1990, nullptr},
-                 {-1, "messagebox ok\n", 0, "messagebox ZERVOLAN | The chosen solution -1 does not exist (3 solutions)"},
-                 {3, "messagebox ok\n", 0, "messagebox ZERVOLAN | The chosen solution 3 does not exist (3 solutions)"},
-                 {std::nan(""), "messagebox ok\n", 0, "messagebox ZERVOLAN | The chosen solution ? does not exist"}};
+        double lwst;     // of the solution transferred; 0: none
+        const char* box; // the message box shown, if any
+    } cases[] = {
+        {1, "", 1990, nullptr},
+        {-1, "messagebox ok\n", 0, "messagebox ZERVOLAN | The chosen solution -1 does not exist (3 solutions)"},
+        {3, "messagebox ok\n", 0, "messagebox ZERVOLAN | The chosen solution 3 does not exist (3 solutions)"},
+        {std::nan(""), "messagebox ok\n", 0, "messagebox ZERVOLAN | The chosen solution ? does not exist"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zgew);
         KALDOR_Init_DLL6(nullptr);

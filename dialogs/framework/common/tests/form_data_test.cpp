@@ -111,11 +111,9 @@ TEST(CenterWindowOnDesktopTest, CentresAndClampsOnlyWithAnOffset) {
     const struct {
         int dw, dh, ww, wh, offset, x, y;
     } cases[] = {
-        {1024, 768, 400, 300, 0, 312, 234},
-        {1025, 769, 401, 301, 0, 312, 234}, // halves truncated
+        {1024, 768, 400, 300, 0, 312, 234},   {1025, 769, 401, 301, 0, 312, 234}, // halves truncated
         {1024, 768, 400, 1000, 0, 312, -116}, // taller than the desktop: above the edge
-        {1024, 768, 400, 1000, 10, 312, 20},
-        {1024, 768, 400, 300, 10, 312, 244},
+        {1024, 768, 400, 1000, 10, 312, 20},  {1024, 768, 400, 300, 10, 312, 244},
     };
     for (const auto& c : cases) {
         const WindowPlace place = CenterWindowOnDesktop(c.dw, c.dh, c.ww, c.wh, c.offset);

@@ -79,10 +79,10 @@ TEST(AssistantRunTest, FinishWritesTheGroupsOfThePageWhereItWasPressed) {
         std::deque<int> targets;
         double c0, a, n1;
     } cases[] = {
-        {{3, 4, 1}, 1.4, 0, 1450},              // Finish on page 4: c0 from the start, a cleared
-        {{3, 4, 5, 6, 7, 5, 1}, 1.9, 0, 1450},  // to page 7, back to 5, Finish there: a not written
+        {{3, 4, 1}, 1.4, 0, 1450},             // Finish on page 4: c0 from the start, a cleared
+        {{3, 4, 5, 6, 7, 5, 1}, 1.9, 0, 1450}, // to page 7, back to 5, Finish there: a not written
         {{3, 4, 5, 6, 1}, 1.9, 500, 1450},
-        {{3, 2, 3, 4, 1}, 1.4, 0, 1450},        // back from page 3 to 2
+        {{3, 2, 3, 4, 1}, 1.4, 0, 1450}, // back from page 3 to 2
     };
     for (const auto& c : cases) {
         Form form;
@@ -118,8 +118,7 @@ TEST(AssistantRunTest, AnUnknownTargetEndsTheLoop) {
     Form form;
     DriveData drive;
     ScriptedPages pages{{3, 9}};
-    const RunEnd end =
-        runAssistant(drive, form.data, 0, std::ref(pages), [] { return std::optional<std::string>(); });
+    const RunEnd end = runAssistant(drive, form.data, 0, std::ref(pages), [] { return std::optional<std::string>(); });
     EXPECT_EQ(end, RunEnd::Cancelled);
     EXPECT_EQ(pages.shown, (std::vector<int>{2, 3}));
 }

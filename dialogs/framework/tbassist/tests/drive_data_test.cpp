@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,8 +143,9 @@ TEST(DriveDataWriteTest, ResetLaterResultsSetsC0AndClearsTheLaterResults) {
 class WriteGroupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"P", "M", "antri", "arbei", "TypRN", "TypR1", "i", "n1", "n2", "dw1e", "dw2e",
-                                 "dw1gm", "dw2gm", "z1fix", "z2fix", "c0", "a", "w1val", "w2val", "w1tab", "w2tab"})
+        for (const char* name :
+             {"P",     "M",     "antri", "arbei", "TypRN", "TypR1", "i",     "n1",    "n2",    "dw1e", "dw2e",
+              "dw1gm", "dw2gm", "z1fix", "z2fix", "c0",    "a",     "w1val", "w2val", "w1tab", "w2tab"})
             form.add(name, 0.0, 0);
         form.add("iplus", 9.0, 1);
         form.add("imin", 9.0, 0);
@@ -262,12 +263,9 @@ TEST(PulleyQueryTest, TaperBushTablesOnlyWhereTheCatalogueHasThem) {
         bool taper;
         const char* query;
     } cases[] = {
-        {42, true, "SELECT * FROM Scheibe_8M_TB"},
-        {42, false, "SELECT * FROM Scheibe_8M"},
-        {30, true, "SELECT * FROM Scheibe_MXL"},
-        {75, true, "SELECT * FROM Scheibe_3M"}, // no taper-bush table of 3M
-        {80, true, "SELECT * FROM Scheibe_14M_TB"},
-        {1, false, "SELECT * FROM Scheibe_T25"},
+        {42, true, "SELECT * FROM Scheibe_8M_TB"},  {42, false, "SELECT * FROM Scheibe_8M"},
+        {30, true, "SELECT * FROM Scheibe_MXL"},    {75, true, "SELECT * FROM Scheibe_3M"}, // no taper-bush table of 3M
+        {80, true, "SELECT * FROM Scheibe_14M_TB"}, {1, false, "SELECT * FROM Scheibe_T25"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pulleyQuery(c.code, c.taper).value_or("none"), c.query) << c.code;
@@ -280,8 +278,8 @@ TEST(PulleyQueryTest, TaperBushTablesOnlyWhereTheCatalogueHasThem) {
 // teeth strictly ascending.
 TEST(LoadPulleyTableTest, ReadsEveryProfileOfTheSuiteCatalogue) {
     platform::testing::SqliteDataSource source(kCatalogueDataSource);
-    ASSERT_TRUE(platform::odbc::registerSqliteDataSource(
-        source.name(), std::filesystem::path(SUITE_BUILD_DIR) / "zahnriem32.mdb"));
+    ASSERT_TRUE(platform::odbc::registerSqliteDataSource(source.name(),
+                                                         std::filesystem::path(SUITE_BUILD_DIR) / "zahnriem32.mdb"));
     common::testing::RecordingMessages messages;
     for (const ProfileSlot& profile : profileTable()) {
         if (!profile.suffix)

@@ -120,16 +120,23 @@ TEST(CheckRatioTest, NotMeaningfulAndMismatch) {
         bool refused;
         bool firstKind;
     } cases[] = {
-        {speeds(2, 1450, 725), false, false}, {speeds(0, 1450, 725), true, true}, {speeds(2, 0, 0), true, true},
-        {exact, true, true},                  {maximalEmpty, true, true},         {minus100, true, true},
-        {mismatch, true, false},              {fits, false, false},               {tooBig, true, false},
+        {speeds(2, 1450, 725), false, false},
+        {speeds(0, 1450, 725), true, true},
+        {speeds(2, 0, 0), true, true},
+        {exact, true, true},
+        {maximalEmpty, true, true},
+        {minus100, true, true},
+        {mismatch, true, false},
+        {fits, false, false},
+        {tooBig, true, false},
     };
     for (size_t k = 0; k < std::size(cases); ++k) {
         const auto message = CheckRatio(cases[k].fields, 0);
         EXPECT_EQ(message.has_value(), cases[k].refused) << k;
         if (message) {
             EXPECT_EQ(message->text == notMeaningful, cases[k].firstKind) << k;
-            EXPECT_EQ(message->caption, "Eingabepr\xfc" "fung");
+            EXPECT_EQ(message->caption, "Eingabepr\xfc"
+                                        "fung");
         }
     }
     const auto english = CheckRatio(speeds(0, 1, 1), 1);
@@ -239,9 +246,16 @@ TEST(PitchGroupTest, ListsOnlyForProfilesOfOnePitchGroup) {
         std::vector<int> codes;
         std::optional<int> group;
     } cases[] = {
-        {{42, 73}, 8},     {{42, 10}, std::nullopt}, {{12}, 0},           {{42}, 8},
-        {{41, 72, 76}, std::nullopt}, {{42, 73, 77}, 8}, {{2, 10, 2}, std::nullopt}, {{}, std::nullopt},
-        {{42, 73, 77, 79}, std::nullopt}, {{99, 99}, std::nullopt},
+        {{42, 73}, 8},
+        {{42, 10}, std::nullopt},
+        {{12}, 0},
+        {{42}, 8},
+        {{41, 72, 76}, std::nullopt},
+        {{42, 73, 77}, 8},
+        {{2, 10, 2}, std::nullopt},
+        {{}, std::nullopt},
+        {{42, 73, 77, 79}, std::nullopt},
+        {{99, 99}, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sharedPitchGroup(c.codes), c.group) << c.codes.size();
@@ -265,13 +279,15 @@ TEST(CentreDistanceTest, BoundsAndMessages) {
         bool noValue;
         const char* message;
     } cases[] = {
-        {"20", false, nullptr},          {"2000", false, nullptr},
-        {"19.99", false, "20 mm < a < 2000 mm !"}, {"2000.5", false, "20 mm < a < 2000 mm !"},
-        {"abc", false, "Please input the proper values !"}, {"*****", true, nullptr},
+        {"20", false, nullptr},
+        {"2000", false, nullptr},
+        {"19.99", false, "20 mm < a < 2000 mm !"},
+        {"2000.5", false, "20 mm < a < 2000 mm !"},
+        {"abc", false, "Please input the proper values !"},
+        {"*****", true, nullptr},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(checkCentreDistance(c.text, c.noValue, 1).value_or("pass"), c.message ? c.message : "pass")
-            << c.text;
+        EXPECT_EQ(checkCentreDistance(c.text, c.noValue, 1).value_or("pass"), c.message ? c.message : "pass") << c.text;
 }
 
 TEST(ShaftDiameterTest, AGivenModeNeedsAValue) {

@@ -19,8 +19,7 @@ TEST_F(C2GridRun, ButtonsWriteTheirFactorInPlaceAndCancelKeepsIt) {
     };
     install("c2grid");
     for (const Case& c : {Case{"dialog C2_EINGABE\nclick 1066\n", 2.0}, Case{"dialog C2_EINGABE\nclick 1055\n", 1.7},
-                          Case{"dialog C2_EINGABE\nclick 2\n", 1.35},
-                          Case{"dialog C2_EINGABE\nclose\n", 1.35},
+                          Case{"dialog C2_EINGABE\nclick 2\n", 1.35}, Case{"dialog C2_EINGABE\nclose\n", 1.35},
                           // 0.95 is taken here (more than 0); 0 and text without a number are refused.
                           Case{"dialog C2_EINGABE\nclick 1000\ndialog FREI_EINGABE\ntext 1002 0\nclick 1\n"
                                "text 1002 abc\nclick 1\ntext 1002 -2\nclick 1\ntext 1002 0.95\nclick 1\n",
@@ -55,9 +54,12 @@ TEST_F(C2GridRun, WithoutC2wAChosenFactorWritesNoOtherSlot) {
 
 TEST_F(C2GridRun, LanguagesChooseTheirTemplates) {
     install("c2grid");
-    for (const auto& [language, name] : std::vector<std::pair<double, std::string>>{
-             {0, "C2_EINGABE"}, {30, "EN_C2_EINGABE"}, {36, "FR_C2_EINGABE"}, {109, "ES_C2_EINGABE"},
-             {112, "SW_C2_EINGABE"}, {7, "EN_C2_EINGABE"}}) {
+    for (const auto& [language, name] : std::vector<std::pair<double, std::string>>{{0, "C2_EINGABE"},
+                                                                                    {30, "EN_C2_EINGABE"},
+                                                                                    {36, "FR_C2_EINGABE"},
+                                                                                    {109, "ES_C2_EINGABE"},
+                                                                                    {112, "SW_C2_EINGABE"},
+                                                                                    {7, "EN_C2_EINGABE"}}) {
         SCOPED_TRACE(name);
         std::filesystem::remove(dir / "ui.log");
         fillTable({{"c2w", 1.35}}, language);

@@ -20,14 +20,12 @@ TEST(MachineList, NamesAndClassesAsTheFileWritesThem) {
         std::string name;
         int code;
     };
-    for (const Case& c : {Case{"Motor 1", MachineListKind::Driving, "Motor", 1},
-                          Case{"Pumpe\t\t 2", MachineListKind::Driven, "Pumpe", 2},
-                          Case{"Fan    3", MachineListKind::Driven, "Fan", 3},
-                          Case{"Turbine 2.7", MachineListKind::Driving, "Turbine", 2},
-                          Case{"Mill 4th", MachineListKind::Driven, "Mill", 4},
-                          Case{"Mill 2.7", MachineListKind::Driven, "Mill", 2},
-                          Case{"Odd x", MachineListKind::Driven, "Odd", 0},
-                          Case{"Huge 1e99", MachineListKind::Driving, "Huge", 0}}) {
+    for (const Case& c :
+         {Case{"Motor 1", MachineListKind::Driving, "Motor", 1},
+          Case{"Pumpe\t\t 2", MachineListKind::Driven, "Pumpe", 2}, Case{"Fan    3", MachineListKind::Driven, "Fan", 3},
+          Case{"Turbine 2.7", MachineListKind::Driving, "Turbine", 2},
+          Case{"Mill 4th", MachineListKind::Driven, "Mill", 4}, Case{"Mill 2.7", MachineListKind::Driven, "Mill", 2},
+          Case{"Odd x", MachineListKind::Driven, "Odd", 0}, Case{"Huge 1e99", MachineListKind::Driving, "Huge", 0}}) {
         SCOPED_TRACE(c.line);
         const auto entries = parseMachineList(kHead + c.line, c.kind);
         ASSERT_EQ(entries.size(), 1u);
@@ -77,10 +75,10 @@ TEST(MachineList, FilesByLanguageAndAMissingFileGivesNothing) {
 TEST(MachineList, TheShippedListsOfEveryLanguageHoldEntries) {
     for (int language : {0, 30, 36, 109, 112}) {
         const MachineListFiles files = machineListFiles(language);
-        const auto driving = readMachineList(std::filesystem::path(SUITE_BUILD_DIR) / files.driving,
-                                             MachineListKind::Driving);
-        const auto driven = readMachineList(std::filesystem::path(SUITE_BUILD_DIR) / files.driven,
-                                            MachineListKind::Driven);
+        const auto driving =
+            readMachineList(std::filesystem::path(SUITE_BUILD_DIR) / files.driving, MachineListKind::Driving);
+        const auto driven =
+            readMachineList(std::filesystem::path(SUITE_BUILD_DIR) / files.driven, MachineListKind::Driven);
         EXPECT_EQ(driving.size(), 5u) << language;
         EXPECT_EQ(driven.size(), 12u) << language;
         for (const auto& entry : driven)

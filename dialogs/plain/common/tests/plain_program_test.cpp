@@ -17,20 +17,18 @@ TEST(ResourceNameForLanguage, RulesAAndBWithPrefixesAndSuffixes) {
         int language;
         const char* name;
     };
-    for (const Case& c : {Case{"vwizard", "KEILRIEMEN_EINGABE", 0, "KEILRIEMEN_EINGABE"},
-                          Case{"vwizard", "KEILRIEMEN_EINGABE", 40, "KEILRIEMEN_EINGABE"},
-                          Case{"vwizard", "KEILRIEMEN_EINGABE", 30, "EN_KEILRIEMEN_EINGABE"},
-                          Case{"vwizard", "KEILRIEMEN_EINGABE", 7, "EN_KEILRIEMEN_EINGABE"},
-                          Case{"vwizard", "KEILRIEMEN_EINGABE", 39, "EN_KEILRIEMEN_EINGABE"},
-                          Case{"vwizard", "KEILRIEMEN_EINGABE", 112, "SW_KEILRIEMEN_EINGABE"},
-                          Case{"vprofile", "KEILRIEMEN_EINGABE", 112, "SE_KEILRIEMEN_EINGABE"},
-                          Case{"vwizard", "IDD_KEILASSI_00", 30, "IDD_EN_KEILASSI_00"},
-                          Case{"vwizard", "IDD_KEILASSI_02", 109, "IDD_ES_KEILASSI_02"},
-                          Case{"speedrange", "X", 7, "X"},
-                          Case{"speedrange", "X", 36, "FR_X"},
-                          Case{"c0grid", "C0_EINGABE", 30, "C0_EINGABE_EN"},
-                          Case{"c0grid", "FREI_EINGABE", 112, "FREI_EINGABE_SW"},
-                          Case{"c0grid", "C0_EINGABE", 7, "C0_EINGABE"}}) {
+    for (const Case& c :
+         {Case{"vwizard", "KEILRIEMEN_EINGABE", 0, "KEILRIEMEN_EINGABE"},
+          Case{"vwizard", "KEILRIEMEN_EINGABE", 40, "KEILRIEMEN_EINGABE"},
+          Case{"vwizard", "KEILRIEMEN_EINGABE", 30, "EN_KEILRIEMEN_EINGABE"},
+          Case{"vwizard", "KEILRIEMEN_EINGABE", 7, "EN_KEILRIEMEN_EINGABE"},
+          Case{"vwizard", "KEILRIEMEN_EINGABE", 39, "EN_KEILRIEMEN_EINGABE"},
+          Case{"vwizard", "KEILRIEMEN_EINGABE", 112, "SW_KEILRIEMEN_EINGABE"},
+          Case{"vprofile", "KEILRIEMEN_EINGABE", 112, "SE_KEILRIEMEN_EINGABE"},
+          Case{"vwizard", "IDD_KEILASSI_00", 30, "IDD_EN_KEILASSI_00"},
+          Case{"vwizard", "IDD_KEILASSI_02", 109, "IDD_ES_KEILASSI_02"}, Case{"speedrange", "X", 7, "X"},
+          Case{"speedrange", "X", 36, "FR_X"}, Case{"c0grid", "C0_EINGABE", 30, "C0_EINGABE_EN"},
+          Case{"c0grid", "FREI_EINGABE", 112, "FREI_EINGABE_SW"}, Case{"c0grid", "C0_EINGABE", 7, "C0_EINGABE"}}) {
         SCOPED_TRACE(std::string(c.program) + " " + c.base + " " + std::to_string(c.language));
         const PlainProgramRow* row = plainProgram(c.program);
         ASSERT_NE(row, nullptr);

@@ -82,16 +82,16 @@ TEST_F(ProfileDialog, TabsShowTheGroupsOfTheirMode) {
                           Case{ProfileMode::None, false, false, false, false, false}}) {
         EXPECT_EQ(run(c.mode,
                       [&](DialogDriver& d) {
-                          EXPECT_TRUE(shown(d, 1004));                  // SPZ of the first group
-                          EXPECT_TRUE(shown(d, 1048));                  // A/13
-                          EXPECT_FALSE(shown(d, 1044));                 // section 5, hidden
-                          EXPECT_FALSE(shown(d, 1124));                 // KB on the other tab
-                          EXPECT_EQ(shown(d, 1104), c.aramidWhole);     // Aramid SPZ
-                          EXPECT_EQ(shown(d, 1109), c.aramid5V);        // Aramid 5V
+                          EXPECT_TRUE(shown(d, 1004));              // SPZ of the first group
+                          EXPECT_TRUE(shown(d, 1048));              // A/13
+                          EXPECT_FALSE(shown(d, 1044));             // section 5, hidden
+                          EXPECT_FALSE(shown(d, 1124));             // KB on the other tab
+                          EXPECT_EQ(shown(d, 1104), c.aramidWhole); // Aramid SPZ
+                          EXPECT_EQ(shown(d, 1109), c.aramid5V);    // Aramid 5V
                           ASSERT_TRUE(d.click(kBandedTab));
                           EXPECT_FALSE(shown(d, 1004));
                           EXPECT_TRUE(shown(d, 1124));
-                          EXPECT_EQ(shown(d, 1134), c.kbD);             // D/HD: KB size 11
+                          EXPECT_EQ(shown(d, 1134), c.kbD); // D/HD: KB size 11
                           EXPECT_EQ(shown(d, 1164), c.avkbSpz);
                           EXPECT_TRUE(shown(d, 1166));
                           EXPECT_EQ(shown(d, 1180), c.aramidKb);
@@ -160,8 +160,7 @@ TEST_F(ProfileDialog, ATabDrawsRaisedOrLowered) {
                       ASSERT_TRUE(image);
                       const auto tab = *d.dialog().controlRect(kSingleTab);
                       // The light grey fill of the tab.
-                      EXPECT_EQ(image->pixelColor(tab.left + tab.width() / 2, tab.top + tab.height() - 4).red(),
-                                192);
+                      EXPECT_EQ(image->pixelColor(tab.left + tab.width() / 2, tab.top + tab.height() - 4).red(), 192);
                       ASSERT_TRUE(d.click(platform::ui::IDCANCEL));
                   }),
               0);

@@ -86,8 +86,8 @@ TEST(SectionList, TextsOfTheEdgeCases) {
     const std::vector<Case> cases{
         {"everything", all, "alle", ""},
         {"a whole group and a section", choose({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {2, 4}}), "SK-DIN,A/4L.", ""},
-        {"four SPZ: 52 characters", choose({{0, 0}, {4, 0}, {5, 0}, {8, 0}}),
-         "SPZ,Arc Vigor II-SPZ,Aramid-SPZ,", "Arc Vigor II KB-SPZ."},
+        {"four SPZ: 52 characters", choose({{0, 0}, {4, 0}, {5, 0}, {8, 0}}), "SPZ,Arc Vigor II-SPZ,Aramid-SPZ,",
+         "Arc Vigor II KB-SPZ."},
         // 50 characters exactly: split too, the last item goes to TypR1.
         {"fifty characters", choose({{2, 4}, {4, 0}, {4, 1}, {5, 0}}), "A/4L,Arc Vigor II-SPZ,Arc Vigor II-SPA,",
          "Aramid-SPZ."},
@@ -119,7 +119,7 @@ TEST(SectionList, ARestLongerThanTheTextFieldEndsAtAWholeName) {
 
 TEST(WriteProfileSelection, FlagsInPlaceAndListsIntoTheirSlots) {
     SectionTable t;
-    t.flag(2, 0) = 1;   // a hidden VB section from the form
+    t.flag(2, 0) = 1;    // a hidden VB section from the form
     t.flag(6, 10) = 0.5; // truncated to 0
     ProfileFlags flags = LoadProfileFlags(t.v(), t.profile(), ProfileMode::Full);
     EXPECT_EQ(flags.kbSize, 11);
@@ -178,10 +178,10 @@ TEST(ToggleSectionUnits, TheAssistantSetsTheUnitAndTheTaper) {
         double taper;
         int result;
     };
-    for (const Case& c : {Case{SectionFamily::US, 0, "inch", 2.0, 0}, Case{SectionFamily::US, 1, "inch", 1.0, 0},
-                          Case{SectionFamily::European, 2, "mm", 1.0, 0},
-                          Case{SectionFamily::European, 0, "mm", 0.0, 0},
-                          Case{SectionFamily::Mixed, 0, "feet", 0.0, 1}}) {
+    for (const Case& c :
+         {Case{SectionFamily::US, 0, "inch", 2.0, 0}, Case{SectionFamily::US, 1, "inch", 1.0, 0},
+          Case{SectionFamily::European, 2, "mm", 1.0, 0}, Case{SectionFamily::European, 0, "mm", 0.0, 0},
+          Case{SectionFamily::Mixed, 0, "feet", 0.0, 1}}) {
         SectionTable t;
         t.v().StoreVarText(t.profile().einhe, "feet");
         const auto taper = t.v().find("taper", common::SlotChoice::Last);
@@ -201,12 +201,10 @@ TEST(ToggleSectionUnits, TheSectionProgramConvertsLengthsWithStatusTwo) {
         const char* unitAfter;
         double d1;
     };
-    for (const Case& c : {Case{"inch", SectionFamily::European, "mm", 101.6},
-                          Case{"mm", SectionFamily::US, "inch", 4.0 / 25.4},
-                          Case{"mm", SectionFamily::European, "mm", 4.0},
-                          Case{"inch", SectionFamily::US, "inch", 4.0},
-                          Case{"", SectionFamily::US, "inch", 4.0},
-                          Case{"", SectionFamily::European, "mm", 4.0}}) {
+    for (const Case& c :
+         {Case{"inch", SectionFamily::European, "mm", 101.6}, Case{"mm", SectionFamily::US, "inch", 4.0 / 25.4},
+          Case{"mm", SectionFamily::European, "mm", 4.0}, Case{"inch", SectionFamily::US, "inch", 4.0},
+          Case{"", SectionFamily::US, "inch", 4.0}, Case{"", SectionFamily::European, "mm", 4.0}}) {
         SCOPED_TRACE(std::string(c.unitBefore) + " to " + c.unitAfter);
         SectionTable t;
         t.v().StoreVarText(t.profile().einhe, c.unitBefore);

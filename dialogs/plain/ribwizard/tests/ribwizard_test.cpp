@@ -34,8 +34,8 @@ TEST(RibWizardSections, SelectionWritesFlagsInPlaceAndJoinedNames) {
     struct Case {
         std::vector<const char*> names; // the table, in order
         std::array<int, 5> flags;
-        std::vector<double> rtg;        // values of the slots from RTG1 on afterwards
-        const char* typrn;              // TypRN's text afterwards (nullptr: the table has none)
+        std::vector<double> rtg; // values of the slots from RTG1 on afterwards
+        const char* typrn;       // TypRN's text afterwards (nullptr: the table has none)
     };
     for (const Case& c :
          {Case{{"RTG1", "RTG2", "RTG3", "RTG4", "RTG5", "TypRN"}, {0, 1, 0, 1, 0}, {0, 1, 0, 1, 0}, "PJ,PL"},
@@ -82,13 +82,13 @@ TEST(RibWizardSections, SelectionWritesFlagsInPlaceAndJoinedNames) {
 class RibWizardRun : public dialogs::plain::testing::ProgramRun {
 protected:
     static std::vector<Var> ribbedForm() {
-        return {{"P", 0, 0},     {"M1", 0, 0},    {"antri", 0, 0},  {"arbei", 0, 0},  {"n1", 0, 0},
-                {"n1a", 0, 0},   {"n2", 0, 0},    {"i", 0, 0},      {"iemin", 0, 0},  {"iemax", 0, 0},
-                {"n2min", 0, 0}, {"n2max", 0, 0}, {"imin", 3},      {"iplus", 3},     {"c2w", 0, 0},
-                {"c2", 1.5, 2},  {"c2min", 1.4, 0}, {"c2max", 1.6, 0},  {"Tc2mi", 0.1},   {"Tc2pl", 0.1},
-                {"a", 0, 0},     {"amin", 0, 0},  {"amax", 0, 0},   {"w1val", 0, 0},  {"w2val", 0, 0},
-                {"w1tab", 0, 0}, {"w2tab", 0, 0}, {"TypRN", 0, 2, ""}, {"laufz", 25000}, {"STATU", 0, 0},
-                {"RTG1", 0},     {"RTG2", 0},     {"RTG3", 0},      {"RTG4", 0},      {"RTG5", 0},
+        return {{"P", 0, 0},     {"M1", 0, 0},      {"antri", 0, 0},     {"arbei", 0, 0},  {"n1", 0, 0},
+                {"n1a", 0, 0},   {"n2", 0, 0},      {"i", 0, 0},         {"iemin", 0, 0},  {"iemax", 0, 0},
+                {"n2min", 0, 0}, {"n2max", 0, 0},   {"imin", 3},         {"iplus", 3},     {"c2w", 0, 0},
+                {"c2", 1.5, 2},  {"c2min", 1.4, 0}, {"c2max", 1.6, 0},   {"Tc2mi", 0.1},   {"Tc2pl", 0.1},
+                {"a", 0, 0},     {"amin", 0, 0},    {"amax", 0, 0},      {"w1val", 0, 0},  {"w2val", 0, 0},
+                {"w1tab", 0, 0}, {"w2tab", 0, 0},   {"TypRN", 0, 2, ""}, {"laufz", 25000}, {"STATU", 0, 0},
+                {"RTG1", 0},     {"RTG2", 0},       {"RTG3", 0},         {"RTG4", 0},      {"RTG5", 0},
                 {"M1", 0, 0}};
     }
 
@@ -98,14 +98,23 @@ protected:
                            : std::string();
         };
         const std::string idd = "IDD_" + prefix + "RIPPASSI_";
-        return "dialog " + idd + "00\n" + shot("page1") + "select 3019 1\nselect 3020 2\nclick 3013\n"
+        return "dialog " + idd + "00\n" + shot("page1") +
+               "select 3019 1\nselect 3020 2\nclick 3013\n"
                "text 3005 10\nclick 3000\n"
-               "dialog " + idd + "01\n" + shot("page2") + "text 3006 1450\ntext 3007 725\nclick 3000\n"
-               "dialog " + prefix + "RIPPENBAND_EINGABE\n" + shot("page3") +
+               "dialog " +
+               idd + "01\n" + shot("page2") +
+               "text 3006 1450\ntext 3007 725\nclick 3000\n"
+               "dialog " +
+               prefix + "RIPPENBAND_EINGABE\n" + shot("page3") +
                "check 1005 1\ncheck 1007 1\nclick 3000\n"
-               "dialog " + prefix + "C2_EINGABE\n" + shot("page4") + "click 5200\nclick 5007\n"
-               "dialog " + prefix + "FREI_EINGABE\n" + shot("free") + "click 2\n"
-               "dialog " + idd + "02\n" + shot("page5") + "text 3016 500\ntext 3017 700\nclick 1\n";
+               "dialog " +
+               prefix + "C2_EINGABE\n" + shot("page4") +
+               "click 5200\nclick 5007\n"
+               "dialog " +
+               prefix + "FREI_EINGABE\n" + shot("free") +
+               "click 2\n"
+               "dialog " +
+               idd + "02\n" + shot("page5") + "text 3016 500\ntext 3017 700\nclick 1\n";
     }
 };
 
@@ -115,9 +124,9 @@ TEST_F(RibWizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
         const char* prefix;
         const char* driver;
     };
-    for (const Case& c : {Case{40, "", "Drehstrommotor"}, Case{30, "EN_", "AC_motor"},
-                          Case{36, "FR_", "Moteur_triphas\xE9"}, Case{109, "ES_", "Motor_trif\xE1sico"},
-                          Case{112, "SW_", "Trefasmotor"}}) {
+    for (const Case& c :
+         {Case{40, "", "Drehstrommotor"}, Case{30, "EN_", "AC_motor"}, Case{36, "FR_", "Moteur_triphas\xE9"},
+          Case{109, "ES_", "Motor_trif\xE1sico"}, Case{112, "SW_", "Trefasmotor"}}) {
         SCOPED_TRACE(c.language);
         install("ribwizard");
         install("ribbedcalc");
@@ -164,8 +173,7 @@ TEST_F(RibWizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
         ASSERT_TRUE(solutions) << solutions.error();
         ASSERT_FALSE(solutions->empty());
         for (const engines::RibbedSolution& s : *solutions) {
-            EXPECT_TRUE(s.sectionCode.find("PJ") != std::string::npos ||
-                        s.sectionCode.find("PL") != std::string::npos)
+            EXPECT_TRUE(s.sectionCode.find("PJ") != std::string::npos || s.sectionCode.find("PL") != std::string::npos)
                 << s.sectionCode;
             EXPECT_GE(s.ieff, 1.94 - 1e-9);
             EXPECT_LE(s.ieff, 2.06 + 1e-9);
@@ -203,11 +211,11 @@ TEST_F(RibWizardRun, TorqueCancelledGridBackOnTheLastPageAndAShaft) {
     KALDOR_DLL6_Intern_DelVar();
     std::filesystem::remove(dir / "started.log");
     fillTable(ribbedForm(), 40);
-    const platform::ChainRun cancelled = run(
-        "ribwizard", "dialog IDD_RIPPASSI_00\ntext 3003 7.5\nclick 3000\n"
-                     "dialog IDD_RIPPASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                     "dialog RIPPENBAND_EINGABE\ncheck 1006 1\nclick 3000\ndialog C2_EINGABE\nclick 2\n"
-                     "dialog IDD_RIPPASSI_02\ntext 3016 500\ntext 3017 700\nclick 1\n");
+    const platform::ChainRun cancelled =
+        run("ribwizard", "dialog IDD_RIPPASSI_00\ntext 3003 7.5\nclick 3000\n"
+                         "dialog IDD_RIPPASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+                         "dialog RIPPENBAND_EINGABE\ncheck 1006 1\nclick 3000\ndialog C2_EINGABE\nclick 2\n"
+                         "dialog IDD_RIPPASSI_02\ntext 3016 500\ntext 3017 700\nclick 1\n");
     ASSERT_EQ(cancelled.end, platform::ChainEnd::released) << cancelled.error << file("ui.log");
     EXPECT_EQ(file("started.log"), "ribbedresults\n") << file("ui.log");
     EXPECT_DOUBLE_EQ(slot("c2").Wert, 1.5);
@@ -225,16 +233,16 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
         const char* message;
     };
     const std::string toFinish = pagesScript("", false);
-    for (const Case& c : {Case{"cancel on page 1", 40, "", "dialog IDD_RIPPASSI_00\nclick 2\n", ""},
-                          Case{"cancel on the sections", 40, "",
-                               "dialog IDD_RIPPASSI_00\ntext 3003 5\nclick 3000\ndialog IDD_RIPPASSI_01\n"
-                               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog RIPPENBAND_EINGABE\nclick 2\n",
-                               ""},
-                          Case{"missing message file", 109, "es_messr.txt", "", "Datei es_messr.txt nicht gefunden"},
-                          Case{"missing message file, code 0", 0, "messripp.txt", "",
-                               "Datei messripp.txt nicht gefunden"},
-                          Case{"engine missing", 40, "ribbedcalc", toFinish,
-                               "Error: ribbedcalc.exe not found or not enough memory!"}}) {
+    for (const Case& c :
+         {Case{"cancel on page 1", 40, "", "dialog IDD_RIPPASSI_00\nclick 2\n", ""},
+          Case{"cancel on the sections", 40, "",
+               "dialog IDD_RIPPASSI_00\ntext 3003 5\nclick 3000\ndialog IDD_RIPPASSI_01\n"
+               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog RIPPENBAND_EINGABE\nclick 2\n",
+               ""},
+          Case{"missing message file", 109, "es_messr.txt", "", "Datei es_messr.txt nicht gefunden"},
+          Case{"missing message file, code 0", 0, "messripp.txt", "", "Datei messripp.txt nicht gefunden"},
+          Case{"engine missing", 40, "ribbedcalc", toFinish,
+               "Error: ribbedcalc.exe not found or not enough memory!"}}) {
         SCOPED_TRACE(c.what);
         install("ribwizard");
         install("ribbedcalc");
@@ -247,8 +255,7 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         if (*c.message) {
-            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos)
-                << file("ui.log");
+            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
         }
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));

@@ -25,9 +25,10 @@ TEST(SpeedRangeRules, EachSwitchLeadsToItsState) {
         int box;
         Given to;
     };
-    for (const Case& c : {Case{Given::A, 1010, Given::C}, Case{Given::B, 1010, Given::C}, Case{Given::C, 1010, Given::A},
-                          Case{Given::A, 1009, Given::B}, Case{Given::C, 1009, Given::B}, Case{Given::B, 1009, Given::C},
-                          Case{Given::B, 1008, Given::A}, Case{Given::C, 1008, Given::A}, Case{Given::A, 1008, Given::B}})
+    for (const Case& c :
+         {Case{Given::A, 1010, Given::C}, Case{Given::B, 1010, Given::C}, Case{Given::C, 1010, Given::A},
+          Case{Given::A, 1009, Given::B}, Case{Given::C, 1009, Given::B}, Case{Given::B, 1009, Given::C},
+          Case{Given::B, 1008, Given::A}, Case{Given::C, 1008, Given::A}, Case{Given::A, 1008, Given::B}})
         EXPECT_EQ(afterSwitch(c.from, c.box), c.to) << static_cast<int>(c.from) << " " << c.box;
 }
 
@@ -159,8 +160,8 @@ TEST_F(SpeedDialog, FocusGoesToItsEditOnceAndStaysWhereTheUserPutsIt) {
 class SpeedRun : public dialogs::plain::testing::ProgramRun {
 protected:
     static std::vector<Var> form() {
-        return {{"n1", 1450, 2}, {"n1a", 7, 2}, {"n2", 725, 2}, {"i", 2, 2}, {"n2min", 700, 2},
-                {"n2max", 750, 2}, {"imin", 3, 2}, {"iplus", 4, 2}};
+        return {{"n1", 1450, 2},   {"n1a", 7, 2},     {"n2", 725, 2}, {"i", 2, 2},
+                {"n2min", 700, 2}, {"n2max", 750, 2}, {"imin", 3, 2}, {"iplus", 4, 2}};
     }
 };
 
@@ -203,9 +204,9 @@ TEST_F(SpeedRun, OkNothingGivenAndCancelWriteTheirColumns) {
 TEST_F(SpeedRun, AVariableTheFormLacksIsNotWrittenAndNoneOfN2SendsNoInfinity) {
     install("speedrange");
     // No n1a, and n2 = 0 given with limits typed in: slot 0 (n1) gets only its own value.
-    fillTable({{"n1", 1450, 2}, {"n2", 0, 0}, {"i", 0, 2}, {"n2min", 0, 2}, {"n2max", 0, 2}, {"imin", 3, 2},
-               {"iplus", 4, 2}},
-              40);
+    fillTable(
+        {{"n1", 1450, 2}, {"n2", 0, 0}, {"i", 0, 2}, {"n2min", 0, 2}, {"n2max", 0, 2}, {"imin", 3, 2}, {"iplus", 4, 2}},
+        40);
     const platform::ChainRun result =
         run("speedrange", "dialog NBORDER\nclick 1011\ntext 1001 100\ntext 1000 200\nclick 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
@@ -225,8 +226,8 @@ TEST_F(SpeedRun, OutsideAHostItReleasesAndEndsWithOne) {
 
 TEST_F(SpeedRun, PicturesOfEveryLanguage) {
     install("speedrange");
-    for (const auto& [language, prefix] : std::vector<std::pair<double, std::string>>{
-             {40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SE_"}}) {
+    for (const auto& [language, prefix] :
+         std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SE_"}}) {
         fillTable(form(), language);
         const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/speedrange_" + prefix + "NBORDER.png";
         const platform::ChainRun result =

@@ -27,12 +27,12 @@ TEST(TimingSectionList, GroupsBecomeTokensAndSingleSectionsTheirNames) {
         Flags flags;
         const char* list; // nullptr: the all-sections case
     };
-    for (const Case& c : {Case{set({{0, 0}}), "AT-5 "}, Case{set({{0, 2}, {27, 27}}), "AT,HTD 8M "},
-                          Case{set({{0, 9}}), "POLYURETHAN "}, Case{set({{0, 29}}), "POLYURETHAN,CHLOROPRENE "},
-                          Case{set({{10, 29}, {30, 30}}), "CHLOROPRENE "},
-                          Case{set({{3, 6}, {8, 8}, {10, 14}, {16, 16}, {30, 33}, {35, 35}}),
-                               "ZRM,ZRP-XL,VELTA,5M-HP,STD,14M-HL "},
-                          Case{set({{0, 29}, {34, 35}}), nullptr}, Case{set({{0, 35}}), nullptr}}) {
+    for (const Case& c :
+         {Case{set({{0, 0}}), "AT-5 "}, Case{set({{0, 2}, {27, 27}}), "AT,HTD 8M "},
+          Case{set({{0, 9}}), "POLYURETHAN "}, Case{set({{0, 29}}), "POLYURETHAN,CHLOROPRENE "},
+          Case{set({{10, 29}, {30, 30}}), "CHLOROPRENE "},
+          Case{set({{3, 6}, {8, 8}, {10, 14}, {16, 16}, {30, 33}, {35, 35}}), "ZRM,ZRP-XL,VELTA,5M-HP,STD,14M-HL "},
+          Case{set({{0, 29}, {34, 35}}), nullptr}, Case{set({{0, 35}}), nullptr}}) {
         const std::optional<std::string> list = tbprofile::sectionList(c.flags);
         if (c.list) {
             ASSERT_TRUE(list);
@@ -64,10 +64,12 @@ protected:
 };
 
 TEST_F(TimingSlots, EveryListClearsTheChoicesThatDependOnTheSectionsAndALongOneIsSplit) {
-    for (const Flags& flags : {set({{0, 35}}), set({{0, 1}, {3, 5}, {7, 8}, {10, 12}, {15, 16}, {19, 20}, {25, 26}, {30, 31}, {34, 34}})}) {
+    for (const Flags& flags :
+         {set({{0, 35}}), set({{0, 1}, {3, 5}, {7, 8}, {10, 12}, {15, 16}, {19, 20}, {25, 26}, {30, 31}, {34, 34}})}) {
         table.clear();
         add("x", 5, 2);
-        for (const char* name : {"TypRN", "TypR1", "dw1gm", "dw2gm", "rbtab", "z1fix", "z2fix", "dw1e", "dw2e", "rbval"})
+        for (const char* name :
+             {"TypRN", "TypR1", "dw1gm", "dw2gm", "rbtab", "z1fix", "z2fix", "dw1e", "dw2e", "rbval"})
             add(name, 9, 2);
         add("riemt", 0, 0);
         for (int k = 1; k < 36; ++k)
@@ -92,7 +94,9 @@ TEST_F(TimingSlots, EveryListClearsTheChoicesThatDependOnTheSectionsAndALongOneI
     // The second list: longer than 64 characters, continued in TypR1.
     const std::string whole = std::string(slot("TypRN").Text) + slot("TypR1").Text;
     EXPECT_EQ(std::string(slot("TypRN").Text).size(), 64u);
-    EXPECT_EQ(whole, "AT-5,AT-10,T-2.5,T-5,T-10,ZRP-MXL,ZRP-XL,2M,3M,5M,3M-HP,5M-HP,ZR-MXL,ZR-XL,HTD 3M,HTD 5M,S-3M,S-5M,8M-HL ");
+    EXPECT_EQ(
+        whole,
+        "AT-5,AT-10,T-2.5,T-5,T-10,ZRP-MXL,ZRP-XL,2M,3M,5M,3M-HP,5M-HP,ZR-MXL,ZR-XL,HTD 3M,HTD 5M,S-3M,S-5M,8M-HL ");
 }
 
 TEST_F(TimingSlots, WithoutRiemtNoOtherSlotTakesTheFlags) {
@@ -113,7 +117,7 @@ class TimingRun : public dialogs::plain::testing::ProgramRun {
 protected:
     static std::vector<Var> form(char bearbStatus) {
         std::vector<Var> vars{{"BEARB", 0, bearbStatus}, {"TypRN", 0, 2, "alt"}, {"TypR1", 0, 2, "alt"},
-                              {"dw1gm", 0, 2, "X"}, {"rbval", 25, 2}, {"riemt", 0}};
+                              {"dw1gm", 0, 2, "X"},      {"rbval", 25, 2},       {"riemt", 0}};
         for (int k = 1; k < 36; ++k)
             vars.push_back({"f" + std::to_string(k), k == 35 ? 1.0 : 0.0});
         return vars;
@@ -122,14 +126,15 @@ protected:
 
 TEST_F(TimingRun, OkWritesTheListInEveryLanguageAndHiddenSectionsKeepTheirFlags) {
     install("tbprofile");
-    for (const auto& [language, prefix] : std::vector<std::pair<double, std::string>>{
-             {40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
+    for (const auto& [language, prefix] :
+         std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
         SCOPED_TRACE(prefix);
         fillTable(form(2), language);
         const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/tbprofile_" + prefix + "RIEMEN_EINGABE.png";
-        const platform::ChainRun result = run(
-            "tbprofile", "dialog " + prefix + "RIEMEN_EINGABE\ncapture " + shot + "\nclick 2008\nclick 2014\n"
-                         "check 2127 0\nclick " + std::to_string(tbprofile::kOk) + "\n");
+        const platform::ChainRun result = run("tbprofile", "dialog " + prefix + "RIEMEN_EINGABE\ncapture " + shot +
+                                                               "\nclick 2008\nclick 2014\n"
+                                                               "check 2127 0\nclick " +
+                                                               std::to_string(tbprofile::kOk) + "\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_EQ(text("TypRN"), "AT,HTD 3M,HTD 5M,HTD 14M,HTD 20M,14M-HL ");
@@ -154,9 +159,10 @@ TEST_F(TimingRun, RefusalCancelAndOutsideAHost) {
         SCOPED_TRACE(c.prefix);
         std::filesystem::remove(dir / "ui.log");
         fillTable(form(1), c.language);
-        const platform::ChainRun result =
-            run("tbprofile", std::string("dialog ") + c.prefix + "RIEMEN_EINGABE\nclick 2001\ncheck 2135 0\nclick 2030\n"
-                             "click 2\n" + (*c.message ? "messagebox ok\n" : ""));
+        const platform::ChainRun result = run("tbprofile", std::string("dialog ") + c.prefix +
+                                                               "RIEMEN_EINGABE\nclick 2001\ncheck 2135 0\nclick 2030\n"
+                                                               "click 2\n" +
+                                                               (*c.message ? "messagebox ok\n" : ""));
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         if (*c.message) {
             EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");

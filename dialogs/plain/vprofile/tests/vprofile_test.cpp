@@ -11,9 +11,16 @@ using dialogs::plain::testing::Var;
 class ProfileRun : public dialogs::plain::testing::ProgramRun {
 protected:
     static std::vector<Var> form(const char* unit, int bearbStatus) {
-        std::vector<Var> vars{{"BEARB", 0, static_cast<char>(bearbStatus)}, {"einhe", 0, 2, unit},
-                              {"d1val", 4.0, 2}, {"d2val", 8.0, 2}, {"a", 20.0, 2}, {"lval", 0, 0},
-                              {"amin", 10.0, 0}, {"amax", 30.0, 2}, {"TypRN", 0, 2, "alt"}, {"TypR1", 0, 2, "alt"}};
+        std::vector<Var> vars{{"BEARB", 0, static_cast<char>(bearbStatus)},
+                              {"einhe", 0, 2, unit},
+                              {"d1val", 4.0, 2},
+                              {"d2val", 8.0, 2},
+                              {"a", 20.0, 2},
+                              {"lval", 0, 0},
+                              {"amin", 10.0, 0},
+                              {"amax", 30.0, 2},
+                              {"TypRN", 0, 2, "alt"},
+                              {"TypR1", 0, 2, "alt"}};
         const int sizes[] = {4, 3, 11, 10, 7, 7, 11, 5, 7, 5, 6, 3};
         for (int g = 0; g < 12; ++g) {
             vars.push_back({"RTG" + std::to_string(g + 1), 0});
@@ -60,18 +67,17 @@ TEST_F(ProfileRun, RefusalsKeepTheDialogOpenAndCancelWritesNothing) {
         const char* message;
     };
     install("vprofile");
-    for (const Case& c :
-         {Case{40, "", "", "Mindestens 1 Keilriemenprofil mu\xC3\x9F gew\xC3\xA4hlt werden!"},
-          Case{109, "ES_", "", "Debe elegirse como m\xC3\xADnimo un perfil de correa!"},
-          Case{112, "SE_", "", "Please choose one belt section!"},
-          Case{36, "FR_", "check 1004 1\ncheck 1024 1\n",
-               "You can\xC2\xB4t choose a European und a US belt section at one time!"}}) {
+    for (const Case& c : {Case{40, "", "", "Mindestens 1 Keilriemenprofil mu\xC3\x9F gew\xC3\xA4hlt werden!"},
+                          Case{109, "ES_", "", "Debe elegirse como m\xC3\xADnimo un perfil de correa!"},
+                          Case{112, "SE_", "", "Please choose one belt section!"},
+                          Case{36, "FR_", "check 1004 1\ncheck 1024 1\n",
+                               "You can\xC2\xB4t choose a European und a US belt section at one time!"}}) {
         SCOPED_TRACE(c.prefix);
         std::filesystem::remove(dir / "ui.log");
         fillTable(form("mm", 1), c.language);
         const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/vprofile_" + c.prefix + "KEILRIEMEN.png";
-        const std::string script = std::string("dialog ") + c.prefix + "KEILRIEMEN_EINGABE\ncapture " + shot +
-                                   "\n" + c.checks + "click 4000\nclick 2\nmessagebox ok\n";
+        const std::string script = std::string("dialog ") + c.prefix + "KEILRIEMEN_EINGABE\ncapture " + shot + "\n" +
+                                   c.checks + "click 4000\nclick 2\nmessagebox ok\n";
         const platform::ChainRun result = run("vprofile", script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");

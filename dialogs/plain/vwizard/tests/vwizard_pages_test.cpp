@@ -31,9 +31,9 @@ protected:
                               std::filesystem::copy_options::recursive);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.path());
-        for (const char* name : {"P", "M1", "antri", "arbei", "n1", "n1a", "n2", "i", "iemin", "iemax", "n2min",
-                                 "n2max", "imin", "iplus", "a", "amin", "amax", "w1val", "w1tab", "w2val", "w2tab",
-                                 "einhe", "M1"})
+        for (const char* name :
+             {"P",    "M1",    "antri", "arbei", "n1",   "n1a",   "n2",    "i",     "iemin", "iemax", "n2min", "n2max",
+              "imin", "iplus", "a",     "amin",  "amax", "w1val", "w1tab", "w2val", "w2tab", "einhe", "M1"})
             add(name, name == std::string("amin") ? 123.0 : 0.0, 0);
     }
     void TearDown() override { std::filesystem::current_path(previous); }
@@ -46,7 +46,8 @@ protected:
         table.push_back(slot);
     }
     const DLL6Variable& slot(const char* name, bool last = false) {
-        return table[static_cast<size_t>(*vars().find(name, last ? common::SlotChoice::Last : common::SlotChoice::First))];
+        return table[static_cast<size_t>(
+            *vars().find(name, last ? common::SlotChoice::Last : common::SlotChoice::First))];
     }
     std::string text(const char* name) { return vars().text(vars().find(name, common::SlotChoice::First)); }
     ExchangeSlots& vars() {
@@ -93,15 +94,15 @@ TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
         double M1;
     };
     for (const Case& c : {Case{3013, 3005, "10", 10.0, 0.0}, Case{3011, 3003, "10", 10 / 0.7457, 0.0},
-                          Case{3012, 3004, "10", 10 * 0.736 / 0.7457, 0.0},
-                          Case{3014, 3009, "100", 0.0, 100 / 1.35575}, Case{3015, 3010, "50", 0.0, 50.0},
-                          Case{3013, 3005, "12abc", 12.0, 0.0}}) {
+                          Case{3012, 3004, "10", 10 * 0.736 / 0.7457, 0.0}, Case{3014, 3009, "100", 0.0, 100 / 1.35575},
+                          Case{3015, 3010, "50", 0.0, 50.0}, Case{3013, 3005, "12abc", 12.0, 0.0}}) {
         SCOPED_TRACE(c.entry);
-        EXPECT_EQ(page1(40, [&](DialogDriver& d) {
-                      ASSERT_TRUE(d.check(c.radio, true));
-                      ASSERT_TRUE(d.setText(c.edit, c.entry));
-                      ASSERT_TRUE(d.click(3000));
-                  }),
+        EXPECT_EQ(page1(40,
+                        [&](DialogDriver& d) {
+                            ASSERT_TRUE(d.check(c.radio, true));
+                            ASSERT_TRUE(d.setText(c.edit, c.entry));
+                            ASSERT_TRUE(d.click(3000));
+                        }),
                   1);
         EXPECT_NEAR(slot("P").Wert, c.P, 1e-12);
         EXPECT_NEAR(slot("M1").Wert, c.M1, 1e-12);
@@ -128,12 +129,13 @@ TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
 TEST_F(WizardPages, BadPowerEntriesKeepThePageOpenAndWriteNothing) {
     for (const char* entry : {"", "0", "-5", "abc", "1e999", "0.000001"}) {
         SCOPED_TRACE(entry);
-        EXPECT_EQ(page1(40, [&](DialogDriver& d) {
-                      ASSERT_TRUE(d.setText(3005, entry));
-                      ASSERT_TRUE(d.click(3000));
-                      EXPECT_TRUE(d.dialog().isOpen());
-                      ASSERT_TRUE(d.click(2));
-                  }),
+        EXPECT_EQ(page1(40,
+                        [&](DialogDriver& d) {
+                            ASSERT_TRUE(d.setText(3005, entry));
+                            ASSERT_TRUE(d.click(3000));
+                            EXPECT_TRUE(d.dialog().isOpen());
+                            ASSERT_TRUE(d.click(2));
+                        }),
                   0);
         EXPECT_EQ(state.WizardPageResult, 4003);
         EXPECT_EQ(slot("P").Status, 0);
@@ -142,12 +144,13 @@ TEST_F(WizardPages, BadPowerEntriesKeepThePageOpenAndWriteNothing) {
 }
 
 TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
-    EXPECT_EQ(page1(40, [](DialogDriver& d) {
-                  ASSERT_TRUE(d.select(3019, 4));  // the fourth machine of the list
-                  ASSERT_TRUE(d.select(3020, 10)); // the tenth
-                  ASSERT_TRUE(d.setText(3005, "10"));
-                  ASSERT_TRUE(d.click(3000));
-              }),
+    EXPECT_EQ(page1(40,
+                    [](DialogDriver& d) {
+                        ASSERT_TRUE(d.select(3019, 4));  // the fourth machine of the list
+                        ASSERT_TRUE(d.select(3020, 10)); // the tenth
+                        ASSERT_TRUE(d.setText(3005, "10"));
+                        ASSERT_TRUE(d.click(3000));
+                    }),
               1);
     EXPECT_EQ(slot("antri").Status, 2);
     EXPECT_EQ(slot("antri").Wert, 2.0);
@@ -155,11 +158,12 @@ TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
     EXPECT_EQ(slot("arbei").Wert, 4.0);
     EXPECT_EQ(text("arbei"), "Brecher");
 
-    EXPECT_EQ(page1(40, [](DialogDriver& d) {
-                  ASSERT_TRUE(d.setText(3019, "Eigene Maschine"));
-                  ASSERT_TRUE(d.setText(3005, "10"));
-                  ASSERT_TRUE(d.click(3000));
-              }),
+    EXPECT_EQ(page1(40,
+                    [](DialogDriver& d) {
+                        ASSERT_TRUE(d.setText(3019, "Eigene Maschine"));
+                        ASSERT_TRUE(d.setText(3005, "10"));
+                        ASSERT_TRUE(d.click(3000));
+                    }),
               1);
     EXPECT_EQ(slot("antri").Status, 0);
     EXPECT_EQ(slot("antri").Wert, -1.0);
@@ -170,16 +174,17 @@ TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
 
 TEST_F(WizardPages, EnglishPageOffersOnlyHpAndLbfFtAndAMissingListLeavesItsBoxEmpty) {
     std::filesystem::remove(dir / "FORMULAR" / "en_abtri.dta");
-    EXPECT_EQ(page1(30, [](DialogDriver& d) {
-                  for (int id : {3003, 3004, 3009, 3011, 3012, 3014})
-                      EXPECT_FALSE(*d.dialog().isShown(id)) << id;
-                  for (int id : {3005, 3010, 3013, 3015})
-                      EXPECT_TRUE(*d.dialog().isShown(id)) << id;
-                  EXPECT_EQ(*d.dialog().count(3019), 6);
-                  EXPECT_EQ(*d.dialog().count(3020), 0);
-                  ASSERT_TRUE(d.setText(3005, "10"));
-                  ASSERT_TRUE(d.click(3000));
-              }),
+    EXPECT_EQ(page1(30,
+                    [](DialogDriver& d) {
+                        for (int id : {3003, 3004, 3009, 3011, 3012, 3014})
+                            EXPECT_FALSE(*d.dialog().isShown(id)) << id;
+                        for (int id : {3005, 3010, 3013, 3015})
+                            EXPECT_TRUE(*d.dialog().isShown(id)) << id;
+                        EXPECT_EQ(*d.dialog().count(3019), 6);
+                        EXPECT_EQ(*d.dialog().count(3020), 0);
+                        ASSERT_TRUE(d.setText(3005, "10"));
+                        ASSERT_TRUE(d.click(3000));
+                    }),
               1);
     EXPECT_EQ(text("antri"), "********");
     EXPECT_EQ(slot("arbei").Wert, -1.0);

@@ -15,15 +15,41 @@ class WizardRun : public dialogs::plain::testing::ProgramRun {
 protected:
     // A V-belt form's table: what the assistant writes, what the engine reads, the runs of section flags.
     static std::vector<Var> vbeltForm() {
-        std::vector<Var> vars{{"P", 0, 0},       {"M1", 0, 0},     {"antri", 0, 0},  {"arbei", 0, 0},
-                              {"n1", 0, 0},      {"n1a", 0, 0},    {"n2", 0, 0},     {"i", 0, 0},
-                              {"iemin", 0, 0},   {"iemax", 0, 0},  {"n2min", 0, 0},  {"n2max", 0, 0},
-                              {"imin", 3},       {"iplus", 3},     {"taper", 2},     {"c2w", 0, 0},
-                              {"c2", 0, 0},      {"c2min", 0, 0},  {"c2max", 0, 0},  {"Tc2mi", 0.1},
-                              {"Tc2pl", 0.1},    {"a", 0, 0},      {"amin", 0, 0},   {"amax", 0, 0},
-                              {"w1val", 0, 0},   {"w2val", 0, 0},  {"w1tab", 0, 0},  {"w2tab", 0, 0},
-                              {"einhe", 0, 2, "inch"}, {"BEARB", 0, 1}, {"TypRN", 0, 2, ""}, {"TypR1", 0, 2, ""},
-                              {"laufz", 25000},  {"STATU", 0, 0},  {"M1", 0, 0}};
+        std::vector<Var> vars{{"P", 0, 0},
+                              {"M1", 0, 0},
+                              {"antri", 0, 0},
+                              {"arbei", 0, 0},
+                              {"n1", 0, 0},
+                              {"n1a", 0, 0},
+                              {"n2", 0, 0},
+                              {"i", 0, 0},
+                              {"iemin", 0, 0},
+                              {"iemax", 0, 0},
+                              {"n2min", 0, 0},
+                              {"n2max", 0, 0},
+                              {"imin", 3},
+                              {"iplus", 3},
+                              {"taper", 2},
+                              {"c2w", 0, 0},
+                              {"c2", 0, 0},
+                              {"c2min", 0, 0},
+                              {"c2max", 0, 0},
+                              {"Tc2mi", 0.1},
+                              {"Tc2pl", 0.1},
+                              {"a", 0, 0},
+                              {"amin", 0, 0},
+                              {"amax", 0, 0},
+                              {"w1val", 0, 0},
+                              {"w2val", 0, 0},
+                              {"w1tab", 0, 0},
+                              {"w2tab", 0, 0},
+                              {"einhe", 0, 2, "inch"},
+                              {"BEARB", 0, 1},
+                              {"TypRN", 0, 2, ""},
+                              {"TypR1", 0, 2, ""},
+                              {"laufz", 25000},
+                              {"STATU", 0, 0},
+                              {"M1", 0, 0}};
         const int sizes[] = {4, 3, 11, 10, 7, 7, 11, 5, 7, 5, 6, 3};
         for (int g = 0; g < 12; ++g) {
             vars.push_back({"RTG" + std::to_string(g + 1), 0});
@@ -40,15 +66,20 @@ protected:
         };
         return "dialog IDD_" + idd + "KEILASSI_00\n" + shot(prefix + "page1") +
                "select 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-               "dialog IDD_" + idd + "KEILASSI_01\n" + shot(prefix + "page2") +
+               "dialog IDD_" +
+               idd + "KEILASSI_01\n" + shot(prefix + "page2") +
                "text 3006 1450\ntext 3007 725\nclick 3000\n"
-               "dialog " + prefix + "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") +
+               "dialog " +
+               prefix + "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") +
                "check 1004 1\ncheck 1005 1\nclick 3000\n"
-               "dialog " + prefix + "C2_EINGABE\n" + shot(prefix + "page4") +
+               "dialog " +
+               prefix + "C2_EINGABE\n" + shot(prefix + "page4") +
                "click 5200\nclick 5007\n"
-               "dialog " + prefix + "FREI_EINGABE\n" + shot(prefix + "free") + "click 2\n"
-               "dialog IDD_" + idd + "KEILASSI_02\n" + shot(prefix + "page5") +
-               "text 3016 500\ntext 3017 600\nclick 1\n";
+               "dialog " +
+               prefix + "FREI_EINGABE\n" + shot(prefix + "free") +
+               "click 2\n"
+               "dialog IDD_" +
+               idd + "KEILASSI_02\n" + shot(prefix + "page5") + "text 3016 500\ntext 3017 600\nclick 1\n";
     }
 };
 
@@ -140,19 +171,18 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
         double language;
         const char* removed; // a file taken away first
         std::string script;
-        const char* message;  // a box the run must show
+        const char* message; // a box the run must show
     };
     const std::string toFinish = pagesScript("", "", false);
-    for (const Case& c : {Case{"cancel on page 1", 40, "", "dialog IDD_KEILASSI_00\nclick 2\n", ""},
-                          Case{"close box on page 3", 40, "",
-                               "dialog IDD_KEILASSI_00\ntext 3005 5\nclick 3000\ndialog IDD_KEILASSI_01\n"
-                               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog KEILRIEMEN_EINGABE\nclose\n",
-                               ""},
-                          Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
-                          Case{"missing message file, code 0", 0, "messkeil.txt", "",
-                               "Datei messkeil.txt nicht gefunden"},
-                          Case{"engine missing", 40, "vbeltcalc", toFinish,
-                               "Error: vbeltcalc.exe not found or not enough memory!"}}) {
+    for (const Case& c :
+         {Case{"cancel on page 1", 40, "", "dialog IDD_KEILASSI_00\nclick 2\n", ""},
+          Case{"close box on page 3", 40, "",
+               "dialog IDD_KEILASSI_00\ntext 3005 5\nclick 3000\ndialog IDD_KEILASSI_01\n"
+               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog KEILRIEMEN_EINGABE\nclose\n",
+               ""},
+          Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
+          Case{"missing message file, code 0", 0, "messkeil.txt", "", "Datei messkeil.txt nicht gefunden"},
+          Case{"engine missing", 40, "vbeltcalc", toFinish, "Error: vbeltcalc.exe not found or not enough memory!"}}) {
         SCOPED_TRACE(c.what);
         install("vwizard");
         install("vbeltcalc");
@@ -165,8 +195,7 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         if (*c.message) {
-            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos)
-                << file("ui.log");
+            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
         }
         if (std::string(c.what).find("missing message") != std::string::npos) {
             EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
@@ -190,18 +219,17 @@ TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
     install("vbeltcalc");
     install("engine_peer", SUITE_TEST_BIN_DIR, "vbtable");
     fillTable(vbeltForm(), 40);
-    const std::string script =
-        "dialog IDD_KEILASSI_00\ntext 3005 10\nclick 3000\n"
-        "dialog IDD_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-        "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\nclick 3000\n"
-        "dialog C2_EINGABE\nclick 5023\n"
-        "dialog IDD_KEILASSI_02\nclick 3001\n"
-        "dialog C2_EINGABE\nclick 3001\n"
-        "dialog KEILRIEMEN_EINGABE\nclick 3000\n"
-        "dialog C2_EINGABE\nclick 5200\n"
-        "dialog FREI_EINGABE\ntext 5201 0.95\nclick 1\ntext 5201 1.25\nclick 1\n"
-        "dialog IDD_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
-        "dialog DIALOG_NEW_CALC\nclick 2\n";
+    const std::string script = "dialog IDD_KEILASSI_00\ntext 3005 10\nclick 3000\n"
+                               "dialog IDD_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+                               "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\nclick 3000\n"
+                               "dialog C2_EINGABE\nclick 5023\n"
+                               "dialog IDD_KEILASSI_02\nclick 3001\n"
+                               "dialog C2_EINGABE\nclick 3001\n"
+                               "dialog KEILRIEMEN_EINGABE\nclick 3000\n"
+                               "dialog C2_EINGABE\nclick 5200\n"
+                               "dialog FREI_EINGABE\ntext 5201 0.95\nclick 1\ntext 5201 1.25\nclick 1\n"
+                               "dialog IDD_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+                               "dialog DIALOG_NEW_CALC\nclick 2\n";
     const platform::ChainRun result = run("vwizard", script);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");

@@ -1,9 +1,9 @@
 // The price files held in memory for a pass: lines cut as the line reader cuts them, and readers that give
 // through the cache what they give from the disk.
+#include "common/testing/recording_messages.h"
 #include "engines/common/pricefiles/catalog_file.h"
 #include "engines/common/pricefiles/price_file_cache.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
-#include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -52,9 +52,27 @@ TEST(SplitReaderLines, GivesTheLinesOfTheLineReader) {
 }
 
 TEST(LineScanner, RealsAreTheValuesOfTheCReader) {
-    std::vector<std::string> tokens = {"0", "-0", "1.", ".5", "-.5", "0.1", "2.675", "999999999999999",
-                                       "9999999999999999", "0.000000000000001", "1.0000000000000001", "1e3", "+7",
-                                       "12abc", "1.2.3", "-", ".", "0x10", "inf", "25.4", "-123.456789012345"};
+    std::vector<std::string> tokens = {"0",
+                                       "-0",
+                                       "1.",
+                                       ".5",
+                                       "-.5",
+                                       "0.1",
+                                       "2.675",
+                                       "999999999999999",
+                                       "9999999999999999",
+                                       "0.000000000000001",
+                                       "1.0000000000000001",
+                                       "1e3",
+                                       "+7",
+                                       "12abc",
+                                       "1.2.3",
+                                       "-",
+                                       ".",
+                                       "0x10",
+                                       "inf",
+                                       "25.4",
+                                       "-123.456789012345"};
     std::mt19937_64 random(21);
     for (int i = 0; i < 20000; ++i) {
         std::string token = random() % 3 == 0 ? "-" : "";

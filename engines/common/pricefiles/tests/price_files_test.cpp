@@ -1,10 +1,10 @@
 // The readers of the price and catalogue files on small fixture files.
+#include "common/testing/recording_messages.h"
 #include "engines/common/pricefiles/bush_files.h"
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/pricefiles/ribbed_price_files.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
-#include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -37,12 +37,11 @@ protected:
 };
 
 TEST_F(PriceFilesTest, PulleyBlockOfOneSectionIsReadBetweenItsNeighbours) {
-    writePreis("skd_sz.dat", std::string(kHeader) +
-                                 "SK_SPZ  63 1 0 0.3 12 10.5\r\n"
-                                 "SK_SPA  90 1 0 0.6 14 12\r\n"
-                                 "SK_SPA 100 2 0 1.1 19 18.25\r\n"
-                                 "SK_SPB 140 1 0 1.9 24 30\r\n"
-                                 "SK_SPA 500 1 0 9 40 99\r\n");
+    writePreis("skd_sz.dat", std::string(kHeader) + "SK_SPZ  63 1 0 0.3 12 10.5\r\n"
+                                                    "SK_SPA  90 1 0 0.6 14 12\r\n"
+                                                    "SK_SPA 100 2 0 1.1 19 18.25\r\n"
+                                                    "SK_SPB 140 1 0 1.9 24 30\r\n"
+                                                    "SK_SPA 500 1 0 9 40 99\r\n");
     CatalogPulleys list;
     ASSERT_EQ(ReadPulleyCatalog(context_, 1, kBoredPulley, list), 0);
     ASSERT_EQ(list.size(), 2u);
@@ -133,9 +132,8 @@ TEST_F(PriceFilesTest, StandardPartsFromTheFiles) {
 }
 
 TEST_F(PriceFilesTest, TaperBushesByFixedColumns) {
-    dir_.write("PREIS/TAP_PREI.DAT", std::string("a\nb\nc\nd\n") +
-                                     "1008" + std::string(13, ' ') + "  0.15  8.20\n" +
-                                     "1210" + std::string(13, ' ') + "  0.31 11.40\n");
+    dir_.write("PREIS/TAP_PREI.DAT", std::string("a\nb\nc\nd\n") + "1008" + std::string(13, ' ') + "  0.15  8.20\n" +
+                                         "1210" + std::string(13, ' ') + "  0.31 11.40\n");
     dir_.write("PREIS/TAP_DURC.DAT", "a\nb\nc\nd\n"
                                      "1210 11  12  14  x   32\n");
     BushData data;

@@ -44,8 +44,8 @@ TEST(RibbedDeflectionPer100, StepsAndEnds) {
         double tension, expected;
     };
     const Case cases[] = {
-        {PH, 9.99, 0}, {PH, 10, 4.1}, {PH, 11.9, 4.1}, {PH, 12, 3.5}, {PH, 75, 1}, {PH, 80, 0},
-        {PJ, 112, 1}, {PJ, 115.1, 0}, {PK, 176, 1.05}, {3, 25, 3.4}, {PM, 540, 1}, {PM, 540.5, 0},
+        {PH, 9.99, 0}, {PH, 10, 4.1},  {PH, 11.9, 4.1}, {PH, 12, 3.5}, {PH, 75, 1},  {PH, 80, 0},
+        {PJ, 112, 1},  {PJ, 115.1, 0}, {PK, 176, 1.05}, {3, 25, 3.4},  {PM, 540, 1}, {PM, 540.5, 0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RibbedDeflectionPer100(c.profile, c.tension), c.expected)
@@ -59,9 +59,9 @@ TEST(RibbedRValue, NodesLinesAndEnds) {
         double tension, expectedTimes1000;
     };
     const Case cases[] = {
-        {PH, 0, 1.55},  {PH, 5, 1.55},   {PH, 15, 1.55}, {PH, 17.5, (1.55 + 2.07) / 2},
-        {PH, 120, 26.44}, {PH, 120.5, 0}, {PK, 22, 0.65}, {PK, 32.5, (0.65 + 0.77) / 2},
-        {PM, 40, 0.62}, {PM, 720, 11.96}, {3, 250, 8.49},
+        {PH, 0, 1.55},    {PH, 5, 1.55},    {PH, 15, 1.55}, {PH, 17.5, (1.55 + 2.07) / 2},
+        {PH, 120, 26.44}, {PH, 120.5, 0},   {PK, 22, 0.65}, {PK, 32.5, (0.65 + 0.77) / 2},
+        {PM, 40, 0.62},   {PM, 720, 11.96}, {3, 250, 8.49},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(RibbedRValue(c.profile, c.tension) * 1000, c.expectedTimes1000, 1e-12)
@@ -74,8 +74,8 @@ TEST(RibbedSelectXY, RowsByWholeLength) {
         double length, x, y;
     };
     const Case cases[] = {
-        {PM, 2001, 30, 40}, {PM, 500.9, 10, 10}, {PK, 1000, 15, 20}, {PH, 13500, 150, 85}, {PJ, 13501, 165, 90},
-        {3, 7500, 85, 55},
+        {PM, 2001, 30, 40},   {PM, 500.9, 10, 10},  {PK, 1000, 15, 20},
+        {PH, 13500, 150, 85}, {PJ, 13501, 165, 90}, {3, 7500, 85, 55},
     };
     for (const Case& c : cases) {
         const XYAllowance xy = RibbedSelectXY(c.profile, c.length);

@@ -106,10 +106,12 @@ TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
         bool runningTimeFault;
         bool centreDistanceFault;
         bool smallSection = false;
-    } cases[] = {{25000, 500, false, false}, {0, 500, true, false},  {1.0, 500, false, false},
-                 {1.0, 500, true, false, true}, {25000, 500, false, false, true},
-                 {-5, 500, true, false},     {25000, 50, false, true}, {kNaN, 500, true, false},
-                 {kInf, 500, true, false},   {25000, kNaN, false, true}, {25000, kInf, false, true}};
+    } cases[] = {{25000, 500, false, false},       {0, 500, true, false},
+                 {1.0, 500, false, false},         {1.0, 500, true, false, true},
+                 {25000, 500, false, false, true}, {-5, 500, true, false},
+                 {25000, 50, false, true},         {kNaN, 500, true, false},
+                 {kInf, 500, true, false},         {25000, kNaN, false, true},
+                 {25000, kInf, false, true}};
     for (const Case& c : cases) {
         VBeltInputs in = validVBelt();
         in.sectionFlags[kSmallSection] = c.smallSection ? 1 : 0;
@@ -160,10 +162,10 @@ TEST_F(InputCheck, NotANumberAndInfinityAreRefusedInEveryCheck) {
         }
 
     using TimingSpoil = void (*)(TimingInputs&, double);
-    for (TimingSpoil spoil : {TimingSpoil([](TimingInputs& in, double v) { in.power = v; }),
-                              TimingSpoil([](TimingInputs& in, double v) { in.ratio = v; }),
-                              TimingSpoil([](TimingInputs& in, double v) { in.speed1 = v; }),
-                              TimingSpoil([](TimingInputs& in, double v) { in.serviceFactor = v; })})
+    for (TimingSpoil spoil : {TimingSpoil([](TimingInputs&in, double v) { in.power = v; }),
+                              TimingSpoil([](TimingInputs&in, double v) { in.ratio = v; }),
+                              TimingSpoil([](TimingInputs&in, double v) { in.speed1 = v; }),
+                              TimingSpoil([](TimingInputs&in, double v) { in.serviceFactor = v; })})
         for (double value : {kNaN, kInf}) {
             TimingInputs in;
             in.power = 5000, in.ratio = 2, in.serviceFactor = 1.4, in.speed1 = 1450, in.profileFlags[27] = 1;

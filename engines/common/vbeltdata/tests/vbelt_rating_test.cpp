@@ -18,7 +18,7 @@ TEST(NominalPower, WorkedValues) {
     };
     const Case cases[] = {
         {"SK_SPZ", 1600, 1450, 100, 1.0, 3421.1, 0.1},
-        {"SK_SPZ", 1.0, 1450, 100, 1.0, 5924.8, 0.1}, // the running-time term changes sign
+        {"SK_SPZ", 1.0, 1450, 100, 1.0, 5924.8, 0.1},  // the running-time term changes sign
         {"KB_SPZ", 1600, 1450, 100, 1.0, 3421.1, 0.1}, // same coefficients as SK_SPZ
         {"VB_5", 25000, 1450, 20, 1.0, 51.0, 0.5},
     };
@@ -31,17 +31,17 @@ TEST(NominalPower, WorkedValues) {
 
 TEST(NominalPower, SmallSectionWithLaufz10LeavesTheFirstTermUndivided) {
     const double a = 1.45, d = 20;
-    const double expectedKw = a * (d * (0.019096 / std::pow(a * d, 0.09) - 0.029022 / d - 3.52e-10 * (a * d) * (a * d)));
+    const double expectedKw =
+        a * (d * (0.019096 / std::pow(a * d, 0.09) - 0.029022 / d - 3.52e-10 * (a * d) * (a * d)));
     EXPECT_NEAR(*NominalPower(10, section("VB_5"), 1450, d, 1.0), expectedKw * 1000, 1e-9);
 }
 
 TEST(NominalPower, ClassicalFormsTakeTheSpeedInRevolutionsPerMinute) {
     // VB_13 (classical) and VB_32 (without running time), written out from their coefficients.
     const double n = 1450, d = 100, laufz = 25000, d32 = 400;
-    const double vb13 =
-        0.74559 * n *
-        (d * (9.838239e-5 - 0.0026198 / d - 1.7723e-17 * (n * d) * (n * d) -
-              1.0646e-5 * std::log10(n * d * laufz / (25.4 * 1730))));
+    const double vb13 = 0.74559 * n *
+                        (d * (9.838239e-5 - 0.0026198 / d - 1.7723e-17 * (n * d) * (n * d) -
+                              1.0646e-5 * std::log10(n * d * laufz / (25.4 * 1730))));
     EXPECT_NEAR(*NominalPower(laufz, section("VB_13"), n, d, 1.0), vb13 * 1000, 1e-6);
     const double vb32 = 0.74559 * n *
                         (d32 * (0.00040713 - 0.039352 / d32 - 9.566e-17 * (n * d32) * (n * d32) -
@@ -84,7 +84,8 @@ TEST(NominalPower, NoValueWhereTheFormulaHasNone) {
 TEST(ArcFactor, VGroovedFromTheArcOfContact) {
     EXPECT_NEAR(*ArcFactor(200, 200, 500, DriveShape::VGrooved), 0.99999, 1e-5);
     const double beta = 114.59155733332332 * std::acos(200.0 / 1000.0);
-    EXPECT_DOUBLE_EQ(*ArcFactor(100, 300, 500, DriveShape::VGrooved), 1.02 * (1 - std::exp(-0.021840701516255556 * beta)));
+    EXPECT_DOUBLE_EQ(*ArcFactor(100, 300, 500, DriveShape::VGrooved),
+                     1.02 * (1 - std::exp(-0.021840701516255556 * beta)));
     // Either pulley may be the larger one.
     EXPECT_DOUBLE_EQ(*ArcFactor(300, 100, 500, DriveShape::VGrooved), *ArcFactor(100, 300, 500, DriveShape::VGrooved));
     // No arc of contact, no centre distance: no value.
@@ -97,8 +98,8 @@ TEST(ArcFactor, VFlatSteppedByDiameterDifferencePerCentreDistance) {
     struct Case {
         double x, c1;
     };
-    const Case cases[] = {{0.0, 0.75},  {0.0699, 0.75}, {0.07, 0.76}, {0.40, 0.81}, {0.80, 0.86},
-                          {0.849, 0.86}, {0.85, 0.84},  {1.3, 0.72},  {1.359, 0.72}, {1.36, 0.70}, {5.0, 0.70}};
+    const Case cases[] = {{0.0, 0.75},  {0.0699, 0.75}, {0.07, 0.76},  {0.40, 0.81}, {0.80, 0.86}, {0.849, 0.86},
+                          {0.85, 0.84}, {1.3, 0.72},    {1.359, 0.72}, {1.36, 0.70}, {5.0, 0.70}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(*ArcFactor(0, c.x, 1, DriveShape::VFlat), c.c1) << c.x;
 }

@@ -30,8 +30,8 @@ TEST(VBeltSections, GroupsAndFlagRunsFollowTheFamilies) {
     struct Range {
         int first, last, group, flagRun;
     };
-    const Range ranges[] = {{0, 3, 0, 1},   {4, 6, 1, 2},   {7, 17, 2, 3},  {18, 27, 3, 4},
-                            {28, 34, 6, 5}, {35, 41, 4, 6}, {42, 52, 7, 7}, {53, 57, 8, 8},
+    const Range ranges[] = {{0, 3, 0, 1},   {4, 6, 1, 2},    {7, 17, 2, 3},    {18, 27, 3, 4},
+                            {28, 34, 6, 5}, {35, 41, 4, 6},  {42, 52, 7, 7},   {53, 57, 8, 8},
                             {58, 64, 9, 9}, {65, 69, 5, 10}, {70, 75, 10, 11}, {76, 78, 11, 12}};
     for (const Range& range : ranges) {
         for (int section = range.first; section <= range.last; ++section) {
@@ -50,19 +50,15 @@ TEST(VBeltSections, CheckTypeLimits) {
         int expected;
     };
     const Case cases[] = {
-        {0, 50000, 9000, kTypeAdmissible},          // both limits are exclusive
-        {0, 50000.1, 100, kTypePowerAboveLimit},
-        {0, 100, 9000.1, kTypeSpeedAboveLimit},
-        {0, 60000, 10000, kTypePowerAboveLimit},    // power wins over speed
-        {13, 1e9, 1e6, kTypeAdmissible},            // VB_20 has no limits
-        {60, 1e9, 1e6, kTypeAdmissible},            // DWK_SPB..DWK_8V neither
-        {64, 1e9, 1e6, kTypeAdmissible},
-        {6, 1e7, 3000, kTypeAdmissible},            // 8V sections: speed limit only
-        {34, 1e7, 3001, kTypeSpeedAboveLimit},
-        {69, 1e7, 3000, kTypeAdmissible},
-        {15, 50000, 2501, kTypeSpeedAboveLimit},    // VB_25
-        {79, 1e9, 1e6, kTypeAdmissible},
-        {-1, 1e9, 1e6, kTypeAdmissible},
+        {0, 50000, 9000, kTypeAdmissible}, // both limits are exclusive
+        {0, 50000.1, 100, kTypePowerAboveLimit}, {0, 100, 9000.1, kTypeSpeedAboveLimit},
+        {0, 60000, 10000, kTypePowerAboveLimit},                                  // power wins over speed
+        {13, 1e9, 1e6, kTypeAdmissible},                                          // VB_20 has no limits
+        {60, 1e9, 1e6, kTypeAdmissible},                                          // DWK_SPB..DWK_8V neither
+        {64, 1e9, 1e6, kTypeAdmissible},         {6, 1e7, 3000, kTypeAdmissible}, // 8V sections: speed limit only
+        {34, 1e7, 3001, kTypeSpeedAboveLimit},   {69, 1e7, 3000, kTypeAdmissible},
+        {15, 50000, 2501, kTypeSpeedAboveLimit}, // VB_25
+        {79, 1e9, 1e6, kTypeAdmissible},         {-1, 1e9, 1e6, kTypeAdmissible},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckTypeLimits(c.section, c.powerW, c.speedRpm), c.expected) << c.section << " " << c.powerW;

@@ -30,7 +30,8 @@ struct Solution {
     double sa = 1000, sadyn = 1200, power = 7457, PN = 2.5, Ea = 3, EaEin = 4, R = 8, REin = 9, b2 = 50.8;
     double gewic = 3;
     VBeltSolutionFields fields(int section) {
-        return {section, dw1, dw2, lth, lwst, ltrum, anom, v, T, Fp, sa, sadyn, power, PN, Ea, EaEin, R, REin, b2, gewic};
+        return {section, dw1,   dw2,   lth, lwst, ltrum, anom, v,    T,  Fp,
+                sa,      sadyn, power, PN,  Ea,   EaEin, R,    REin, b2, gewic};
     }
 };
 
@@ -40,14 +41,10 @@ TEST(VBeltUnits, EnabledSectionsDecideTheLengthUnit) {
         bool inch, classical, lengthsInInch;
     };
     const Case cases[] = {
-        {{}, false, false, false},
-        {{"SK_SPZ", "UNV_XPC", "HQVB", "KB_SPZ"}, false, false, false},
-        {{"SK_3V"}, true, false, true},
-        {{"HKBXV_5"}, true, false, true},
-        {{"AKB_8V"}, true, false, true},
-        {{"VB_13"}, false, true, true},
-        {{"KBX_BX"}, false, true, true},
-        {{"SK_SPZ", "VB_5"}, false, true, true},
+        {{}, false, false, false},       {{"SK_SPZ", "UNV_XPC", "HQVB", "KB_SPZ"}, false, false, false},
+        {{"SK_3V"}, true, false, true},  {{"HKBXV_5"}, true, false, true},
+        {{"AKB_8V"}, true, false, true}, {{"VB_13"}, false, true, true},
+        {{"KBX_BX"}, false, true, true}, {{"SK_SPZ", "VB_5"}, false, true, true},
     };
     for (const Case& c : cases) {
         const Flags flags = only(c.codes);
@@ -116,9 +113,9 @@ TEST(VBeltUnits, SolutionToImperial) {
 }
 
 TEST(VBeltUnits, InchLengthCorrections) {
-    const std::pair<std::string_view, double> cases[] = {{"VB_13", 1.3}, {"UNV_13", 1.3}, {"VB_17", 1.8},
-                                                         {"UNV_22", 2.9}, {"VB_32", 3.3}, {"VB_40", 0},
-                                                         {"KB_A", 0},    {"SK_SPZ", 0}};
+    const std::pair<std::string_view, double> cases[] = {{"VB_13", 1.3},  {"UNV_13", 1.3}, {"VB_17", 1.8},
+                                                         {"UNV_22", 2.9}, {"VB_32", 3.3},  {"VB_40", 0},
+                                                         {"KB_A", 0},     {"SK_SPZ", 0}};
     for (auto [code, correction] : cases)
         EXPECT_DOUBLE_EQ(InchLengthCorrection(*findVBeltSection(code)), correction) << code;
     EXPECT_DOUBLE_EQ(InchLengthCorrection(79), 0);

@@ -19,7 +19,8 @@ class WaitDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
-        ASSERT_EQ(common::LoadMessageFile(messages, dir.write("messzahn.txt", "000 Bitte warten, Auslegung l\xE4uft\n")), 0);
+        ASSERT_EQ(
+            common::LoadMessageFile(messages, dir.write("messzahn.txt", "000 Bitte warten, Auslegung l\xE4uft\n")), 0);
     }
     // A wait dialog closed by its own Escape key leaves its window to the event loop: let it go.
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -32,9 +33,8 @@ TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
         ASSERT_TRUE(loadEngineTemplates(kind, SUITE_BUILD_DIR));
         platform::ui::ScriptedDriver driver;
         std::string waitText;
-        driver.onDialog("WARTEN", [&](DialogDriver& d) {
-            waitText = d.dialog().text(engine_control::kWaitText).value();
-        });
+        driver.onDialog("WARTEN",
+                        [&](DialogDriver& d) { waitText = d.dialog().text(engine_control::kWaitText).value(); });
         WaitDialog wait(kind, messages, 0);
         wait.show();
         EXPECT_FALSE(wait.reportProgress("z2 = 40"));
@@ -64,9 +64,8 @@ TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
         ASSERT_TRUE(loadEngineTemplates(c.kind, SUITE_BUILD_DIR));
         platform::ui::ScriptedDriver driver;
         std::string waitText;
-        driver.onDialog(c.dialog, [&](DialogDriver& d) {
-            waitText = d.dialog().text(engine_control::kWaitText).value();
-        });
+        driver.onDialog(c.dialog,
+                        [&](DialogDriver& d) { waitText = d.dialog().text(engine_control::kWaitText).value(); });
         WaitDialog wait(c.kind, messages, c.language);
         wait.show();
         wait.reportProgress("z2 = 40");

@@ -1,10 +1,10 @@
 // A working directory for design runs: PREIS files, RESULTAT, the protocol and the ribbed message file.
 #pragma once
 
+#include "common/testing/recording_messages.h"
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
-#include "common/testing/recording_messages.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
@@ -20,7 +20,8 @@ class RibbedDesignFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir.path() / "RESULTAT");
-        ASSERT_EQ(common::LoadMessageFile(messages, std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messripp.txt"), 0);
+        ASSERT_EQ(common::LoadMessageFile(messages, std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messripp.txt"),
+                  0);
         ASSERT_TRUE(protocol.open(dir / "riemen.log", platform::TextModeFile::Mode::Truncate).ok());
         context.protocol = &protocol;
         context.messages = &messages;

@@ -26,8 +26,8 @@ protected:
 
     int design(int profile, const RibbedInputs& in, RibbedDesignFlags flags = {}) {
         const RibbedDesignTarget target{&context, dir / "RESULTAT" / "RESRIPP.DAT", flags};
-        return DesignRibbedProfile(profile, profile == PJ ? "PJ" : "PK", in, in.serviceFactor * in.power,
-                                   solutionCount, counts, target);
+        return DesignRibbedProfile(profile, profile == PJ ? "PJ" : "PK", in, in.serviceFactor * in.power, solutionCount,
+                                   counts, target);
     }
 };
 
@@ -111,8 +111,8 @@ TEST_F(RibbedDesign, RefusedCandidatesAreCountedByReason) {
         {"pulley 1 minimum", [](RibbedInputs& in) { in.pulley1DiameterMode = 1, in.pulley1Diameter = 400; }, 1, 3},
         {"width maximum", [](RibbedInputs& in) { in.pulleyWidthMode = 2, in.pulleyWidthLimit = 5; }, 5},
         {"shaft 1 exact", [](RibbedInputs& in) { in.shaft1DiameterMode = 3, in.shaft1Diameter = 20; }, 3},
-        {"centre distance range", [](RibbedInputs& in) {
-             in.centreDistance = 400, in.centreDistanceStatus = 2, in.centreDistanceMax = 300; }, 7},
+        {"centre distance range",
+         [](RibbedInputs& in) { in.centreDistance = 400, in.centreDistanceStatus = 2, in.centreDistanceMax = 300; }, 7},
         {"shaft load maximum", [](RibbedInputs& in) { in.shaftLoadMode = 2, in.shaftLoadLimit = 1; }, 8},
         {"ribs maximum", [](RibbedInputs& in) { in.power = 5000, in.beltCountMode = 2, in.beltCount = 1; }, 9},
         {"service factor", [](RibbedInputs& in) { in.c2Min = 50; }, 0},

@@ -33,8 +33,8 @@ TEST_F(RibbedGolden, DeliveredCatalogueDrive) {
     WriteProtocolSummary(protocol, messages, solutionCount, counts);
     protocol.close();
 
-    const std::filesystem::path golden = std::filesystem::path(SUITE_SOURCE_DIR) /
-                                         "engines/ribbedcalc/design/tests/golden";
+    const std::filesystem::path golden =
+        std::filesystem::path(SUITE_SOURCE_DIR) / "engines/ribbedcalc/design/tests/golden";
     const std::string solutions = bytesOf(dir / "RESULTAT" / "RESRIPP.DAT");
     const std::string log = bytesOf(dir / "riemen.log");
     // RIBBED_GOLDEN_OUT=<dir> writes the outputs of this run for review.

@@ -107,8 +107,8 @@ TEST(RibbedBoreFits, ShaftConditionsOnTheBores) {
         bool fits;
     };
     const Case cases[] = {
-        {0, 50, taper, true},  {1, 32, taper, true},  {1, 33, taper, false}, {2, 11, taper, true},
-        {2, 10, taper, false}, {3, 14, taper, true},  {3, 15, taper, false}, {5, 99, taper, true},
+        {0, 50, taper, true},  {1, 32, taper, true},        {1, 33, taper, false}, {2, 11, taper, true},
+        {2, 10, taper, false}, {3, 14, taper, true},        {3, 15, taper, false}, {5, 99, taper, true},
         {1, 40, none, true},   {3, 14.000001, taper, true},
     };
     for (const Case& c : cases)

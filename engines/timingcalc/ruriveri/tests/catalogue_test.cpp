@@ -9,9 +9,9 @@
 namespace engines {
 namespace {
 
+using common::testing::RecordingMessages;
 using testing::CatalogueSession;
 using ::testing::ElementsAre;
-using common::testing::RecordingMessages;
 
 const char* kPulleyColumns =
     R"(("Codenr" INTEGER, "Bezeichnung" VARCHAR(15), "Riemenbreite" DOUBLE PRECISION, "Zahnanzahl" INTEGER,

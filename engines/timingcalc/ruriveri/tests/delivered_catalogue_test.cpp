@@ -25,7 +25,8 @@ struct Drive {
 };
 
 // Profile slots.
-constexpr int AT5 = 0, AT10 = 1, AT20 = 2, T5 = 4, T10 = 5, T20 = 6, VELTA8MHP = 17, VELTA14MHP = 18, L = 21, H = 22, XH = 23, XXH = 24, HTD3M = 25, HTD5M = 26, HTD8M = 27, HTD14M = 28, HTD20M = 29;
+constexpr int AT5 = 0, AT10 = 1, AT20 = 2, T5 = 4, T10 = 5, T20 = 6, VELTA8MHP = 17, VELTA14MHP = 18, L = 21, H = 22,
+              XH = 23, XXH = 24, HTD3M = 25, HTD5M = 26, HTD8M = 27, HTD14M = 28, HTD20M = 29;
 
 const std::vector<Drive> kDrives = {
     {1.1, 2850, 1.0, 1.1, {AT5, T5, L, HTD3M, HTD5M}},
@@ -65,10 +66,9 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(catalogue.directory() / "RESULTAT");
         ASSERT_TRUE(protocol.open(catalogue.directory() / "riemen.log", platform::TextModeFile::Mode::Truncate));
-        platform::writeFileAtomically(catalogue.directory() / "messzahn.txt",
-                                      platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) / "data" /
-                                                              "messzahn.txt")
-                                          .value());
+        platform::writeFileAtomically(
+            catalogue.directory() / "messzahn.txt",
+            platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messzahn.txt").value());
         common::LoadMessageFile(messages, catalogue.directory() / "messzahn.txt");
         context.protocol = &protocol;
         context.messages = &messages;

@@ -15,10 +15,10 @@
 namespace engines {
 namespace {
 
+using common::testing::RecordingMessages;
 using testing::CatalogueSession;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using common::testing::RecordingMessages;
 
 // A drive an engineer would ask for: 4 kW at 1450 1/min, ratio 2, standard pulleys and belts.
 TimingInputs drive(std::initializer_list<int> selected) {
@@ -84,8 +84,9 @@ TEST_F(DesignSearchTest, GoldenRunMatchesTheReviewedSolutions) {
     const auto expected = platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) /
                                                   "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT");
     if (std::getenv("TIMING_GOLDEN_UPDATE"))
-        EXPECT_TRUE(platform::writeFileAtomically(
-            std::filesystem::path(SUITE_SOURCE_DIR) / "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT", *written));
+        EXPECT_TRUE(platform::writeFileAtomically(std::filesystem::path(SUITE_SOURCE_DIR) /
+                                                      "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT",
+                                                  *written));
     ASSERT_TRUE(expected);
     EXPECT_EQ(*written, *expected);
     EXPECT_GT(solutions, 0);

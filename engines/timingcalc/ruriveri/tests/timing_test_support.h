@@ -2,8 +2,8 @@
 // record of the engine's message boxes.
 #pragma once
 
-#include "dblink/dblink.h"
 #include "common/testing/recording_messages.h"
+#include "dblink/dblink.h"
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "platform/base/encoding.h"
 #include "platform/odbc/connection.h"
@@ -25,8 +25,8 @@ public:
 
     explicit CatalogueSession(Content content = Content::Empty) : source_(kTimingCatalogueDataSource) {
         if (content == Content::SuiteCatalogue)
-            EXPECT_TRUE(platform::odbc::registerSqliteDataSource(source_.name(),
-                                                     std::filesystem::path(SUITE_BUILD_DIR) / kTimingCatalogueFile));
+            EXPECT_TRUE(platform::odbc::registerSqliteDataSource(
+                source_.name(), std::filesystem::path(SUITE_BUILD_DIR) / kTimingCatalogueFile));
         DBLink_SetMessageBoxHandler(recordLinkBox, &linkBoxes);
     }
     ~CatalogueSession() {

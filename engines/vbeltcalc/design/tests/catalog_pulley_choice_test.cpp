@@ -91,7 +91,7 @@ TEST(CatalogPulleyChoice, ShaftConditionsOnBushBores) {
     EXPECT_FALSE(FormatBoreText(0, 1, 1, 41, bores, designation));
     EXPECT_TRUE(FormatBoreText(0, 1, 3, 25, bores, designation));
     EXPECT_FALSE(FormatBoreText(0, 1, 3, 25.5, bores, designation));
-    EXPECT_TRUE(FormatBoreText(0, 1, 0, 99, bores, designation)); // no condition
+    EXPECT_TRUE(FormatBoreText(0, 1, 0, 99, bores, designation));      // no condition
     EXPECT_TRUE(FormatBoreText(0, 1, 1, 99, BoreList{}, designation)); // no bore information
     common::testing::RecordingMessages shown;
     EXPECT_FALSE(FormatBoreText(0, 1, 7, 25, bores, designation));

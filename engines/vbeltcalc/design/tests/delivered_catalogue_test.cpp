@@ -3,10 +3,10 @@
 // of the files passes the readers' capacities.
 #include "engines/vbeltcalc/design/vbelt_design.h"
 
-#include "engines/common/pricefiles/vbelt_price_files.h"
-#include "engines/common/shell/design_context.h"
 #include "common/message_file.h"
 #include "common/testing/recording_messages.h"
+#include "engines/common/pricefiles/vbelt_price_files.h"
+#include "engines/common/shell/design_context.h"
 #include "engines/common/vbeltdata/vbelt_sections.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
@@ -25,7 +25,7 @@ namespace {
 
 struct Drive {
     double kW;
-    double n1;     // 1/min
+    double n1; // 1/min
     double ratio;
     double serviceFactor;
     std::vector<int> sections; // the sections a selection chart offers for the design power and n1

@@ -1,10 +1,10 @@
 // A small catalogue, drive data and an open protocol for the V-belt design tests.
 #pragma once
 
-#include "engines/common/shell/design_context.h"
-#include "engines/common/shell/inputs.h"
 #include "common/message_file.h"
 #include "common/testing/recording_messages.h"
+#include "engines/common/shell/design_context.h"
+#include "engines/common/shell/inputs.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
 #include "platform/testing/temp_dir.h"

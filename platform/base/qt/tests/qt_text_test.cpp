@@ -17,7 +17,8 @@ TEST(QtText, EveryByteRoundTripsThroughUtf16) {
 TEST(QtText, KnownTextsAndReplacement) {
     EXPECT_EQ(cp1252ToQString("\xe9t\xe9"), QString::fromUtf8("été"));
     EXPECT_EQ(qStringToCp1252(QString::fromUtf8("日"), '_'), "_");
-    EXPECT_EQ(qStringToSymbolFace(QString::fromUtf8("ω=2πn")), std::string("\xb5=2\xae" "n"));
+    EXPECT_EQ(qStringToSymbolFace(QString::fromUtf8("ω=2πn")), std::string("\xb5=2\xae"
+                                                                           "n"));
 }
 
 } // namespace
