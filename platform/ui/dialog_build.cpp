@@ -5,6 +5,7 @@
 #include "platform/base/qt/qt_text.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/ui/bitmaps.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -215,43 +216,6 @@ private:
     int index_;
 };
 
-int virtualKeyOf(const QKeyEvent& event) {
-    const int key = event.key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return key;
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
-
 // The character a key press types, as a Windows-1252 byte or control code; -1 when it types none.
 int characterOf(const Control& control, const QKeyEvent& event) {
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
@@ -306,7 +270,7 @@ void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, 
     QPointer<QObject> alive = target;
     const int index = control.index; // the filters may close the dialog and take `control` with it
     if (!control.filters.empty()) {
-        KeyStroke down{KeyStroke::Kind::KeyDown, virtualKeyOf(*key)};
+        KeyStroke down{KeyStroke::Kind::KeyDown, virtualKeyOfQtKey(key->key())};
         if (!passesFilters(*self, control, down)) {
             consumed = true;
             return;

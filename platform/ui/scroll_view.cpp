@@ -2,6 +2,7 @@
 #include "platform/ui/scroll_view.h"
 
 #include "platform/ui/frame_window.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
@@ -59,49 +60,6 @@ ViewMouseEvent::Button buttonOf(Qt::MouseButton button) {
     }
 }
 
-// The virtual key of the keys a view cares about; 0 for others.
-int viewVirtualKey(int key) {
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return key;
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 class ScrollView::QtView : public QAbstractScrollArea {
@@ -131,7 +89,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { mouse(ViewMouseEvent::Kind::DoubleClick, e); }
     void mouseMoveEvent(QMouseEvent* e) override { mouse(ViewMouseEvent::Kind::Move, e); }
     void keyPressEvent(QKeyEvent* e) override {
-        const int vk = viewVirtualKey(e->key());
+        const int vk = virtualKeyOfQtKey(e->key());
         if (view_.key_ && vk != 0 && view_.key_(vk, modifierBits(e->modifiers())))
             return;
         QAbstractScrollArea::keyPressEvent(e);
