@@ -17,7 +17,7 @@ struct Conversion {
     int width = 0;
     int precision = -1;
     char kind = 0;
-    std::string_view spec; // the conversion as written, from '%' to its letter
+    std::string_view asWritten; // the conversion as written, from '%' to its letter
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -42,7 +42,7 @@ bool readConversion(const char* format, Conversion& c) {
     if (*p != 'f' && *p != 'd' && *p != 's')
         return false;
     c.kind = *p;
-    c.spec = std::string_view(format, static_cast<size_t>(p + 1 - format));
+    c.asWritten = std::string_view(format, static_cast<size_t>(p + 1 - format));
     return true;
 }
 
@@ -78,7 +78,7 @@ std::string formatLine(const char* format, std::initializer_list<LineArg> args) 
         Conversion c;
         if (!readConversion(p, c) || arg == args.end())
             throw std::invalid_argument("formatLine: unsupported conversion or too few values");
-        p += c.spec.size();
+        p += c.asWritten.size();
         const LineArg& value = *arg++;
         if (c.kind == 'f' && value.kind_ == LineArg::Kind::Real) {
             const auto written = std::isfinite(value.real_)
@@ -87,8 +87,8 @@ std::string formatLine(const char* format, std::initializer_list<LineArg> args) 
                                      : std::to_chars_result{digits, std::errc::invalid_argument};
             if (written.ec != std::errc()) {
                 // Not finite, or more digits than the buffer holds: printf's own text.
-                const std::string spec(c.spec);
-                out += platform::formatC(spec.c_str(), value.real_);
+                const std::string conversion(c.asWritten);
+                out += platform::formatC(conversion.c_str(), value.real_);
                 continue;
             }
             pad(out, std::string_view(digits, static_cast<size_t>(written.ptr - digits)), c);
