@@ -112,7 +112,7 @@ FAMILIES = [
 
 
 def profile_page():
-    w = 8 + 8 * 42 + 4
+    w = 8 + 8 * 46 + 4
     out = []
     for lang_numbers, back in [(T(110, 112, None, 126, 129), True), (T(None, None, 111, None, None), False)]:
         # The French template differs only in its disabled Back button.
@@ -127,22 +127,22 @@ def profile_page():
                                  L("Polyurethan - Zahnflachriemen ", "Polyurethane timing belts",
                                    "Courroies crantées polyuréthane", "Correas dentadas poliuretano",
                                    "Kuggremmar polyuretan"))),
-                         (8 + 3 * 42, (L("Zervolan VELTA", "Zervolan VELTA", "Zervolan VELTA", "Zervolan VELTA",
+                         (8 + 3 * 46, (L("Zervolan VELTA", "Zervolan VELTA", "Zervolan VELTA", "Zervolan VELTA",
                                          "Zervolan VELTA"),
                                        L("Chloroprene - Zahnflachriemen ", "Chloroprene timing belts",
                                          "Courroies crantées chloroprène", "Correas dentadas cloropreno",
                                          "Kuggremmar kloropren")))]:
-            out += control("static", -1, x, 4, 3 * 42 - 4, 10, pick(heads[0]))
-            out += control("static", -1, x, 14, 3 * 42 - 4, 10, pick(heads[1]))
+            out += control("static", -1, x, 4, 3 * 46 - 4, 10, pick(heads[0]))
+            out += control("static", -1, x, 14, 3 * 46 - 4, 10, pick(heads[1]))
         for column, (heading, slots, plus, labels) in enumerate(FAMILIES):
-            x = 8 + column * 42
+            x = 8 + column * 46
             out += control("static", -1, x, 26, 40, 10, heading)
             if plus:
-                out += control("button", plus, x, 38, 19, 11, "+")
-                out += control("button", plus + 1, x + 21, 38, 19, 11, "--")
-            out += control("groupbox", -1, x, 50, 40, 8 + 12 * len(slots))
+                out += control("button", plus, x, 38, 21, 11, "+")
+                out += control("button", plus + 1, x + 23, 38, 21, 11, "--")
+            out += control("groupbox", -1, x, 50, 44, 8 + 12 * len(slots))
             for k, (slot, label) in enumerate(zip(slots, labels)):
-                out += control("checkbox", 2100 + slot, x + 3, 56 + 12 * k, 36, 10, label, "auto")
+                out += control("checkbox", 2100 + slot, x + 3, 56 + 12 * k, 40, 10, label, "auto")
         out += buttons(w, 178, "next", back=back, finish=False, langs=langs)
         out += ["end", ""]
     return out
@@ -172,16 +172,16 @@ def speeds_page():
                    "group auto")
     out += control("radio", 1020, 130, 50, 196, 10, L("Abtriebsdrehzahl", "Driven speed", "Vitesse entraînée",
                                                      "Velocidad accionada", "Utgående varvtal"), "auto")
-    out += control("static", -1, 140, 32, 28, 10, L("von -", "from -", "de -", "de -", "från -"))
-    out += control("edit", 1016, 170, 30, 40, 12, "", "group border")
-    out += control("static", -1, 212, 32, 12, 10, "%")
-    out += control("static", -1, 232, 32, 28, 10, L("bis +", "to +", "à +", "a +", "till +"))
+    out += control("static", -1, 138, 32, 28, 10, L("von -", "from -", "de -", "de -", "från -"))
+    out += control("edit", 1016, 166, 30, 40, 12, "", "group border")
+    out += control("static", -1, 208, 32, 12, 10, "%")
+    out += control("static", -1, 236, 32, 24, 10, L("bis +", "to +", "à +", "a +", "till +"))
     out += control("edit", 1017, 262, 30, 40, 12, "", "border")
     out += control("static", -1, 304, 32, 12, 10, "%")
-    out += control("static", -1, 140, 66, 28, 10, L("von", "from", "de", "de", "från"))
-    out += control("edit", 1018, 170, 64, 40, 12, "", "disabled border")
-    out += control("static", -1, 212, 66, 20, 10, per_min)
-    out += control("static", -1, 232, 66, 28, 10, L("bis", "to", "à", "a", "till"))
+    out += control("static", -1, 138, 66, 28, 10, L("von", "from", "de", "de", "från"))
+    out += control("edit", 1018, 166, 64, 40, 12, "", "disabled border")
+    out += control("static", -1, 208, 66, 24, 10, per_min)
+    out += control("static", -1, 236, 66, 24, 10, L("bis", "to", "à", "a", "till"))
     out += control("edit", 1019, 262, 64, 40, 12, "", "disabled border")
     out += control("static", -1, 304, 66, 26, 10, per_min)
     out += control("groupbox", -1, 6, 94, 328, 24, L("Zahnflachriemenprofil(e) gewählt", "Timing belt section(s) chosen",

@@ -863,7 +863,7 @@ void LoadFactorPage::drawTable(Dialog& dialog) {
 
     c.setTextColor({0, 0, 128});
     c.selectFont(tableFont(-15, 700));
-    drawWrapped(c, {6, 6, first.left - 6, first.top - 16}, texts.title);
+    drawWrapped(c, {6, 6, first.left - 6, first.top - 28}, texts.title);
     c.setTextColor({0, 0, 0});
     c.selectFont(tableFont(-11, 700));
     drawWrapped(c, {first.left, 4, last.right, 18}, texts.driverHead, true);
@@ -871,10 +871,10 @@ void LoadFactorPage::drawTable(Dialog& dialog) {
     for (int group = 0; group < 2; ++group) {
         const Rect left = rectOf(5000 + 2 * group);
         const Rect right = rectOf(5001 + 2 * group);
-        drawWrapped(c, {left.left, 20, right.right, first.top - 16}, texts.columnGroups[group], true);
+        drawWrapped(c, {left.left, 20, right.right, first.top - 28}, texts.columnGroups[group], true);
         for (int k = 0; k < 2; ++k) {
             const Rect cell = rectOf(5000 + 2 * group + k);
-            drawWrapped(c, {cell.left - 2, first.top - 14, cell.right + 2, first.top - 1}, texts.hours[k], true);
+            drawWrapped(c, {cell.left - 1, first.top - 26, cell.right + 1, first.top - 1}, texts.hours[k], true);
         }
     }
     c.selectFont(tableFont(-9, 400));
