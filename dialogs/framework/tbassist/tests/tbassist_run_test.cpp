@@ -154,3 +154,49 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
 
 } // namespace
 } // namespace tbassist
+
+namespace tbassist {
+namespace {
+
+// Cancel on the first page releases the exchange: only the start's resets reach the form. When the engine
+// cannot be started after Finish, the drive is written and the exchange released with the message, so that the
+// form does not wait for ever.
+TEST_F(TbassistRun, CancelAndAFailedEngineStartReleaseTheExchange) {
+    fs::remove(dir / "timingcalc");
+    const struct {
+        const char* script;
+        const char* log;
+        double power; // P afterwards
+    } cases[] = {
+        {"dialog 106\nclick 2\n", "dialog 106\n", 0},
+        {"dialog 106\ntext 3003 4\nclick 3000\ndialog 110\ncheck 2104 1\nclick 3000\n"
+         "dialog 102\ntext 1001 1450\ntext 1002 725\nclick 1\nmessagebox ok\n",
+         "dialog 106\ndialog 110\ndialog 102\n"
+         "messagebox Fehler | Assistent: Fehler bei Start von Programm timingcalc.exe -> ok\n",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        fs::remove(dir / "ui.log");
+        fillTable(timingForm(), 40);
+
+        const platform::ChainRun result = run("tbassist", c.script);
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        // The release may come before the box's log line.
+        for (int i = 0; i < 500 && file("ui.log") != c.log; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(file("ui.log"), c.log);
+        EXPECT_EQ(slot("c0").Status, 2);
+        EXPECT_EQ(slot("c0").Wert, 1.4);
+        for (const char* name : {"a", "w1val", "w2val", "w1tab", "w2tab"}) {
+            EXPECT_EQ(slot(name).Status, 0) << name;
+            EXPECT_EQ(slot(name).Wert, 0) << name;
+        }
+        EXPECT_EQ(slot("P").Wert, c.power);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+} // namespace
+} // namespace tbassist
