@@ -136,11 +136,13 @@ def profile_page():
             out += control("static", -1, x, 14, 3 * 46 - 4, 10, pick(heads[1]))
         for column, (heading, slots, plus, labels) in enumerate(FAMILIES):
             x = 8 + column * 46
-            out += control("static", -1, x, 26, 40, 10, heading)
+            # The HL family's heading and frame hide with its boxes.
+            hl = heading == "VELTA-HL"
+            out += control("static", 2036 if hl else -1, x, 26, 40, 10, heading)
             if plus:
                 out += control("button", plus, x, 38, 21, 11, "+")
                 out += control("button", plus + 1, x + 23, 38, 21, 11, "--")
-            out += control("groupbox", -1, x, 50, 44, 8 + 12 * len(slots))
+            out += control("groupbox", 2037 if hl else -1, x, 50, 44, 8 + 12 * len(slots))
             for k, (slot, label) in enumerate(zip(slots, labels)):
                 out += control("checkbox", 2100 + slot, x + 3, 56 + 12 * k, 40, 10, label, "auto")
         out += buttons(w, 178, "next", back=back, finish=False, langs=langs)

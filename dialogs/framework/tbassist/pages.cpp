@@ -94,7 +94,8 @@ const platform::ui::ProgramDialogs& tbassistDialogs() {
     for (const ProfileSlot& slot : profileTable())
         if (slot.box)
             boxes.push_back(slot.box);
-    boxes.insert(boxes.end(), {2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2018, 2019, 2020, 2021});
+    boxes.insert(boxes.end(),
+                 {2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2018, 2019, 2020, 2021, 2036, 2037});
     std::vector<int> factor{5016, 5200};
     for (int id = 5000; id < 5016; ++id)
         factor.push_back(id);
@@ -200,8 +201,8 @@ void ProfilePage::init(Dialog& dialog) {
         if (table[slot].box)
             (void)dialog.setCheck(table[slot].box, c_.drive.riemtFlags[slot] == 1);
     if (!c_.drive.showHL) {
-        (void)dialog.show(2134, false);
-        (void)dialog.show(2135, false);
+        for (int id : {2134, 2135, 2036, 2037})
+            (void)dialog.show(id, false);
     }
 }
 
