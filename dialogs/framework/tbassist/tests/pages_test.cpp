@@ -72,6 +72,49 @@ TEST_F(PageTest, SpeedsPageRefusesAHalfTypedNumberOnlyWhenLeft) {
     EXPECT_EQ(drive.n1, 1450); // nothing stored
 }
 
+// The power page reads a decimal comma as the end of the number, takes a typed machine name that is not in
+// the list as none, and starts each visit with the power chosen: a torque entered before does not count again.
+TEST_F(PageTest, PowerPageReadsPowerAndMachines) {
+    platform::testing::TempDir dir;
+    dir.write("FORMULAR/antrieb.dta", "h\nh\nh\nDrehstrommotor 1\nDieselmotor 2.7\n");
+    dir.write("FORMULAR/abtrieb.dta", "h\nh\nh\nPumpe 3\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    show(2, [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().count(3019), 3);
+        EXPECT_EQ(*d.dialog().itemText(3019, 0), "********");
+        ASSERT_TRUE(d.select(3019, 2).ok());
+        ASSERT_TRUE(d.setText(3020, "Kran").ok());
+        ASSERT_TRUE(d.setText(3003, "7,5").ok());
+        ASSERT_TRUE(d.click(3000).ok());
+    });
+    EXPECT_EQ(nextPage, 3);
+    EXPECT_EQ(drive.P, 7);
+    EXPECT_EQ(drive.PowerGiven, 1);
+    EXPECT_EQ(drive.antriName, "Dieselmotor");
+    EXPECT_EQ(drive.antriClass, 2);
+    EXPECT_EQ(drive.arbeiName, "********");
+    EXPECT_EQ(drive.arbeiClass, 0);
+
+    drive.P = 0;
+    drive.M = 30;
+    const bool cancelled = show(2, [&](DialogDriver& d) {
+        EXPECT_TRUE(*d.dialog().isChecked(3011));
+        EXPECT_FALSE(*d.dialog().isEnabled(3009));
+        EXPECT_EQ(*d.dialog().text(3003), "0.00");
+        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_EQ(messages.texts().size(), 1u);
+        ASSERT_TRUE(d.click(3014).ok());
+        EXPECT_TRUE(*d.dialog().isEnabled(3009));
+        ASSERT_TRUE(d.click(3000).ok());
+    });
+    std::filesystem::current_path(previous);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(drive.M, 30);
+    EXPECT_EQ(drive.P, 0);
+    EXPECT_EQ(drive.PowerGiven, 0);
+}
+
 // A catalogue that cannot be opened: its messages, no pulley lists, the exact choice stays closed, and the
 // page goes on with the rest.
 TEST_F(PageTest, SpeedsPageWithoutCatalogueOffersNoPulleys) {
