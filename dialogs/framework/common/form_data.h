@@ -50,6 +50,9 @@ public:
     int count() const { return static_cast<int>(vars_.size()); }
     int languageCode() const { return languageCode_; }
     common::VariableSlots slots() const { return {vars_.data(), vars_.size()}; }
+    // The slots for a program that writes value, status and text in place (the host reads them back as it reads
+    // writes through KALDOR_DLL6_SetVar).
+    std::span<DLL6Variable> vars() const { return vars_; }
 
     // The first slot of the name, or the last.
     FormVariable read(std::string_view name, common::SlotChoice choice = common::SlotChoice::First) const;

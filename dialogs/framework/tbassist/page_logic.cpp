@@ -1,6 +1,7 @@
 #include "dialogs/framework/tbassist/page_logic.h"
 
 #include "common/int_conversion.h"
+#include "platform/base/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,9 @@
 
 namespace tbassist {
 
-double readDecimal(std::string_view text) {
-    const std::string copy(text);
-    return std::strtod(copy.c_str(), nullptr);
-}
+// The suite's C-locale reader: "nan", "inf" and hexadecimal texts read as no number, so that they are refused
+// like any other unreadable text instead of reaching the form.
+double readDecimal(std::string_view text) { return platform::atofC(text); }
 
 std::string checkInputMessage(int sprachIndex) {
     switch (sprachIndex) {

@@ -11,7 +11,8 @@ TEST(ReadDecimalTest, ReadsAsFarAsTheNumberGoes) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"7.5", 7.5}, {"  12", 12}, {"7,5", 7}, {"", 0}, {"abc", 0}, {"-3", -3}, {"2e1x", 20}, {"*****", 0}};
+    } cases[] = {{"7.5", 7.5}, {"  12", 12}, {"7,5", 7}, {"", 0},    {"abc", 0}, {"-3", -3},
+                 {"2e1x", 20}, {"*****", 0}, {"nan", 0}, {"inf", 0}, {"0x10", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(readDecimal(c.text), c.value) << c.text;
 }
