@@ -11,6 +11,7 @@
 #include "host/draw/placed_values.h"
 #include "host/model/dependencies.h"
 #include "host/model/form_file.h"
+#include "host/model/form_links.h"
 #include "host/model/formula_store_adapter.h"
 #include "host/model/input_checks.h"
 #include "host/model/recalculation.h"
@@ -59,6 +60,17 @@ bool anyEventCommand() {
     for (ObjNr nr = store.NextObjekt(table, 0); nr != 0; nr = store.NextObjekt(table, nr)) {
         TextRecord text;
         if (readText(nr, text) && (text.RgnNr == -2 || text.RgnNr == -3))
+            return true;
+    }
+    return false;
+}
+
+bool anyLinkFormula() {
+    RecordStore& store = recordStore();
+    const KlasseHandle table = formTables().Variable;
+    for (ObjNr nr = store.NextObjekt(table, 0); nr != 0; nr = store.NextObjekt(table, nr)) {
+        std::string formel;
+        if (store.getText(table, nr, "Formel", formel) && formel.starts_with('$'))
             return true;
     }
     return false;
@@ -187,8 +199,13 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     EingabeReihenfolgeFuerFormular(path);
     step("compile");
     FormelnUebersetzt = BuildZuordnung(document.calculation);
+    bool linked = false;
+    if (anyLinkFormula()) {
+        step("links");
+        linked = VerknuepfungenAufloesen() != 0;
+    }
     const bool hasPlacements = document.store.NextObjekt(document.tables.Plazierung, 0) != 0;
-    if (document.header.BerechnenNachLaden && FormelnUebersetzt && hasPlacements) {
+    if ((linked || document.header.BerechnenNachLaden) && FormelnUebersetzt && hasPlacements) {
         step("calculate");
         FormularBerechnen(document.calculation);
         AllePlazierungenAktualisieren();

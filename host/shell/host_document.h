@@ -81,8 +81,8 @@ public:
     std::vector<FormLanguage> sprachen;
 
     // Called with the name of each load step as it starts ("read", "languages", "regions", "graphic windows", "page
-    // ends", "date", "input order", "compile", "calculate", "output status", "event commands", "pages", "list values",
-    // "repaint", "status"): the view and tests follow the pipeline through it.
+    // ends", "date", "input order", "compile", "links", "calculate", "output status", "event commands", "pages", "list
+    // values", "repaint", "status"): the view and tests follow the pipeline through it.
     std::function<void(std::string_view step)> onLoadStep;
     // Repaints the form view (the pipeline's last paint, a new form).
     std::function<void()> repaint;

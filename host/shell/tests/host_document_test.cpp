@@ -176,6 +176,38 @@ TEST_F(HostDocumentTest, LoadRunsItsStepsInOrder) {
     }
 }
 
+TEST_F(HostDocumentTest, LinkedValuesAreTakenAndCalculatedAtLoad) {
+    dir.write("my forms/.keep", "");
+    makeForm("my forms/SOURCE.DLP", "Source", 5);
+    const auto path = dir / "LINKED.DLP";
+    {
+        FormDocument scratch;
+        scratch.createFormKlassen();
+        scratch.settings = program.document.document().settings;
+        CurrentFormDocument current(scratch);
+        FormBuilder form;
+        form.header(7, "1.0");
+        form.formular({.Titel = "Linked"});
+        const ObjNr p = form.variable({.Name = "Power",
+                                       .Kurz = "P",
+                                       .Formel = "$" + (dir / "my forms").string() + "/SOURCE.DLP P 0 1.0",
+                                       .wert = 1});
+        const ObjNr m = form.variable({.Name = "Double", .Kurz = "M", .Formel = "P*2"});
+        form.place(p, {.x = 40, .y = 60});
+        form.place(m, {.x = 40, .y = 90});
+        ASSERT_EQ(form.save(path.string()), 1);
+    }
+    std::vector<std::string> steps;
+    program.document.onLoadStep = [&](std::string_view step) { steps.emplace_back(step); };
+    ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"read", "languages", "regions", "graphic windows", "page ends", "date",
+                                               "input order", "compile", "links", "calculate", "pages", "list values",
+                                               "repaint", "status"}));
+    EXPECT_EQ(value("P"), 5);
+    EXPECT_EQ(value("M"), 10) << "a form with linked values is calculated at once";
+    EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(HostDocumentTest, SaveAsOntoItsOwnFileInUserMode) {
     const auto path = makeForm("OWN.DLP", "Own", 1);
     HostDocument& doc = program.document;
