@@ -207,8 +207,10 @@ private:
 };
 
 int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (!registerFormDialogs())
+    if (const platform::Status loaded = registerFormDialogs(); !loaded) {
+        ShowError(loaded.error());
         return 0;
+    }
     Dialog dialog(name, &procedure);
     auto result = dialog.runModal(owner);
     return result ? *result : 0;
@@ -225,7 +227,8 @@ const platform::ui::ProgramDialogs& formDialogs() {
          {"D_ANDERN",
           {kAenderPfad, kAenderVersion, kAenderIdNr, kAenderBeschreib, kAenderCancel, kAenderGroesse, kAenderOk,
            kAenderTitel}},
-         {"SPRACH_EINGABE", {kSprache, IDOK, IDCANCEL}}},
+         {"SPRACH_EINGABE", {kSprache, IDOK, IDCANCEL}},
+         {"D_VAR_VERKNUPFUNG", {701, 702, 703, 704, 705, 706, 707, 708, 710, 317}}},
     };
     return dialogs;
 }
