@@ -7,6 +7,7 @@
 #include "host/model/form_file_header.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/file_dialog.h"
 #include "host/shell/form_dialogs.h"
 #include "platform/ui/message_box.h"
 
@@ -15,11 +16,6 @@
 
 namespace host {
 namespace {
-
-SaveFileChooser& saveFileChooser() {
-    static SaveFileChooser chooser;
-    return chooser;
-}
 
 bool hasStatusVariable() {
     return recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("STATU"))) != 0;
@@ -40,8 +36,6 @@ std::string upper(std::string text) {
 
 } // namespace
 
-void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser() = std::move(chooser); }
-
 bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner) {
     HostDocument& document = program.document;
     if (!document.WerteGeaendert || document.FormularDateiName.empty())
@@ -56,9 +50,18 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner) {
     const std::string proposed =
         (document.FormularVerzeichnis.empty() ? "" : document.FormularVerzeichnis + separator) + "1_" +
         document.FormularDateiName;
-    const std::string path = saveFileChooser() ? saveFileChooser()(owner, proposed) : proposed;
-    if (path.empty())
-        return false;
+    std::string path = proposed;
+    if (fileChooserInstalled()) {
+        const FileRequest request{.kind = FileRequest::Kind::Save,
+                                  .directory = document.FormularVerzeichnis,
+                                  .proposedName = "1_" + document.FormularDateiName,
+                                  .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
+                                  .overwritePrompt = true};
+        const auto choice = chooseFile(owner, request);
+        if (!choice || choice->path.empty())
+            return false;
+        path = choice->path;
+    }
     // The values were wanted in a file: a failed write keeps the form open so that they are not lost.
     return FormularSpeichern(path) != 0;
 }

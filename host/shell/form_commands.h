@@ -8,19 +8,14 @@
 #include "host/shell/host_program.h"
 #include "platform/ui/dialog.h"
 
-#include <functional>
 #include <string>
 
 namespace host {
 
-// How the commands ask for a file to save to: given the proposed path, the chosen path or empty for Cancel. The
-// main window installs its file dialog here; without one the proposed path is taken.
-using SaveFileChooser = std::function<std::string(const platform::ui::Window* owner, const std::string& proposed)>;
-void setSaveFileChooser(SaveFileChooser chooser);
-
 // The save question. With unsaved values: a beep and "Do you want to save the calculation?" (Yes/No). Yes saves
 // the form: in master mode to its own file, in user mode to the chosen file (proposed "1_" + its name beside
-// it). False when the chosen save failed or was cancelled (the caller then leaves the form open), else true.
+// it, through the installed file dialog of file_dialog.h; without one the proposed file is taken). False when the
+// chosen save failed or was cancelled (the caller then leaves the form open), else true.
 bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner);
 
 inline constexpr int kNewFormCommandId = 57600;

@@ -7,6 +7,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_file.h"
 #include "host/model/language_files.h"
+#include "host/shell/file_dialog.h"
 #include "host/shell/form_dialogs.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
@@ -36,7 +37,7 @@ protected:
         messages.clear();
     }
     void TearDown() override {
-        setSaveFileChooser(nullptr);
+        setFileChooser(nullptr);
         platform::setProgramDirectory(previousProgramDirectory);
     }
 
@@ -105,12 +106,16 @@ TEST_F(FormCommandsTest, TheSaveQuestionSavesWhereTheModeSays) {
         messages.clear();
         messages.answer = c.answer;
         if (c.chosen) {
-            setSaveFileChooser([&](const Window*, const std::string& proposed) {
-                EXPECT_EQ(proposed, (dir / "FORMULAR" / "1_PUMP.DLP").string());
-                return std::string(c.chosen).empty() ? std::string() : (dir / "FORMULAR" / c.chosen).string();
+            setFileChooser([&](const Window*, const FileRequest& request) -> std::optional<FileChoice> {
+                EXPECT_EQ(request.kind, FileRequest::Kind::Save);
+                EXPECT_EQ(request.directory, (dir / "FORMULAR").string());
+                EXPECT_EQ(request.proposedName, "1_PUMP.DLP");
+                if (std::string(c.chosen).empty())
+                    return std::nullopt;
+                return FileChoice{(dir / "FORMULAR" / c.chosen).string()};
             });
         } else {
-            setSaveFileChooser(nullptr);
+            setFileChooser(nullptr);
         }
         ScriptedDriver driver;
         EXPECT_EQ(askToSaveChanges(program, nullptr), c.goesOn);
@@ -155,7 +160,7 @@ TEST_F(FormCommandsTest, CloseAndOpenAskFirst) {
     const auto path = openForm("PUMP.DLP");
     program.document.WerteGeaendert = 1;
     messages.answer = MessageAnswer::Yes;
-    setSaveFileChooser([](const Window*, const std::string&) { return std::string(); });
+    setFileChooser([](const Window*, const FileRequest&) { return std::optional<FileChoice>(); });
     EXPECT_EQ(closeFormCommand(program, nullptr), 0) << "the save was cancelled: the form stays open";
     EXPECT_EQ(program.document.FormularDateiName, "PUMP.DLP");
     EXPECT_EQ(openFormPath(program, nullptr, path.string()), 0);
