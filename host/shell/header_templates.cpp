@@ -162,38 +162,39 @@ bool readTemplate(std::string_view directory, std::string_view name, HeaderTempl
     return loaded || notLoaded();
 }
 
-// Removes the variable placed with label region n: its placements, values and the variable.
-void removeHeaderVariable(int region, ObjNr variable) {
+// Removes the variable placed with label region n: its placements, values and the variable. False when the
+// placement could not be removed.
+bool removeHeaderVariable(int region, ObjNr variable) {
     RecordStore& store = recordStore();
     const FormTables& t = formTables();
-    VarPlazierungLoeschen(region, SaveValues::No, DeleteValues::Yes);
+    if (!VarPlazierungLoeschen(region, SaveValues::No, DeleteValues::Yes))
+        return false;
     while (const ObjNr value = store.FindObjekt(t.VarWert, 0, "VarObj", FieldValue(variable)))
         store.DeleteObjekt(t.VarWert, value);
     store.DeleteObjekt(t.Variable, variable);
+    return true;
 }
 
 // Removes the first header element that goes; false when none is left. Each removal renumbers regions and can
-// take several elements with it, so the walk starts again from the first element every time.
-bool removeOneHeaderElement() {
+// take several elements with it, so the walk starts again from the first element every time. An element whose
+// removal failed (after its message) is passed over from then on.
+bool removeOneHeaderElement(std::vector<ObjNr>& kept) {
     RecordStore& store = recordStore();
     const FormTables& t = formTables();
     for (ObjNr nr = store.NextObjekt(t.FonElement, 0); nr != 0; nr = store.NextObjekt(t.FonElement, nr)) {
         Element e;
-        if (!readElement(nr, e) || !isHeader(e))
+        if (!readElement(nr, e) || !isHeader(e) || std::find(kept.begin(), kept.end(), nr) != kept.end())
             continue;
-        if (e.Typ == 'T') {
-            Placement label;
-            if (readPlacement(placementOfLabel(e.RgnNr), label)) {
-                removeHeaderVariable(e.RgnNr, label.VarObj);
-                return true;
-            }
-            RegionLoeschen(e.RgnNr);
-            return true;
-        }
-        if (kGeloeschteArten.find(e.Typ) != std::string_view::npos) {
-            RegionLoeschen(e.RgnNr);
-            return true;
-        }
+        bool removed = false;
+        if (Placement label; e.Typ == 'T' && readPlacement(placementOfLabel(e.RgnNr), label))
+            removed = removeHeaderVariable(e.RgnNr, label.VarObj);
+        else if (e.Typ == 'T' || kGeloeschteArten.find(e.Typ) != std::string_view::npos)
+            removed = RegionLoeschen(e.RgnNr) != 0;
+        else
+            continue;
+        if (!removed)
+            kept.push_back(nr);
+        return true;
     }
     return false;
 }
@@ -447,7 +448,8 @@ int KopfEinfuegen(std::string_view directory, std::string_view name) {
     FormPages& pages = formPages();
     SeitenFormatLesen();
     const int oldBottom = oldHeaderBottom(SeitenHoehe(pages.SeitenBreite));
-    while (removeOneHeaderElement()) {
+    std::vector<ObjNr> kept;
+    while (removeOneHeaderElement(kept)) {
     }
     pages.ScrollX = 0;
     pages.ScrollY = 0;
