@@ -164,16 +164,7 @@ TEST_F(ConditionsRun, OutsideAHostItEndsWithOneAndShowsNothing) {
 
 TEST_F(ConditionsRun, PicturesOfEveryLanguage) {
     install("c2cond");
-    for (const auto& [language, prefix] :
-         std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
-        fillTable(conditionForm({2, 11, 12, 7, 8}), language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c2cond_" + prefix + "C2_BEDINGUNG.png";
-        const platform::ChainRun result =
-            run("c2cond", "dialog " + prefix + "C2_BEDINGUNG\ncapture " + shot + "\nclick 2\n");
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    captureEveryLanguage("c2cond", "C2_BEDINGUNG", conditionForm({2, 11, 12, 7, 8}), "SW_");
 }
 
 } // namespace

@@ -65,16 +65,7 @@ TEST_F(RibbedConditionsRun, OutsideAHostItEndsWithOne) {
 
 TEST_F(RibbedConditionsRun, PicturesOfEveryLanguage) {
     install("c2condrib");
-    for (const auto& [language, prefix] :
-         std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
-        fillTable(conditionForm({2, 3, 5, 6, 7, 9}), language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c2condrib_" + prefix + "C2_BEDINGUNG.png";
-        const platform::ChainRun result =
-            run("c2condrib", "dialog " + prefix + "C2_BEDINGUNG\ncapture " + shot + "\nclick 2\n");
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    captureEveryLanguage("c2condrib", "C2_BEDINGUNG", conditionForm({2, 3, 5, 6, 7, 9}), "SW_");
 }
 
 } // namespace

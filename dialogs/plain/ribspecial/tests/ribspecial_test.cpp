@@ -73,16 +73,7 @@ TEST_F(SpecialRun, OutsideAHostItEndsWithOne) {
 
 TEST_F(SpecialRun, PicturesOfEveryLanguage) {
     install("ribspecial");
-    for (const auto& [language, prefix] :
-         std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
-        fillTable(specialForm(false), language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/ribspecial_" + prefix + "SONDER.png";
-        const platform::ChainRun result =
-            run("ribspecial", "dialog " + prefix + "SONDER\ncapture " + shot + "\nclick 2\n");
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    captureEveryLanguage("ribspecial", "SONDER", specialForm(false), "SW_");
 }
 
 } // namespace

@@ -54,16 +54,7 @@ TEST_F(VSpecialRun, OutsideAHostItEndsWithOne) {
 
 TEST_F(VSpecialRun, PicturesOfEveryLanguage) {
     install("vspecial");
-    for (const auto& [language, prefix] :
-         std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SE_"}}) {
-        fillTable(specialForm(false), language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/vspecial_" + prefix + "SONDER.png";
-        const platform::ChainRun result =
-            run("vspecial", "dialog " + prefix + "SONDER\ncapture " + shot + "\nclick 2\n");
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    captureEveryLanguage("vspecial", "SONDER", specialForm(false), "SE_");
 }
 
 } // namespace
