@@ -59,6 +59,18 @@ std::optional<std::string> startEngine(const std::string& command) {
     return std::nullopt;
 }
 
+// Back and Cancel end a page with their page result; whether `id` was one of them.
+bool leftByBackOrCancel(Dialog& dialog, int id, AssistantState& state) {
+    if (id == control::kBack)
+        state.WizardPageResult = 4001;
+    else if (id == platform::ui::IDCANCEL)
+        state.WizardPageResult = 4003;
+    else
+        return false;
+    dialog.end(0);
+    return true;
+}
+
 std::string pageName(const AssistantPage& page, const char* number) {
     return ResourceNameForLanguage(std::string(page.state.row->pageBase) + number, page.program, page.language);
 }
@@ -275,15 +287,9 @@ void DrehzahlDlgProc::command(Dialog& dialog, int id, Notification code) {
         readNumber(dialog, id, 40, id == control::kEditN1 ? state_.n1 : state_.n2);
         return;
     }
-    if (code != Notification::Clicked)
+    if (code != Notification::Clicked || leftByBackOrCancel(dialog, id, state_))
         return;
-    if (id == control::kBack) {
-        state_.WizardPageResult = 4001;
-        dialog.end(0);
-    } else if (id == platform::ui::IDCANCEL) {
-        state_.WizardPageResult = 4003;
-        dialog.end(0);
-    } else if (id == control::kNext) {
+    if (id == control::kNext) {
         readNumber(dialog, control::kEditN1, 79, state_.n1);
         readNumber(dialog, control::kEditN2, 79, state_.n2);
         if (!(state_.n1 >= kTiny) || !(state_.n2 >= kTiny))
@@ -333,15 +339,9 @@ void AchsabstandDlgProc::writeShaft(Dialog& dialog, int edit, std::optional<int>
 }
 
 void AchsabstandDlgProc::command(Dialog& dialog, int id, Notification code) {
-    if (code != Notification::Clicked)
+    if (code != Notification::Clicked || leftByBackOrCancel(dialog, id, state_))
         return;
-    if (id == control::kBack) {
-        state_.WizardPageResult = 4001;
-        dialog.end(0);
-    } else if (id == platform::ui::IDCANCEL) {
-        state_.WizardPageResult = 4003;
-        dialog.end(0);
-    } else if (id == control::kFinish) {
+    if (id == control::kFinish) {
         if (!state_.row->distancesFromForm)
             state_.amin = state_.amax = 0;
         readNumber(dialog, control::kEditAmin, 79, state_.amin);
