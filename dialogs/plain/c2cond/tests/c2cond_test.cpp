@@ -156,6 +156,16 @@ TEST_F(ConditionsRun, AFormWithoutTheFlagsLosesNoOtherVariable) {
     EXPECT_EQ(text("C2BT1"), "* Schaltung");
 }
 
+TEST_F(ConditionsRun, TheHelpButtonOpensTheDesignHintsOfTheFormsLanguage) {
+    install("c2cond");
+    std::filesystem::copy(std::filesystem::path(SUITE_BUILD_DIR) / "help", dir / "help",
+                          std::filesystem::copy_options::recursive);
+    fillTable(conditionForm({}), 36);
+    const platform::ChainRun result = run("c2cond", "dialog FR_C2_BEDINGUNG\nclick 10015\nclick 2\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+    EXPECT_NE(file("ui.log").find("window help fr/keilriem.html#context-10"), std::string::npos) << file("ui.log");
+}
+
 TEST_F(ConditionsRun, OutsideAHostItEndsWithOneAndShowsNothing) {
     install("c2cond");
     EXPECT_EQ(exitCode("c2cond", ""), 1);
