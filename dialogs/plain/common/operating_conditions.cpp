@@ -3,6 +3,7 @@
 
 #include "common/language.h"
 #include "common/message_sink.h"
+#include "common/window/centring.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
 #include "platform/help/help.h"
@@ -334,6 +335,7 @@ void C2BedingungDlgProc::showEnabling(Dialog& dialog) {
 }
 
 void C2BedingungDlgProc::init(Dialog& dialog) {
+    common::CenterOnDesktop(dialog, 0);
     const Conditions& c = conditions_;
     for (int control : {id::kT, id::kTmin, id::kTmax, id::kHumidityValue, id::kSolidText, id::kLiquidText,
                         id::kGaseousText, id::kAngle})

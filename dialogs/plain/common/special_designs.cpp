@@ -1,6 +1,7 @@
 // The special designs dialog and its writes.
 #include "dialogs/plain/common/special_designs.h"
 
+#include "common/window/centring.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -192,6 +193,7 @@ void writeSpecialDesign(ExchangeSlots& vars, const SpecialSlots& where, const Sp
 }
 
 void SonderDlgProc::init(Dialog& dialog) {
+    common::CenterOnDesktop(dialog, 0);
     for (size_t i = 0; i < kSpecialTexts; ++i) {
         dialog.setTextLimit(kSpecialTextEdits[i], static_cast<int>(kSpecialTextLength)).logIfFailed();
         dialog.setText(kSpecialTextEdits[i], design_.texts[i]).logIfFailed();
