@@ -1,6 +1,7 @@
 // The special operating conditions dialog, its table reads and writes and its summary lines.
 #include "dialogs/plain/common/operating_conditions.h"
 
+#include "common/int_conversion.h"
 #include "common/language.h"
 #include "common/message_sink.h"
 #include "common/window/centring.h"
@@ -466,7 +467,7 @@ int runConditions(const ConditionsVariant& variant, const std::string& commandTa
         const ConditionSlots where = findConditionSlots(program.vars);
         Conditions conditions = readConditions(program.vars, where);
         if (!commandTail.empty()) {
-            const int code = static_cast<int>(program.vars.value(where.op));
+            const int code = common::toInt(program.vars.value(where.op)).value_or(0);
             writeConditions(program.vars, where, conditions, code, variant, program.language);
             return 0;
         }

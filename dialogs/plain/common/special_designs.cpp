@@ -180,7 +180,11 @@ void writeSpecialDesign(ExchangeSlots& vars, const SpecialSlots& where, const Sp
     write(where.pgb, none ? startSum : format62(sum));
 
     // The net prices follow the gross ones wherever the form gives a discount, as the results tables write them.
-    const std::array<double, 3> discounts{vars.value(where.rabaR), vars.value(where.rabaS), vars.value(where.rabaB)};
+    auto rate = [&](std::optional<int> slot) {
+        const double value = vars.value(slot);
+        return std::isfinite(value) ? value : 0.0;
+    };
+    const std::array<double, 3> discounts{rate(where.rabaR), rate(where.rabaS), rate(where.rabaB)};
     if (!std::any_of(discounts.begin(), discounts.end(), [](double d) { return d > 0; }))
         return;
     double netSum = 0;
