@@ -119,8 +119,9 @@ public:
         : QDialog(parent), paint_(paint) {
         preview_ = new QPrintPreviewWidget(&printer, this);
         QObject::connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
+            // A failed job has shown its message; the preview shows what was drawn.
             canvas::PrinterCanvas canvas(*target);
-            painted_ = paint_(canvas);
+            (void)paint_(canvas);
         });
         auto* bar = new QHBoxLayout;
         const auto addButton = [&](const QString& text, auto slot) {
@@ -152,12 +153,10 @@ public:
     }
 
     QPrintPreviewWidget& preview() { return *preview_; }
-    bool painted() const { return painted_; }
 
 private:
     QPrintPreviewWidget* preview_ = nullptr;
     std::function<bool(canvas::PrinterCanvas&)> paint_;
-    bool painted_ = false;
 };
 
 } // namespace
