@@ -4,6 +4,7 @@
 #include "host/data/program_calls.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_elements.h"
+#include "host/draw/form_printing.h"
 #include "host/draw/form_records.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/input_order.h"
@@ -171,6 +172,9 @@ void HostDocument::resetView() {
 }
 
 int HostDocument::LoadFormIntoView(std::string_view path) {
+    // A print or its dialogs are using the open form.
+    if (druckAuftragLaeuft())
+        return 0;
     // The form is read into the spare document; the open form is replaced only once the file has been read.
     step("read");
     spare_->settings = open_->settings;
@@ -272,6 +276,8 @@ void HostDocument::NeueBerechnungsNr() {
 }
 
 int HostDocument::NeuesFormularAnlegen(const NewFormValues& values) {
+    if (druckAuftragLaeuft())
+        return 0;
     FormDocument& document = *open_;
     document.clear();
     document.store.SetObjNrZaehler(0);
@@ -335,6 +341,8 @@ int HostDocument::saveAs(std::string_view path) {
 }
 
 void HostDocument::FormularSchliessen() {
+    if (druckAuftragLaeuft())
+        return;
     open_->clear();
     GrafikFensterAlleSchliessen();
     AktuellesFormular = 0;
