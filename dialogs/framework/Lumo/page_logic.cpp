@@ -87,6 +87,21 @@ std::optional<std::string> DurchmesserWeiter(LaengenDaten& daten, const Durchmes
     return std::nullopt;
 }
 
+std::optional<std::string> DurchmesserZurueck(LaengenDaten& daten, const DurchmesserFelder& felder, bool mitRolle) {
+    Eingabe werte[3];
+    const std::string* texte[3] = {&felder.d1, &felder.d2, &felder.dS};
+    for (int i = 0; i < (mitRolle ? 3 : 2); ++i) {
+        werte[i] = ZahlLesen(*texte[i], kDurchmesserBereich);
+        if (!werte[i].ok())
+            return werte[i].fehler;
+    }
+    daten.d1 = werte[0].wert;
+    daten.d2 = werte[1].wert;
+    if (mitRolle)
+        daten.dS = werte[2].wert;
+    return std::nullopt;
+}
+
 double aufZweiStellenGekuerzt(double v) { return std::trunc(v * 100) * 0.01; }
 
 std::optional<std::string> AchsabstandUebernehmen(LaengenDaten& daten, const AchsabstandFelder& felder) {

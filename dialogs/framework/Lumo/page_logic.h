@@ -54,6 +54,8 @@ struct DurchmesserFelder {
 // What the page refuses, or nothing when the values were stored. With nEin 1 the diameter of pulley 2 follows
 // from the speeds (d2 = n1 d1 / n2); speeds that give no positive finite diameter are refused with message 20.
 std::optional<std::string> DurchmesserWeiter(LaengenDaten& daten, const DurchmesserFelder& felder, bool mitRolle);
+// Back: the diameters as edited (the speeds are only used on next); what the page refuses, or nothing.
+std::optional<std::string> DurchmesserZurueck(LaengenDaten& daten, const DurchmesserFelder& felder, bool mitRolle);
 
 // Page 130.
 struct AchsabstandFelder {

@@ -178,8 +178,8 @@ private:
     }
     std::optional<int> knopf(int id) override {
         if (id == kZurueckKnopf) {
-            // Back keeps what was typed when it reads as numbers; nothing is refused on the way back.
-            DurchmesserWeiter(daten(), felder(), mitRolle_);
+            if (auto fehler = DurchmesserZurueck(daten(), felder(), mitRolle_))
+                return ablehnen(*fehler);
             return kSeiteTriebart;
         }
         if (auto fehler = DurchmesserWeiter(daten(), felder(), mitRolle_))

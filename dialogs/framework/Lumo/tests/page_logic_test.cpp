@@ -67,6 +67,16 @@ TEST(Durchmesser, DiameterOfPulleyTwoGivenOrFromTheSpeeds) {
     EXPECT_EQ(d.nEin, 0);
 }
 
+TEST(Durchmesser, BackStoresTheEditedDiametersWithoutTheSpeeds) {
+    LaengenDaten d = datenMitMeldungen();
+    d.nEin = 1;
+    EXPECT_FALSE(DurchmesserZurueck(d, {.d1 = "5", .d2 = "9", .dS = "x", .n1 = "1000", .n2 = "0", .nEin = 1}, false));
+    EXPECT_EQ(d.d1, 5);
+    EXPECT_EQ(d.d2, 9);
+    EXPECT_EQ(DurchmesserZurueck(d, {.d1 = "5", .d2 = "9", .dS = "x"}, true), "Geben Sie bitte eine Zahl ein.");
+    EXPECT_EQ(d.dS, 4);
+}
+
 TEST(Durchmesser, RefusalsLeaveTheDataAsItWas) {
     struct Fall {
         DurchmesserFelder felder;
