@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kZweiPi = kPi + kPi;
 constexpr double kGradFaktor = 57.29577866666166; // the slope's factor, not 180/pi
-constexpr double kSchritt = 1e-8;                  // the forward difference and the distance kept from a bound
+constexpr double kSchritt = 1e-8;                 // the forward difference and the distance kept from a bound
 constexpr int kMaxSchritte = 50;
 // How closely a computed centre distance must give the length asked for.
 constexpr double kLaengenToleranz = 1e-6;
@@ -22,8 +22,7 @@ struct Iteration {
     bool konvergiert = false;
     double w = 0;
 };
-Iteration newton(const std::function<double(double)>& laenge, double l, double start, double untere,
-                 double obere) {
+Iteration newton(const std::function<double(double)>& laenge, double l, double start, double untere, double obere) {
     double w = start;
     int schritte = 0;
     if (std::fabs(w) > 1e-10) {
@@ -180,20 +179,24 @@ LaengenErgebnis RiemenLaengeMitRolle(double r1, double r2, double rS, double c, 
     const double l = t1 + t2 + t12 + (std::fabs(theta2) * r2 + (std::fabs(theta1) * r1 + std::fabs(thetaS) * rS));
 
     const double viertel = kPi / 2;
-    geo.frei = {{r1 * std::cos(-alpha12 - viertel), r1 * std::sin(-alpha12 - viertel)},
-                WinkelNormierenGrad(-alpha12), t12};
+    geo.frei = {
+        {r1 * std::cos(-alpha12 - viertel), r1 * std::sin(-alpha12 - viertel)}, WinkelNormierenGrad(-alpha12), t12};
     if (rolle == Rolle::Innen) {
         geo.rolleZuScheibe2 = {{c + r2 * std::cos(phi2 - alpha2 - viertel), r2 * std::sin(phi2 - alpha2 - viertel)},
-                               WinkelNormierenGrad(phi2 - alpha2), t2};
+                               WinkelNormierenGrad(phi2 - alpha2),
+                               t2};
         geo.rolleZuScheibe1 = {
             {x + rS * std::cos(phi1 - alpha1 - viertel), yy + rS * std::sin(phi1 - alpha1 - viertel)},
-            WinkelNormierenGrad(phi1 - alpha1), t1};
+            WinkelNormierenGrad(phi1 - alpha1),
+            t1};
     } else {
         geo.rolleZuScheibe2 = {{c + r2 * std::cos(phi2 + alpha2 - viertel), r2 * std::sin(phi2 + alpha2 - viertel)},
-                               WinkelNormierenGrad(phi2 + alpha2), t2};
+                               WinkelNormierenGrad(phi2 + alpha2),
+                               t2};
         geo.rolleZuScheibe1 = {
             {x + rS * std::cos(phi1 - alpha1 + viertel), yy + rS * std::sin(phi1 - alpha1 + viertel)},
-            WinkelNormierenGrad(phi1 - alpha1), t1};
+            WinkelNormierenGrad(phi1 - alpha1),
+            t1};
     }
     if (y < 0) {
         for (Spann* s : {&geo.frei, &geo.rolleZuScheibe2, &geo.rolleZuScheibe1}) {

@@ -10,7 +10,7 @@ inline constexpr double kPi = 3.141592654;
 // Result codes of the routines.
 enum Ergebnis {
     kOk = 0,
-    kUeberlappung = 1,  // two circles overlap or touch
+    kUeberlappung = 1,   // two circles overlap or touch
     kZuKurzOderLage = 2, // two pulleys: length below the shortest; idler: it does not reach into the belt's path
     kUeberSpann = 3,     // the idler reaches across the other free span
     kNichtZwischen = 4,  // a back-side idler not strictly between the pulley centres

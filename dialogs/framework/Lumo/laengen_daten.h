@@ -23,9 +23,9 @@ inline constexpr int kKeinTyp = 9999;
 
 struct LaengenDaten {
     int sprachCode = 0;
-    int iTyp = 0;  // 0 two pulleys, 1 with an inside idler, 2 with a back-side idler
-    int aEin = 0;  // 0 centre distance given, 1 belt length given
-    int nEin = 0;  // 0 diameter of pulley 2 given, 1 it follows from the speeds
+    int iTyp = 0;                  // 0 two pulleys, 1 with an inside idler, 2 with a back-side idler
+    int aEin = 0;                  // 0 centre distance given, 1 belt length given
+    int nEin = 0;                  // 0 diameter of pulley 2 given, 1 it follows from the speeds
     double d1 = 6, d2 = 8, dS = 4; // inch
     double n1 = 0, n2 = 0;         // rpm
     double a = 20;                 // centre distance, inch

@@ -66,8 +66,7 @@ struct AchsabstandFelder {
 double aufZweiStellenGekuerzt(double v);
 // Back stores aEin, x and y; next stores them and computes. What the page refuses, or nothing.
 std::optional<std::string> AchsabstandUebernehmen(LaengenDaten& daten, const AchsabstandFelder& felder);
-std::optional<std::string> AchsabstandWeiter(LaengenDaten& daten, const AchsabstandFelder& felder,
-                                             TriebGeometrie& geo);
+std::optional<std::string> AchsabstandWeiter(LaengenDaten& daten, const AchsabstandFelder& felder, TriebGeometrie& geo);
 
 // Page 133: the texts of its labels.
 struct ResultatTexte {

@@ -250,9 +250,8 @@ private:
         dialog().setText(1031, t.lLabel).logIfFailed();
         dialog().setText(1021, t.achsabstand).logIfFailed();
         dialog().setText(1022, t.laenge).logIfFailed();
-        bildZeichnen([&](platform::canvas::Canvas& c, Rahmen r) {
-            ResultatBildZeichnen(c, r, daten(), lauf_.geometrie);
-        });
+        bildZeichnen(
+            [&](platform::canvas::Canvas& c, Rahmen r) { ResultatBildZeichnen(c, r, daten(), lauf_.geometrie); });
     }
     std::optional<int> knopf(int id) override {
         if (id == kZurueckKnopf)
@@ -278,17 +277,19 @@ private:
 } // namespace
 
 platform::ui::ProgramDialogs programDialogs() {
-    return {"Lumo.dlg",
-            {},
-            {{"TriebartDlg", {1022, 1007, 1003, 1004, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
-             {"Durchmesser2Dlg", {1023, 1024, 1025, 1026, 1005, 1006, 1038, 1008, 1036, 1037, kAbbrechenKnopf,
-                                  kZurueckKnopf, kWeiterKnopf}},
-             {"Durchmesser3Dlg", {1023, 1024, 1025, 1005, 1006, 1007, 1038, 1008, 1036, 1037, kAbbrechenKnopf,
-                                  kZurueckKnopf, kWeiterKnopf}},
-             {"AchsabstandDlg", {1028, 1002, 1003, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, kAbbrechenKnopf,
-                                 kZurueckKnopf, kWeiterKnopf}},
-             {"ResultatDlg", {1016, 1026, 1027, 1030, 1031, 1021, 1022, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf,
-                              kEndeKnopf}}}};
+    return {
+        "Lumo.dlg",
+        {},
+        {{"TriebartDlg", {1022, 1007, 1003, 1004, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
+         {"Durchmesser2Dlg",
+          {1023, 1024, 1025, 1026, 1005, 1006, 1038, 1008, 1036, 1037, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
+         {"Durchmesser3Dlg",
+          {1023, 1024, 1025, 1005, 1006, 1007, 1038, 1008, 1036, 1037, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
+         {"AchsabstandDlg",
+          {1028, 1002, 1003, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, kAbbrechenKnopf, kZurueckKnopf,
+           kWeiterKnopf}},
+         {"ResultatDlg",
+          {1016, 1026, 1027, 1030, 1031, 1021, 1022, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kEndeKnopf}}}};
 }
 
 LaufDateien::LaufDateien(std::filesystem::path verzeichnis)

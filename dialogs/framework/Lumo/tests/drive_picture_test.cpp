@@ -17,7 +17,7 @@ namespace calls = platform::canvas::calls;
 constexpr Rahmen kRahmen{285, 111}; // 190 x 68 dialog units
 
 TEST(RundenZweiStufig, TenthsThenWholeHalfAwayFromZero) {
-    const std::pair<double, int> faelle[] = {{2.46, 3}, {2.44, 2}, {-2.46, -3}, {-1.5, -2}, {-0.7, 0},
+    const std::pair<double, int> faelle[] = {{2.46, 3}, {2.44, 2}, {-2.46, -3},         {-1.5, -2},       {-0.7, 0},
                                              {-0.4, 0}, {0.5, 1},  {1e300, 1000000000}, {std::nan(""), 0}};
     for (const auto& [wert, ergebnis] : faelle)
         EXPECT_EQ(RundenZweiStufig(wert), ergebnis) << wert;
@@ -79,7 +79,7 @@ TEST(ResultatBild, FailedCalculationDrawsCirclesAndLabelsButNoSpans) {
         const size_t kreise = iTyp == 0 ? 2 : 3;
         EXPECT_EQ(fehlgeschlagen.boegen.size(), kreise);
         EXPECT_EQ(fehlgeschlagen.texte, int(kreise));
-        EXPECT_EQ(fehlgeschlagen.linien.size(), 2 * kreise); // the crosses alone
+        EXPECT_EQ(fehlgeschlagen.linien.size(), 2 * kreise);                 // the crosses alone
         EXPECT_EQ(gelungen.linien.size(), 2 * kreise + (iTyp == 0 ? 2 : 3)); // and the spans
     }
 }
@@ -133,7 +133,8 @@ TEST(ResultatBild, FitsTheFrameWhateverTheSize) {
 TEST(Skizze, RecordedDrawingOfTheTwoPulleySample) {
     RecordingCanvas canvas;
     SkizzeZeichnen(canvas, kRahmen, 0);
-    const auto zeilen = canvas.lines({"SetMapMode", "SetViewportOrg", "SelectPen", "Arc", "MoveTo", "LineTo", "TextOut"});
+    const auto zeilen =
+        canvas.lines({"SetMapMode", "SetViewportOrg", "SelectPen", "Arc", "MoveTo", "LineTo", "TextOut"});
     const std::vector<std::string> anfang = {
         "SetMapMode(TEXT)",
         "SetViewportOrg(0,0)",

@@ -89,18 +89,21 @@ struct RollenFall {
 
 TEST(MitRolle, LengthMatchesTangentConstructionAndGoesBack) {
     const RollenFall faelle[] = {
-        {3, 4, 2, 20, 10, 8, Rolle::Innen},    {3, 4, 2, 20, 10, -8, Rolle::Innen},
-        {3, 4, 2, 20, 10, 3, Rolle::Ruecken},  {3, 4, 2, 20, 5, 2, Rolle::Ruecken},
-        {4, 3, 1, 30, 20, 6, Rolle::Innen},    {4, 3, 1, 30, 20, 2, Rolle::Ruecken},
-        {3, 4, 2, 20, 22, 9, Rolle::Innen},    {3, 4, 2, 20, -2, 9, Rolle::Innen},
+        {3, 4, 2, 20, 10, 8, Rolle::Innen},
+        {3, 4, 2, 20, 10, -8, Rolle::Innen},
+        {3, 4, 2, 20, 10, 3, Rolle::Ruecken},
+        {3, 4, 2, 20, 5, 2, Rolle::Ruecken},
+        {4, 3, 1, 30, 20, 6, Rolle::Innen},
+        {4, 3, 1, 30, 20, 2, Rolle::Ruecken},
+        {3, 4, 2, 20, 22, 9, Rolle::Innen},
+        {3, 4, 2, 20, -2, 9, Rolle::Innen},
         {100, 150, 50, 500, 200, 100, Rolle::Ruecken},
     };
     for (const RollenFall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.c << " (" << f.x << ", " << f.y << ") "
                                         << (f.rolle == Rolle::Innen ? "inside" : "back"));
         TriebGeometrie geo;
-        const LaengenErgebnis l =
-            RiemenLaengeMitRolle(f.r1, f.r2, f.rS, f.c, f.x, f.y, f.rolle, LagePruefung::An, geo);
+        const LaengenErgebnis l = RiemenLaengeMitRolle(f.r1, f.r2, f.rS, f.c, f.x, f.y, f.rolle, LagePruefung::An, geo);
         ASSERT_EQ(l.code, kOk);
         EXPECT_NEAR(l.wert, tangentenLaenge(f.r1, f.r2, f.rS, f.c, f.x, f.y, f.rolle), 1e-7 * l.wert);
         if (f.y < 0)
@@ -114,8 +117,7 @@ TEST(MitRolle, LengthMatchesTangentConstructionAndGoesBack) {
 TEST(MitRolle, KnownValuesAndPositionCodes) {
     TriebGeometrie geo;
     EXPECT_NEAR(RiemenLaengeMitRolle(3, 4, 2, 20, 10, 8, Rolle::Innen, LagePruefung::An, geo).wert, 65.7999848, 1e-7);
-    EXPECT_NEAR(RiemenLaengeMitRolle(3, 4, 2, 20, 10, 3, Rolle::Ruecken, LagePruefung::An, geo).wert, 62.6897594,
-                1e-7);
+    EXPECT_NEAR(RiemenLaengeMitRolle(3, 4, 2, 20, 10, 3, Rolle::Ruecken, LagePruefung::An, geo).wert, 62.6897594, 1e-7);
     struct Fall {
         RollenFall lage;
         int code;
@@ -156,7 +158,8 @@ TEST(MitRolle, MirroredIdlerMirrorsTheSpans) {
 
 // Each span starts and ends on the circles it joins, as a tangent: at its radius's distance from each centre.
 TEST(MitRolle, SpansTouchTheirCircles) {
-    for (const RollenFall& f : {RollenFall{3, 4, 2, 20, 10, 8, Rolle::Innen}, RollenFall{3, 4, 2, 20, 10, 3, Rolle::Ruecken}}) {
+    for (const RollenFall& f :
+         {RollenFall{3, 4, 2, 20, 10, 8, Rolle::Innen}, RollenFall{3, 4, 2, 20, 10, 3, Rolle::Ruecken}}) {
         TriebGeometrie geo;
         RiemenLaengeMitRolle(f.r1, f.r2, f.rS, f.c, f.x, f.y, f.rolle, LagePruefung::An, geo);
         auto abstand = [](Punkt p, double x, double y) { return std::hypot(p.x - x, p.y - y); };
@@ -218,9 +221,9 @@ TEST(StreckeUndRichtung, DirectionFollowsTheSegment) {
         {0, 0, 2, 0, 2, 0},
         {0, 1, 0, -1, 2, -89.99999867},
         {0, -1, 0, 1, 2, 89.99999867},
-        {2, 0, 0, 0, 2, 180},          // right to left: its real direction, not the reverse
+        {2, 0, 0, 0, 2, 180}, // right to left: its real direction, not the reverse
         {1, 1, 0, 0, std::sqrt(2), 225},
-        {3, 3, 3, 3, 0, 0},            // no NaN for a point
+        {3, 3, 3, 3, 0, 0}, // no NaN for a point
     };
     for (const Fall& f : faelle) {
         const Strecke s = StreckeUndRichtung(f.x1, f.y1, f.x2, f.y2);

@@ -73,15 +73,15 @@ TEST(MeldungsDateiLesen, SuiteFilesHoldEveryMessageInFiveLanguages) {
         const char* datei;
         const char* abbrechen;
     } faelle[] = {{40, "De_messl.txt", "Abbrechen"}, {0, "De_messl.txt", "Abbrechen"}, {30, "En_messl.txt", "Cancel"},
-                  {31, "En_messl.txt", "Cancel"},    {36, "Fr_messl.txt", "Annuler"},   {112, "Sw_messl.txt", "Avbryt"},
+                  {31, "En_messl.txt", "Cancel"},    {36, "Fr_messl.txt", "Annuler"},  {112, "Sw_messl.txt", "Avbryt"},
                   {109, "Es_messl.txt", "Cancelar"}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(MeldungsDateiName(f.sprachCode), f.datei);
         std::vector<std::string> m;
         ASSERT_EQ(MeldungsDateiLesen(std::string(SUITE_SOURCE_DIR) + "/data/" + f.datei, m), kGelesen) << f.datei;
         EXPECT_EQ(m[15], f.abbrechen);
-        for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 28, 29,
-                      30, 31, 38, 39})
+        for (int n : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16,
+                      17, 18, 19, 20, 21, 22, 23, 24, 25, 28, 29, 30, 31, 38, 39})
             EXPECT_FALSE(m[n].empty()) << f.datei << " message " << n;
     }
 }

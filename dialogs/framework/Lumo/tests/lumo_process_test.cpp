@@ -1,8 +1,8 @@
 // Lumo as a real process on a real exchange table, its pages answered by a script: both ways of the
 // calculation with and without an idler, the written values and drawing, cancel, a missing message file.
+#include "platform/base/text_file.h"
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_start.h"
-#include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
 
@@ -68,9 +68,8 @@ protected:
     platform::testing::TempDir dir;
 };
 
-
 std::vector<LumoRun::Var> form(double iTyp, double aEin, double l) {
-    return {{"iTyp", iTyp}, {"a", 20}, {"d1", 6}, {"d2", 8}, {"dS", 4}, {"x", 10}, {"y", 8},
+    return {{"iTyp", iTyp}, {"a", 20}, {"d1", 6}, {"d2", 8}, {"dS", 4},   {"x", 10},      {"y", 8},
             {"aEin", aEin}, {"l", l},  {"n1", 0}, {"n2", 0}, {"nEin", 0}, {"STATU", 0, 0}};
 }
 
@@ -81,7 +80,8 @@ TEST_F(LumoRun, LengthOfTwoPulleysWritesBackAndLeavesTheDrawing) {
                             "dialog AchsabstandDlg\nclick 1052\n"
                             "dialog ResultatDlg\nclick 1053\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-    EXPECT_EQ(file("ui.log"), "dialog TriebartDlg\ndialog Durchmesser2Dlg\ndialog AchsabstandDlg\ndialog ResultatDlg\n");
+    EXPECT_EQ(file("ui.log"),
+              "dialog TriebartDlg\ndialog Durchmesser2Dlg\ndialog AchsabstandDlg\ndialog ResultatDlg\n");
     EXPECT_NEAR(slot(8).Wert, 62.0411590029, 1e-9);
     EXPECT_EQ(slot(12).Status, 2);
     EXPECT_EQ(slot(12).Wert, 1.0);

@@ -173,45 +173,63 @@ TEST_F(Pages, CloseBoxAsksFirst) {
 TEST_F(Pages, PicturesOfEveryPage) {
     const std::filesystem::path ordner = std::filesystem::path(SUITE_TEST_BIN_DIR) / "lumo_captures";
     std::filesystem::create_directories(ordner);
-    lauf.daten.iTyp = 2;
-    lauf.daten.x = 10;
-    lauf.daten.y = 3;
-    auto shot = [&](const char* name) {
-        return [name, ordner](DialogDriver& d) { ASSERT_TRUE(d.capture(ordner / name)); };
+    auto shot = [&](const std::string& name) {
+        return [name, ordner](DialogDriver& d) { ASSERT_TRUE(d.capture(ordner / (name + ".png"))); };
     };
-    ScriptedDriver driver;
-    driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
-        shot("102_TriebartDlg.png")(d);
-        ASSERT_TRUE(d.click(1052));
-    });
-    driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) {
-        shot("132_Durchmesser3Dlg.png")(d);
-        ASSERT_TRUE(d.click(1052));
-    });
-    driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
-        shot("130_AchsabstandDlg.png")(d);
-        ASSERT_TRUE(d.click(1052));
-    });
-    driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
-        shot("133_ResultatDlg.png")(d);
-        ASSERT_TRUE(d.click(1051));
-    });
-    driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
-    driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
-    driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
-        ASSERT_TRUE(d.click(1007));
-        ASSERT_TRUE(d.click(1052));
-    });
-    driver.onDialog("Durchmesser2Dlg", [&](DialogDriver& d) {
-        shot("131_Durchmesser2Dlg.png")(d);
-        ASSERT_TRUE(d.click(1052));
-    });
-    driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1052)); });
-    driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
-        shot("133_ResultatDlg_two_pulleys.png")(d);
-        ASSERT_TRUE(d.click(1050));
-    });
-    EXPECT_EQ(laufen(driver), kEndeAbbruch);
+    for (const char* sprache : {"De", "En", "Fr", "Sw", "Es"}) {
+        SCOPED_TRACE(sprache);
+        const std::string vorsilbe = std::string(sprache) + "_";
+        ASSERT_EQ(
+            MeldungsDateiLesen(std::string(SUITE_SOURCE_DIR) + "/data/" + vorsilbe + "messl.txt", lauf.daten.meldungen),
+            kGelesen);
+        lauf.daten.status = lauf.daten.meldung(21);
+        lauf.daten.iTyp = 2;
+        lauf.daten.x = 10;
+        lauf.daten.y = 3;
+        lauf.naechsteSeite = kSeiteTriebart;
+        ScriptedDriver driver;
+        driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "102_TriebartDlg")(d);
+            ASSERT_TRUE(d.click(1052));
+        });
+        driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "132_Durchmesser3Dlg")(d);
+            ASSERT_TRUE(d.click(1052));
+        });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "130_AchsabstandDlg")(d);
+            ASSERT_TRUE(d.click(1052));
+        });
+        driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "133_ResultatDlg")(d);
+            ASSERT_TRUE(d.click(1051));
+        });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
+            // A back-side idler off the belt: the results page of a failed calculation.
+            ASSERT_TRUE(d.setText(1011, "8"));
+            ASSERT_TRUE(d.click(1052));
+        });
+        driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "133_ResultatDlg_failed")(d);
+            ASSERT_TRUE(d.click(1051));
+        });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
+        driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
+        driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
+            ASSERT_TRUE(d.click(1007));
+            ASSERT_TRUE(d.click(1052));
+        });
+        driver.onDialog("Durchmesser2Dlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "131_Durchmesser2Dlg")(d);
+            ASSERT_TRUE(d.click(1052));
+        });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1052)); });
+        driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
+            shot(vorsilbe + "133_ResultatDlg_two_pulleys")(d);
+            ASSERT_TRUE(d.click(1050));
+        });
+        EXPECT_EQ(laufen(driver), kEndeAbbruch);
+    }
 }
 
 } // namespace
