@@ -46,7 +46,7 @@ TEST(MeldungsDateiLesen, LinesBecomeMessages) {
     EXPECT_EQ(m[39], "");
 }
 
-TEST(MeldungsDateiLesen, LongLinesAreReadInPiecesWithoutLosingABytes) {
+TEST(MeldungsDateiLesen, LongLinesAreReadInPiecesWithoutLosingAByte) {
     const std::string lang = "000 " + std::string(175, 'a') + "bcdefg\r\n"; // 179 bytes, then "bcdefg\n"
     const auto m = lies(lang + nummern(2, 40));
     ASSERT_EQ(m.size(), 40u);
