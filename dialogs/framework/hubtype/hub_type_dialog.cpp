@@ -2,7 +2,7 @@
 
 #include "common/window/centring.h"
 #include "dialogs/framework/common/control_reads.h"
-#include "dialogs/framework/common/form_session.h"
+#include "dialogs/framework/common/framework_program.h"
 
 #include <cstdio>
 
@@ -38,19 +38,15 @@ const platform::ui::ProgramDialogs& hubTypeDialogs() {
     return dialogs;
 }
 
-bool isSilent(const platform::ui::ProgramArguments& arguments) { return !arguments.commandTail().empty(); }
-
-int runSilent() {
-    dialogs::framework::FormSession session;
-    rewriteText(session.form());
-    return 0;
-}
-
-int runDialog(const platform::ui::ProgramArguments&) {
-    dialogs::framework::FormSession session;
+int run(dialogs::framework::FrameworkRun& run) {
+    if (run.mode() == dialogs::framework::Mode::Silent) {
+        rewriteText(run.form());
+        return 0;
+    }
+    run.ensureWindows();
     if (!platform::ui::loadProgramTemplatesOrReport(hubTypeDialogs()))
         return 1;
-    HubTypeDlg dialog(session.form());
+    HubTypeDlg dialog(run.form());
     const auto shown = dialog.doModal();
     if (!shown) {
         std::fprintf(stderr, "%s\n", shown.error().c_str());

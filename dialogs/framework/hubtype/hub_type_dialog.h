@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dialogs/framework/common/form_data.h"
+#include "dialogs/framework/common/framework_program.h"
 #include "dialogs/framework/hubtype/hub_type.h"
 #include "platform/ui/dialog_class.h"
-#include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 
 namespace hubtype {
@@ -24,9 +24,10 @@ private:
 
 const platform::ui::ProgramDialogs& hubTypeDialogs();
 
-// Any command-line text: the silent rewrite, without a display.
-bool isSilent(const platform::ui::ProgramArguments& arguments);
-int runSilent();
-int runDialog(const platform::ui::ProgramArguments& arguments);
+inline constexpr dialogs::framework::FrameworkProgram kProgram{"hubtype",
+                                                               dialogs::framework::CommandLineRule::AnyTextSilent};
+
+// The dialog, or with any command-line text the silent rewrite.
+int run(dialogs::framework::FrameworkRun& run);
 
 } // namespace hubtype

@@ -3,7 +3,7 @@
 #include "common/message_sink.h"
 #include "common/window/centring.h"
 #include "dialogs/framework/common/control_reads.h"
-#include "dialogs/framework/common/form_session.h"
+#include "dialogs/framework/common/framework_program.h"
 #include "platform/base/numbers.h"
 
 #include <cstdio>
@@ -102,19 +102,15 @@ const platform::ui::ProgramDialogs& shaftPosDialogs() {
     return dialogs;
 }
 
-bool isSilent(const platform::ui::ProgramArguments& arguments) { return !arguments.commandTail().empty(); }
-
-int runSilent() {
-    dialogs::framework::FormSession session;
-    rewriteTexts(session.form());
-    return 0;
-}
-
-int runDialog(const platform::ui::ProgramArguments&) {
-    dialogs::framework::FormSession session;
+int run(dialogs::framework::FrameworkRun& run) {
+    if (run.mode() == dialogs::framework::Mode::Silent) {
+        rewriteTexts(run.form());
+        return 0;
+    }
+    run.ensureWindows();
     if (!platform::ui::loadProgramTemplatesOrReport(shaftPosDialogs()))
         return 1;
-    ShaftPosDlg dialog(session.form());
+    ShaftPosDlg dialog(run.form());
     const auto shown = dialog.doModal();
     if (!shown) {
         std::fprintf(stderr, "%s\n", shown.error().c_str());

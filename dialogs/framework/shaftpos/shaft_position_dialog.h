@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dialogs/framework/common/form_data.h"
+#include "dialogs/framework/common/framework_program.h"
 #include "dialogs/framework/shaftpos/shaft_position.h"
 #include "platform/ui/dialog_class.h"
-#include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 
 namespace shaftpos {
@@ -27,8 +27,10 @@ private:
 
 const platform::ui::ProgramDialogs& shaftPosDialogs();
 
-bool isSilent(const platform::ui::ProgramArguments& arguments);
-int runSilent();
-int runDialog(const platform::ui::ProgramArguments& arguments);
+inline constexpr dialogs::framework::FrameworkProgram kProgram{"SHAFTPOS",
+                                                               dialogs::framework::CommandLineRule::AnyTextSilent};
+
+// The dialog, or with any command-line text the silent rewrite.
+int run(dialogs::framework::FrameworkRun& run);
 
 } // namespace shaftpos

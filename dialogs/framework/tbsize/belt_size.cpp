@@ -10,22 +10,17 @@ namespace tbsize {
 using common::SlotChoice;
 using dialogs::framework::FormData;
 
-CommandLine ParseModeArgument(std::string_view commandLine) {
-    CommandLine result;
-    if (commandLine.empty())
-        return result;
-    const std::string_view word = commandLine.substr(0, 6);
-    if (word != "Breite" && word != "Laenge") {
-        result.start = CommandLine::Start::Refused;
-        result.message = "Aufruf nicht verstanden: \"" + std::string(commandLine) +
-                         "\"\nErwartet: Breite oder Laenge, danach DE, EN, FR, SW oder ES";
-        return result;
-    }
-    result.start = CommandLine::Start::Dialog;
-    result.mode = word == "Breite" ? Mode::Width : Mode::Length;
-    result.templateId =
-        dialogs::framework::SprachDialogWaehlen(commandLine.substr(commandLine.size() - 2)).value_or(102);
-    return result;
+std::optional<Mode> ParseModeArgument(std::string_view modeWord) {
+    if (modeWord == "Breite")
+        return Mode::Width;
+    if (modeWord == "Laenge")
+        return Mode::Length;
+    return std::nullopt;
+}
+
+std::string refusalMessage(std::string_view commandLine) {
+    return "Aufruf nicht verstanden: \"" + std::string(commandLine) +
+           "\"\nErwartet: Breite oder Laenge, danach DE, EN, FR, SW oder ES";
 }
 
 const std::array<SectionEntry, kSections>& sectionTable() {

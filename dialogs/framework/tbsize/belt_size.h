@@ -28,16 +28,11 @@ inline constexpr int kValue = 1005;
 
 enum class Mode { Width, Length };
 
-// What the command line asks for. Empty: nothing at all; a text that names no mode: refused with a message.
-struct CommandLine {
-    enum class Start { Nothing, Dialog, Refused } start = Start::Nothing;
-    int templateId = 102;
-    Mode mode = Mode::Width;
-    std::string message; // the refusal
-};
-// The first six characters choose the mode ("Breite", "Laenge"), the last two the language ("DE" 102 to "ES"
-// 106, any other 102).
-CommandLine ParseModeArgument(std::string_view commandLine);
+// The mode of the command line's first six characters: "Breite" width, "Laenge" length; nothing for any other
+// word (a shorter command line included).
+std::optional<Mode> ParseModeArgument(std::string_view modeWord);
+// The message that refuses a command line without a mode word.
+std::string refusalMessage(std::string_view commandLine);
 
 struct SectionEntry {
     const char* key; // the belt table is "Riemen_" + key

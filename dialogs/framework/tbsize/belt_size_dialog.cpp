@@ -3,7 +3,7 @@
 #include "common/message_sink.h"
 #include "common/window/centring.h"
 #include "dialogs/framework/common/control_reads.h"
-#include "dialogs/framework/common/form_session.h"
+#include "dialogs/framework/common/framework_program.h"
 #include "platform/base/numbers.h"
 
 #include <cstdio>
@@ -116,16 +116,18 @@ const platform::ui::ProgramDialogs& beltSizeDialogs() {
     return dialogs;
 }
 
-int run(const platform::ui::ProgramArguments& arguments) {
-    dialogs::framework::FormSession session;
-    const CommandLine commandLine = ParseModeArgument(arguments.commandTail());
-    if (commandLine.start == CommandLine::Start::Refused) {
-        common::showMessage(commandLine.message, std::string("TBSIZE"), common::MessageIcon::Error);
+int run(dialogs::framework::FrameworkRun& run) {
+    if (run.mode() == dialogs::framework::Mode::Nothing)
+        return 0;
+    const auto mode = ParseModeArgument(run.choice().modeWord);
+    if (!mode) {
+        common::showMessage(refusalMessage(run.commandLine()), std::string("TBSIZE"), common::MessageIcon::Error);
         return 1;
     }
+    run.ensureWindows();
     if (!platform::ui::loadProgramTemplatesOrReport(beltSizeDialogs()))
         return 1;
-    BeltSizeDlg dialog(commandLine.templateId, commandLine.mode, session.form());
+    BeltSizeDlg dialog(run.templateId(), *mode, run.form());
     const auto shown = dialog.doModal();
     if (!shown) {
         std::fprintf(stderr, "%s\n", shown.error().c_str());

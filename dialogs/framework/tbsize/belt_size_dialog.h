@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dialogs/framework/common/form_data.h"
+#include "dialogs/framework/common/framework_program.h"
 #include "dialogs/framework/tbsize/belt_size.h"
 #include "platform/ui/dialog_class.h"
-#include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 
 #include <vector>
@@ -37,6 +37,10 @@ private:
 
 const platform::ui::ProgramDialogs& beltSizeDialogs();
 
-int run(const platform::ui::ProgramArguments& arguments);
+inline constexpr dialogs::framework::FrameworkProgram kProgram{
+    "TBSIZE", dialogs::framework::CommandLineRule::ModeWordAndLanguage};
+
+// Nothing for an empty command line; a command line without a mode word is refused with a message.
+int run(dialogs::framework::FrameworkRun& run);
 
 } // namespace tbsize

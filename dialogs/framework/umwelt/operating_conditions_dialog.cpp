@@ -3,7 +3,7 @@
 #include "common/message_sink.h"
 #include "common/window/centring.h"
 #include "dialogs/framework/common/control_reads.h"
-#include "dialogs/framework/common/form_session.h"
+#include "dialogs/framework/common/framework_program.h"
 
 #include <cstdio>
 #include <string>
@@ -146,21 +146,15 @@ const platform::ui::ProgramDialogs& umweltDialogs() {
     return dialogs;
 }
 
-std::optional<int> dialogTemplate(const platform::ui::ProgramArguments& arguments) {
-    return dialogs::framework::SprachDialogWaehlen(arguments.commandTail());
-}
-
-int runSilent() {
-    dialogs::framework::FormSession session;
-    rebuildOutputs(session.form());
-    return 0;
-}
-
-int runDialog(const platform::ui::ProgramArguments& arguments) {
-    dialogs::framework::FormSession session;
+int run(dialogs::framework::FrameworkRun& run) {
+    if (run.mode() == dialogs::framework::Mode::Silent) {
+        rebuildOutputs(run.form());
+        return 0;
+    }
+    run.ensureWindows();
     if (!platform::ui::loadProgramTemplatesOrReport(umweltDialogs()))
         return 1;
-    UmweltDlg dialog(dialogTemplate(arguments).value_or(dialogs::framework::kFirstTemplate), session.form());
+    UmweltDlg dialog(run.templateId(), run.form());
     const auto shown = dialog.doModal();
     if (!shown) {
         std::fprintf(stderr, "%s\n", shown.error().c_str());

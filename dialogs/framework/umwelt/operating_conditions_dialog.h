@@ -2,9 +2,9 @@
 #pragma once
 
 #include "dialogs/framework/common/form_data.h"
+#include "dialogs/framework/common/framework_program.h"
 #include "dialogs/framework/umwelt/operating_conditions.h"
 #include "platform/ui/dialog_class.h"
-#include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 
 #include <optional>
@@ -35,9 +35,10 @@ private:
 
 const platform::ui::ProgramDialogs& umweltDialogs();
 
-// The dialog's template for a command line; nothing: the silent mode.
-std::optional<int> dialogTemplate(const platform::ui::ProgramArguments& arguments);
-int runSilent();
-int runDialog(const platform::ui::ProgramArguments& arguments);
+inline constexpr dialogs::framework::FrameworkProgram kProgram{"UMWELT",
+                                                               dialogs::framework::CommandLineRule::LanguageOrSilent};
+
+// The dialog in the language of the command line, or the silent rebuild.
+int run(dialogs::framework::FrameworkRun& run);
 
 } // namespace umwelt

@@ -25,14 +25,15 @@ namespace {
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::plain::testing::Var;
-using Start = CommandLine::Start;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
 constexpr int kHtd8m = 27;
 constexpr int kZrXl = 20;
 
+// The skeleton reads the template and the mode word; the mode word chooses the mode or refuses the start.
 TEST(TbsizeCommandLine, ModeWordAndLanguage) {
+    enum class Start { Nothing, Dialog, Refused };
     const struct {
         const char* line;
         Start start;
@@ -41,21 +42,26 @@ TEST(TbsizeCommandLine, ModeWordAndLanguage) {
     } cases[] = {
         {"", Start::Nothing, 102, Mode::Width},         {"BreiteFR", Start::Dialog, 104, Mode::Width},
         {"Breite FR", Start::Dialog, 104, Mode::Width}, {"LaengeEN", Start::Dialog, 103, Mode::Length},
-        {"Laenge", Start::Dialog, 102, Mode::Length},   {"BreiteES", Start::Dialog, 106, Mode::Width},
+        {"Laenge", Start::Dialog, 102, Mode::Length},   {"LaengeES", Start::Dialog, 106, Mode::Length},
         {"BreiteSW", Start::Dialog, 105, Mode::Width},  {"Breite fr", Start::Dialog, 102, Mode::Width},
         {"BreiteEN ", Start::Dialog, 102, Mode::Width}, {"B", Start::Refused, 102, Mode::Width},
         {"Hoehe DE", Start::Refused, 102, Mode::Width}, {"breiteDE", Start::Refused, 102, Mode::Width},
         {"Laeng", Start::Refused, 102, Mode::Width},
     };
     for (const auto& c : cases) {
-        const CommandLine parsed = ParseModeArgument(c.line);
-        EXPECT_EQ(parsed.start, c.start) << '"' << c.line << '"';
+        const auto choice =
+            dialogs::framework::readCommandLine(dialogs::framework::CommandLineRule::ModeWordAndLanguage, c.line);
+        const auto mode = ParseModeArgument(choice.modeWord);
+        const Start start = choice.mode == dialogs::framework::Mode::Nothing ? Start::Nothing
+                            : mode                                           ? Start::Dialog
+                                                                             : Start::Refused;
+        EXPECT_EQ(start, c.start) << '"' << c.line << '"';
         if (c.start == Start::Dialog) {
-            EXPECT_EQ(parsed.templateId, c.templateId) << c.line;
-            EXPECT_EQ(parsed.mode, c.mode) << c.line;
+            EXPECT_EQ(choice.templateId, c.templateId) << c.line;
+            EXPECT_EQ(mode, c.mode) << c.line;
         }
-        EXPECT_EQ(parsed.message.empty(), c.start != Start::Refused) << c.line;
     }
+    EXPECT_NE(refusalMessage("X").find("Breite oder Laenge"), std::string::npos);
 }
 
 TEST(TbsizeRules, KindWordsLinesAndRefusals) {
