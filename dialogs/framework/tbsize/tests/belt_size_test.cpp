@@ -7,7 +7,9 @@
 #include "common/testing/test_exchange.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
+#include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
+#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/testing/template_check.h"
 
@@ -207,7 +209,7 @@ TEST(TbsizeTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
 }
 
 class TbsizeRun : public dialogs::plain::testing::ProgramRun {
-protected:
+public:
     void SetUp() override {
         ProgramRun::SetUp();
         source = std::make_unique<platform::testing::SqliteDataSource>(kCatalogueDataSource);
@@ -295,6 +297,44 @@ TEST_F(TbsizeRun, EmptyAndWrongCommandLinesWriteNothing) {
         EXPECT_EQ(text("rbtab"), "minimal");
         KALDOR_DLL6_Intern_DelVar();
     }
+}
+
+// A catalogue of two tables: HTD 8M without belts, ZR XL with article texts that hold "/".
+class TbsizeFixtureRun : public dialogs::plain::testing::ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        auto environment = platform::odbc::Environment::create().value();
+        auto connection = platform::odbc::Connection::open(environment, source.name());
+        ASSERT_TRUE(connection);
+        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
+        for (const char* key : {"HTD_8M", "ZR_XL"})
+            ASSERT_TRUE(
+                statement.execute(std::string("CREATE TABLE Riemen_") + key +
+                                  cp(" (Breite DOUBLE, Codenr TEXT, Wirklänge DOUBLE, Artikelbezeichnung TEXT)")));
+        ASSERT_TRUE(statement.execute(cp("INSERT INTO Riemen_ZR_XL (Breite, Codenr, Wirklänge, Artikelbezeichnung) "
+                                         "VALUES (6.35, 'A/1', 254, 'Riemen 100/XL 1/4'), "
+                                         "(9.53, 'A/2', 304.8, 'Riemen 120/XL 3/8')")));
+        install("TBSIZE");
+    }
+    platform::testing::SqliteDataSource source{kCatalogueDataSource};
+};
+
+TEST_F(TbsizeFixtureRun, AnEmptyListShowsNoSelectionMessage) {
+    fillTable(TbsizeRun::form(kHtd8m), 40);
+    const auto result = run("TBSIZE BreiteDE", "dialog 102\nclick 1\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+    EXPECT_EQ(file("ui.log").find("messagebox"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(slot("rbval").Wert, 12.0);
+    EXPECT_EQ(text("rbtab"), "genau");
+}
+
+TEST_F(TbsizeFixtureRun, ASlashInsideTheArticleTextKeepsTheValue) {
+    fillTable(TbsizeRun::form(kZrXl), 40);
+    const auto result = run("TBSIZE LaengeDE", "dialog 102\nselect 1000 1\nclick 1\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+    EXPECT_EQ(slot("lfix").Wert, 304.8);
+    EXPECT_EQ(text("LwOpt"), "genau");
 }
 
 TEST_F(TbsizeRun, OutsideAHostAndPictures) {
