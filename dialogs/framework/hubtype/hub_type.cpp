@@ -49,7 +49,7 @@ int HubTypeData::ReadFromForm(const FormData& form) {
     const auto taper = form.read("taper", common::SlotChoice::Last);
     taperIndex = taper.index;
     taperRaw = taper.value;
-    taperValue = taper.intValue(taper.present() && taper.value != 0.0 ? -1 : 0);
+    taperValue = taper.present() ? taper.intValue(-1) : 0;
     return 1;
 }
 
