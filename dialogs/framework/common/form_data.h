@@ -68,6 +68,8 @@ public:
     void write(std::string_view name, char status, double value, const char* text = nullptr);
     // The run of slots from the first slot of the name, bounded by the count and by `values`.
     void writeRun(std::string_view name, char status, std::span<const double> values);
+    // The slot a read step found; nothing when the form does not hold it.
+    void writeAt(std::optional<int> index, char status, double value, const char* text = nullptr);
 
 private:
     std::span<DLL6Variable> vars_;

@@ -1,8 +1,8 @@
 // The assistant's six pages and the free factor input as dialogs: thin over the page logic and the drive data.
 #pragma once
 
-#include "dialogs/framework/tbassist/drive_data.h"
-#include "dialogs/framework/tbassist/page_logic.h"
+#include "dialogs/framework/common/timing/drive_data.h"
+#include "dialogs/framework/common/timing/page_logic.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/template_file.h"
 

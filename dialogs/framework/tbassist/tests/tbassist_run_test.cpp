@@ -1,6 +1,6 @@
 // tbassist as a process on a real exchange table filled as a timing-belt form fills it, driven by script through
 // all its pages into the real design engine and its real results table, on the suite's catalogue database.
-#include "dialogs/framework/tbassist/drive_data.h"
+#include "dialogs/framework/common/timing/drive_data.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/testing/sqlite_data_source.h"

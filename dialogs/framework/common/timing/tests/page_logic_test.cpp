@@ -1,4 +1,4 @@
-#include "dialogs/framework/tbassist/page_logic.h"
+#include "dialogs/framework/common/timing/page_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the profile selection text, the factor table.
 #pragma once
 
-#include "dialogs/framework/tbassist/drive_data.h"
+#include "dialogs/framework/common/timing/drive_data.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "dialogs/framework/tbassist/drive_data.h"
+#include "dialogs/framework/common/timing/drive_data.h"
 
 #include "common/testing/recording_messages.h"
 #include "platform/odbc/connection.h"

@@ -1,4 +1,4 @@
-#include "dialogs/framework/tbassist/drive_data.h"
+#include "dialogs/framework/common/timing/drive_data.h"
 
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
