@@ -68,6 +68,8 @@ void FormViewScroll::BildlaufBereichSetzen(bool reset, platform::canvas::Size cl
         state_.MaxH = state_.MaxV = 0;
     }
     SeitenFormatLesen();
+    // The used height follows the labelled pages (the page ends of a new form are made after its first count).
+    SeitenAnzahlErmitteln();
     const int w = std::max(0, client.cx);
     const int h = std::max(0, client.cy);
     const int used = pages_.KopfModus ? pages_.StreifenHoehe : std::min(pages_.ScrollEnde, pages_.StreifenHoehe);

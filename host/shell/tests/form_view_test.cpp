@@ -211,6 +211,32 @@ TEST_F(FormViewTest, HelpTipShowsTheUsersPartOfTheHelpText) {
     EXPECT_EQ(view.tipAt({1, 1}), "");
 }
 
+TEST_F(FormViewTest, ListFillKeepsToTheListsOwnValues) {
+    load(makeForm("LIST.DLP", {.more = [](FormBuilder& form) {
+                                   const ObjNr list = form.variable({.Name = "Lengths", .Kurz = "L", .liste = {1, 2, 3}});
+                                   form.place(list, {.x = 300, .y = 60});
+                               }}));
+    dialogs.then([](EingabeAustausch& e) {
+        EXPECT_EQ(e.BisIndex, 3); // preset to the list's length
+        e.Anfangswert = 10;
+        e.Schrittweite = 5;
+        e.VonIndex = 0;
+        e.BisIndex = 9;
+        return 1;
+    });
+    view.press(centreOf(fieldOf("L")));
+    std::vector<double> values;
+    for (ObjNr w = recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(variableOf("L"))); w != 0;
+         w = recordStore().FindObjekt(formTables().VarWert, w, "VarObj", FieldValue(variableOf("L")))) {
+        ValueRecord value;
+        readValue(w, value);
+        values.push_back(value.Wert);
+    }
+    // From index 1 (0 was raised) to 3 (9 was cut to the list's length).
+    EXPECT_EQ(values, (std::vector<double>{10, 15, 20}));
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+}
+
 // The stand-in calculation program of the exchange tests answers every value.
 std::string player() { return "\"" + (std::filesystem::path(SUITE_TEST_BIN_DIR) / "varxch_player").string() + "\""; }
 
