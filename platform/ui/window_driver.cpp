@@ -282,9 +282,9 @@ Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest)
     }
     if (w == "type")
         return WindowStep([text](WindowDriver& d) { return d.typeText(utf8ToCp1252(text)); });
-    if (w == "click" || w == "resize") {
-        if (w == "click" && !(needs(2) && numbers.size() >= 3 && numbers[2] != INT_MIN))
-            return Error{"click needs a view id and a point"};
+    if (w == "viewclick" || w == "resize") {
+        if (w == "viewclick" && !(needs(2) && numbers.size() >= 3 && numbers[2] != INT_MIN))
+            return Error{"viewclick needs a view id and a point"};
         if (w == "resize" && !needs(2))
             return Error{"resize needs a width and a height"};
         if (w == "resize")

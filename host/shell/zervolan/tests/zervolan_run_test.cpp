@@ -185,7 +185,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
     // The value field of the n-th placed variable (labels 100 wide at x 40, rows 30 apart from 60).
-    auto field = [](int row) { return "click 59648 190 " + std::to_string(67 + 30 * row) + "\n"; };
+    auto field = [](int row) { return "viewclick 59648 190 " + std::to_string(67 + 30 * row) + "\n"; };
     const fs::path entry = dir / "entry.png";
     const std::string script = "dialog D_EINGABE\n"
                                "capture " + entry.string() + "\n"
@@ -210,7 +210,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                // the focus moved on to n: a typed digit starts its entry
                                "type 3\n"
                                // the program button
-                               "click 59648 450 160\n"
+                               "viewclick 59648 450 160\n"
                                "menu 57607\n"
                                "menu 57603\n"
                                "key 34 2\n"
@@ -245,7 +245,7 @@ TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
     makeDriveForm("DRIVE.DLP");
     const std::string enter = "dialog D_EINGABE\ntext 1101 20\nclick 1\n";
     // Cancel keeps the window open; No closes without saving.
-    EXPECT_EQ(run({"DRIVE.DLP"}, enter + "messagebox cancel\nmessagebox no\nwindow main\nclick 59648 190 67\n"
+    EXPECT_EQ(run({"DRIVE.DLP"}, enter + "messagebox cancel\nmessagebox no\nwindow main\nviewclick 59648 190 67\n"
                                          "close\nclose\n"),
               0);
     const std::string log = file("ui.log");
