@@ -27,7 +27,7 @@ void makeForm(const fs::path& path, const host::Parameter& settings) {
     host::CurrentFormDocument current(document);
     host::FormBuilder form;
     form.header(1, "Be1.0");
-    form.formular({.Titel = "500 variables"});
+    form.formular({.Titel = "500 variables", .Grosse = "EL.-A4"});
     for (int i = 0; i < 250; ++i) {
         const std::string n = std::to_string(i);
         const host::ObjNr in = form.variable({.Name = "In" + n, .Kurz = "I" + n, .wert = i + 1.0});

@@ -187,6 +187,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
     // The value field of the n-th placed variable (labels 100 wide at x 40, rows 30 apart from 60).
     auto field = [](int row) { return "viewclick 59648 190 " + std::to_string(67 + 30 * row) + "\n"; };
     const fs::path entry = dir / "entry.png";
+    const fs::path entered = dir / "entered.png";
     const std::string script = "dialog D_EINGABE\n"
                                "capture " + entry.string() + "\n"
                                "text 1101 abc\n"
@@ -211,6 +212,8 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                "type 3\n"
                                // the program button
                                "viewclick 59648 450 160\n"
+                               "capture " +
+                               entered.string() + "\n"
                                "menu 57607\n"
                                "menu 57603\n"
                                "key 34 2\n"
@@ -232,7 +235,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
     EXPECT_NE(saved.at("vx"), 1);
     EXPECT_DOUBLE_EQ(saved.at("y"), 3 * saved.at("vx"));
     EXPECT_EQ(pdfPages(file("FORMULAR/DRIVE.pdf")), 3);
-    for (const fs::path& png : {before, after, entry}) {
+    for (const fs::path& png : {before, entered, after, entry}) {
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
         // Pictures for looking at, when asked for.
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
@@ -252,6 +255,14 @@ TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("Do you want to save the calculation?"), std::string::npos) << log;
     EXPECT_DOUBLE_EQ(savedValues("DRIVE.DLP").at("P"), 7.5);
+}
+
+TEST_F(ZervolanRun, F1OpensTheHelp) {
+    makeDriveForm("DRIVE.DLP");
+    EXPECT_EQ(run({"DRIVE.DLP"}, "window main\nkey 112\nclose\n"), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("window help"), std::string::npos) << log;
 }
 
 } // namespace
