@@ -157,12 +157,23 @@ void FormView::press(Point at, char typed) {
         if (!readRegionElement(region, e))
             continue;
         switch (e.Typ) {
-        case 'V': pressValue(region, typed); break;
-        case 'S': pressProgramButton(region); break;
-        case 'H': pressHelpButton(region); break;
-        case 'U': pressStatusButton(region); break;
-        case 's': pressDllButton(region); break;
-        default: break;
+        case 'V':
+            pressValue(region, typed);
+            break;
+        case 'S':
+            pressProgramButton(region);
+            break;
+        case 'H':
+            pressHelpButton(region);
+            break;
+        case 'U':
+            pressStatusButton(region);
+            break;
+        case 's':
+            pressDllButton(region);
+            break;
+        default:
+            break;
         }
     }
 }

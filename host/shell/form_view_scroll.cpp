@@ -113,13 +113,27 @@ bool FormViewScroll::OnVScroll(ScrollAction code, int pos) {
     const int page = std::max(1, state_.Seitenschritte);
     int target = state_.PosV;
     switch (code) {
-    case ScrollAction::LineUp: target = state_.PosV - 1; break;
-    case ScrollAction::LineDown: target = state_.PosV + 1; break;
-    case ScrollAction::PageUp: target = state_.PosV - std::min(state_.PosV, page); break;
-    case ScrollAction::PageDown: target = state_.PosV + std::min(state_.MaxV - state_.PosV, page); break;
-    case ScrollAction::Track: target = pos; break;
-    case ScrollAction::Top: target = 0; break;
-    case ScrollAction::Bottom: target = state_.MaxV; break;
+    case ScrollAction::LineUp:
+        target = state_.PosV - 1;
+        break;
+    case ScrollAction::LineDown:
+        target = state_.PosV + 1;
+        break;
+    case ScrollAction::PageUp:
+        target = state_.PosV - std::min(state_.PosV, page);
+        break;
+    case ScrollAction::PageDown:
+        target = state_.PosV + std::min(state_.MaxV - state_.PosV, page);
+        break;
+    case ScrollAction::Track:
+        target = pos;
+        break;
+    case ScrollAction::Top:
+        target = 0;
+        break;
+    case ScrollAction::Bottom:
+        target = state_.MaxV;
+        break;
     }
     return scrollTo(state_.PosH, target);
 }
@@ -127,13 +141,27 @@ bool FormViewScroll::OnVScroll(ScrollAction code, int pos) {
 bool FormViewScroll::OnHScroll(ScrollAction code, int pos) {
     int target = state_.PosH;
     switch (code) {
-    case ScrollAction::LineUp: target = state_.PosH - 1; break;
-    case ScrollAction::LineDown: target = state_.PosH + 1; break;
-    case ScrollAction::PageUp: target = 0; break;
-    case ScrollAction::PageDown: target = state_.MaxH; break;
-    case ScrollAction::Track: target = pos; break;
-    case ScrollAction::Top: target = 0; break;
-    case ScrollAction::Bottom: target = state_.MaxH; break;
+    case ScrollAction::LineUp:
+        target = state_.PosH - 1;
+        break;
+    case ScrollAction::LineDown:
+        target = state_.PosH + 1;
+        break;
+    case ScrollAction::PageUp:
+        target = 0;
+        break;
+    case ScrollAction::PageDown:
+        target = state_.MaxH;
+        break;
+    case ScrollAction::Track:
+        target = pos;
+        break;
+    case ScrollAction::Top:
+        target = 0;
+        break;
+    case ScrollAction::Bottom:
+        target = state_.MaxH;
+        break;
     }
     return scrollTo(target, state_.PosV);
 }

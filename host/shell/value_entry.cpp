@@ -187,8 +187,7 @@ EntryResult ValueEntry::listFill(const VariableView& variable) {
     return EntryResult::Stored;
 }
 
-EntryResult ValueEntry::listChoice(const Placement& placement, const VariableView& variable,
-                                   const ValueRecord& value) {
+EntryResult ValueEntry::listChoice(const Placement& placement, const VariableView& variable, const ValueRecord& value) {
     entry_.Prompt = variable.Name;
     entry_.Wert = value.Wert;
     entry_.WertObjekt = value.nr;

@@ -71,8 +71,7 @@ public:
     const EingabeAustausch& exchange() const { return entry_; }
 
 private:
-    EntryResult numeric(const Placement& placement, const VariableView& variable, const ValueRecord& value,
-                        char typed);
+    EntryResult numeric(const Placement& placement, const VariableView& variable, const ValueRecord& value, char typed);
     EntryResult listFill(const VariableView& variable);
     EntryResult listChoice(const Placement& placement, const VariableView& variable, const ValueRecord& value);
     EntryResult table(const Placement& placement, const VariableView& variable, const ValueRecord& value);

@@ -8,8 +8,8 @@
 #include "platform/ui/tab_bar.h"
 #include "platform/ui/tree_view.h"
 
-#include <QApplication>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>

@@ -62,12 +62,10 @@ TEST_F(ScrollTest, VerticalCodesStayInsideTheRange) {
         int expected;
     };
     const Case cases[] = {
-        {5, ScrollAction::LineUp, 0, 4},        {5, ScrollAction::LineDown, 0, 6},
-        {0, ScrollAction::LineUp, 0, 0},        {112, ScrollAction::LineDown, 0, 112},
-        {10, ScrollAction::PageUp, 0, 0},       {60, ScrollAction::PageUp, 0, 11},
-        {100, ScrollAction::PageDown, 0, 112},  {10, ScrollAction::PageDown, 0, 59},
-        {10, ScrollAction::Track, 77, 77},      {10, ScrollAction::Track, 113, 10},
-        {10, ScrollAction::Track, -1, 10},      {50, ScrollAction::Top, 0, 0},
+        {5, ScrollAction::LineUp, 0, 4},       {5, ScrollAction::LineDown, 0, 6},   {0, ScrollAction::LineUp, 0, 0},
+        {112, ScrollAction::LineDown, 0, 112}, {10, ScrollAction::PageUp, 0, 0},    {60, ScrollAction::PageUp, 0, 11},
+        {100, ScrollAction::PageDown, 0, 112}, {10, ScrollAction::PageDown, 0, 59}, {10, ScrollAction::Track, 77, 77},
+        {10, ScrollAction::Track, 113, 10},    {10, ScrollAction::Track, -1, 10},   {50, ScrollAction::Top, 0, 0},
         {50, ScrollAction::Bottom, 0, 112},
     };
     for (const Case& c : cases) {

@@ -26,9 +26,9 @@ TEST(RegionUnterPunkt, SmallestRegionWinsAndTiesGoToTheHigherNumber) {
         int expected;
         std::vector<int> under;
     };
-    for (const Case& c : {Case{{20, 20}, 2, {0, 1, 2}}, Case{{5, 5}, 0, {0}}, Case{{55, 55}, 3, {0, 3}},
-                          Case{{60, 55}, 0, {0}}, Case{{30, 30}, 0, {0}}, Case{{10, 10}, 2, {0, 1, 2}},
-                          Case{{100, 50}, -1, {}}}) {
+    for (const Case& c :
+         {Case{{20, 20}, 2, {0, 1, 2}}, Case{{5, 5}, 0, {0}}, Case{{55, 55}, 3, {0, 3}}, Case{{60, 55}, 0, {0}},
+          Case{{30, 30}, 0, {0}}, Case{{10, 10}, 2, {0, 1, 2}}, Case{{100, 50}, -1, {}}}) {
         SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
         EXPECT_EQ(RegionUnterPunkt(regions, c.at), c.expected);
         EXPECT_EQ(regionsUnderPoint(regions, c.at), c.under);
@@ -141,9 +141,9 @@ TEST_F(FormViewTest, ConstantsAndTheProgramsOwnTextsNeedPermission) {
         bool opens;
         int vorgabe; // a typed digit starts a text, never a constant
     };
-    for (const Case& c : {Case{"C", 0, 1, false, false, 0}, Case{"C", 1, 1, false, true, 0},
-                          Case{"DBSID", 0, 1, true, false, 0}, Case{"DBSID", 0, 0, false, false, 0},
-                          Case{"DBSID", 0, 0, true, true, 1}}) {
+    for (const Case& c :
+         {Case{"C", 0, 1, false, false, 0}, Case{"C", 1, 1, false, true, 0}, Case{"DBSID", 0, 1, true, false, 0},
+          Case{"DBSID", 0, 0, false, false, 0}, Case{"DBSID", 0, 0, true, true, 1}}) {
         SCOPED_TRACE(::testing::Message() << c.field << " " << c.konstantenFrei << c.benutzerModus << c.toolbox);
         view.settings.KonstantenFrei = c.konstantenFrei;
         view.settings.WerkzeugleisteSichtbar = c.toolbox;
@@ -213,9 +213,9 @@ TEST_F(FormViewTest, HelpTipShowsTheUsersPartOfTheHelpText) {
 
 TEST_F(FormViewTest, ListFillKeepsToTheListsOwnValues) {
     load(makeForm("LIST.DLP", {.more = [](FormBuilder& form) {
-                                   const ObjNr list = form.variable({.Name = "Lengths", .Kurz = "L", .liste = {1, 2, 3}});
-                                   form.place(list, {.x = 300, .y = 60});
-                               }}));
+                      const ObjNr list = form.variable({.Name = "Lengths", .Kurz = "L", .liste = {1, 2, 3}});
+                      form.place(list, {.x = 300, .y = 60});
+                  }}));
     dialogs.then([](EingabeAustausch& e) {
         EXPECT_EQ(e.BisIndex, 3); // preset to the list's length
         e.Anfangswert = 10;
@@ -243,18 +243,18 @@ std::string player() { return "\"" + (std::filesystem::path(SUITE_TEST_BIN_DIR) 
 TEST_F(FormViewTest, ProgramButtonsAndLinkedVariablesStartTheirProgram) {
     const std::string command = player() + " play";
     load(makeForm("BUTTON.DLP", {.more = [&](FormBuilder& form) {
-                                     // The player answers the variables whose short name starts with 'v'.
-                                     const ObjNr vx = form.variable({.Name = "Answered", .Kurz = "vx", .wert = 1});
-                                     const ObjNr y = form.variable({.Name = "Triple", .Kurz = "y", .Formel = "vx*3"});
-                                     form.place(vx, {.x = 300, .y = 100});
-                                     form.place(y, {.x = 300, .y = 130});
-                                     const int region = form.regionCount();
-                                     form.element({.Typ = 'S', .x1 = 300, .y1 = 60, .x2 = 380, .y2 = 80});
-                                     TextRecord text;
-                                     text.Inhalt = command;
-                                     text.RgnNr = region;
-                                     appendText(text);
-                                 }}));
+                      // The player answers the variables whose short name starts with 'v'.
+                      const ObjNr vx = form.variable({.Name = "Answered", .Kurz = "vx", .wert = 1});
+                      const ObjNr y = form.variable({.Name = "Triple", .Kurz = "y", .Formel = "vx*3"});
+                      form.place(vx, {.x = 300, .y = 100});
+                      form.place(y, {.x = 300, .y = 130});
+                      const int region = form.regionCount();
+                      form.element({.Typ = 'S', .x1 = 300, .y1 = 60, .x2 = 380, .y2 = 80});
+                      TextRecord text;
+                      text.Inhalt = command;
+                      text.RgnNr = region;
+                      appendText(text);
+                  }}));
     // The button: the program answers, the form is recalculated.
     view.press({305, 65});
     EXPECT_NE(valueOf("vx").Wert, 1.0);

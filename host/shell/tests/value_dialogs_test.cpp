@@ -45,7 +45,12 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
     };
     const std::string tooLarge = "Invalid value with Power (P).\r\nvalue: 900.00 larger than top limit (100.00)";
     const Case cases[] = {
-        {"refused, then taken", {"abc", "", "900", "-1", " 42 "}, 1, IDOK, 1, 42,
+        {"refused, then taken",
+         {"abc", "", "900", "-1", " 42 "},
+         1,
+         IDOK,
+         1,
+         42,
          {kInputNotComplete, kInputNotComplete, tooLarge,
           "Invalid value with Power (P).\r\nvalue: -1.00 less than bottom limit (0.00)"}},
         {"limits off", {"900"}, 0, IDOK, 1, 900, {}},

@@ -74,8 +74,14 @@ protected:
         FormBuilder form;
         form.header(7, "1.0");
         form.formular({.Titel = "View", .Grosse = extras.grosse});
-        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .Typ = 18, .Minimal = "0",
-                                       .Maximal = "100", .wert = 7.5, .hilfe = "Power at the motor#[master note"});
+        const ObjNr p = form.variable({.Name = "Power",
+                                       .Kurz = "P",
+                                       .Einheit = "kW",
+                                       .Typ = 18,
+                                       .Minimal = "0",
+                                       .Maximal = "100",
+                                       .wert = 7.5,
+                                       .hilfe = "Power at the motor#[master note"});
         const ObjNr m = form.variable({.Name = "Double", .Kurz = "M", .Formel = "P*2"});
         const ObjNr c = form.variable({.Name = "Constant", .Kurz = "C", .Formel = "5", .wert = 5});
         const ObjNr t = form.variable({.Name = "Note", .Kurz = "T", .VarTyp = 5});
@@ -101,7 +107,8 @@ protected:
 
     ObjNr variableOf(const std::string& kurz) {
         RecordStore& store = recordStore();
-        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
+        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0;
+             v = store.NextObjekt(formTables().Variable, v)) {
             VariableView variable;
             if (readVariable(v, variable) && variable.Kurz == kurz)
                 return v;

@@ -245,11 +245,10 @@ void HostMainWindow::updateMenus() {
         menu.enableItem(id, enabled).logIfFailed();
     }
     if (platform::ui::ToolBar* toolbar = frame_.toolBar(kFormularToolbarId))
-        for (int id : {kInformation, kPreview, kPrint, kAbout})
-            {
-                auto enabled = menu.isEnabled(id);
-                toolbar->enableButton(id, enabled && *enabled).logIfFailed();
-            }
+        for (int id : {kInformation, kPreview, kPrint, kAbout}) {
+            auto enabled = menu.isEnabled(id);
+            toolbar->enableButton(id, enabled && *enabled).logIfFailed();
+        }
 }
 
 void HostMainWindow::toggleCheck(int id, bool& flag) {
@@ -295,7 +294,8 @@ bool HostMainWindow::askToClose() {
         return false;
     }
     if (program_.document.AktuellesFormular != 0 && program_.document.WerteGeaendert) {
-        const common::MessageAnswer answer = askUser(kSaveCalculation, kModelCaption, common::MessageButtons::YesNoCancel);
+        const common::MessageAnswer answer =
+            askUser(kSaveCalculation, kModelCaption, common::MessageButtons::YesNoCancel);
         if (answer == common::MessageAnswer::Cancel)
             return false;
         if (answer == common::MessageAnswer::Yes && program_.document.save() == 0)

@@ -87,11 +87,9 @@ std::vector<int> buildMainMenu(Menu& bar) {
 
     Menu& options = bar.appendSubmenu("&Options");
     Menu& style = options.appendSubmenu("&Line Style");
-    appendItems(style, {{32811, "---------"},
-                        {32812, "-- -- -- "},
-                        {32813, "- - - - -"},
-                        {32814, "-- - -- -"},
-                        {32815, "-- - - --"}});
+    appendItems(
+        style,
+        {{32811, "---------"}, {32812, "-- -- -- "}, {32813, "- - - - -"}, {32814, "-- - -- -"}, {32815, "-- - - --"}});
     Menu& width = options.appendSubmenu("Line &Width");
     appendItems(width, {{32818, "1"}, {32819, "2"}, {32820, "3"}, {32821, "4"}, {32822, "5"}});
     for (int id : {32811, 32812, 32813, 32814, 32815, 32818, 32819, 32820, 32821, 32822})
@@ -133,26 +131,45 @@ std::vector<int> buildMainMenu(Menu& bar) {
 
 const std::vector<int>& editingCommands() {
     using namespace command;
-    static const std::vector<int> ids{kDefine,   kEdit,      kDelete,      kStatus,    kOverview,   kToolbox,
-                                      kGrid,     kGridModify, kColourVariables, kFont, kHtmlExport, kDebugList,
-                                      32811,     32812,      32813,        32814,      32815,       32818,
-                                      32819,     32820,      32821,        32822,      kPassword,   kMaterialDb};
+    static const std::vector<int> ids{
+        kDefine, kEdit,       kDelete,    kStatus, kOverview, kToolbox,   kGrid, kGridModify, kColourVariables,
+        kFont,   kHtmlExport, kDebugList, 32811,   32812,     32813,      32814, 32815,       32818,
+        32819,   32820,       32821,      32822,   kPassword, kMaterialDb};
     return ids;
 }
 
 std::vector<Accelerator> mainAccelerators() {
     using namespace command;
     return {
-        {'C', Mod::Control, 57634},  {45, Mod::Control, 57634},      {'D', Mod::Control, kDefine},
-        {'E', Mod::Control, kEdit},  {'I', Mod::Control, kInformation}, {116, Mod::None, kInformation},
-        {'L', Mod::Control, kDelete}, {'M', Mod::Control, kMail},     {117, Mod::None, kMail},
-        {'N', Mod::Control, kNew},   {114, Mod::None, kNew},         {'O', Mod::Control, kOpen},
-        {115, Mod::None, kOpen},     {'P', Mod::Control, kPrint},    {'S', Mod::Control, kSave},
-        {118, Mod::None, kSave},     {'T', Mod::Control, kStatus},   {'U', Mod::Control, kOverview},
-        {'V', Mod::Control, 57637},  {45, Mod::Shift, 57637},        {8, Mod::Alt, 57643},
-        {'Z', Mod::Control, 57643},  {46, Mod::Shift, 57635},        {'X', Mod::Control, 57635},
-        {112, Mod::None, kHelp},     {119, Mod::None, kSaveAs},      {121, Mod::None, kExit},
-        {123, Mod::Control | Mod::Alt, kDebugList}, {45, Mod::None, kInsertMode},
+        {'C', Mod::Control, 57634},
+        {45, Mod::Control, 57634},
+        {'D', Mod::Control, kDefine},
+        {'E', Mod::Control, kEdit},
+        {'I', Mod::Control, kInformation},
+        {116, Mod::None, kInformation},
+        {'L', Mod::Control, kDelete},
+        {'M', Mod::Control, kMail},
+        {117, Mod::None, kMail},
+        {'N', Mod::Control, kNew},
+        {114, Mod::None, kNew},
+        {'O', Mod::Control, kOpen},
+        {115, Mod::None, kOpen},
+        {'P', Mod::Control, kPrint},
+        {'S', Mod::Control, kSave},
+        {118, Mod::None, kSave},
+        {'T', Mod::Control, kStatus},
+        {'U', Mod::Control, kOverview},
+        {'V', Mod::Control, 57637},
+        {45, Mod::Shift, 57637},
+        {8, Mod::Alt, 57643},
+        {'Z', Mod::Control, 57643},
+        {46, Mod::Shift, 57635},
+        {'X', Mod::Control, 57635},
+        {112, Mod::None, kHelp},
+        {119, Mod::None, kSaveAs},
+        {121, Mod::None, kExit},
+        {123, Mod::Control | Mod::Alt, kDebugList},
+        {45, Mod::None, kInsertMode},
     };
 }
 

@@ -61,8 +61,14 @@ protected:
         form.formular({.Titel = "Belt drive", .Grosse = "EL.-A4"});
         form.text({.Inhalt = "Belt drive design", .x = 40, .y = 16, .font = {.Height = -20, .Weight = 700}});
         form.element({.Typ = 'R', .x1 = 20, .y1 = 46, .x2 = 620, .y2 = 250, .PenDich = 2});
-        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .Typ = 18, .Minimal = "0",
-                                       .Maximal = "500", .wert = 7.5, .hilfe = "Transmitted power"});
+        const ObjNr p = form.variable({.Name = "Power",
+                                       .Kurz = "P",
+                                       .Einheit = "kW",
+                                       .Typ = 18,
+                                       .Minimal = "0",
+                                       .Maximal = "500",
+                                       .wert = 7.5,
+                                       .hilfe = "Transmitted power"});
         const ObjNr n = form.variable({.Name = "Speed", .Kurz = "n", .Einheit = "1/min", .wert = 1450});
         const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*9550/n"});
         const ObjNr vx = form.variable({.Name = "Program value", .Kurz = "vx", .wert = 1});
@@ -103,7 +109,8 @@ protected:
         if (FormularLaden((dir / "FORMULAR" / name).string()) != 1)
             return values;
         RecordStore& store = recordStore();
-        for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0; w = store.NextObjekt(formTables().VarWert, w)) {
+        for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0;
+             w = store.NextObjekt(formTables().VarWert, w)) {
             ValueRecord value;
             VariableView variable;
             if (readValue(w, value) && readVariable(value.VarObj, variable) && !values.count(variable.Kurz))
@@ -189,7 +196,9 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
     const fs::path entry = dir / "entry.png";
     const fs::path entered = dir / "entered.png";
     const std::string script = "dialog D_EINGABE\n"
-                               "capture " + entry.string() + "\n"
+                               "capture " +
+                               entry.string() +
+                               "\n"
                                "text 1101 abc\n"
                                "click 1\n"
                                "text 1101 900\n"
@@ -213,7 +222,8 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                // the program button
                                "viewclick 59648 450 160\n"
                                "capture " +
-                               entered.string() + "\n"
+                               entered.string() +
+                               "\n"
                                "menu 57607\n"
                                "menu 57603\n"
                                "key 34 2\n"
