@@ -1,5 +1,7 @@
 // The form view's scrolling: ranges from the page format, scroll-bar codes, the page keys and jumps, and the
 // region table that moves with every scroll.
+#include "host/draw/draw_services.h"
+#include "host/draw/form_records.h"
 #include "host/draw/page_geometry.h"
 #include "host/shell/form_view.h"
 #include "host/shell/tests/view_fixture.h"
@@ -170,6 +172,31 @@ TEST_F(PageJumpTest, TabsNameTheLabelledPagesAndJumpToThem) {
     EXPECT_EQ(program.pages.ScrollY, 0);
     EXPECT_FALSE(scroll.showPage(11));
     expectRegionFollows();
+}
+
+// Records where the graphic windows were moved.
+class MovedGraphics final : public FormWindow {
+public:
+    MovedGraphics() : previous_(installFormWindow(this)) {}
+    ~MovedGraphics() override { installFormWindow(previous_); }
+    void moveGraphicWindow(int index, int x, int y) override { moved.push_back({index, x, y}); }
+    std::vector<std::vector<int>> moved;
+
+private:
+    FormWindow* previous_;
+};
+
+TEST_F(PageJumpTest, GraphicWindowsMoveWithEveryScroll) {
+    Element graphic;
+    graphic.Typ = 'G';
+    graphic.x1 = 100, graphic.y1 = 300, graphic.x2 = 300, graphic.y2 = 400;
+    graphic.Pen = 3;
+    ASSERT_NE(appendElement(graphic), 0);
+    MovedGraphics window;
+    scroll.nextPage();
+    scroll.OnVScroll(ScrollAction::LineDown);
+    ASSERT_EQ(window.moved.size(), 2u);
+    EXPECT_EQ(window.moved.back(), (std::vector<int>{3, 100, 300 - program.pages.ScrollY}));
 }
 
 } // namespace
