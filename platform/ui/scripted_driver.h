@@ -46,6 +46,9 @@
 //       toolbutton <id>          presses a toolbar button
 //       key <virtual key> [<modifiers>]   1 Shift, 2 Ctrl, 4 Alt, added
 //       tab <bar id> <index>     clicks a tab
+//       viewclick <view id> <x> <y>  left click at a client point of a view
+//       type <text>              types the text where the window has its focus
+//       resize <width> <height>  gives the window a new size
 //       rightclick <tree id> <item> / doubleclick <tree id> <item>
 //       capture <file.png>  |  close
 //
