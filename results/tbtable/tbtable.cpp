@@ -82,7 +82,7 @@ private:
     void transfer(int index) {
         common::ExchangeWriter writer;
         TransferSolution(run_->exchange.variables(), writer, run_->messages,
-                         list_.solutions[static_cast<size_t>(index)], index);
+                         list_.solutions[static_cast<size_t>(index)], index, run_->languageCode);
     }
 
     // Reads the list and writes the result file when the solutions file is there.
