@@ -2,6 +2,4 @@
 #include "common/window/launcher.h"
 #include "results/ribbedresults/ribbedresults.h"
 
-int main(int argc, char* argv[]) {
-    return common::runProgram(argc, argv, {"ribbedresults", 1}, ribbedresults::run);
-}
+int main(int argc, char* argv[]) { return common::runProgram(argc, argv, {"ribbedresults", 1}, ribbedresults::run); }

@@ -6,6 +6,7 @@
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "results/common/listed_solutions.h"
 #include "results/common/marked_line.h"
 
 namespace ribbedresults {
@@ -51,8 +52,8 @@ std::string listLine(const engines::RibbedSolution& s, int index, bool pricesEna
         line += "   ----";
     else if (s.beltPrice > 0.1 && s.pulley1Price > 0.00001 && s.pulley2Price > 0.00001)
         // The belt price once, as the catalogue gives it for the whole belt.
-        line += platform::formatC("  %7.2lf",
-                                  s.beltPrice + s.pulley1Price + s.pulley2Price + s.bush1Price + s.bush2Price);
+        line +=
+            platform::formatC("  %7.2lf", s.beltPrice + s.pulley1Price + s.pulley2Price + s.bush1Price + s.bush2Price);
     else
         line += "    ----";
 
@@ -105,15 +106,8 @@ std::vector<std::string> resultHeader(int languageCode, bool flatPulley) {
 
 SolutionList readSolutionList(const std::filesystem::path& directory, bool pricesEnabled) {
     SolutionList list;
-    auto file = platform::resolveExisting(engines::solution_format::kRibbedFile, directory);
-    if (!file)
-        return list;
-    auto solutions = engines::readRibbedSolutions(*file);
-    if (!solutions)
-        return list;
-    list.solutions = std::move(solutions.value());
-    if (list.solutions.size() > static_cast<size_t>(kMaxListedSolutions))
-        list.solutions.resize(static_cast<size_t>(kMaxListedSolutions));
+    list.solutions = results::listedSolutions(directory, engines::solution_format::kRibbedFile,
+                                              &engines::readRibbedSolutions, kMaxListedSolutions);
     for (size_t i = 0; i < list.solutions.size(); ++i)
         list.lines.push_back(listLine(list.solutions[i], static_cast<int>(i), pricesEnabled));
     return list;

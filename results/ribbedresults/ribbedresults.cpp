@@ -50,9 +50,7 @@ public:
         return count;
     }
 
-    void clearSolutionTexts(const ResultsRun& run) override {
-        ribbedresults::clearSolutionTexts(target(run));
-    }
+    void clearSolutionTexts(const ResultsRun& run) override { ribbedresults::clearSolutionTexts(target(run)); }
 
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
         load();

@@ -18,13 +18,13 @@ constexpr SlotChoice kLast = SlotChoice::Last;
 
 // Messages by their role.
 namespace message {
-inline constexpr int kServiceFactorLow = 1, kBelt = 21, kTaperPulley = 30, kPulley = 31, kBush = 32,
-                     kPriceHeading = 33, kNoPrice = 38, kGross = 39, kNet = 40, kBore = 55, kPulleyDiameter = 56,
-                     kFlatPulleyDiameter = 57, kDiameterTooSmall = 64, kLengthName = 65, kTension = 67,
-                     kOtherServiceLife = 69, kSpeedAbove30 = 70, kSpeedAboveLimit = 71, kNoBeltPrice = 72,
-                     kNoPulleyPrice = 73, kFlatPulleyDrive = 74, kBeltKind = 79, kManyRibs = 80, kFlatTaperPulley = 88,
-                     kFlatPulley = 89, kServiceFactor = 93, kServiceFactorAdjusted = 94, kShaftLoad = 95,
-                     kShaftLoadInstalled = 96, kFlatPulleyWarning = 97, kPlainBore = 98;
+inline constexpr int kServiceFactorLow = 1, kBelt = 21, kTaperPulley = 30, kPulley = 31, kBush = 32, kPriceHeading = 33,
+                     kNoPrice = 38, kGross = 39, kNet = 40, kBore = 55, kPulleyDiameter = 56, kFlatPulleyDiameter = 57,
+                     kDiameterTooSmall = 64, kLengthName = 65, kTension = 67, kOtherServiceLife = 69,
+                     kSpeedAbove30 = 70, kSpeedAboveLimit = 71, kNoBeltPrice = 72, kNoPulleyPrice = 73,
+                     kFlatPulleyDrive = 74, kBeltKind = 79, kManyRibs = 80, kFlatTaperPulley = 88, kFlatPulley = 89,
+                     kServiceFactor = 93, kServiceFactorAdjusted = 94, kShaftLoad = 95, kShaftLoadInstalled = 96,
+                     kFlatPulleyWarning = 97, kPlainBore = 98;
 } // namespace message
 
 // The inputs the transfer reads from the form; a value the form does not hold counts as 0.
@@ -54,12 +54,11 @@ FormInputs readInputs(const results::SlotTransfer& form) {
     return in;
 }
 
-void writeDriveValues(results::SlotTransfer& form, const engines::RibbedSolution& s, int index,
-                      int languageCode) {
+void writeDriveValues(results::SlotTransfer& form, const engines::RibbedSolution& s, int index, int languageCode) {
     const std::pair<const char*, double> values[] = {
-        {"dw1", s.dw1},   {"dw2", s.dw2}, {"ieff", s.ieff},   {"anom", s.anom},   {"n1a", s.n1a},     {"n2a", s.n2a},
-        {"lwst", s.lwst}, {"nr", s.nr},   {"v", s.v},         {"T", s.T},         {"PN", s.PN},       {"fb", s.fb},
-        {"c1", s.c1},     {"c3", s.c3},   {"sa", s.sa},       {"sadyn", s.sadyn}, {"x", s.x},         {"y", s.y},
+        {"dw1", s.dw1},   {"dw2", s.dw2},     {"ieff", s.ieff},   {"anom", s.anom},   {"n1a", s.n1a}, {"n2a", s.n2a},
+        {"lwst", s.lwst}, {"nr", s.nr},       {"v", s.v},         {"T", s.T},         {"PN", s.PN},   {"fb", s.fb},
+        {"c1", s.c1},     {"c3", s.c3},       {"sa", s.sa},       {"sadyn", s.sadyn}, {"x", s.x},     {"y", s.y},
         {"b2", s.b2},     {"c2Res", s.c2Res}, {"ltrum", s.ltrum}, {"beta", s.beta}};
     for (const auto& [name, value] : values)
         form.number(name, value);
@@ -101,8 +100,8 @@ void writeDriveValues(results::SlotTransfer& form, const engines::RibbedSolution
     }
 }
 
-void writeNotes(results::SlotTransfer& form, const engines::RibbedSolution& s, const FormInputs& in,
-                bool flatPulley, const common::MessageFile& m) {
+void writeNotes(results::SlotTransfer& form, const engines::RibbedSolution& s, const FormInputs& in, bool flatPulley,
+                const common::MessageFile& m) {
     using namespace message;
     form.text("txtTr", m.text(kTension));
     int warnV = 0;
@@ -241,8 +240,8 @@ void writePrices(results::SlotTransfer& form, const engines::RibbedSolution& s, 
         if (discount)
             texts["pgn"] = complete ? formatText("%11.2lf", netSum) : missing;
     }
-    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb",
-                             "pgn", "ptext", "brutt", "netto"})
+    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb", "pgn",
+                             "ptext", "brutt", "netto"})
         form.text(name, texts[name]);
 }
 
@@ -315,9 +314,9 @@ int firstAdviceString(int languageCode) {
 
 BoreRange TaperBushBores(const std::string& code) {
     static const std::map<std::string, BoreRange> bores = {
-        {"1008", {10, 25}}, {"1108", {10, 28}}, {"1210", {11, 32}}, {"1215", {11, 32}},
-        {"1310", {14, 35}}, {"1610", {14, 42}}, {"1615", {14, 42}}, {"2012", {14, 50}},
-        {"2517", {16, 60}}, {"3020", {25, 75}}, {"3030", {35, 75}}, {"3525", {35, 90}},
+        {"1008", {10, 25}}, {"1108", {10, 28}},  {"1210", {11, 32}},  {"1215", {11, 32}},
+        {"1310", {14, 35}}, {"1610", {14, 42}},  {"1615", {14, 42}},  {"2012", {14, 50}},
+        {"2517", {16, 60}}, {"3020", {25, 75}},  {"3030", {35, 75}},  {"3525", {35, 90}},
         {"3535", {35, 90}}, {"4040", {40, 100}}, {"4545", {55, 110}}, {"5050", {70, 125}}};
     const auto found = bores.find(code.substr(0, 4));
     return found != bores.end() ? found->second : BoreRange{};

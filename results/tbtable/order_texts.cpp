@@ -1,7 +1,6 @@
 // The order texts and price texts of a timing-belt transfer.
 #include "results/tbtable/order_texts.h"
 
-#include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
 
@@ -15,12 +14,24 @@ std::string withoutLeadingBlanks(const std::string& text) {
 
 bool between(int value, int low, int high) { return value >= low && value <= high; }
 
-// The inch width code of a belt width; without one, the width in mm as the metric profiles write it.
+// The code of the first inch width above `width` - 1 mm; without one, the width in mm as the metric profiles
+// write it.
 std::string inchWidth(double width) {
-    std::string code;
-    if (!engines::InchWidthCode(width, code))
-        code = platform::formatC("%-4.0lf", width);
-    return code;
+    struct Entry {
+        double mm;
+        const char* code;
+    };
+    static constexpr Entry kCodes[] = {
+        {3.2, "012"},   {4.8, "019"},  {6.4, "025"},  {7.9, "031"},  {9.5, "037"},  {11.1, "043"},
+        {12.7, "050"},  {15.9, "062"}, {19.1, "075"}, {22.2, "087"}, {25.4, "100"}, {31.8, "125"},
+        {38.1, "150"},  {44.5, "175"}, {50.8, "200"}, {63.5, "250"}, {76.2, "300"}, {88.9, "350"},
+        {101.6, "400"}, {127, "500"},  {152, "600"},  {178, "700"},  {203, "800"},  {229, "900"},
+        {254, "1000"},  {279, "1100"}, {305, "1200"}, {330, "1300"}, {356, "1400"},
+    };
+    for (const Entry& e : kCodes)
+        if (e.mm > width - 1)
+            return e.code;
+    return platform::formatC("%-4.0lf", width);
 }
 
 } // namespace
@@ -45,8 +56,7 @@ FixedWords fixedWords(int index) {
         {"Zahnflachriemen", "Zahnscheibe", "Zervolan-TB Taperbuchse TB ", "Bohrungsdurchmesser",
          "Zylindrische Bohrung"},
         {"Timing belt", "Timing belt pulley", "Zervolan-TB Taper bush TB ", "Bore diameter", "Cylindrical bore"},
-        {"courroie plate dentée", "poulie dentée", "Zervolan-TB moyeu amovible ", "diamètre de l'alésage",
-         "préalésée"},
+        {"courroie plate dentée", "poulie dentée", "Zervolan-TB moyeu amovible ", "diamètre de l'alésage", "préalésée"},
         {"Kuggremmar", "Kuggremskivor", "Zervolan-TB Klämbussning ", "Axeldiameter", "Cylindrisk borrning"},
         {"Correa plana dentada", "Polea dentada", "Zervolan-TB para casquillo cónico ", "Diámetro de agujero",
          "Pretaladrada"},
@@ -80,11 +90,9 @@ OrderTexts BeltAndPulleyTexts(const engines::TimingSolution& s, const FixedWords
     if (s.group == 0 || s.group == 1) {
         // A special pulley takes its size from the standard pulley of the drive.
         if (s.st1 == 1 && s.st2 == 8)
-            pulley2 = withoutLeadingBlanks(
-                platform::formatC("%4.0lf %s", platform::atofC(pulley1), pulley2.c_str()));
+            pulley2 = withoutLeadingBlanks(platform::formatC("%4.0lf %s", platform::atofC(pulley1), pulley2.c_str()));
         else if (s.st2 == 1 && s.st1 == 8)
-            pulley1 = withoutLeadingBlanks(
-                platform::formatC("%4.0lf %s", platform::atofC(pulley2), pulley1.c_str()));
+            pulley1 = withoutLeadingBlanks(platform::formatC("%4.0lf %s", platform::atofC(pulley2), pulley1.c_str()));
     } else {
         const std::string suffix =
             s.group == 2 || s.group == 3 ? inchWidth(s.bst) : platform::formatC("%-4.0lf", s.bst);
@@ -129,8 +137,8 @@ BushTexts BushOrBoreTexts(const engines::TimingSolution& s, bool taper, const Fi
 std::map<std::string, std::string> PriceTexts(const engines::TimingSolution& s, const PriceInputs& in,
                                               const common::MessageFile& messages) {
     std::map<std::string, std::string> texts;
-    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb",
-                             "pgn", "ptext", "brutt", "netto"})
+    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb", "pgn",
+                             "ptext", "brutt", "netto"})
         texts[name];
     if (!in.prices)
         return texts;

@@ -5,6 +5,7 @@
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "results/common/listed_solutions.h"
 #include "results/common/marked_line.h"
 
 #include <algorithm>
@@ -98,15 +99,8 @@ std::vector<std::string> resultHeader(int languageCode) {
 
 SolutionList readSolutionList(const std::filesystem::path& directory, bool pricesEnabled) {
     SolutionList list;
-    auto file = platform::resolveExisting(engines::solution_format::kTimingFile, directory);
-    if (!file)
-        return list;
-    auto solutions = engines::readTimingSolutions(*file);
-    if (!solutions)
-        return list;
-    list.solutions = std::move(solutions.value());
-    if (list.solutions.size() > static_cast<size_t>(kMaxListedSolutions))
-        list.solutions.resize(static_cast<size_t>(kMaxListedSolutions));
+    list.solutions = results::listedSolutions(directory, engines::solution_format::kTimingFile,
+                                              &engines::readTimingSolutions, kMaxListedSolutions);
     for (size_t i = 0; i < list.solutions.size(); ++i)
         list.lines.push_back(listLine(list.solutions[i], static_cast<int>(i), pricesEnabled));
     return list;

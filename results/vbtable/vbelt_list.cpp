@@ -5,6 +5,7 @@
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "results/common/listed_solutions.h"
 #include "results/common/marked_line.h"
 
 #include <algorithm>
@@ -130,15 +131,8 @@ std::vector<std::string> resultHeader(int languageCode, bool wholeNumbers) {
 
 SolutionList readSolutionList(const std::filesystem::path& directory, bool pricesEnabled) {
     SolutionList list;
-    auto file = platform::resolveExisting(engines::solution_format::kVBeltFile, directory);
-    if (!file)
-        return list;
-    auto solutions = engines::readVBeltSolutions(*file);
-    if (!solutions)
-        return list;
-    list.solutions = std::move(solutions.value());
-    if (list.solutions.size() > static_cast<size_t>(kMaxListedSolutions))
-        list.solutions.resize(static_cast<size_t>(kMaxListedSolutions));
+    list.solutions = results::listedSolutions(directory, engines::solution_format::kVBeltFile,
+                                              &engines::readVBeltSolutions, kMaxListedSolutions);
     if (!list.solutions.empty())
         list.wholeNumbers = isMetricSection(list.solutions.front().section);
     const ListLineOptions options{list.wholeNumbers, pricesEnabled};

@@ -556,8 +556,7 @@ TEST_F(EngineRun, RibbedEngineEndsInTheRealResultsTable) {
     install(fs::path(SUITE_BUILD_DIR) / "ribbedresults", "ribbedresults");
     installPeers({kRibbed.protocolViewer});
     std::vector<Var> ribbed = ordinaryDrive();
-    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"stdSc", 1}, Var{"StdLa", 1}, Var{"RTG1", 1},
-                  Var{"preis", 1}})
+    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"stdSc", 1}, Var{"StdLa", 1}, Var{"RTG1", 1}, Var{"preis", 1}})
         ribbed.push_back(v);
     for (int k = 1; k < 5; ++k)
         ribbed.push_back({"PR" + std::to_string(k), 1});

@@ -71,7 +71,8 @@ TEST(RibbedListLine, MarksByTheSectionsLimits) {
         {"centre above 2 (d1 + d2)", with([](auto& s) { s.anom = 601; }), {{36, 40, 'R'}}},
         {"centre at its limits", with([](auto& s) { s.anom = 210; }), {}},
         {"b2 above both diameters", with([](auto& s) { s.b2 = 201; }), {{19, 20, 'R'}}},
-        {"all three", with([](auto& s) { s.b2 = 201, s.anom = 700, s.section = 4, s.v = 35; }),
+        {"all three",
+         with([](auto& s) { s.b2 = 201, s.anom = 700, s.section = 4, s.v = 35; }),
          {{19, 20, 'R'}, {36, 40, 'R'}, {49, 54, 'R'}}},
     };
     for (const auto& c : cases) {
@@ -119,8 +120,8 @@ TEST(RibbedListSort, EveryColumnSortsByItsValueWhateverTheMarks) {
         int key;
         std::vector<int> order;
     } cases[] = {
-        {12, {0, 1, 2}}, {1, {0, 1, 2}}, {2, {1, 2, 0}},  {3, {0, 2, 1}},  {4, {1, 0, 2}}, {5, {1, 2, 0}},
-        {6, {1, 2, 0}},  {7, {0, 2, 1}}, {8, {2, 1, 0}},  {9, {0, 2, 1}},  {10, {1, 2, 0}}, {11, {1, 2, 0}},
+        {12, {0, 1, 2}}, {1, {0, 1, 2}}, {2, {1, 2, 0}}, {3, {0, 2, 1}}, {4, {1, 0, 2}},  {5, {1, 2, 0}},
+        {6, {1, 2, 0}},  {7, {0, 2, 1}}, {8, {2, 1, 0}}, {9, {0, 2, 1}}, {10, {1, 2, 0}}, {11, {1, 2, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

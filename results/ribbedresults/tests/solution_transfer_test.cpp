@@ -19,16 +19,15 @@ namespace fs = std::filesystem;
 
 // The variables a ribbed-belt form has, all present and holding an old text.
 const char* const kFormVariables[] = {
-    "dw1",   "dw2",   "ieff",  "anom",  "n1a",   "n2a",   "lwst",  "nr",    "v",     "T",     "PN",    "fb",
-    "c1",    "c3",    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum", "beta",  "Fp",    "Ea",
-    "EaEin", "R",     "REin",  "f",     "gewic", "zgew",  "gwtxt", "warnd", "warnD", "warnA", "warnV", "rtext",
-    "s1tex", "s2tex", "t1tex", "t2tex", "typme", "bezdu", "bezDu", "kbezd", "kbezD", "txtL",  "hinLh", "warTW",
-    "txtSL", "kbezL", "kbMon", "warnC", "ptext", "brutt", "netto", "prn",   "prb",   "ps1n",  "ps1b",  "ps2n",
-    "ps2b",  "pt1n",  "pt1b",  "pt2n",  "pt2b",  "pgb",   "pgn",   "txtTr", "atext", "c2Txt", "SaTxt", "SaEin",
-    "SaWrt"};
+    "dw1",   "dw2",   "ieff",  "anom",  "n1a",   "n2a",   "lwst",  "nr",    "v",     "T",     "PN",    "fb",    "c1",
+    "c3",    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum", "beta",  "Fp",    "Ea",    "EaEin", "R",
+    "REin",  "f",     "gewic", "zgew",  "gwtxt", "warnd", "warnD", "warnA", "warnV", "rtext", "s1tex", "s2tex", "t1tex",
+    "t2tex", "typme", "bezdu", "bezDu", "kbezd", "kbezD", "txtL",  "hinLh", "warTW", "txtSL", "kbezL", "kbMon", "warnC",
+    "ptext", "brutt", "netto", "prn",   "prb",   "ps1n",  "ps1b",  "ps2n",  "ps2b",  "pt1n",  "pt1b",  "pt2n",  "pt2b",
+    "pgb",   "pgn",   "txtTr", "atext", "c2Txt", "SaTxt", "SaEin", "SaWrt"};
 
-const char* const kPriceVariables[] = {"prb", "prn",  "ps1b", "ps1n", "ps2b", "ps2n",  "pt1b", "pt1n",
-                                       "pt2b", "pt2n", "pgb", "pgn",  "ptext", "brutt", "netto"};
+const char* const kPriceVariables[] = {"prb",  "prn",  "ps1b", "ps1n", "ps2b",  "ps2n",  "pt1b", "pt1n",
+                                       "pt2b", "pt2n", "pgb",  "pgn",  "ptext", "brutt", "netto"};
 
 // A PK drive with six ribs on taper bushes, everything priced.
 engines::RibbedSolution pkDrive() {
@@ -95,11 +94,11 @@ TEST_F(Transfer, DriveValuesSlotBySlot) {
     input("laufz", 25000);
     EXPECT_TRUE(transfer(pkDrive(), 40, false, 3).empty());
     const std::map<const char*, double> numbers = {
-        {"dw1", 100},  {"dw2", 200},  {"ieff", 2},    {"anom", 450},  {"n1a", 1450}, {"n2a", 725},  {"lwst", 1200},
-        {"nr", 5.4},   {"v", 7.6},    {"T", 300},     {"PN", 2.1},    {"fb", 12},    {"c1", 0.98},  {"c3", 1.01},
-        {"sa", 850},   {"sadyn", 700}, {"x", 10},     {"y", 20},      {"b2", 21},    {"c2Res", 1.45}, {"ltrum", 330},
-        {"beta", 167}, {"Fp", 12.5},  {"Ea", 3},      {"EaEin", 4},   {"R", 5},      {"REin", 6},   {"f", 11},
-        {"gewic", 3.25}, {"zgew", 3}, {"warnV", 0},   {"warnA", 0}};
+        {"dw1", 100},    {"dw2", 200},   {"ieff", 2},  {"anom", 450}, {"n1a", 1450}, {"n2a", 725},    {"lwst", 1200},
+        {"nr", 5.4},     {"v", 7.6},     {"T", 300},   {"PN", 2.1},   {"fb", 12},    {"c1", 0.98},    {"c3", 1.01},
+        {"sa", 850},     {"sadyn", 700}, {"x", 10},    {"y", 20},     {"b2", 21},    {"c2Res", 1.45}, {"ltrum", 330},
+        {"beta", 167},   {"Fp", 12.5},   {"Ea", 3},    {"EaEin", 4},  {"R", 5},      {"REin", 6},     {"f", 11},
+        {"gewic", 3.25}, {"zgew", 3},    {"warnV", 0}, {"warnA", 0}};
     for (const auto& [name, value] : numbers)
         expectNumber(name, value);
     expectText("gwtxt", "Gewicht Antrieb:   3.25 kg");
@@ -153,19 +152,40 @@ TEST_F(Transfer, WarningsAndNotes) {
         {"PK at 55 m/s", with([](auto& s) { s.v = 55; }), false, 25000, {{"warTW", "M71"}}, {{"warnV", 2}}},
         {"PK at 35 m/s", with([](auto& s) { s.v = 35; }), false, 25000, {{"warTW", "M70"}}, {{"warnV", 5}}},
         {"PK at 25 m/s", with([](auto& s) { s.v = 25; }), false, 25000, {{"warTW", ""}}, {{"warnV", 0}}},
-        {"PM at 31 m/s", with([](auto& s) { s.section = 4, s.v = 31; }), false, 25000, {{"warTW", "M71"}}, {{"warnV", 2}}},
+        {"PM at 31 m/s",
+         with([](auto& s) { s.section = 4, s.v = 31; }),
+         false,
+         25000,
+         {{"warTW", "M71"}},
+         {{"warnV", 2}}},
         {"centre out of range", with([](auto& s) { s.anom = 601; }), false, 25000, {}, {{"warnA", 1}}},
         {"dw1 40 mm on PK", with([](auto& s) { s.dw1 = 40; }), false, 25000, {{"warnd", "M64"}, {"warnD", ""}}, {}},
-        {"flat driven pulley of 40 mm", with([](auto& s) { s.dw2 = 40; }), true, 25000,
-         {{"warnD", "M97"}, {"hinLh", "M74"}, {"bezDu", "M57"}, {"kbezD", "da"}}, {}},
+        {"flat driven pulley of 40 mm",
+         with([](auto& s) { s.dw2 = 40; }),
+         true,
+         25000,
+         {{"warnD", "M97"}, {"hinLh", "M74"}, {"bezDu", "M57"}, {"kbezD", "da"}},
+         {}},
         {"driven pulley of 40 mm", with([](auto& s) { s.dw2 = 40; }), false, 25000, {{"warnD", "M64"}}, {}},
-        {"pulleys without price", with([](auto& s) { s.pulley1Price = 0, s.pulley2Price = 0; }), false, 25000,
-         {{"warnd", "M73"}, {"warnD", "M73"}}, {}},
-        {"flat pulley without price", with([](auto& s) { s.pulley2Price = 0; }), true, 30000,
-         {{"warnD", "M97"}, {"hinLh", "M74   M69"}}, {}},
+        {"pulleys without price",
+         with([](auto& s) { s.pulley1Price = 0, s.pulley2Price = 0; }),
+         false,
+         25000,
+         {{"warnd", "M73"}, {"warnD", "M73"}},
+         {}},
+        {"flat pulley without price",
+         with([](auto& s) { s.pulley2Price = 0; }),
+         true,
+         30000,
+         {{"warnD", "M97"}, {"hinLh", "M74   M69"}},
+         {}},
         {"other service life", pkDrive(), false, 30000, {{"hinLh", "M69"}}, {}},
-        {"no belt price, many ribs, low c2", with([](auto& s) { s.beltPrice = 0, s.z = 31, s.c2Res = 1.1; }), false,
-         25000, {{"txtSL", "M72"}, {"kbMon", "M80"}, {"warnC", "M1"}, {"c2Txt", "M94 1.40"}}, {}},
+        {"no belt price, many ribs, low c2",
+         with([](auto& s) { s.beltPrice = 0, s.z = 31, s.c2Res = 1.1; }),
+         false,
+         25000,
+         {{"txtSL", "M72"}, {"kbMon", "M80"}, {"warnC", "M1"}, {"c2Txt", "M94 1.40"}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,8 +206,8 @@ TEST_F(Transfer, TensionerByInstallationForce) {
     const struct {
         double T;
         const char* type;
-    } cases[] = {{30, "LUMOKRIK 0"},    {100, "LUMOKRIK 0"},    {123, "LUMOKRIK 0"},   {123.1, "LUMOKRIK I"},
-                 {461.5, "LUMOKRIK I"}, {1000, "LUMOKRIK II"},  {2300, "LUMOKRIK III"}, {2500, "********"}};
+    } cases[] = {{30, "LUMOKRIK 0"},    {100, "LUMOKRIK 0"},   {123, "LUMOKRIK 0"},    {123.1, "LUMOKRIK I"},
+                 {461.5, "LUMOKRIK I"}, {1000, "LUMOKRIK II"}, {2300, "LUMOKRIK III"}, {2500, "********"}};
     for (const auto& c : cases)
         EXPECT_EQ(TensionerType(c.T), c.type) << c.T;
 }
@@ -202,18 +222,38 @@ TEST_F(Transfer, OrderTextsOfPulleysAndBushes) {
         std::string bush2;
         std::map<const char*, std::string> texts;
     } cases[] = {
-        {"plain pulleys", 0, false, 0, 0, "2012",
+        {"plain pulleys",
+         0,
+         false,
+         0,
+         0,
+         "2012",
          {{"s1tex", "- M31 PK 100-6 "}, {"s2tex", "- M31 PK 200-6"}, {"t1tex", "   (M98 24.0 mm)"}, {"t2tex", ""}}},
         {"plain, flat driven pulley", 0, true, 0, 0, "2012", {{"s2tex", "- M89 PK 200-6"}}},
-        {"taper bushes, bore ranges", 1, false, 0, 0, "2012",
+        {"taper bushes, bore ranges",
+         1,
+         false,
+         0,
+         0,
+         "2012",
          {{"s1tex", "- M30 TB PK 100-6"},
           {"s2tex", "- M30 TB PK 200-6"},
           {"t1tex", "- M32 TB 1610 (M55 14-42 mm)"},
           {"t2tex", "- M32 TB 2012 (M55 14-50 mm)"}}},
         {"taper, flat driven pulley", 1, true, 0, 0, "2012", {{"s2tex", "- M88 TB PK 200-6"}}},
-        {"bore exact and minimal", 1, false, 3, 1, "2012",
+        {"bore exact and minimal",
+         1,
+         false,
+         3,
+         1,
+         "2012",
          {{"t1tex", "- M32 TB 1610 (M55 30 mm)"}, {"t2tex", "- M32 TB 2012 (M55 35-50 mm)"}}},
-        {"bore maximal, long and unknown code", 1, false, 2, 0, "301234",
+        {"bore maximal, long and unknown code",
+         1,
+         false,
+         2,
+         0,
+         "301234",
          {{"t1tex", "- M32 TB 1610 (M55 14-30 mm)"}, {"t2tex", "- M32 TB 3012 (M55 0-0 mm)"}}},
         {"no bush", 1, false, 0, 0, "", {{"t2tex", ""}}},
     };
@@ -237,7 +277,8 @@ TEST_F(Transfer, OrderTextsOfPulleysAndBushes) {
 TEST_F(Transfer, BeltOrderTextBySection) {
     const char* sections[] = {"PH", "PJ", "PK", "PL", "PM"};
     for (int section = 0; section < 5; ++section)
-        EXPECT_EQ(RibbedBeltOrderText(messages, section, 12, 1999.6), std::string("- M21 12 ") + sections[section] + " 2000");
+        EXPECT_EQ(RibbedBeltOrderText(messages, section, 12, 1999.6),
+                  std::string("- M21 12 ") + sections[section] + " 2000");
     EXPECT_EQ(RibbedBeltOrderText(messages, 7, 12, 2000), "");
     const common::MessageFile longWord =
         results::testing::numberedMessages({{21, std::string(76, 'w')}}, common::kRibbedTableLayout);
@@ -252,18 +293,65 @@ TEST_F(Transfer, Prices) {
         std::map<const char*, std::string> texts; // the others stay empty
     } cases[] = {
         {"no prices wanted", 0, 1, 10, 10, 10, 10, 9, {}},
-        {"plain pulleys, no discount", 1, 0, 0, 0, 0, 10, 9,
-         {{"prb", "      60.00"}, {"ps1b", "     100.00"}, {"ps2b", "      50.00"}, {"pgb", "     210.00"},
-          {"ptext", "M33"}, {"brutt", "M39"}}},
-        {"taper bushes, pulley discount", 1, 1, 0, 10, 0, 10, 9,
-         {{"prb", "      60.00"}, {"prn", "      60.00"}, {"ps1b", "     100.00"}, {"ps1n", "      90.00"},
-          {"ps2b", "      50.00"}, {"ps2n", "      45.00"}, {"pt1b", "       8.00"}, {"pt1n", "       8.00"},
-          {"pt2b", "       9.00"}, {"pt2n", "       9.00"}, {"pgb", "     227.00"}, {"pgn", "     212.00"},
-          {"ptext", "M33"}, {"brutt", "M39"}, {"netto", "M40"}}},
-        {"belt and bush without price", 1, 1, 5, 0, 0, 0.1, 0,
-         {{"prb", "M38"}, {"prn", "M38"}, {"ps1b", "     100.00"}, {"ps1n", "     100.00"},
-          {"ps2b", "      50.00"}, {"ps2n", "      50.00"}, {"pt1b", "       8.00"}, {"pt1n", "       8.00"},
-          {"pt2b", "M38"}, {"pt2n", "M38"}, {"pgb", "M38"}, {"pgn", "M38"}, {"ptext", "M33"}, {"brutt", "M39"},
+        {"plain pulleys, no discount",
+         1,
+         0,
+         0,
+         0,
+         0,
+         10,
+         9,
+         {{"prb", "      60.00"},
+          {"ps1b", "     100.00"},
+          {"ps2b", "      50.00"},
+          {"pgb", "     210.00"},
+          {"ptext", "M33"},
+          {"brutt", "M39"}}},
+        {"taper bushes, pulley discount",
+         1,
+         1,
+         0,
+         10,
+         0,
+         10,
+         9,
+         {{"prb", "      60.00"},
+          {"prn", "      60.00"},
+          {"ps1b", "     100.00"},
+          {"ps1n", "      90.00"},
+          {"ps2b", "      50.00"},
+          {"ps2n", "      45.00"},
+          {"pt1b", "       8.00"},
+          {"pt1n", "       8.00"},
+          {"pt2b", "       9.00"},
+          {"pt2n", "       9.00"},
+          {"pgb", "     227.00"},
+          {"pgn", "     212.00"},
+          {"ptext", "M33"},
+          {"brutt", "M39"},
+          {"netto", "M40"}}},
+        {"belt and bush without price",
+         1,
+         1,
+         5,
+         0,
+         0,
+         0.1,
+         0,
+         {{"prb", "M38"},
+          {"prn", "M38"},
+          {"ps1b", "     100.00"},
+          {"ps1n", "     100.00"},
+          {"ps2b", "      50.00"},
+          {"ps2n", "      50.00"},
+          {"pt1b", "       8.00"},
+          {"pt1n", "       8.00"},
+          {"pt2b", "M38"},
+          {"pt2n", "M38"},
+          {"pgb", "M38"},
+          {"pgn", "M38"},
+          {"ptext", "M33"},
+          {"brutt", "M39"},
           {"netto", "M40"}}},
     };
     for (const auto& c : cases) {
