@@ -57,16 +57,16 @@ std::string listLine(const engines::RibbedSolution& s, int index, bool pricesEna
     else
         line += "    ----";
 
-    // Marks go in from the right, so the columns of the ones still to come stay as formatted.
+    std::vector<results::MarkedStretch> marks;
     if (speedAboveLimit(s))
-        results::insertMark(line, speedFirst, speedLast, 'R');
+        marks.push_back({speedFirst, speedLast, 'R'});
     else if (speedAbove30(s))
-        results::insertMark(line, speedFirst, speedLast, 'B');
+        marks.push_back({speedFirst, speedLast, 'B'});
     if (centreOutOfRange(s))
-        results::insertMark(line, centreFirst, centreLast, 'R');
+        marks.push_back({centreFirst, centreLast, 'R'});
     if (s.b2 > s.dw1 && s.b2 > s.dw2)
-        results::insertMark(line, zFirst, zLast, 'R');
-    return line;
+        marks.push_back({zFirst, zLast, 'R'});
+    return results::markLine(line, marks);
 }
 
 std::vector<std::string> resultHeader(int languageCode, bool flatPulley) {

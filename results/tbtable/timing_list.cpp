@@ -70,14 +70,14 @@ std::string listLine(const engines::TimingSolution& s, int index, bool pricesEna
     line += platform::formatC("%5.1lf", s.v);
     const size_t speedLast = line.size() - 1;
     line += platform::formatC(" %4.1lf %3.1lf %8s", s.ieff, s.c2v, price.c_str());
-    // Marks go in from the right, so the columns of the ones still to come stay as formatted.
+    std::vector<results::MarkedStretch> marks;
     if (speedTooHigh(s))
-        results::insertMark(line, speedFirst, speedLast, 'R');
+        marks.push_back({speedFirst, speedLast, 'R'});
     else if (s.v > kVioletSpeed)
-        results::insertMark(line, speedFirst, speedLast, 'B');
+        marks.push_back({speedFirst, speedLast, 'B'});
     if (centreOutOfRange(s))
-        results::insertMark(line, centreFirst, centreLast, 'R');
-    return line;
+        marks.push_back({centreFirst, centreLast, 'R'});
+    return results::markLine(line, marks);
 }
 
 std::vector<std::string> resultHeader(int languageCode) {

@@ -103,17 +103,17 @@ std::string listLine(const engines::VBeltSolution& s, int index, const ListLineO
         line = platform::formatC(format, number, name.c_str(), s.lwst, s.z, s.dw1, s.dw2, s.anom, s.n2a, s.v, s.c2Res,
                                  s.sa, total);
     }
-    // Marks go in from the right, so the columns of the ones still to come stay as formatted.
+    std::vector<results::MarkedStretch> marks;
     if (s.v > SpeedLimit(s.section))
-        results::insertMark(line, kSpeedField.first, kSpeedField.last, 'R');
+        marks.push_back({kSpeedField.first, kSpeedField.last, 'R'});
     else if (s.v > kVioletSpeed)
-        results::insertMark(line, kSpeedField.first, kSpeedField.last, 'B');
+        marks.push_back({kSpeedField.first, kSpeedField.last, 'B'});
     const double diameters = s.dw1 + s.dw2;
     if (s.anom < 0.7 * diameters || s.anom > 2 * diameters)
-        results::insertMark(line, kCentreField.first, kCentreField.last, 'R');
+        marks.push_back({kCentreField.first, kCentreField.last, 'R'});
     if (s.b2 > s.dw1 && s.b2 > s.dw2)
-        results::insertMark(line, kZField.first, kZField.last, 'R');
-    return line;
+        marks.push_back({kZField.first, kZField.last, 'R'});
+    return results::markLine(line, marks);
 }
 
 std::vector<std::string> resultHeader(int languageCode, bool wholeNumbers) {
