@@ -118,7 +118,6 @@ const results::ResultsTableDescriptor& descriptor() {
 }
 
 const results::ResultsDialogLayout& dialogLayout() {
-    using From = results::SortColumn::From;
     using namespace control;
     static const results::ResultsDialogLayout layout{
         {{kNumber, 12},
@@ -133,19 +132,7 @@ const results::ResultsDialogLayout& dialogLayout() {
          {kServiceFactor, 9},
          {kShaftLoad, 10},
          {kPrice, 11}},
-        // The solution number first; the ten values last, counted from the end (the price or its dashes last).
-        {{1, From::Start, 0},
-         {2, From::End, 9},
-         {3, From::End, 8},
-         {4, From::End, 7},
-         {5, From::End, 6},
-         {6, From::End, 5},
-         {7, From::End, 4},
-         {8, From::End, 3},
-         {9, From::End, 2},
-         {10, From::End, 1},
-         {11, From::End, 0},
-         {12, From::Start, 0}},
+        results::numberAndTenValueColumns(),
         kPrice,
         {{kRedLegend, {255, 0, 0}, 10}, {kVioletLegend, {255, 0, 255}, 11}},
     };
