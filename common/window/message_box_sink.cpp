@@ -1,6 +1,7 @@
 // The message sink over the window layer's message box.
 #include "common/window/message_box_sink.h"
 
+#include "platform/ui/launcher.h"
 #include "platform/ui/message_box.h"
 
 namespace common {
@@ -40,6 +41,8 @@ platform::ui::MessageIcon shownIcon(MessageIcon icon) {
 
 MessageAnswer MessageBoxSink::ask(std::string_view text, const Caption& caption, MessageButtons buttons,
                                   MessageIcon icon) {
+    // A program that creates its window system on demand has none before its first box.
+    platform::ui::ensureWindowSystem();
     std::optional<std::string_view> title;
     if (caption)
         title = *caption;

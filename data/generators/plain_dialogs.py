@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the dialog templates of the plain dialog programs: vwizard.dlg, vprofile.dlg, c2grid.dlg, c2gridv.dlg
-c0grid.dlg, ribwizard.dlg, speedrange.dlg and tbprofile.dlg in data/. The layouts are shared by the languages; only the texts differ.
+c0grid.dlg, ribwizard.dlg, speedrange.dlg,
+tbprofile.dlg, c2cond.dlg, c2condrib.dlg, vspecial.dlg and ribspecial.dlg in data/. The layouts are shared by the languages; only the texts differ.
 
 Run from the repository root: python3 data/generators/plain_dialogs.py
 """
@@ -437,6 +438,131 @@ def speed_range():
     return out
 
 
+def conditions(ribbed):
+    """The special operating conditions: c2cond (degrees Fahrenheit, a help button) or c2condrib (Celsius)."""
+    out = ["dialog C2_BEDINGUNG 290 204", names("C2_BEDINGUNG"), '  font "System" 8']
+    out += caption(L("Besondere Bedingungen", "Special Conditions", "Conditions particulières",
+                     "Condiciones especiales", "Besondere Bedingungen" if ribbed else "Särskilda arbetsvillkor"))
+    out += control("static", -1, 8, 4, 274, 10, L("Besondere Betriebsbedingungen", "Special operating conditions",
+                                                 "Conditions de fonctionnement particulières",
+                                                 "Condiciones de servicio especiales", "Särskilda driftsvillkor"))
+    out += control("checkbox", 1000, 12, 16, 270, 10, L(
+        "Schaltungen und / oder Reversierbetrieb unter Last", "Speed changing and/or reversing under load.",
+        "Variation ou inversion de marche", "Cambio de sentido o funcionamiento reversible bajo carga",
+        "Kopplingar och/eller reservering under last"), "auto")
+    out += control("checkbox", 1001, 12, 28, 270, 10, L(
+        "Spann- und Umlenkrollen", "Tension and/or guide idlers", "Tendeurs et poulies de renvoi",
+        "Rodillos tensores y guías", "Spänn- och brytrullar"), "auto")
+    out += control("checkbox", 1002, 12, 40, 100, 10, L(
+        "Anordnung der Wellen", "Shaft arrangement",
+        "Disposition de l´arbre" if ribbed else "Position de l´arbre", "Disposición de los ejes:",
+        "Axelplacering"), "auto")
+    out += control("radio", 1003, 116, 40, 70, 10, L("Horizontal", "Horizontal", "Horizontale", "horizontal",
+                                                     "horisentellt"), "auto group")
+    out += control("radio", 1004, 190, 40, 70, 10, L("Vertikal ", "Vertical ", "Verticale ", "vertical",
+                                                     "vertikalt "), "auto")
+    out += control("radio", 1018, 24, 53, 200, 10, L(
+        "schräg   (Winkel zur Horizontalen):", "angular",
+        "Inclinée    Angle (par rapport à l'horizontale):" if ribbed
+        else "Inclinée  Angle (par rapport à l'horizontale):",
+        "o inclinados (ángulo sobre la horizontal):", "sned (vinkel till horisontellt):"), "auto")
+    out += control("edit", 1019, 228, 52, 34, 12, "", "border group")
+    out += control("static", -1, 265, 54, 10, 10, "°")
+    out += control("frame", -1, 8, 70, 274, 1, "", "border")
+    out += control("static", -1, 8, 75, 274, 10, L("Besondere Umwelteinflüsse", "Special environmental influences",
+                                                  "Influences particulières de l'environnement",
+                                                  "Influencias ambientales especiales", "Särskild miljöpåverkan"))
+    unit = "°C" if ribbed else "°F"
+    out += control("checkbox", 1005, 12, 88, 124, 10, L(
+        "Umgebungstemperatur exakt", "Ambient Temperature exactly", "Température ambiante exacte",
+        "Temperatura ambiental exacta", "Omgivningstemperatur exakt"), "auto")
+    out += control("static", -1, 140, 89, 22, 10, "T = ")
+    out += control("edit", 1111, 164, 87, 34, 12, "", "border")
+    out += control("static", -1, 201, 89, 12, 10, unit)
+    out += control("checkbox", 1020, 12, 102, 124, 10, L(
+        "Umgebungstemperatur Bereich", "Ambient Temperature range", "Température ambiante mini et maxi",
+        "Límites de temperatura ambiental", "Omgivningstemperatur i området"), "auto")
+    out += control("static", -1, 140, 103, 22, 10, "Tmin = ")
+    out += control("edit", 1112, 164, 101, 34, 12, "", "border")
+    out += control("static", -1, 201, 103, 12, 10, unit)
+    out += control("static", -1, 216, 103, 24, 10, "Tmax = ")
+    out += control("edit", 1113, 240, 101, 34, 12, "", "border")
+    out += control("static", -1, 277, 103, 12, 10, unit)
+    out += control("checkbox", 1006, 12, 116, 124, 10, L(
+        "Normale Luftfeuchtigkeit", "Normal humidity", "Humidité de l´air normale", "Humedad",
+        "Normal luftfuktighet"), "auto")
+    out += control("static", -1, 140, 117, 98, 10, L(
+        "Relative Luftfeuchtigkeit =", "Relative humidity =", "Humidité relative =", "Humedad relativa =",
+        "Relativ luftfuktighet ="))
+    out += control("edit", 1114, 240, 115, 34, 12, "", "border")
+    out += control("static", -1, 277, 117, 10, 10, "%")
+    out += control("checkbox", 1007, 12, 130, 270, 10, L(
+        "Einfluß besonderer Medien:", "Affected by contaminants:", "influence d´agents particuliers:",
+        "Influencias de ambientes especiales:", "Inflytande av särskilda medier:"), "auto")
+    media = [(1008, 1115, L("festes           Medium (z.B. Staub, Späne)     :",
+                            "   Solids (such as dust, chippings etc.) :",
+                            "   Agents solides (par ex. poussière,copeaux):",
+                            "Ambiente con partículas sólidas (polvo, virutas, ...):",
+                            "Fasta medier (ex, damm, spån):" if ribbed else "Fasta medier (ex, damm, spån)     :")),
+             (1009, 1116, L("flüssiges      Medium (z.B. Wasser, Öl)        :",
+                            "   Liquids (such as water, oil etc.)         :",
+                            "   Fluide (par ex. eau,huile)                :",
+                            "Ambiente húmedo (agua, aceite, ...):",
+                            "Flytande medier (ex, vatten, olja):" if ribbed
+                            else "Flytande medier (ex, vatten, olja)       :")),
+             (1010, 1117, L("gasförmiges Medium (z.B. Schwefeldämpfe):",
+                            "   Gases (such as steam etc.)               :",
+                            "   Agents gazeux                             :",
+                            "Ambiente gaseoso (vapores de azufre, ...):",
+                            "Gasformigt medium (ex, svavelånga):"))]
+    for i, (radio, edit, text) in enumerate(media):
+        y = 143 + 13 * i
+        out += control("radio", radio, 24, y, 180, 10, text, "auto" + (" group" if i == 0 else ""))
+        out += control("edit", edit, 206, y - 1, 76, 12, "", "border" + (" group" if i == 0 else ""))
+    ok = 4000 if ribbed else 100
+    buttons = [("defbutton", ok, 40, "OK"), ("button", 101, 44, L("Keine", "Nothing", "Aucune", "Ninguna", "Inga")),
+               ("button", 102, 62, L("Keine Angaben", "Nothing given", "Aucune donnée", "Ninguna preferencia",
+                                     "Ingen uppgift")),
+               ("button", "IDCANCEL", 44, CANCEL)]
+    if not ribbed:
+        buttons.append(("button", 10015, 72, L("Konstruktionshilfen", "Design hints", "Montage et entretien",
+                                               "Ayudas constructivas", "Konstruktionshjälp")))
+    x = 8
+    for kind, cid, width, text in buttons:
+        out += control(kind, cid, x, 184, width, 14, text, "group")
+        x += width + 6
+    out += ["end", ""]
+    return out
+
+
+def special(swedish):
+    """The special designs: five order texts, a second belt line and five gross prices."""
+    out = ["dialog SONDER 387 142", names("SONDER", swedish=swedish)]
+    out += caption(L("Sonder-Ausführungen", "Special design", "Design", "Especial", "Specialutförande"))
+    out += control("static", -1, 84, 6, 200, 10, L("Text", "Text", "Text", "Texto", "Text"))
+    out += control("static", -1, 298, 6, 82, 10, L("Preis brutto [EUR]", "Gross price [EUR]", "Prix brut [EUR]",
+                                                  "Precio bruto [EUR]", "Pris brutto [EUR]"))
+    rows = [(1113, 1118, L("Riemen", "Belt", "Courroie(s)", "Correa", "Rem")),
+            (1114, None, ""),
+            (1116, 1119, L("Scheibe 1", "Pulley 1", "Poulie 1", "Polea 1", "Skiva 1")),
+            (1121, 1123, L("Taperbuchse 1", "Taper bushes", "moyeu amovible 1", "Casquillo cónico 1",
+                           "Taper bussning 1")),
+            (1117, 1120, L("Scheibe 2", "Pulley 2", "Poulie 2", "Polea 2", "Skiva 2")),
+            (1122, 1124, L("Taperbuchse 2", "Taper bushes", "moyeu amovible 2", "Casquillo cónico 2",
+                           "Taper bussning 2"))]
+    for i, (text, price, label) in enumerate(rows):
+        y = 18 + 15 * i
+        if label:
+            out += control("static", -1, 6, y + 2, 76, 10, label)
+        out += control("edit", text, 84, y, 208, 12, "", "border")
+        if price:
+            out += control("edit", price, 298, y, 82, 12, "", "border right")
+    out += control("defbutton", "IDOK", 262, 120, 56, 14, "OK")
+    out += control("button", "IDCANCEL", 324, 120, 56, 14, CANCEL)
+    out += ["end", ""]
+    return out
+
+
 def write(name, header, lines):
     with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
         f.write(f"# Dialog templates of {header}, in five languages.\n")
@@ -459,3 +585,7 @@ write("ribwizard.dlg", "ribwizard: the five pages and the free input of the fact
       + free_input(5201, C2_FREE_CAPTION))
 write("speedrange.dlg", "speedrange: the speeds, the ratio and the range of n2", speed_range())
 write("tbprofile.dlg", "tbprofile: the timing-belt section chooser", timing_chooser())
+write("c2cond.dlg", "c2cond: the special operating conditions of a V-belt drive", conditions(False))
+write("c2condrib.dlg", "c2condrib: the special operating conditions of a ribbed-belt drive", conditions(True))
+write("vspecial.dlg", "vspecial: the special designs of a V-belt drive", special("SE_"))
+write("ribspecial.dlg", "ribspecial: the special designs of a ribbed-belt drive", special("SW_"))

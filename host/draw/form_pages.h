@@ -81,6 +81,13 @@ struct FormPages {
     // `TextOhneTabs` is 1, which the metafile writers always set (kTextOhneTabsMetafile).
     bool MetafileModus = false;
     int TextOhneTabs = 0;
+    // A print job (or its preview) is drawing sheets. Paper, that is print sheets and page metafiles, leaves
+    // out buttons and editing aids, doubles pens of width 2 and more and puts the input marker after each
+    // input value. `DruckSchwarz`: the printer has no colour, so shapes, texts and values print black.
+    bool DruckModus = false;
+    bool DruckSchwarz = false;
+    bool aufPapier() const { return SeitenModus && (DruckModus || MetafileModus); }
+    bool inSchwarz() const { return DruckModus && DruckSchwarz && !MetafileModus; }
     bool KopfModus = false;
     int BenutzerModus = 1; // 0 master mode
     bool FormelToolboxSichtbar = false;

@@ -5,6 +5,8 @@
 #include "host/draw/page_geometry.h"
 #include "host/draw/page_painter.h"
 #include "host/draw/print_listings.h"
+#include "host/model/form_accessors.h"
+#include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 
 #include <algorithm>
@@ -135,13 +137,29 @@ Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const
 namespace {
 
 bool jobRunning = false;
+int commandsRunning = 0;
 
+// One job: the form is locked and the painter draws paper, black on a printer without colour.
 class JobScope {
 public:
-    JobScope() { jobRunning = true; }
-    ~JobScope() { jobRunning = false; }
+    explicit JobScope(const platform::canvas::DeviceCaps& caps)
+        : pages_(formPages()), modus_(pages_.DruckModus), schwarz_(pages_.DruckSchwarz) {
+        jobRunning = true;
+        pages_.DruckModus = true;
+        pages_.DruckSchwarz = !FarbDruck(caps);
+    }
+    ~JobScope() {
+        jobRunning = false;
+        pages_.DruckModus = modus_;
+        pages_.DruckSchwarz = schwarz_;
+    }
     JobScope(const JobScope&) = delete;
     JobScope& operator=(const JobScope&) = delete;
+
+private:
+    FormPages& pages_;
+    bool modus_;
+    bool schwarz_;
 };
 
 Result<std::vector<PrintedPage>> printKind(PrintSheets& sheets, const DruckEinstellungen& settings, DruckArt art,
@@ -182,14 +200,56 @@ private:
 
 } // namespace
 
-bool druckAuftragLaeuft() { return jobRunning; }
+bool druckAuftragLaeuft() { return jobRunning || commandsRunning > 0; }
+
+DruckAuftragSperre::DruckAuftragSperre() { ++commandsRunning; }
+DruckAuftragSperre::~DruckAuftragSperre() { --commandsRunning; }
+
+namespace {
+
+// A page number as the form holds it: the value truncated and taken modulo 65536.
+int seitenNummer(double wert) {
+    if (!std::isfinite(wert))
+        return 0;
+    double n = std::fmod(std::trunc(wert), 65536.0);
+    if (n < 0)
+        n += 65536.0;
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+void druckVorauswahl(DruckEinstellungen& settings, DruckArt art, int seitenZahl) {
+    if (art != DruckArt::Seiten) {
+        settings.AlleSeiten = true;
+        settings.ZweiSeitenProBlatt = false;
+        settings.SeitenNumerieren = false;
+        settings.DruckRahmen = true;
+        settings.DruckVon = settings.DruckBis = 1;
+        return;
+    }
+    settings.SeitenAuswahl.fill(false);
+    settings.DruckBis = seitenZahl;
+    double wert = 0;
+    std::string text;
+    if (GetVarWertByKurz(recordStore(), formTables(), "APAGE", wert, text) == 1) {
+        settings.AlleSeiten = false;
+        settings.DruckVon = std::max(seitenNummer(wert), 1);
+    }
+    if (GetVarWertByKurz(recordStore(), formTables(), "EPAGE", wert, text) == 1) {
+        settings.AlleSeiten = false;
+        settings.DruckBis = std::min(seitenNummer(wert), seitenZahl);
+    }
+    for (int p = std::max(settings.DruckVon, 1); p <= std::min(settings.DruckBis, DruckEinstellungen::kMaxSeiten); ++p)
+        settings.SeitenAuswahl[std::size_t(p - 1)] = true;
+}
 
 Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
                                                       const DruckEinstellungen& settings, DruckArt art,
                                                       ObjNr formular) {
     if (jobRunning)
         return Error{"a print job is already running"};
-    JobScope job;
+    JobScope job(printer.deviceCaps());
     if (Status started = printer.startDoc(std::string(kModelCaption)); !started) {
         ShowError(programText(244, "No printer has been installed.\n\nPlease apply the Control Panel for the "
                                    "installation"));

@@ -56,20 +56,35 @@ std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl
 
 // `FormularSeiteDrucken`: prints the pages of the open form on `sheets` (its first sheet started; the caller
 // ends the last). A landscape sheet takes a page of portrait proportions on its left part, or two side by side.
-// Colours are as drawn: a black and white printer renders them in grey. Fails when a new sheet fails (message
+// Paper leaves out buttons and editing aids (see FormPages::DruckModus). Fails when a new sheet fails (message
 // 245 shown); what was printed stays.
 Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const DruckEinstellungen& settings);
 
 // `FarbDruck`: the printer prints colour. Devices that report -1 colours (more than a palette holds) print
-// colour too.
+// colour too; a printer of two colours prints shapes, texts and values black.
 bool FarbDruck(const platform::canvas::DeviceCaps& caps);
 
 // `DruckArt`: what a print job prints.
 enum class DruckArt { Seiten = 1, Variablen = 2, Bedingungen = 3, Verzweigungen = 4 };
 
-// True while a print job runs. The job does not run an event loop, so nothing can change the form meanwhile;
-// the program's commands that change the form check this as well.
+// The settings before the print dialogs of a print of `art` on a form of `seitenZahl` pages. The pages:
+// `DruckBis` the page count, the form's "APAGE" and "EPAGE" values (when set) the first and last page
+// (chosen pages instead of all), and every page of the range chosen. The listings: all pages, one to a
+// sheet, with frames, without page numbers.
+void druckVorauswahl(DruckEinstellungen& settings, DruckArt art, int seitenZahl);
+
+// True while a print job runs or a print command shows its dialogs or preview; the program's commands that
+// change the form refuse meanwhile.
 bool druckAuftragLaeuft();
+
+// Marks a print command as running for its lifetime (nests).
+class DruckAuftragSperre {
+public:
+    DruckAuftragSperre();
+    ~DruckAuftragSperre();
+    DruckAuftragSperre(const DruckAuftragSperre&) = delete;
+    DruckAuftragSperre& operator=(const DruckAuftragSperre&) = delete;
+};
 
 // `FormularDrucken` on a printer canvas the caller set up (the print set-up dialog or a PDF file): document,
 // sheets, end. Kind Seiten prints the pages of `settings`; the listings print the `Formular` record

@@ -77,12 +77,12 @@ Status writeWhole(const std::filesystem::path& path, const std::string& bytes) {
 
 } // namespace
 
-Result<std::string> seitenMetafile(int seite, int shiftX) {
+Result<std::string> seitenMetafile(int seite, int shiftX, std::optional<platform::canvas::Rect> frame) {
     MetafileScope scope;
     const int breite = formPages().SeitenBreite;
     const int hoehe = SeitenHoehe(breite);
     platform::canvas::EmfOptions options;
-    options.frame = platform::canvas::Rect{0, 0, breite, hoehe};
+    options.frame = frame ? *frame : platform::canvas::Rect{0, 0, breite, hoehe};
     options.description = "KALDOR";
     platform::canvas::EmfCanvas emf(options);
     PaintRequest request;
@@ -153,8 +153,22 @@ int SeitenMetafileExportieren(const std::filesystem::path& path) {
     return 1;
 }
 
-int SeiteAlsEmfSchreiben(const std::filesystem::path& path, int index) {
-    auto emf = seitenMetafile(index + 1, 0);
+std::optional<platform::canvas::Rect> einzelseitenRahmen(const FormAnsichtGroesse& ansicht) {
+    const long long r = ansicht.screenWidth;
+    const long long v = ansicht.screenHeight;
+    if (r <= 0 || v <= 0)
+        return std::nullopt;
+    const long long f = r >= 1600 ? 150 : r >= 1200 ? 200 : r >= 1024 ? 300 : 400;
+    const long long g = static_cast<long long>(f * 1.413);
+    const auto across = [&](int x) { return static_cast<int>(x * f * 100 / r); };
+    const auto down = [&](int y) { return static_cast<int>(y * g * 100 / v); };
+    const platform::canvas::Rect& c = ansicht.client;
+    return platform::canvas::Rect{across(c.left), down(c.top), across(c.right), down(c.bottom)};
+}
+
+int SeiteAlsEmfSchreiben(const std::filesystem::path& path, int index,
+                         const std::optional<FormAnsichtGroesse>& ansicht) {
+    auto emf = seitenMetafile(index + 1, 0, ansicht ? einzelseitenRahmen(*ansicht) : std::nullopt);
     if (!emf.ok()) {
         ShowError(programText(161, "Insufficient memory available!"));
         return 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,23 @@ struct SeitenBildDatei {
 
 // The metafile of page `seite` (1-based) of the open form at one device unit per form unit, shifted to the
 // page's top and right by `shiftX`, with the frame (0, 0, W, H) and the description "KALDOR". Colours as stored,
-// texts without tab expansion. Fails when the metafile cannot be built.
-Result<std::string> seitenMetafile(int seite, int shiftX);
+// texts without tab expansion. `frame` (hundredths of a millimetre) replaces the page's frame. Fails when the
+// metafile cannot be built.
+Result<std::string> seitenMetafile(int seite, int shiftX, std::optional<platform::canvas::Rect> frame = std::nullopt);
+
+// The form window as the single-page metafile sees it: the screen's size and the window's client rectangle,
+// in pixels.
+struct FormAnsichtGroesse {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    platform::canvas::Rect client;
+};
+
+// The frame of a single-page metafile in hundredths of a millimetre: the client rectangle with a factor f
+// chosen by the screen width (150 from 1600 pixels, 200 from 1200, 300 from 1024, 400 below) across and
+// trunc(f * 1.413) down. Screens narrower than 800 pixels keep the factor 400 of the smallest band, so a
+// window shows at no more than 0.5 mm a pixel; nothing for a screen of no size.
+std::optional<platform::canvas::Rect> einzelseitenRahmen(const FormAnsichtGroesse& ansicht);
 
 // The page-image file's bytes, and reading them back. The reader fails on a wrong mark, a bad size pair, a
 // page count outside 1..10 or a record that runs past the end.
@@ -41,7 +57,9 @@ Result<SeitenBildDatei> seitenBildLesen(std::string_view bytes);
 // appears only when complete (written beside it and renamed); on failure message 197 or 161, 0.
 int SeitenMetafileExportieren(const std::filesystem::path& path);
 
-// `SeiteAlsEmfSchreiben`: writes page `index` + 1 as one metafile file at `path`; 1 or 0 after a message.
-int SeiteAlsEmfSchreiben(const std::filesystem::path& path, int index);
+// `SeiteAlsEmfSchreiben`: writes page `index` + 1 as one metafile file at `path`, framed by the form window
+// `ansicht` when given (else by the page); 1 or 0 after a message.
+int SeiteAlsEmfSchreiben(const std::filesystem::path& path, int index,
+                         const std::optional<FormAnsichtGroesse>& ansicht = std::nullopt);
 
 } // namespace host

@@ -135,24 +135,27 @@ void drawGraphicElement(Canvas& canvas, const Element& element, const Rect& at, 
 // Draws one element at window position `at` (its rectangle less the scroll offsets and the page top).
 void drawElement(Canvas& canvas, const Element& e, ObjNr nr, const Rect& at, int pageTop, const PaintRequest& request) {
     const bool pageMode = request.mode == PaintRequest::Mode::Page;
-    const Rgb colour = e.farbe();
+    const bool paper = pageMode && formPages().aufPapier();
+    const Rgb colour = formPages().inSchwarz() ? Rgb{0, 0, 0} : e.farbe();
+    // Paper doubles wide pens, so that they keep their weight at the printer's resolution.
+    const int width = paper && e.PenDich >= 2 ? 2 * e.PenDich : e.PenDich;
     Element shifted = e;
     shifted.y1 -= pageTop;
     shifted.y2 -= pageTop;
     switch (e.Typ) {
     case 'A':
-        BogenZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, e.PenDich, colour);
+        BogenZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, width, colour);
         break;
     case 'L':
-        LinieZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, e.PenDich, colour);
+        LinieZeichnen(canvas, at.left, at.top, at.right, at.bottom, e.Pen, width, colour);
         break;
     case 'R':
     case 'r':
-        RechteckZeichnen(canvas, at, e.Pen, e.PenDich, colour, e.Typ == 'r' ? Fill::Solid : Fill::Hollow);
+        RechteckZeichnen(canvas, at, e.Pen, width, colour, e.Typ == 'r' ? Fill::Solid : Fill::Hollow);
         break;
     case 'K':
     case 'k':
-        EllipseZeichnen(canvas, at, e.Pen, e.PenDich, colour, e.Typ == 'k' ? Fill::Solid : Fill::Hollow);
+        EllipseZeichnen(canvas, at, e.Pen, width, colour, e.Typ == 'k' ? Fill::Solid : Fill::Hollow);
         break;
     case 'B':
         drawPictureElement(canvas, e, at);
@@ -165,14 +168,17 @@ void drawElement(Canvas& canvas, const Element& e, ObjNr nr, const Rect& at, int
     case 'U':
     case 'a':
     case 's':
-        drawButtonElement(canvas, shifted);
+        if (!paper)
+            drawButtonElement(canvas, shifted);
         break;
     case 'b':
         canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("Grafik"));
         break;
     case 'm':
     case 'M':
-        canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("CADGrafik"));
+        // 'M' only holds the place of a drawing while the form is edited.
+        if (!(paper && e.Typ == 'M'))
+            canvas.stretchBitmap({at.left, at.top, at.left + 60, at.top + 20}, programBitmap("CADGrafik"));
         break;
     case 'P':
         // Page ends are an editing aid: the whole-page view and the form window show them, pages do not.

@@ -164,7 +164,8 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     VariableView variable;
     const bool known = readVariable(placement.VarObj, variable);
     const ValueColour colour = known ? valueColour(variable) : ValueColour{0};
-    bool marker = colour.inputMarker;
+    // Paper has no input frames: an input value is followed by its printed mark instead.
+    bool marker = colour.inputMarker && !pages.aufPapier();
     if (colour.seriesResult && !pages.SeitenModus) {
         std::string file;
         int number = 0;
@@ -182,11 +183,15 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
             canvas.stretchBitmap(dest, programBitmap("EingabeVarRahmen"));
     }
     canvas.setBkMode(BkMode::Transparent);
-    canvas.setTextColor(known ? textColour(variable, label) : Rgb{0, 0, 0});
+    canvas.setTextColor(known && !pages.inSchwarz() ? textColour(variable, label) : Rgb{0, 0, 0});
     if (pages.TextOhneTabs)
         canvas.textOut(x, y, placement.Inhalt);
     else
         canvas.tabbedTextOut(x, y, placement.Inhalt, rule.stops, rule.origin);
+    if (pages.aufPapier() && known && variable.VarTyp == 0) {
+        const int left = x + 1 + canvas.tabbedTextExtent(placement.Inhalt, {}).cx;
+        canvas.stretchBitmap({left, y, left + 20, y + 20}, programBitmap("EingabeMarke"), RasterOp::And);
+    }
 }
 
 void PlazierObjAktuell(ObjNr nr, bool frame) {

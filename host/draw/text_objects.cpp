@@ -19,6 +19,13 @@ using namespace platform::canvas;
 
 std::string textObjError(ObjNr nr) { return platform::formatC("ERR. TextObj:%ld.", static_cast<long>(nr)); }
 
+// The colour of a text record; black on a printer without colour.
+Rgb recordColour(const TextRecord& text) {
+    if (formPages().inSchwarz())
+        return {0, 0, 0};
+    return Rgb::fromPacked(static_cast<std::uint32_t>(text.Color));
+}
+
 } // namespace
 
 LogFont korrigierteSchrift(LogFont font) {
@@ -114,7 +121,7 @@ void TextWrite(Canvas& canvas, int x, int y, int n) {
         return drawingError(textObjError(nr), "TextWrite");
     canvas.selectFont(korrigierteSchrift(text.font));
     canvas.setBkMode(BkMode::Transparent);
-    canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
+    canvas.setTextColor(recordColour(text));
     if (formPages().TextOhneTabs)
         canvas.textOut(x, y, text.Inhalt);
     else
@@ -208,7 +215,7 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
     canvas.selectFont(font);
     int lineHeight = canvas.textMetrics().height;
     canvas.setBkMode(BkMode::Transparent);
-    canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
+    canvas.setTextColor(recordColour(text));
 
     const std::string path = textDateiPfad(text.Inhalt);
     platform::LineReader reader;

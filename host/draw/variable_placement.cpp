@@ -7,6 +7,7 @@
 #include "host/draw/form_records.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
+#include "host/model/form_links.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
@@ -22,31 +23,11 @@ using namespace platform::canvas;
 
 constexpr int kMaxListValues = 100;
 
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])))
-            ++i;
-        if (i > start)
-            out.push_back(text.substr(start, i - start));
-    }
-    return out;
-}
-
 // The count of a list formula ("&n", read as a character and an integer); 0 when there is none.
 int listCount(std::string_view formel) {
     if (formel.size() < 2)
         return 0;
     return platform::atoiC(formel.substr(1));
-}
-
-bool startsAsNumber(std::string_view s) {
-    const auto parsed = platform::parseNumberPrefix(s);
-    return parsed.has_value();
 }
 
 // The number of consecutive value fields after label region n that belong to `variable`.
@@ -77,9 +58,9 @@ FormulaKindResult FormulaKind(std::string_view formel) {
             return {4};
         case '$': {
             FormulaKindResult result{3};
-            const std::vector<std::string_view> parts = words(formel);
-            if (parts.size() >= 4 && startsAsNumber(parts[2]))
-                result.number = platform::atofC(parts[3]);
+            // The value is the last item, so that blanks in the linked form's path do not move it.
+            if (const auto link = parseLinkFormula(formel))
+                result.number = platform::atofC(link->wert);
             return result;
         }
         default:

@@ -1,6 +1,8 @@
 // Language numbers, sprachen.tab and language file names.
 #include "host/model/form_languages.h"
 
+#include "platform/base/encoding.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -41,10 +43,11 @@ std::string GetSprachKuerzel(int sprachNummer) {
     return std::string(kCodes[static_cast<size_t>(sprachNummer - 1)]) + "_";
 }
 
-int SprachNameLesen(int sprachNummer, const std::filesystem::path& table, std::string& name) {
+std::optional<std::vector<FormLanguage>> SprachTabelleLesen(const std::filesystem::path& table) {
     std::ifstream in(table, std::ios::binary);
     if (!in)
-        return 0;
+        return std::nullopt;
+    std::vector<FormLanguage> languages;
     std::string line;
     std::getline(in, line); // the heading
     while (std::getline(in, line)) {
@@ -56,8 +59,23 @@ int SprachNameLesen(int sprachNummer, const std::filesystem::path& table, std::s
             continue;
         int value = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error == std::errc() && value == sprachNummer) {
-            name = word;
+        if (error != std::errc())
+            continue;
+        // Plain ASCII reads the same in both; other valid UTF-8 is taken for UTF-8.
+        if (platform::isValidUtf8(word))
+            word = platform::utf8ToCp1252(word);
+        languages.push_back({value, word});
+    }
+    return languages;
+}
+
+int SprachNameLesen(int sprachNummer, const std::filesystem::path& table, std::string& name) {
+    const auto languages = SprachTabelleLesen(table);
+    if (!languages)
+        return 0;
+    for (const FormLanguage& language : *languages) {
+        if (language.nummer == sprachNummer) {
+            name = language.name;
             return 1;
         }
     }

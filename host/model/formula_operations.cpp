@@ -48,7 +48,7 @@ OperationResult power(double a, double b) {
     if (std::fabs(a) < kFormulaTolerance && std::fabs(b) < kFormulaTolerance)
         return value(1.0);
     // A negative base takes the whole exponent it is near to; the library would give NaN for the rest.
-    return value(std::pow(a, a < 0 ? std::round(b) : b));
+    return value(raise(a, a < 0 ? std::round(b) : b));
 }
 
 OperationResult factorial(double a) {

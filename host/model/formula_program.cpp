@@ -329,6 +329,9 @@ private:
         } else if (constant_[right]) {
             step.op = withConstant(binaryOp(code), Side::Right);
             step.rightSign = value_[right];
+            // A square fails where the product of the value with itself fails, with the same code.
+            if (step.op == Op::PowerConstant && step.rightSign == 2.0)
+                step.op = Op::Square;
         } else {
             step.op = binaryOp(code);
         }
@@ -482,7 +485,7 @@ OperationResult divide(double a, double b) {
 OperationResult power(double a, double b) {
     const bool plain =
         a > kFormulaTolerance && ((a <= 1e150 && std::fabs(b) <= 2) || (a <= 1e10 && std::fabs(b) <= 30));
-    return plain ? checked(std::pow(a, b)) : applyOperator(token::kPower, a, b);
+    return plain ? checked(raise(a, b)) : applyOperator(token::kPower, a, b);
 }
 
 OperationResult operate(int code, double a, double b) {
@@ -566,6 +569,9 @@ int FormulaProgram::run(std::span<const double* const> operandValues, double& va
             break;
         case Op::PowerConstant:
             r = power(slot[step.left], step.rightSign);
+            break;
+        case Op::Square:
+            r = multiply(slot[step.left], slot[step.left]);
             break;
         case Op::ConstantAdd:
             r = checked(step.leftSign + slot[step.right]);

@@ -68,6 +68,7 @@ private:
         MultiplyConstant,
         DivideConstant,
         PowerConstant,
+        Square, // the left operand to the power 2
         ConstantAdd,
         ConstantSubtract,
         ConstantMultiply,

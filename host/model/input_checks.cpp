@@ -118,13 +118,17 @@ public:
         if (c_.intOf(c_.tables.VarWert, record, "Status") == 0)
             return {};
         const ObjNr variable = c_.intOf(c_.tables.VarWert, record, "VarObj");
+        return checkValue(variable, c_.doubleOf(c_.tables.VarWert, record, "Wert"),
+                          c_.intOf(c_.tables.VarWert, record, "Index"));
+    }
+
+    // The message of the first limit a value of the variable breaks.
+    std::string checkValue(ObjNr variable, double value, int index) const {
         const std::optional<LimitKinds> kinds = limitKinds(c_.intOf(c_.tables.Variable, variable, "Typ"));
         if (!kinds)
             return {};
         if (tableReferenceKind(c_.textOf(c_.tables.Variable, variable, "Formel")) == reference_kind::kSeriesResult)
             return {};
-        const double value = c_.doubleOf(c_.tables.VarWert, record, "Wert");
-        const int index = c_.intOf(c_.tables.VarWert, record, "Index");
         const auto lower = [&] { return broken(variable, Bound::Lower, kinds->lower, value, index); };
         const auto upper = [&] { return broken(variable, Bound::Upper, kinds->upper, value, index); };
         std::string message = kinds->upperFirst ? upper() : lower();
@@ -181,6 +185,10 @@ ObjNr statuValueRecord(CalculationContext& context) {
 }
 
 } // namespace
+
+std::string limitMessage(CalculationContext& context, ObjNr variable, double value, int index) {
+    return LimitCheck(context).checkValue(variable, value, index);
+}
 
 int EingabenPruefen(CalculationContext& context) {
     context.checkedCalculation = context.calculationNumber;

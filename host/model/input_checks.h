@@ -4,6 +4,8 @@
 
 #include "host/model/calculation_context.h"
 
+#include <string>
+
 namespace host {
 
 // `EingabenPruefen`: tests every value that has one against the `Minimal` / `Maximal` limits of its
@@ -12,6 +14,10 @@ namespace host {
 // Marks the current calculation as checked.
 int EingabenPruefen(CalculationContext& context);
 int EingabenPruefen();
+
+// The message of the first limit that `value` at list position `index` breaks for `variable` (its help text, or
+// message 297 to 300); empty when it keeps to them or the variable has none.
+std::string limitMessage(CalculationContext& context, ObjNr variable, double value, int index);
 
 // The limit check that ends a calculation: EingabenPruefen unless the current calculation has been
 // checked already, so that one calculation shows at most one limit message; 0 then.

@@ -66,6 +66,15 @@ bool checkDirectory(std::string& dirText, const fs::path& base) {
     return true;
 }
 
+// The picture directory only receives pictures: one that is missing (as the defaults' BILD is in a new
+// installation) is created inside its existing parent rather than stopping the start.
+void createPictureDirectory(const std::string& dirText, const fs::path& base) {
+    const fs::path target = platform::resolveForWrite(OhneEndTrenner(dirText), base);
+    std::error_code error;
+    if (fs::is_directory(target.parent_path(), error))
+        fs::create_directory(target, error);
+}
+
 void ungueltigesVerzeichnis(const std::string& dirText, const std::string& caption) {
     askUser(platform::formatC(programText(160, "Invalid directory: %s").c_str(), dirText.c_str()), caption,
             common::MessageButtons::Ok);
@@ -119,6 +128,8 @@ int ParameterLesen(const fs::path& directory) {
     if (!file) {
         Parameter p = defaults(OhneEndTrenner(dir.string()));
         p.Hilfedatei = joinDir(p.ProgrammVerzeichnis, "RURUVER.HLP");
+        if (VerzeichnisAufloesen(p.BildOrdner, dir).empty())
+            createPictureDirectory(p.BildOrdner, dir);
         if (!platform::writeLines(dir / kParameterDateiName, linesOf(p, 0), platform::LineEnd::Lf))
             return 0;
         parameter() = p;
@@ -153,6 +164,8 @@ int ParameterLesen(const fs::path& directory) {
     const Parameter unterProgramm = defaults(OhneEndTrenner(p.ProgrammVerzeichnis));
     p.FormularOrdner = textLine(1, unterProgramm.FormularOrdner);
     p.BildOrdner = textLine(2, unterProgramm.BildOrdner);
+    if (VerzeichnisAufloesen(p.BildOrdner, dir).empty())
+        createPictureDirectory(p.BildOrdner, dir);
     for (std::string* ordner : {&p.FormularOrdner, &p.BildOrdner}) {
         if (!checkDirectory(*ordner, dir)) {
             ungueltigesVerzeichnis(*ordner, "ZERVOLAN");

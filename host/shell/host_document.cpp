@@ -4,17 +4,23 @@
 #include "host/data/program_calls.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_elements.h"
+#include "host/draw/form_printing.h"
 #include "host/draw/form_records.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/input_order.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/placed_values.h"
+#include "host/model/calculation_archive.h"
 #include "host/model/dependencies.h"
 #include "host/model/form_file.h"
+#include "host/model/form_file_paths.h"
+#include "host/model/form_links.h"
 #include "host/model/formula_store_adapter.h"
 #include "host/model/input_checks.h"
 #include "host/model/recalculation.h"
+#include "host/model/shaft_file_link.h"
 #include "host/model/user_messages.h"
+#include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 
@@ -64,6 +70,17 @@ bool anyEventCommand() {
     return false;
 }
 
+bool anyLinkFormula() {
+    RecordStore& store = recordStore();
+    const KlasseHandle table = formTables().Variable;
+    for (ObjNr nr = store.NextObjekt(table, 0); nr != 0; nr = store.NextObjekt(table, nr)) {
+        std::string formel;
+        if (store.getText(table, nr, "Formel", formel) && formel.starts_with('$'))
+            return true;
+    }
+    return false;
+}
+
 ObjNr variableByKurz(std::string_view kurz) {
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
@@ -73,6 +90,19 @@ ObjNr variableByKurz(std::string_view kurz) {
             return nr;
     }
     return 0;
+}
+
+ObjNr firstPlacementOf(ObjNr variable) {
+    if (variable == 0)
+        return 0;
+    return recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(variable));
+}
+
+// The form's shaft data file: its name with the last three characters replaced by ASC.
+std::string shaftFileName(const std::string& formFileName) {
+    if (formFileName.size() < 3)
+        return formFileName + "ASC";
+    return formFileName.substr(0, formFileName.size() - 3) + "ASC";
 }
 
 std::string todayLocal() {
@@ -142,6 +172,9 @@ void HostDocument::resetView() {
 }
 
 int HostDocument::LoadFormIntoView(std::string_view path) {
+    // A print or its dialogs are using the open form.
+    if (druckAuftragLaeuft())
+        return 0;
     // The form is read into the spare document; the open form is replaced only once the file has been read.
     step("read");
     spare_->settings = open_->settings;
@@ -187,14 +220,20 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     EingabeReihenfolgeFuerFormular(path);
     step("compile");
     FormelnUebersetzt = BuildZuordnung(document.calculation);
+    bool linked = false;
+    if (anyLinkFormula()) {
+        step("links");
+        linked = VerknuepfungenAufloesen() != 0;
+    }
     const bool hasPlacements = document.store.NextObjekt(document.tables.Plazierung, 0) != 0;
-    if (document.header.BerechnenNachLaden && FormelnUebersetzt && hasPlacements) {
+    if ((linked || document.header.BerechnenNachLaden) && FormelnUebersetzt && hasPlacements) {
         step("calculate");
         FormularBerechnen(document.calculation);
         AllePlazierungenAktualisieren();
     }
-    // The archive's calculation numbers come with the archive; until then a loaded form has none.
-    AktuelleBerechnungsNr = 0;
+    if (firstPlacementOf(variableByKurz("DBSID")) != 0)
+        step("calculation number");
+    NeueBerechnungsNr();
     if (!document.settings.AutoBerechnung) {
         step("output status");
         AusgabeStatusZuruecksetzen(document.calculation);
@@ -205,6 +244,12 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     }
     step("pages");
     seitenAnzahl = SeitenAnzahlBerechnen();
+    document.header.hasShaftFile = false;
+    if (existingFile(joinPath(FormularVerzeichnis, shaftFileName(FormularDateiName)))) {
+        step("shaft program");
+        document.header.hasShaftFile =
+            common::installed<ShaftFileLink>().RunShaftProgram(FormularVerzeichnis, FormularDateiName) != 0;
+    }
     document.store.CountObjekte(document.tables.Variable);
     step("list values");
     ListenWerteAktualisieren();
@@ -218,7 +263,21 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     return 1;
 }
 
+void HostDocument::NeueBerechnungsNr() {
+    AktuelleBerechnungsNr = 0;
+    const ObjNr placement = firstPlacementOf(variableByKurz("DBSID"));
+    long highest = 0;
+    if (placement == 0 || !common::installed<CalculationArchive>().NextArchiveId(highest))
+        return;
+    const long next = highest + 1;
+    recordStore().setText(formTables().Plazierung, placement, "Inhalt", platform::formatC("%06ld", next));
+    AktuelleBerechnungsNr = static_cast<int>(next);
+    PlazierObjAktuell(placement);
+}
+
 int HostDocument::NeuesFormularAnlegen(const NewFormValues& values) {
+    if (druckAuftragLaeuft())
+        return 0;
     FormDocument& document = *open_;
     document.clear();
     document.store.SetObjNrZaehler(0);
@@ -282,6 +341,8 @@ int HostDocument::saveAs(std::string_view path) {
 }
 
 void HostDocument::FormularSchliessen() {
+    if (druckAuftragLaeuft())
+        return;
     open_->clear();
     GrafikFensterAlleSchliessen();
     AktuellesFormular = 0;

@@ -53,6 +53,9 @@ public:
     int OnOpenDocument(std::string_view path) { return LoadFormIntoView(path); }
     // `NeuesFormularAnlegen`: an empty form of one page from the values; 1, or 0 after message 161.
     int NeuesFormularAnlegen(const NewFormValues& values);
+    // `NeueBerechnungsNr`: the calculation number 0, or, when the variable DBSID is placed and the installed
+    // archive answers, its highest number + 1, shown as "%06ld" in DBSID's first placement.
+    void NeueBerechnungsNr();
     // Save: the open form to its own file; 1 and WerteGeaendert 0, or 0 (the changed flag stays) after the
     // writer's message.
     int save();
@@ -81,8 +84,9 @@ public:
     std::vector<FormLanguage> sprachen;
 
     // Called with the name of each load step as it starts ("read", "languages", "regions", "graphic windows", "page
-    // ends", "date", "input order", "compile", "calculate", "output status", "event commands", "pages", "list values",
-    // "repaint", "status"): the view and tests follow the pipeline through it.
+    // ends", "date", "input order", "compile", "links", "calculate", "calculation number", "output status", "event
+    // commands", "pages", "shaft program", "list values", "repaint", "status"): the view and tests follow the
+    // pipeline through it.
     std::function<void(std::string_view step)> onLoadStep;
     // Repaints the form view (the pipeline's last paint, a new form).
     std::function<void()> repaint;

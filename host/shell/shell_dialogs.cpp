@@ -2,6 +2,7 @@
 #include "host/shell/shell_dialogs.h"
 
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/value_dialogs.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/bitmaps.h"
 
@@ -16,7 +17,18 @@ const platform::ui::ProgramDialogs& shellDialogs() {
         "zervolan.dlg",
         {{"ERROR_TEXT", shell_control::kErrorText},
          {"HELP_TEXT", shell_control::kHelpText},
-         {"GREEK_LABEL", kGreekLabelControl}},
+         {"GREEK_LABEL", kGreekLabelControl},
+         {"VALUE_PROMPT", value_control::kPrompt},
+         {"VALUE_TEXT", value_control::kText},
+         {"VALUE_PREVIOUS", value_control::kPrevious},
+         {"VALUE_LIMITS", value_control::kLimits},
+         {"VALUE_HELP", value_control::kHelp},
+         {"VALUE_NO_INPUT", value_control::kNoInput},
+         {"VALUE_LIST", value_control::kList},
+         {"LIST_START", value_control::kStart},
+         {"LIST_STEP", value_control::kStep},
+         {"LIST_FROM", value_control::kFrom},
+         {"LIST_TO", value_control::kTo}},
         {{"D_FEHLER", {shell_control::kErrorText, platform::ui::IDOK}},
          {"D_HILFTEXT_EDIT",
           {shell_control::kHelpText, kGreekLabelControl, platform::ui::IDOK, platform::ui::IDCANCEL}},
@@ -41,6 +53,18 @@ const platform::ui::ProgramDialogs& shellDialogs() {
            975,
            976,
            platform::ui::IDOK,
+           platform::ui::IDCANCEL}},
+         {"D_EINGABE",
+          {value_control::kPrompt, value_control::kText, value_control::kPrevious, value_control::kLimits,
+           value_control::kHelp, value_control::kNoInput, platform::ui::IDOK, platform::ui::IDCANCEL}},
+         {"D_STRING_EINGABE",
+          {value_control::kPrompt, value_control::kText, value_control::kHelp, kGreekLabelControl, platform::ui::IDOK,
+           platform::ui::IDCANCEL}},
+         {"D_LIST_EINGABE",
+          {value_control::kPrompt, value_control::kText, value_control::kList, value_control::kHelp, platform::ui::IDOK,
+           platform::ui::IDCANCEL}},
+         {"LIST_EINGABE",
+          {value_control::kStart, value_control::kStep, value_control::kFrom, value_control::kTo, platform::ui::IDOK,
            platform::ui::IDCANCEL}}},
     };
     return dialogs;

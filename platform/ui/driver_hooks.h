@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+class QDialog;
 class QMessageBox;
+class QPrinter;
 
 namespace platform::ui {
 class Dialog;
@@ -32,6 +34,13 @@ bool beepHeard();
 
 // A popup menu is about to be tracked; the driver's choice (0: dismissed), or nothing when no driver is active.
 std::optional<int> popupMenuShown(const Menu& menu);
+
+// The print dialog `dialog` for `printer` is about to be shown (built, not yet shown): the driver's answer
+// (true: print on `printer` as the driver left it), or nothing when no driver is active.
+std::optional<bool> printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption);
+
+// A print preview of `pageCount` sheets is about to be shown: the driver's answer (true: print), or nothing.
+std::optional<bool> previewShown(QDialog& preview, int pageCount, const std::string& caption);
 
 // A frame or help window was shown (`name` names it for scripts, `detail` says what it shows, for the log).
 void windowShown(Window& window, const std::string& name, const std::string& detail = {});

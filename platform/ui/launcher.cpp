@@ -10,8 +10,52 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace platform::ui {
+namespace {
+
+// What the on-demand creation needs: Qt keeps references to argc and argv for the application's lifetime.
+struct WindowSystem {
+    int* argc = nullptr;
+    char** argv = nullptr;
+    std::string title;
+    std::unique_ptr<QApplication> application;
+};
+
+WindowSystem& windowSystem() {
+    static WindowSystem system;
+    return system;
+}
+
+void createApplication(WindowSystem& system) {
+    system.application = std::make_unique<QApplication>(*system.argc, system.argv);
+    platform::useCNumericLocale();
+    QApplication::setApplicationName(QString::fromStdString(system.title));
+}
+
+// Ends the application object that runProgram made, on every way out of it.
+struct ApplicationEnd {
+    ~ApplicationEnd() {
+        WindowSystem& system = windowSystem();
+        system.application.reset();
+        system.argc = nullptr;
+        system.argv = nullptr;
+    }
+};
+
+} // namespace
+
+void ensureWindowSystem() {
+    if (QCoreApplication::instance())
+        return;
+    WindowSystem& system = windowSystem();
+    if (!system.argc)
+        return;
+    createApplication(system);
+}
+
+bool windowSystemCreated() { return QCoreApplication::instance() != nullptr; }
 
 std::string ProgramArguments::commandTail() const {
     std::string tail;
@@ -24,9 +68,15 @@ std::string ProgramArguments::commandTail() const {
 }
 
 int runProgram(int argc, char* argv[], const ProgramInfo& info, const ProgramFunction& program) {
-    QApplication application(argc, argv);
-    platform::useCNumericLocale();
-    QApplication::setApplicationName(QString::fromStdString(info.title));
+    WindowSystem& system = windowSystem();
+    system.argc = &argc;
+    system.argv = argv;
+    system.title = info.title;
+    ApplicationEnd end;
+    if (info.windows == WindowSystemStart::AtStart)
+        createApplication(system);
+    else
+        platform::useCNumericLocale();
 
     auto driver = ScriptedDriver::fromEnvironment();
     if (!driver) {
@@ -47,6 +97,7 @@ int runProgram(int argc, char* argv[], const ProgramInfo& info, const ProgramFun
         failure = "unknown error";
     }
     std::fprintf(stderr, "%s: unexpected error: %s\n", info.title.c_str(), failure.c_str());
+    ensureWindowSystem();
     messageBox(nullptr, "Unexpected error: " + utf8ToCp1252(failure), utf8ToCp1252(info.title), MessageButtons::Ok,
                MessageIcon::Error);
     return info.failureExitCode;

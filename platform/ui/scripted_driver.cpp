@@ -8,8 +8,10 @@
 #include "platform/ui/driver_hooks.h"
 #include "platform/ui/menu.h"
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -164,6 +166,16 @@ ScriptedDriver& ScriptedDriver::answerMessageBox(int answer, BoxActions actions)
     return *this;
 }
 
+ScriptedDriver& ScriptedDriver::answerPrintDialog(PrintDialogAnswer answer) {
+    printAnswers_.push_back(std::move(answer));
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::answerPreview(PreviewAnswer answer) {
+    previewAnswers_.push_back(std::move(answer));
+    return *this;
+}
+
 ScriptedDriver& ScriptedDriver::onWindow(std::string name, WindowActions actions) {
     windows_.push_back({std::move(name), std::move(actions)});
     return *this;
@@ -279,6 +291,59 @@ int ScriptedDriver::popupMenuShown(const Menu& menu) {
     return answer;
 }
 
+namespace {
+
+void captureShown(QWidget& widget, const std::vector<std::filesystem::path>& files,
+                  const std::function<void(const std::string&)>& fail) {
+    if (files.empty())
+        return;
+    widget.show();
+    for (const auto& file : files) {
+        if (!widget.grab().toImage().save(QString::fromStdString(file.string()), "PNG"))
+            fail("capture: cannot write " + file.string());
+    }
+    widget.hide();
+}
+
+} // namespace
+
+bool ScriptedDriver::printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption) {
+    printDialogs_.push_back(caption);
+    bool print = false;
+    if (printAnswers_.empty()) {
+        fail("unexpected print dialog \"" + caption + "\"");
+    } else {
+        PrintDialogAnswer answer = std::move(printAnswers_.front());
+        printAnswers_.pop_front();
+        captureShown(dialog, answer.captures, [this](const std::string& what) { fail(what); });
+        print = answer.print;
+        if (print && answer.pdfFile) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(answer.pdfFile->string()));
+        }
+        if (print && answer.orientation)
+            printer.setPageOrientation(*answer.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                         : QPageLayout::Portrait);
+    }
+    record("printdialog " + caption + " -> " + (print ? "print" : "cancel"));
+    return print;
+}
+
+bool ScriptedDriver::previewShown(QDialog& preview, int pageCount, const std::string& caption) {
+    previewPages_.push_back(pageCount);
+    bool print = false;
+    if (previewAnswers_.empty()) {
+        fail("unexpected print preview \"" + caption + "\"");
+    } else {
+        PreviewAnswer answer = std::move(previewAnswers_.front());
+        previewAnswers_.pop_front();
+        captureShown(preview, answer.captures, [this](const std::string& what) { fail(what); });
+        print = answer.print;
+    }
+    record("preview " + caption + " " + std::to_string(pageCount) + " pages -> " + (print ? "print" : "close"));
+    return print;
+}
+
 Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_view script) {
     auto driver = std::make_unique<ScriptedDriver>();
     std::istringstream lines{std::string(script)};
@@ -287,6 +352,9 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
     std::vector<Step>* steps = nullptr;
     std::vector<WindowStep>* windowSteps = nullptr;
     std::vector<std::filesystem::path>* boxCaptures = nullptr;
+    // The answer of the print dialog or preview that the lines being read belong to.
+    std::shared_ptr<PrintDialogAnswer> printAnswer;
+    std::vector<std::shared_ptr<PrintDialogAnswer>> printList, previewList;
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -295,6 +363,35 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
         if (parsed.word.empty() || parsed.word[0] == '#')
             continue;
         const std::string where = "script line " + std::to_string(number) + ": ";
+        if (parsed.word == "printdialog" || parsed.word == "preview") {
+            const bool dialogWord = parsed.word == "printdialog";
+            const bool print = sameName(parsed.rest, "print");
+            if (!print && !sameName(parsed.rest, dialogWord ? "cancel" : "close"))
+                return Error{where + parsed.word + (dialogWord ? " needs print or cancel" : " needs print or close")};
+            steps = nullptr;
+            windowSteps = nullptr;
+            auto answer = std::make_shared<PrintDialogAnswer>();
+            answer->print = print;
+            boxCaptures = &answer->captures;
+            (dialogWord ? printList : previewList).push_back(answer);
+            printAnswer = dialogWord ? answer : nullptr;
+            continue;
+        }
+        if (printAnswer && parsed.word == "pdf" && !parsed.rest.empty()) {
+            printAnswer->pdfFile = std::filesystem::path(parsed.rest);
+            continue;
+        }
+        if (printAnswer && parsed.word == "orientation") {
+            if (sameName(parsed.rest, "portrait"))
+                printAnswer->orientation = PageOrientation::Portrait;
+            else if (sameName(parsed.rest, "landscape"))
+                printAnswer->orientation = PageOrientation::Landscape;
+            else
+                return Error{where + "orientation needs portrait or landscape"};
+            continue;
+        }
+        if (parsed.word == "dialog" || parsed.word == "window" || parsed.word == "popup" || parsed.word == "messagebox")
+            printAnswer.reset();
         if (parsed.word == "dialog") {
             if (parsed.rest.empty())
                 return Error{where + "dialog needs a template name"};
@@ -377,6 +474,10 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             return Error{where + step.error()};
         steps->push_back(std::move(step.value()));
     }
+    for (const auto& answer : printList)
+        driver->answerPrintDialog(*answer);
+    for (const auto& answer : previewList)
+        driver->answerPreview({answer->print, answer->captures});
     return driver;
 }
 
@@ -413,6 +514,18 @@ std::optional<int> popupMenuShown(const Menu& menu) {
     if (!activeDriver)
         return std::nullopt;
     return activeDriver->popupMenuShown(menu);
+}
+
+std::optional<bool> printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption) {
+    if (!activeDriver)
+        return std::nullopt;
+    return activeDriver->printDialogShown(dialog, printer, caption);
+}
+
+std::optional<bool> previewShown(QDialog& preview, int pageCount, const std::string& caption) {
+    if (!activeDriver)
+        return std::nullopt;
+    return activeDriver->previewShown(preview, pageCount, caption);
 }
 
 void windowShown(Window& window, const std::string& name, const std::string& detail) {

@@ -34,32 +34,46 @@
 //     messagebox ok|cancel|yes|no   the answer to the next message box; "capture <file.png>" lines that follow
 //                                save pictures of that box
 //     popup <id>                 the item chosen in the next popup menu (0: dismissed)
+//     printdialog print|cancel   the answer to the next print dialog; lines that follow, up to the next section:
+//       pdf <file>               the chosen printer writes the PDF file <file>
+//       orientation portrait|landscape   the sheets chosen in the dialog
+//       capture <file.png>       saves a picture of the dialog
+//     preview print|close        the answer to the next print preview; "capture <file.png>" lines that follow
+//                                save pictures of it
 //     window <name>              the lines that follow act on the next showing of the frame or help window
 //                                <name> ("main", "help"), once the event loop runs:
 //       menu <id>                chooses a menu item
 //       toolbutton <id>          presses a toolbar button
 //       key <virtual key> [<modifiers>]   1 Shift, 2 Ctrl, 4 Alt, added
 //       tab <bar id> <index>     clicks a tab
+//       viewclick <view id> <x> <y>  left click at a client point of a view
+//       type <text>              types the text where the window has its focus
+//       resize <width> <height>  gives the window a new size
 //       rightclick <tree id> <item> / doubleclick <tree id> <item>
 //       capture <file.png>  |  close
 //
 // The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
-// "window <name> <what it shows>", "popup -> <id>", "beep", "failure <what>".
+// "window <name> <what it shows>", "popup -> <id>", "printdialog <caption> -> print|cancel",
+// "preview <caption> <n> pages -> print|close", "beep", "failure <what>".
 #pragma once
 
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/print_dialog.h"
 #include "platform/ui/window_driver.h"
 
 #include <QImage>
 
+class QDialog;
 class QMessageBox;
+class QPrinter;
 
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,6 +154,21 @@ public:
     // The answer to the next message box; `actions` run on the shown box first, and a key of theirs that closes
     // the box answers instead.
     ScriptedDriver& answerMessageBox(int answer, BoxActions actions = {});
+    // The answer to the next print dialog: print (on a PDF file when `pdfFile` is given, on the sheets of
+    // `orientation` when given) or cancel; pictures of the dialog go to `captures` first.
+    struct PrintDialogAnswer {
+        bool print = true;
+        std::optional<std::filesystem::path> pdfFile;
+        std::optional<PageOrientation> orientation;
+        std::vector<std::filesystem::path> captures;
+    };
+    ScriptedDriver& answerPrintDialog(PrintDialogAnswer answer);
+    // The answer to the next print preview (print or close); pictures of it go to `captures` first.
+    struct PreviewAnswer {
+        bool print = false;
+        std::vector<std::filesystem::path> captures;
+    };
+    ScriptedDriver& answerPreview(PreviewAnswer answer);
     // Serves the next showing of the frame or help window `name`, once the event loop runs.
     ScriptedDriver& onWindow(std::string name, WindowActions actions);
     // The item chosen in the next popup menu (0: dismissed). A popup without an answer is a failure.
@@ -149,6 +178,9 @@ public:
 
     const std::vector<std::string>& shownDialogs() const { return shownDialogs_; }
     const std::vector<ShownMessageBox>& messageBoxes() const { return messageBoxes_; }
+    // The captions of the print dialogs shown, and the sheet counts of the previews shown.
+    const std::vector<std::string>& printDialogs() const { return printDialogs_; }
+    const std::vector<int>& previewPages() const { return previewPages_; }
     const std::vector<std::string>& failures() const { return failures_; }
     int beeps() const { return beeps_; }
     struct ShownWindow {
@@ -160,6 +192,7 @@ public:
     int pendingDialogs() const { return static_cast<int>(dialogs_.size()); }
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
     int pendingWindows() const { return static_cast<int>(windows_.size()); }
+    int pendingPrintAnswers() const { return static_cast<int>(printAnswers_.size() + previewAnswers_.size()); }
 
     // A driver made from the script text (format above); an error names the line that is wrong.
     static Result<std::unique_ptr<ScriptedDriver>> fromScript(std::string_view script);
@@ -175,6 +208,8 @@ public:
     void beepHeard();
     void windowShown(Window& window, const std::string& name, const std::string& detail);
     int popupMenuShown(const Menu& menu);
+    bool printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption);
+    bool previewShown(QDialog& preview, int pageCount, const std::string& caption);
 
 private:
     void record(const std::string& line);
@@ -197,6 +232,10 @@ private:
     };
     std::deque<WindowEntry> windows_;
     std::deque<int> popupAnswers_;
+    std::deque<PrintDialogAnswer> printAnswers_;
+    std::deque<PreviewAnswer> previewAnswers_;
+    std::vector<std::string> printDialogs_;
+    std::vector<int> previewPages_;
     std::vector<ShownWindow> shownWindows_;
     std::vector<std::string> shownDialogs_;
     std::vector<ShownMessageBox> messageBoxes_;

@@ -1,6 +1,7 @@
 // Scrolled views on QAbstractScrollArea, painting from a backing image.
 #include "platform/ui/scroll_view.h"
 
+#include "platform/base/encoding.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/virtual_keys.h"
 
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -68,6 +70,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        viewport()->setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
         connectBar(horizontalScrollBar(), Orientation::Horizontal);
         connectBar(verticalScrollBar(), Orientation::Vertical);
@@ -92,6 +95,14 @@ protected:
         const int vk = virtualKeyOfQtKey(e->key());
         if (view_.key_ && vk != 0 && view_.key_(vk, modifierBits(e->modifiers())))
             return;
+        const QString text = e->text();
+        if (view_.char_ && text.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const int byte = codePointToCp1252(text.at(0).unicode());
+            if (byte > 0) {
+                view_.char_(static_cast<unsigned char>(byte));
+                return;
+            }
+        }
         QAbstractScrollArea::keyPressEvent(e);
     }
 
@@ -133,6 +144,25 @@ ScrollView::ScrollView(int id)
 }
 
 ScrollView::~ScrollView() { delete view_.data(); }
+
+void ScrollView::showTip(Point at, std::string_view text) {
+    if (!view_)
+        return;
+    if (text.empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QPoint global = view_->viewport()->mapToGlobal(QPoint(at.x, at.y));
+    QToolTip::showText(global, QString::fromStdString(cp1252ToUtf8(text)), view_->viewport());
+}
+
+void ScrollView::setPointingCursor(bool pointing) {
+    if (!view_)
+        return;
+    const Qt::CursorShape shape = pointing ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (view_->viewport()->cursor().shape() != shape)
+        view_->viewport()->setCursor(shape);
+}
 
 QWidget* ScrollView::qtWidget() const { return view_; }
 
@@ -209,6 +239,8 @@ Rect ScrollView::clientRect() const {
 void ScrollView::onResized() {
     const QSize size = view_->viewport()->size();
     backing_.resize(std::max(1, size.width()), std::max(1, size.height()));
+    if (resized_)
+        resized_(clientRect());
     invalidate();
 }
 

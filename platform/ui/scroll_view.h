@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace platform::ui {
 
@@ -35,6 +36,10 @@ public:
     using MouseHandler = std::function<void(const ViewMouseEvent& event)>;
     // A key pressed in the view; return true when it was handled.
     using KeyHandler = std::function<bool(int virtualKey, int modifiers)>;
+    // A typed character (Windows-1252) that the key handler left alone.
+    using CharHandler = std::function<void(unsigned char ch)>;
+    // The client area took a new size (also to nothing).
+    using ResizeHandler = std::function<void(Rect client)>;
 
     explicit ScrollView(int id);
     ~ScrollView() override;
@@ -51,6 +56,13 @@ public:
     void setScrollHandler(ScrollHandler handler) { scrolled_ = std::move(handler); }
     void setMouseHandler(MouseHandler handler) { mouse_ = std::move(handler); }
     void setKeyHandler(KeyHandler handler) { key_ = std::move(handler); }
+    void setCharHandler(CharHandler handler) { char_ = std::move(handler); }
+    void setResizeHandler(ResizeHandler handler) { resized_ = std::move(handler); }
+
+    // A help tip at a client point (Windows-1252); an empty text hides it.
+    void showTip(Point at, std::string_view text);
+    // The pointing hand over elements that act on a click, else the arrow.
+    void setPointingCursor(bool pointing);
 
     // The range of positions 0..maximum in scroll units; a maximum of 0 or less hides the bar and scrolls back
     // to 0. The position is kept inside the range.
@@ -104,6 +116,8 @@ private:
     ScrollHandler scrolled_;
     MouseHandler mouse_;
     KeyHandler key_;
+    CharHandler char_;
+    ResizeHandler resized_;
 };
 
 } // namespace platform::ui

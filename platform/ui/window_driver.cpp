@@ -8,8 +8,10 @@
 #include "platform/ui/tab_bar.h"
 #include "platform/ui/tree_view.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <climits>
@@ -166,6 +168,45 @@ Status WindowDriver::scroll(int viewId, Orientation bar, ScrollAction action, in
     return {};
 }
 
+Status WindowDriver::clickView(int viewId, Point at) {
+    ScrollView* view = scrollView(viewId);
+    if (!view)
+        return Error{"clickView: " + missing("view", viewId)};
+    QWidget* target = static_cast<QAbstractScrollArea*>(view->qtWidget())->viewport();
+    const QPointF local(at.x, at.y);
+    const QPointF global = target->mapToGlobal(local);
+    target->setFocus();
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    return {};
+}
+
+Status WindowDriver::typeText(std::string_view text) {
+    QWidget* top = window_.qtWidget();
+    if (!top)
+        return Error{"typeText: the window is gone"};
+    for (char byte : text) {
+        QWidget* target = top->focusWidget() ? top->focusWidget() : top;
+        const QString character(QChar(static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(byte)))));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &release);
+    }
+    return {};
+}
+
+Status WindowDriver::resize(int width, int height) {
+    QWidget* top = window_.qtWidget();
+    if (!top)
+        return Error{"resize: the window is gone"};
+    top->resize(std::max(0, width), std::max(0, height));
+    QApplication::processEvents();
+    return {};
+}
+
 Result<std::string> WindowDriver::statusText(int pane) {
     FrameWindow* f = frame();
     if (!f)
@@ -238,6 +279,19 @@ Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest)
         const int vk = numbers[0];
         const int modifiers = numbers.size() > 1 && numbers[1] != INT_MIN ? numbers[1] : 0;
         return WindowStep([vk, modifiers](WindowDriver& d) { return d.pressKey(vk, modifiers); });
+    }
+    if (w == "type")
+        return WindowStep([text](WindowDriver& d) { return d.typeText(utf8ToCp1252(text)); });
+    if (w == "viewclick" || w == "resize") {
+        if (w == "viewclick" && !(needs(2) && numbers.size() >= 3 && numbers[2] != INT_MIN))
+            return Error{"viewclick needs a view id and a point"};
+        if (w == "resize" && !needs(2))
+            return Error{"resize needs a width and a height"};
+        if (w == "resize")
+            return WindowStep([a = numbers[0], b = numbers[1]](WindowDriver& d) { return d.resize(a, b); });
+        const int id = numbers[0];
+        const Point at{numbers[1], numbers[2]};
+        return WindowStep([id, at](WindowDriver& d) { return d.clickView(id, at); });
     }
     if (w == "tab" || w == "rightclick" || w == "doubleclick") {
         if (!needs(2))

@@ -40,6 +40,12 @@ public:
     Status rightClickTreeItem(int treeId, int item);
     Status doubleClickTreeItem(int treeId, int item);
     Status scroll(int viewId, Orientation bar, ScrollAction action, int trackPosition = 0);
+    // A left click (press and release) at a client point of a view.
+    Status clickView(int viewId, Point at);
+    // Types the text (Windows-1252) character by character where the window has its focus.
+    Status typeText(std::string_view text);
+    // Gives the window a new outer size.
+    Status resize(int width, int height);
     Result<std::string> statusText(int pane);
 
     // The child windows of the frame by id (nullptr when there is none), for checks.

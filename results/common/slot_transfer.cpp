@@ -23,28 +23,38 @@ std::optional<int> SlotTransfer::readInt(std::string_view name) const {
     return common::toInt(slots_[*index].Wert);
 }
 
-void SlotTransfer::number(std::string_view name, double value) {
+void SlotTransfer::number(std::string_view name, double value, common::SlotChoice choice) {
     if (!std::isfinite(value)) {
         if (has(name))
             unwritten_.emplace_back(name);
         return;
     }
-    write(name, 2, value, nullptr);
+    write(name, choice, 2, value, nullptr);
 }
 
-void SlotTransfer::text(std::string_view name, std::string_view text) {
+void SlotTransfer::text(std::string_view name, std::string_view text, common::SlotChoice choice) {
     const std::string copy(text);
-    write(name, 2, 0, copy.c_str());
+    write(name, choice, 2, 0, copy.c_str());
 }
 
-void SlotTransfer::noValue(std::string_view name) { write(name, 0, 0, nullptr); }
+void SlotTransfer::noValue(std::string_view name, common::SlotChoice choice) { write(name, choice, 0, 0, nullptr); }
 
-void SlotTransfer::write(std::string_view name, char status, double value, const char* text) {
-    const auto index = common::findSlot(slots_, name);
+void SlotTransfer::noText(std::string_view name, common::SlotChoice choice) { write(name, choice, 0, 0, ""); }
+
+void SlotTransfer::write(std::string_view name, common::SlotChoice choice, char status, double value,
+                         const char* text) {
+    const auto index = common::findSlot(slots_, name, choice);
     if (!index)
         return;
     if (!writer_.setVar(*index, status, value, text))
         unwritten_.emplace_back(name);
+}
+
+std::optional<int> GetZgew(common::VariableSlots slots) {
+    const auto index = common::findSlot(slots, "zgew", common::SlotChoice::Last);
+    if (!index)
+        return 0;
+    return common::toInt(slots[*index].Wert);
 }
 
 std::string formatText(const char* format, ...) {

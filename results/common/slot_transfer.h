@@ -4,6 +4,9 @@
 #pragma once
 
 #include "common/exchange_access.h"
+#include "common/message_file.h"
+
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -24,22 +27,38 @@ public:
     std::optional<int> readInt(std::string_view name) const;
 
     // A number with status 2 (a value that is not finite is not written and is noted).
-    void number(std::string_view name, double value);
+    void number(std::string_view name, double value, common::SlotChoice choice = common::SlotChoice::First);
     // A text with status 2 and value 0.
-    void text(std::string_view name, std::string_view text);
+    void text(std::string_view name, std::string_view text, common::SlotChoice choice = common::SlotChoice::First);
     // Status 0 and value 0: the variable holds no result.
-    void noValue(std::string_view name);
+    void noValue(std::string_view name, common::SlotChoice choice = common::SlotChoice::First);
+    // Status 0, value 0 and an empty text.
+    void noText(std::string_view name, common::SlotChoice choice = common::SlotChoice::First);
 
     // Variables that exist in the form but could not be written, in the order met.
     const std::vector<std::string>& unwritten() const { return unwritten_; }
 
 private:
-    void write(std::string_view name, char status, double value, const char* text);
+    void write(std::string_view name, common::SlotChoice choice, char status, double value, const char* text);
 
     common::VariableSlots slots_;
     common::VariableWriter& writer_;
     std::vector<std::string> unwritten_;
 };
+
+// Where a transfer reads and writes: the exchange's slots and a writer, the language and messages of the run,
+// and the directory of FORMULAR\vorspann.txt.
+struct TransferTarget {
+    common::VariableSlots variables;
+    common::VariableWriter& writer;
+    int languageCode;
+    const common::MessageFile& messages;
+    std::filesystem::path directory;
+};
+
+// The index of the solution chosen in an earlier run, as the form keeps it in `zgew` (the last slot of that
+// name): 0 when the form has none; nothing when its value is not a number an int can hold.
+std::optional<int> GetZgew(common::VariableSlots slots);
 
 // printf into a growable text (C locale formats only: the programs set LC_NUMERIC to "C").
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -96,4 +96,13 @@ std::vector<int> sortedOrder(const std::vector<std::string>& lines, std::span<co
     return order;
 }
 
+const std::vector<SortColumn>& numberAndTenValueColumns() {
+    using From = SortColumn::From;
+    static const std::vector<SortColumn> columns{{1, From::Start, 0}, {2, From::End, 9},  {3, From::End, 8},
+                                                 {4, From::End, 7},   {5, From::End, 6},  {6, From::End, 5},
+                                                 {7, From::End, 4},   {8, From::End, 3},  {9, From::End, 2},
+                                                 {10, From::End, 1},  {11, From::End, 0}, {12, From::Start, 0}};
+    return columns;
+}
+
 } // namespace results

@@ -27,6 +27,10 @@ struct SortColumn {
     int field;
 };
 
+// The columns of a list line "n) designation" followed by ten values (keys 2 to 11, counted from the end, so that
+// a designation may hold blanks): key 1 and key 12 sort by the solution number, which restores the file's order.
+const std::vector<SortColumn>& numberAndTenValueColumns();
+
 // A line's key for `column`: its whole field read as a number (a leading solution number "12)" reads as 12).
 // Nothing when the field holds no number ("----"), so such lines can be put last.
 std::optional<double> readSortKey(std::string_view line, const SortColumn& column);

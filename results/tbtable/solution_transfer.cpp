@@ -2,7 +2,10 @@
 #include "results/tbtable/solution_transfer.h"
 
 #include "common/int_conversion.h"
+#include "results/tbtable/order_texts.h"
 #include "results/tbtable/timing_list.h"
+
+#include <cmath>
 
 #include <string>
 #include <utility>
@@ -38,6 +41,13 @@ int intValue(common::VariableSlots variables, const char* name) {
     return common::toInt(variables[static_cast<size_t>(*slot)].Wert).value_or(0);
 }
 
+double doubleValue(common::VariableSlots variables, const char* name) {
+    const auto slot = common::findSlot(variables, name, common::SlotChoice::Last);
+    if (!slot || !std::isfinite(variables[static_cast<size_t>(*slot)].Wert))
+        return 0;
+    return variables[static_cast<size_t>(*slot)].Wert;
+}
+
 } // namespace
 
 int StbedCode(int group) {
@@ -49,7 +59,7 @@ int StbedCode(int group) {
 }
 
 void TransferSolution(common::VariableSlots variables, common::VariableWriter& writer,
-                      const common::MessageFile& messages, engines::TimingSolution s, int index) {
+                      const common::MessageFile& messages, engines::TimingSolution s, int index, int languageCode) {
     const Target to{variables, writer};
     const std::pair<const char*, double> numbers[] = {
         {"rtyp", s.profile}, {"dw1", s.dw1},     {"dw2", s.dw2},     {"z1", s.z1},
@@ -73,6 +83,12 @@ void TransferSolution(common::VariableSlots variables, common::VariableWriter& w
     to.text("wst2", s.st2 == 8 ? specialBore : s.wst2);
     to.lastText("profi", s.firstText);
 
+    const FixedWords words = fixedWords(languageIndex(languageCode));
+    const OrderTexts order = BeltAndPulleyTexts(s, words);
+    to.lastText("rtext", order.rtext);
+    to.lastText("s1tex", order.s1tex);
+    to.lastText("s2tex", order.s2tex);
+
     // Flanges: a standard pulley without flanges on a shaft position that needs them becomes a special pulley
     // with flanges.
     const int shaftPosition = intValue(variables, "WH8");
@@ -87,6 +103,18 @@ void TransferSolution(common::VariableSlots variables, common::VariableWriter& w
     to.lastText("b1S1S", s.st1 == 8 ? "*" : "");
     to.lastText("b1S2S", s.st2 == 8 ? "*" : "");
     to.lastText("b1txt", s.st1 == 8 || s.st2 == 8 ? messages.text(message::kFlangesChanged) : std::string());
+
+    PriceInputs prices;
+    prices.prices = intValue(variables, "preis") == 1;
+    prices.taper = intValue(variables, "taper") == 1;
+    prices.rabRi = doubleValue(variables, "rabRi");
+    prices.rabSc = doubleValue(variables, "rabSc");
+    prices.rabBu = doubleValue(variables, "rabBu");
+    const BushTexts bushes = BushOrBoreTexts(s, prices.taper, words, messages);
+    to.lastText("t1tex", bushes.t1tex);
+    to.lastText("t2tex", bushes.t2tex);
+    for (const auto& [name, text] : PriceTexts(s, prices, messages))
+        to.lastText(name.c_str(), text);
 
     const bool fast = speedTooHigh(s);
     to.lastNumber("WH1", fast ? 1 : 0);

@@ -1,12 +1,10 @@
 // tbtable: the timing-belt results table.
 #include "results/tbtable/tbtable.h"
 
-#include "common/int_conversion.h"
-#include "common/message_sink.h"
+#include "common/exchange_session.h"
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
-#include "platform/help/help.h"
-#include "results/common/result_file.h"
+#include "results/common/results_program.h"
 #include "results/tbtable/solution_transfer.h"
 #include "results/tbtable/timing_list.h"
 
@@ -15,18 +13,17 @@ namespace {
 
 using results::ResultsRun;
 
-bool PricesEnabled(common::VariableSlots variables) {
-    const auto slot = common::findSlot(variables, "preis");
-    if (!slot)
-        return false;
-    const auto value = common::toInt(variables[static_cast<size_t>(*slot)].Wert);
-    return value && *value == 1;
+const common::LanguageTable& helpLanguages() {
+    static const common::LanguageTable languages({{{30}, "en"}, {{36}, "fr"}, {{109}, "es"}, {{112}, "sv"}}, "de");
+    return languages;
 }
 
-class TimingTable : public results::ResultsTable, public results::ResultsList {
+class TimingTable : public results::ListedResultsTable {
 public:
+    TimingTable() : ListedResultsTable(dialogLayout(), {"zahnriem", helpLanguages()}) {}
+
     int updateSolution(const ResultsRun& run) override {
-        run_ = &run;
+        setRun(run);
         const auto index = GetZgew(run.exchange.variables());
         load();
         const int count = static_cast<int>(list_.solutions.size());
@@ -39,18 +36,6 @@ public:
     // Update mode without solutions writes nothing.
     void clearSolutionTexts(const ResultsRun&) override {}
 
-    int runDialog(const ResultsRun& run, const std::string& templateName) override {
-        run_ = &run;
-        results::ResultsDialogProcedure procedure(dialogLayout(), *this);
-        platform::ui::Dialog dialog(templateName, &procedure);
-        auto result = dialog.runModal();
-        if (!result) {
-            common::showMessage(result.error());
-            return 0;
-        }
-        return *result;
-    }
-
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
         load();
         dialog.setFont(control::kUnits, results::listFont()).logIfFailed();
@@ -61,17 +46,7 @@ public:
         return list_.lines;
     }
 
-    std::vector<std::string> resultHeader() const override { return tbtable::resultHeader(run_->languageCode); }
-
-    bool pricesEnabled() const override { return PricesEnabled(run_->exchange.variables()); }
-
-    bool rewriteResultFile(const std::vector<std::string>& lines) override { return write(lines); }
-
-    // A help window that cannot show its page says so itself; the dialog goes on.
-    void showLegendHelp(int helpContext) override {
-        platform::help::showHelp(platform::help::contextTopic("zahnriem", helpContext),
-                                 helpLanguage(run_->languageCode));
-    }
+    std::vector<std::string> resultHeader() const override { return tbtable::resultHeader(run().languageCode); }
 
     void transferSolution(int index) override {
         if (index >= 0 && index < static_cast<int>(list_.solutions.size()))
@@ -81,29 +56,18 @@ public:
 private:
     void transfer(int index) {
         common::ExchangeWriter writer;
-        TransferSolution(run_->exchange.variables(), writer, run_->messages,
-                         list_.solutions[static_cast<size_t>(index)], index);
+        TransferSolution(run().exchange.variables(), writer, run().messages,
+                         list_.solutions[static_cast<size_t>(index)], index, run().languageCode);
     }
 
     // Reads the list and writes the result file when the solutions file is there.
     void load() {
-        list_ = readSolutionList(run_->directory, pricesEnabled());
-        if (results::HasSolutionFile(run_->directory, engines::solution_format::kTimingFile))
-            write(list_.lines);
+        list_ = readSolutionList(run().directory, pricesEnabled());
+        if (results::HasSolutionFile(run().directory, engines::solution_format::kTimingFile))
+            writeResult(resultHeader(), list_.lines);
     }
 
-    bool write(const std::vector<std::string>& lines) {
-        const auto written = results::writeResultFile(run_->directory, resultHeader(), lines);
-        if (!written && !reported_) {
-            reported_ = true;
-            common::showMessage(written.error(), std::nullopt, common::MessageIcon::Warning);
-        }
-        return written.ok();
-    }
-
-    const ResultsRun* run_ = nullptr;
     SolutionList list_;
-    bool reported_ = false;
 };
 
 } // namespace
@@ -172,67 +136,37 @@ const results::ResultsDialogLayout& dialogLayout() {
 
 const platform::ui::ProgramDialogs& programDialogs() {
     using namespace control;
-    static const std::vector<int> ids{results::kSolutionList,
-                                      kUnits,
-                                      kInputSpeed,
-                                      platform::ui::IDOK,
-                                      platform::ui::IDCANCEL,
-                                      kNumber,
-                                      kProfile,
-                                      kLength,
-                                      kWidth,
-                                      kCentre,
-                                      kZ1,
-                                      kDw1,
-                                      kZ2,
-                                      kDw2,
-                                      kSpeed2,
-                                      kBeltSpeed,
-                                      kRatio,
-                                      kServiceFactor,
-                                      kPrice,
-                                      kRedLegend,
-                                      kVioletLegend};
-    static const platform::ui::ProgramDialogs dialogs{
-        "tbtable.dlg",
-        {{"SOLUTIONS", results::kSolutionList},
-         {"UNITS", kUnits},
-         {"INPUT_SPEED", kInputSpeed},
-         {"COL_NUMBER", kNumber},
-         {"COL_PROFILE", kProfile},
-         {"COL_LENGTH", kLength},
-         {"COL_WIDTH", kWidth},
-         {"COL_CENTRE", kCentre},
-         {"COL_Z1", kZ1},
-         {"COL_D1", kDw1},
-         {"COL_Z2", kZ2},
-         {"COL_D2", kDw2},
-         {"COL_N2", kSpeed2},
-         {"COL_SPEED", kBeltSpeed},
-         {"COL_RATIO", kRatio},
-         {"COL_C2", kServiceFactor},
-         {"COL_PRICE", kPrice},
-         {"COL_SHAFTLOAD", kShaftLoad},
-         {"COL_N1", kSpeed1},
-         {"LEGEND_RED", kRedLegend},
-         {"LEGEND_VIOLET", kVioletLegend}},
-        {{"ANZEIG_MELDUNG", ids}},
-    };
+    static const std::vector<platform::ui::ControlIdName> names{{"SOLUTIONS", results::kSolutionList},
+                                                                {"UNITS", kUnits},
+                                                                {"INPUT_SPEED", kInputSpeed},
+                                                                {"COL_NUMBER", kNumber},
+                                                                {"COL_PROFILE", kProfile},
+                                                                {"COL_LENGTH", kLength},
+                                                                {"COL_WIDTH", kWidth},
+                                                                {"COL_CENTRE", kCentre},
+                                                                {"COL_Z1", kZ1},
+                                                                {"COL_D1", kDw1},
+                                                                {"COL_Z2", kZ2},
+                                                                {"COL_D2", kDw2},
+                                                                {"COL_N2", kSpeed2},
+                                                                {"COL_SPEED", kBeltSpeed},
+                                                                {"COL_RATIO", kRatio},
+                                                                {"COL_C2", kServiceFactor},
+                                                                {"COL_PRICE", kPrice},
+                                                                {"COL_SHAFTLOAD", kShaftLoad},
+                                                                {"COL_N1", kSpeed1},
+                                                                {"LEGEND_RED", kRedLegend},
+                                                                {"LEGEND_VIOLET", kVioletLegend}};
+    static const std::vector<int> ids = results::usedControlIds(names, {kShaftLoad, kSpeed1});
+    static const platform::ui::ProgramDialogs dialogs{"tbtable.dlg", names, {{"ANZEIG_MELDUNG", ids}}};
     return dialogs;
 }
 
-const char* helpLanguage(int languageCode) {
-    static const common::LanguageTable languages({{{30}, "en"}, {{36}, "fr"}, {{109}, "es"}, {{112}, "sv"}}, "de");
-    return languages.choose(languageCode);
-}
+const char* helpLanguage(int languageCode) { return helpLanguages().choose(languageCode); }
 
 int run(const platform::ui::ProgramArguments& arguments) {
     TimingTable table;
-    if (!platform::ui::loadProgramTemplatesOrReport(programDialogs())) {
-        common::ExchangeSession exchange; // released on the way out
-        return 1;
-    }
-    return results::runResultsTable(descriptor(), table, arguments);
+    return results::runResultsProgram(programDialogs(), descriptor(), table, arguments);
 }
 
 } // namespace tbtable

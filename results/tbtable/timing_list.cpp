@@ -5,6 +5,7 @@
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "results/common/listed_solutions.h"
 #include "results/common/marked_line.h"
 
 #include <algorithm>
@@ -69,14 +70,14 @@ std::string listLine(const engines::TimingSolution& s, int index, bool pricesEna
     line += platform::formatC("%5.1lf", s.v);
     const size_t speedLast = line.size() - 1;
     line += platform::formatC(" %4.1lf %3.1lf %8s", s.ieff, s.c2v, price.c_str());
-    // Marks go in from the right, so the columns of the ones still to come stay as formatted.
+    std::vector<results::MarkedStretch> marks;
     if (speedTooHigh(s))
-        results::insertMark(line, speedFirst, speedLast, 'R');
+        marks.push_back({speedFirst, speedLast, 'R'});
     else if (s.v > kVioletSpeed)
-        results::insertMark(line, speedFirst, speedLast, 'B');
+        marks.push_back({speedFirst, speedLast, 'B'});
     if (centreOutOfRange(s))
-        results::insertMark(line, centreFirst, centreLast, 'R');
-    return line;
+        marks.push_back({centreFirst, centreLast, 'R'});
+    return results::markLine(line, marks);
 }
 
 std::vector<std::string> resultHeader(int languageCode) {
@@ -98,15 +99,8 @@ std::vector<std::string> resultHeader(int languageCode) {
 
 SolutionList readSolutionList(const std::filesystem::path& directory, bool pricesEnabled) {
     SolutionList list;
-    auto file = platform::resolveExisting(engines::solution_format::kTimingFile, directory);
-    if (!file)
-        return list;
-    auto solutions = engines::readTimingSolutions(*file);
-    if (!solutions)
-        return list;
-    list.solutions = std::move(solutions.value());
-    if (list.solutions.size() > static_cast<size_t>(kMaxListedSolutions))
-        list.solutions.resize(static_cast<size_t>(kMaxListedSolutions));
+    list.solutions = results::listedSolutions(directory, engines::solution_format::kTimingFile,
+                                              &engines::readTimingSolutions, kMaxListedSolutions);
     for (size_t i = 0; i < list.solutions.size(); ++i)
         list.lines.push_back(listLine(list.solutions[i], static_cast<int>(i), pricesEnabled));
     return list;

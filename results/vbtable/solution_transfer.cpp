@@ -335,13 +335,6 @@ void ClearSolutionTexts(const results::ResultsRun& run) {
     clearSolutionTexts(targetOf(run, writer));
 }
 
-std::optional<int> GetZgew(common::VariableSlots slots) {
-    const auto index = common::findSlot(slots, "zgew", common::SlotChoice::Last);
-    if (!index)
-        return 0;
-    return common::toInt(slots[*index].Wert);
-}
-
 std::optional<int> GetZgew(const results::ResultsRun& run) { return GetZgew(run.exchange.variables()); }
 
 std::string invalidZgewText(int languageCode, std::optional<int> zgew, int solutionCount) {

@@ -5,6 +5,7 @@
 #include "common/exchange_access.h"
 #include "engines/common/solutions/solution_records.h"
 #include "results/common/results_shell.h"
+#include "results/common/slot_transfer.h"
 
 #include <array>
 #include <optional>
@@ -20,15 +21,7 @@ struct TransferReport {
     std::vector<int> missingMessages;
 };
 
-// Where a transfer reads and writes: the exchange's slots and a writer, the language and messages of the run,
-// and the directory of FORMULAR\vorspann.txt.
-struct TransferTarget {
-    common::VariableSlots variables;
-    common::VariableWriter& writer;
-    int languageCode;
-    const common::MessageFile& messages;
-    std::filesystem::path directory;
-};
+using results::TransferTarget;
 
 // Writes the solution of `index` (0 <= index < solutions.size(), else nothing is written) and vorspann.txt.
 TransferReport transferSolution(const TransferTarget& target, const std::vector<engines::VBeltSolution>& solutions,
@@ -40,9 +33,7 @@ void TransferSolution(const results::ResultsRun& run, const std::vector<engines:
 void clearSolutionTexts(const TransferTarget& target);
 void ClearSolutionTexts(const results::ResultsRun& run);
 
-// The index the form keeps in `zgew` (the last slot of that name): 0 when the form has none; nothing when its
-// value is not a number an int can hold.
-std::optional<int> GetZgew(common::VariableSlots slots);
+using results::GetZgew;
 std::optional<int> GetZgew(const results::ResultsRun& run);
 
 // The text that says why update mode transferred nothing for `zgew` (Windows-1252, in the run's language).

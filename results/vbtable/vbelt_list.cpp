@@ -5,6 +5,7 @@
 #include "engines/common/solutions/solution_format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "results/common/listed_solutions.h"
 #include "results/common/marked_line.h"
 
 #include <algorithm>
@@ -102,17 +103,17 @@ std::string listLine(const engines::VBeltSolution& s, int index, const ListLineO
         line = platform::formatC(format, number, name.c_str(), s.lwst, s.z, s.dw1, s.dw2, s.anom, s.n2a, s.v, s.c2Res,
                                  s.sa, total);
     }
-    // Marks go in from the right, so the columns of the ones still to come stay as formatted.
+    std::vector<results::MarkedStretch> marks;
     if (s.v > SpeedLimit(s.section))
-        results::insertMark(line, kSpeedField.first, kSpeedField.last, 'R');
+        marks.push_back({kSpeedField.first, kSpeedField.last, 'R'});
     else if (s.v > kVioletSpeed)
-        results::insertMark(line, kSpeedField.first, kSpeedField.last, 'B');
+        marks.push_back({kSpeedField.first, kSpeedField.last, 'B'});
     const double diameters = s.dw1 + s.dw2;
     if (s.anom < 0.7 * diameters || s.anom > 2 * diameters)
-        results::insertMark(line, kCentreField.first, kCentreField.last, 'R');
+        marks.push_back({kCentreField.first, kCentreField.last, 'R'});
     if (s.b2 > s.dw1 && s.b2 > s.dw2)
-        results::insertMark(line, kZField.first, kZField.last, 'R');
-    return line;
+        marks.push_back({kZField.first, kZField.last, 'R'});
+    return results::markLine(line, marks);
 }
 
 std::vector<std::string> resultHeader(int languageCode, bool wholeNumbers) {
@@ -130,15 +131,8 @@ std::vector<std::string> resultHeader(int languageCode, bool wholeNumbers) {
 
 SolutionList readSolutionList(const std::filesystem::path& directory, bool pricesEnabled) {
     SolutionList list;
-    auto file = platform::resolveExisting(engines::solution_format::kVBeltFile, directory);
-    if (!file)
-        return list;
-    auto solutions = engines::readVBeltSolutions(*file);
-    if (!solutions)
-        return list;
-    list.solutions = std::move(solutions.value());
-    if (list.solutions.size() > static_cast<size_t>(kMaxListedSolutions))
-        list.solutions.resize(static_cast<size_t>(kMaxListedSolutions));
+    list.solutions = results::listedSolutions(directory, engines::solution_format::kVBeltFile,
+                                              &engines::readVBeltSolutions, kMaxListedSolutions);
     if (!list.solutions.empty())
         list.wholeNumbers = isMetricSection(list.solutions.front().section);
     const ListLineOptions options{list.wholeNumbers, pricesEnabled};

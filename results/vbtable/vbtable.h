@@ -4,6 +4,7 @@
 #include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 #include "results/common/results_dialog.h"
+#include "results/common/results_program.h"
 #include "results/common/results_shell.h"
 
 namespace vbtable {
@@ -34,8 +35,7 @@ const platform::ui::ProgramDialogs& programDialogs();
 // "es" 109, "sv" 112, "en" for every other code.
 const char* helpLanguage(int languageCode);
 
-// True when the first slot named `preis` holds 1 (as an int).
-bool PricesEnabled(common::VariableSlots variables);
+using results::PricesEnabled;
 
 // The program.
 int run(const platform::ui::ProgramArguments& arguments);

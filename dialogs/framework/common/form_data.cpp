@@ -78,6 +78,11 @@ void FormData::writeRun(std::string_view name, char status, std::span<const doub
         writer_->setVar(i, status, values[static_cast<size_t>(i - *first)], nullptr);
 }
 
+void FormData::writeAt(std::optional<int> index, char status, double value, const char* text) {
+    if (index && *index >= 0 && *index < count())
+        writer_->setVar(*index, status, value, text);
+}
+
 WindowPlace CenterWindowOnDesktop(int desktopWidth, int desktopHeight, int windowWidth, int windowHeight,
                                   int verticalOffset) {
     WindowPlace place{desktopWidth / 2 - windowWidth / 2, desktopHeight / 2 - windowHeight / 2};

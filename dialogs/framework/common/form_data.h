@@ -50,6 +50,9 @@ public:
     int count() const { return static_cast<int>(vars_.size()); }
     int languageCode() const { return languageCode_; }
     common::VariableSlots slots() const { return {vars_.data(), vars_.size()}; }
+    // The slots for a program that writes value, status and text in place (the host reads them back as it reads
+    // writes through KALDOR_DLL6_SetVar).
+    std::span<DLL6Variable> vars() const { return vars_; }
 
     // The first slot of the name, or the last.
     FormVariable read(std::string_view name, common::SlotChoice choice = common::SlotChoice::First) const;
@@ -65,6 +68,8 @@ public:
     void write(std::string_view name, char status, double value, const char* text = nullptr);
     // The run of slots from the first slot of the name, bounded by the count and by `values`.
     void writeRun(std::string_view name, char status, std::span<const double> values);
+    // The slot a read step found; nothing when the form does not hold it.
+    void writeAt(std::optional<int> index, char status, double value, const char* text = nullptr);
 
 private:
     std::span<DLL6Variable> vars_;

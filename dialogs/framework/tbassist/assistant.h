@@ -1,7 +1,7 @@
 // The assistant's run: the page loop, the write step of the pages reached, the start of the design engine.
 #pragma once
 
-#include "dialogs/framework/tbassist/drive_data.h"
+#include "dialogs/framework/common/timing/drive_data.h"
 
 #include <functional>
 #include <optional>

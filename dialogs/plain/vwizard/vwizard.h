@@ -1,134 +1,35 @@
-// The V-belt assistant: five pages of drive data written into the exchange, then the design engine.
+// The V-belt assistant: five pages of drive data written into the exchange, then the design engine. The drive,
+// speed and centre-distance pages are the assistants' shared ones, in hp and lbf ft.
 #pragma once
 
+#include "dialogs/plain/common/assistant.h"
 #include "dialogs/plain/common/factor_grid.h"
-#include "dialogs/plain/common/machine_list.h"
 #include "dialogs/plain/common/plain_program.h"
-#include "dialogs/plain/common/profile_dialog.h"
 #include "platform/ui/launcher.h"
-
-#include <optional>
-#include <string>
 
 namespace vwizard {
 
 using dialogs::plain::ExchangeSlots;
+namespace control = dialogs::plain::assistant_control;
+using enum dialogs::plain::PowerUnit;
+using dialogs::plain::kAngular;
+using dialogs::plain::kKwPerHp;
+using dialogs::plain::kKwPerPs;
+using dialogs::plain::kNmPerLbfFt;
 
-// Controls of the pages.
-namespace control {
-inline constexpr int kFinish = 1;
-inline constexpr int kNext = 3000;
-inline constexpr int kBack = 3001;
-inline constexpr int kDrivingMachine = 3019;
-inline constexpr int kDrivenMachine = 3020;
-inline constexpr int kEditKw = 3003;
-inline constexpr int kEditPs = 3004;
-inline constexpr int kEditHp = 3005;
-inline constexpr int kEditNm = 3009;
-inline constexpr int kEditLbfFt = 3010;
-inline constexpr int kRadioKw = 3011; // to 3015 in the order of the edits
-inline constexpr int kRadioLbfFt = 3015;
-inline constexpr int kEditN1 = 3006;
-inline constexpr int kEditN2 = 3007;
-inline constexpr int kEditAmin = 3016;
-inline constexpr int kEditAmax = 3017;
-inline constexpr int kEditD1 = 3027;
-inline constexpr int kEditD2 = 3028;
-inline constexpr int kUnit1 = 3100; // to 3102
-} // namespace control
+using dialogs::plain::findWizardSlots;
+using dialogs::plain::offersMetricUnits;
+using dialogs::plain::WizardSlots;
 
-// Units of page 1.
-enum PowerUnit { kKw = 700, kPs = 701, kHp = 702, kNm = 703, kLbfFt = 704 };
-
-// Exact factors of the units the page shows; PS keeps its 0.736.
-inline constexpr double kKwPerHp = 0.745700;
-inline constexpr double kKwPerPs = 0.736;
-inline constexpr double kNmPerLbfFt = 1.35575;
-// n1 * kAngular: the angular speed over 1000 (kW and Nm).
-inline constexpr double kAngular = 0.00010471975666666666;
-
-// The slots of the assistant, found once at start.
-struct WizardSlots {
-    std::optional<int> P, M1first, M1second, antri, arbei;
-    std::optional<int> n1, n1a, n2, i, iemin, iemax, n2min, n2max, imin, iplus, taper;
-    std::optional<int> c2w, c2, c2min, c2max, Tc2mi, Tc2pl;
-    std::optional<int> a, w1val, w2val, w1tab, w2tab, amin, amax, einhe;
+// The assistant's state, on the V-belt row.
+struct AssistantState : dialogs::plain::AssistantState {
+    AssistantState() : dialogs::plain::AssistantState(dialogs::plain::vBeltAssistant()) {}
 };
-WizardSlots findWizardSlots(const ExchangeSlots& vars);
-
-// AssistantState: kept between pages.
-struct AssistantState {
-    int WizardPageResult = 4000;
-    int PowerUnit = kHp;
-    double power = 0;  // as entered
-    double torque = 0; // as entered
-    double n1 = 0, n2 = 0;
-    double imin = 0, iplus = 0, Tc2mi = 0, Tc2pl = 0;
-    double c2Factor = 1.4;
-    int taperCode = 0;
-    double a = 0, amin = 0, amax = 0;
-
-    // What the engine reads: power in hp, torque in lbf ft (0 for the one not entered).
-    double powerHp() const;
-    double torqueLbfFt() const;
-    bool powerEntered() const { return PowerUnit == kKw || PowerUnit == kPs || PowerUnit == kHp; }
-};
-
 AssistantState startState(const ExchangeSlots& vars, const WizardSlots& wizard);
 
-// Whether page 1 offers kW, PS and Nm (the German and Swedish pages).
-bool offersMetricUnits(int language);
-
-// The page procedures; each leaves WizardPageResult.
-class AntriebDlgProc : public platform::ui::DialogProcedure {
-public:
-    AntriebDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard, int language)
-        : state_(state), vars_(vars), wizard_(wizard), language_(language) {}
-    void init(platform::ui::Dialog& dialog) override;
-    void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
-
-private:
-    void writeMachine(platform::ui::Dialog& dialog, int combo, std::optional<int> slot);
-    AssistantState& state_;
-    ExchangeSlots& vars_;
-    const WizardSlots& wizard_;
-    int language_;
-};
-
-class DrehzahlDlgProc : public platform::ui::DialogProcedure {
-public:
-    DrehzahlDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard)
-        : state_(state), vars_(vars), wizard_(wizard) {}
-    void init(platform::ui::Dialog& dialog) override;
-    void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
-
-private:
-    AssistantState& state_;
-    ExchangeSlots& vars_;
-    const WizardSlots& wizard_;
-};
-
-class AchsabstandDlgProc : public platform::ui::DialogProcedure {
-public:
-    AchsabstandDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard)
-        : state_(state), vars_(vars), wizard_(wizard) {}
-    void init(platform::ui::Dialog& dialog) override;
-    void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
-
-private:
-    void writeShaft(platform::ui::Dialog& dialog, int edit, std::optional<int> value, std::optional<int> flag);
-    AssistantState& state_;
-    ExchangeSlots& vars_;
-    const WizardSlots& wizard_;
-};
-
-// The page loop. Returns the last page's result; `finished` tells whether the engine was started.
-struct WizardOutcome {
-    int result = 0;
-    bool finished = false;
-};
-WizardOutcome runPages(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard,
-                       const dialogs::plain::PlainProgramRow& row, int language);
+using dialogs::plain::AchsabstandDlgProc;
+using dialogs::plain::AntriebDlgProc;
+using dialogs::plain::DrehzahlDlgProc;
 
 const platform::ui::ProgramDialogs& wizardDialogs();
 

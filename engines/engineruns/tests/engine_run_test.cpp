@@ -547,6 +547,78 @@ TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
     }
 }
 
+// The ribbed-belt engine on an ordinary drive ends in the real results table: its dialog lists the engine's
+// solutions in every language, sorts them by length and transfers the chosen one with its advice file; update
+// mode transfers it again.
+TEST_F(EngineRun, RibbedEngineEndsInTheRealResultsTable) {
+    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
+    installEngine(kRibbed.program);
+    install(fs::path(SUITE_BUILD_DIR) / "ribbedresults", "ribbedresults");
+    installPeers({kRibbed.protocolViewer});
+    std::vector<Var> ribbed = ordinaryDrive();
+    for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"stdSc", 1}, Var{"StdLa", 1}, Var{"RTG1", 1}, Var{"preis", 1}})
+        ribbed.push_back(v);
+    for (int k = 1; k < 5; ++k)
+        ribbed.push_back({"PR" + std::to_string(k), 1});
+    for (const char* name : {"zgew", "lwst", "rtext", "s1tex", "typme", "pgb", "atext"})
+        ribbed.push_back({name, 0, 0});
+    const struct {
+        int language;
+        const char* dialog;
+    } cases[] = {{40, "ANZEIG_MELDUNG"},
+                 {30, "EN_ANZEIG_MELDUNG"},
+                 {36, "FR_ANZEIG_MELDUNG"},
+                 {109, "ES_ANZEIG_MELDUNG"},
+                 {112, "SW_ANZEIG_MELDUNG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove(dir / "ui.log");
+        fs::remove(dir / "FORMULAR" / "vorspann.txt");
+        fillTable(ribbed, c.language);
+
+        const platform::ChainRun result =
+            run(kRibbed.program, std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 1\nclick 1\n");
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + c.dialog)) << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
+        EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
+        // the second line of the sorted list is in the form
+        std::vector<int> numbers;
+        std::istringstream lines(listed);
+        for (std::string line; std::getline(lines, line);)
+            if (line.size() > 3 && line[2] == ')')
+                numbers.push_back(std::stoi(line.substr(0, 2)));
+        ASSERT_GE(numbers.size(), 2u) << listed;
+        EXPECT_EQ(slot("zgew").Status, 2);
+        EXPECT_EQ(slot("zgew").Wert, numbers[1] - 1) << listed;
+        EXPECT_GT(slot("lwst").Wert, 0);
+        const std::string rtext = slot("rtext").Text;
+        EXPECT_EQ(rtext.rfind("- ", 0), 0u) << rtext;
+        EXPECT_NE(std::string(slot("s1tex").Text), "");
+        EXPECT_EQ(std::string(slot("typme").Text).rfind("LUMOKRIK", 0), 0u) << slot("typme").Text;
+        EXPECT_NE(std::string(slot("atext").Text), "");
+        EXPECT_NE(std::string(slot("pgb").Text), "");
+        EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind("{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 34, Arial, 1}", 0), 0u);
+
+        // update mode: the same solution again, without a window
+        const double length = slot("lwst").Wert;
+        std::vector<Var> again = ribbed;
+        for (Var& v : again)
+            if (v.name == "zgew")
+                v = {"zgew", slot("zgew").Wert};
+        KALDOR_DLL6_Intern_DelVar();
+        fillTable(again, c.language);
+        fs::remove(dir / "ui.log");
+        ASSERT_EQ(run(kRibbed.program + std::string(" Update")).end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log"); // no results dialog
+        EXPECT_EQ(slot("lwst").Wert, length);
+        EXPECT_EQ(std::string(slot("rtext").Text), rtext);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
 // The timing-belt engine on an ordinary drive ends in the real results table: its dialog lists the engine's
 // solutions in every language, sorts them by speed and transfers the chosen one; update mode transfers it again.
 TEST_F(EngineRun, TimingEngineEndsInTheRealResultsTable) {

@@ -1,5 +1,6 @@
 // A form made with the form builder whose program button runs the real V-belt engine: the engine designs,
-// hands the exchange to its results table (a stand-in that ends the exchange) and its values come back.
+// hands the exchange to the real results table, whose first line is chosen by script, and the chosen drive
+// comes back into the form.
 #include "host/data/program_calls.h"
 
 #include "common/testing/recording_messages.h"
@@ -44,7 +45,17 @@ std::string fileText(const fs::path& path) {
     return text.str();
 }
 
-TEST(VBeltFormRun, ButtonRunsTheEngineAndItsResultsComeBackIntoTheForm) {
+// The value and status of a single-value variable.
+std::pair<double, std::int32_t> valueOf(host::FormDocument& document, ObjNr variable) {
+    const ObjNr record = document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", host::FieldValue(variable));
+    double wert = 0;
+    std::int32_t status = 0;
+    document.store.getDouble(document.tables.VarWert, record, "Wert", wert);
+    document.store.getInt(document.tables.VarWert, record, "Status", status);
+    return {wert, status};
+}
+
+TEST(VBeltFormRun, ButtonRunsTheEngineAndTheChosenDriveComesBackIntoTheForm) {
     static int argc = 1;
     static char name[] = "host_data_tests";
     static char* argv[] = {name, nullptr};
@@ -57,10 +68,10 @@ TEST(VBeltFormRun, ButtonRunsTheEngineAndItsResultsComeBackIntoTheForm) {
     fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
     fs::create_directories(dir / "RESULTAT");
     fs::create_directories(dir / "FORMULAR");
-    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "vbeltcalc", dir / "vbeltcalc");
-    for (const char* standIn : {"vbtable", "anzeig"})
-        fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "engine_peer", dir / standIn);
-    const ScopedEnv script("SUITE_UI_SCRIPT", dir.write("script.txt", "").string());
+    for (const char* program : {"vbeltcalc", "vbtable"})
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / program, dir / program);
+    const ScopedEnv script("SUITE_UI_SCRIPT",
+                           dir.write("script.txt", "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n").string());
     const ScopedEnv log("SUITE_UI_LOG", (dir / "ui.log").string());
 
     host::FormDocument document;
@@ -75,7 +86,9 @@ TEST(VBeltFormRun, ButtonRunsTheEngineAndItsResultsComeBackIntoTheForm) {
                                                       {"SK1", 1},       {"SK2", 1},   {"SK3", 1}};
     for (const auto& [kurz, wert] : drive)
         form.variable({.Name = kurz, .Kurz = kurz, .wert = wert});
-    form.variable({.Name = "dw1", .Kurz = "dw1"});
+    std::vector<ObjNr> chosen;
+    for (const char* kurz : {"dw1", "dw2", "lwst"})
+        chosen.push_back(form.variable({.Name = kurz, .Kurz = kurz}));
     const ObjNr statu = form.variable({.Name = "Status", .Kurz = "STATU"});
     const int buttonRegion = form.regionCount();
     form.element({.Typ = 'S', .x1 = 10, .y1 = 10, .x2 = 110, .y2 = 30});
@@ -94,15 +107,19 @@ TEST(VBeltFormRun, ButtonRunsTheEngineAndItsResultsComeBackIntoTheForm) {
         << (messages.shown.empty() ? std::string() : messages.shown.front().text) << fileText(dir / "ui.log");
 
     // The engine sets STATU to 1 before it starts its results table.
-    const ObjNr statuValue = document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", host::FieldValue(statu));
-    double wert = 0;
-    std::int32_t status = 0;
-    document.store.getDouble(document.tables.VarWert, statuValue, "Wert", wert);
-    document.store.getInt(document.tables.VarWert, statuValue, "Status", status);
-    EXPECT_EQ(wert, 1.0) << fileText(dir / "riemen.log");
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(fileText(dir / "started.log").find("vbtable"), std::string::npos);
+    EXPECT_EQ(valueOf(document, statu), std::make_pair(1.0, 2)) << fileText(dir / "riemen.log");
+    EXPECT_EQ(fileText(dir / "ui.log"), "dialog EN_WARTEN\ndialog USA_ANZEIG_MELDUNG\n");
     EXPECT_FALSE(fileText(dir / "RESULTAT/RESKEIL.DAT").empty());
+    // The chosen drive: pulleys of the ratio asked for (i = 2, within the engine's 3 %), and its belt length.
+    const auto [dw1, dw1Status] = valueOf(document, chosen[0]);
+    const auto [dw2, dw2Status] = valueOf(document, chosen[1]);
+    const auto [lwst, lwstStatus] = valueOf(document, chosen[2]);
+    EXPECT_EQ(dw1Status, 2);
+    EXPECT_EQ(dw2Status, 2);
+    EXPECT_EQ(lwstStatus, 2);
+    ASSERT_GT(dw1, 0.0);
+    EXPECT_NEAR(dw2 / dw1, 2.0, 0.06);
+    EXPECT_GT(lwst, 2 * dw2);
     EXPECT_TRUE(messages.shown.empty());
     KALDOR_DLL6_Done();
     KALDOR_DLL6_Intern_DelVar();

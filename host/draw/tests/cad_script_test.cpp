@@ -3,6 +3,7 @@
 
 #include "host/draw/graphic_windows.h"
 #include "host/model/parameter_file.h"
+#include "platform/base/text_file.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/testing/temp_dir.h"
 
@@ -181,6 +182,30 @@ TEST_F(CadScriptTest, ProblemsAreCollectedWithTheirLines) {
     EXPECT_EQ(values.firstProblem()->line, 3);
     EXPECT_EQ(values.firstProblem()->text, "Variable:e0 has no value.");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The drive drawings of the belt-length program, as its tests compare them, are read whole and drawn without a
+// problem.
+TEST_F(CadScriptTest, BeltLengthDrawingsAreReadWhole) {
+    for (const char* name : {"two_pulleys.cad", "inside_idler.cad"}) {
+        SCOPED_TRACE(name);
+        auto text = platform::readFileBytes(std::string(SUITE_SOURCE_DIR) + "/dialogs/framework/Lumo/tests/" + name);
+        ASSERT_TRUE(text);
+        const CadScript s = parseCadScript(*text);
+        EXPECT_EQ(s.formatErrors, 0);
+        ASSERT_TRUE(s.window);
+        EXPECT_EQ(s.window->i1, 1);
+        EXPECT_EQ(s.window->i2, 1);
+        CadValueReader values;
+        const CadMeasure m = CadScriptVermessen(s, values);
+        EXPECT_EQ(m.result, 1);
+        EXPECT_FALSE(m.stretch);
+        RecordingCanvas canvas;
+        CadScriptZeichnen(canvas, s, {cadScale(m)}, values);
+        EXPECT_EQ(values.problemCount(), 0);
+        EXPECT_EQ(canvas.lines({"Arc"}).size(), std::string_view(name) == "two_pulleys.cad" ? 2u : 3u);
+        EXPECT_EQ(canvas.lines({"TextOut"}).size(), canvas.lines({"Arc"}).size());
+    }
 }
 
 // A 'G' region with its text record (stored window 100 x 50, reference 10, 5).

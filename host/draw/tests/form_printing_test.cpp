@@ -2,13 +2,16 @@
 #include "host/draw/form_printing.h"
 
 #include "host/draw/page_painter.h"
+#include "host/draw/variable_placement.h"
 #include "platform/base/text_file.h"
+#include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 
 #include "draw_fixture.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <regex>
 
 namespace host::testing {
@@ -224,6 +227,161 @@ TEST_F(PrintTest, AnUnwritablePdfPathLeavesNoFile) {
     EXPECT_FALSE(formularAlsPdfDrucken(path, range(1, 1)).ok());
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     EXPECT_EQ(messages.texts().size(), 1u);
+}
+
+TEST_F(PrintTest, EachPdfPageCarriesItsFormPage) {
+    makeForm(3);
+    platform::testing::TempDir dir;
+    struct Case {
+        const char* name;
+        bool zweiSeiten;
+        const char* mediaBox; // how the sheets' boxes start
+        std::vector<std::vector<std::string>> sheets;
+    };
+    const Case cases[] = {
+        {"one page to a portrait sheet", false, "0 0 595", {{"Seite 1"}, {"Seite 2"}, {"Seite 3"}}},
+        {"two pages to a landscape sheet", true, "0 0 842", {{"Seite 1", "Seite 2"}, {"Seite 3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DruckEinstellungen s = range(1, 3);
+        s.ZweiSeitenProBlatt = c.zweiSeiten;
+        s.SeitenNumerieren = true;
+        const auto path = dir / (std::string(c.name) + ".pdf");
+        ASSERT_TRUE(formularAlsPdfDrucken(path, s).ok());
+        auto pdf = platform::readFileBytes(path);
+        ASSERT_TRUE(pdf.ok());
+        const auto sheets = platform::testing::pdfPages(*pdf);
+        ASSERT_EQ(sheets.size(), c.sheets.size());
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            EXPECT_EQ(sheets[i].mediaBox.rfind(c.mediaBox, 0), 0u) << sheets[i].mediaBox;
+            for (const std::string& text : c.sheets[i])
+                EXPECT_NE(sheets[i].text.find(text), std::string::npos) << "sheet " << i << ": " << sheets[i].text;
+            for (int p = 1; p <= 3; ++p) {
+                const std::string other = "Seite " + std::to_string(p);
+                if (std::find(c.sheets[i].begin(), c.sheets[i].end(), other) == c.sheets[i].end())
+                    EXPECT_EQ(sheets[i].text.find(other), std::string::npos) << "sheet " << i;
+            }
+        }
+        EXPECT_NE(sheets.back().text.find("3/3"), std::string::npos) << "page numbers print";
+    }
+}
+
+TEST_F(PrintTest, FirstAndLastPageComeFromTheForm) {
+    makeForm(4);
+    struct Case {
+        const char* name;
+        std::optional<double> apage, epage;
+        int von, bis;
+        std::vector<int> chosen;
+        bool alle;
+    };
+    const Case cases[] = {
+        {"both set", 2.7, 9, 2, 4, {2, 3, 4}, false},
+        {"APAGE 0 gives page 1", 0.0, std::nullopt, 1, 4, {1, 2, 3, 4}, false},
+        {"a first page behind the last chooses none", 3, 2, 3, 2, {}, false},
+        {"a negative page wraps as the form holds it", -1, std::nullopt, 65535, 4, {}, false},
+        {"neither keeps the last first page", std::nullopt, std::nullopt, 2, 4, {2, 3, 4}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.clear();
+        document.createFormKlassen();
+        makeForm(4);
+        if (c.apage)
+            value(variable({.Name = "Erste", .Kurz = "APAGE"}), *c.apage);
+        if (c.epage)
+            value(variable({.Name = "Letzte", .Kurz = "EPAGE"}), *c.epage);
+        DruckEinstellungen s;
+        s.DruckVon = 2;
+        druckVorauswahl(s, DruckArt::Seiten, 4);
+        EXPECT_EQ(s.DruckVon, c.von);
+        EXPECT_EQ(s.DruckBis, c.bis);
+        EXPECT_EQ(s.AlleSeiten, c.alle);
+        std::vector<int> chosen;
+        for (int p = 1; p <= 10; ++p)
+            if (s.SeitenAuswahl[std::size_t(p - 1)])
+                chosen.push_back(p);
+        EXPECT_EQ(chosen, c.chosen);
+    }
+
+    DruckEinstellungen listing;
+    listing.ZweiSeitenProBlatt = listing.SeitenNumerieren = true;
+    listing.AlleSeiten = listing.DruckRahmen = false;
+    listing.DruckVon = 3;
+    druckVorauswahl(listing, DruckArt::Bedingungen, 4);
+    EXPECT_TRUE(listing.AlleSeiten && listing.DruckRahmen);
+    EXPECT_FALSE(listing.ZweiSeitenProBlatt || listing.SeitenNumerieren);
+    EXPECT_EQ(listing.DruckVon, 1);
+    EXPECT_EQ(listing.DruckBis, 1);
+}
+
+// What paper shows and the screen does not, and the other way round.
+TEST_F(PrintTest, PaperLeavesOutButtonsAndMarksInputValues) {
+    makeForm(1);
+    element('H', 300, 100, 360, 120);
+    pages.regionen.append({300, 100, 360, 120});
+    appendText({0, "rechnen.exe", pages.regionen.anzahl() - 1, {.height = -12, .faceName = "Rechnen"}, 0});
+    element('L', 40, 300, 400, 300, 3);
+    pages.regionen.append({40, 300, 400, 300});
+    element('M', 40, 400, 100, 420);
+    pages.regionen.append({40, 400, 100, 420});
+
+    const auto page = [&](bool paper) {
+        RecordingCanvas canvas(kPortrait);
+        pages.DruckModus = paper;
+        PaintRequest request;
+        request.mode = PaintRequest::Mode::Page;
+        request.target = PaintRequest::PageTarget::Area;
+        request.area = {0, 0, 1320, 1780};
+        FormularAnsichtZeichnen(canvas, request);
+        pages.DruckModus = false;
+        return canvas.lines();
+    };
+    const std::vector<std::string> screen = page(false);
+    const std::vector<std::string> paper = page(true);
+    EXPECT_EQ(count(screen, "\"Rechnen\""), 1);
+    EXPECT_EQ(count(paper, "\"Rechnen\""), 0) << "buttons do not print";
+    EXPECT_EQ(count(screen, "SelectPen(INSIDEFRAME,3,"), 1);
+    EXPECT_EQ(count(paper, "SelectPen(INSIDEFRAME,6,"), 1) << "wide pens print twice as wide";
+    EXPECT_EQ(count(paper, "Seite 1"), 1);
+    EXPECT_LT(count(paper, "StretchBitmap("), count(screen, "StretchBitmap("))
+        << "the drawing's placeholder does not print";
+}
+
+TEST_F(PrintTest, OnlyInputValuesCarryTheMarkOnPaper) {
+    for (int varTyp : {0, 2}) {
+        SCOPED_TRACE(varTyp);
+        document.clear();
+        document.createFormKlassen();
+        pages.regionen.clear();
+        makeForm(1);
+        const ObjNr v = variable({.Name = "Power", .Kurz = "P", .VarTyp = varTyp});
+        const ObjNr placement = VarPlazierung(v, 100, 200);
+        ASSERT_NE(placement, 0);
+        RecordingSheets sheets(kPortrait);
+        pages.DruckModus = true;
+        ASSERT_TRUE(FormularSeiteDrucken(sheets, range(1, 1)).ok());
+        pages.DruckModus = false;
+        EXPECT_EQ(count(sheets.lines(0), ",20x20,"), varTyp == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(PrintTest, APrinterWithoutColourPrintsBlack) {
+    makeForm(1);
+    const ObjNr line = element('L', 40, 300, 400, 300);
+    recordStore().setInt(formTables().FonElement, line, "Rot", 255);
+    pages.regionen.append({40, 300, 400, 300});
+    platform::testing::TempDir dir;
+    for (bool colour : {true, false}) {
+        SCOPED_TRACE(colour ? "colour" : "black and white");
+        RecordingSheets sheets(DeviceCaps::forSize(1320, 1780, 192, colour ? -1 : 2));
+        pages.DruckModus = true;
+        pages.DruckSchwarz = !FarbDruck(sheets.canvas().deviceCaps());
+        ASSERT_TRUE(FormularSeiteDrucken(sheets, range(1, 1)).ok());
+        pages.DruckModus = pages.DruckSchwarz = false;
+        EXPECT_EQ(count(sheets.lines(0), "#ff0000"), colour ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -151,5 +151,33 @@ TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
     EXPECT_TRUE(platform::canvas::readEmfHeader(*bytes).ok());
 }
 
+TEST(SinglePageFrameTest, TheScreenWidthChoosesTheFactor) {
+    struct Case {
+        int width, height;
+        platform::canvas::Rect frame; // of a 1000 x 700 client area
+    };
+    const Case cases[] = {
+        {1920, 1080, {0, 0, 7812, 13675}}, {1280, 1024, {0, 0, 15625, 19277}}, {1200, 900, {0, 0, 16666, 21933}},
+        {1024, 768, {0, 0, 29296, 38554}}, {800, 600, {0, 0, 50000, 65916}},   {640, 480, {0, 0, 62500, 82395}},
+    };
+    for (const Case& c : cases) {
+        auto frame = einzelseitenRahmen({c.width, c.height, {0, 0, 1000, 700}});
+        ASSERT_TRUE(frame.has_value()) << c.width;
+        EXPECT_EQ(*frame, c.frame) << c.width;
+    }
+    EXPECT_FALSE(einzelseitenRahmen({0, 0, {0, 0, 1000, 700}}).has_value()) << "no screen";
+}
+
+TEST_F(MetafileTest, TheSinglePageFileTakesTheWindowsFrame) {
+    makeForm(1);
+    platform::testing::TempDir dir;
+    ASSERT_EQ(SeiteAlsEmfSchreiben(dir / "E1.EMF", 0, FormAnsichtGroesse{1280, 1024, {0, 0, 1000, 700}}), 1);
+    auto bytes = platform::readFileBytes(dir / "E1.EMF");
+    ASSERT_TRUE(bytes.ok());
+    auto header = platform::canvas::readEmfHeader(*bytes);
+    ASSERT_TRUE(header.ok());
+    EXPECT_EQ(header->frame, (platform::canvas::Rect{0, 0, 15625, 19277}));
+}
+
 } // namespace
 } // namespace host::testing

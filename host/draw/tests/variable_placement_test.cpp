@@ -22,7 +22,7 @@ TEST(FormulaKinds, TheFirstCharacterOrANumberDecides) {
         {" 5", 3, 5},          {"5 ", 2, 0},      {"", 1, 0},
         {"?", 5, 0},           {"@", 7, 0},       {"&3", 6, 0},
         {"#T.DTA -1 X", 4, 0}, {"a+b", 2, 0},     {"$F.DLP P 0 7.5", 3, 7.5},
-        {"$F.DLP", 3, 0},      {"-2.5", 3, -2.5},
+        {"$F.DLP", 3, 0},      {"-2.5", 3, -2.5}, {"$/my forms/F.DLP P 0 7.5", 3, 7.5},
     };
     for (const Case& c : cases) {
         const FormulaKindResult r = FormulaKind(c.formel);

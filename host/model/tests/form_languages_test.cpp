@@ -48,6 +48,24 @@ TEST(FormLanguagesTest, NamesFromTheTable) {
     EXPECT_EQ(SprachNameLesen(40, dir / "none.tab", name), 0);
 }
 
+TEST(FormLanguagesTest, TheTableInFileOrderInEitherEncoding) {
+    platform::testing::TempDir dir;
+    // A name with an accent as Windows-1252 and one as UTF-8 (as a Linux editor saves it).
+    const auto table = dir.write("sprachen.tab", "Sprache Nummer\r\nFran\xE7"
+                                                 "ais 36\r\n\r\nEspa\xC3\xB1ol 109\r\n"
+                                                 "broken line\r\nDeutsch 40\r\n");
+    const auto languages = SprachTabelleLesen(table);
+    ASSERT_TRUE(languages);
+    EXPECT_EQ(*languages, (std::vector<FormLanguage>{{36, "Fran\xE7"
+                                                          "ais"},
+                                                     {109, "Espa\xF1ol"},
+                                                     {40, "Deutsch"}}));
+    std::string name;
+    EXPECT_EQ(SprachNameLesen(109, table, name), 1);
+    EXPECT_EQ(name, "Espa\xF1ol");
+    EXPECT_FALSE(SprachTabelleLesen(dir / "none.tab"));
+}
+
 TEST(FormLanguagesTest, LanguageFileBesideTheForm) {
     EXPECT_EQ(SprachDateiName("FORM.DLP", 40), "FORM.de_");
     EXPECT_EQ(SprachDateiName("Pump drive.dlp", 30), "Pump drive.en_");

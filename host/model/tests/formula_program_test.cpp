@@ -296,6 +296,23 @@ private:
     std::mt19937 random_;
 };
 
+// The library's power is one unit off for this value's square; the formula gives the correctly rounded
+// product, through the program and the scan alike.
+TEST_F(FormulaProgramTest, ASquareIsTheExactProductOfTheValueWithItself) {
+    const double x = 0x1.dcb70c55aef45p+31;
+    form.add("SQ", {x});
+    for (const char* formula : {"SQ^2", "(-SQ)^2", "SQ**2"}) {
+        SCOPED_TRACE(formula);
+        Compiled c;
+        ASSERT_TRUE(compiles(formula, c));
+        const std::string& text = form.stored.back().text;
+        const Outcome program = programOf(text, c);
+        ASSERT_EQ(program.result, 0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(program.value), std::bit_cast<std::uint64_t>(x * x));
+        expectSame(referenceOf(text, c), program);
+    }
+}
+
 TEST_F(FormulaProgramTest, RandomFormulasAgreeWithTheScanningEvaluator) {
     RandomFormula random(20261212);
     int compiled = 0;

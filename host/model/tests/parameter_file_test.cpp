@@ -37,6 +37,24 @@ TEST_F(ParameterFile, MissingFileIsCreatedWithDefaults) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(ParameterFile, AMissingPictureDirectoryIsCreated) {
+    TempDir dir;
+    dir.write("FORMULAR/.keep", "");
+    common::testing::RecordingMessages messages;
+    // The defaults name BILD: the next start reads them back.
+    ASSERT_EQ(ParameterLesen(dir.path()), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "BILD"));
+    std::filesystem::remove(dir / "BILD");
+    ASSERT_EQ(ParameterLesen(dir.path()), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "BILD"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Only inside a directory that exists.
+    dir.write("RURUVER.SYS", ".\nFORMULAR\nNO/PICTURES\n1\n");
+    EXPECT_EQ(ParameterLesen(dir.path()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "NO"));
+}
+
 TEST_F(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
     TempDir dir;
     dir.write("suite/formular/.keep", "");

@@ -4,9 +4,11 @@
 
 #include "common/testing/recording_messages.h"
 #include "host/draw/form_records.h"
+#include "host/model/calculation_archive.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_file_header.h"
 #include "host/model/parameter_file.h"
+#include "host/model/shaft_file_link.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"
@@ -174,6 +176,100 @@ TEST_F(HostDocumentTest, LoadRunsItsStepsInOrder) {
         EXPECT_EQ(steps, c.steps) << c.version << " " << c.autoBerechnung;
         EXPECT_EQ(value("M") == 8, c.version == "Be1.0") << c.version;
     }
+}
+
+TEST_F(HostDocumentTest, LinkedValuesAreTakenAndCalculatedAtLoad) {
+    dir.write("my forms/.keep", "");
+    makeForm("my forms/SOURCE.DLP", "Source", 5);
+    const auto path = dir / "LINKED.DLP";
+    {
+        FormDocument scratch;
+        scratch.createFormKlassen();
+        scratch.settings = program.document.document().settings;
+        CurrentFormDocument current(scratch);
+        FormBuilder form;
+        form.header(7, "1.0");
+        form.formular({.Titel = "Linked"});
+        const ObjNr p = form.variable({.Name = "Power",
+                                       .Kurz = "P",
+                                       .Formel = "$" + (dir / "my forms").string() + "/SOURCE.DLP P 0 1.0",
+                                       .wert = 1});
+        const ObjNr m = form.variable({.Name = "Double", .Kurz = "M", .Formel = "P*2"});
+        form.place(p, {.x = 40, .y = 60});
+        form.place(m, {.x = 40, .y = 90});
+        ASSERT_EQ(form.save(path.string()), 1);
+    }
+    std::vector<std::string> steps;
+    program.document.onLoadStep = [&](std::string_view step) { steps.emplace_back(step); };
+    ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"read", "languages", "regions", "graphic windows", "page ends", "date",
+                                               "input order", "compile", "links", "calculate", "pages", "list values",
+                                               "repaint", "status"}));
+    EXPECT_EQ(value("P"), 5);
+    EXPECT_EQ(value("M"), 10) << "a form with linked values is calculated at once";
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+class FakeArchive final : public CalculationArchive {
+public:
+    int NextArchiveId(long& number) override {
+        number = answers ? highest : 0;
+        return answers;
+    }
+    int answers = 1;
+    long highest = 41;
+};
+
+class FakeShaftProgram final : public ShaftFileLink {
+public:
+    int FetchShaftFile(std::string_view) override { return 1; }
+    int RunShaftProgram(std::string_view directory, std::string_view fileName) override {
+        runs.emplace_back(std::string(directory) + "|" + std::string(fileName));
+        return 1;
+    }
+    std::vector<std::string> runs;
+};
+
+TEST_F(HostDocumentTest, LoadGivesACalculationNumberAndRunsTheShaftProgram) {
+    const auto path = dir / "SHAFT.DLP";
+    {
+        FormDocument scratch;
+        scratch.createFormKlassen();
+        scratch.settings = program.document.document().settings;
+        CurrentFormDocument current(scratch);
+        FormBuilder form;
+        form.formular({.Titel = "Shaft"});
+        const ObjNr id = form.variable({.Name = "Calculation", .Kurz = "DBSID", .Formel = "?", .wert = 0});
+        const Placed placed = form.place(id, {.x = 40, .y = 60});
+        recordStore().setText(formTables().Plazierung, placed.plazierung, "Inhalt", "old");
+        ASSERT_EQ(form.save(path.string()), 1);
+    }
+    dir.write("SHAFT.asc", "shaft data");
+    FakeArchive archive;
+    FakeShaftProgram shaft;
+    common::ScopedInstall<CalculationArchive> installedArchive(archive);
+    common::ScopedInstall<ShaftFileLink> installedShaft(shaft);
+    const auto dbsid = [] {
+        std::string inhalt;
+        recordStore().getText(formTables().Plazierung, recordStore().NextObjekt(formTables().Plazierung, 0), "Inhalt",
+                              inhalt);
+        return inhalt;
+    };
+
+    std::vector<std::string> steps;
+    program.document.onLoadStep = [&](std::string_view step) { steps.emplace_back(step); };
+    ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    EXPECT_EQ(program.document.AktuelleBerechnungsNr, 42);
+    EXPECT_EQ(dbsid(), "000042");
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "calculation number"), steps.end());
+    EXPECT_EQ(shaft.runs, std::vector<std::string>{dir.path().string() + "|SHAFT.DLP"});
+    EXPECT_TRUE(program.document.document().header.hasShaftFile);
+
+    // An archive that does not answer leaves the number 0 and DBSID as it was.
+    archive.answers = 0;
+    ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
+    EXPECT_EQ(program.document.AktuelleBerechnungsNr, 0);
+    EXPECT_EQ(dbsid(), "old");
 }
 
 TEST_F(HostDocumentTest, SaveAsOntoItsOwnFileInUserMode) {

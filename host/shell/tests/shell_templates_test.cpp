@@ -1,4 +1,5 @@
 // The host's template file serves the shared dialogs with every id their code uses.
+#include "host/shell/form_dialogs.h"
 #include "host/shell/shell_dialogs.h"
 
 #include "platform/ui/testing/template_check.h"
@@ -8,6 +9,10 @@ namespace {
 
 TEST(ShellTemplates, EveryTemplateHoldsTheIdsTheShellUses) {
     platform::ui::testing::expectTemplatesServeProgram(shellDialogs());
+}
+
+TEST(ShellTemplates, TheFormDialogsHoldTheIdsTheirCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(formDialogs());
 }
 
 } // namespace

@@ -3,49 +3,367 @@
 
 #include "host/data/program_calls.h"
 #include "host/draw/page_painter.h"
+#include "host/model/input_checks.h"
+#include "host/model/user_messages.h"
+#include "host/shell/form_commands.h"
+#include "host/shell/language_commands.h"
+#include "host/shell/print_commands.h"
 #include "host/shell/shell_dialogs.h"
 #include "platform/base/program_dir.h"
+#include "platform/help/help.h"
+#include "platform/help/help_pages.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/template_file.h"
 
+#include <QApplication>
+#include <QStatusBar>
+#include <QWidget>
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace host {
 
 using platform::ui::Orientation;
 
-HostMainWindow::HostMainWindow(HostProgram& program) : program_(program), previousWindow_(installFormWindow(this)) {
-    view_.setScrollStep(Orientation::Vertical, program_.pages.ScrollSchritt);
-    view_.setScrollStep(Orientation::Horizontal, program_.pages.ScrollSchritt);
-    view_.setPaintHandler([this](platform::canvas::Canvas& canvas) { paint(canvas); });
-    frame_.setClient(view_);
-    frame_.resize(900, 700);
+namespace {
+
+// Message 324.
+constexpr const char* kSaveCalculation = "Do you want to save the calculation?";
+
+// The help page of a help file named in a form or by the program ("C:\X\KEILRIEM.HLP" -> "keilriem").
+std::string helpPageOf(const std::string& file) {
+    std::string name = file.substr(file.find_last_of("\\/") + 1);
+    name = name.substr(0, name.find('.'));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+} // namespace
+
+HostMainWindow::HostMainWindow(HostProgram& program)
+    : program_(program), dialogs_(&frame_), formView_(program, dialogs_), previousWindow_(installFormWindow(this)),
+      previousGraphics_(installGraphicWindowHost(this)) {
+    const auto& settings = program_.document.document().settings;
+    formView_.settings.AutoBerechnung = settings.AutoBerechnung;
+    buildBars();
+    buildCommands();
+    wireView();
+    frame_.resize(1000, 720);
+    splitter_.setPaneSizes({treeWidth_, 1000 - treeWidth_}).logIfFailed();
     program_.document.repaint = [this] { view_.invalidate(); };
     formChanged();
 }
 
 HostMainWindow::~HostMainWindow() {
     program_.document.repaint = nullptr;
+    installGraphicWindowHost(previousGraphics_);
     installFormWindow(previousWindow_);
+}
+
+void HostMainWindow::buildBars() {
+    menuIds_ = buildMainMenu(frame_.menuBar());
+    frame_.setAccelerators(mainAccelerators());
+    platform::ui::ToolBar& toolbar = frame_.addToolBar(kFormularToolbarId, {.title = "Formular"});
+    for (const platform::ui::ToolButton& button : formularButtons())
+        toolbar.addButton(button);
+    frame_.statusBar().setPanes(statusPanes());
+    // The formula-manager pane beside the page tabs over the form view.
+    splitter_.addPane(tree_);
+    column_.add(tabs_);
+    column_.add(view_);
+    splitter_.addPane(column_);
+    splitter_.setMinimumPaneSize(1, 10).logIfFailed();
+    frame_.setClient(splitter_);
+    frame_.setCommandHandler([this](int id) { runCommand(id); });
+    frame_.setCloseHandler([this] { return askToClose(); });
+    tabs_.setClickHandler([this](int, int index) {
+        if (index < 0 || index >= static_cast<int>(pageTabs_.size()))
+            return;
+        // The tab shows the page it is labelled with.
+        formView_.scroll().showPage(pageTabs_[static_cast<std::size_t>(index)].page);
+        syncScrollBars();
+        tabs_.setCurrentTab(index);
+        view_.invalidate();
+    });
+}
+
+void HostMainWindow::setCommand(int id, Command command) {
+    commands_[id] = std::move(command);
+    updateMenus();
+}
+
+void HostMainWindow::buildCommands() {
+    using namespace command;
+    auto own = [this](int id, std::function<int()> body) {
+        commands_[id] = [body = std::move(body)](HostProgram&, const platform::ui::Window*) { return body(); };
+    };
+    // The form commands: each asks to save unsaved values first.
+    auto formCommand = [this](int id, int (*body)(HostProgram&, const platform::ui::Window*)) {
+        commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
+            const int done = body(p, owner);
+            formChanged();
+            return done;
+        };
+    };
+    formCommand(kNew, newFormCommand);
+    formCommand(kClose, closeFormCommand);
+    formCommand(kInformation, formInfoCommand);
+    formCommand(kNewLanguage, newLanguageCommand);
+    for (int nummer = kFirstLanguageCommandId; nummer <= kLastLanguageCommandId; ++nummer)
+        commands_[nummer] = [this, nummer](HostProgram& p, const platform::ui::Window* owner) {
+            const int done = languageSwitchCommand(p, owner, nummer);
+            formChanged();
+            return done;
+        };
+    own(kSave, [this] {
+        const int saved = program_.document.save();
+        updateMenus();
+        return saved;
+    });
+    commands_[kPrint] = [](HostProgram& p, const platform::ui::Window* owner) {
+        return printCommand(p, owner, DruckArt::Seiten);
+    };
+    commands_[kPrintBasics] = [](HostProgram& p, const platform::ui::Window* owner) {
+        return printCommand(p, owner, DruckArt::Variablen);
+    };
+    commands_[kPreview] = [](HostProgram& p, const platform::ui::Window* owner) { return previewCommand(p, owner); };
+    own(kLimitCheck, [this] {
+        formView_.settings.GrenzwertPruefung = formView_.settings.GrenzwertPruefung ? 0 : 1;
+        frame_.menuBar().checkItem(kLimitCheck, formView_.settings.GrenzwertPruefung != 0).logIfFailed();
+        if (formView_.settings.GrenzwertPruefung && program_.document.AktuellesFormular != 0)
+            EingabenPruefen();
+        return 1;
+    });
+    own(kTips, [this] {
+        toggleCheck(kTips, formView_.TooltipAktiv);
+        if (!formView_.TooltipAktiv)
+            view_.showTip({}, "");
+        return 1;
+    });
+    own(kToolbar, [this] {
+        toggleCheck(kToolbar, toolbarShown_);
+        frame_.toolBar(kFormularToolbarId)->show(toolbarShown_);
+        return 1;
+    });
+    own(kStatusBar, [this] {
+        toggleCheck(kStatusBar, statusBarShown_);
+        frame_.statusBar().qtWidget()->setVisible(statusBarShown_);
+        return 1;
+    });
+    own(kFormulaManager, [this] {
+        toggleFormulaManager();
+        return 1;
+    });
+    own(kInsertMode, [this] {
+        insertMode_ = !insertMode_;
+        return 1;
+    });
+    own(kHelp, [this] {
+        showHelpTopic("ZERVOLAN.HLP", 0);
+        return 1;
+    });
+    own(kTutorial, [this] {
+        showHelpTopic("KTUTOR.HLP", 0);
+        return 1;
+    });
+    own(kAbout, [] {
+        askUser("ZERVOLAN\nBelt-drive calculation with forms.", kModelCaption, common::MessageButtons::Ok);
+        return 1;
+    });
+    own(kExit, [this] { return frame_.close() ? 1 : 0; });
+}
+
+void HostMainWindow::wireView() {
+    view_.setPaintHandler([this](platform::canvas::Canvas& canvas) { paint(canvas); });
+    view_.setScrollHandler([this](Orientation bar, platform::ui::ScrollAction action, int track) {
+        if (bar == Orientation::Vertical)
+            formView_.scroll().OnVScroll(action, track);
+        else
+            formView_.scroll().OnHScroll(action, track);
+        syncScrollBars();
+        view_.invalidate();
+    });
+    view_.setResizeHandler([this](platform::ui::Rect client) {
+        if (program_.document.AktuellesFormular == 0)
+            return;
+        formView_.scroll().onSize({client.right - client.left, client.bottom - client.top});
+        syncScrollBars();
+        refreshPageTabs();
+    });
+    view_.setMouseHandler([this](const platform::ui::ViewMouseEvent& event) {
+        using Kind = platform::ui::ViewMouseEvent::Kind;
+        if (event.kind == Kind::Press && event.button == platform::ui::ViewMouseEvent::Button::Left &&
+            (event.modifiers & platform::ui::KeyModifier::Control) == 0) {
+            view_.showTip(event.at, "");
+            formView_.press(event.at);
+            updateMenus();
+        } else if (event.kind == Kind::Move) {
+            view_.setPointingCursor(formView_.IstEingabefeld(event.at));
+            const std::string tip = formView_.tipAt(event.at);
+            if (tip != shownTip_) {
+                shownTip_ = tip;
+                view_.showTip(event.at, tip);
+            }
+        }
+    });
+    view_.setKeyHandler([this](int virtualKey, int modifiers) {
+        const bool handled = formView_.keyDown(virtualKey, modifiers, clientSize());
+        if (handled) {
+            syncScrollBars();
+            updateMenus();
+        }
+        return handled;
+    });
+    view_.setCharHandler([this](unsigned char ch) {
+        formView_.typed(ch);
+        updateMenus();
+    });
+    formView_.repaint = [this] { view_.invalidate(); };
+    formView_.pageShown = [this](int page) {
+        syncScrollBars();
+        selectTabOfPage(page);
+    };
+    formView_.showHelp = [this](const std::string& file, int topic) { showHelpTopic(file, topic); };
+    formView_.beep = [] { QApplication::beep(); };
 }
 
 void HostMainWindow::formChanged() {
     const std::string title = program_.document.title();
     frame_.setCaption(title.empty() ? "ZERVOLAN" : "ZERVOLAN - " + title);
-    const FormPages& pages = program_.pages;
-    const int step = std::max(1, pages.ScrollSchritt);
-    const platform::ui::Rect client = view_.clientRect();
-    const int height = client.bottom - client.top;
-    const int width = client.right - client.left;
-    view_.setScrollRange(Orientation::Vertical, (pages.ScrollEnde - height + step - 1) / step);
-    view_.setScrollRange(Orientation::Horizontal, (pages.SeitenBreite - width + step - 1) / step);
+    if (program_.document.AktuellesFormular == 0) {
+        formView_.scroll().clear();
+    } else {
+        formView_.scroll().BildlaufBereichSetzen(true, clientSize());
+        formView_.scroll().onSize(clientSize());
+    }
+    syncScrollBars();
+    refreshPageTabs();
+    refreshLanguageItems();
+    updateMenus();
     view_.invalidate();
+}
+
+void HostMainWindow::refreshLanguageItems() {
+    platform::ui::Menu& menu = frame_.menuBar();
+    for (int id : languageItems_)
+        menu.removeItem(id).logIfFailed();
+    std::erase_if(menuIds_, [this](int id) {
+        return std::find(languageItems_.begin(), languageItems_.end(), id) != languageItems_.end();
+    });
+    languageItems_.clear();
+    // The form's languages, by number, before the separator above "New Language...".
+    for (const FormLanguage& language : program_.document.sprachen) {
+        if (!menu.insertItem(command::kLanguagesEnd, language.nummer, language.name))
+            continue;
+        menu.checkItem(language.nummer, language.nummer == currentFormDocument().AktuelleSprache).logIfFailed();
+        languageItems_.push_back(language.nummer);
+        menuIds_.push_back(language.nummer);
+    }
+}
+
+void HostMainWindow::updateMenus() {
+    using namespace command;
+    platform::ui::Menu& menu = frame_.menuBar();
+    const bool form = program_.document.AktuellesFormular != 0;
+    const bool user = program_.session.BenutzerModus != 0;
+    static const int needsForm[] = {kClose, kSave, kPrint, kPreview, kPrintBasics};
+    for (int id : menuIds_) {
+        bool enabled = commands_.count(id) != 0;
+        if (std::find(std::begin(needsForm), std::end(needsForm), id) != std::end(needsForm))
+            enabled = enabled && form;
+        if (user && std::find(editingCommands().begin(), editingCommands().end(), id) != editingCommands().end())
+            enabled = false;
+        menu.enableItem(id, enabled).logIfFailed();
+    }
+    if (platform::ui::ToolBar* toolbar = frame_.toolBar(kFormularToolbarId))
+        for (int id : {kInformation, kPreview, kPrint, kAbout}) {
+            auto enabled = menu.isEnabled(id);
+            toolbar->enableButton(id, enabled && *enabled).logIfFailed();
+        }
+}
+
+void HostMainWindow::toggleCheck(int id, bool& flag) {
+    flag = !flag;
+    frame_.menuBar().checkItem(id, flag).logIfFailed();
+}
+
+void HostMainWindow::toggleFormulaManager() {
+    auto width = splitter_.paneSize(0);
+    if (formulaManagerShown_ && width && *width > 0)
+        treeWidth_ = *width;
+    formulaManagerShown_ = !formulaManagerShown_;
+    splitter_.showPane(0, formulaManagerShown_).logIfFailed();
+    if (formulaManagerShown_) {
+        // The pane comes back with the width it had when it was hidden.
+        auto view = splitter_.paneSize(1);
+        const int total = (view ? *view : 0) + treeWidth_;
+        splitter_.setPaneSizes({treeWidth_, std::max(10, total - treeWidth_)}).logIfFailed();
+    }
+    frame_.menuBar().checkItem(command::kFormulaManager, formulaManagerShown_).logIfFailed();
+}
+
+void HostMainWindow::showHelpTopic(const std::string& file, int topic) {
+    const std::string page = helpPageOf(file);
+    platform::help::showHelp(topic > 0 ? platform::help::contextTopic(page, topic) : page, "en");
+}
+
+void HostMainWindow::runCommand(int id) {
+    auto found = commands_.find(id);
+    if (found == commands_.end())
+        return;
+    // The program's values come back when it ends: nothing changes the form meanwhile.
+    if (calculationProgramRunning()) {
+        beep();
+        return;
+    }
+    found->second(program_, &frame_);
+}
+
+bool HostMainWindow::askToClose() {
+    if (calculationProgramRunning()) {
+        beep();
+        return false;
+    }
+    if (program_.document.AktuellesFormular != 0 && program_.document.WerteGeaendert) {
+        const common::MessageAnswer answer =
+            askUser(kSaveCalculation, kModelCaption, common::MessageButtons::YesNoCancel);
+        if (answer == common::MessageAnswer::Cancel)
+            return false;
+        if (answer == common::MessageAnswer::Yes && program_.document.save() == 0)
+            return false;
+    }
+    return true;
+}
+
+void HostMainWindow::syncScrollBars() {
+    const Bildlauf& b = formView_.scroll().state();
+    view_.setScrollStep(Orientation::Vertical, std::max(1, b.SchrittV));
+    view_.setScrollStep(Orientation::Horizontal, std::max(1, b.SchrittH));
+    view_.setScrollRange(Orientation::Vertical, b.MaxV);
+    view_.setScrollRange(Orientation::Horizontal, b.MaxH);
+    view_.setPageUnits(Orientation::Vertical, std::max(1, b.Seitenschritte));
+    view_.setScrollPos(Orientation::Vertical, b.PosV);
+    view_.setScrollPos(Orientation::Horizontal, b.PosH);
+}
+
+void HostMainWindow::refreshPageTabs() {
+    pageTabs_ = program_.document.AktuellesFormular != 0 ? SeitenReiter() : std::vector<PageTab>{};
+    tabs_.clear();
+    for (const PageTab& tab : pageTabs_)
+        tabs_.insertTab(tabs_.count(), tab.label);
+    tabs_.qtWidget()->setVisible(!pageTabs_.empty());
+}
+
+void HostMainWindow::selectTabOfPage(int page) {
+    for (std::size_t i = 0; i < pageTabs_.size(); ++i)
+        if (pageTabs_[i].page == page)
+            tabs_.setCurrentTab(static_cast<int>(i));
 }
 
 void HostMainWindow::paint(platform::canvas::Canvas& canvas) {
     // The painter subtracts the form's scroll offsets itself.
-    const platform::ui::Point offset = view_.scrollOffset();
-    program_.pages.ScrollX = offset.x;
-    program_.pages.ScrollY = offset.y;
     canvas.setViewportOrg(0, 0);
     if (program_.document.AktuellesFormular == 0)
         return;
@@ -53,6 +371,12 @@ void HostMainWindow::paint(platform::canvas::Canvas& canvas) {
     PaintRequest request;
     request.client = clientSize();
     FormularAnsichtZeichnen(canvas, request);
+    for (const auto& [index, rect] : graphicWindows_) {
+        canvas.setViewportOrg(rect.left, rect.top);
+        CadScriptFensterZeichnen(canvas, index, {rect.right - rect.left, rect.bottom - rect.top});
+    }
+    canvas.setViewportOrg(0, 0);
+    selectTabOfPage(program_.pages.AktuelleSeite + 1);
 }
 
 platform::canvas::Size HostMainWindow::clientSize() const {
@@ -61,6 +385,35 @@ platform::canvas::Size HostMainWindow::clientSize() const {
 }
 
 void HostMainWindow::invalidate(const platform::canvas::Rect&) { view_.invalidate(); }
+
+void HostMainWindow::moveGraphicWindow(int index, int x, int y) {
+    auto found = graphicWindows_.find(index);
+    if (found == graphicWindows_.end())
+        return;
+    platform::canvas::Rect& r = found->second;
+    r = {x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
+}
+
+void HostMainWindow::beep() { QApplication::beep(); }
+
+void HostMainWindow::create(int index, const platform::canvas::Rect& rect) {
+    graphicWindows_[index] = rect;
+    view_.invalidate();
+}
+
+void HostMainWindow::destroy(int index) {
+    graphicWindows_.erase(index);
+    view_.invalidate();
+}
+
+void HostMainWindow::invalidate(int) { view_.invalidate(); }
+
+platform::canvas::Size HostMainWindow::clientSize(int index) const {
+    auto found = graphicWindows_.find(index);
+    if (found == graphicWindows_.end())
+        return {};
+    return {found->second.right - found->second.left, found->second.bottom - found->second.top};
+}
 
 void HostMainWindow::run() {
     // The scroll ranges follow the client size, which is known once the window is shown.

@@ -1,45 +1,106 @@
-// The host's main window as far as it goes yet: a frame with the scrolled form view that shows the open
-// form's pages.
+// The host's main window: the menu bar, the toolbar "Formular", the status bar, and a splitter with the
+// formula-manager pane and the form view under its page tabs. The form view's logic is FormView; the window
+// hands it the points, keys and sizes of the view and shows what it asks for.
 #pragma once
 
 #include "host/draw/draw_services.h"
+#include "host/draw/graphic_windows.h"
+#include "host/shell/form_view.h"
 #include "host/shell/host_program.h"
+#include "host/shell/value_dialogs.h"
+#include "host/shell/zervolan/main_bars.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/splitter.h"
+#include "platform/ui/tab_bar.h"
+#include "platform/ui/tree_view.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace host {
 
-class HostMainWindow final : public FormWindow {
+class HostMainWindow final : public FormWindow, public GraphicWindowHost {
 public:
     // The window name the scripted driver knows it by.
     static constexpr const char* kName = "main";
     // `AFX_IDW_PANE_FIRST`: the id of the form view.
     static constexpr int kViewId = 59648;
 
+    // A command of the main window: 1 when it did its work, else 0.
+    using Command = std::function<int(HostProgram& program, const platform::ui::Window* owner)>;
+
     explicit HostMainWindow(HostProgram& program);
     ~HostMainWindow() override;
     HostMainWindow(const HostMainWindow&) = delete;
     HostMainWindow& operator=(const HostMainWindow&) = delete;
 
-    // Caption, scroll ranges and a repaint after the open form changed.
+    // Caption, scroll ranges from the top, page tabs, menu states and a repaint after the open form changed.
     void formChanged();
     // Shows the window and serves events until it is closed.
     void run();
 
+    // Hooks a command into the menu, toolbar and keys: its item becomes enabled. Items without a command stay grey.
+    void setCommand(int id, Command command);
+    bool hasCommand(int id) const { return commands_.count(id) != 0; }
+
     platform::ui::FrameWindow& frame() { return frame_; }
     platform::ui::ScrollView& view() { return view_; }
+    FormView& formView() { return formView_; }
 
     // FormWindow
     platform::canvas::Size clientSize() const override;
     void invalidate(const platform::canvas::Rect& windowRect) override;
+    void moveGraphicWindow(int index, int x, int y) override;
+    void beep() override;
+
+    // GraphicWindowHost: the drawings are painted into the view over their rectangles.
+    void create(int index, const platform::canvas::Rect& rect) override;
+    void destroy(int index) override;
+    void invalidate(int index) override;
+    platform::canvas::Size clientSize(int index) const override;
 
 private:
+    void buildBars();
+    void buildCommands();
+    void wireView();
     void paint(platform::canvas::Canvas& canvas);
+    void runCommand(int id);
+    void updateMenus();
+    // The language items of the menu after the open form changed.
+    void refreshLanguageItems();
+    void syncScrollBars();
+    void refreshPageTabs();
+    void selectTabOfPage(int page);
+    bool askToClose();
+    void toggleCheck(int id, bool& flag);
+    void toggleFormulaManager();
+    void showHelpTopic(const std::string& file, int topic);
 
     HostProgram& program_;
     platform::ui::FrameWindow frame_{kName};
+    platform::ui::Splitter splitter_;
+    platform::ui::TreeView tree_{kFormulaTreeId};
+    platform::ui::PaneColumn column_;
+    platform::ui::TabBar tabs_{kPageTabsId};
     platform::ui::ScrollView view_{kViewId};
+    ShellValueDialogs dialogs_;
+    FormView formView_;
+    std::vector<int> menuIds_;
+    std::vector<int> languageItems_; // the open form's languages in the menu
+    std::map<int, Command> commands_;
+    std::vector<PageTab> pageTabs_;
+    std::map<int, platform::canvas::Rect> graphicWindows_;
+    std::string shownTip_;
+    bool formulaManagerShown_ = true;
+    int treeWidth_ = 150;
+    bool toolbarShown_ = true;
+    bool statusBarShown_ = true;
+    bool insertMode_ = false;
     FormWindow* previousWindow_ = nullptr;
+    GraphicWindowHost* previousGraphics_ = nullptr;
 };
 
 // The program: start-up, the main window until it is closed, shut-down. The process's exit code.

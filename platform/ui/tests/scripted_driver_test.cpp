@@ -136,3 +136,30 @@ TEST(ScriptReader, WindowSectionsAndPopupAnswers) {
 
 } // namespace
 } // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+TEST(ScriptReader, ViewClicksTypingAndResizing) {
+    struct Case {
+        const char* script;
+        const char* error; // empty: valid
+    };
+    const Case cases[] = {
+        {"window main\n  viewclick 59648 10 20\n  type 12.5\n  resize 800 600\n", ""},
+        {"window main\n  viewclick 59648 10\n", "a view id and a point"},
+        {"window main\n  resize 800\n", "a width and a height"},
+    };
+    for (const Case& c : cases) {
+        auto driver = ScriptedDriver::fromScript(c.script);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(driver) << c.script << driver.error();
+        } else {
+            ASSERT_FALSE(driver) << c.script;
+            EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();
+        }
+    }
+}
+
+} // namespace
+} // namespace platform::ui

@@ -2,29 +2,15 @@
 // transfer, update mode, no solutions file, no message file, started outside a host. Every run must release
 // the exchange.
 #include "engines/common/solutions/solution_file.h"
-#include "platform/process/exchange_wait.h"
-#include "platform/process/program_start.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/varxch/varxch.h"
+#include "results/common/testing/program_run.h"
 
 #include <gtest/gtest.h>
-
-#include <QCoreApplication>
-
-#include <signal.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFontLine = "{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 49, Courier New, 1}";
+constexpr const char* kFontLine = results::testing::kResultFontLine;
 
 // Three solutions whose speeds fall from the first to the third.
 engines::TimingSolution solution(int i) {
@@ -35,29 +21,9 @@ engines::TimingSolution solution(int i) {
     return s;
 }
 
-class TBTableRun : public ::testing::Test {
+class TBTableRun : public results::testing::ProgramRun {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tbtable_run_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
-    void SetUp() override {
-        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
-            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
-                fs::copy_file(entry.path(), dir / entry.path().filename());
-        fs::create_directories(dir / "RESULTAT");
-        fs::create_directories(dir / "FORMULAR");
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "tbtable", dir / "tbtable");
-    }
-
-    void TearDown() override {
-        KALDOR_DLL6_Done();
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    TBTableRun() : ProgramRun("tbtable") {}
 
     void writeSolutions(int count) const {
         for (int i = 0; i < count; ++i)
@@ -65,40 +31,8 @@ protected:
     }
 
     static void fillTable(int language, double zgew = 0) {
-        KALDOR_Init_DLL6(nullptr);
-        KALDOR_DLL6_Intern_SetVar(0, "preis", 2, 1, nullptr);
-        KALDOR_DLL6_Intern_SetVar(1, "zgew", 2, zgew, nullptr);
-        KALDOR_DLL6_Intern_SetVar(2, "lwst", 0, 0, nullptr);
-        KALDOR_DLL6_Intern_SetVar(3, "STATU", 0, 0, nullptr);
-        KALDOR_Set_DLL6_MaxAnzVar(4);
-        KALDOR_Set_DLL6_Benutzt(0);
-        KALDOR_DLL6_Intern_SetVar(4, "SD_01", 0, language, nullptr);
+        ProgramRun::fillTable({{"preis", 1}, {"zgew", zgew}, {"lwst", 0, 0}, {"STATU", 0, 0}}, language);
     }
-
-    static double value(int index) {
-        const DLL6Variable* table = KALDOR_Init_DLL6(nullptr);
-        return table[index].Wert;
-    }
-
-    platform::ChainRun run(const std::string& commandLine, const std::string& script = "") const {
-        dir.write("script.txt", script);
-        fs::remove(dir / "ui.log");
-        platform::StartOptions options;
-        options.workingDirectory = dir.path();
-        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
-    }
-
-    std::string file(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    platform::testing::TempDir dir;
 };
 
 // Sorted by speed, the first line is the slowest solution, the third of the file: OK transfers it.
@@ -116,7 +50,7 @@ TEST_F(TBTableRun, DialogInEveryLanguageSortsAndTransfersTheChosenSolution) {
         SCOPED_TRACE(c.language);
         fillTable(c.language);
         const platform::ChainRun result =
-            run("tbtable", std::string("dialog ") + c.dialog + "\nclick 1128\nselect 1000 0\nclick 1\n");
+            run("", std::string("dialog ") + c.dialog + "\nclick 1128\nselect 1000 0\nclick 1\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log"), std::string("dialog ") + c.dialog + "\n");
         const std::string text = file("FORMULAR/ERGEBNIS.TXT");
@@ -135,7 +69,7 @@ TEST_F(TBTableRun, DialogInEveryLanguageSortsAndTransfersTheChosenSolution) {
 TEST_F(TBTableRun, UpdateModeTransfersTheKeptChoiceAgain) {
     writeSolutions(2);
     fillTable(40, 1);
-    ASSERT_EQ(run("tbtable Update").end, platform::ChainEnd::released);
+    ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
     EXPECT_EQ(file("ui.log"), "");
     EXPECT_EQ(value(2), 1020);
     EXPECT_EQ(value(3), 1);
@@ -147,7 +81,7 @@ TEST_F(TBTableRun, UpdateModeTransfersTheKeptChoiceAgain) {
         if (!solutions)
             fs::remove(dir / "RESULTAT" / "RESZAHN.DAT");
         fillTable(40, 7);
-        ASSERT_EQ(run("tbtable Update").end, platform::ChainEnd::released);
+        ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
         EXPECT_EQ(file("ui.log"), "");
         EXPECT_EQ(value(2), 0);
         EXPECT_EQ(value(3), 0);
@@ -171,7 +105,7 @@ TEST_F(TBTableRun, BadSolutionsFilesShowNothingOrAShorterList) {
         if (c.content)
             dir.write("RESULTAT/RESZAHN.DAT", c.content);
         fillTable(40);
-        const platform::ChainRun result = run("tbtable", c.script);
+        const platform::ChainRun result = run("", c.script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log"), c.log);
         EXPECT_EQ(value(3), 0); // nothing transferred
@@ -184,28 +118,14 @@ TEST_F(TBTableRun, MissingMessageFileIsReportedAndTheExchangeReleased) {
     writeSolutions(1);
     fs::remove(dir / "fr_messz.txt");
     fillTable(36);
-    const platform::ChainRun result = run("tbtable", "messagebox ok\n");
+    const platform::ChainRun result = run("", "messagebox ok\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_EQ(file("ui.log"), "messagebox  | Datei fr_messz.txt nicht gefunden -> ok\n");
 }
 
 TEST_F(TBTableRun, OutsideAHostEndsAtOnce) {
     writeSolutions(1);
-    platform::StartOptions options;
-    options.workingDirectory = dir.path();
-    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                           "SUITE_VARXCH_SHM=", "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                           "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-    dir.write("script.txt", "");
-    auto pid = platform::startProgram((dir / "tbtable").string(), options);
-    ASSERT_TRUE(pid) << pid.error();
-    bool ended = false;
-    for (int i = 0; i < 500 && !ended; ++i) {
-        ended = ::kill(*pid, 0) != 0;
-        if (!ended)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(endsOutsideAHost());
     EXPECT_EQ(file("ui.log"), "");
     EXPECT_FALSE(fs::exists(dir / "FORMULAR" / "ERGEBNIS.TXT"));
 }

@@ -4,6 +4,7 @@
 #include "engines/common/solutions/solution_file.h"
 #include "platform/testing/temp_dir.h"
 #include "results/common/marked_line.h"
+#include "results/common/result_file.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,21 @@ TEST(TimingListLine, WideValuesKeepTheirMarksOnTheirFields) {
     EXPECT_EQ(shown.substr(stretches[0].first, stretches[0].last - stretches[0].first + 1), "12345.60");
     EXPECT_EQ(shown.substr(stretches[1].first, stretches[1].last - stretches[1].first + 1), "1234.5");
     EXPECT_EQ(shown.substr(0, 22), " 1 14M-115-LONG  1010 ");
+}
+
+// A "~" in a designation is data: the list shows it and marks the speed where it stands; the sort and the result
+// file see the designation whole.
+TEST(TimingListLine, TildeInADesignationIsData) {
+    engines::TimingSolution s = solution();
+    s.sectionDesignation = "T~R10~", s.v = 90;
+    const std::string line = listLine(s, 0, false);
+    const std::string shown = results::withoutMarks(line);
+    EXPECT_EQ(shown.substr(0, 12), " 1 T~R10~   ") << line;
+    const auto stretches = results::markedStretches(line);
+    ASSERT_EQ(stretches.size(), 1u) << line;
+    EXPECT_EQ(shown.substr(stretches[0].first, stretches[0].last - stretches[0].first + 1), " 90.0");
+    EXPECT_EQ(stretches[0].letter, 'R');
+    EXPECT_NE(results::resultFileText({}, {line}).find(" 1 T~R10~   "), std::string::npos);
 }
 
 TEST(TimingSpeedLimit, TableOfProfiles) {

@@ -1,27 +1,10 @@
 // A message file whose message n reads "M<n>", so that a test sees which message went where.
 #pragma once
 
-#include "common/message_file.h"
-#include "platform/testing/temp_dir.h"
-
-#include <cstdio>
-#include <map>
-#include <string>
+#include "results/common/testing/numbered_messages.h"
 
 namespace vbtable::testing {
 
-inline common::MessageFile numberedMessages(const std::map<int, std::string>& replaced = {}) {
-    std::string text;
-    for (int n = 0; n <= 100; ++n) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%03d ", n);
-        const auto found = replaced.find(n);
-        text += number + (found != replaced.end() ? found->second : "M" + std::to_string(n)) + "\r\n";
-    }
-    platform::testing::TempDir dir;
-    common::MessageFile messages(common::kMessageTableLayout);
-    common::LoadMessageFile(messages, dir.write("messages.txt", text));
-    return messages;
-}
+using results::testing::numberedMessages;
 
 } // namespace vbtable::testing

@@ -1,32 +1,18 @@
 // vbtable as a real process on a real exchange table: update mode, dialog mode answered by a script, no
 // solutions file, no message file, started outside a host. Every run must release the exchange.
 #include "engines/common/solutions/solution_file.h"
-#include "platform/process/exchange_wait.h"
-#include "platform/process/program_start.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/varxch/varxch.h"
+#include "results/common/testing/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
-#include <signal.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFontLine = "{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 49, Courier New, 1}";
+constexpr const char* kFontLine = results::testing::kResultFontLine;
 
 engines::VBeltSolution solution(double lengthMm) {
     engines::VBeltSolution s;
@@ -37,63 +23,16 @@ engines::VBeltSolution solution(double lengthMm) {
     return s;
 }
 
-class VBTableRun : public ::testing::Test {
+class VBTableRun : public results::testing::ProgramRun {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "vbtable_run_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
-    void SetUp() override {
-        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data"))
-            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
-                fs::copy_file(entry.path(), dir / entry.path().filename());
-        fs::create_directories(dir / "RESULTAT");
-        fs::create_directories(dir / "FORMULAR");
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "vbtable", dir / "vbtable");
-    }
-
-    void TearDown() override {
-        KALDOR_DLL6_Done();
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    VBTableRun() : ProgramRun("vbtable") {}
 
     void writeSolutions(int count) const {
         for (int i = 0; i < count; ++i)
             ASSERT_EQ(engines::AppendSolution(solution(2000 - 10 * i), dir / "RESULTAT" / "RESKEIL.DAT"), 0);
     }
 
-    static void fillTable(int language) {
-        KALDOR_Init_DLL6(nullptr);
-        KALDOR_DLL6_Intern_SetVar(0, "preis", 2, 1, nullptr);
-        KALDOR_DLL6_Intern_SetVar(1, "zgew", 2, 0, nullptr);
-        KALDOR_Set_DLL6_MaxAnzVar(2);
-        KALDOR_Set_DLL6_Benutzt(0);
-        KALDOR_DLL6_Intern_SetVar(2, "SD_01", 0, language, nullptr);
-    }
-
-    platform::ChainRun run(const std::string& commandLine, const std::string& script = "") const {
-        dir.write("script.txt", script);
-        fs::remove(dir / "ui.log");
-        platform::StartOptions options;
-        options.workingDirectory = dir.path();
-        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
-    }
-
-    std::string file(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    platform::testing::TempDir dir;
+    static void fillTable(int language) { ProgramRun::fillTable({{"preis", 1}, {"zgew", 0}}, language); }
 };
 
 TEST_F(VBTableRun, DialogInEveryLanguageSortsAndReleasesTheExchange) {
@@ -110,7 +49,7 @@ TEST_F(VBTableRun, DialogInEveryLanguageSortsAndReleasesTheExchange) {
         SCOPED_TRACE(c.language);
         fillTable(c.language);
         const platform::ChainRun result =
-            run("vbtable", std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 2\nclick 1\n");
+            run("", std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 2\nclick 1\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log"), std::string("dialog ") + c.dialog + "\n");
         const std::string text = file("FORMULAR/ERGEBNIS.TXT");
@@ -125,7 +64,7 @@ TEST_F(VBTableRun, DialogInEveryLanguageSortsAndReleasesTheExchange) {
 
 TEST_F(VBTableRun, UpdateModeShowsNothingAndWritesTheResultFile) {
     writeSolutions(2);
-    for (const char* command : {"vbtable Update", "vbtable x"}) {
+    for (const char* command : {"Update", "x"}) {
         fillTable(40);
         const platform::ChainRun result = run(command);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
@@ -135,7 +74,7 @@ TEST_F(VBTableRun, UpdateModeShowsNothingAndWritesTheResultFile) {
     }
     fs::remove(dir / "RESULTAT" / "RESKEIL.DAT");
     fillTable(40);
-    ASSERT_EQ(run("vbtable Update").end, platform::ChainEnd::released);
+    ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
     EXPECT_EQ(file("ui.log"), "");
 }
 
@@ -165,7 +104,7 @@ TEST_F(VBTableRun, UpdateModeTransfersTheSolutionTheFormKeeps) {
         KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, 30, nullptr);
         fs::remove(dir / "FORMULAR" / "vorspann.txt");
 
-        const platform::ChainRun result = run("vbtable Update", c.script);
+        const platform::ChainRun result = run("Update", c.script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         int count = 0;
         const DLL6Variable* table = KALDOR_Init_DLL6(&count);
@@ -195,7 +134,7 @@ TEST_F(VBTableRun, MissingOrEmptySolutionsFileShowsMessage87) {
         if (empty)
             dir.write("RESULTAT/RESKEIL.DAT", "");
         fillTable(30);
-        const platform::ChainRun result = run("vbtable", "messagebox ok\n");
+        const platform::ChainRun result = run("", "messagebox ok\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log"), "messagebox ZERVOLAN | No solution found. Please check the inputs. -> ok\n");
         KALDOR_DLL6_Intern_DelVar();
@@ -213,7 +152,7 @@ TEST_F(VBTableRun, BadSolutionsFilesGiveAShorterListOrNone) {
     for (const auto& c : cases) {
         dir.write("RESULTAT/RESKEIL.DAT", c.content);
         fillTable(31);
-        const platform::ChainRun result = run("vbtable", "dialog USA_ANZEIG_MELDUNG\nclick 1\n");
+        const platform::ChainRun result = run("", "dialog USA_ANZEIG_MELDUNG\nclick 1\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log"), c.expected);
         EXPECT_EQ(file("FORMULAR/ERGEBNIS.TXT"), std::string(kFontLine) + "\r\n");
@@ -226,7 +165,7 @@ TEST_F(VBTableRun, UnwritableResultFileIsReportedOnceAndTheListShown) {
     fs::remove_all(dir / "FORMULAR");
     fillTable(40);
     const platform::ChainRun result =
-        run("vbtable", "messagebox ok\ndialog ANZEIG_MELDUNG\nclick 1104\nclick 1105\nselect 1000 1\nclick 1\n");
+        run("", "messagebox ok\ndialog ANZEIG_MELDUNG\nclick 1104\nclick 1105\nselect 1000 1\nclick 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     const std::string log = file("ui.log");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log; // one box, then the dialog
@@ -239,29 +178,14 @@ TEST_F(VBTableRun, MissingMessageFileIsReported) {
     writeSolutions(1);
     fs::remove(dir / "fr_messk.txt");
     fillTable(36);
-    const platform::ChainRun result = run("vbtable", "messagebox ok\n");
+    const platform::ChainRun result = run("", "messagebox ok\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_EQ(file("ui.log"), "messagebox  | Datei fr_messk.txt nicht gefunden -> ok\n");
 }
 
 TEST_F(VBTableRun, OutsideAHostEndsAtOnce) {
     writeSolutions(1);
-    platform::StartOptions options;
-    options.workingDirectory = dir.path();
-    options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                           "SUITE_VARXCH_SHM=", "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                           "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-    dir.write("script.txt", "");
-    auto pid = platform::startProgram((dir / "vbtable").string(), options);
-    ASSERT_TRUE(pid) << pid.error();
-    // The launcher reaps it; it must end on its own, showing nothing.
-    bool ended = false;
-    for (int i = 0; i < 500 && !ended; ++i) {
-        ended = ::kill(*pid, 0) != 0;
-        if (!ended)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(endsOutsideAHost());
     EXPECT_EQ(file("ui.log"), "");
     EXPECT_FALSE(fs::exists(dir / "FORMULAR" / "ERGEBNIS.TXT"));
 }

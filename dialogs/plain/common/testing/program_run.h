@@ -114,6 +114,22 @@ protected:
         return static_cast<signed char>(process.exitCode() & 0xFF);
     }
 
+    // Saves a picture of `layout` in each language, on a table filled with `form`, and closes it with Cancel;
+    // `swedish` is the prefix of the Swedish template.
+    void captureEveryLanguage(const std::string& program, const std::string& layout, const std::vector<Var>& form,
+                              const std::string& swedish) {
+        for (const auto& [language, prefix] : std::vector<std::pair<double, std::string>>{
+                 {40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, swedish}}) {
+            fillTable(form, language);
+            const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/" + program + "_" + prefix + layout + ".png";
+            const platform::ChainRun result =
+                run(program, "dialog " + prefix + layout + "\ncapture " + shot + "\nclick 2\n");
+            ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+            EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+            KALDOR_DLL6_Intern_DelVar();
+        }
+    }
+
     std::string file(const std::string& name) const {
         std::ifstream in(dir / name, std::ios::binary);
         std::stringstream content;

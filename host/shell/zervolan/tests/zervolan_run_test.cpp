@@ -1,8 +1,11 @@
 // ZERVOLAN run as a process without a display: started with a form it shows the form's pages and ends
 // cleanly when its window is closed; a form that cannot be loaded is reported and ends the start.
 #include "common/testing/recording_messages.h"
+#include "host/draw/form_records.h"
+#include "host/draw/page_geometry.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
+#include "host/model/form_file.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +13,10 @@
 #include <QImage>
 #include <QProcess>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace host {
@@ -42,6 +47,76 @@ protected:
         form.place(p, {.x = 40, .y = 60});
         form.place(m, {.x = 40, .y = 90});
         ASSERT_EQ(form.save((dir / "FORMULAR" / name).string()), 1);
+    }
+
+    // A form of three labelled pages: power and speed give the torque, a program button answers "vx", which
+    // gives "y"; a note on page 3.
+    void makeDriveForm(const std::string& name) {
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        common::testing::RecordingMessages messages;
+        FormBuilder form;
+        form.header(1, "Be1.0");
+        form.formular({.Titel = "Belt drive", .Grosse = "EL.-A4"});
+        form.text({.Inhalt = "Belt drive design", .x = 40, .y = 16, .font = {.Height = -20, .Weight = 700}});
+        form.element({.Typ = 'R', .x1 = 20, .y1 = 46, .x2 = 620, .y2 = 250, .PenDich = 2});
+        const ObjNr p = form.variable({.Name = "Power",
+                                       .Kurz = "P",
+                                       .Einheit = "kW",
+                                       .Typ = 18,
+                                       .Minimal = "0",
+                                       .Maximal = "500",
+                                       .wert = 7.5,
+                                       .hilfe = "Transmitted power"});
+        const ObjNr n = form.variable({.Name = "Speed", .Kurz = "n", .Einheit = "1/min", .wert = 1450});
+        const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*9550/n"});
+        const ObjNr vx = form.variable({.Name = "Program value", .Kurz = "vx", .wert = 1});
+        const ObjNr y = form.variable({.Name = "Triple", .Kurz = "y", .Formel = "vx*3"});
+        int row = 60;
+        for (ObjNr v : {p, n, m, vx, y}) {
+            form.place(v, {.x = 40, .y = row, .labelWidth = 100});
+            row += 30;
+        }
+        const int button = form.regionCount();
+        form.element({.Typ = 'S', .x1 = 400, .y1 = 150, .x2 = 520, .y2 = 175});
+        TextRecord command;
+        command.Inhalt = "varxch_player.exe play";
+        command.RgnNr = button;
+        appendText(command);
+        form.text({.Inhalt = "Page two: belt data", .x = 40, .y = 1290});
+        form.text({.Inhalt = "Page three: notes", .x = 40, .y = 2560});
+        ASSERT_EQ(SeitenBeschriftungVorgeben(), 1);
+        PageLabels rows;
+        ASSERT_TRUE(readPageLabels(rows));
+        rows.used = {true, true, true};
+        rows.labels[0] = "Drive";
+        rows.labels[1] = "Belt";
+        rows.labels[2] = "Notes";
+        ASSERT_TRUE(writePageLabels(rows));
+        ASSERT_EQ(form.save((dir / "FORMULAR" / name).string()), 1);
+        fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "varxch_player", dir / "varxch_player",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    // The first value of each short name in a saved form.
+    std::map<std::string, double> savedValues(const std::string& name) {
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        common::testing::RecordingMessages messages;
+        std::map<std::string, double> values;
+        if (FormularLaden((dir / "FORMULAR" / name).string()) != 1)
+            return values;
+        RecordStore& store = recordStore();
+        for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0;
+             w = store.NextObjekt(formTables().VarWert, w)) {
+            ValueRecord value;
+            VariableView variable;
+            if (readValue(w, value) && readVariable(value.VarObj, variable) && !values.count(variable.Kurz))
+                values[variable.Kurz] = value.Wert;
+        }
+        return values;
     }
 
     // Runs the program with the arguments and the script; its exit code.
@@ -101,6 +176,107 @@ TEST_F(ZervolanRun, AFormThatCannotBeLoadedIsReportedAndEndsTheStart) {
     dir.write("FORMULAR/BROKEN.DLP", "no form");
     EXPECT_EQ(run({"BROKEN.DLP"}, "messagebox ok\n"), 1);
     EXPECT_NE(file("ui.log").find("messagebox"), std::string::npos) << file("ui.log");
+}
+
+// Counts the pages of a PDF file.
+int pdfPages(const std::string& bytes) {
+    int pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+        if (bytes.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    return pages;
+}
+
+TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
+    makeDriveForm("DRIVE.DLP");
+    const fs::path before = dir / "before.png";
+    const fs::path after = dir / "after.png";
+    // The value field of the n-th placed variable (labels 100 wide at x 40, rows 30 apart from 60).
+    auto field = [](int row) { return "viewclick 59648 190 " + std::to_string(67 + 30 * row) + "\n"; };
+    const fs::path entry = dir / "entry.png";
+    const fs::path entered = dir / "entered.png";
+    const std::string script = "dialog D_EINGABE\n"
+                               "capture " +
+                               entry.string() +
+                               "\n"
+                               "text 1101 abc\n"
+                               "click 1\n"
+                               "text 1101 900\n"
+                               "click 1\n"
+                               "text 1101 15\n"
+                               "click 1\n"
+                               "dialog D_EINGABE\n"
+                               "enter\n"
+                               "dialog LUMO_DRUCK_SETUP_WD_DLG\n"
+                               "check 1057 1\n"
+                               "click 1\n"
+                               "printdialog print\n"
+                               "pdf " +
+                               (dir / "FORMULAR" / "DRIVE.pdf").string() +
+                               "\n"
+                               "dialog D_FEHLER\n"
+                               "click 1\n"
+                               "dialog D_FEHLER\n"
+                               "click 1\n"
+                               "window main\n"
+                               "capture " +
+                               before.string() + "\n" + field(0) +
+                               // the focus moved on to n: a typed digit starts its entry
+                               "type 3\n"
+                               // the program button
+                               "viewclick 59648 450 160\n"
+                               "capture " +
+                               entered.string() +
+                               "\n"
+                               "menu 57607\n"
+                               "menu 57603\n"
+                               "key 34 2\n"
+                               "capture " +
+                               after.string() + "\nclose\n";
+    EXPECT_EQ(run({"DRIVE.DLP"}, script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    // "abc" and 900 are refused, each with its error box; 15 is taken.
+    const std::size_t firstError = log.find("dialog D_FEHLER");
+    ASSERT_NE(firstError, std::string::npos) << log;
+    EXPECT_NE(log.find("dialog D_FEHLER", firstError + 1), std::string::npos) << log;
+
+    const std::map<std::string, double> saved = savedValues("DRIVE.DLP");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_DOUBLE_EQ(saved.at("P"), 15);
+    EXPECT_DOUBLE_EQ(saved.at("n"), 3);
+    EXPECT_DOUBLE_EQ(saved.at("M"), 15 * 9550 / 3.0);
+    EXPECT_NE(saved.at("vx"), 1);
+    EXPECT_DOUBLE_EQ(saved.at("y"), 3 * saved.at("vx"));
+    EXPECT_EQ(pdfPages(file("FORMULAR/DRIVE.pdf")), 3);
+    for (const fs::path& png : {before, entered, after, entry}) {
+        EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
+        // Pictures for looking at, when asked for.
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            fs::copy_file(png, fs::path(keep) / ("main-window-" + png.filename().string()),
+                          fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
+    makeDriveForm("DRIVE.DLP");
+    const std::string enter = "dialog D_EINGABE\ntext 1101 20\nclick 1\n";
+    // Cancel keeps the window open; No closes without saving.
+    EXPECT_EQ(run({"DRIVE.DLP"}, enter + "messagebox cancel\nmessagebox no\nwindow main\nviewclick 59648 190 67\n"
+                                         "close\nclose\n"),
+              0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("Do you want to save the calculation?"), std::string::npos) << log;
+    EXPECT_DOUBLE_EQ(savedValues("DRIVE.DLP").at("P"), 7.5);
+}
+
+TEST_F(ZervolanRun, F1OpensTheHelp) {
+    makeDriveForm("DRIVE.DLP");
+    EXPECT_EQ(run({"DRIVE.DLP"}, "window main\nkey 112\nclose\n"), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("window help"), std::string::npos) << log;
 }
 
 } // namespace

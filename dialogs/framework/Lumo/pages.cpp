@@ -1,0 +1,354 @@
+// The belt-length program's pages.
+#include "dialogs/framework/Lumo/pages.h"
+
+#include "dialogs/framework/Lumo/cad_drawing.h"
+#include "dialogs/framework/Lumo/drive_picture.h"
+#include "platform/base/numbers.h"
+#include "platform/base/paths.h"
+#include "platform/ui/dialog_class.h"
+#include "platform/ui/message_box.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace lumo {
+namespace {
+
+using platform::ui::DialogClass;
+using platform::ui::MessageButtons;
+using platform::ui::MessageIcon;
+using platform::ui::Notification;
+
+constexpr char kProgrammName[] = "Lumo";
+
+// What every page shares: caption and buttons from the messages, cancel and close, refusals.
+class Seite : public DialogClass {
+public:
+    Seite(const char* vorlage, Lauf& lauf) : DialogClass(vorlage), lauf_(lauf) {}
+
+protected:
+    LaengenDaten& daten() { return lauf_.daten; }
+
+    void onInitDialog() override {
+        dialog().setCaption(daten().meldung(0)).logIfFailed();
+        const std::pair<int, int> knoepfe[] = {
+            {kAbbrechenKnopf, 15}, {kZurueckKnopf, 16}, {kWeiterKnopf, 17}, {kEndeKnopf, 18}};
+        for (auto [id, meldung] : knoepfe)
+            if (dialog().hasControl(id))
+                dialog().setText(id, daten().meldung(meldung)).logIfFailed();
+        init();
+    }
+
+    // The close box and Escape: ask first. Both ways out leave the marker, as the cancel button does, so the
+    // form sees the run ended however the user left it.
+    void onCancel() override {
+        const int antwort = platform::ui::messageBox(&dialog(), daten().meldung(19), std::string_view(kProgrammName),
+                                                     MessageButtons::OkCancel, MessageIcon::Warning);
+        if (antwort == platform::ui::IDOK)
+            abbrechen();
+    }
+
+    void onOK() override {} // Enter presses the default button, which has its own id
+
+    void onCommand(int id, Notification code) override {
+        if (code != Notification::Clicked)
+            return;
+        if (id == kAbbrechenKnopf)
+            return abbrechen();
+        if (id == kZurueckKnopf || id == kWeiterKnopf || id == kEndeKnopf) {
+            if (auto seite = knopf(id)) {
+                lauf_.naechsteSeite = *seite;
+                endDialog(platform::ui::IDOK);
+            }
+            return;
+        }
+        geklickt(id);
+    }
+
+    // The page's buttons: the next page, or nothing when the page stays open.
+    virtual std::optional<int> knopf(int id) = 0;
+    virtual void init() {}
+    virtual void geklickt(int id) {}
+
+    // Shows a refusal; the page stays open.
+    std::optional<int> ablehnen(const std::string& text) {
+        platform::ui::messageBox(&dialog(), text, std::nullopt, MessageButtons::Ok, MessageIcon::Warning);
+        return std::nullopt;
+    }
+
+    std::string text(int id) {
+        auto t = dialog().text(id);
+        return t ? t.value() : std::string();
+    }
+    void setzeZahl(int id, double v) { dialog().setText(id, ZahlText(v)).logIfFailed(); }
+
+    void bildZeichnen(const std::function<void(platform::canvas::Canvas&, Rahmen)>& zeichnen) {
+        auto rechteck = dialog().controlRect(kBildRahmen);
+        auto canvas = dialog().controlCanvas(kBildRahmen);
+        if (!rechteck || !canvas)
+            return;
+        zeichnen(*canvas.value(), {rechteck.value().width(), rechteck.value().height()});
+    }
+
+    Lauf& lauf_;
+
+private:
+    void abbrechen() {
+        lauf_.dateien->markerSchreiben();
+        lauf_.naechsteSeite = kEndeAbbruch;
+        endDialog(platform::ui::IDCANCEL);
+    }
+};
+
+class TriebartDlg : public Seite {
+public:
+    explicit TriebartDlg(Lauf& lauf) : Seite("TriebartDlg", lauf) {}
+
+private:
+    static constexpr int kKnoepfe[3] = {1007, 1003, 1004};
+
+    void init() override {
+        layout_ = daten().iTyp;
+        dialog().setText(1022, daten().meldung(1)).logIfFailed();
+        for (int i = 0; i < 3; ++i)
+            dialog().setText(kKnoepfe[i], daten().meldung(2 + i)).logIfFailed();
+        if (layout_ >= 0 && layout_ <= 2)
+            dialog().setCheck(kKnoepfe[layout_], true).logIfFailed();
+        skizze();
+    }
+    void geklickt(int id) override {
+        for (int i = 0; i < 3; ++i)
+            if (id == kKnoepfe[i]) {
+                layout_ = i;
+                skizze();
+            }
+    }
+    void skizze() {
+        bildZeichnen([&](platform::canvas::Canvas& c, Rahmen r) { SkizzeZeichnen(c, r, layout_); });
+    }
+    std::optional<int> knopf(int id) override {
+        if (id != kWeiterKnopf)
+            return std::nullopt;
+        // No layout chosen (the form had none): ask the page's question again.
+        if (auto seite = TriebartWeiter(daten(), layout_))
+            return seite;
+        return ablehnen(daten().meldung(1));
+    }
+    int layout_ = 0;
+};
+
+class DurchmesserDlg : public Seite {
+public:
+    DurchmesserDlg(Lauf& lauf, bool mitRolle)
+        : Seite(mitRolle ? "Durchmesser3Dlg" : "Durchmesser2Dlg", lauf), mitRolle_(mitRolle) {}
+
+private:
+    void init() override {
+        dialog().setText(1023, daten().meldung(5)).logIfFailed();
+        dialog().setText(1024, daten().meldung(6)).logIfFailed();
+        if (mitRolle_)
+            dialog().setText(1025, daten().meldung(7)).logIfFailed();
+        else {
+            dialog().setText(1025, daten().meldung(38)).logIfFailed();
+            dialog().setText(1026, daten().meldung(39)).logIfFailed();
+        }
+        setzeZahl(1005, daten().d1);
+        setzeZahl(1006, daten().d2);
+        if (mitRolle_)
+            setzeZahl(1007, daten().dS);
+        setzeZahl(1038, daten().n1);
+        setzeZahl(1008, daten().n2);
+        dialog().checkRadio(1036, 1037, daten().nEin == 1 ? 1037 : 1036).logIfFailed();
+        nEin_ = daten().nEin;
+        freigeben();
+    }
+    void freigeben() {
+        dialog().enable(1006, nEin_ == 0).logIfFailed();
+        dialog().enable(1038, nEin_ == 1).logIfFailed();
+        dialog().enable(1008, nEin_ == 1).logIfFailed();
+    }
+    void geklickt(int id) override {
+        if (id == 1036 || id == 1037) {
+            nEin_ = id == 1037 ? 1 : 0;
+            freigeben();
+        }
+    }
+    DurchmesserFelder felder() {
+        return {text(1005), text(1006), mitRolle_ ? text(1007) : std::string(), text(1038), text(1008), nEin_};
+    }
+    std::optional<int> knopf(int id) override {
+        if (id == kZurueckKnopf) {
+            if (auto fehler = DurchmesserZurueck(daten(), felder(), mitRolle_))
+                return ablehnen(*fehler);
+            return kSeiteTriebart;
+        }
+        if (auto fehler = DurchmesserWeiter(daten(), felder(), mitRolle_))
+            return ablehnen(*fehler);
+        return kSeiteAchsabstand;
+    }
+    bool mitRolle_;
+    int nEin_ = 0;
+};
+
+class AchsabstandDlg : public Seite {
+public:
+    explicit AchsabstandDlg(Lauf& lauf) : Seite("AchsabstandDlg", lauf) {}
+
+private:
+    void init() override {
+        dialog().setText(1028, daten().meldung(8)).logIfFailed();
+        dialog().setText(1002, daten().meldung(9)).logIfFailed();
+        dialog().setText(1003, daten().meldung(10)).logIfFailed();
+        dialog().setText(1012, daten().meldung(11)).logIfFailed();
+        dialog().setText(1013, daten().meldung(12)).logIfFailed();
+        setzeZahl(1008, daten().a);
+        setzeZahl(1009, daten().l);
+        setzeZahl(1010, daten().x);
+        setzeZahl(1011, daten().y);
+        aEin_ = daten().aEin == 1 ? 1 : 0;
+        dialog().checkRadio(1002, 1003, aEin_ == 1 ? 1003 : 1002).logIfFailed();
+        freigeben();
+        const bool rolle = daten().iTyp != 0;
+        for (int id = 1010; id <= 1015; ++id)
+            dialog().enable(id, rolle).logIfFailed();
+    }
+    void freigeben() {
+        dialog().enable(1008, aEin_ == 0).logIfFailed();
+        dialog().enable(1009, aEin_ == 1).logIfFailed();
+    }
+    void geklickt(int id) override {
+        if (id == 1002 || id == 1003) {
+            aEin_ = id == 1003 ? 1 : 0;
+            freigeben();
+        }
+    }
+    std::optional<int> knopf(int id) override {
+        const AchsabstandFelder f{aEin_, text(1008), text(1009), text(1010), text(1011)};
+        if (id == kZurueckKnopf) {
+            if (auto fehler = AchsabstandUebernehmen(daten(), f))
+                return ablehnen(*fehler);
+            return daten().iTyp == 0 ? kSeiteDurchmesser2 : kSeiteDurchmesser3;
+        }
+        if (auto fehler = AchsabstandWeiter(daten(), f, lauf_.geometrie))
+            return ablehnen(*fehler);
+        return kSeiteResultat;
+    }
+    int aEin_ = 0;
+};
+
+class ResultatDlg : public Seite {
+public:
+    explicit ResultatDlg(Lauf& lauf) : Seite("ResultatDlg", lauf) {}
+
+private:
+    void init() override {
+        const ResultatTexte t = ResultatTexteBilden(daten());
+        dialog().setText(1016, t.status).logIfFailed();
+        dialog().setText(1026, t.achsabstandLabel).logIfFailed();
+        dialog().setText(1027, t.laengenLabel).logIfFailed();
+        dialog().setText(1030, t.aLabel).logIfFailed();
+        dialog().setText(1031, t.lLabel).logIfFailed();
+        dialog().setText(1021, t.achsabstand).logIfFailed();
+        dialog().setText(1022, t.laenge).logIfFailed();
+        bildZeichnen(
+            [&](platform::canvas::Canvas& c, Rahmen r) { ResultatBildZeichnen(c, r, daten(), lauf_.geometrie); });
+    }
+    std::optional<int> knopf(int id) override {
+        if (id == kZurueckKnopf)
+            return kSeiteAchsabstand;
+        if (id != kEndeKnopf)
+            return std::nullopt;
+        CadScriptSchreiben();
+        return kEndeFertig;
+    }
+    void CadScriptSchreiben() {
+        const LaengenDaten& d = daten();
+        CadTrieb trieb{d.iTyp, d.d1, d.d2, d.dS, d.a, d.x, d.y, d.status == kBerechnungOk, lauf_.geometrie};
+        const std::string text = CadScriptText(trieb);
+        if (lauf_.form)
+            WerteInFormularSchreiben(d, *lauf_.form);
+        lauf_.dateien->markerSchreiben();
+        if (const int fehler = lauf_.dateien->zeichnungAbschliessen(text))
+            platform::ui::messageBox(&dialog(), platform::formatC("Fehlercode:%d", fehler),
+                                     std::string_view("CopyFile"), MessageButtons::Ok);
+    }
+};
+
+} // namespace
+
+platform::ui::ProgramDialogs programDialogs() {
+    return {
+        "Lumo.dlg",
+        {},
+        {{"TriebartDlg", {1022, 1007, 1003, 1004, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
+         {"Durchmesser2Dlg",
+          {1023, 1024, 1025, 1026, 1005, 1006, 1038, 1008, 1036, 1037, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
+         {"Durchmesser3Dlg",
+          {1023, 1024, 1025, 1005, 1006, 1007, 1038, 1008, 1036, 1037, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
+         {"AchsabstandDlg",
+          {1028, 1002, 1003, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, kAbbrechenKnopf, kZurueckKnopf,
+           kWeiterKnopf}},
+         {"ResultatDlg",
+          {1016, 1026, 1027, 1030, 1031, 1021, 1022, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kEndeKnopf}}}};
+}
+
+LaufDateien::LaufDateien(std::filesystem::path verzeichnis)
+    : verzeichnis_(std::move(verzeichnis)), temporaer_(platform::resolveForWrite("bild\\riementmp.cad", verzeichnis_)) {
+    std::error_code ec;
+    std::filesystem::create_directories(temporaer_.parent_path(), ec);
+    stream_.open(temporaer_, std::ios::binary | std::ios::trunc);
+}
+
+void LaufDateien::markerSchreiben() const {
+    const auto marker = platform::resolveForWrite("resultat\\crestil.res", verzeichnis_);
+    std::error_code ec;
+    std::filesystem::create_directories(marker.parent_path(), ec);
+    std::ofstream(marker, std::ios::binary | std::ios::trunc) << "ready";
+}
+
+int LaufDateien::zeichnungAbschliessen(const std::string& text) {
+    if (!stream_.is_open())
+        return ENOENT; // the temporary file could not be created
+    stream_ << text;
+    stream_.close();
+    std::error_code ec;
+    const auto ziel = platform::resolveForWrite("bild\\riemen.cad", verzeichnis_);
+    std::filesystem::copy_file(temporaer_, ziel, std::filesystem::copy_options::overwrite_existing, ec);
+    return ec ? (ec.value() != 0 ? ec.value() : EIO) : 0;
+}
+
+int SeitenAblauf(Lauf& lauf) {
+    TriebartDlg triebart(lauf);
+    DurchmesserDlg zwei(lauf, false);
+    DurchmesserDlg drei(lauf, true);
+    AchsabstandDlg achsabstand(lauf);
+    ResultatDlg resultat(lauf);
+    for (;;) {
+        DialogClass* seite = nullptr;
+        switch (lauf.naechsteSeite) {
+        case kSeiteTriebart:
+            seite = &triebart;
+            break;
+        case kSeiteDurchmesser2:
+            seite = &zwei;
+            break;
+        case kSeiteDurchmesser3:
+            seite = &drei;
+            break;
+        case kSeiteAchsabstand:
+            seite = &achsabstand;
+            break;
+        case kSeiteResultat:
+            seite = &resultat;
+            break;
+        default:
+            return lauf.naechsteSeite;
+        }
+        // A page that cannot be shown ends the run as a cancel would.
+        const int vorher = lauf.naechsteSeite;
+        if (!seite->doModal() || lauf.naechsteSeite == vorher)
+            lauf.naechsteSeite = kEndeAbbruch;
+    }
+}
+
+} // namespace lumo

@@ -1,0 +1,291 @@
+#include "dialogs/framework/common/timing/drive_data.h"
+
+#include "common/int_conversion.h"
+#include "common/message_sink.h"
+#include "dblink/dblink.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <cmath>
+
+namespace tbassist {
+
+using dialogs::framework::FormData;
+
+const std::array<ProfileSlot, kProfileSlots>& profileTable() {
+    static const std::array<ProfileSlot, kProfileSlots> table{{
+        {2100, "AT-5", 5, 10, "AT5", false},
+        {2101, "AT-10", 10, 11, "AT10", false},
+        {2102, "AT-20", 20, 12, nullptr, false},
+        {2103, "T-2.5", 2.5, 1, "T25", false},
+        {2104, "T-5", 5, 2, "T5", false},
+        {2105, "T-10", 10, 3, "T10", false},
+        {2106, "T-20", 20, 4, nullptr, false},
+        {2107, "ZRP-MXL", 2.032, 20, "MXL", false},
+        {2108, "ZRP-XL", 5.08, 21, "XL", false},
+        {2109, "ZRP-L", 9.525, 22, "L", false},
+        {2110, "2M", 2, 70, nullptr, false},
+        {2111, "3M", 3, 71, "3M", false},
+        {2112, "5M", 5, 72, "5M", true},
+        {2113, "8M", 8, 73, "8M", true},
+        {2114, "14M", 14, 74, "14M", true},
+        {2115, "3M-HP", 3, 75, "3M", false},
+        {2116, "5M-HP", 5, 76, "5M", true},
+        {2117, "8M-HP", 8, 77, "8M", true},
+        {2118, "14M-HP", 14, 78, "14M", true},
+        {2119, "ZR-MXL", 2.032, 30, "MXL", false},
+        {2120, "ZR-XL", 5.08, 31, "XL", false},
+        {2121, "ZR-L", 9.525, 32, "L", true},
+        {2122, "ZR-H", 12.7, 33, "H", true},
+        {2123, "ZR-XH", 22.225, 34, "XH", true},
+        {2124, "ZR-XXH", 31.75, 35, nullptr, false},
+        {2125, "HTD 3M", 3, 40, "3M", false},
+        {2126, "HTD 5M", 5, 41, "5M", true},
+        {2127, "HTD 8M", 8, 42, "8M", true},
+        {2128, "HTD 14M", 14, 43, "14M", true},
+        {2129, "HTD 20M", 20, 44, nullptr, false},
+        {0, "S-3M", 0, 0, nullptr, false},
+        {0, "S-5M", 0, 0, nullptr, false},
+        {0, "S-8M", 0, 0, nullptr, false},
+        {0, "S-14M", 0, 0, nullptr, false},
+        {2134, "8M-HL", 8, 79, "8M", true},
+        {2135, "14M-HL", 14, 80, "14M", true},
+    }};
+    return table;
+}
+
+std::optional<int> slotOfCode(int code) {
+    const auto& table = profileTable();
+    for (int slot = 0; slot < kProfileSlots; ++slot)
+        if (table[static_cast<size_t>(slot)].code == code && code != 0)
+            return slot;
+    return std::nullopt;
+}
+
+std::string modeWord(int mode, int sprachIndex) {
+    static const char* const words[5][3] = {
+        {"minimal", "maximal", "genau"}, {"minimal", "maximal", "as required"}, {"minimal", "maximal", "exact"},
+        {"minimu", "maximu", "exakt"},   {"minimo", "maximo", "exacto"},
+    };
+    if (mode == 0)
+        return {};
+    if (mode < 0 || mode > 3 || sprachIndex < 0 || sprachIndex > 4)
+        return "Fehler";
+    return words[sprachIndex][mode - 1];
+}
+
+double round4(double x) { return std::floor(x * 10000.0 + 0.5) * 0.0001; }
+
+std::optional<std::string> pulleyQuery(int code, bool taper) {
+    const auto slot = slotOfCode(code);
+    if (!slot)
+        return std::nullopt;
+    const ProfileSlot& profile = profileTable()[static_cast<size_t>(*slot)];
+    if (!profile.suffix)
+        return std::nullopt;
+    std::string query = std::string("SELECT * FROM Scheibe_") + profile.suffix;
+    if (taper && profile.taperTable)
+        query += "_TB";
+    return query;
+}
+
+namespace {
+
+std::optional<int> rowInteger(const RowValue& column) {
+    if (!column.value || column.length == -1)
+        return std::nullopt;
+    switch (column.sqlType) {
+    case 4:
+        return *static_cast<const std::int32_t*>(column.value); // SQL_INTEGER
+    case 5:
+        return *static_cast<const std::int16_t*>(column.value); // SQL_SMALLINT
+    case 6:
+    case 8:
+        return common::toInt(*static_cast<const double*>(column.value)); // SQL_FLOAT, SQL_DOUBLE
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> rowNumber(const RowValue& column) {
+    if (!column.value || column.length == -1)
+        return std::nullopt;
+    switch (column.sqlType) {
+    case 4:
+        return *static_cast<const std::int32_t*>(column.value);
+    case 5:
+        return *static_cast<const std::int16_t*>(column.value);
+    case 6:
+    case 8:
+        return *static_cast<const double*>(column.value);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<PulleyTable> LoadPulleyTable(int code, int taper) {
+    PulleyTable table;
+    const auto query = pulleyQuery(code, taper == 1);
+    if (!query)
+        return table;
+    if (Open_ODBC_DB(kCatalogueDataSource) != 1) {
+        common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource +
+                            " nicht \xf6"
+                            "ffnen!");
+        common::showMessage("Open_Abfangen");
+        return std::nullopt;
+    }
+    bool failed = false;
+    std::vector<std::pair<int, double>> rows;
+    for (;;) {
+        RowValue* row = nullptr;
+        int columns = 0;
+        if (Get_ODBC_Zeile(&row, &columns, query->c_str()) != 1) {
+            failed = true;
+            break;
+        }
+        if (!row || columns <= 0)
+            break;
+        if (columns < 7)
+            continue;
+        const auto teeth = rowInteger(row[3]);
+        const auto diameter = rowNumber(row[6]);
+        if (teeth && diameter)
+            rows.emplace_back(*teeth, *diameter);
+    }
+    if (Close_ODBC_DB(kCatalogueDataSource) != 1) {
+        common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource +
+                            " nicht schlie\xdf"
+                            "en!");
+        common::showMessage("Close_Abfangen");
+        return std::nullopt;
+    }
+    if (failed || rows.empty()) {
+        common::showMessage("Keine Scheibenwerte f\xfcr Profil");
+        return std::nullopt;
+    }
+    int last = 0;
+    for (const auto& [teeth, diameter] : rows) {
+        if (teeth <= last || static_cast<int>(table.teeth.size()) >= kMaxPulleys)
+            continue;
+        table.teeth.push_back(teeth);
+        table.diameters.push_back(diameter);
+        last = teeth;
+    }
+    return table;
+}
+
+int DriveData::WerteAusFormularLesen(const FormData& form) {
+    if (form.count() == 0)
+        return 0;
+    const std::vector<double> run = form.readRun("riemt", kProfileSlots);
+    for (size_t slot = 0; slot < run.size(); ++slot)
+        riemtFlags[slot] = common::toInt(run[slot]).value_or(0);
+    taper = form.read("taper").intValue(taper);
+    if (const auto v = form.read("iplus"); v.present())
+        iplusIn = v.value;
+    if (const auto v = form.read("imin"); v.present())
+        iminIn = std::fabs(v.value);
+    if (const auto v = form.read("TypRN"); v.present())
+        TypRN = v.text;
+    if (const auto v = form.read("TypR1"); v.present())
+        TypR1 = v.text;
+    if (const auto v = form.read("BEARB"); v.present())
+        showHL = v.status == 1;
+    return 1;
+}
+
+void DriveData::SetDefaults() {
+    riemtFlags.fill(0);
+    riemtFlags[12] = 1;
+    iplusIn = 2.0;
+    iminIn = 2.0;
+}
+
+void DriveData::ResetLaterResults(FormData& form) const {
+    form.write("c0", 2, 1.4);
+    form.write("a", 0, a);
+    for (const char* name : {"w1val", "w2val", "w1tab", "w2tab"})
+        form.write(name, 0, 0.0);
+}
+
+int DriveData::ProfileNames() {
+    profileCodes.clear();
+    const auto& table = profileTable();
+    for (int slot = 0; slot < kProfileSlots; ++slot) {
+        if (riemtFlags[static_cast<size_t>(slot)] != 1)
+            continue;
+        if (slot >= 30 && slot <= 33) {
+            common::showMessage(std::string("Profil STD ") + (table[static_cast<size_t>(slot)].label + 2) +
+                                    " zur Zeit nicht implementiert",
+                                std::string("ZERVOLAN-INFO"));
+            return 0;
+        }
+        pitch = table[static_cast<size_t>(slot)].pitch;
+        profileCodes.push_back(table[static_cast<size_t>(slot)].code);
+    }
+    return 1;
+}
+
+namespace {
+
+void writeMachine(FormData& form, const char* name, int machineClass, const std::string& machineName) {
+    if (!machineName.empty() && machineName[0] != '*')
+        form.write(name, 2, machineClass, machineName.c_str());
+    else
+        form.write(name, 0, -1.0);
+}
+
+} // namespace
+
+int DriveData::WerteInFormularSchreiben(FormData& form, int lastPageLeft, int sprachIndex) {
+    constexpr double kAngular = 0.104719755;
+    if (PowerGiven == 1)
+        M = n1 != 0.0 ? round4(P * 1000.0 / (n1 * kAngular)) : 0.0;
+    else
+        P = round4(n1 * kAngular * M * 0.001);
+    form.write("P", P > 0 ? 2 : 0, P);
+    form.write("M", M > 0 ? 2 : 0, M);
+    writeMachine(form, "antri", antriClass, antriName);
+    writeMachine(form, "arbei", arbeiClass, arbeiName);
+
+    std::vector<double> flags(riemtFlags.begin(), riemtFlags.end());
+    for (double& flag : flags)
+        flag = flag == 1.0 ? 1.0 : 0.0;
+    form.writeRun("riemt", 2, flags);
+    form.write("TypRN", 2, 0.0, TypRNOut.c_str());
+    form.write("TypR1", 2, 0.0, TypR1Out.c_str());
+
+    if (lastPageLeft >= 4) {
+        form.write("i", 2, i);
+        form.write("n1", 2, n1);
+        form.write("n2", 2, n2);
+        form.write("dw1e", mode1 != 0 ? 2 : 0, d1);
+        form.write("dw2e", mode2 != 0 ? 2 : 0, d2);
+        form.write("dw1gm", 2, mode1, modeWord(mode1, sprachIndex).c_str());
+        form.write("dw2gm", 2, mode2, modeWord(mode2, sprachIndex).c_str());
+        form.write("z1fix", mode1 != 0 ? 2 : 0, z1);
+        form.write("z2fix", mode2 != 0 ? 2 : 0, z2);
+        for (const auto& [name, value] : {std::pair{"iplus", iplusOut}, std::pair{"imin", iminOut}}) {
+            const auto slot = form.read(name);
+            if (slot.present())
+                form.write(name, static_cast<char>(slot.status), value);
+        }
+    }
+    if (lastPageLeft >= 5)
+        form.write("c0", 2, c0);
+    if (lastPageLeft >= 6)
+        form.write("a", a > 0 ? 2 : 0, a);
+    if (lastPageLeft >= 7) {
+        form.write("w1val", 2, w1val);
+        form.write("w2val", 2, w2val);
+        form.write("w1tab", 2, w1tab, modeWord(w1tab, sprachIndex).c_str());
+        form.write("w2tab", 2, w2tab, modeWord(w2tab, sprachIndex).c_str());
+    }
+    return 1;
+}
+
+} // namespace tbassist

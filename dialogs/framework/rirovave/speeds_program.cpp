@@ -1,0 +1,103 @@
+#include "dialogs/framework/rirovave/speeds_program.h"
+
+#include "common/int_conversion.h"
+
+#include <cmath>
+
+namespace rirovave {
+
+using common::SlotChoice;
+using dialogs::framework::FormData;
+
+int ReadFormVariables(const FormData& form, tbassist::DriveData& drive, int& debug) {
+    if (form.count() == 0)
+        return 0;
+    auto last = [&](const char* name) { return form.read(name, SlotChoice::Last); };
+    auto given = [&](const char* name) {
+        const auto v = last(name);
+        return v.present() && v.status != 0 ? v.value : 0.0;
+    };
+    drive.i = given("i");
+    drive.n1 = given("n1");
+    drive.n2 = given("n2");
+    auto number = [&](const char* name, double& into) {
+        if (const auto v = last(name); v.present())
+            into = v.value;
+    };
+    number("dw1e", drive.d1);
+    number("dw2e", drive.d2);
+    number("iplus", drive.iplusIn);
+    number("imin", drive.iminIn);
+    drive.iminIn = std::fabs(drive.iminIn);
+    drive.mode1 = last("dw1gm").intValue(drive.mode1);
+    drive.mode2 = last("dw2gm").intValue(drive.mode2);
+    drive.z1 = last("z1fix").intValue(drive.z1);
+    drive.z2 = last("z2fix").intValue(drive.z2);
+    drive.taper = last("taper").intValue(drive.taper);
+    if (const auto v = last("TypRN"); v.present())
+        drive.TypRN = v.text;
+    if (const auto v = last("TypR1"); v.present())
+        drive.TypR1 = v.text;
+    debug = last("DEBUG").intValue(0);
+    const std::vector<double> run = form.readRun("riemt", tbassist::kProfileSlots);
+    for (size_t slot = 0; slot < run.size(); ++slot)
+        drive.riemtFlags[slot] = common::toInt(run[slot]).value_or(0);
+    return 1;
+}
+
+tbassist::SpeedFields startFields(const tbassist::DriveData& drive) {
+    tbassist::SpeedFields fields;
+    fields.i = tbassist::round4(drive.i);
+    fields.n1 = tbassist::round4(drive.n1);
+    fields.n2 = tbassist::round4(drive.n2);
+    fields.plus = tbassist::round4(drive.iplusIn);
+    fields.minus = tbassist::round4(drive.iminIn);
+    fields.d1 = drive.d1;
+    fields.d2 = drive.d2;
+    fields.z1 = drive.z1;
+    fields.z2 = drive.z2;
+    fields.mode1 = drive.mode1;
+    fields.mode2 = drive.mode2;
+    return fields;
+}
+
+std::string modeWord(int mode, int sprachIndex) {
+    switch (mode) {
+    case 0:
+        return {};
+    case 1:
+        return "minimal";
+    case 2:
+        return "maximal";
+    case 3:
+        return sprachIndex == 1 ? "as required" : sprachIndex == 2 ? "exact" : "genau";
+    default:
+        return "Fehler";
+    }
+}
+
+int pulleyTaper(int code, int taper) {
+    const bool hasTaperTable = (code >= 32 && code <= 34) || (code >= 41 && code <= 43) || (code >= 72 && code <= 74) ||
+                               (code >= 77 && code <= 80);
+    return taper == 1 && hasTaperTable ? 1 : 0;
+}
+
+void WriteFormValues(FormData& form, const tbassist::SpeedFields& fields, int sprachIndex) {
+    form.write("i", 2, fields.i);
+    form.write("n1", 2, fields.n1);
+    form.write("n2", 2, fields.n2);
+    form.write("dw1e", fields.mode1 != 0 ? 2 : 0, fields.d1);
+    form.write("dw2e", fields.mode2 != 0 ? 2 : 0, fields.d2);
+    form.write("dw1gm", 2, fields.mode1, modeWord(fields.mode1, sprachIndex).c_str());
+    form.write("dw2gm", 2, fields.mode2, modeWord(fields.mode2, sprachIndex).c_str());
+    form.write("z1fix", fields.mode1 != 0 ? 2 : 0, fields.z1);
+    form.write("z2fix", fields.mode2 != 0 ? 2 : 0, fields.z2);
+    const auto slots = form.slots();
+    for (int index = 0; index < form.count(); ++index) {
+        const std::string_view name = common::shortName(slots[static_cast<size_t>(index)]);
+        if (name == "iplus" || name == "imin")
+            form.writeAt(index, slots[static_cast<size_t>(index)].Status, name == "iplus" ? fields.plus : fields.minus);
+    }
+}
+
+} // namespace rirovave

@@ -1,0 +1,62 @@
+// The timing-belt assistant's run.
+#include "dialogs/framework/tbassist/tbassist.h"
+
+#include "common/message_sink.h"
+#include "dialogs/framework/tbassist/assistant.h"
+#include "dialogs/framework/tbassist/pages.h"
+#include "platform/process/program_start.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tbassist {
+namespace {
+
+std::optional<std::string> startEngine() {
+    platform::StartOptions options;
+    std::error_code ec;
+    options.workingDirectory = std::filesystem::current_path(ec);
+    options.chain = platform::ChainMembership::inherit;
+    auto started = platform::startProgram("timingcalc.exe", options);
+    if (!started)
+        return started.error();
+    return std::nullopt;
+}
+
+} // namespace
+
+int run(dialogs::framework::FrameworkRun& run) {
+    run.ensureWindows();
+    DriveData drive;
+    if (drive.WerteAusFormularLesen(run.form()) == 0) {
+        common::showMessage("Fehler WerteAusFormularLesen", std::string(kProgramTitle));
+        drive.SetDefaults();
+    }
+    if (!platform::ui::loadProgramTemplatesOrReport(tbassistDialogs()))
+        return 1;
+    const int sprachIndex = run.sprachIndex();
+    const RunEnd end = runAssistant(
+        drive, run.form(), sprachIndex,
+        [&](int page, DriveData& data, int& nextPage) { return showPage(page, data, sprachIndex, nextPage); },
+        [] {
+            auto error = startEngine();
+            if (error)
+                std::fprintf(stderr, "tbassist: %s\n", error->c_str());
+            return error;
+        });
+    switch (end) {
+    case RunEnd::EngineStarted:
+        run.handOn();
+        return 0;
+    case RunEnd::EngineFailed:
+        // The host would wait for ever for a release that no engine will make.
+        run.release();
+        return 1;
+    case RunEnd::Cancelled:
+        run.release();
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace tbassist

@@ -1,0 +1,319 @@
+// The assistant's pages in-process, driven by script: what their windows add to the page logic.
+#include "dialogs/framework/tbassist/pages.h"
+
+#include "common/testing/recording_messages.h"
+#include "platform/odbc/data_source.h"
+#include "platform/testing/sqlite_data_source.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+#include "platform/ui/testing/template_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tbassist {
+namespace {
+
+using platform::ui::DialogDriver;
+
+TEST(TbassistTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(tbassistDialogs());
+}
+
+class PageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::ui::testing::testApplication();
+        static const bool loaded = platform::ui::loadProgramTemplates(tbassistDialogs(), SUITE_BUILD_DIR).ok();
+        ASSERT_TRUE(loaded);
+    }
+
+    // Shows a page with the actions of a user; true when it closed by Cancel.
+    bool show(int page, const std::function<void(DialogDriver&)>& actions, int sprachIndex = 0) {
+        platform::ui::ScriptedDriver driver;
+        driver.onDialog(pageTemplate(page, sprachIndex), actions);
+        const bool cancelled = showPage(page, drive, sprachIndex, nextPage);
+        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+        return cancelled;
+    }
+
+    static std::string text(DialogDriver& d, int id) {
+        auto t = d.dialog().text(id);
+        return t ? *t : std::string("<none>");
+    }
+    static bool enabled(DialogDriver& d, int id) {
+        auto e = d.dialog().isEnabled(id);
+        return e && *e;
+    }
+
+    DriveData drive;
+    int nextPage = 0;
+    common::testing::RecordingMessages messages;
+};
+
+// The user types into the speed fields: a lone "-" or an emptied field pops nothing while typing; Next then
+// names the field that holds no number and the page stays.
+TEST_F(PageTest, SpeedsPageRefusesAHalfTypedNumberOnlyWhenLeft) {
+    drive.riemtFlags[2] = 1; // AT-20: no pulley table, no catalogue query
+    drive.n1 = 1450;
+    drive.n2 = 725;
+    const bool cancelled = show(4, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.setText(1001, "-").ok());
+        ASSERT_TRUE(d.setText(1002, "").ok());
+        EXPECT_TRUE(messages.texts().empty());
+        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Please enter a number."});
+        EXPECT_EQ(d.dialog().focusedControl(), 1001);
+        ASSERT_TRUE(d.click(platform::ui::IDCANCEL).ok());
+    });
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(nextPage, 0);
+    EXPECT_EQ(drive.n1, 1450); // nothing stored
+}
+
+// The power page reads a decimal comma as the end of the number, takes a typed machine name that is not in
+// the list as none, and starts each visit with the power chosen: a torque entered before does not count again.
+TEST_F(PageTest, PowerPageReadsPowerAndMachines) {
+    platform::testing::TempDir dir;
+    dir.write("FORMULAR/antrieb.dta", "h\nh\nh\nDrehstrommotor 1\nDieselmotor 2.7\n");
+    dir.write("FORMULAR/abtrieb.dta", "h\nh\nh\nPumpe 3\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    show(2, [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().count(3019), 3);
+        EXPECT_EQ(*d.dialog().itemText(3019, 0), "********");
+        ASSERT_TRUE(d.select(3019, 2).ok());
+        ASSERT_TRUE(d.setText(3020, "Kran").ok());
+        ASSERT_TRUE(d.setText(3003, "7,5").ok());
+        ASSERT_TRUE(d.click(3000).ok());
+    });
+    EXPECT_EQ(nextPage, 3);
+    EXPECT_EQ(drive.P, 7);
+    EXPECT_EQ(drive.PowerGiven, 1);
+    EXPECT_EQ(drive.antriName, "Dieselmotor");
+    EXPECT_EQ(drive.antriClass, 2);
+    EXPECT_EQ(drive.arbeiName, "********");
+    EXPECT_EQ(drive.arbeiClass, 0);
+
+    drive.P = 0;
+    drive.M = 30;
+    const bool cancelled = show(2, [&](DialogDriver& d) {
+        EXPECT_TRUE(*d.dialog().isChecked(3011));
+        EXPECT_FALSE(*d.dialog().isEnabled(3009));
+        EXPECT_EQ(*d.dialog().text(3003), "0.00");
+        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_EQ(messages.texts().size(), 1u);
+        ASSERT_TRUE(d.click(3014).ok());
+        EXPECT_TRUE(*d.dialog().isEnabled(3009));
+        ASSERT_TRUE(d.click(3000).ok());
+    });
+    std::filesystem::current_path(previous);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(drive.M, 30);
+    EXPECT_EQ(drive.P, 0);
+    EXPECT_EQ(drive.PowerGiven, 0);
+}
+
+// A catalogue that cannot be opened: its messages, no pulley lists, the exact choice stays closed, and the
+// page goes on with the rest.
+TEST_F(PageTest, SpeedsPageWithoutCatalogueOffersNoPulleys) {
+    platform::testing::TempDir dir;
+    dir.write("odbc.ini", std::string("[") + kCatalogueDataSource + "]\nDriver=/nonexistent/driver.so\n");
+    platform::testing::ScopedEnvironmentVariable ini("ODBCINI", (dir.path() / "odbc.ini").string());
+    drive.riemtFlags[27] = 1; // HTD 8M has a pulley table
+    drive.i = 2;
+    drive.n1 = 1450;
+    drive.n2 = 725;
+    show(4, [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().count(1038), 0);
+        EXPECT_FALSE(enabled(d, 1023));
+        EXPECT_FALSE(enabled(d, 1028));
+        ASSERT_TRUE(d.click(1).ok());
+    });
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[1], "Open_Abfangen");
+    EXPECT_EQ(nextPage, 1);
+}
+
+// Both pulleys exact with 22 and 44 teeth picked from the 8M table: the ratio follows the teeth, the diameters
+// the pitch; Next stores them.
+TEST_F(PageTest, SpeedsPageExactTeethGiveTheRatioAndTheDiameters) {
+    platform::testing::SqliteDataSource source(kCatalogueDataSource);
+    ASSERT_TRUE(platform::odbc::registerSqliteDataSource(source.name(),
+                                                         std::filesystem::path(SUITE_BUILD_DIR) / "zahnriem32.mdb"));
+    drive.riemtFlags[13] = 1; // 8M
+    drive.riemtFlags[27] = 1; // HTD 8M
+    drive.n1 = 1450;
+    drive.n2 = 725;
+    drive.iplusIn = drive.iminIn = 3;
+    show(4, [&](DialogDriver& d) {
+        EXPECT_TRUE(enabled(d, 1023));
+        EXPECT_GT(*d.dialog().count(1040), 0);
+        ASSERT_TRUE(d.click(1023).ok());
+        ASSERT_TRUE(d.click(1028).ok());
+        ASSERT_TRUE(d.selectText(1040, "22").ok());
+        ASSERT_TRUE(d.selectText(1041, "44").ok());
+        EXPECT_EQ(text(d, 1000), "2");
+        EXPECT_EQ(text(d, 1002), "725");
+        EXPECT_EQ(text(d, 1038), "56.02");
+        EXPECT_EQ(text(d, 1039), "112.05");
+        EXPECT_FALSE(enabled(d, 1001));
+        ASSERT_TRUE(d.click(3000).ok());
+    });
+    EXPECT_TRUE(messages.texts().empty()) << messages.texts().front();
+    EXPECT_EQ(nextPage, 5);
+    EXPECT_EQ(drive.i, 2);
+    EXPECT_EQ(drive.z1, 22);
+    EXPECT_EQ(drive.z2, 44);
+    EXPECT_EQ(drive.d1, 56.02);
+    EXPECT_EQ(drive.d2, 112.05);
+    EXPECT_EQ(drive.mode1, 3);
+    EXPECT_EQ(drive.mode2, 3);
+    EXPECT_EQ(drive.iplusOut, 3);
+}
+
+TEST_F(PageTest, ProfilePageBackInFrenchOnlyAndTheHlBoxesByBearb) {
+    const struct {
+        int sprachIndex;
+        bool showHL;
+        bool back;
+    } cases[] = {{0, false, true}, {1, true, true},  {2, false, false},
+                 {2, true, false}, {3, false, true}, {4, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprachIndex);
+        drive.showHL = c.showHL;
+        show(
+            3,
+            [&](DialogDriver& d) {
+                EXPECT_EQ(enabled(d, 3001), c.back);
+                EXPECT_FALSE(enabled(d, 1));
+                EXPECT_EQ(*d.dialog().isShown(2134), c.showHL);
+                EXPECT_EQ(*d.dialog().isShown(2135), c.showHL);
+                ASSERT_TRUE(d.click(platform::ui::IDCANCEL).ok());
+            },
+            c.sprachIndex);
+    }
+}
+
+// Tick-all and clear-all work per family; Next without a tick says so, empties the selection texts and stays.
+TEST_F(PageTest, ProfilePageFamiliesAndNoTick) {
+    drive.riemtFlags[12] = 1;
+    show(3, [&](DialogDriver& d) {
+        EXPECT_TRUE(*d.dialog().isChecked(2112));
+        ASSERT_TRUE(d.click(2014).ok()); // all HTD
+        ASSERT_TRUE(d.click(2019).ok()); // no VELTA
+        for (int box = 2125; box <= 2129; ++box)
+            EXPECT_TRUE(*d.dialog().isChecked(box)) << box;
+        EXPECT_FALSE(*d.dialog().isChecked(2112));
+        ASSERT_TRUE(d.click(2015).ok());
+        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Mindestens 1 Riementyp mu\xdf gew\xe4hlt werden!"});
+        ASSERT_TRUE(d.click(2012).ok()); // all ZR
+        ASSERT_TRUE(d.click(3000).ok());
+    });
+    EXPECT_EQ(nextPage, 4);
+    EXPECT_EQ(drive.TypRN, "ZR ");
+    for (int slot = 19; slot <= 24; ++slot)
+        EXPECT_EQ(drive.riemtFlags[static_cast<size_t>(slot)], 1);
+    EXPECT_EQ(drive.riemtFlags[12], 0);
+}
+
+TEST_F(PageTest, LoadFactorPageFreeInput) {
+    platform::ui::ScriptedDriver driver;
+    driver
+        .onDialog("122",
+                  [](DialogDriver& d) {
+                      EXPECT_EQ(*d.dialog().text(2000), "1.40");
+                      ASSERT_TRUE(d.setText(2000, "x").ok());
+                      ASSERT_TRUE(d.click(1).ok()); // refused, stays
+                      ASSERT_TRUE(d.setText(2000, "1.65").ok());
+                      ASSERT_TRUE(d.click(1).ok());
+                  })
+        .onDialog("122",
+                  [](DialogDriver& d) {
+                      ASSERT_TRUE(d.setText(2000, "3").ok());
+                      ASSERT_TRUE(d.click(2).ok()); // Cancel changes nothing
+                  })
+        .onDialog("116", [](DialogDriver& d) {
+            ASSERT_TRUE(d.click(5200).ok());
+            ASSERT_TRUE(d.click(5200).ok());
+            ASSERT_TRUE(d.click(1).ok());
+        });
+    EXPECT_FALSE(showPage(5, drive, 0, nextPage));
+    EXPECT_TRUE(driver.failures().empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Bitte \xfc"
+                                                         "berpr\xfc"
+                                                         "fen Sie Ihre Eingaben !"});
+    EXPECT_EQ(drive.c0, 1.65);
+    EXPECT_EQ(nextPage, 1);
+}
+
+TEST_F(PageTest, CentreDistancePageChecksOnNextAndFinishOnly) {
+    const struct {
+        const char* typed; // nullptr: the "no value" box stays ticked
+        int button;
+        int next; // 0: refused
+        double a; // stored
+        const char* message;
+    } cases[] = {
+        {"20", 3000, 7, 20, nullptr},
+        {"2000", 1, 1, 2000, nullptr},
+        {"19.99", 3000, 0, 0, "20 mm < a < 2000 mm !"},
+        {"2000.5", 1, 0, 0, "20 mm < a < 2000 mm !"},
+        {"abc", 3000, 0, 0, "Please input the proper values !"},
+        {"5", 3001, 5, 5, nullptr}, // Back stores without the check
+        {nullptr, 3000, 7, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "box");
+        drive.a = 0;
+        nextPage = 0;
+        messages.clear();
+        show(
+            6,
+            [&](DialogDriver& d) {
+                EXPECT_EQ(*d.dialog().text(4008), "*****");
+                if (c.typed) {
+                    ASSERT_TRUE(d.click(1000).ok());
+                    ASSERT_TRUE(d.setText(4008, c.typed).ok());
+                }
+                ASSERT_TRUE(d.click(c.button).ok());
+                if (c.next == 0) {
+                    ASSERT_TRUE(d.click(platform::ui::IDCANCEL).ok());
+                }
+            },
+            1);
+        EXPECT_EQ(nextPage, c.next);
+        EXPECT_EQ(drive.a, c.a);
+        EXPECT_EQ(messages.texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    }
+}
+
+// A page revisited shows what was stored; a shaft given with 0 is refused.
+TEST_F(PageTest, ShaftDiameterPageKeepsModesAndRefusesAGivenZero) {
+    drive.w1tab = 2;
+    drive.w1val = 30;
+    show(7, [&](DialogDriver& d) {
+        EXPECT_TRUE(*d.dialog().isChecked(1006));
+        EXPECT_EQ(text(d, 1001), "30.00");
+        EXPECT_EQ(text(d, 1002), "******");
+        EXPECT_FALSE(enabled(d, 3000));
+        ASSERT_TRUE(d.click(1008).ok()); // driven shaft exact
+        ASSERT_TRUE(d.setText(1002, "0").ok());
+        ASSERT_TRUE(d.click(1).ok());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Bitte \xfc"
+                                                             "berpr\xfc"
+                                                             "fen Sie Ihre Eingaben !"});
+        ASSERT_TRUE(d.click(1007).ok()); // no data after all
+        ASSERT_TRUE(d.click(1).ok());
+    });
+    EXPECT_EQ(nextPage, 1);
+    EXPECT_EQ(drive.w1tab, 2);
+    EXPECT_EQ(drive.w1val, 30);
+    EXPECT_EQ(drive.w2tab, 0);
+    EXPECT_EQ(drive.w2val, 0);
+}
+
+} // namespace
+} // namespace tbassist

@@ -1,0 +1,202 @@
+// tbassist as a process on a real exchange table filled as a timing-belt form fills it, driven by script through
+// all its pages into the real design engine and its real results table, on the suite's catalogue database.
+#include "dialogs/framework/common/timing/drive_data.h"
+#include "dialogs/plain/common/testing/program_run.h"
+#include "engines/common/solutions/solution_file.h"
+#include "platform/testing/sqlite_data_source.h"
+
+#include <cmath>
+
+namespace tbassist {
+namespace {
+
+namespace fs = std::filesystem;
+using dialogs::plain::testing::Var;
+
+class TbassistRun : public dialogs::plain::testing::ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue.databaseFile(),
+                      fs::copy_options::overwrite_existing);
+        for (const char* program : {"tbassist", "timingcalc", "tbtable"})
+            install(program);
+    }
+
+    // A timing-belt form: what the assistant writes and the engine and the results table read. c0, a and
+    // the shaft values hold old values that the start must reset. The engine takes its service factor from
+    // the form's c2.
+    static std::vector<Var> timingForm() {
+        std::vector<Var> vars{{"P", 0, 0},         {"M", 0, 0},         {"antri", 0, 0}, {"arbei", 0, 0},
+                              {"TypRN", 0, 2, ""}, {"TypR1", 0, 2, ""}, {"i", 0, 0},     {"n1", 0, 0},
+                              {"n2", 0, 0},        {"dw1e", 0, 0},      {"dw1gm", 0, 0}, {"dw2e", 0, 0},
+                              {"dw2gm", 0, 0},     {"z1fix", 0, 0},     {"z2fix", 0, 0}, {"iplus", 3},
+                              {"imin", 3},         {"c0", 2.5},         {"a", 999},      {"w1val", 40},
+                              {"w2val", 40},       {"w1tab", 3},        {"w2tab", 3},    {"taper", 0},
+                              {"BEARB", 0, 2},     {"laufz", 25000},    {"Tc2pl", 1.5},  {"Tc2mi", 0.2},
+                              {"ssjn", 1},         {"lrsjn", 1},        {"STATU", 0, 0}, {"zgew", 0, 0},
+                              {"lwst", 0, 0},      {"v", 0, 0},         {"c2", 1.4},     {"riemt", 0}};
+        for (int k = 1; k < kProfileSlots; ++k)
+            vars.push_back({"R" + std::to_string(k), 0});
+        return vars;
+    }
+
+    static std::string capture(const std::string& name) {
+        return "capture " + std::string(SUITE_TEST_BIN_DIR) + "/tbassist_" + name + ".png\n";
+    }
+
+    platform::testing::SqliteDataSource catalogue{kCatalogueDataSource};
+};
+
+// Through every page: 4 kW, the first machines, 8M and HTD 8M, 1450 to 725 1/min with the driven speed's
+// range 700 to 760, a free factor and then 1.9 from the table, 400 mm, an exact driving shaft of 28 mm.
+TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
+    const struct {
+        int language;
+        const char* suffix; // of the captures
+        int power, profiles, speeds, factor, free, centre, shafts;
+        const char* results;
+        const char* exactWord;
+        const char* driver;
+    } cases[] = {
+        {40, "de", 106, 110, 102, 116, 122, 113, 119, "ANZEIG_MELDUNG", "genau", "Drehstrommotor"},
+        {30, "en", 107, 112, 103, 120, 118, 115, 123, "EN_ANZEIG_MELDUNG", "as required", nullptr},
+        {36, "fr", 108, 111, 104, 117, 121, 114, 124, "FR_ANZEIG_MELDUNG", "exact", nullptr},
+        {112, "sw", 131, 126, 137, 135, 134, 130, 127, "SW_ANZEIG_MELDUNG", "exakt", nullptr},
+        {109, "es", 138, 129, 136, 132, 133, 125, 128, "ES_ANZEIG_MELDUNG", "exacto", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove(dir / "ui.log");
+        fs::remove(dir / "RESULTAT" / "RESZAHN.DAT");
+        fillTable(timingForm(), c.language);
+        auto page = [&](int id, const char* name) {
+            return "dialog " + std::to_string(id) + "\n" + capture(std::string(c.suffix) + "_" + name);
+        };
+        const std::string script =
+            page(c.power, "power") + "select 3019 1\nselect 3020 1\ntext 3003 4\nclick 3000\n" +
+            page(c.profiles, "profiles") + "check 2113 1\ncheck 2127 1\nclick 3000\n" + page(c.speeds, "speeds") +
+            "text 1001 1450\ntext 1002 725\nclick 1020\ntext 1018 700\ntext 1019 760\nclick 3000\n" +
+            page(c.factor, "factor") + "click 5200\nclick 5009\n" + page(c.free, "free") + "text 2000 1.65\nclick 1\n" +
+            page(c.centre, "centre") + "click 1000\ntext 4008 400\nclick 3000\n" + page(c.shafts, "shafts") +
+            "click 1004\ntext 1001 28\nclick 1\n" + "dialog " + c.results + "\n" +
+            capture(std::string(c.suffix) + "_results") + "click 1\n";
+
+        const platform::ChainRun result = run("tbassist", script);
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        EXPECT_EQ(file("ui.log").find("messagebox"), std::string::npos) << file("ui.log");
+
+        // Page 2: the power set, the torque derived from it; the first machine of each list.
+        EXPECT_EQ(slot("P").Status, 2);
+        EXPECT_EQ(slot("P").Wert, 4.0);
+        EXPECT_EQ(slot("M").Status, 2);
+        EXPECT_NEAR(slot("M").Wert, round4(4 * 1000 / (1450 * 0.104719755)), 1e-12);
+        EXPECT_EQ(slot("antri").Status, 2);
+        EXPECT_EQ(slot("antri").Wert, 1.0);
+        if (c.driver) {
+            EXPECT_EQ(text("antri"), c.driver);
+        }
+        EXPECT_EQ(slot("arbei").Status, 2);
+        EXPECT_FALSE(text("arbei").empty());
+        // Page 3: slot 13 (8M) and slot 27 (HTD 8M) of the run of 36, the others cleared.
+        for (int k = 0; k < kProfileSlots; ++k) {
+            const DLL6Variable& flag = k == 0 ? slot("riemt") : slot("R" + std::to_string(k));
+            EXPECT_EQ(flag.Status, 2) << k;
+            EXPECT_EQ(flag.Wert, k == 13 || k == 27 ? 1.0 : 0.0) << k;
+        }
+        EXPECT_EQ(text("TypRN"), "8M,HTD 8M ");
+        EXPECT_EQ(text("TypR1"), "");
+        // Page 4: the speeds and the ratio; the range of n2 reaches the engine as the percentages of i that
+        // the page shows (two decimals): 1450 / 700 / 2 is 3.57 % above i, 1450 / 760 / 2 4.61 % below.
+        EXPECT_EQ(slot("n1").Wert, 1450);
+        EXPECT_EQ(slot("n2").Wert, 725);
+        EXPECT_EQ(slot("i").Wert, 2);
+        EXPECT_EQ(slot("i").Status, 2);
+        EXPECT_NEAR(slot("iplus").Wert, 3.57, 1e-12);
+        EXPECT_NEAR(slot("imin").Wert, 4.61, 1e-12);
+        EXPECT_EQ(slot("dw1gm").Status, 2);
+        EXPECT_EQ(slot("dw1gm").Wert, 0);
+        EXPECT_EQ(text("dw1gm"), "");
+        EXPECT_EQ(slot("dw1e").Status, 0);
+        EXPECT_EQ(slot("z2fix").Status, 0);
+        // Pages 5 to 7.
+        EXPECT_EQ(slot("c0").Status, 2);
+        EXPECT_EQ(slot("c0").Wert, 1.9);
+        EXPECT_EQ(slot("a").Status, 2);
+        EXPECT_EQ(slot("a").Wert, 400);
+        EXPECT_EQ(slot("w1val").Wert, 28);
+        EXPECT_EQ(slot("w1tab").Wert, 3);
+        EXPECT_EQ(text("w1tab"), c.exactWord);
+        EXPECT_EQ(slot("w2tab").Wert, 0);
+        EXPECT_EQ(slot("w2val").Wert, 0);
+
+        // The engine's solutions match the drive: the chosen profiles, the ratio within its tolerances, the
+        // driving speed and the centre distance asked for.
+        auto solutions = engines::readTimingSolutions(dir / "RESULTAT" / "RESZAHN.DAT");
+        ASSERT_TRUE(solutions) << solutions.error() << file("error.txt") << file("RESULTAT/error.txt");
+        ASSERT_FALSE(solutions->empty());
+        for (const engines::TimingSolution& s : *solutions) {
+            SCOPED_TRACE(s.sectionDesignation);
+            EXPECT_TRUE(s.profile == 73 || s.profile == 42) << s.profile;
+            EXPECT_GE(s.ieff, 2 * (1 - 0.0461) - 1e-3);
+            EXPECT_LE(s.ieff, 2 * (1 + 0.0357) + 1e-3);
+            EXPECT_NEAR(s.neff1, 1450, 1);
+            EXPECT_NEAR(s.anom, 400, 40);
+        }
+        // The results table took over the exchange, transferred a solution and released it.
+        EXPECT_EQ(slot("STATU").Wert, 1);
+        EXPECT_GT(slot("lwst").Wert, 0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+} // namespace
+} // namespace tbassist
+
+namespace tbassist {
+namespace {
+
+// Cancel on the first page releases the exchange: only the start's resets reach the form. When the engine
+// cannot be started after Finish, the drive is written and the exchange released with the message, so that the
+// form does not wait for ever.
+TEST_F(TbassistRun, CancelAndAFailedEngineStartReleaseTheExchange) {
+    fs::remove(dir / "timingcalc");
+    const struct {
+        const char* script;
+        const char* log;
+        double power; // P afterwards
+    } cases[] = {
+        {"dialog 106\nclick 2\n", "dialog 106\n", 0},
+        {"dialog 106\ntext 3003 4\nclick 3000\ndialog 110\ncheck 2104 1\nclick 3000\n"
+         "dialog 102\ntext 1001 1450\ntext 1002 725\nclick 1\nmessagebox ok\n",
+         "dialog 106\ndialog 110\ndialog 102\n"
+         "messagebox Fehler | Assistent: Fehler bei Start von Programm timingcalc.exe -> ok\n",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        fs::remove(dir / "ui.log");
+        fillTable(timingForm(), 40);
+
+        const platform::ChainRun result = run("tbassist", c.script);
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        // The release may come before the box's log line.
+        for (int i = 0; i < 500 && file("ui.log") != c.log; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(file("ui.log"), c.log);
+        EXPECT_EQ(slot("c0").Status, 2);
+        EXPECT_EQ(slot("c0").Wert, 1.4);
+        for (const char* name : {"a", "w1val", "w2val", "w1tab", "w2tab"}) {
+            EXPECT_EQ(slot(name).Status, 0) << name;
+            EXPECT_EQ(slot(name).Wert, 0) << name;
+        }
+        EXPECT_EQ(slot("P").Wert, c.power);
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+} // namespace
+} // namespace tbassist

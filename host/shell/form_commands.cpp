@@ -1,0 +1,142 @@
+// The user commands on the form file.
+#include "host/shell/form_commands.h"
+
+#include "host/data/program_calls.h"
+#include "host/draw/page_geometry.h"
+#include "host/model/form_file.h"
+#include "host/model/form_file_header.h"
+#include "host/model/input_checks.h"
+#include "host/model/user_messages.h"
+#include "host/shell/file_dialog.h"
+#include "host/shell/form_dialogs.h"
+#include "platform/ui/message_box.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace host {
+namespace {
+
+bool hasStatusVariable() {
+    return recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("STATU"))) != 0;
+}
+
+void setStatusForMode(HostProgram& program) {
+    const bool userStatus = program.session.BenutzerModus == 1 && hasStatusVariable();
+    SetStatu(program.document.document().calculation, userStatus ? 0 : 1);
+}
+
+// `KopfModusVerlassenStill`: header-template mode ends without saving the template or reopening a form.
+void leaveHeaderModeQuietly(HostProgram& program) { program.pages.KopfModus = false; }
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+} // namespace
+
+bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner) {
+    HostDocument& document = program.document;
+    if (!document.WerteGeaendert || document.FormularDateiName.empty())
+        return true;
+    platform::ui::beep();
+    if (askUser(programText(324, "Do you want to save the calculation?"), kModelCaption,
+                common::MessageButtons::YesNo) != common::MessageAnswer::Yes)
+        return true;
+    if (program.session.BenutzerModus == 0)
+        return document.save() != 0;
+    const std::string separator = document.FormularVerzeichnis.find('\\') != std::string::npos ? "\\" : "/";
+    const std::string proposed =
+        (document.FormularVerzeichnis.empty() ? "" : document.FormularVerzeichnis + separator) + "1_" +
+        document.FormularDateiName;
+    std::string path = proposed;
+    if (fileChooserInstalled()) {
+        const FileRequest request{.kind = FileRequest::Kind::Save,
+                                  .directory = document.FormularVerzeichnis,
+                                  .proposedName = "1_" + document.FormularDateiName,
+                                  .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
+                                  .overwritePrompt = true};
+        const auto choice = chooseFile(owner, request);
+        if (!choice || choice->path.empty())
+            return false;
+        path = choice->path;
+    }
+    // The values were wanted in a file: a failed write keeps the form open so that they are not lost.
+    return FormularSpeichern(path) != 0;
+}
+
+int newFormCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.pages.KopfModus)
+        leaveHeaderModeQuietly(program);
+    if (!askToSaveChanges(program, owner))
+        return 0;
+    NewFormValues values;
+    values.directory = program.document.document().settings.FormularOrdner;
+    if (!NeuesFormularDialog(owner, values))
+        return 0;
+    RunEventCommands(4);
+    if (!program.document.NeuesFormularAnlegen(values))
+        return 0;
+    setStatusForMode(program);
+    return 1;
+}
+
+int openFormPath(HostProgram& program, const platform::ui::Window* owner, const std::string& path) {
+    if (program.pages.KopfModus)
+        leaveHeaderModeQuietly(program);
+    if (!askToSaveChanges(program, owner))
+        return 0;
+    return program.document.OnOpenDocument(path);
+}
+
+int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.document.FormularDateiName.empty())
+        return 0;
+    if (!askToSaveChanges(program, owner))
+        return 0;
+    RunFormEndCommands();
+    program.document.FormularSchliessen();
+    program.document.WerteGeaendert = 0;
+    if (program.document.repaint)
+        program.document.repaint();
+    return 1;
+}
+
+int formInfoCommand(HostProgram& program, const platform::ui::Window* owner) {
+    HostDocument& document = program.document;
+    if (document.AktuellesFormular == 0)
+        return 0;
+    FormDocument& form = document.document();
+    GetFormularInfo(form.tables.Formular, document.AktuellesFormular);
+    FormularKopfWerte& kopf = form.header;
+    FormInfo info{document.formPath(), kopf.shownTitel,      kopf.shownBeschreib,
+                  kopf.shownGrosse,    kopf.FormularVersion, kopf.FormularIdNr};
+    if (program.session.BenutzerModus == 1) {
+        FormularInfoDialog(owner, info);
+        return 1;
+    }
+    const std::string oldSize = info.groesse;
+    if (!FormularAenderungDialog(owner, info, program.pages.KopfModus))
+        return 0;
+    kopf.FormularIdNr = info.idNr;
+    kopf.FormularVersion = info.version;
+    writeKopfIdUndVersion(kopf.FormularKopf, info.idNr, info.version);
+    document.WerteGeaendert = 1;
+    document.TexteGeaendert = 1;
+    kopf.editedTitel = info.titel;
+    kopf.editedBeschreib = info.beschreib;
+    kopf.editedGrosse = info.groesse;
+    SetFormularInfo(form.tables.Formular, document.AktuellesFormular);
+    if (!program.pages.KopfModus && upper(info.groesse) != upper(oldSize)) {
+        SeitenFormatLesen();
+        SeitenMarkenAnpassen();
+    }
+    SeitenAnzahlErmitteln();
+    document.seitenAnzahl = SeitenAnzahlBerechnen();
+    if (document.repaint)
+        document.repaint();
+    return 1;
+}
+
+} // namespace host

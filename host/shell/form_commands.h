@@ -1,0 +1,38 @@
+// The user commands on the form file: a new form, the form information and change, closing, and the save question
+// that comes before a new, opened or closed form replaces one with unsaved changes.
+//
+// Each command is `int <name>Command(HostProgram&, const platform::ui::Window* owner)` with the menu command id it
+// serves beside it; the result is 1 when the command did its work, 0 when it was cancelled or failed.
+#pragma once
+
+#include "host/shell/host_program.h"
+#include "platform/ui/dialog.h"
+
+#include <string>
+
+namespace host {
+
+// The save question. With unsaved values: a beep and "Do you want to save the calculation?" (Yes/No). Yes saves
+// the form: in master mode to its own file, in user mode to the chosen file (proposed "1_" + its name beside
+// it, through the installed file dialog of file_dialog.h; without one the proposed file is taken). False when the
+// chosen save failed or was cancelled (the caller then leaves the form open), else true.
+bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner);
+
+inline constexpr int kNewFormCommandId = 57600;
+// New: the save question, the new-form dialog, the new-form event commands and the empty form.
+int newFormCommand(HostProgram& program, const platform::ui::Window* owner);
+
+// Open, once the file is chosen: the save question, then the load (a reload when it is the open form's file). The
+// open command (57601) calls it with the path its file dialog gave.
+int openFormPath(HostProgram& program, const platform::ui::Window* owner, const std::string& path);
+
+inline constexpr int kCloseFormCommandId = 57602;
+// Close: the save question, then the form's end commands and `FormularSchliessen`.
+int closeFormCommand(HostProgram& program, const platform::ui::Window* owner);
+
+inline constexpr int kFormInfoCommandId = 40036;
+// Information: the form information box in user mode; in master mode the change dialog, whose OK stores title,
+// description, size, ID number and version, marks values and texts changed and fits the page ends to a new size.
+int formInfoCommand(HostProgram& program, const platform::ui::Window* owner);
+
+} // namespace host

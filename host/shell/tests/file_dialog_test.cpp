@@ -1,0 +1,74 @@
+// The program's file dialog rules over a fake file dialog: the filters, the proposed name, the two kinds and the
+// kept state of "ignoriere Verzeichnis".
+#include "host/shell/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = setFileChooser([this](const platform::ui::Window*, const FileRequest& request) {
+            requests.push_back(request);
+            return answer;
+        });
+        VerzeichnisIgnorieren() = 0;
+    }
+    void TearDown() override { setFileChooser(previous); }
+
+    std::vector<FileRequest> requests;
+    std::optional<FileChoice> answer;
+    FileChooser previous;
+};
+
+TEST_F(FileDialogTest, SaveOfferedWithTwoFiltersAndTheProposedName) {
+    answer = FileChoice{"/home/me/out/DRIVE.EXE"};
+    std::string path = "C:\\KALDOR\\PROG\\DRIVE.EXE";
+    EXPECT_EQ(DateiDialog(nullptr, path, 1, "Programme", "*.EXE", "Save program", "/home/me"), 1);
+    EXPECT_EQ(path, "/home/me/out/DRIVE.EXE");
+    ASSERT_EQ(requests.size(), 1u);
+    const FileRequest& r = requests[0];
+    EXPECT_EQ(r.kind, FileRequest::Kind::Save);
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_FALSE(r.ignoreDirectoryBox);
+    EXPECT_EQ(r.proposedName, "DRIVE.EXE");
+    EXPECT_EQ(r.directory, "/home/me");
+    EXPECT_EQ(r.title, "Save program");
+    ASSERT_EQ(r.filters.size(), 2u);
+    EXPECT_EQ(r.filters[0].first, "Programme" + std::string(21, ' '));
+    EXPECT_EQ(r.filters[1].first, "Alle Dateien" + std::string(18, ' '));
+    EXPECT_EQ(r.filters[1].second, "*.*" + std::string(27, ' '));
+    const std::string longName(40, 'n');
+    DateiDialog(nullptr, path, 1, longName, "*.X", "", "");
+    EXPECT_EQ(requests[1].filters[0].first, std::string(30, 'n'));
+}
+
+TEST_F(FileDialogTest, OpenKeepsTheIgnoreDirectoryBox) {
+    answer = FileChoice{"/forms/A.DLP", true};
+    std::string path;
+    EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.DLP", "Open", "/forms"), 1);
+    EXPECT_TRUE(requests[0].ignoreDirectoryBox);
+    EXPECT_FALSE(requests[0].ignoreDirectory);
+    EXPECT_EQ(VerzeichnisIgnorieren(), 1);
+    answer = FileChoice{"/forms/B.DLP", false};
+    EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.DLP", "Open", "/forms"), 1);
+    EXPECT_TRUE(requests[1].ignoreDirectory) << "the state of the last call";
+    EXPECT_EQ(VerzeichnisIgnorieren(), 0);
+}
+
+TEST_F(FileDialogTest, CancelAndOtherKindsGiveNothing) {
+    std::string path = "kept";
+    answer = std::nullopt;
+    EXPECT_EQ(DateiDialog(nullptr, path, 1, "F", "*.*", "", ""), 0);
+    EXPECT_EQ(DateiDialog(nullptr, path, 3, "F", "*.*", "", ""), 0);
+    EXPECT_EQ(path, "kept");
+    EXPECT_EQ(requests.size(), 1u) << "kind 3 asks nothing";
+    setFileChooser(nullptr);
+    answer = FileChoice{"/x"};
+    EXPECT_EQ(DateiDialog(nullptr, path, 2, "F", "*.*", "", ""), 0) << "without a file dialog";
+}
+
+} // namespace
+} // namespace host

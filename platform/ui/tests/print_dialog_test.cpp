@@ -1,0 +1,110 @@
+// The print dialog and the preview answered by the scripted driver, and the PDF file of a job that takes its
+// name only when complete.
+#include "platform/ui/print_dialog.h"
+
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace platform::ui {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    return bytes.ok() ? *bytes : std::string();
+}
+
+class PrintDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::testApplication(); }
+    platform::testing::TempDir dir;
+};
+
+TEST_F(PrintDialogTest, TheScriptChoosesThePrinter) {
+    const auto pdf = dir / "out.pdf";
+    auto driver = ScriptedDriver::fromScript("printdialog print\n"
+                                             "pdf " +
+                                             pdf.string() +
+                                             "\n"
+                                             "orientation landscape\n"
+                                             "capture " +
+                                             (dir / "dialog.png").string() +
+                                             "\n"
+                                             "printdialog cancel\n");
+    ASSERT_TRUE(driver.ok()) << driver.error();
+    PrinterChoice choice;
+    EXPECT_FALSE(choice.landscape());
+    EXPECT_TRUE(choice.exec(nullptr, {.caption = "Drucken"}));
+    EXPECT_EQ(choice.outputFile(), pdf);
+    EXPECT_TRUE(choice.landscape());
+    EXPECT_TRUE(std::filesystem::exists(dir / "dialog.png"));
+    EXPECT_FALSE(choice.exec(nullptr, {.caption = "Drucken"}));
+    EXPECT_FALSE(choice.exec(nullptr, {.caption = "Drucken"})) << "no answer left: cancelled";
+    EXPECT_EQ((*driver)->printDialogs().size(), 3u);
+    ASSERT_EQ((*driver)->failures().size(), 1u);
+    EXPECT_NE((*driver)->failures()[0].find("unexpected print dialog"), std::string::npos);
+}
+
+TEST_F(PrintDialogTest, ScriptLinesThatAreWrong) {
+    for (const char* script : {"printdialog maybe\n", "preview cancel\n", "printdialog print\norientation up\n"}) {
+        EXPECT_FALSE(ScriptedDriver::fromScript(script).ok()) << script;
+    }
+    auto driver = ScriptedDriver::fromScript("preview close\ncapture x.png\npreview print\nprintdialog print\n");
+    ASSERT_TRUE(driver.ok()) << driver.error();
+    EXPECT_EQ((*driver)->pendingPrintAnswers(), 3);
+}
+
+TEST_F(PrintDialogTest, APdfFileTakesItsNameOnlyWhenTheJobIsComplete) {
+    const auto pdf = dir / "job.pdf";
+    std::ofstream(pdf, std::ios::binary) << "old";
+    PrinterChoice choice;
+    choice.choosePdfFile(pdf);
+    for (bool printed : {false, true}) {
+        SCOPED_TRACE(printed ? "printed" : "failed");
+        {
+            auto job = choice.beginJob();
+            ASSERT_TRUE(job->startDoc("Test"));
+            job->textOut(100, 100, "Seite");
+            EXPECT_EQ(fileText(pdf), "old") << "the old file stays while the job runs";
+            if (!printed)
+                job->abort();
+            (void)job->endDoc();
+        }
+        EXPECT_TRUE(choice.endJob(printed));
+        EXPECT_FALSE(std::filesystem::exists(dir / "job.pdf.part"));
+        EXPECT_EQ(fileText(pdf).rfind("%PDF", 0) == 0, printed);
+    }
+    EXPECT_EQ(choice.outputFile(), pdf);
+}
+
+TEST_F(PrintDialogTest, ThePreviewShowsWhatTheJobPrints) {
+    ScriptedDriver driver;
+    driver.answerPreview({.print = false, .captures = {dir / "preview.png"}});
+    driver.answerPreview({.print = true});
+    PrinterChoice choice;
+    int jobs = 0;
+    const auto twoSheets = [&](canvas::PrinterCanvas& canvas) {
+        ++jobs;
+        if (!canvas.startDoc("Vorschau"))
+            return false;
+        canvas.textOut(100, 100, "1");
+        (void)canvas.endPage();
+        (void)canvas.startPage();
+        canvas.textOut(100, 100, "2");
+        return canvas.endDoc().ok();
+    };
+    EXPECT_EQ(showPrintPreview(nullptr, choice, "Vorschau", twoSheets), PreviewResult::Closed);
+    EXPECT_EQ(showPrintPreview(nullptr, choice, "Vorschau", twoSheets), PreviewResult::Print);
+    EXPECT_GE(jobs, 2);
+    EXPECT_EQ(driver.previewPages(), (std::vector<int>{2, 2}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "preview.png"));
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+}
+
+} // namespace
+} // namespace platform::ui
