@@ -119,6 +119,8 @@ public:
     explicit SourceReader(FormBuilder& builder) : builder_(builder) {}
 
     Status statement(Statement& s) {
+        if (!formSeen_ && s.keyword != "form")
+            return Error{"the 'form' statement comes first"};
         Words words(s);
         Status done = Error{"unknown statement '" + s.keyword + "'"};
         if (s.keyword == "form")
@@ -182,8 +184,8 @@ private:
         if (s.plain.size() != 1)
             return Error{"'var' takes one short name"};
         const std::string& kurz = s.plain.front();
-        if (kurz.size() > 5)
-            return Error{"short name '" + kurz + "' is longer than 5 characters"};
+        if (kurz.size() > 15)
+            return Error{"short name '" + kurz + "' is longer than 15 characters"};
         if (variables_.count(kurz) != 0)
             return Error{"variable '" + kurz + "' is declared twice"};
         VariableSpec spec;
