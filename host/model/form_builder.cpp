@@ -117,6 +117,41 @@ ObjNr FormBuilder::text(const TextSpec& fields) {
     return nr;
 }
 
+ObjNr FormBuilder::button(const ButtonSpec& fields) {
+    const int rgnNr = regionCount();
+    const ObjNr nr = element({.Typ = fields.Typ,
+                              .x1 = fields.x1,
+                              .y1 = fields.y1,
+                              .x2 = fields.x2,
+                              .y2 = fields.y2,
+                              .Pen = fields.number,
+                              .PenDich = 0});
+    if (nr == 0)
+        return 0;
+    store_.InsertObjekt(tables_.Text, {fields.command, rgnNr, 0, fields.number, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                       fields.caption, static_cast<std::int32_t>(fields.enabledBy)});
+    return nr;
+}
+
+ObjNr FormBuilder::textFile(const TextFileSpec& fields) {
+    const int rgnNr = regionCount();
+    const ObjNr nr = element({'t', fields.x, fields.y, fields.x + 50, fields.y + 50});
+    if (nr == 0)
+        return 0;
+    insertText(store_, tables_.Text, fields.file, rgnNr, fields.font);
+    return nr;
+}
+
+ObjNr FormBuilder::pageLabels(const std::vector<std::string>& labels) {
+    std::vector<FieldValue> values;
+    for (std::size_t page = 0; page < 10; ++page) {
+        const bool used = page < labels.size();
+        values.emplace_back(used ? labels[page].substr(0, 38) : std::string());
+        values.emplace_back(std::int32_t{used ? 1 : 0});
+    }
+    return store_.InsertObjekt(tables_.SeiteBeschriftung, values);
+}
+
 Placed FormBuilder::place(ObjNr variable, const PlacementSpec& fields, int index) {
     Placed placed;
     std::string label = fields.label;

@@ -82,6 +82,24 @@ struct TextSpec {
     FontSpec font;
 };
 
+// A button ('S' program interface, 'H' help, 'U' status toggle, 'a' design calculation): its rectangle and
+// its text record with the command, caption and enabling variable (0: always enabled).
+struct ButtonSpec {
+    char Typ = 'S';
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string command;
+    std::string caption;
+    ObjNr enabledBy = 0;
+    int number = 0; // Pen and the text's Width: nonzero starts the call again after a language change
+};
+
+// Text read from a file when the page is drawn ('t').
+struct TextFileSpec {
+    std::string file;
+    int x = 0, y = 0;
+    FontSpec font;
+};
+
 // Where a variable is placed: the label at (x, y) and the value field beside it.
 struct PlacementSpec {
     int x = 0, y = 0;
@@ -117,6 +135,10 @@ public:
     ObjNr value(ObjNr variable, double wert, int index, int status = 2);
     ObjNr element(const ElementSpec& fields);
     ObjNr text(const TextSpec& fields);
+    ObjNr button(const ButtonSpec& fields);
+    ObjNr textFile(const TextFileSpec& fields);
+    // The labels of the form's pages: page k of the form is used and gets a tab when label k is given.
+    ObjNr pageLabels(const std::vector<std::string>& labels);
     // A help text block: the text and its closing zero byte, which its Size counts.
     ObjNr helpText(std::string_view text);
     // A label and a value field for the variable's first value (or value `index` of a list).

@@ -1,0 +1,126 @@
+// Forms written as text: what each statement makes, the refusals with their line numbers, and the suite's own
+// project forms built and read back.
+#include "host/model/form_file.h"
+#include "host/model/form_source.h"
+#include "host/model/tests/form_file_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace host {
+namespace {
+
+using testing::FormFileTest;
+
+TEST_F(FormFileTest, ASourceMakesTheFormItsStatementsName) {
+    FormBuilder form;
+    const auto built = buildFormFromSource(R"(# a comment line
+form title="Belt drive" size=EL.-A4 id=104100 version=V2
+pages "Drive data" "Results"
+var P name="Power" unit=kW min=0.01 max=Pmax value=4 decimals=2   # comment after a statement
+var Pmax name="Largest power" value=500
+var M name="Torque" formula="P*9550/1450"
+var rtext name="Belt" kind=text
+var RTG1 name="Sections" values="1 0 1"
+place P x=40 y=100 label="Power \"P\":" label-width=120
+text x=40 y=20 height=-20 weight=700 "Title = here"
+button x1=40 y1=600 x2=200 y2=630 caption="Design" command="vbeltcalc.exe 1" enabled-by=P
+textfile x=40 y=950 file="ERGEBNIS.TXT"
+rect x1=300 y1=300 x2=30 y2=30 width=2
+)",
+                                           form);
+    ASSERT_TRUE(built) << built.error();
+    EXPECT_EQ(built->idNr, 104100);
+    EXPECT_EQ(built->version, "V2");
+
+    auto text = [&](KlasseHandle klasse, ObjNr nr, const char* field) {
+        std::string value;
+        store.getText(klasse, nr, field, value);
+        return value;
+    };
+    auto integer = [&](KlasseHandle klasse, ObjNr nr, const char* field) {
+        std::int32_t value = 0;
+        store.getInt(klasse, nr, field, value);
+        return value;
+    };
+    const ObjNr formular = store.NextObjekt(tables.Formular, 0);
+    EXPECT_EQ(text(tables.Formular, formular, "Titel"), "Belt drive");
+    EXPECT_EQ(text(tables.Formular, formular, "Grosse"), "EL.-A4");
+    const ObjNr labels = store.NextObjekt(tables.SeiteBeschriftung, 0);
+    EXPECT_EQ(text(tables.SeiteBeschriftung, labels, "S2Inhalt"), "Results");
+    EXPECT_EQ(integer(tables.SeiteBeschriftung, labels, "S2Laenge"), 1);
+    EXPECT_EQ(integer(tables.SeiteBeschriftung, labels, "S3Laenge"), 0);
+
+    const auto variable = [&](const char* kurz) {
+        return store.FindObjekt(tables.Variable, 0, "Kurz", FieldValue(std::string(kurz)));
+    };
+    // A number limit and a limit by name.
+    EXPECT_EQ(integer(tables.Variable, variable("P"), "Typ"), 2 | 8);
+    EXPECT_EQ(text(tables.Variable, variable("P"), "Maximal"), "Pmax");
+    EXPECT_EQ(integer(tables.Variable, variable("M"), "VarTyp"), 2);
+    EXPECT_EQ(integer(tables.Variable, variable("rtext"), "VarTyp"), 7);
+    EXPECT_EQ(integer(tables.Variable, variable("RTG1"), "Anzahl"), 3);
+
+    // The button's text record: command, caption and the variable that enables it.
+    const ObjNr button = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'S'}));
+    ASSERT_NE(button, 0);
+    const ObjNr call = store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(integer(tables.FonElement, button, "RgnNr")));
+    EXPECT_EQ(text(tables.Text, call, "Inhalt"), "vbeltcalc.exe 1");
+    EXPECT_EQ(text(tables.Text, call, "FaceName"), "Design");
+    EXPECT_EQ(integer(tables.Text, call, "Color"), variable("P"));
+    // Quotes keep blanks, '=' and escaped quotes as text.
+    EXPECT_NE(store.FindObjekt(tables.Text, 0, "Inhalt", FieldValue(std::string("Title = here"))), 0);
+    EXPECT_NE(store.FindObjekt(tables.Text, 0, "Inhalt", FieldValue(std::string("Power \"P\":"))), 0);
+    // A rectangle is stored with its corners in order.
+    const ObjNr rect = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'R'}));
+    EXPECT_EQ(integer(tables.FonElement, rect, "x1"), 30);
+    EXPECT_EQ(integer(tables.FonElement, rect, "y2"), 300);
+}
+
+TEST_F(FormFileTest, ASourceItCannotTakeIsRefusedWithItsLine) {
+    const struct {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"", "the source has no 'form' statement"},
+        {"var P\n", "line 1: the 'form' statement comes first"},
+        {"form\nform\n", "line 2: a second 'form' statement"},
+        {"form\nplace P x=1 y=1\n", "line 2: variable 'P' is not declared"},
+        {"form\nvar P\nvar P\n", "line 3: variable 'P' is declared twice"},
+        {"form\nvar PowerOfTheDrive1\n", "line 2: short name 'PowerOfTheDrive1' is longer than 15 characters"},
+        {"form\nvar P value=four\n", "line 2: 'value' is not a number: four"},
+        {"form\nvar P colour=red\n", "line 2: unknown word 'colour'"},
+        {"form\nvar P kind=table\n", "line 2: kind 'table' is none of input, text, text-input"},
+        {"form\ntext x=1 y=1 \"open\n", "line 2: a quote is not closed"},
+        {"form\nbutton x1=1 y1=1 x2=9 y2=9\n", "line 2: a button needs its command"},
+        {"form\nbutton x1=1 y1=1 x2=9 command=x kind=Q\n", "line 2: 'y2' is missing or not a number"},
+        {"form\nbutton x1=1 y1=1 x2=9 y2=9 command=x kind=Q\n", "line 2: button kind 'Q' is none of S, H, U, a, s"},
+        {"form\ncircle x1=1\n", "line 2: unknown statement 'circle'"},
+        {"form\npages\n", "line 2: 'pages' names 1 to 10 pages"},
+    };
+    for (const auto& c : cases) {
+        FormBuilder form;
+        const auto built = buildFormFromSource(c.source, form);
+        ASSERT_FALSE(built) << c.source;
+        EXPECT_EQ(built.error(), c.error) << c.source;
+    }
+}
+
+// The project forms the build made: each reads back as a form with its title, its pages and a button that
+// starts a program.
+TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
+    for (const char* name : {"us_keil2.dlp"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / name;
+        ClearFormular(store, tables);
+        ASSERT_EQ(FormularLaden(path.string()), 1);
+        std::string titel;
+        store.getText(tables.Formular, store.NextObjekt(tables.Formular, 0), "Titel", titel);
+        EXPECT_FALSE(titel.empty());
+        EXPECT_NE(store.NextObjekt(tables.SeiteBeschriftung, 0), 0);
+        EXPECT_NE(store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'S'})), 0);
+    }
+}
+
+} // namespace
+} // namespace host
