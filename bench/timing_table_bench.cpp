@@ -1,21 +1,14 @@
 // The timing-belt results table: from the start to the shown dialog on a 100-solution file (reading, list lines,
 // ERGEBNIS.TXT), a re-sort of 100 list lines by each column, and the order and price texts of one transfer.
+#include "bench/results_table_bench_support.h"
 #include "engines/common/solutions/solution_file.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/ui/scripted_driver.h"
-#include "platform/ui/template_file.h"
-#include "results/common/result_file.h"
-#include "results/common/results_dialog.h"
 #include "results/common/testing/numbered_messages.h"
 #include "results/tbtable/order_texts.h"
 #include "results/tbtable/tbtable.h"
 #include "results/tbtable/timing_list.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -30,62 +23,15 @@ engines::TimingSolution benchSolution(int i) {
     return s;
 }
 
-// A suite directory with the templates and a 100-solution file.
-class BenchSuite {
-public:
-    BenchSuite() {
-        if (!QApplication::instance()) {
-            if (!std::getenv("QT_QPA_PLATFORM"))
-                setenv("QT_QPA_PLATFORM", "offscreen", 0);
-            static int argc = 1;
-            static char name[] = "bench";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-        std::filesystem::create_directories(dir / "RESULTAT");
-        std::filesystem::create_directories(dir / "FORMULAR");
-        for (int i = 0; i < 100; ++i)
-            (void)engines::AppendTimingSolution(benchSolution(i), dir / "RESULTAT" / "RESZAHN.DAT");
-        platform::ui::loadProgramTemplates(tbtable::programDialogs(), SUITE_BUILD_DIR).logIfFailed();
-    }
-    platform::testing::TempDir dir;
-};
-
-BenchSuite& suite() {
-    static BenchSuite s;
-    return s;
-}
-
-class BenchList : public results::ResultsList {
-public:
-    explicit BenchList(const std::filesystem::path& dir) : dir_(dir), header_(tbtable::resultHeader(40)) {}
-    std::vector<std::string> loadLines(platform::ui::Dialog&) override {
-        auto list = tbtable::readSolutionList(dir_, true);
-        results::writeResultFile(dir_, header_, list.lines).logIfFailed();
-        return list.lines;
-    }
-    std::vector<std::string> resultHeader() const override { return header_; }
-    bool pricesEnabled() const override { return true; }
-    bool rewriteResultFile(const std::vector<std::string>& lines) override {
-        return results::writeResultFile(dir_, header_, lines).ok();
-    }
-    void transferSolution(int) override {}
-
-private:
-    std::filesystem::path dir_;
-    std::vector<std::string> header_;
-};
-
 void BM_TimingTableStartToShownDialog(benchmark::State& state) {
-    BenchSuite& s = suite();
-    for (auto _ : state) {
-        platform::ui::ScriptedDriver driver;
-        driver.onDialog("ANZEIG_MELDUNG", [](platform::ui::DialogDriver& d) { (void)d.click(platform::ui::IDOK); });
-        BenchList list(s.dir.path());
-        results::ResultsDialogProcedure procedure(tbtable::dialogLayout(), list);
-        platform::ui::Dialog dialog("ANZEIG_MELDUNG", &procedure);
-        benchmark::DoNotOptimize(dialog.runModal());
-    }
+    static const bench_support::ResultsBenchSuite suite(
+        tbtable::programDialogs(), "RESZAHN.DAT",
+        [](int i, const std::filesystem::path& file) { (void)engines::AppendTimingSolution(benchSolution(i), file); });
+    bench_support::runStartToShownDialog(state, suite, tbtable::dialogLayout(),
+                                         [](const std::filesystem::path& dir, std::vector<std::string>& header) {
+                                             header = tbtable::resultHeader(40);
+                                             return tbtable::readSolutionList(dir, true).lines;
+                                         });
 }
 BENCHMARK(BM_TimingTableStartToShownDialog)->Unit(benchmark::kMillisecond);
 

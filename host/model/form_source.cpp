@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace host {
@@ -228,9 +228,9 @@ private:
         auto value = words.number("value");
         auto width = words.integer("width", spec.Feldweite);
         auto decimals = words.integer("decimals", spec.Nachkomma);
-        for (const Status& status : {value ? Status() : Status(Error{value.error()}),
-                                     width ? Status() : Status(Error{width.error()}),
-                                     decimals ? Status() : Status(Error{decimals.error()})})
+        for (const Status& status :
+             {value ? Status() : Status(Error{value.error()}), width ? Status() : Status(Error{width.error()}),
+              decimals ? Status() : Status(Error{decimals.error()})})
             if (!status)
                 return status;
         spec.wert = value.value();
@@ -314,7 +314,8 @@ private:
         if (kind.size() != 1 || std::string_view("SHUas").find(kind.front()) == std::string_view::npos)
             return Error{"button kind '" + kind + "' is none of S, H, U, a, s"};
         spec.Typ = kind.front();
-        std::tie(spec.x1, spec.y1, spec.x2, spec.y2) = std::tuple(r.value()[0], r.value()[1], r.value()[2], r.value()[3]);
+        std::tie(spec.x1, spec.y1, spec.x2, spec.y2) =
+            std::tuple(r.value()[0], r.value()[1], r.value()[2], r.value()[3]);
         spec.caption = words.text("caption", "");
         const std::optional<std::string> command = words.text("command");
         if (!command || command->empty())

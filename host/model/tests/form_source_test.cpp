@@ -64,7 +64,8 @@ rect x1=300 y1=300 x2=30 y2=30 width=2
     // The button's text record: command, caption and the variable that enables it.
     const ObjNr button = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'S'}));
     ASSERT_NE(button, 0);
-    const ObjNr call = store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(integer(tables.FonElement, button, "RgnNr")));
+    const ObjNr call =
+        store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(integer(tables.FonElement, button, "RgnNr")));
     EXPECT_EQ(text(tables.Text, call, "Inhalt"), "vbeltcalc.exe 1");
     EXPECT_EQ(text(tables.Text, call, "FaceName"), "Design");
     EXPECT_EQ(integer(tables.Text, call, "Color"), variable("P"));
