@@ -159,7 +159,8 @@ private:
         if (!id)
             return Error{id.error()};
         header_.idNr = id.value();
-        header_.version = words.text("version", "V1");
+        // A version text that starts "Be" makes the host calculate the form when it is loaded.
+        header_.version = words.text("version", "Be 1.0");
         builder_.header(header_.idNr, header_.version);
         const ObjNr nr = builder_.formular({.Titel = words.text("title", ""),
                                             .Beschreib = words.text("description", ""),

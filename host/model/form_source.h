@@ -2,7 +2,7 @@
 // A statement is a keyword followed by words: `key=value` pairs and plain values; a value with blanks stands in
 // double quotes (\" and \\ inside them).
 //
-//   form title="V-belt drive" size=EL.-A4 id=104100 version=V1
+//   form title="V-belt drive" size=EL.-A4 id=104100 version="Be 1.0"   (a version starting "Be": calculated when loaded)
 //   pages "Drive data" "Results"
 //   var P name="Power" unit=kW value=4 min=0.01 max=5000 decimals=2
 //   var M name="Torque" unit=Nm formula="P*9550/n1"

@@ -118,6 +118,8 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
         std::string titel;
         store.getText(tables.Formular, store.NextObjekt(tables.Formular, 0), "Titel", titel);
         EXPECT_FALSE(titel.empty());
+        // The host calculates a project form when it is loaded, so that its values show at once.
+        EXPECT_EQ(formularKopfWerte().BerechnenNachLaden, 1);
         EXPECT_NE(store.NextObjekt(tables.SeiteBeschriftung, 0), 0);
         EXPECT_NE(store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'S'})), 0);
     }
