@@ -117,7 +117,7 @@ ObjNr FormBuilder::text(const TextSpec& fields) {
     return nr;
 }
 
-ObjNr FormBuilder::button(const ButtonSpec& fields) {
+ObjNr FormBuilder::button(const FormButtonSpec& fields) {
     const int rgnNr = regionCount();
     const ObjNr nr = element({.Typ = fields.Typ,
                               .x1 = fields.x1,

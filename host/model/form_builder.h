@@ -84,7 +84,7 @@ struct TextSpec {
 
 // A button ('S' program interface, 'H' help, 'U' status toggle, 'a' design calculation): its rectangle and
 // its text record with the command, caption and enabling variable (0: always enabled).
-struct ButtonSpec {
+struct FormButtonSpec {
     char Typ = 'S';
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string command;
@@ -135,7 +135,7 @@ public:
     ObjNr value(ObjNr variable, double wert, int index, int status = 2);
     ObjNr element(const ElementSpec& fields);
     ObjNr text(const TextSpec& fields);
-    ObjNr button(const ButtonSpec& fields);
+    ObjNr button(const FormButtonSpec& fields);
     ObjNr textFile(const TextFileSpec& fields);
     // The labels of the form's pages: page k of the form is used and gets a tab when label k is given.
     ObjNr pageLabels(const std::vector<std::string>& labels);

@@ -309,7 +309,7 @@ private:
         auto r = rectangle(words);
         if (!r)
             return Error{r.error()};
-        ButtonSpec spec;
+        FormButtonSpec spec;
         const std::string kind = words.text("kind", "S");
         if (kind.size() != 1 || std::string_view("SHUas").find(kind.front()) == std::string_view::npos)
             return Error{"button kind '" + kind + "' is none of S, H, U, a, s"};

@@ -90,6 +90,27 @@ int openFormPath(HostProgram& program, const platform::ui::Window* owner, const 
     return program.document.OnOpenDocument(path);
 }
 
+int openFormCommand(HostProgram& program, const platform::ui::Window* owner) {
+    std::string path = program.document.FormularDateiName;
+    if (!DateiDialog(owner, path, 2, "Formular", "*.dlp", "Open", program.document.document().settings.FormularOrdner))
+        return 0;
+    return openFormPath(program, owner, path);
+}
+
+int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner) {
+    HostDocument& document = program.document;
+    if (document.AktuellesFormular == 0)
+        return 0;
+    const auto& settings = document.document().settings;
+    std::string path = (settings.GleicherNameSpeichern ? "" : "1_") + document.FormularDateiName;
+    if (!DateiDialog(owner, path, 1, "Formular", "*.dlp", "Save As", settings.FormularOrdner))
+        return 0;
+    const std::size_t name = path.find_last_of("\\/");
+    if (path.find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos)
+        path += ".DLP";
+    return document.saveAs(path);
+}
+
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {
     if (program.document.FormularDateiName.empty())
         return 0;
