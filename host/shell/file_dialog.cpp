@@ -44,10 +44,13 @@ FileChooser platformFileChooser() {
         for (const auto& [name, pattern] : request.filters)
             shown.filters.push_back({trimmed(name), trimmed(pattern)});
         shown.overwritePrompt = request.overwritePrompt;
-        auto path = platform::ui::chooseFile(owner, shown);
-        if (!path)
+        if (request.ignoreDirectoryBox)
+            shown.checkBox = "ignoriere Verzeichnis";
+        shown.checked = request.ignoreDirectory;
+        auto choice = platform::ui::chooseFile(owner, shown);
+        if (!choice)
             return std::nullopt;
-        return FileChoice{path->string(), request.ignoreDirectory};
+        return FileChoice{choice->path.string(), choice->checked};
     };
 }
 

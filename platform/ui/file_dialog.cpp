@@ -5,7 +5,9 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_hooks.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
@@ -50,7 +52,7 @@ std::vector<std::string> fileDialogFilters(const std::vector<FileDialogRequest::
     return out;
 }
 
-std::optional<std::filesystem::path> chooseFile(const Window* owner, const FileDialogRequest& request) {
+std::optional<FileDialogChoice> chooseFile(const Window* owner, const FileDialogRequest& request) {
     const bool save = request.mode == FileDialogRequest::Mode::Save;
     QFileDialog dialog(owner ? owner->qtWidget() : nullptr);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -76,6 +78,14 @@ std::optional<std::filesystem::path> chooseFile(const Window* owner, const FileD
     if (!request.proposedName.empty())
         dialog.selectFile(cp1252ToQString(request.proposedName));
 
+    QCheckBox* box = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && !request.checkBox.empty()) {
+        box = new QCheckBox(cp1252ToQString(request.checkBox), &dialog);
+        box->setObjectName(kFileDialogCheckBoxName);
+        box->setChecked(request.checked);
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
     std::optional<std::filesystem::path> chosen;
     if (auto answer = hooks::fileDialogShown(dialog)) {
         chosen = *answer;
@@ -87,7 +97,7 @@ std::optional<std::filesystem::path> chooseFile(const Window* owner, const FileD
     // The dialog adds the suffix to a typed name; a scripted answer gets it here.
     if (save && !request.defaultSuffix.empty() && !chosen->has_extension())
         *chosen += "." + request.defaultSuffix;
-    return chosen;
+    return FileDialogChoice{*chosen, box ? box->isChecked() : request.checked};
 }
 
 } // namespace platform::ui

@@ -5,8 +5,8 @@
 //     request.mode = FileDialogRequest::Mode::Save;
 //     request.filters = {{"Formular", "*.dlp"}, {"Alle Dateien", "*.*"}};
 //     request.defaultSuffix = "dlp";
-//     if (auto path = chooseFile(owner, request))
-//         ... write *path ...
+//     if (auto choice = chooseFile(owner, request))
+//         ... write choice->path ...
 #pragma once
 
 #include <filesystem>
@@ -36,11 +36,22 @@ struct FileDialogRequest {
     std::string defaultSuffix;
     // Save: asks before an existing file is replaced.
     bool overwritePrompt = true;
+    // A check box under the file name (Windows-1252; empty: none) and its state when the dialog opens.
+    std::string checkBox;
+    bool checked = false;
+};
+
+// The object name of the request's check box in the dialog.
+inline constexpr const char* kFileDialogCheckBoxName = "fileDialogCheckBox";
+
+struct FileDialogChoice {
+    std::filesystem::path path;
+    bool checked = false; // the check box's state when the dialog was closed
 };
 
 // Shows the file dialog over `owner`; the chosen file, or nothing on Cancel. An open dialog chooses only a
 // file that exists.
-std::optional<std::filesystem::path> chooseFile(const Window* owner, const FileDialogRequest& request);
+std::optional<FileDialogChoice> chooseFile(const Window* owner, const FileDialogRequest& request);
 
 // The filter texts the dialog shows for `filters` ("Formular (*.dlp *.DLP)"): each pattern in the case written
 // and in lower and upper case, so that a filter matches a name in any case.

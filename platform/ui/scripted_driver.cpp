@@ -7,11 +7,16 @@
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/menu.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -352,6 +357,26 @@ bool ScriptedDriver::previewShown(QDialog& preview, int pageCount, const std::st
     return print;
 }
 
+namespace {
+
+// The dialog lists its directory in the background: a picture waits (a second at most) until the files are listed.
+void waitForListing(QFileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return;
+    dialog.show();
+    const QString directory = dialog.directory().absolutePath();
+    if (model->rowCount(model->index(directory)) == 0) {
+        QEventLoop loop;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
 std::optional<std::filesystem::path> ScriptedDriver::fileDialogShown(QFileDialog& dialog) {
     const std::string caption = qStringToCp1252(dialog.windowTitle());
     fileDialogs_.push_back(caption);
@@ -361,6 +386,14 @@ std::optional<std::filesystem::path> ScriptedDriver::fileDialogShown(QFileDialog
     } else {
         FileDialogAnswer answer = std::move(fileAnswers_.front());
         fileAnswers_.pop_front();
+        if (answer.checked) {
+            if (auto* box = dialog.findChild<QCheckBox*>(kFileDialogCheckBoxName))
+                box->setChecked(*answer.checked);
+            else
+                fail("file dialog \"" + caption + "\" has no check box");
+        }
+        if (!answer.captures.empty())
+            waitForListing(dialog);
         captureShown(dialog, answer.captures, [this](const std::string& what) { fail(what); });
         if (answer.path) {
             // A relative name is typed into the dialog: it names a file of the dialog's directory.
@@ -389,6 +422,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
     std::shared_ptr<PrintDialogAnswer> printAnswer;
     std::vector<std::shared_ptr<PrintDialogAnswer>> printList, previewList;
     std::vector<std::shared_ptr<FileDialogAnswer>> fileList;
+    std::shared_ptr<FileDialogAnswer> fileAnswer; // the file dialog answer the lines being read belong to
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -404,6 +438,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                 return Error{where + parsed.word + (dialogWord ? " needs print or cancel" : " needs print or close")};
             steps = nullptr;
             windowSteps = nullptr;
+            fileAnswer.reset();
             auto answer = std::make_shared<PrintDialogAnswer>();
             answer->print = print;
             boxCaptures = &answer->captures;
@@ -431,14 +466,23 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             windowSteps = nullptr;
             printAnswer.reset();
             auto answer = std::make_shared<FileDialogAnswer>();
+            fileAnswer = answer;
             if (!sameName(parsed.rest, "cancel"))
                 answer->path = std::filesystem::path(parsed.rest);
             boxCaptures = &answer->captures;
             fileList.push_back(answer);
             continue;
         }
-        if (parsed.word == "dialog" || parsed.word == "window" || parsed.word == "popup" || parsed.word == "messagebox")
+        if (fileAnswer && parsed.word == "check") {
+            if (parsed.rest != "0" && parsed.rest != "1")
+                return Error{where + "check needs 0 or 1"};
+            fileAnswer->checked = parsed.rest == "1";
+            continue;
+        }
+        if (parsed.word == "dialog" || parsed.word == "window" || parsed.word == "popup" || parsed.word == "messagebox") {
             printAnswer.reset();
+            fileAnswer.reset();
+        }
         if (parsed.word == "dialog") {
             if (parsed.rest.empty())
                 return Error{where + "dialog needs a template name"};

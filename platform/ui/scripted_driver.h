@@ -40,7 +40,9 @@
 //       capture <file.png>       saves a picture of the dialog
 //     filedialog <path>|cancel   the answer to the next file dialog: the file chosen (a relative path is taken
 //                                from the dialog's directory; an open dialog takes only a file that exists) or
-//                                Cancel; "capture <file.png>" lines that follow save pictures of the dialog
+//                                Cancel; lines that follow, up to the next section:
+//       check 0|1                sets the dialog's check box
+//       capture <file.png>       saves a picture of the dialog
 //     preview print|close        the answer to the next print preview; "capture <file.png>" lines that follow
 //                                save pictures of it
 //     window <name>              the lines that follow act on the next showing of the frame or help window
@@ -168,10 +170,11 @@ public:
         std::vector<std::filesystem::path> captures;
     };
     ScriptedDriver& answerPrintDialog(PrintDialogAnswer answer);
-    // The answer to the next file dialog: the file chosen, or Cancel when `path` is empty; pictures of the dialog
-    // go to `captures` first. A file dialog without an answer is a failure and cancelled.
+    // The answer to the next file dialog: the file chosen, or Cancel when `path` is empty, with its check box set
+    // to `checked` when given; pictures of the dialog go to `captures` first. A file dialog without an answer is a failure and cancelled.
     struct FileDialogAnswer {
         std::optional<std::filesystem::path> path;
+        std::optional<bool> checked; // the state the check box is given
         std::vector<std::filesystem::path> captures;
     };
     ScriptedDriver& answerFileDialog(FileDialogAnswer answer);

@@ -79,7 +79,7 @@ TEST(PlatformFileChooser, ShowsTheRequestInThePlatformsDialog) {
     platform::testing::TempDir dir;
     dir.write("forms/PUMP.DLP", "form");
     const FileChooser previous = setFileChooser(platformFileChooser());
-    auto driver = platform::ui::ScriptedDriver::fromScript("filedialog PUMP.DLP\nfiledialog GONE.DLP\n"
+    auto driver = platform::ui::ScriptedDriver::fromScript("filedialog PUMP.DLP\ncheck 1\nfiledialog GONE.DLP\n"
                                                            "filedialog NEW.DLP\nfiledialog cancel\n");
     ASSERT_TRUE(driver) << driver.error();
     const std::string forms = (dir / "forms").string();
@@ -87,6 +87,7 @@ TEST(PlatformFileChooser, ShowsTheRequestInThePlatformsDialog) {
     std::string path = "PUMP.DLP";
     EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms), 1);
     EXPECT_EQ(path, (dir / "forms" / "PUMP.DLP").string());
+    EXPECT_EQ(VerzeichnisIgnorieren(), 1) << "the box \"ignoriere Verzeichnis\" was ticked";
     EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms), 0);
     EXPECT_EQ((*driver)->failures().size(), 1u);
     EXPECT_EQ(DateiDialog(nullptr, path, 1, "Formular", "*.dlp", "Save As", forms), 1);
@@ -94,6 +95,7 @@ TEST(PlatformFileChooser, ShowsTheRequestInThePlatformsDialog) {
     EXPECT_EQ(DateiDialog(nullptr, path, 1, "Formular", "*.dlp", "Save As", forms), 0);
     EXPECT_EQ((*driver)->fileDialogs(), (std::vector<std::string>{"Open", "Open", "Save As", "Save As"}));
     setFileChooser(previous);
+    VerzeichnisIgnorieren() = 0;
 }
 
 } // namespace

@@ -223,7 +223,8 @@ TEST_F(FormCommandsTest, OpenAsksForTheFileInTheFormDirectory) {
     setFileChooser([&](const Window*, const FileRequest& request) {
         EXPECT_EQ(request.kind, FileRequest::Kind::Open);
         EXPECT_EQ(request.directory, (dir / "FORMULAR").string());
-        EXPECT_EQ(request.filters.front().second.substr(0, 5), "*.dlp");
+        EXPECT_EQ(request.filters.front().second, "*.dlp");
+        EXPECT_FALSE(request.ignoreDirectoryBox) << "a form file is opened where it is";
         return answer;
     });
     EXPECT_EQ(openFormCommand(program, nullptr), 0) << "cancelled";

@@ -18,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::optional<fs::path> chosenPath(const std::optional<FileDialogChoice>& choice) {
+    return choice ? std::optional<fs::path>(choice->path) : std::nullopt;
+}
+
 class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +67,7 @@ TEST_F(FileDialogTest, TheScriptChoosesOrCancels) {
         auto driver = ScriptedDriver::fromScript("filedialog " + c.answer + "\n");
         ASSERT_TRUE(driver) << driver.error();
         (*driver)->setLogFile(dir / "ui.log");
-        EXPECT_EQ(chooseFile(nullptr, request(c.mode)), c.got);
+        EXPECT_EQ(chosenPath(chooseFile(nullptr, request(c.mode))), c.got);
         EXPECT_EQ((*driver)->failures().size(), c.failure ? 1u : 0u);
         EXPECT_EQ((*driver)->pendingFileAnswers(), 0);
         ASSERT_EQ((*driver)->fileDialogs().size(), 1u);
@@ -74,10 +78,38 @@ TEST_F(FileDialogTest, TheScriptChoosesOrCancels) {
     EXPECT_NE(log.find("filedialog Choose -> cancel\n"), std::string::npos) << log;
 }
 
+TEST_F(FileDialogTest, TheCheckBoxKeepsItsStateOrTakesTheScripts) {
+    struct Case {
+        const char* script;
+        bool box;        // the request shows a check box
+        bool checked;    // its state when the dialog opens
+        bool result;     // the state given back
+        size_t failures; // ticking a box that is not there fails
+    };
+    const Case cases[] = {
+        {"filedialog PUMP.DLP\n", true, true, true, 0},
+        {"filedialog PUMP.DLP\ncheck 0\n", true, true, false, 0},
+        {"filedialog PUMP.DLP\ncheck 1\n", true, false, true, 0},
+        {"filedialog PUMP.DLP\ncheck 1\n", false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto driver = ScriptedDriver::fromScript(c.script);
+        ASSERT_TRUE(driver) << driver.error();
+        auto r = request(FileDialogRequest::Mode::Open);
+        r.checkBox = c.box ? "ignoriere Verzeichnis" : "";
+        r.checked = c.checked;
+        const auto choice = chooseFile(nullptr, r);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->checked, c.result);
+        EXPECT_EQ((*driver)->failures().size(), c.failures);
+    }
+}
+
 TEST_F(FileDialogTest, AnUnscriptedDialogIsAFailureAndCancelled) {
     ScriptedDriver driver;
     driver.answerMessageBox(IDOK); // an answer of another kind does not serve a file dialog
-    EXPECT_EQ(chooseFile(nullptr, request(FileDialogRequest::Mode::Open)), std::nullopt);
+    EXPECT_EQ(chosenPath(chooseFile(nullptr, request(FileDialogRequest::Mode::Open))), std::nullopt);
     ASSERT_EQ(driver.failures().size(), 1u);
     EXPECT_NE(driver.failures().front().find("unexpected file dialog \"Choose\""), std::string::npos);
     EXPECT_EQ(driver.pendingAnswers(), 1);
@@ -86,13 +118,18 @@ TEST_F(FileDialogTest, AnUnscriptedDialogIsAFailureAndCancelled) {
 TEST_F(FileDialogTest, AnswersServeTheDialogsInTurnAndCapture) {
     const fs::path first = dir / "open.png";
     const fs::path second = dir / "save.png";
-    auto driver = ScriptedDriver::fromScript("filedialog PUMP.DLP\ncapture " + first.string() +
+    auto driver = ScriptedDriver::fromScript("filedialog PUMP.DLP\ncheck 1\ncapture " + first.string() +
                                              "\nmessagebox yes\nfiledialog OUT.DLP\ncapture " + second.string() + "\n");
     ASSERT_TRUE(driver) << driver.error();
-    EXPECT_EQ(chooseFile(nullptr, request(FileDialogRequest::Mode::Open)), dir / "FORMS" / "PUMP.DLP");
+    auto open = request(FileDialogRequest::Mode::Open);
+    open.checkBox = "ignoriere Verzeichnis";
+    const auto opened = chooseFile(nullptr, open);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->path, dir / "FORMS" / "PUMP.DLP");
+    EXPECT_TRUE(opened->checked) << "the script ticked the box";
     auto save = request(FileDialogRequest::Mode::Save);
     save.caption = "Save As";
-    EXPECT_EQ(chooseFile(nullptr, save), dir / "FORMS" / "OUT.DLP");
+    EXPECT_EQ(chosenPath(chooseFile(nullptr, save)), dir / "FORMS" / "OUT.DLP");
     EXPECT_TRUE((*driver)->failures().empty());
     EXPECT_EQ((*driver)->pendingAnswers(), 1) << "the message box answer waits for its box";
     for (const fs::path& png : {first, second}) {
@@ -114,6 +151,8 @@ TEST(FileDialogScript, FileDialogLines) {
     const Case cases[] = {
         {"filedialog cancel\ncapture a.png\nfiledialog /tmp/x.dlp\n", 2, ""},
         {"filedialog\n", 0, "line 1"},
+        {"filedialog x\ncheck yes\n", 0, "line 2"},
+        {"filedialog x\ndialog D_X\ncheck 10 1\n", 1, ""},
         // a capture after a file dialog belongs to it, not to the dialog section before it
         {"dialog D_X\nclick 1\nfiledialog cancel\ncapture a.png\n", 1, ""},
     };
