@@ -14,6 +14,8 @@ bin="$build/tests"
 out="$build/valgrind"
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
+# Regular expressions (the file dialog's name filters) without compiled code, which memcheck cannot follow.
+export QT_ENABLE_REGEXP_JIT=0
 
 memcheck=(valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,possible
           --show-leak-kinds=definite,possible --num-callers=40 --suppressions="$here/valgrind/third_party.supp")

@@ -2,6 +2,7 @@
 #include "host/shell/file_dialog.h"
 
 #include "platform/base/numbers.h"
+#include "platform/ui/file_dialog.h"
 
 namespace host {
 namespace {
@@ -13,6 +14,13 @@ FileChooser& installedChooser() {
 
 std::string cut30(const std::string& text) { return platform::formatC("%-30.30s", text.c_str()); }
 
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 } // namespace
 
 FileChooser setFileChooser(FileChooser chooser) { return std::exchange(installedChooser(), std::move(chooser)); }
@@ -23,6 +31,27 @@ std::optional<FileChoice> chooseFile(const platform::ui::Window* owner, const Fi
     if (!installedChooser())
         return std::nullopt;
     return installedChooser()(owner, request);
+}
+
+FileChooser platformFileChooser() {
+    return [](const platform::ui::Window* owner, const FileRequest& request) -> std::optional<FileChoice> {
+        platform::ui::FileDialogRequest shown;
+        shown.mode = request.kind == FileRequest::Kind::Save ? platform::ui::FileDialogRequest::Mode::Save
+                                                             : platform::ui::FileDialogRequest::Mode::Open;
+        shown.caption = request.title;
+        shown.directory = request.directory;
+        shown.proposedName = request.proposedName;
+        for (const auto& [name, pattern] : request.filters)
+            shown.filters.push_back({trimmed(name), trimmed(pattern)});
+        shown.overwritePrompt = request.overwritePrompt;
+        if (request.ignoreDirectoryBox)
+            shown.checkBox = "ignoriere Verzeichnis";
+        shown.checked = request.ignoreDirectory;
+        auto choice = platform::ui::chooseFile(owner, shown);
+        if (!choice)
+            return std::nullopt;
+        return FileChoice{choice->path.string(), choice->checked};
+    };
 }
 
 int& VerzeichnisIgnorieren() {

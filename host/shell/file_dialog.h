@@ -42,6 +42,10 @@ bool fileChooserInstalled();
 // The installed file dialog; nothing when none is installed or the user cancelled.
 std::optional<FileChoice> chooseFile(const platform::ui::Window* owner, const FileRequest& request);
 
+// The platform's file dialog as a file dialog of the program (what the main window installs). The filter texts
+// and patterns lose the blanks they are padded with; "ignoriere Verzeichnis" is the dialog's check box.
+FileChooser platformFileChooser();
+
 // `VerzeichnisIgnorieren`: the state of "ignoriere Verzeichnis" of the open dialog, kept between calls.
 int& VerzeichnisIgnorieren();
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace host {
 namespace {
@@ -88,6 +89,48 @@ int openFormPath(HostProgram& program, const platform::ui::Window* owner, const 
     if (!askToSaveChanges(program, owner))
         return 0;
     return program.document.OnOpenDocument(path);
+}
+
+namespace {
+
+// The file dialog of the form commands: form files first, no "ignoriere Verzeichnis".
+std::optional<std::string> chooseFormFile(const platform::ui::Window* owner, FileRequest::Kind kind,
+                                          const std::string& title, const std::string& directory,
+                                          const std::string& proposedName) {
+    const FileRequest request{.kind = kind,
+                              .title = title,
+                              .directory = directory,
+                              .proposedName = proposedName,
+                              .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
+                              .overwritePrompt = kind == FileRequest::Kind::Save};
+    const auto choice = chooseFile(owner, request);
+    if (!choice || choice->path.empty())
+        return std::nullopt;
+    return choice->path;
+}
+
+} // namespace
+
+int openFormCommand(HostProgram& program, const platform::ui::Window* owner) {
+    const auto path = chooseFormFile(owner, FileRequest::Kind::Open, "Open",
+                                     program.document.document().settings.FormularOrdner,
+                                     program.document.FormularDateiName);
+    return path ? openFormPath(program, owner, *path) : 0;
+}
+
+int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner) {
+    HostDocument& document = program.document;
+    if (document.AktuellesFormular == 0)
+        return 0;
+    const auto& settings = document.document().settings;
+    auto path = chooseFormFile(owner, FileRequest::Kind::Save, "Save As", settings.FormularOrdner,
+                               (settings.GleicherNameSpeichern ? "" : "1_") + document.FormularDateiName);
+    if (!path)
+        return 0;
+    const std::size_t name = path->find_last_of("\\/");
+    if (path->find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos)
+        *path += ".DLP";
+    return document.saveAs(*path);
 }
 
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {

@@ -22,9 +22,20 @@ inline constexpr int kNewFormCommandId = 57600;
 // New: the save question, the new-form dialog, the new-form event commands and the empty form.
 int newFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
+inline constexpr int kOpenFormCommandId = 57601;
+// Open: the open file dialog ("Formular" files, in the form directory, the open form's name proposed), then
+// openFormPath with the chosen file.
+int openFormCommand(HostProgram& program, const platform::ui::Window* owner);
+
 // Open, once the file is chosen: the save question, then the load (a reload when it is the open form's file). The
 // open command (57601) calls it with the path its file dialog gave.
 int openFormPath(HostProgram& program, const platform::ui::Window* owner, const std::string& path);
+
+inline constexpr int kSaveAsFormCommandId = 57604;
+// Save As: the save file dialog ("Formular" files, in the form directory, proposed the form's name, with "1_"
+// before it unless "Speichern unter mit gleichem Name" is set), then the form saved under the chosen file (".DLP"
+// added to a name without an extension), which becomes the open form's file.
+int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
 inline constexpr int kCloseFormCommandId = 57602;
 // Close: the save question, then the form's end commands and `FormularSchliessen`.

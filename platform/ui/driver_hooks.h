@@ -3,10 +3,12 @@
 
 #include "platform/ui/message_box.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 class QDialog;
+class QFileDialog;
 class QMessageBox;
 class QPrinter;
 
@@ -41,6 +43,10 @@ std::optional<bool> printDialogShown(QDialog& dialog, QPrinter& printer, const s
 
 // A print preview of `pageCount` sheets is about to be shown: the driver's answer (true: print), or nothing.
 std::optional<bool> previewShown(QDialog& preview, int pageCount, const std::string& caption);
+
+// The file dialog `dialog` is about to be shown (built, not yet shown): the driver's answer (the chosen file, or
+// nothing for Cancel), or nothing when no driver is active.
+std::optional<std::optional<std::filesystem::path>> fileDialogShown(QFileDialog& dialog);
 
 // A frame or help window was shown (`name` names it for scripts, `detail` says what it shows, for the log).
 void windowShown(Window& window, const std::string& name, const std::string& detail = {});

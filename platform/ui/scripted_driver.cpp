@@ -3,12 +3,20 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/menu.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -168,6 +176,11 @@ ScriptedDriver& ScriptedDriver::answerMessageBox(int answer, BoxActions actions)
 
 ScriptedDriver& ScriptedDriver::answerPrintDialog(PrintDialogAnswer answer) {
     printAnswers_.push_back(std::move(answer));
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::answerFileDialog(FileDialogAnswer answer) {
+    fileAnswers_.push_back(std::move(answer));
     return *this;
 }
 
@@ -344,6 +357,59 @@ bool ScriptedDriver::previewShown(QDialog& preview, int pageCount, const std::st
     return print;
 }
 
+namespace {
+
+// The dialog lists its directory in the background: a picture waits (a second at most) until the files are listed.
+void waitForListing(QFileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return;
+    dialog.show();
+    const QString directory = dialog.directory().absolutePath();
+    if (model->rowCount(model->index(directory)) == 0) {
+        QEventLoop loop;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> ScriptedDriver::fileDialogShown(QFileDialog& dialog) {
+    const std::string caption = qStringToCp1252(dialog.windowTitle());
+    fileDialogs_.push_back(caption);
+    std::optional<std::filesystem::path> chosen;
+    if (fileAnswers_.empty()) {
+        fail("unexpected file dialog \"" + caption + "\"");
+    } else {
+        FileDialogAnswer answer = std::move(fileAnswers_.front());
+        fileAnswers_.pop_front();
+        if (answer.checked) {
+            if (auto* box = dialog.findChild<QCheckBox*>(kFileDialogCheckBoxName))
+                box->setChecked(*answer.checked);
+            else
+                fail("file dialog \"" + caption + "\" has no check box");
+        }
+        if (!answer.captures.empty())
+            waitForListing(dialog);
+        captureShown(dialog, answer.captures, [this](const std::string& what) { fail(what); });
+        if (answer.path) {
+            // A relative name is typed into the dialog: it names a file of the dialog's directory.
+            const std::filesystem::path directory(QFile::encodeName(dialog.directory().absolutePath()).toStdString());
+            chosen = answer.path->is_absolute() ? *answer.path : directory / *answer.path;
+            std::error_code error;
+            if (dialog.fileMode() == QFileDialog::ExistingFile && !std::filesystem::is_regular_file(*chosen, error)) {
+                fail("file dialog \"" + caption + "\": no file " + chosen->string());
+                chosen.reset();
+            }
+        }
+    }
+    record("filedialog " + caption + " -> " + (chosen ? chosen->string() : std::string("cancel")));
+    return chosen;
+}
+
 Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_view script) {
     auto driver = std::make_unique<ScriptedDriver>();
     std::istringstream lines{std::string(script)};
@@ -355,6 +421,8 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
     // The answer of the print dialog or preview that the lines being read belong to.
     std::shared_ptr<PrintDialogAnswer> printAnswer;
     std::vector<std::shared_ptr<PrintDialogAnswer>> printList, previewList;
+    std::vector<std::shared_ptr<FileDialogAnswer>> fileList;
+    std::shared_ptr<FileDialogAnswer> fileAnswer; // the file dialog answer the lines being read belong to
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -370,6 +438,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                 return Error{where + parsed.word + (dialogWord ? " needs print or cancel" : " needs print or close")};
             steps = nullptr;
             windowSteps = nullptr;
+            fileAnswer.reset();
             auto answer = std::make_shared<PrintDialogAnswer>();
             answer->print = print;
             boxCaptures = &answer->captures;
@@ -390,8 +459,30 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                 return Error{where + "orientation needs portrait or landscape"};
             continue;
         }
-        if (parsed.word == "dialog" || parsed.word == "window" || parsed.word == "popup" || parsed.word == "messagebox")
+        if (parsed.word == "filedialog") {
+            if (parsed.rest.empty())
+                return Error{where + "filedialog needs a path or cancel"};
+            steps = nullptr;
+            windowSteps = nullptr;
             printAnswer.reset();
+            auto answer = std::make_shared<FileDialogAnswer>();
+            fileAnswer = answer;
+            if (!sameName(parsed.rest, "cancel"))
+                answer->path = std::filesystem::path(parsed.rest);
+            boxCaptures = &answer->captures;
+            fileList.push_back(answer);
+            continue;
+        }
+        if (fileAnswer && parsed.word == "check") {
+            if (parsed.rest != "0" && parsed.rest != "1")
+                return Error{where + "check needs 0 or 1"};
+            fileAnswer->checked = parsed.rest == "1";
+            continue;
+        }
+        if (parsed.word == "dialog" || parsed.word == "window" || parsed.word == "popup" || parsed.word == "messagebox") {
+            printAnswer.reset();
+            fileAnswer.reset();
+        }
         if (parsed.word == "dialog") {
             if (parsed.rest.empty())
                 return Error{where + "dialog needs a template name"};
@@ -478,6 +569,8 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
         driver->answerPrintDialog(*answer);
     for (const auto& answer : previewList)
         driver->answerPreview({answer->print, answer->captures});
+    for (const auto& answer : fileList)
+        driver->answerFileDialog(*answer);
     return driver;
 }
 
@@ -526,6 +619,12 @@ std::optional<bool> previewShown(QDialog& preview, int pageCount, const std::str
     if (!activeDriver)
         return std::nullopt;
     return activeDriver->previewShown(preview, pageCount, caption);
+}
+
+std::optional<std::optional<std::filesystem::path>> fileDialogShown(QFileDialog& dialog) {
+    if (!activeDriver)
+        return std::nullopt;
+    return activeDriver->fileDialogShown(dialog);
 }
 
 void windowShown(Window& window, const std::string& name, const std::string& detail) {

@@ -38,6 +38,11 @@
 //       pdf <file>               the chosen printer writes the PDF file <file>
 //       orientation portrait|landscape   the sheets chosen in the dialog
 //       capture <file.png>       saves a picture of the dialog
+//     filedialog <path>|cancel   the answer to the next file dialog: the file chosen (a relative path is taken
+//                                from the dialog's directory; an open dialog takes only a file that exists) or
+//                                Cancel; lines that follow, up to the next section:
+//       check 0|1                sets the dialog's check box
+//       capture <file.png>       saves a picture of the dialog
 //     preview print|close        the answer to the next print preview; "capture <file.png>" lines that follow
 //                                save pictures of it
 //     window <name>              the lines that follow act on the next showing of the frame or help window
@@ -54,6 +59,7 @@
 //
 // The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
 // "window <name> <what it shows>", "popup -> <id>", "printdialog <caption> -> print|cancel",
+// "filedialog <caption> -> <path>|cancel",
 // "preview <caption> <n> pages -> print|close", "beep", "failure <what>".
 #pragma once
 
@@ -66,6 +72,7 @@
 #include <QImage>
 
 class QDialog;
+class QFileDialog;
 class QMessageBox;
 class QPrinter;
 
@@ -163,6 +170,14 @@ public:
         std::vector<std::filesystem::path> captures;
     };
     ScriptedDriver& answerPrintDialog(PrintDialogAnswer answer);
+    // The answer to the next file dialog: the file chosen, or Cancel when `path` is empty, with its check box set
+    // to `checked` when given; pictures of the dialog go to `captures` first. A file dialog without an answer is a failure and cancelled.
+    struct FileDialogAnswer {
+        std::optional<std::filesystem::path> path;
+        std::optional<bool> checked; // the state the check box is given
+        std::vector<std::filesystem::path> captures;
+    };
+    ScriptedDriver& answerFileDialog(FileDialogAnswer answer);
     // The answer to the next print preview (print or close); pictures of it go to `captures` first.
     struct PreviewAnswer {
         bool print = false;
@@ -181,6 +196,8 @@ public:
     // The captions of the print dialogs shown, and the sheet counts of the previews shown.
     const std::vector<std::string>& printDialogs() const { return printDialogs_; }
     const std::vector<int>& previewPages() const { return previewPages_; }
+    // The captions of the file dialogs shown.
+    const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
     const std::vector<std::string>& failures() const { return failures_; }
     int beeps() const { return beeps_; }
     struct ShownWindow {
@@ -193,6 +210,7 @@ public:
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
     int pendingWindows() const { return static_cast<int>(windows_.size()); }
     int pendingPrintAnswers() const { return static_cast<int>(printAnswers_.size() + previewAnswers_.size()); }
+    int pendingFileAnswers() const { return static_cast<int>(fileAnswers_.size()); }
 
     // A driver made from the script text (format above); an error names the line that is wrong.
     static Result<std::unique_ptr<ScriptedDriver>> fromScript(std::string_view script);
@@ -210,6 +228,7 @@ public:
     int popupMenuShown(const Menu& menu);
     bool printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption);
     bool previewShown(QDialog& preview, int pageCount, const std::string& caption);
+    std::optional<std::filesystem::path> fileDialogShown(QFileDialog& dialog);
 
 private:
     void record(const std::string& line);
@@ -234,6 +253,8 @@ private:
     std::deque<int> popupAnswers_;
     std::deque<PrintDialogAnswer> printAnswers_;
     std::deque<PreviewAnswer> previewAnswers_;
+    std::deque<FileDialogAnswer> fileAnswers_;
+    std::vector<std::string> fileDialogs_;
     std::vector<std::string> printDialogs_;
     std::vector<int> previewPages_;
     std::vector<ShownWindow> shownWindows_;

@@ -2,6 +2,10 @@
 // kept state of "ignoriere Verzeichnis".
 #include "host/shell/file_dialog.h"
 
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
 #include <gtest/gtest.h>
 
 namespace host {
@@ -68,6 +72,30 @@ TEST_F(FileDialogTest, CancelAndOtherKindsGiveNothing) {
     setFileChooser(nullptr);
     answer = FileChoice{"/x"};
     EXPECT_EQ(DateiDialog(nullptr, path, 2, "F", "*.*", "", ""), 0) << "without a file dialog";
+}
+
+TEST(PlatformFileChooser, ShowsTheRequestInThePlatformsDialog) {
+    platform::ui::testing::testApplication();
+    platform::testing::TempDir dir;
+    dir.write("forms/PUMP.DLP", "form");
+    const FileChooser previous = setFileChooser(platformFileChooser());
+    auto driver = platform::ui::ScriptedDriver::fromScript("filedialog PUMP.DLP\ncheck 1\nfiledialog GONE.DLP\n"
+                                                           "filedialog NEW.DLP\nfiledialog cancel\n");
+    ASSERT_TRUE(driver) << driver.error();
+    const std::string forms = (dir / "forms").string();
+    // A name is taken from the start directory; an open dialog takes only a file that exists.
+    std::string path = "PUMP.DLP";
+    EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms), 1);
+    EXPECT_EQ(path, (dir / "forms" / "PUMP.DLP").string());
+    EXPECT_EQ(VerzeichnisIgnorieren(), 1) << "the box \"ignoriere Verzeichnis\" was ticked";
+    EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms), 0);
+    EXPECT_EQ((*driver)->failures().size(), 1u);
+    EXPECT_EQ(DateiDialog(nullptr, path, 1, "Formular", "*.dlp", "Save As", forms), 1);
+    EXPECT_EQ(path, (dir / "forms" / "NEW.DLP").string());
+    EXPECT_EQ(DateiDialog(nullptr, path, 1, "Formular", "*.dlp", "Save As", forms), 0);
+    EXPECT_EQ((*driver)->fileDialogs(), (std::vector<std::string>{"Open", "Open", "Save As", "Save As"}));
+    setFileChooser(previous);
+    VerzeichnisIgnorieren() = 0;
 }
 
 } // namespace

@@ -175,6 +175,65 @@ TEST_F(FormCommandsTest, CloseAndOpenAskFirst) {
     EXPECT_EQ(messages.boxes().size(), 3u);
 }
 
+TEST_F(FormCommandsTest, SaveAsAsksForTheFileAndMovesTheFormThere) {
+    struct Case {
+        const char* name;
+        int sameName;         // "Speichern unter mit gleichem Name"
+        const char* proposed; // what the dialog proposes
+        const char* chosen;   // nullptr: cancelled
+        const char* becomes;  // the open form's file afterwards
+    };
+    const Case cases[] = {
+        {"1_ before the name", 0, "1_PUMP.DLP", "COPY.DLP", "COPY.DLP"},
+        {"the name itself", 1, "PUMP.DLP", "COPY.DLP", "COPY.DLP"},
+        {"a name without an extension gets .DLP", 0, "1_PUMP.DLP", "COPY", "COPY.DLP"},
+        {"cancelled", 0, "1_PUMP.DLP", nullptr, "PUMP.DLP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir / "FORMULAR" / "COPY.DLP");
+        openForm("PUMP.DLP");
+        program.document.document().settings.GleicherNameSpeichern = c.sameName;
+        program.session.BenutzerModus = 0;
+        setFileChooser([&](const Window*, const FileRequest& request) -> std::optional<FileChoice> {
+            EXPECT_EQ(request.kind, FileRequest::Kind::Save);
+            EXPECT_TRUE(request.overwritePrompt);
+            EXPECT_EQ(request.directory, (dir / "FORMULAR").string());
+            EXPECT_EQ(request.proposedName, c.proposed);
+            if (!c.chosen)
+                return std::nullopt;
+            return FileChoice{(dir / "FORMULAR" / c.chosen).string()};
+        });
+        EXPECT_EQ(saveAsFormCommand(program, nullptr), c.chosen ? 1 : 0);
+        EXPECT_EQ(program.document.FormularDateiName, c.becomes);
+        EXPECT_EQ(std::filesystem::exists(dir / "FORMULAR" / "COPY.DLP"), c.chosen != nullptr);
+    }
+    program.document.FormularSchliessen();
+    setFileChooser([](const Window*, const FileRequest&) -> std::optional<FileChoice> {
+        ADD_FAILURE() << "no form: no dialog";
+        return std::nullopt;
+    });
+    EXPECT_EQ(saveAsFormCommand(program, nullptr), 0);
+}
+
+TEST_F(FormCommandsTest, OpenAsksForTheFileInTheFormDirectory) {
+    const auto path = openForm("PUMP.DLP");
+    program.document.FormularSchliessen();
+    std::optional<FileChoice> answer;
+    setFileChooser([&](const Window*, const FileRequest& request) {
+        EXPECT_EQ(request.kind, FileRequest::Kind::Open);
+        EXPECT_EQ(request.directory, (dir / "FORMULAR").string());
+        EXPECT_EQ(request.filters.front().second, "*.dlp");
+        EXPECT_FALSE(request.ignoreDirectoryBox) << "a form file is opened where it is";
+        return answer;
+    });
+    EXPECT_EQ(openFormCommand(program, nullptr), 0) << "cancelled";
+    EXPECT_EQ(program.document.AktuellesFormular, 0);
+    answer = FileChoice{path.string()};
+    EXPECT_EQ(openFormCommand(program, nullptr), 1);
+    EXPECT_EQ(titel(), "Pump");
+}
+
 TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
     const auto path = openForm("PUMP.DLP");
     std::string shownTitle;

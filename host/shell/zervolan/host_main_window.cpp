@@ -5,6 +5,7 @@
 #include "host/draw/page_painter.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/file_dialog.h"
 #include "host/shell/form_commands.h"
 #include "host/shell/language_commands.h"
 #include "host/shell/print_commands.h"
@@ -44,7 +45,7 @@ std::string helpPageOf(const std::string& file) {
 
 HostMainWindow::HostMainWindow(HostProgram& program)
     : program_(program), dialogs_(&frame_), formView_(program, dialogs_), previousWindow_(installFormWindow(this)),
-      previousGraphics_(installGraphicWindowHost(this)) {
+      previousGraphics_(installGraphicWindowHost(this)), previousChooser_(setFileChooser(platformFileChooser())) {
     const auto& settings = program_.document.document().settings;
     formView_.settings.AutoBerechnung = settings.AutoBerechnung;
     buildBars();
@@ -58,6 +59,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
 
 HostMainWindow::~HostMainWindow() {
     program_.document.repaint = nullptr;
+    setFileChooser(std::move(previousChooser_));
     installGraphicWindowHost(previousGraphics_);
     installFormWindow(previousWindow_);
 }
@@ -108,6 +110,8 @@ void HostMainWindow::buildCommands() {
         };
     };
     formCommand(kNew, newFormCommand);
+    formCommand(kOpen, openFormCommand);
+    formCommand(kSaveAs, saveAsFormCommand);
     formCommand(kClose, closeFormCommand);
     formCommand(kInformation, formInfoCommand);
     formCommand(kNewLanguage, newLanguageCommand);
@@ -268,7 +272,7 @@ void HostMainWindow::updateMenus() {
     platform::ui::Menu& menu = frame_.menuBar();
     const bool form = program_.document.AktuellesFormular != 0;
     const bool user = program_.session.BenutzerModus != 0;
-    static const int needsForm[] = {kClose, kSave, kPrint, kPreview, kPrintBasics};
+    static const int needsForm[] = {kClose, kSave, kSaveAs, kPrint, kPreview, kPrintBasics};
     for (int id : menuIds_) {
         bool enabled = commands_.count(id) != 0;
         if (std::find(std::begin(needsForm), std::end(needsForm), id) != std::end(needsForm))

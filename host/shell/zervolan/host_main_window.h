@@ -5,6 +5,7 @@
 
 #include "host/draw/draw_services.h"
 #include "host/draw/graphic_windows.h"
+#include "host/shell/file_dialog.h"
 #include "host/shell/form_view.h"
 #include "host/shell/host_program.h"
 #include "host/shell/value_dialogs.h"
@@ -101,6 +102,7 @@ private:
     bool insertMode_ = false;
     FormWindow* previousWindow_ = nullptr;
     GraphicWindowHost* previousGraphics_ = nullptr;
+    FileChooser previousChooser_;
 };
 
 // The program: start-up, the main window until it is closed, shut-down. The process's exit code.

@@ -271,6 +271,52 @@ TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
     EXPECT_DOUBLE_EQ(savedValues("DRIVE.DLP").at("P"), 7.5);
 }
 
+TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
+    makeDriveForm("DRIVE.DLP");
+    const fs::path openPng = dir / "open.png";
+    const fs::path savePng = dir / "save-as.png";
+    const fs::path mainPng = dir / "reopened.png";
+    // Open DRIVE.DLP, enter 20 as the power, save it as COPY (the dialog adds .DLP), open COPY.DLP again (its
+    // values are not saved to its own file: No), cancel an Open, and save what is open as CHECK.DLP.
+    const std::string script = "dialog D_EINGABE\ntext 1101 20\nclick 1\n"
+                               "filedialog " +
+                               (dir / "FORMULAR" / "DRIVE.DLP").string() + "\ncapture " + openPng.string() +
+                               "\n"
+                               "filedialog COPY\ncapture " +
+                               savePng.string() +
+                               "\n"
+                               "messagebox no\n"
+                               "filedialog COPY.DLP\n"
+                               "filedialog cancel\n"
+                               "filedialog CHECK.DLP\n"
+                               "window main\n"
+                               "menu 57601\n"
+                               "viewclick 59648 190 67\n"
+                               "menu 57604\n"
+                               "menu 57601\n"
+                               "menu 57601\n"
+                               "menu 57604\n"
+                               "capture " +
+                               mainPng.string() + "\nclose\n";
+    EXPECT_EQ(run({}, script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("filedialog Save As -> " + (dir / "FORMULAR" / "COPY").string() + "\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("filedialog Open -> cancel"), std::string::npos) << log;
+    EXPECT_DOUBLE_EQ(savedValues("DRIVE.DLP").at("P"), 7.5) << "the opened file stays as it was";
+    EXPECT_DOUBLE_EQ(savedValues("COPY.DLP").at("P"), 20);
+    // CHECK.DLP was saved from COPY.DLP opened again: the new value came back from the file.
+    EXPECT_DOUBLE_EQ(savedValues("CHECK.DLP").at("P"), 20);
+    EXPECT_DOUBLE_EQ(savedValues("CHECK.DLP").at("M"), 20 * 9550 / 1450.0);
+    for (const fs::path& png : {openPng, savePng, mainPng}) {
+        EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            fs::copy_file(png, fs::path(keep) / ("zervolan-" + png.filename().string()),
+                          fs::copy_options::overwrite_existing);
+    }
+}
+
 TEST_F(ZervolanRun, F1OpensTheHelp) {
     makeDriveForm("DRIVE.DLP");
     EXPECT_EQ(run({"DRIVE.DLP"}, "window main\nkey 112\nclose\n"), 0);
