@@ -84,7 +84,7 @@ struct TextSpec {
 
 // A button ('S' program interface, 'H' help, 'U' status toggle, 'a' design calculation): its rectangle and
 // its text record with the command, caption and enabling variable (0: always enabled).
-struct ButtonSpec {
+struct FormButtonSpec {
     char Typ = 'S';
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string command;
@@ -98,6 +98,14 @@ struct TextFileSpec {
     std::string file;
     int x = 0, y = 0;
     FontSpec font;
+};
+
+// A graphic window ('G'): the CAD-Script file it shows over its rectangle, and its window number (`Pen`,
+// 0..20, one per window of the form).
+struct GraphicSpec {
+    std::string file;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int window = 0;
 };
 
 // Where a variable is placed: the label at (x, y) and the value field beside it.
@@ -135,8 +143,11 @@ public:
     ObjNr value(ObjNr variable, double wert, int index, int status = 2);
     ObjNr element(const ElementSpec& fields);
     ObjNr text(const TextSpec& fields);
-    ObjNr button(const ButtonSpec& fields);
+    ObjNr button(const FormButtonSpec& fields);
     ObjNr textFile(const TextFileSpec& fields);
+    // The element and its text record with the file name; the stored window (Width, Height, Weight, Orien) is
+    // 0 until the host measures the drawing.
+    ObjNr graphic(const GraphicSpec& fields);
     // The labels of the form's pages: page k of the form is used and gets a tab when label k is given.
     ObjNr pageLabels(const std::vector<std::string>& labels);
     // A help text block: the text and its closing zero byte, which its Size counts.
