@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 
 #include <cmath>
@@ -173,6 +174,53 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     EXPECT_NE(printed.find(designation), std::string::npos) << designation << "\n---\n" << printed;
     keep(before, "us_keil2-before.png");
     keep(after, "us_keil2-after.png");
+}
+
+// The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
+// drawing Lumo leaves is the one the form's graphic window shows.
+TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
+    const fs::path before = dir / "before.png";
+    const fs::path after = dir / "after.png";
+    fs::remove(dir / "bild" / "riemen.cad");
+    const std::string script = "dialog TriebartDlg\nclick 1052\n"
+                               "dialog Durchmesser2Dlg\nclick 1052\n"
+                               "dialog AchsabstandDlg\nclick 1052\n"
+                               "dialog ResultatDlg\nclick 1053\n"
+                               "window main\nresize 900 1000\ncapture " +
+                               before.string() +
+                               "\n"
+                               "viewclick 59648 530 125\n"
+                               "capture " +
+                               after.string() + "\nmenu 57603\nclose\n";
+    EXPECT_EQ(runHost("Crestil.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ResultatDlg"), std::string::npos) << log;
+
+    // Two pulleys of 6 and 8 at 20 apart: the belt length, and the status Lumo sets.
+    const SavedForm form = saved("Crestil.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_NEAR(form.values.at("l").Wert, 62.0411590029, 1e-6);
+    EXPECT_EQ(form.values.at("l").Status, 2);
+    EXPECT_DOUBLE_EQ(form.values.at("a").Wert, 20);
+    EXPECT_EQ(form.values.at("STATU").Wert, 1.0);
+    EXPECT_EQ(form.values.at("dS").Status, 0); // two pulleys: no idler
+
+    // The drawing file the graphic window reads, and the window showing it: its area changed from the
+    // frame of a missing file to the drawing.
+    EXPECT_EQ(file("bild/riemen.cad"),
+              file((fs::path(SUITE_SOURCE_DIR) / "dialogs/framework/Lumo/tests/two_pulleys.cad").string()));
+    const QImage shown(QString::fromStdString(after.string()));
+    const QImage empty(QString::fromStdString(before.string()));
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), empty.size());
+    int changed = 0;
+    for (int y = shown.height() / 2; y < shown.height() - 40; y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            changed += shown.pixel(x, y) != empty.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100);
+    keep(before, "Crestil-before.png");
+    keep(after, "Crestil-after.png");
 }
 
 } // namespace
