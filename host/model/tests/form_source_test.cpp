@@ -5,6 +5,8 @@
 #include "host/model/tests/form_file_fixture.h"
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace host {
@@ -152,6 +154,33 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
     std::string file;
     store.getText(tables.Text, store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(region)), "Inhalt", file);
     EXPECT_EQ(file, "bild\\riemen.cad");
+}
+
+// The table of variables beside the form sources names every variable each built form holds, and no other.
+TEST_F(FormFileTest, TheVariableTableListsEachFormsVariables) {
+    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data/forms/variables.md");
+    ASSERT_TRUE(in);
+    std::map<std::string, std::set<std::string>> listed;
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0)
+            section = line.substr(3);
+        else if (!section.empty() && line.rfind("| `", 0) == 0)
+            listed[section].insert(line.substr(3, line.find('`', 3) - 3));
+    }
+    for (const char* name : {"us_keil2.dlp", "Crestil.dlp"}) {
+        SCOPED_TRACE(name);
+        ClearFormular(store, tables);
+        ASSERT_EQ(FormularLaden((std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / name).string()), 1);
+        std::set<std::string> held;
+        for (ObjNr nr = store.NextObjekt(tables.Variable, 0); nr != 0; nr = store.NextObjekt(tables.Variable, nr)) {
+            std::string kurz;
+            store.getText(tables.Variable, nr, "Kurz", kurz);
+            held.insert(kurz);
+        }
+        EXPECT_FALSE(held.empty());
+        EXPECT_EQ(listed[name], held);
+    }
 }
 
 } // namespace

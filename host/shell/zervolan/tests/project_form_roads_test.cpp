@@ -109,6 +109,8 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     const fs::path pdf = dir / "vbelt.pdf";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
+    const fs::path results = dir / "results.png";
+    const fs::path notes = dir / "notes.png";
     const std::string script =
         // the assistant: 10 kW, machines, 1450 -> 725 1/min, SPZ and SPA, a service factor, 500..600 mm
         "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
@@ -129,7 +131,8 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
         "\n"
         "viewclick 59648 130 620\n"
         "capture " +
-        after.string() + "\nmenu 57603\nmenu 57607\nclose\n";
+        after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " + notes.string() +
+        "\nmenu 57603\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -174,6 +177,8 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     EXPECT_NE(printed.find(designation), std::string::npos) << designation << "\n---\n" << printed;
     keep(before, "us_keil2-before.png");
     keep(after, "us_keil2-after.png");
+    keep(results, "us_keil2-results.png");
+    keep(notes, "us_keil2-notes.png");
 }
 
 // The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
