@@ -191,7 +191,7 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
                                "dialog Durchmesser2Dlg\nclick 1052\n"
                                "dialog AchsabstandDlg\nclick 1052\n"
                                "dialog ResultatDlg\nclick 1053\n"
-                               "window main\nresize 900 1000\ncapture " +
+                               "window main\ncapture " +
                                before.string() +
                                "\n"
                                "viewclick 59648 530 125\n"
