@@ -181,6 +181,44 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     keep(notes, "us_keil2-notes.png");
 }
 
+// Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
+// again without the results table's choice.
+TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
+    const std::string script =
+        "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+        "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+        "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
+        "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+        "dialog EN_FREI_EINGABE\nclick 2\n"
+        "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+        "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+        "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
+        "window main\nresize 900 1000\n"
+        "viewclick 59648 130 620\n"
+        // the power field, then Recalculate
+        "viewclick 59648 300 117\n"
+        "viewclick 59648 530 710\n"
+        "menu 57603\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    const std::size_t table = log.find("dialog USA_ANZEIG_MELDUNG");
+    ASSERT_NE(table, std::string::npos) << log;
+    EXPECT_EQ(log.find("dialog USA_ANZEIG_MELDUNG", table + 1), std::string::npos) << log;
+    // The power was entered after the design, and the engine ran a second time.
+    EXPECT_GT(log.find("dialog D_EINGABE"), table) << log;
+    EXPECT_NE(log.find("dialog EN_WARTEN", log.find("dialog D_EINGABE")), std::string::npos) << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_DOUBLE_EQ(form.values.at("P").Wert, 12);
+    // The first solution again (SPZ 63/125 at 10 kW needs 8.34 belts): the same pulleys, 1.2 times the belts.
+    EXPECT_EQ(form.values.at("zgew").Wert, 0.0);
+    EXPECT_DOUBLE_EQ(form.values.at("dw1").Wert, 63);
+    EXPECT_DOUBLE_EQ(form.values.at("dw2").Wert, 125);
+    EXPECT_NEAR(form.values.at("nr").Wert, 8.34 * 1.2, 0.05);
+}
+
 // The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
 // drawing Lumo leaves is the one the form's graphic window shows.
 TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
