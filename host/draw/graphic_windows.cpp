@@ -209,10 +209,13 @@ void CadScriptFensterZeichnen(Canvas& canvas, int index, Size client) {
     }
     const CadMeasure& m = drawing->measure;
     const double s = std::trunc(drawing->scale);
-    CadViewport viewport{m.w, m.h, s * m.w, s * m.h, client, {}, m.stretch};
+    // The window's corner is where the caller put the viewport origin: its own window, or a view that paints
+    // the window over its rectangle.
+    const Point corner = canvas.viewportOrg();
+    CadViewport viewport{m.w, m.h, s * m.w, s * m.h, client, corner, m.stretch};
     if (m.w != 0 && m.h != 0)
-        viewport.origin = {deviceUnits(double(m.ox) * client.cx / m.w),
-                           deviceUnits(client.cy - double(m.oy) * client.cy / m.h) - 1};
+        viewport.origin = {corner.x + deviceUnits(double(m.ox) * client.cx / m.w),
+                           corner.y + deviceUnits(client.cy - double(m.oy) * client.cy / m.h) - 1};
     canvas.saveDc();
     if (setCadViewport(canvas, viewport))
         CadScriptZeichnen(canvas, *drawing->script, {drawing->scale}, values);

@@ -7,6 +7,8 @@
 #include "host/model/var_typ.h"
 #include "platform/base/numbers.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -139,6 +141,20 @@ ObjNr FormBuilder::textFile(const TextFileSpec& fields) {
     if (nr == 0)
         return 0;
     insertText(store_, tables_.Text, fields.file, rgnNr, fields.font);
+    return nr;
+}
+
+ObjNr FormBuilder::graphic(const GraphicSpec& fields) {
+    const int rgnNr = regionCount();
+    const ObjNr nr = element({.Typ = 'G',
+                              .x1 = std::min(fields.x1, fields.x2),
+                              .y1 = std::min(fields.y1, fields.y2),
+                              .x2 = std::max(fields.x1, fields.x2),
+                              .y2 = std::max(fields.y1, fields.y2),
+                              .Pen = fields.window});
+    if (nr == 0)
+        return 0;
+    store_.InsertObjekt(tables_.Text, {fields.file, rgnNr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::string(), 0});
     return nr;
 }
 

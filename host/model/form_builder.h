@@ -100,6 +100,14 @@ struct TextFileSpec {
     FontSpec font;
 };
 
+// A graphic window ('G'): the CAD-Script file it shows over its rectangle, and its window number (`Pen`,
+// 0..20, one per window of the form).
+struct GraphicSpec {
+    std::string file;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int window = 0;
+};
+
 // Where a variable is placed: the label at (x, y) and the value field beside it.
 struct PlacementSpec {
     int x = 0, y = 0;
@@ -137,6 +145,9 @@ public:
     ObjNr text(const TextSpec& fields);
     ObjNr button(const FormButtonSpec& fields);
     ObjNr textFile(const TextFileSpec& fields);
+    // The element and its text record with the file name; the stored window (Width, Height, Weight, Orien) is
+    // 0 until the host measures the drawing.
+    ObjNr graphic(const GraphicSpec& fields);
     // The labels of the form's pages: page k of the form is used and gets a tab when label k is given.
     ObjNr pageLabels(const std::vector<std::string>& labels);
     // A help text block: the text and its closing zero byte, which its Size counts.

@@ -137,6 +137,8 @@ public:
             done = button(words);
         else if (s.keyword == "textfile")
             done = textFile(words);
+        else if (s.keyword == "graphic")
+            done = graphic(words);
         else if (s.keyword == "rect" || s.keyword == "line")
             done = element(s.keyword == "rect" ? 'R' : 'L', words);
         if (!done)
@@ -343,6 +345,30 @@ private:
                    : Status(Error{"the text file element was refused"});
     }
 
+    // A graphic window takes the next free window number unless it names one; a number is used once.
+    Status graphic(Words& words) {
+        auto r = rectangle(words);
+        if (!r)
+            return Error{r.error()};
+        const std::optional<std::string> file = words.text("file");
+        if (!file || file->empty())
+            return Error{"'graphic' needs its file"};
+        int next = 0;
+        while (windows_.count(next) != 0)
+            ++next;
+        auto window = words.integer("window", next);
+        if (!window)
+            return Error{window.error()};
+        if (window.value() < 0 || window.value() > 20)
+            return Error{"graphic window " + std::to_string(window.value()) + " is outside 0 to 20"};
+        if (!windows_.insert(window.value()).second)
+            return Error{"graphic window " + std::to_string(window.value()) + " is used twice"};
+        const auto [x1, y1, x2, y2] = r.value();
+        return builder_.graphic({.file = *file, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .window = window.value()}) != 0
+                   ? Status::success()
+                   : Status(Error{"the graphic window was refused"});
+    }
+
     Status element(char typ, Words& words) {
         auto r = rectangle(words);
         auto pen = words.integer("pen", 0);
@@ -365,6 +391,7 @@ private:
     bool formSeen_ = false;
     FormSourceHeader header_;
     std::map<std::string, ObjNr, std::less<>> variables_;
+    std::set<int> windows_;
 };
 
 } // namespace

@@ -11,9 +11,11 @@
 //   text x=40 y=40 height=-20 weight=700 "V-belt drive"
 //   button x1=40 y1=800 x2=200 y2=830 caption="Assistant" command="vwizard.exe"
 //   textfile x=40 y=950 file="ERGEBNIS.TXT"
+//   graphic x1=40 y1=300 x2=620 y2=700 file="bild\\riemen.cad" window=0     (a CAD-Script drawing)
 //   rect x1=30 y1=30 x2=630 y2=860
 //   line x1=30 y1=100 x2=630 y2=100
 //
+// A graphic window without `window=` takes the lowest number (0..20) the form has not used.
 // A place, button or formula names variables by their short name; a variable is declared before it is placed.
 #pragma once
 

@@ -5,6 +5,8 @@
 #include "host/model/tests/form_file_fixture.h"
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace host {
@@ -27,6 +29,8 @@ text x=40 y=20 height=-20 weight=700 "Title = here"
 button x1=40 y1=600 x2=200 y2=630 caption="Design" command="vbeltcalc.exe 1" enabled-by=P
 textfile x=40 y=950 file="ERGEBNIS.TXT"
 rect x1=300 y1=300 x2=30 y2=30 width=2
+graphic x1=620 y1=700 x2=40 y2=300 file="bild\\riemen.cad" window=0
+graphic x1=40 y1=720 x2=620 y2=900 file=bild\kette.cad
 )",
                                            form);
     ASSERT_TRUE(built) << built.error();
@@ -76,6 +80,23 @@ rect x1=300 y1=300 x2=30 y2=30 width=2
     const ObjNr rect = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'R'}));
     EXPECT_EQ(integer(tables.FonElement, rect, "x1"), 30);
     EXPECT_EQ(integer(tables.FonElement, rect, "y2"), 300);
+    // Graphic windows: the region in order, the window number in Pen, the file in the region's text record;
+    // the second takes the next free window.
+    std::vector<std::pair<ObjNr, std::string>> graphics;
+    for (ObjNr nr = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'G'})); nr != 0;
+         nr = store.FindObjekt(tables.FonElement, nr, "Typ", FieldValue(std::int32_t{'G'}))) {
+        const ObjNr record = store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(integer(tables.FonElement, nr, "RgnNr")));
+        graphics.emplace_back(nr, text(tables.Text, record, "Inhalt"));
+    }
+    ASSERT_EQ(graphics.size(), 2u);
+    EXPECT_EQ(graphics[0].second, "bild\\riemen.cad");
+    EXPECT_EQ(graphics[1].second, "bild\\kette.cad");
+    EXPECT_EQ(integer(tables.FonElement, graphics[0].first, "Pen"), 0);
+    EXPECT_EQ(integer(tables.FonElement, graphics[1].first, "Pen"), 1);
+    EXPECT_EQ(integer(tables.FonElement, graphics[0].first, "x1"), 40);
+    EXPECT_EQ(integer(tables.FonElement, graphics[0].first, "y1"), 300);
+    EXPECT_EQ(integer(tables.FonElement, graphics[0].first, "x2"), 620);
+    EXPECT_EQ(integer(tables.FonElement, graphics[0].first, "y2"), 700);
 }
 
 TEST_F(FormFileTest, ASourceItCannotTakeIsRefusedWithItsLine) {
@@ -98,6 +119,10 @@ TEST_F(FormFileTest, ASourceItCannotTakeIsRefusedWithItsLine) {
         {"form\nbutton x1=1 y1=1 x2=9 y2=9 command=x kind=Q\n", "line 2: button kind 'Q' is none of S, H, U, a, s"},
         {"form\ncircle x1=1\n", "line 2: unknown statement 'circle'"},
         {"form\npages\n", "line 2: 'pages' names 1 to 10 pages"},
+        {"form\ngraphic x1=1 y1=1 x2=9 y2=9\n", "line 2: 'graphic' needs its file"},
+        {"form\ngraphic x1=1 y1=1 x2=9 y2=9 file=a.cad window=21\n", "line 2: graphic window 21 is outside 0 to 20"},
+        {"form\ngraphic x1=1 y1=1 x2=9 y2=9 file=a.cad\ngraphic x1=1 y1=1 x2=9 y2=9 file=b.cad window=0\n",
+         "line 3: graphic window 0 is used twice"},
     };
     for (const auto& c : cases) {
         FormBuilder form;
@@ -110,7 +135,7 @@ TEST_F(FormFileTest, ASourceItCannotTakeIsRefusedWithItsLine) {
 // The project forms the build made: each reads back as a form with its title, its pages and a button that
 // starts a program.
 TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
-    for (const char* name : {"us_keil2.dlp"}) {
+    for (const char* name : {"us_keil2.dlp", "Crestil.dlp"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / name;
         ClearFormular(store, tables);
@@ -122,6 +147,41 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
         EXPECT_EQ(formularKopfWerte().BerechnenNachLaden, 1);
         EXPECT_NE(store.NextObjekt(tables.SeiteBeschriftung, 0), 0);
         EXPECT_NE(store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'S'})), 0);
+    }
+    // The belt-length form shows the drive's drawing in its graphic window.
+    const ObjNr graphic = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'G'}));
+    ASSERT_NE(graphic, 0);
+    std::int32_t region = 0;
+    store.getInt(tables.FonElement, graphic, "RgnNr", region);
+    std::string file;
+    store.getText(tables.Text, store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(region)), "Inhalt", file);
+    EXPECT_EQ(file, "bild\\riemen.cad");
+}
+
+// The table of variables beside the form sources names every variable each built form holds, and no other.
+TEST_F(FormFileTest, TheVariableTableListsEachFormsVariables) {
+    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data/forms/variables.md");
+    ASSERT_TRUE(in);
+    std::map<std::string, std::set<std::string>> listed;
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0)
+            section = line.substr(3);
+        else if (!section.empty() && line.rfind("| `", 0) == 0)
+            listed[section].insert(line.substr(3, line.find('`', 3) - 3));
+    }
+    for (const char* name : {"us_keil2.dlp", "Crestil.dlp"}) {
+        SCOPED_TRACE(name);
+        ClearFormular(store, tables);
+        ASSERT_EQ(FormularLaden((std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / name).string()), 1);
+        std::set<std::string> held;
+        for (ObjNr nr = store.NextObjekt(tables.Variable, 0); nr != 0; nr = store.NextObjekt(tables.Variable, nr)) {
+            std::string kurz;
+            store.getText(tables.Variable, nr, "Kurz", kurz);
+            held.insert(kurz);
+        }
+        EXPECT_FALSE(held.empty());
+        EXPECT_EQ(listed[name], held);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "host/shell/zervolan/host_main_window.h"
 
 #include "host/data/program_calls.h"
+#include "host/draw/graphic_windows.h"
 #include "host/draw/page_painter.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
@@ -54,6 +55,11 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     frame_.resize(1000, 720);
     splitter_.setPaneSizes({treeWidth_, 1000 - treeWidth_}).logIfFailed();
     program_.document.repaint = [this] { view_.invalidate(); };
+    // A form opened before this window existed made its graphic windows without it: make them again here.
+    if (program_.document.AktuellesFormular != 0) {
+        GrafikFensterAlleSchliessen();
+        GrafikFensterFuerFormular();
+    }
     formChanged();
 }
 

@@ -1,0 +1,274 @@
+// The suite's project forms driven end to end as real processes in a copy of the suite directory: ZERVOLAN
+// opens the form as the start panel starts it, a button starts the form's program chain (scripted), and what
+// comes back shows in the form, on paper and in the drawing.
+#include "common/testing/recording_messages.h"
+#include "host/draw/form_records.h"
+#include "host/model/form_document.h"
+#include "host/model/form_file.h"
+#include "platform/testing/pdf_text.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A form's saved state: the first value of each short name and the shown text of each placed one.
+struct SavedForm {
+    std::map<std::string, ValueRecord> values;
+    std::map<std::string, std::string> texts;
+};
+
+class ProjectFormRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The suite as installed: programs, their templates and message files, the forms and data folders.
+        fs::copy(fs::path(SUITE_BUILD_DIR), dir.path(), fs::copy_options::recursive);
+        // What earlier runs from the build's suite directory left there is not part of the installation.
+        for (const char* left : {"RURUVER.SYS", "riemen.log", "RESULTAT", "FORMULAR/ERGEBNIS.TXT", "FORMULAR/vorspann.txt"})
+            fs::remove_all(dir / left);
+        fs::create_directories(dir / "RESULTAT");
+    }
+
+    // ZERVOLAN started with the form, as the start panel starts it; its exit code.
+    int runHost(const std::string& form, const std::string& script) {
+        dir.write("script.txt", script);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
+        env.insert("HOME", QString::fromStdString(dir.path().string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+        env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
+        env.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
+        env.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        process.start(QString::fromStdString((dir / "ZERVOLAN").string()), {QString::fromStdString(form)});
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "ZERVOLAN did not end\n" << file("ui.log");
+            return -1;
+        }
+        return process.exitCode();
+    }
+
+    SavedForm saved(const std::string& form) {
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        common::testing::RecordingMessages messages;
+        SavedForm out;
+        if (FormularLaden((dir / "FORMULAR" / form).string()) != 1)
+            return out;
+        RecordStore& store = recordStore();
+        for (ObjNr w = store.NextObjekt(formTables().VarWert, 0); w != 0;
+             w = store.NextObjekt(formTables().VarWert, w)) {
+            ValueRecord value;
+            VariableView variable;
+            if (readValue(w, value) && readVariable(value.VarObj, variable) && !out.values.count(variable.Kurz))
+                out.values[variable.Kurz] = value;
+        }
+        for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
+             p = store.NextObjekt(formTables().Plazierung, p)) {
+            Placement placement;
+            VariableView variable;
+            if (readPlacement(p, placement) && readVariable(placement.VarObj, variable))
+                out.texts[variable.Kurz] = placement.Inhalt;
+        }
+        return out;
+    }
+
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Keeps a picture for looking at, when asked for.
+    void keep(const fs::path& png, const std::string& name) const {
+        if (const char* to = std::getenv("SUITE_CAPTURE_DIR"))
+            fs::copy_file(png, fs::path(to) / name, fs::copy_options::overwrite_existing);
+    }
+
+    platform::testing::TempDir dir;
+};
+
+// The V-belt form: the Assistant button runs the assistant's pages, the engine designs, the results table
+// takes the first line, and the chosen drive with its order texts and prices is in the form and on paper.
+TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
+    const fs::path pdf = dir / "vbelt.pdf";
+    const fs::path before = dir / "before.png";
+    const fs::path after = dir / "after.png";
+    const fs::path results = dir / "results.png";
+    const fs::path notes = dir / "notes.png";
+    const std::string script =
+        // the assistant: 10 kW, machines, 1450 -> 725 1/min, SPZ and SPA, a service factor, 500..600 mm
+        "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+        "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+        "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
+        "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+        "dialog EN_FREI_EINGABE\nclick 2\n"
+        "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+        // the results table: OK on the first line
+        "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+        // the print of every page
+        "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
+        "printdialog print\npdf " +
+        pdf.string() +
+        "\n"
+        "window main\nresize 900 1000\ncapture " +
+        before.string() +
+        "\n"
+        "viewclick 59648 130 620\n"
+        "capture " +
+        after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " + notes.string() +
+        "\nmenu 57603\nmenu 57607\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog IDD_EN_KEILASSI_02"), std::string::npos) << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    // The assistant's data and the engine's finished status.
+    EXPECT_DOUBLE_EQ(form.values.at("P").Wert, 10);
+    EXPECT_DOUBLE_EQ(form.values.at("n1").Wert, 1450);
+    EXPECT_EQ(form.values.at("STATU").Status, 2);
+    // The chosen drive: pulleys of the ratio asked for, its belt and the centre distance in the range.
+    const double dw1 = form.values.at("dw1").Wert;
+    const double dw2 = form.values.at("dw2").Wert;
+    EXPECT_EQ(form.values.at("dw1").Status, 2) << log;
+    ASSERT_GT(dw1, 0.0) << log;
+    EXPECT_NEAR(dw2 / dw1, 2.0, 0.06);
+    EXPECT_GE(form.values.at("anom").Wert, 500 - 1e-6);
+    EXPECT_LE(form.values.at("anom").Wert, 600 + 1e-6);
+    EXPECT_GT(form.values.at("lwst").Wert, 2 * dw2);
+    EXPECT_EQ(form.values.at("zgew").Wert, 0.0);
+    // Order texts and prices as the results table wrote them: "- 9 pce(s) narrow V-belts SPZ 1400 Ld ...".
+    const std::string belt = form.texts.at("rtext");
+    std::size_t section = belt.find("SPZ ");
+    if (section == std::string::npos)
+        section = belt.find("SPA ");
+    ASSERT_NE(section, std::string::npos) << belt;
+    const std::string designation = belt.substr(section, belt.find(' ', section + 4) - section);
+    EXPECT_GT(designation.size(), 4u) << belt;
+    EXPECT_NE(belt.find(std::to_string(static_cast<int>(std::lround(form.values.at("lwst").Wert)))), std::string::npos)
+        << belt;
+    EXPECT_FALSE(form.texts.at("s1tex").empty());
+    EXPECT_FALSE(form.texts.at("s2tex").empty());
+    EXPECT_FALSE(form.texts.at("pgb").empty());
+
+    // The printed sheet holds the belt's designation.
+    const std::vector<platform::testing::PdfPage> pages = platform::testing::pdfPages(file("vbelt.pdf"));
+    ASSERT_FALSE(pages.empty()) << log;
+    std::string printed;
+    for (const auto& page : pages)
+        printed += page.text + "\n";
+    EXPECT_NE(printed.find(designation), std::string::npos) << designation << "\n---\n" << printed;
+    keep(before, "us_keil2-before.png");
+    keep(after, "us_keil2-after.png");
+    keep(results, "us_keil2-results.png");
+    keep(notes, "us_keil2-notes.png");
+}
+
+// Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
+// again without the results table's choice.
+TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
+    const std::string script =
+        "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+        "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+        "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
+        "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+        "dialog EN_FREI_EINGABE\nclick 2\n"
+        "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+        "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+        "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
+        "window main\nresize 900 1000\n"
+        "viewclick 59648 130 620\n"
+        // the power field, then Recalculate
+        "viewclick 59648 300 117\n"
+        "viewclick 59648 530 710\n"
+        "menu 57603\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    const std::size_t table = log.find("dialog USA_ANZEIG_MELDUNG");
+    ASSERT_NE(table, std::string::npos) << log;
+    EXPECT_EQ(log.find("dialog USA_ANZEIG_MELDUNG", table + 1), std::string::npos) << log;
+    // The power was entered after the design, and the engine ran a second time.
+    EXPECT_GT(log.find("dialog D_EINGABE"), table) << log;
+    EXPECT_NE(log.find("dialog EN_WARTEN", log.find("dialog D_EINGABE")), std::string::npos) << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_DOUBLE_EQ(form.values.at("P").Wert, 12);
+    // The first solution again (SPZ 63/125 at 10 kW needs 8.34 belts): the same pulleys, 1.2 times the belts.
+    EXPECT_EQ(form.values.at("zgew").Wert, 0.0);
+    EXPECT_DOUBLE_EQ(form.values.at("dw1").Wert, 63);
+    EXPECT_DOUBLE_EQ(form.values.at("dw2").Wert, 125);
+    EXPECT_NEAR(form.values.at("nr").Wert, 8.34 * 1.2, 0.05);
+}
+
+// The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
+// drawing Lumo leaves is the one the form's graphic window shows.
+TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
+    const fs::path before = dir / "before.png";
+    const fs::path after = dir / "after.png";
+    fs::remove(dir / "bild" / "riemen.cad");
+    const std::string script = "dialog TriebartDlg\nclick 1052\n"
+                               "dialog Durchmesser2Dlg\nclick 1052\n"
+                               "dialog AchsabstandDlg\nclick 1052\n"
+                               "dialog ResultatDlg\nclick 1053\n"
+                               "window main\ncapture " +
+                               before.string() +
+                               "\n"
+                               "viewclick 59648 530 125\n"
+                               "capture " +
+                               after.string() + "\nmenu 57603\nclose\n";
+    EXPECT_EQ(runHost("Crestil.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ResultatDlg"), std::string::npos) << log;
+
+    // Two pulleys of 6 and 8 at 20 apart: the belt length, and the status Lumo sets.
+    const SavedForm form = saved("Crestil.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_NEAR(form.values.at("l").Wert, 62.0411590029, 1e-6);
+    EXPECT_EQ(form.values.at("l").Status, 2);
+    EXPECT_DOUBLE_EQ(form.values.at("a").Wert, 20);
+    EXPECT_EQ(form.values.at("STATU").Wert, 1.0);
+    EXPECT_EQ(form.values.at("dS").Status, 0); // two pulleys: no idler
+
+    // The drawing file the graphic window reads, and the window showing it: its area changed from the
+    // frame of a missing file to the drawing.
+    EXPECT_EQ(file("bild/riemen.cad"),
+              file((fs::path(SUITE_SOURCE_DIR) / "dialogs/framework/Lumo/tests/two_pulleys.cad").string()));
+    const QImage shown(QString::fromStdString(after.string()));
+    const QImage empty(QString::fromStdString(before.string()));
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), empty.size());
+    int changed = 0;
+    for (int y = shown.height() / 2; y < shown.height() - 40; y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            changed += shown.pixel(x, y) != empty.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100);
+    keep(before, "Crestil-before.png");
+    keep(after, "Crestil-after.png");
+}
+
+} // namespace
+} // namespace host
