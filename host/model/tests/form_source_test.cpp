@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,6 +194,33 @@ TEST_F(FormFileTest, TheBeltFormsCallTheSuitesProgramsAndKeepTheirFlagRuns) {
                 started.push_back(program);
         }
         EXPECT_EQ(started, c.programs);
+    }
+}
+
+// The table of each form's variables beside the sources lists the variables the built form holds, in order.
+TEST_F(FormFileTest, TheVariablesTableListsEveryVariableOfTheBeltForms) {
+    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "forms" / "variables.md");
+    ASSERT_TRUE(in);
+    std::map<std::string, std::vector<std::string>> listed; // by the section's heading
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("## "))
+            section = line.substr(3);
+        else if (line.starts_with("| `") && line.find('`', 3) != std::string::npos)
+            listed[section].push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+    for (const char* form : {"Lumzahn.dlp", "Luripp2.dlp"}) {
+        SCOPED_TRACE(form);
+        ClearFormular(store, tables);
+        ASSERT_EQ(FormularLaden((std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / form).string()), 1);
+        std::vector<std::string> held;
+        for (ObjNr variable = store.NextObjekt(tables.Variable, 0); variable != 0;
+             variable = store.NextObjekt(tables.Variable, variable)) {
+            std::string kurz;
+            store.getText(tables.Variable, variable, "Kurz", kurz);
+            held.push_back(kurz);
+        }
+        EXPECT_EQ(listed[form], held);
     }
 }
 
