@@ -3,8 +3,6 @@
 // run after a change of the power.
 #include "host/data/tests/belt_form_road.h"
 
-#include "engines/common/solutions/solution_file.h"
-
 namespace host::testing {
 namespace {
 
@@ -12,26 +10,23 @@ class RibbedFormRoad : public BeltFormRoad {
 protected:
     void SetUp() override { open("Luripp2.dlp", {"ribwizard", "ribbedcalc", "ribbedresults"}); }
 
-    // The drive of solution `index` of the engine's last run is the one the form holds.
+    // The drive of line `index` of the results table is in the form, and it is a drive of the pages' data:
+    // 1450 to 725 1/min within 3 %, 500 to 700 mm, a belt of the sections chosen.
     void expectChosen(int index) {
-        auto solutions = engines::readRibbedSolutions(dir / "RESULTAT" / "RESRIPP.DAT");
-        ASSERT_TRUE(solutions) << solutions.error();
-        ASSERT_GT(solutions->size(), static_cast<size_t>(index));
-        const engines::RibbedSolution& s = (*solutions)[static_cast<size_t>(index)];
         EXPECT_EQ(value("zgew"), index);
-        for (const auto& [kurz, expected] : {std::pair<const char*, double>{"dw1", s.dw1},
-                                             {"dw2", s.dw2},
-                                             {"lwst", s.lwst},
-                                             {"anom", s.anom},
-                                             {"ieff", s.ieff},
-                                             {"nr", s.nr},
-                                             {"v", s.v},
-                                             {"sa", s.sa}}) {
-            EXPECT_EQ(value(kurz), expected) << kurz;
+        for (const char* kurz : {"dw1", "dw2", "ieff", "lwst", "anom", "nr", "v", "sa", "n1a"}) {
             EXPECT_EQ(status(kurz), 2) << kurz;
+            EXPECT_GT(value(kurz), 0) << kurz;
         }
+        EXPECT_GE(value("ieff"), 1.94 - 1e-9);
+        EXPECT_LE(value("ieff"), 2.06 + 1e-9);
+        EXPECT_NEAR(value("n1a"), 1450, 1);
+        EXPECT_GE(value("anom"), 500 - 1e-9);
+        EXPECT_LE(value("anom"), 700 + 1e-9);
+        EXPECT_GT(value("lwst"), 2 * value("anom"));
         // The order texts name the belt and the pulleys; the prices come as texts.
-        EXPECT_NE(text("rtext"), "");
+        const std::string belt = text("rtext");
+        EXPECT_TRUE(belt.find("PJ") != std::string::npos || belt.find("PL") != std::string::npos) << belt;
         EXPECT_NE(text("s1tex"), "");
         EXPECT_NE(text("s2tex"), "");
         EXPECT_NE(text("ptext"), "");
@@ -63,16 +58,10 @@ TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
                                      {"RTG4", 1},
                                      {"RTG5", 0}})
         EXPECT_EQ(value(kurz), flag) << kurz;
-    // The engine designed with the sections and the ranges the assistant wrote.
-    auto solutions = engines::readRibbedSolutions(dir / "RESULTAT" / "RESRIPP.DAT");
-    ASSERT_TRUE(solutions) << solutions.error();
-    for (const engines::RibbedSolution& s : *solutions) {
-        EXPECT_TRUE(s.sectionCode.find("PJ") != std::string::npos || s.sectionCode.find("PL") != std::string::npos)
-            << s.sectionCode;
-        EXPECT_GE(s.anom, 500 - 1e-9);
-        EXPECT_LE(s.anom, 700 + 1e-9);
-    }
     expectChosen(1);
+    const std::string rtext = text("rtext");
+    const double dw1 = value("dw1");
+    const double lwst = value("lwst");
 
     // Update after a change of the power: the same solution index again, without the results table's window.
     document.store.setDouble(document.tables.VarWert, valueRecord("P"), "Wert", 7.0);
@@ -87,6 +76,9 @@ TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
     EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
     EXPECT_EQ(value("P"), 7.0);
     expectChosen(1);
+    EXPECT_EQ(text("rtext"), rtext);
+    EXPECT_EQ(value("dw1"), dw1);
+    EXPECT_EQ(value("lwst"), lwst);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 

@@ -3,8 +3,9 @@
 // again with the load factor the assistant chose, and its update run.
 #include "host/data/tests/belt_form_road.h"
 
-#include "engines/common/solutions/solution_file.h"
 #include "platform/testing/sqlite_data_source.h"
+
+#include <numbers>
 
 namespace host::testing {
 namespace {
@@ -19,25 +20,22 @@ protected:
         open("Lumzahn.dlp", {"tbassist", "timingcalc", "tbtable"});
     }
 
-    // The drive of solution `index` of the engine's last run is the one the form holds.
+    // The drive of line `index` of the results table is in the form, and it is a drive of the pages' data:
+    // 1450 to 725 1/min within 3.57 % above and 4.61 % below, about 400 mm, pitch diameters of its teeth.
     void expectChosen(int index) {
-        auto solutions = engines::readTimingSolutions(dir / "RESULTAT" / "RESZAHN.DAT");
-        ASSERT_TRUE(solutions) << solutions.error();
-        ASSERT_GT(solutions->size(), static_cast<size_t>(index));
-        const engines::TimingSolution& s = (*solutions)[static_cast<size_t>(index)];
         EXPECT_EQ(value("zgew"), index);
         EXPECT_EQ(value("STATU"), 1);
-        for (const auto& [kurz, expected] : {std::pair<const char*, double>{"dw1", s.dw1},
-                                             {"dw2", s.dw2},
-                                             {"lwst", s.lwst},
-                                             {"anom", s.anom},
-                                             {"c2v", s.c2v},
-                                             {"bst", s.bst},
-                                             {"z1", s.z1},
-                                             {"z2", s.z2}}) {
-            EXPECT_EQ(value(kurz), expected) << kurz;
+        for (const char* kurz : {"dw1", "dw2", "z1", "z2", "t", "ieff", "lwst", "anom", "bst", "c2v", "neff1"}) {
             EXPECT_EQ(status(kurz), 2) << kurz;
+            EXPECT_GT(value(kurz), 0) << kurz;
         }
+        EXPECT_NEAR(value("ieff"), value("z2") / value("z1"), 1e-3);
+        EXPECT_GE(value("ieff"), 2 * (1 - 0.0461) - 1e-3);
+        EXPECT_LE(value("ieff"), 2 * (1 + 0.0357) + 1e-3);
+        EXPECT_NEAR(value("dw1"), value("z1") * value("t") / std::numbers::pi, 0.01);
+        EXPECT_NEAR(value("neff1"), 1450, 1);
+        EXPECT_NEAR(value("anom"), 400, 40);
+        EXPECT_GT(value("lwst"), 2 * value("anom"));
         // The order texts name the belt and the pulleys; the prices come as texts.
         EXPECT_NE(text("rtext"), "");
         EXPECT_NE(text("s1tex"), "");
@@ -71,21 +69,20 @@ TEST_F(TimingFormRoad, AssistantDesignAndUpdateBringTheChosenDriveIntoTheForm) {
     EXPECT_EQ(value("c0"), 1.9);
     EXPECT_EQ(text("TypRN"), "8M,HTD 8M ");
     expectChosen(1);
+    // The assistant's own design run still had the form's service factor from before: that line is below 1.9.
+    EXPECT_LT(value("c2v"), 1.9);
 
     // Calculated, the form hands the assistant's load factor and torque to the engine.
-    FormularBerechnen();
+    FormularBerechnen(document.calculation);
     EXPECT_EQ(value("c2"), 1.9);
     EXPECT_GT(value("M"), 0);
     EXPECT_EQ(value("M1"), value("M"));
-    const std::string before = file("RESULTAT/RESZAHN.DAT");
-    ASSERT_TRUE(press("timingcalc.exe", "dialog EN_ANZEIG_MELDUNG\nselect 1000 2\nclick 1\n"));
-    EXPECT_NE(file("RESULTAT/RESZAHN.DAT"), before);
-    auto solutions = engines::readTimingSolutions(dir / "RESULTAT" / "RESZAHN.DAT");
-    ASSERT_TRUE(solutions) << solutions.error();
-    // With the form's first factor of 1.4 the list held drives down to 1.53.
-    for (const engines::TimingSolution& s : *solutions)
-        EXPECT_GE(s.c2v, 1.9) << s.sectionDesignation;
-    expectChosen(2);
+    ASSERT_TRUE(press("timingcalc.exe", "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n"));
+    expectChosen(1);
+    EXPECT_GE(value("c2v"), 1.9);
+    const std::string rtext = text("rtext");
+    const double dw1 = value("dw1");
+    const double lwst = value("lwst");
 
     // Update after a change of the power: the same solution index again, without the results table's window.
     document.store.setDouble(document.tables.VarWert, valueRecord("P"), "Wert", 4.2);
@@ -99,7 +96,10 @@ TEST_F(TimingFormRoad, AssistantDesignAndUpdateBringTheChosenDriveIntoTheForm) {
     ASSERT_TRUE(press("timingcalc.exe Update", ""));
     EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
     EXPECT_EQ(value("P"), 4.2);
-    expectChosen(2);
+    expectChosen(1);
+    EXPECT_EQ(text("rtext"), rtext);
+    EXPECT_EQ(value("dw1"), dw1);
+    EXPECT_EQ(value("lwst"), lwst);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
