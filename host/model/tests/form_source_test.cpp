@@ -4,10 +4,12 @@
 #include "host/model/form_source.h"
 #include "host/model/tests/form_file_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -135,7 +137,8 @@ TEST_F(FormFileTest, ASourceItCannotTakeIsRefusedWithItsLine) {
 // The project forms the build made: each reads back as a form with its title, its pages and a button that
 // starts a program.
 TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
-    for (const char* name : {"us_keil2.dlp", "Crestil.dlp"}) {
+    // The belt-length form comes last: its graphic window is looked at below.
+    for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / name;
         ClearFormular(store, tables);
@@ -158,30 +161,109 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
     EXPECT_EQ(file, "bild\\riemen.cad");
 }
 
-// The table of variables beside the form sources names every variable each built form holds, and no other.
-TEST_F(FormFileTest, TheVariableTableListsEachFormsVariables) {
-    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data/forms/variables.md");
+// The short names of the form's values, in the order they are handed to the programs.
+std::vector<std::string> valueNames(RecordStore& store, const FormTables& tables) {
+    std::vector<std::string> names;
+    for (ObjNr value = store.NextObjekt(tables.VarWert, 0); value != 0; value = store.NextObjekt(tables.VarWert, value)) {
+        std::int32_t variable = 0;
+        store.getInt(tables.VarWert, value, "VarObj", variable);
+        std::string kurz;
+        store.getText(tables.Variable, variable, "Kurz", kurz);
+        names.push_back(kurz);
+    }
+    return names;
+}
+
+// The timing and ribbed forms: every button starts a program the suite holds, and the runs of flags the
+// programs read slot by slot from their first name on stand together in the order handed over.
+TEST_F(FormFileTest, TheBeltFormsCallTheSuitesProgramsAndKeepTheirFlagRuns) {
+    const struct {
+        const char* form;
+        std::vector<std::string> run; // names from the run's first slot on
+        std::vector<std::string> programs;
+    } cases[] = {
+        {"Lumzahn.dlp",
+         [] {
+             std::vector<std::string> run{"riemt"};
+             for (int k = 1; k < 36; ++k)
+                 run.push_back("R" + std::to_string(k));
+             return run;
+         }(),
+         {"tbassist", "timingcalc", "tbprofile", "TBSIZE", "RIROVAVE", "hubtype", "UMWELT", "SHAFTPOS", "condnote",
+          "speedrange"}},
+        {"Luripp2.dlp",
+         {"RTG1", "RTG2", "RTG3", "RTG4", "RTG5"},
+         {"ribwizard", "ribbedcalc", "c2condrib", "ribspecial", "speedrange"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ClearFormular(store, tables);
+        ASSERT_EQ(FormularLaden((std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / c.form).string()), 1);
+
+        const std::vector<std::string> names = valueNames(store, tables);
+        const auto first = std::find(names.begin(), names.end(), c.run.front());
+        ASSERT_NE(first, names.end());
+        ASSERT_GE(names.end() - first, static_cast<std::ptrdiff_t>(c.run.size()));
+        EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(c.run.size())), c.run);
+
+        // A button's command is the text record of the button's region; its program lies in the suite directory.
+        std::vector<std::string> started;
+        int region = 0;
+        for (ObjNr element = store.NextObjekt(tables.FonElement, 0); element != 0;
+             element = store.NextObjekt(tables.FonElement, element), ++region) {
+            std::int32_t typ = 0;
+            store.getInt(tables.FonElement, element, "Typ", typ);
+            if (typ != 'S')
+                continue;
+            std::string command;
+            store.getText(tables.Text, store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(region)), "Inhalt",
+                          command);
+            std::string program = command.substr(0, command.find(' '));
+            ASSERT_TRUE(program.ends_with(".exe")) << command;
+            program.resize(program.size() - 4);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SUITE_BUILD_DIR) / program)) << command;
+            if (std::find(started.begin(), started.end(), program) == started.end())
+                started.push_back(program);
+        }
+        EXPECT_EQ(started, c.programs);
+    }
+}
+
+// The table of each form's variables beside the sources lists the variables the built form holds (for the timing
+// and ribbed forms in the order they are handed over), so that a renamed or added variable fails here.
+TEST_F(FormFileTest, TheVariablesTableListsEveryVariableOfEachForm) {
+    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "forms" / "variables.md");
     ASSERT_TRUE(in);
-    std::map<std::string, std::set<std::string>> listed;
+    std::map<std::string, std::vector<std::string>> listed; // by the section's heading
     std::string section;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0)
+        if (line.starts_with("## "))
             section = line.substr(3);
-        else if (!section.empty() && line.rfind("| `", 0) == 0)
-            listed[section].insert(line.substr(3, line.find('`', 3) - 3));
+        else if (line.starts_with("| `") && line.find('`', 3) != std::string::npos)
+            listed[section].push_back(line.substr(3, line.find('`', 3) - 3));
     }
-    for (const char* name : {"us_keil2.dlp", "Crestil.dlp"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* form;
+        bool inOrder;
+    } forms[] = {{"us_keil2.dlp", false}, {"Crestil.dlp", false}, {"Lumzahn.dlp", true}, {"Luripp2.dlp", true}};
+    for (const auto& [form, inOrder] : forms) {
+        SCOPED_TRACE(form);
         ClearFormular(store, tables);
-        ASSERT_EQ(FormularLaden((std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / name).string()), 1);
-        std::set<std::string> held;
-        for (ObjNr nr = store.NextObjekt(tables.Variable, 0); nr != 0; nr = store.NextObjekt(tables.Variable, nr)) {
+        ASSERT_EQ(FormularLaden((std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR" / form).string()), 1);
+        std::vector<std::string> held;
+        for (ObjNr variable = store.NextObjekt(tables.Variable, 0); variable != 0;
+             variable = store.NextObjekt(tables.Variable, variable)) {
             std::string kurz;
-            store.getText(tables.Variable, nr, "Kurz", kurz);
-            held.insert(kurz);
+            store.getText(tables.Variable, variable, "Kurz", kurz);
+            held.push_back(kurz);
         }
         EXPECT_FALSE(held.empty());
-        EXPECT_EQ(listed[name], held);
+        std::vector<std::string> table = listed[form];
+        if (!inOrder) {
+            std::sort(table.begin(), table.end());
+            std::sort(held.begin(), held.end());
+        }
+        EXPECT_EQ(table, held);
     }
 }
 

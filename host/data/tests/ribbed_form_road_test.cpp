@@ -1,0 +1,86 @@
+// The ribbed-belt project form on the main road: its assistant button through the assistant's pages into the
+// design engine and the results table, a line chosen there, the chosen drive back in the form; then its update
+// run after a change of the power.
+#include "host/data/tests/belt_form_road.h"
+
+namespace host::testing {
+namespace {
+
+class RibbedFormRoad : public BeltFormRoad {
+protected:
+    void SetUp() override { open("Luripp2.dlp", {"ribwizard", "ribbedcalc", "ribbedresults"}); }
+
+    // The drive of line `index` of the results table is in the form, and it is a drive of the pages' data:
+    // 1450 to 725 1/min within 3 %, 500 to 700 mm, a belt of the sections chosen.
+    void expectChosen(int index) {
+        EXPECT_EQ(value("zgew"), index);
+        for (const char* kurz : {"dw1", "dw2", "ieff", "lwst", "anom", "nr", "v", "sa", "n1a"}) {
+            EXPECT_EQ(status(kurz), 2) << kurz;
+            EXPECT_GT(value(kurz), 0) << kurz;
+        }
+        EXPECT_GE(value("ieff"), 1.94 - 1e-9);
+        EXPECT_LE(value("ieff"), 2.06 + 1e-9);
+        EXPECT_NEAR(value("n1a"), 1450, 1);
+        EXPECT_GE(value("anom"), 500 - 1e-9);
+        EXPECT_LE(value("anom"), 700 + 1e-9);
+        EXPECT_GT(value("lwst"), 2 * value("anom"));
+        // The order texts name the belt and the pulleys; the prices come as texts.
+        const std::string belt = text("rtext");
+        EXPECT_TRUE(belt.find("PJ") != std::string::npos || belt.find("PL") != std::string::npos) << belt;
+        EXPECT_NE(text("s1tex"), "");
+        EXPECT_NE(text("s2tex"), "");
+        EXPECT_NE(text("ptext"), "");
+        EXPECT_NE(text("prb"), "");
+        EXPECT_NE(text("pgb"), "");
+    }
+};
+
+// 10 kW, 1450 to 725 1/min, the sections PJ and PL only, the factor 1.2 from the grid, 500 to 700 mm.
+const char* const kAssistantPages = "dialog IDD_EN_RIPPASSI_00\nselect 3019 1\nselect 3020 2\nclick 3013\n"
+                                    "text 3005 10\nclick 3000\n"
+                                    "dialog IDD_EN_RIPPASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+                                    "dialog EN_RIPPENBAND_EINGABE\ncheck 1004 0\ncheck 1005 1\ncheck 1006 0\n"
+                                    "check 1007 1\ncheck 1008 0\nclick 3000\n"
+                                    "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+                                    "dialog EN_FREI_EINGABE\nclick 2\n"
+                                    "dialog IDD_EN_RIPPASSI_02\ntext 3016 500\ntext 3017 700\nclick 1\n";
+
+TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
+    ASSERT_TRUE(press("ribwizard.exe", std::string(kAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
+                                           capture("ribbed_results") + "select 1000 1\nclick 1\n"));
+    EXPECT_NEAR(value("P"), 7.457, 1e-12);
+    EXPECT_EQ(value("n1"), 1450);
+    EXPECT_EQ(value("c2"), 1.2);
+    EXPECT_EQ(text("TypRN"), "PJ,PL");
+    for (const auto& [kurz, flag] : {std::pair<const char*, double>{"RTG1", 0},
+                                     {"RTG2", 1},
+                                     {"RTG3", 0},
+                                     {"RTG4", 1},
+                                     {"RTG5", 0}})
+        EXPECT_EQ(value(kurz), flag) << kurz;
+    expectChosen(1);
+    const std::string rtext = text("rtext");
+    const double dw1 = value("dw1");
+    const double lwst = value("lwst");
+
+    // Update after a change of the power: the same solution index again, without the results table's window.
+    document.store.setDouble(document.tables.VarWert, valueRecord("P"), "Wert", 7.0);
+    document.store.setInt(document.tables.VarWert, valueRecord("P"), "Status", 1);
+    document.store.setDouble(document.tables.VarWert, valueRecord("dw1"), "Wert", 0);
+    document.store.setText(document.tables.Plazierung,
+                           document.store.FindObjekt(document.tables.Plazierung, 0, "WertObj",
+                                                     FieldValue(valueRecord("rtext"))),
+                           "Inhalt", "");
+    FormularBerechnen(document.calculation);
+    ASSERT_TRUE(press("ribbedcalc.exe Update", ""));
+    EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(value("P"), 7.0);
+    expectChosen(1);
+    EXPECT_EQ(text("rtext"), rtext);
+    EXPECT_EQ(value("dw1"), dw1);
+    EXPECT_EQ(value("lwst"), lwst);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+} // namespace
+} // namespace host::testing
