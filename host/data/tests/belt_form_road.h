@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -135,8 +137,34 @@ protected:
         return content.str();
     }
 
-    static std::string capture(const std::string& name) {
-        return "capture /work/captures/forms-tr/" + name + ".png\n";
+    // A script line that saves a picture of the dialog in the test's directory, or in SUITE_CAPTURE_DIR when
+    // that is set, for looking at.
+    std::string capture(const std::string& name) const {
+        const char* to = std::getenv("SUITE_CAPTURE_DIR");
+        const std::filesystem::path folder = to ? std::filesystem::path(to) : dir.path();
+        return "capture " + (folder / (name + ".png")).string() + "\n";
+    }
+
+    // Update after a change of the power: the results table's update run (`updateCommand`) takes the same
+    // solution again without its window; the drive's belt text, pulley and length come back as they were.
+    void expectUpdateKeepsTheDrive(const std::string& updateCommand, double power) {
+        const std::string rtext = text("rtext");
+        const double dw1 = value("dw1");
+        const double lwst = value("lwst");
+        document.store.setDouble(document.tables.VarWert, valueRecord("P"), "Wert", power);
+        document.store.setInt(document.tables.VarWert, valueRecord("P"), "Status", 1);
+        document.store.setDouble(document.tables.VarWert, valueRecord("dw1"), "Wert", 0);
+        document.store.setText(
+            document.tables.Plazierung,
+            document.store.FindObjekt(document.tables.Plazierung, 0, "WertObj", FieldValue(valueRecord("rtext"))),
+            "Inhalt", "");
+        FormularBerechnen(document.calculation);
+        ASSERT_TRUE(press(updateCommand, ""));
+        EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
+        EXPECT_EQ(value("P"), power);
+        EXPECT_EQ(text("rtext"), rtext);
+        EXPECT_EQ(value("dw1"), dw1);
+        EXPECT_EQ(value("lwst"), lwst);
     }
 
     platform::testing::TempDir dir;

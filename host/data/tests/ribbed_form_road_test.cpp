@@ -52,33 +52,12 @@ TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
     EXPECT_EQ(value("n1"), 1450);
     EXPECT_EQ(value("c2"), 1.2);
     EXPECT_EQ(text("TypRN"), "PJ,PL");
-    for (const auto& [kurz, flag] : {std::pair<const char*, double>{"RTG1", 0},
-                                     {"RTG2", 1},
-                                     {"RTG3", 0},
-                                     {"RTG4", 1},
-                                     {"RTG5", 0}})
+    for (const auto& [kurz, flag] :
+         {std::pair<const char*, double>{"RTG1", 0}, {"RTG2", 1}, {"RTG3", 0}, {"RTG4", 1}, {"RTG5", 0}})
         EXPECT_EQ(value(kurz), flag) << kurz;
     expectChosen(1);
-    const std::string rtext = text("rtext");
-    const double dw1 = value("dw1");
-    const double lwst = value("lwst");
-
-    // Update after a change of the power: the same solution index again, without the results table's window.
-    document.store.setDouble(document.tables.VarWert, valueRecord("P"), "Wert", 7.0);
-    document.store.setInt(document.tables.VarWert, valueRecord("P"), "Status", 1);
-    document.store.setDouble(document.tables.VarWert, valueRecord("dw1"), "Wert", 0);
-    document.store.setText(document.tables.Plazierung,
-                           document.store.FindObjekt(document.tables.Plazierung, 0, "WertObj",
-                                                     FieldValue(valueRecord("rtext"))),
-                           "Inhalt", "");
-    FormularBerechnen(document.calculation);
-    ASSERT_TRUE(press("ribbedcalc.exe Update", ""));
-    EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
-    EXPECT_EQ(value("P"), 7.0);
+    expectUpdateKeepsTheDrive("ribbedcalc.exe Update", 7.0);
     expectChosen(1);
-    EXPECT_EQ(text("rtext"), rtext);
-    EXPECT_EQ(value("dw1"), dw1);
-    EXPECT_EQ(value("lwst"), lwst);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 

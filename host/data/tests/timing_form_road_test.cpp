@@ -80,26 +80,8 @@ TEST_F(TimingFormRoad, AssistantDesignAndUpdateBringTheChosenDriveIntoTheForm) {
     ASSERT_TRUE(press("timingcalc.exe", "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n"));
     expectChosen(1);
     EXPECT_GE(value("c2v"), 1.9);
-    const std::string rtext = text("rtext");
-    const double dw1 = value("dw1");
-    const double lwst = value("lwst");
-
-    // Update after a change of the power: the same solution index again, without the results table's window.
-    document.store.setDouble(document.tables.VarWert, valueRecord("P"), "Wert", 4.2);
-    document.store.setInt(document.tables.VarWert, valueRecord("P"), "Status", 1);
-    document.store.setDouble(document.tables.VarWert, valueRecord("dw1"), "Wert", 0);
-    document.store.setText(document.tables.Plazierung,
-                           document.store.FindObjekt(document.tables.Plazierung, 0, "WertObj",
-                                                     FieldValue(valueRecord("rtext"))),
-                           "Inhalt", "");
-    FormularBerechnen(document.calculation);
-    ASSERT_TRUE(press("timingcalc.exe Update", ""));
-    EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
-    EXPECT_EQ(value("P"), 4.2);
+    expectUpdateKeepsTheDrive("timingcalc.exe Update", 4.2);
     expectChosen(1);
-    EXPECT_EQ(text("rtext"), rtext);
-    EXPECT_EQ(value("dw1"), dw1);
-    EXPECT_EQ(value("lwst"), lwst);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 

@@ -87,7 +87,8 @@ graphic x1=40 y1=720 x2=620 y2=900 file=bild\kette.cad
     std::vector<std::pair<ObjNr, std::string>> graphics;
     for (ObjNr nr = store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'G'})); nr != 0;
          nr = store.FindObjekt(tables.FonElement, nr, "Typ", FieldValue(std::int32_t{'G'}))) {
-        const ObjNr record = store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(integer(tables.FonElement, nr, "RgnNr")));
+        const ObjNr record =
+            store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(integer(tables.FonElement, nr, "RgnNr")));
         graphics.emplace_back(nr, text(tables.Text, record, "Inhalt"));
     }
     ASSERT_EQ(graphics.size(), 2u);
@@ -164,7 +165,8 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
 // The short names of the form's values, in the order they are handed to the programs.
 std::vector<std::string> valueNames(RecordStore& store, const FormTables& tables) {
     std::vector<std::string> names;
-    for (ObjNr value = store.NextObjekt(tables.VarWert, 0); value != 0; value = store.NextObjekt(tables.VarWert, value)) {
+    for (ObjNr value = store.NextObjekt(tables.VarWert, 0); value != 0;
+         value = store.NextObjekt(tables.VarWert, value)) {
         std::int32_t variable = 0;
         store.getInt(tables.VarWert, value, "VarObj", variable);
         std::string kurz;

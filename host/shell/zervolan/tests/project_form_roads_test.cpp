@@ -38,7 +38,8 @@ protected:
         // The suite as installed: programs, their templates and message files, the forms and data folders.
         fs::copy(fs::path(SUITE_BUILD_DIR), dir.path(), fs::copy_options::recursive);
         // What earlier runs from the build's suite directory left there is not part of the installation.
-        for (const char* left : {"RURUVER.SYS", "riemen.log", "RESULTAT", "FORMULAR/ERGEBNIS.TXT", "FORMULAR/vorspann.txt"})
+        for (const char* left :
+             {"RURUVER.SYS", "riemen.log", "RESULTAT", "FORMULAR/ERGEBNIS.TXT", "FORMULAR/vorspann.txt"})
             fs::remove_all(dir / left);
         fs::create_directories(dir / "RESULTAT");
     }
@@ -188,21 +189,20 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
-    const std::string script =
-        "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-        "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-        "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
-        "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-        "dialog EN_FREI_EINGABE\nclick 2\n"
-        "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
-        "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
-        "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
-        "window main\nresize 900 1000\n"
-        "viewclick 59648 130 620\n"
-        // the power field, then Recalculate
-        "viewclick 59648 300 117\n"
-        "viewclick 59648 530 710\n"
-        "menu 57603\nclose\n";
+    const std::string script = "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+                               "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+                               "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
+                               "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+                               "dialog EN_FREI_EINGABE\nclick 2\n"
+                               "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+                               "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
+                               "window main\nresize 900 1000\n"
+                               "viewclick 59648 130 620\n"
+                               // the power field, then Recalculate
+                               "viewclick 59648 300 117\n"
+                               "viewclick 59648 530 710\n"
+                               "menu 57603\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
