@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -34,11 +35,11 @@ public:
     ViewerProcedure(const std::string& fileName, const std::string& text) : fileName_(fileName), text_(text) {}
 
     void init(platform::ui::Dialog& dialog) override {
-        dialog.setCaption(dialog.caption().empty() ? fileName_ : dialog.caption() + " - " + fileName_);
-        dialog.setFont(viewer_control::kText, platform::ui::FontSpec{"Courier New", -13, 400});
-        dialog.setText(viewer_control::kText, text_);
+        dialog.setCaption(dialog.caption().empty() ? fileName_ : dialog.caption() + " - " + fileName_).logIfFailed();
+        dialog.setFont(viewer_control::kText, platform::ui::FontSpec{"Courier New", -13, 400}).logIfFailed();
+        dialog.setText(viewer_control::kText, text_).logIfFailed();
         fillDesktop(dialog);
-        dialog.setFocus(viewer_control::kText);
+        dialog.setFocus(viewer_control::kText).logIfFailed();
     }
 
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification) override {
@@ -58,12 +59,16 @@ private:
         const platform::ui::Rect client = dialog.clientRect();
         const int growX = std::max(0, desk.width() - client.width());
         const int growY = std::max(0, desk.height() - client.height());
-        dialog.setWindowRect(
-            {desk.left, desk.top, desk.left + client.width() + growX, desk.top + client.height() + growY});
-        dialog.setControlRect(viewer_control::kText,
-                              {text->left, text->top, text->right + growX, text->bottom + growY});
-        dialog.setControlRect(platform::ui::IDOK, {button->left + growX, button->top + growY, button->right + growX,
-                                                   button->bottom + growY});
+        dialog
+            .setWindowRect(
+                {desk.left, desk.top, desk.left + client.width() + growX, desk.top + client.height() + growY})
+            .logIfFailed();
+        dialog.setControlRect(viewer_control::kText, {text->left, text->top, text->right + growX, text->bottom + growY})
+            .logIfFailed();
+        dialog
+            .setControlRect(platform::ui::IDOK,
+                            {button->left + growX, button->top + growY, button->right + growX, button->bottom + growY})
+            .logIfFailed();
     }
 
     std::string fileName_;
@@ -129,7 +134,8 @@ std::string viewerTemplateName(int languageCode) {
 void showViewer(const std::string& fileName, const std::string& text, int languageCode) {
     ViewerProcedure procedure(fileName, text);
     platform::ui::Dialog dialog(viewerTemplateName(languageCode), &procedure);
-    dialog.runModal();
+    if (const auto shown = dialog.runModal(); !shown)
+        std::fprintf(stderr, "%s\n", shown.error().c_str());
 }
 
 int runTextViewer(const platform::ui::ProgramArguments& arguments) {

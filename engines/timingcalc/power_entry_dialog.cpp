@@ -30,18 +30,18 @@ public:
             std::string code;
             if (isInchProfile(request_.profileCode))
                 InchWidthCode(width, code);
-            d.addString(kWidthList, platform::formatC("%6.2f mm / %s ", width, code.c_str()));
+            static_cast<void>(d.addString(kWidthList, platform::formatC("%6.2f mm / %s ", width, code.c_str())));
         }
-        d.setFont(kWidthList, platform::ui::FontSpec{"Courier New", -12, 400});
-        d.setText(kBeltWidthField, platform::formatC("%1.2f", request_.beltWidth));
-        d.setText(kProfileNameStatic, request_.profileName);
-        d.setText(kDriverPowerField, platform::formatC("%1.2f", request_.driverPowerW * 0.001));
-        d.setText(kTeethField, platform::formatC("%1d", request_.teeth));
-        d.setText(kSpeedField, platform::formatC("%1.2f", request_.speed));
-        d.setText(kNominalPowerField, platform::formatC("%1.2f", 0.0));
+        d.setFont(kWidthList, platform::ui::FontSpec{"Courier New", -12, 400}).logIfFailed();
+        d.setText(kBeltWidthField, platform::formatC("%1.2f", request_.beltWidth)).logIfFailed();
+        d.setText(kProfileNameStatic, request_.profileName).logIfFailed();
+        d.setText(kDriverPowerField, platform::formatC("%1.2f", request_.driverPowerW * 0.001)).logIfFailed();
+        d.setText(kTeethField, platform::formatC("%1d", request_.teeth)).logIfFailed();
+        d.setText(kSpeedField, platform::formatC("%1.2f", request_.speed)).logIfFailed();
+        d.setText(kNominalPowerField, platform::formatC("%1.2f", 0.0)).logIfFailed();
         if (isSpecificPowerProfile(request_.profileCode)) {
-            d.setText(kPowerLabel, request_.languageCode == 30 ? "Pspec" : "Pspez");
-            d.setText(kPowerUnitLabel, "W/cm");
+            d.setText(kPowerLabel, request_.languageCode == 30 ? "Pspec" : "Pspez").logIfFailed();
+            d.setText(kPowerUnitLabel, "W/cm").logIfFailed();
         }
     }
 
@@ -85,7 +85,7 @@ private:
         if (!line)
             return;
         const auto parsed = platform::parseNumberPrefix(*line);
-        d.setText(kBeltWidthField, platform::formatC("%-6.2f", parsed ? parsed->value : 0.0));
+        d.setText(kBeltWidthField, platform::formatC("%-6.2f", parsed ? parsed->value : 0.0)).logIfFailed();
     }
 
     PowerEntryRequest request_;

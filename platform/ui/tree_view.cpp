@@ -89,7 +89,7 @@ void TreeView::setImages(const QImage& strip, int imageWidth) {
     if (!images_.empty())
         tree_->setIconSize(images_.front().size());
     for (auto& [handle, item] : items_)
-        setItemImage(handle, item->data(0, kImageRole).toInt());
+        setItemImage(handle, item->data(0, kImageRole).toInt()).logIfFailed();
 }
 
 Result<int> TreeView::insertItem(int parent, std::string_view text, long data, int image) {
@@ -107,7 +107,7 @@ Result<int> TreeView::insertItem(int parent, std::string_view text, long data, i
     item->setData(0, kHandleRole, handle);
     item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(data));
     items_[handle] = item;
-    setItemImage(handle, image);
+    setItemImage(handle, image).logIfFailed();
     return handle;
 }
 
