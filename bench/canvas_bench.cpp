@@ -1,4 +1,5 @@
 // Drawing a page of 1500 mixed elements (lines, rectangles, texts) through the Qt raster and metafile backends.
+#include "bench/gui_application.h"
 #include "platform/canvas/emf_canvas.h"
 #include "platform/canvas/painter_canvas.h"
 
@@ -37,16 +38,7 @@ public:
     }
 };
 
-void ensureGuiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using bench_support::ensureGuiApplication;
 
 // An A4 form page in form units (660 x 890) mapped onto the device like the page view does.
 void drawPage(Canvas& canvas) {

@@ -1,4 +1,5 @@
 // Building the region table of a 1500-element form and formatting every placed value of its 500 variables.
+#include "bench/gui_application.h"
 #include "host/draw/form_elements.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/page_geometry.h"
@@ -17,16 +18,7 @@ namespace {
 
 using namespace host;
 
-void ensureGuiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using bench_support::ensureGuiApplication;
 
 // A ten-page form: 500 placed variables (label and value field each), 490 shapes and texts, 10 page ends.
 class BenchForm {

@@ -1,4 +1,6 @@
 // Printing a realistic ten-page form into a PDF file, and writing its page-image file.
+#include "bench/gui_application.h"
+#include "bench/image_form_window.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_elements.h"
 #include "host/draw/form_pages.h"
@@ -24,27 +26,9 @@ namespace {
 using namespace host;
 using namespace platform::canvas;
 
-void ensureGuiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using bench_support::ensureGuiApplication;
 
-class ImageWindow final : public FormWindow {
-public:
-    ImageWindow() : image(makeCanvasImage(800, 890)), canvas_(image) {}
-    Canvas* canvas() override { return &canvas_; }
-    Size clientSize() const override { return {800, 890}; }
-    QImage image;
-
-private:
-    ImageCanvas canvas_;
-};
+using bench_support::ImageWindow;
 
 // Ten A4 pages, each with 40 placed variables (label and value) and 40 shapes.
 class PrintForm {

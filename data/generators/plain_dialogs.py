@@ -70,28 +70,18 @@ def wizard_buttons(y, finish_enabled=False, next_enabled=True, back_enabled=True
     return lines
 
 
-def wizard_pages():
-    out = []
+def drive_and_speed_pages(prefix, wizard_caption, intro, power_question, speed_unit, buttons):
+    """The assistants' first two pages: machines with power or torque, then the speeds."""
     # Page 1: machines, power or torque.
-    out += ["dialog IDD_KEILASSI_00 262 176", names("IDD_KEILASSI_00", idd=True)] + caption(WIZARD_CAPTION)
-    out += control("static", -1, 8, 6, 246, 18, L(
-        "Dieser Assistent erstellt eine Antriebsberechnung Keilriemen 2-Scheiben-Antrieb.",
-        "This 'assistant' designs a 2 pulley V-belt drive with the minimum of input.",
-        "Cet assistant calcule une transmission à 2 poulies par courroies trapézoïdales.",
-        "Este asistente calcula un accionamiento de correa trapezoidal de 2 poleas.",
-        "Denna assistent beräknar en kilremsdrift med 2 remskivor."))
+    out = ["dialog %s_00 262 176" % prefix, names(prefix + "_00", idd=True)] + caption(wizard_caption)
+    out += control("static", -1, 8, 6, 246, 18, intro)
     out += control("static", -1, 8, 30, 84, 10, L("Antriebsmaschine:", "Type of driver unit:", "Machine motrice:",
                                                  "Máquina motriz:", "Drivmaskin:"))
     out += control("combobox", 3019, 94, 28, 160, 90, "", "comboedit vscroll")
     out += control("static", -1, 8, 46, 84, 10, L("Arbeitsmaschine:", "Type of driven unit:", "Machine entraînée:",
                                                  "Máquina accionada:", "Arbetsmaskin:"))
     out += control("combobox", 3020, 94, 44, 160, 90, "", "comboedit vscroll")
-    out += control("static", -1, 8, 64, 246, 10, L(
-        "Welche Leistung (oder welches Drehmoment) soll übertragen werden?",
-        "How much driver power has to be transferred?",
-        "Quelle puissance doit être transmise?",
-        "¿Qué potencia debe transmitirse?",
-        "Vilken effekt (eller vilket vridmoment) ska överföras?"))
+    out += control("static", -1, 8, 64, 246, 10, power_question)
     out += control("static", -1, 8, 80, 60, 10, L("Leistung:", "Power:", "Puissance:", "Potencia:", "Effekt:"))
     out += control("static", -1, 8, 124, 60, 10, L("Drehmoment:", "Torque:", "Couple:", "Par:", "Vridmoment:"))
     units = [(3011, 80, "kW"), (3012, 94, "PS"), (3013, 108, "hp"), (3014, 124, "Nm"), (3015, 138, "lbfft")]
@@ -99,11 +89,11 @@ def wizard_pages():
         out += control("radio", cid, 70, y, 40, 10, unit, "group auto" if cid == 3011 else "auto")
     for (cid, y, _), edit in zip(units, [3003, 3004, 3005, 3009, 3010]):
         out += control("edit", edit, 112, y - 1, 64, 12, "", "group border" if edit == 3003 else "border")
-    out += wizard_buttons(156, back_enabled=False)
+    out += buttons(156, back_enabled=False)
     out += ["end", ""]
 
     # Page 2: speeds.
-    out += ["dialog IDD_KEILASSI_01 262 100", names("IDD_KEILASSI_01", idd=True)] + caption(WIZARD_CAPTION)
+    out += ["dialog %s_01 262 100" % prefix, names(prefix + "_01", idd=True)] + caption(wizard_caption)
     out += control("static", -1, 8, 8, 246, 18, L(
         "Welche Drehzahlen haben Antriebs- und Arbeitsmaschine?",
         "What is the driver speed and the required driven speed?",
@@ -114,14 +104,31 @@ def wizard_pages():
                                                   "Vitesse motrice n1:", "Velocidad motriz n1:",
                                                   "Varvtal drivmaskin n1:"))
     out += control("edit", 3006, 130, 32, 60, 12, "", "border")
-    out += control("static", -1, 194, 34, 30, 10, "rpm")
+    out += control("static", -1, 194, 34, 30, 10, speed_unit)
     out += control("static", -1, 8, 52, 120, 10, L("Drehzahl Arbeitssmaschine n2:", "Required driven speed n2:",
                                                   "Vitesse entraînée n2:", "Velocidad accionada n2:",
                                                   "Varvtal arbetsmaskin n2:"))
     out += control("edit", 3007, 130, 50, 60, 12, "", "border")
-    out += control("static", -1, 194, 52, 30, 10, "rpm")
-    out += wizard_buttons(80)
+    out += control("static", -1, 194, 52, 30, 10, speed_unit)
+    out += buttons(80)
     out += ["end", ""]
+
+    return out
+
+
+def wizard_pages():
+    out = drive_and_speed_pages("IDD_KEILASSI", WIZARD_CAPTION, L(
+        "Dieser Assistent erstellt eine Antriebsberechnung Keilriemen 2-Scheiben-Antrieb.",
+        "This 'assistant' designs a 2 pulley V-belt drive with the minimum of input.",
+        "Cet assistant calcule une transmission à 2 poulies par courroies trapézoïdales.",
+        "Este asistente calcula un accionamiento de correa trapezoidal de 2 poleas.",
+        "Denna assistent beräknar en kilremsdrift med 2 remskivor."), L(
+        "Welche Leistung (oder welches Drehmoment) soll übertragen werden?",
+        "How much driver power has to be transferred?",
+        "Quelle puissance doit être transmise?",
+        "¿Qué potencia debe transmitirse?",
+        "Vilken effekt (eller vilket vridmoment) ska överföras?"), "rpm",
+                                wizard_buttons)
 
     # Page 5: centre distance and shafts.
     out += ["dialog IDD_KEILASSI_02 262 132", names("IDD_KEILASSI_02", idd=True)] + caption(WIZARD_CAPTION)
@@ -270,54 +277,18 @@ def rib_buttons(y, last=False, back_enabled=True):
 
 
 def rib_pages():
-    out = ["dialog IDD_RIPPASSI_00 262 176", names("IDD_RIPPASSI_00", idd=True)] + caption(RIB_CAPTION)
-    out += control("static", -1, 8, 6, 246, 18, L(
+    out = drive_and_speed_pages("IDD_RIPPASSI", RIB_CAPTION, L(
         "Dieser Assistent erstellt eine Antriebsberechnung Rippenband 2-Scheiben-Antrieb.",
         "This 'assistant' designs a 2 pulley ribbed-belt drive with the minimum of input.",
         "Cet assistant calcule une transmission à 2 poulies par courroie striée.",
         "Este asistente calcula un accionamiento de correa estriada de 2 poleas.",
-        "Denna assistent beräknar en kilremsdrift med 2 remskivor och räfflad rem."))
-    out += control("static", -1, 8, 30, 84, 10, L("Antriebsmaschine:", "Type of driver unit:", "Machine motrice:",
-                                                 "Máquina motriz:", "Drivmaskin:"))
-    out += control("combobox", 3019, 94, 28, 160, 90, "", "comboedit vscroll")
-    out += control("static", -1, 8, 46, 84, 10, L("Arbeitsmaschine:", "Type of driven unit:", "Machine entraînée:",
-                                                 "Máquina accionada:", "Arbetsmaskin:"))
-    out += control("combobox", 3020, 94, 44, 160, 90, "", "comboedit vscroll")
-    out += control("static", -1, 8, 64, 246, 10, L(
+        "Denna assistent beräknar en kilremsdrift med 2 remskivor och räfflad rem."), L(
         "Welche Leistung (oder welches Drehmoment) soll übertragen werden?",
         "How much driver power (or torque) has to be transferred?",
         "Quelle puissance (ou quel couple) doit être transmise?",
         "¿Qué potencia (o qué par) debe transmitirse?",
-        "Vilken effekt (eller vilket vridmoment) ska överföras?"))
-    out += control("static", -1, 8, 80, 60, 10, L("Leistung:", "Power:", "Puissance:", "Potencia:", "Effekt:"))
-    out += control("static", -1, 8, 124, 60, 10, L("Drehmoment:", "Torque:", "Couple:", "Par:", "Vridmoment:"))
-    units = [(3011, 80, "kW"), (3012, 94, "PS"), (3013, 108, "hp"), (3014, 124, "Nm"), (3015, 138, "lbfft")]
-    for cid, y, unit in units:
-        out += control("radio", cid, 70, y, 40, 10, unit, "group auto" if cid == 3011 else "auto")
-    for (cid, y, _), edit in zip(units, [3003, 3004, 3005, 3009, 3010]):
-        out += control("edit", edit, 112, y - 1, 64, 12, "", "group border" if edit == 3003 else "border")
-    out += rib_buttons(156, back_enabled=False)
-    out += ["end", ""]
-
-    out += ["dialog IDD_RIPPASSI_01 262 100", names("IDD_RIPPASSI_01", idd=True)] + caption(RIB_CAPTION)
-    out += control("static", -1, 8, 8, 246, 18, L(
-        "Welche Drehzahlen haben Antriebs- und Arbeitsmaschine?",
-        "What is the driver speed and the required driven speed?",
-        "Quelles sont les vitesses de la machine motrice et de la machine entraînée?",
-        "¿Qué velocidades tienen la máquina motriz y la accionada?",
-        "Vilka varvtal har drivmaskin och arbetsmaskin?"))
-    out += control("static", -1, 8, 34, 120, 10, L("Drehzahl Antriebsmaschine n1:", "Driver speed n1:",
-                                                  "Vitesse motrice n1:", "Velocidad motriz n1:",
-                                                  "Varvtal drivmaskin n1:"))
-    out += control("edit", 3006, 130, 32, 60, 12, "", "border")
-    out += control("static", -1, 194, 34, 30, 10, "1/min")
-    out += control("static", -1, 8, 52, 120, 10, L("Drehzahl Arbeitssmaschine n2:", "Required driven speed n2:",
-                                                  "Vitesse entraînée n2:", "Velocidad accionada n2:",
-                                                  "Varvtal arbetsmaskin n2:"))
-    out += control("edit", 3007, 130, 50, 60, 12, "", "border")
-    out += control("static", -1, 194, 52, 30, 10, "1/min")
-    out += rib_buttons(80)
-    out += ["end", ""]
+        "Vilken effekt (eller vilket vridmoment) ska överföras?"), "1/min",
+                                rib_buttons)
 
     out += ["dialog RIPPENBAND_EINGABE 262 100", names("RIPPENBAND_EINGABE")]
     out += caption(L("Rippenbandprofil", "Ribbed belt section", "Section courroie", "Perfil correa estriada",

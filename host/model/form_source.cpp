@@ -191,28 +191,28 @@ private:
             return Error{"short name '" + kurz + "' is longer than 15 characters"};
         if (variables_.count(kurz) != 0)
             return Error{"variable '" + kurz + "' is declared twice"};
-        VariableSpec spec;
-        spec.Kurz = kurz;
-        spec.Name = words.text("name", kurz);
-        spec.Einheit = words.text("unit", "");
-        spec.Formel = words.text("formula", "");
-        spec.hilfe = words.text("help", "");
+        VariableSpec fields;
+        fields.Kurz = kurz;
+        fields.Name = words.text("name", kurz);
+        fields.Einheit = words.text("unit", "");
+        fields.Formel = words.text("formula", "");
+        fields.hilfe = words.text("help", "");
         if (const auto minimal = words.text("min")) {
-            spec.Minimal = *minimal;
-            spec.Typ |= platform::parseNumber(*minimal) ? 2 : 1;
+            fields.Minimal = *minimal;
+            fields.Typ |= platform::parseNumber(*minimal) ? 2 : 1;
         }
         if (const auto maximal = words.text("max")) {
-            spec.Maximal = *maximal;
-            spec.Typ |= platform::parseNumber(*maximal) ? 16 : 8;
+            fields.Maximal = *maximal;
+            fields.Typ |= platform::parseNumber(*maximal) ? 16 : 8;
         }
         if (const auto kind = words.text("kind")) {
             // Values a program writes back are inputs to the calculation; texts are not calculated.
             if (*kind == "text")
-                spec.VarTyp = var_typ::kTextOutput;
+                fields.VarTyp = var_typ::kTextOutput;
             else if (*kind == "text-input")
-                spec.VarTyp = var_typ::kTextInput;
+                fields.VarTyp = var_typ::kTextInput;
             else if (*kind == "input")
-                spec.VarTyp = var_typ::kInput;
+                fields.VarTyp = var_typ::kInput;
             else
                 return Error{"kind '" + *kind + "' is none of input, text, text-input"};
         }
@@ -223,23 +223,23 @@ private:
                     const auto parsed = platform::parseNumber(std::string_view(*values).substr(at, end - at));
                     if (!parsed)
                         return Error{"'values' holds something that is not a number"};
-                    spec.liste.push_back(*parsed);
+                    fields.liste.push_back(*parsed);
                 }
                 at = end + 1;
             }
         }
         auto value = words.number("value");
-        auto width = words.integer("width", spec.Feldweite);
-        auto decimals = words.integer("decimals", spec.Nachkomma);
+        auto width = words.integer("width", fields.Feldweite);
+        auto decimals = words.integer("decimals", fields.Nachkomma);
         for (const Status& status :
              {value ? Status() : Status(Error{value.error()}), width ? Status() : Status(Error{width.error()}),
               decimals ? Status() : Status(Error{decimals.error()})})
             if (!status)
                 return status;
-        spec.wert = value.value();
-        spec.Feldweite = width.value();
-        spec.Nachkomma = decimals.value();
-        const ObjNr nr = builder_.variable(spec);
+        fields.wert = value.value();
+        fields.Feldweite = width.value();
+        fields.Nachkomma = decimals.value();
+        const ObjNr nr = builder_.variable(fields);
         if (nr == 0)
             return Error{"variable '" + kurz + "' was refused"};
         variables_[kurz] = nr;
@@ -264,22 +264,22 @@ private:
         auto variable = known(s.plain.front());
         if (!variable)
             return Error{variable.error()};
-        PlacementSpec spec;
+        PlacementSpec fields;
         auto x = words.integer("x", 0);
         auto y = words.integer("y", 0);
         auto labelWidth = words.integer("label-width", 0);
-        auto valueWidth = words.integer("value-width", spec.valueWidth);
+        auto valueWidth = words.integer("value-width", fields.valueWidth);
         auto f = font(words);
         if (!x || !y || !labelWidth || !valueWidth || !f)
             return Error{"'place' needs whole numbers for x, y and the widths, and a font"};
-        spec.x = x.value();
-        spec.y = y.value();
-        spec.labelWidth = labelWidth.value();
-        spec.valueWidth = valueWidth.value();
-        spec.label = words.text("label", "");
-        spec.font = f.value();
-        return builder_.place(variable.value(), spec).plazierung != 0 ? Status::success()
-                                                                      : Status(Error{"the placement was refused"});
+        fields.x = x.value();
+        fields.y = y.value();
+        fields.labelWidth = labelWidth.value();
+        fields.valueWidth = valueWidth.value();
+        fields.label = words.text("label", "");
+        fields.font = f.value();
+        return builder_.place(variable.value(), fields).plazierung != 0 ? Status::success()
+                                                                        : Status(Error{"the placement was refused"});
     }
 
     Status text(const Statement& s, Words& words) {
@@ -312,25 +312,25 @@ private:
         auto r = rectangle(words);
         if (!r)
             return Error{r.error()};
-        FormButtonSpec spec;
+        FormButtonSpec fields;
         const std::string kind = words.text("kind", "S");
         if (kind.size() != 1 || std::string_view("SHUas").find(kind.front()) == std::string_view::npos)
             return Error{"button kind '" + kind + "' is none of S, H, U, a, s"};
-        spec.Typ = kind.front();
-        std::tie(spec.x1, spec.y1, spec.x2, spec.y2) =
+        fields.Typ = kind.front();
+        std::tie(fields.x1, fields.y1, fields.x2, fields.y2) =
             std::tuple(r.value()[0], r.value()[1], r.value()[2], r.value()[3]);
-        spec.caption = words.text("caption", "");
+        fields.caption = words.text("caption", "");
         const std::optional<std::string> command = words.text("command");
         if (!command || command->empty())
             return Error{"a button needs its command"};
-        spec.command = *command;
+        fields.command = *command;
         if (const auto enabledBy = words.text("enabled-by")) {
             auto variable = known(*enabledBy);
             if (!variable)
                 return Error{variable.error()};
-            spec.enabledBy = variable.value();
+            fields.enabledBy = variable.value();
         }
-        return builder_.button(spec) != 0 ? Status::success() : Status(Error{"the button was refused"});
+        return builder_.button(fields) != 0 ? Status::success() : Status(Error{"the button was refused"});
     }
 
     Status textFile(Words& words) {
