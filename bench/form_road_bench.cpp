@@ -150,11 +150,15 @@ void BM_SuiteProgramStart(benchmark::State& state) {
 BENCHMARK(BM_BareProcessStart)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.2);
 BENCHMARK(BM_SuiteProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+// The catalogue database a road's programs read through ODBC.
+enum class Catalogue { none, timingBelts };
+
 // A form's road: the programs its suite directory needs, the assistant's run that brings the form to its last
 // page finished (none for the belt-length form), and the button of the road with the script of its dialogs.
 struct Road {
     const char* form;
     std::initializer_list<const char*> programs;
+    Catalogue catalogue;
     const char* assistant;
     std::string assistantScript;
     const char* command;
@@ -168,8 +172,15 @@ struct Road {
 void runRoad(benchmark::State& state, const Road& road) {
     ensureApplication();
     const ScratchHome home;
+    // The host's table is closed and emptied when the benchmark ends, however it ends.
+    struct ExchangeCleanup {
+        ~ExchangeCleanup() {
+            KALDOR_DLL6_Done();
+            KALDOR_DLL6_Intern_DelVar();
+        }
+    } const cleanup;
     std::optional<platform::testing::SqliteDataSource> catalogue;
-    if (std::find(road.programs.begin(), road.programs.end(), std::string_view("timingcalc")) != road.programs.end()) {
+    if (road.catalogue == Catalogue::timingBelts) {
         catalogue.emplace("ZERVOLAN_ZAHNRIEMEN32");
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue->databaseFile(),
                       fs::copy_options::overwrite_existing);
@@ -226,8 +237,6 @@ void runRoad(benchmark::State& state, const Road& road) {
             break;
         }
     }
-    KALDOR_DLL6_Done();
-    KALDOR_DLL6_Intern_DelVar();
     if (state.iterations() == 0)
         return;
     const double mean = seconds / static_cast<double>(state.iterations());
@@ -244,6 +253,7 @@ constexpr const char* kFirstLine = "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\ncli
 void BM_VBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "us_keil2.dlp",
                     .programs = {"vwizard", "vbeltcalc", "vbtable"},
+                    .catalogue = Catalogue::none,
                     .assistant = "vwizard.exe",
                     .assistantScript = std::string(kVBeltAssistantPages) + kVBeltFirstLine,
                     .command = "vbeltcalc.exe",
@@ -254,6 +264,7 @@ void BM_VBeltRoad(benchmark::State& state) {
 void BM_TimingBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "Lumzahn.dlp",
                     .programs = {"tbassist", "timingcalc", "tbtable"},
+                    .catalogue = Catalogue::timingBelts,
                     .assistant = "tbassist.exe",
                     .assistantScript = std::string(kTimingAssistantPages) + kFirstLine,
                     .command = "timingcalc.exe",
@@ -264,6 +275,7 @@ void BM_TimingBeltRoad(benchmark::State& state) {
 void BM_RibbedBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "Luripp2.dlp",
                     .programs = {"ribwizard", "ribbedcalc", "ribbedresults"},
+                    .catalogue = Catalogue::none,
                     .assistant = "ribwizard.exe",
                     .assistantScript = std::string(kRibbedAssistantPages) + kFirstLine,
                     .command = "ribbedcalc.exe",
@@ -275,6 +287,7 @@ void BM_RibbedBeltRoad(benchmark::State& state) {
 void BM_BeltLengthRoad(benchmark::State& state) {
     runRoad(state, {.form = "Crestil.dlp",
                     .programs = {"Lumo"},
+                    .catalogue = Catalogue::none,
                     .assistant = nullptr,
                     .assistantScript = {},
                     .command = "Lumo.exe",
