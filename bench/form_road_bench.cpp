@@ -2,7 +2,8 @@
 // form's values handed to the exchange table, the engine started as a real process with its results table
 // (OK on the first line, by script), the values read back and the form recalculated. The belt-length form has
 // no engine: its road is Lumo's pages to its calculation and drawing read back. Each road is also given in
-// process starts (see ProcessStarts): programs started and ended through the same process layer.
+// process starts (counters bare_starts and program_starts, see ProcessStarts): programs started and ended
+// through the same process layer.
 #include "host/data/tests/form_road_suite.h"
 
 #include "platform/process/exchange_wait.h"
@@ -13,14 +14,12 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -96,35 +95,6 @@ public:
 private:
     platform::testing::TempDir viewerDir_;
 };
-
-// The median of `runs` starts, or 0 when one failed.
-template <typename Start>
-double medianSeconds(int runs, Start start) {
-    std::vector<double> seconds;
-    for (int i = 0; i < runs; ++i) {
-        const auto run = start();
-        if (!run)
-            return 0;
-        seconds.push_back(*run);
-    }
-    std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
-    return seconds[runs / 2];
-}
-
-// The medians of both starts, measured once.
-struct StartUnits {
-    double bareSeconds;
-    double viewerSeconds;
-};
-const StartUnits& startUnits() {
-    static const StartUnits units = [] {
-        const ScratchHome home;
-        const ProcessStarts starts;
-        return StartUnits{medianSeconds(21, [&] { return starts.bare(); }),
-                          medianSeconds(7, [&] { return starts.viewer(); })};
-    }();
-    return units;
-}
 
 template <typename Start>
 void runStarts(benchmark::State& state, Start start) {
@@ -210,7 +180,11 @@ void runRoad(benchmark::State& state, const Road& road) {
         }
     }
 
+    // Each road is followed by one start of each unit, so that road and units are measured under the same load.
+    const ProcessStarts starts;
     double seconds = 0;
+    double bareSeconds = 0;
+    double viewerSeconds = 0;
     for (auto _ : state) {
         platform::testing::TempDir run;
         fs::copy(prepared.path(), run.path(), fs::copy_options::recursive);
@@ -236,14 +210,19 @@ void runRoad(benchmark::State& state, const Road& road) {
             state.SkipWithError(failure.c_str());
             break;
         }
+        const auto bare = starts.bare();
+        const auto viewer = starts.viewer();
+        if (!bare || !viewer) {
+            state.SkipWithError("the programs of the process starts did not start and end");
+            break;
+        }
+        bareSeconds += *bare;
+        viewerSeconds += *viewer;
     }
-    if (state.iterations() == 0)
-        return;
-    const double mean = seconds / static_cast<double>(state.iterations());
-    // The road in starts of each unit (0 when the unit could not be measured).
-    const StartUnits& units = startUnits();
-    state.counters["bare_starts"] = units.bareSeconds > 0 ? mean / units.bareSeconds : 0;
-    state.counters["program_starts"] = units.viewerSeconds > 0 ? mean / units.viewerSeconds : 0;
+    if (bareSeconds > 0 && viewerSeconds > 0) {
+        state.counters["bare_starts"] = seconds / bareSeconds;
+        state.counters["program_starts"] = seconds / viewerSeconds;
+    }
 }
 
 // The results tables' first line: the V-belt table lists from line 0, the others after a heading line.
