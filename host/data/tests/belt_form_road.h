@@ -3,13 +3,10 @@
 // dialogs answered by a script.
 #pragma once
 
-#include "host/data/program_calls.h"
+#include "host/data/tests/form_road_suite.h"
 
 #include "common/testing/recording_messages.h"
-#include "host/model/dependencies.h"
 #include "host/model/form_document.h"
-#include "host/model/form_file.h"
-#include "host/model/recalculation.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
 
@@ -18,38 +15,11 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <optional>
-#include <sstream>
 #include <string>
 
 namespace host::testing {
-
-// An environment variable set for the life of the object (the started programs inherit it).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            previous_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous_)
-            ::setenv(name_, previous_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 class BeltFormRoad : public ::testing::Test {
 protected:
@@ -63,22 +33,8 @@ protected:
 
     // Lays out the suite directory with `programs` and loads the built form `form` into the document.
     void open(const char* form, std::initializer_list<const char*> programs) {
-        namespace fs = std::filesystem;
-        const fs::path suite(SUITE_BUILD_DIR);
-        for (const auto& entry : fs::directory_iterator(suite))
-            if (entry.path().extension() == ".txt" || entry.path().extension() == ".dlg")
-                fs::copy_file(entry.path(), dir / entry.path().filename());
-        for (const char* sub : {"FORMULAR", "RESULTAT", "PREIS"})
-            fs::copy(suite / sub, dir / sub, fs::copy_options::recursive);
-        for (const char* program : programs)
-            fs::copy_file(suite / program, dir / program);
-        document.createFormKlassen();
-        document.settings.ProgrammVerzeichnis = dir.path().string();
-        document.AktuelleSprache = 30;
-        ASSERT_EQ(FormularLaden((dir / "FORMULAR" / form).string()), 1);
-        // The host compiles the formulas and calculates a project form when it is loaded.
-        ASSERT_NE(BuildZuordnung(document.calculation), 0);
-        FormularBerechnen(document.calculation);
+        layOutRoadSuite(dir.path(), programs);
+        ASSERT_EQ(openRoadForm(document, dir.path(), form), "");
     }
 
     void TearDown() override {
@@ -88,19 +44,9 @@ protected:
 
     // Presses the button whose command is `command` (as the form holds it), with `script` for the dialogs.
     ::testing::AssertionResult press(const std::string& command, const std::string& script) {
-        const ObjNr text = document.store.FindObjekt(document.tables.Text, 0, "Inhalt", FieldValue(command));
-        if (text == 0)
-            return ::testing::AssertionFailure() << "no button " << command;
-        std::string inhalt;
-        document.store.getText(document.tables.Text, text, "Inhalt", inhalt);
-        dir.write("script.txt", script);
-        std::filesystem::remove(dir / "ui.log");
-        if (StartCalculationProgram(inhalt) != 1)
-            return ::testing::AssertionFailure()
-                   << command << ": " << (messages.shown.empty() ? std::string() : messages.shown.front().text)
-                   << file("ui.log");
-        if (file("ui.log").find("failure") != std::string::npos)
-            return ::testing::AssertionFailure() << file("ui.log");
+        const std::string failure = pressFormButton(document, dir.path(), command, script, messages);
+        if (!failure.empty())
+            return ::testing::AssertionFailure() << failure;
         return ::testing::AssertionSuccess();
     }
 
@@ -130,12 +76,7 @@ protected:
         return inhalt;
     }
 
-    std::string file(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
+    std::string file(const std::string& name) const { return roadFileText(dir / name); }
 
     // A script line that saves a picture of the dialog in the test's directory, or in SUITE_CAPTURE_DIR when
     // that is set, for looking at.
@@ -168,9 +109,7 @@ protected:
     }
 
     platform::testing::TempDir dir;
-    ScopedEnv script{"SUITE_UI_SCRIPT", (dir / "script.txt").string()};
-    ScopedEnv log{"SUITE_UI_LOG", (dir / "ui.log").string()};
-    ScopedEnv libraries{"LD_LIBRARY_PATH", SUITE_BUILD_DIR};
+    RoadEnvironment environment{dir.path()};
     FormDocument document;
     CurrentFormDocument current{document};
     common::testing::RecordingMessages messages;

@@ -35,18 +35,8 @@ protected:
     }
 };
 
-// 10 kW, 1450 to 725 1/min, the sections PJ and PL only, the factor 1.2 from the grid, 500 to 700 mm.
-const char* const kAssistantPages = "dialog IDD_EN_RIPPASSI_00\nselect 3019 1\nselect 3020 2\nclick 3013\n"
-                                    "text 3005 10\nclick 3000\n"
-                                    "dialog IDD_EN_RIPPASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                                    "dialog EN_RIPPENBAND_EINGABE\ncheck 1004 0\ncheck 1005 1\ncheck 1006 0\n"
-                                    "check 1007 1\ncheck 1008 0\nclick 3000\n"
-                                    "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-                                    "dialog EN_FREI_EINGABE\nclick 2\n"
-                                    "dialog IDD_EN_RIPPASSI_02\ntext 3016 500\ntext 3017 700\nclick 1\n";
-
 TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
-    ASSERT_TRUE(press("ribwizard.exe", std::string(kAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
+    ASSERT_TRUE(press("ribwizard.exe", std::string(kRibbedAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
                                            capture("ribbed_results") + "select 1000 1\nclick 1\n"));
     EXPECT_NEAR(value("P"), 7.457, 1e-12);
     EXPECT_EQ(value("n1"), 1450);

@@ -48,21 +48,11 @@ protected:
     platform::testing::SqliteDataSource catalogue{"ZERVOLAN_ZAHNRIEMEN32"};
 };
 
-// 4 kW, 8M and HTD 8M, 1450 to 725 1/min, the load factor 1.9 from the grid, 400 mm, a driving shaft of 28 mm.
-const char* const kAssistantPages = "dialog 107\nselect 3019 1\nselect 3020 1\ntext 3003 4\nclick 3000\n"
-                                    "dialog 112\ncheck 2113 1\ncheck 2127 1\nclick 3000\n"
-                                    "dialog 103\ntext 1001 1450\ntext 1002 725\nclick 1020\n"
-                                    "text 1018 700\ntext 1019 760\nclick 3000\n"
-                                    "dialog 120\nclick 5200\nclick 5009\n"
-                                    "dialog 118\ntext 2000 1.65\nclick 1\n"
-                                    "dialog 115\nclick 1000\ntext 4008 400\nclick 3000\n"
-                                    "dialog 123\nclick 1004\ntext 1001 28\nclick 1\n";
-
 TEST_F(TimingFormRoad, AssistantDesignAndUpdateBringTheChosenDriveIntoTheForm) {
     // The form's own service factor before the assistant: its load factor.
     EXPECT_EQ(value("c2"), 1.4);
 
-    ASSERT_TRUE(press("tbassist.exe", std::string(kAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
+    ASSERT_TRUE(press("tbassist.exe", std::string(kTimingAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
                                           capture("timing_results") + "select 1000 1\nclick 1\n"));
     EXPECT_EQ(value("P"), 4);
     EXPECT_EQ(value("n1"), 1450);

@@ -2,6 +2,7 @@
 // opens the form as the start panel starts it, a button starts the form's program chain (scripted), and what
 // comes back shows in the form, on paper and in the drawing.
 #include "common/testing/recording_messages.h"
+#include "host/data/tests/form_road_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
@@ -116,28 +117,21 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     const fs::path after = dir / "after.png";
     const fs::path results = dir / "results.png";
     const fs::path notes = dir / "notes.png";
-    const std::string script =
-        // the assistant: 10 kW, machines, 1450 -> 725 1/min, SPZ and SPA, a service factor, 500..600 mm
-        "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-        "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-        "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
-        "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-        "dialog EN_FREI_EINGABE\nclick 2\n"
-        "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
-        // the results table: OK on the first line
-        "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
-        // the print of every page
-        "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
-        "printdialog print\npdf " +
-        pdf.string() +
-        "\n"
-        "window main\nresize 900 1000\ncapture " +
-        before.string() +
-        "\n"
-        "viewclick 59648 130 620\n"
-        "capture " +
-        after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " + notes.string() +
-        "\nmenu 57603\nmenu 57607\nclose\n";
+    const std::string script = std::string(testing::kVBeltAssistantPages) +
+                               // the results table: OK on the first line
+                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+                               // the print of every page
+                               "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
+                               "printdialog print\npdf " +
+                               pdf.string() +
+                               "\n"
+                               "window main\nresize 900 1000\ncapture " +
+                               before.string() +
+                               "\n"
+                               "viewclick 59648 130 620\n"
+                               "capture " +
+                               after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " +
+                               notes.string() + "\nmenu 57603\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -189,12 +183,7 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
-    const std::string script = "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-                               "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                               "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
-                               "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-                               "dialog EN_FREI_EINGABE\nclick 2\n"
-                               "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+    const std::string script = std::string(testing::kVBeltAssistantPages) +
                                "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
                                "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
                                "window main\nresize 900 1000\n"
@@ -229,12 +218,7 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
     fs::remove(dir / "bild" / "riemen.cad");
-    const std::string script = "dialog TriebartDlg\nclick 1052\n"
-                               "dialog Durchmesser2Dlg\nclick 1052\n"
-                               "dialog AchsabstandDlg\nclick 1052\n"
-                               "dialog ResultatDlg\nclick 1053\n"
-                               "window main\ncapture " +
-                               before.string() +
+    const std::string script = std::string(testing::kBeltLengthPages) + "window main\ncapture " + before.string() +
                                "\n"
                                "viewclick 59648 530 125\n"
                                "capture " +

@@ -1,0 +1,283 @@
+// The main road of each project form, from the assistant's last page to the values back in the form: the
+// form's values handed to the exchange table, the engine started as a real process with its results table
+// (OK on the first line, by script), the values read back and the form recalculated. The belt-length form has
+// no engine: its road is Lumo's pages to its calculation and drawing read back. Each road is also given in
+// process starts (counters bare_starts and program_starts, see ProcessStarts): programs started and ended
+// through the same process layer.
+#include "host/data/tests/form_road_suite.h"
+
+#include "platform/process/exchange_wait.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/varxch/varxch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::testing::kBeltLengthPages;
+using host::testing::kRibbedAssistantPages;
+using host::testing::kTimingAssistantPages;
+using host::testing::kVBeltAssistantPages;
+using Clock = std::chrono::steady_clock;
+
+// The host's application; the programs it starts draw offscreen unless a platform is set.
+void ensureApplication() {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+// HOME and the XDG directories of this process and the programs it starts in a temporary place, for the life
+// of the object.
+class ScratchHome {
+public:
+    ScratchHome() {
+        fs::create_directories(runtime_);
+        fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
+    }
+
+private:
+    platform::testing::TempDir dir_;
+    fs::path runtime_ = dir_ / "runtime";
+    platform::testing::ScopedEnvironmentVariable home_{"HOME", dir_.path().string()};
+    platform::testing::ScopedEnvironmentVariable config_{"XDG_CONFIG_HOME", (dir_ / "config").string()};
+    platform::testing::ScopedEnvironmentVariable data_{"XDG_DATA_HOME", (dir_ / "data").string()};
+    platform::testing::ScopedEnvironmentVariable runtimeVariable_{"XDG_RUNTIME_DIR", runtime_.string()};
+};
+
+// One start of `command` through the process layer, waited for until it has ended; its seconds, or nothing
+// when it could not be started.
+std::optional<double> startSeconds(const std::string& command) {
+    const Clock::time_point start = Clock::now();
+    const platform::ChainRun run = platform::runChain(command, {}, [] { return true; });
+    if (run.end != platform::ChainEnd::chainDied)
+        return std::nullopt;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The two process starts the roads are measured in: a bare program that ends at once, and the suite's
+// smallest program round, the text viewer started on a one-line file and closed by script.
+class ProcessStarts {
+public:
+    ProcessStarts() {
+        host::testing::layOutRoadSuite(viewerDir_.path(), {"anzeig"});
+        viewerDir_.write("view.txt", "A line to show.\r\n");
+        viewerDir_.write("script.txt", "dialog ANZEIG\nclick 1\n");
+    }
+
+    std::optional<double> bare() const { return startSeconds("/bin/true"); }
+
+    std::optional<double> viewer() const {
+        const host::testing::RoadEnvironment environment(viewerDir_.path());
+        fs::remove(viewerDir_ / "ui.log");
+        const auto seconds =
+            startSeconds("\"" + (viewerDir_ / "anzeig").string() + "\" \"" + (viewerDir_ / "view.txt").string() + "\"");
+        const std::string log = host::testing::roadFileText(viewerDir_ / "ui.log");
+        if (log.find("dialog ANZEIG") == std::string::npos || log.find("failure") != std::string::npos)
+            return std::nullopt;
+        return seconds;
+    }
+
+private:
+    platform::testing::TempDir viewerDir_;
+};
+
+template <typename Start>
+void runStarts(benchmark::State& state, Start start) {
+    ensureApplication();
+    const ScratchHome home;
+    const ProcessStarts starts;
+    for (auto _ : state) {
+        const auto seconds = start(starts);
+        if (!seconds) {
+            state.SkipWithError("the program did not start and end");
+            return;
+        }
+        state.SetIterationTime(*seconds);
+    }
+}
+
+void BM_BareProcessStart(benchmark::State& state) {
+    runStarts(state, [](const ProcessStarts& starts) { return starts.bare(); });
+}
+void BM_SuiteProgramStart(benchmark::State& state) {
+    runStarts(state, [](const ProcessStarts& starts) { return starts.viewer(); });
+}
+BENCHMARK(BM_BareProcessStart)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.2);
+BENCHMARK(BM_SuiteProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The catalogue database a road's programs read through ODBC.
+enum class Catalogue { none, timingBelts };
+
+// A form's road: the programs its suite directory needs, the assistant's run that brings the form to its last
+// page finished (none for the belt-length form), and the button of the road with the script of its dialogs.
+struct Road {
+    const char* form;
+    std::initializer_list<const char*> programs;
+    Catalogue catalogue;
+    const char* assistant;
+    std::string assistantScript;
+    const char* command;
+    std::string script;
+    // A dialog the programs' log holds when the road went as far as it should.
+    const char* lastDialog;
+};
+
+// `road.command` pressed on a fresh copy of `prepared` with the form as the assistant left it, until the
+// values are back in the form and it is recalculated.
+void runRoad(benchmark::State& state, const Road& road) {
+    ensureApplication();
+    const ScratchHome home;
+    // The host's table is closed and emptied when the benchmark ends, however it ends.
+    struct ExchangeCleanup {
+        ~ExchangeCleanup() {
+            KALDOR_DLL6_Done();
+            KALDOR_DLL6_Intern_DelVar();
+        }
+    } const cleanup;
+    std::optional<platform::testing::SqliteDataSource> catalogue;
+    if (road.catalogue == Catalogue::timingBelts) {
+        catalogue.emplace("ZERVOLAN_ZAHNRIEMEN32");
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue->databaseFile(),
+                      fs::copy_options::overwrite_existing);
+    }
+    const common::testing::RecordingMessages messages;
+
+    // The suite directory as it is when the assistant's last page is finished: the form holds the
+    // assistant's values, RESULTAT and FORMULAR are as installed.
+    platform::testing::TempDir prepared;
+    host::testing::layOutRoadSuite(prepared.path(), road.programs);
+    fs::create_directories(prepared / "bild");
+    if (road.assistant) {
+        platform::testing::TempDir assistantRun;
+        host::testing::layOutRoadSuite(assistantRun.path(), road.programs);
+        const host::testing::RoadEnvironment environment(assistantRun.path());
+        host::FormDocument document;
+        const host::CurrentFormDocument current(document);
+        std::string failure = host::testing::openRoadForm(document, assistantRun.path(), road.form);
+        if (failure.empty())
+            failure = host::testing::pressFormButton(document, assistantRun.path(), road.assistant,
+                                                     road.assistantScript, messages);
+        if (failure.empty() && host::FormularSpeichern((prepared / "FORMULAR" / road.form).string()) != 1)
+            failure = "the form was not saved";
+        if (!failure.empty()) {
+            state.SkipWithError(("the assistant: " + failure).c_str());
+            return;
+        }
+    }
+
+    // Each road is followed by one start of each unit, so that road and units are measured under the same load.
+    const ProcessStarts starts;
+    double seconds = 0;
+    double bareSeconds = 0;
+    double viewerSeconds = 0;
+    for (auto _ : state) {
+        platform::testing::TempDir run;
+        fs::copy(prepared.path(), run.path(), fs::copy_options::recursive);
+        const host::testing::RoadEnvironment environment(run.path());
+        host::FormDocument document;
+        const host::CurrentFormDocument current(document);
+        std::string failure = host::testing::openRoadForm(document, run.path(), road.form);
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+        const Clock::time_point start = Clock::now();
+        failure = host::testing::pressFormButton(document, run.path(), road.command, road.script, messages);
+        host::FormularBerechnen(document.calculation);
+        const double iteration = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(iteration);
+        seconds += iteration;
+        if (failure.empty() && host::testing::roadFileText(run / "ui.log").find(road.lastDialog) == std::string::npos)
+            failure = std::string(road.lastDialog) + " was not shown";
+        if (failure.empty() && !messages.shown.empty())
+            failure = messages.shown.front().text;
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+        const auto bare = starts.bare();
+        const auto viewer = starts.viewer();
+        if (!bare || !viewer) {
+            state.SkipWithError("the programs of the process starts did not start and end");
+            break;
+        }
+        bareSeconds += *bare;
+        viewerSeconds += *viewer;
+    }
+    if (bareSeconds > 0 && viewerSeconds > 0) {
+        state.counters["bare_starts"] = seconds / bareSeconds;
+        state.counters["program_starts"] = seconds / viewerSeconds;
+    }
+}
+
+// The results tables' first line: the V-belt table lists from line 0, the others after a heading line.
+constexpr const char* kVBeltFirstLine = "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
+constexpr const char* kFirstLine = "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n";
+
+void BM_VBeltRoad(benchmark::State& state) {
+    runRoad(state, {.form = "us_keil2.dlp",
+                    .programs = {"vwizard", "vbeltcalc", "vbtable"},
+                    .catalogue = Catalogue::none,
+                    .assistant = "vwizard.exe",
+                    .assistantScript = std::string(kVBeltAssistantPages) + kVBeltFirstLine,
+                    .command = "vbeltcalc.exe",
+                    .script = kVBeltFirstLine,
+                    .lastDialog = "ANZEIG_MELDUNG"});
+}
+
+void BM_TimingBeltRoad(benchmark::State& state) {
+    runRoad(state, {.form = "Lumzahn.dlp",
+                    .programs = {"tbassist", "timingcalc", "tbtable"},
+                    .catalogue = Catalogue::timingBelts,
+                    .assistant = "tbassist.exe",
+                    .assistantScript = std::string(kTimingAssistantPages) + kFirstLine,
+                    .command = "timingcalc.exe",
+                    .script = kFirstLine,
+                    .lastDialog = "ANZEIG_MELDUNG"});
+}
+
+void BM_RibbedBeltRoad(benchmark::State& state) {
+    runRoad(state, {.form = "Luripp2.dlp",
+                    .programs = {"ribwizard", "ribbedcalc", "ribbedresults"},
+                    .catalogue = Catalogue::none,
+                    .assistant = "ribwizard.exe",
+                    .assistantScript = std::string(kRibbedAssistantPages) + kFirstLine,
+                    .command = "ribbedcalc.exe",
+                    .script = kFirstLine,
+                    .lastDialog = "ANZEIG_MELDUNG"});
+}
+
+// Lumo has no assistant before it: its pages are part of its road.
+void BM_BeltLengthRoad(benchmark::State& state) {
+    runRoad(state, {.form = "Crestil.dlp",
+                    .programs = {"Lumo"},
+                    .catalogue = Catalogue::none,
+                    .assistant = nullptr,
+                    .assistantScript = {},
+                    .command = "Lumo.exe",
+                    .script = kBeltLengthPages,
+                    .lastDialog = "ResultatDlg"});
+}
+
+// A few iterations each: every one starts two or three programs.
+BENCHMARK(BM_VBeltRoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_TimingBeltRoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_RibbedBeltRoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_BeltLengthRoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
