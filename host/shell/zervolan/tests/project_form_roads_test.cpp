@@ -256,16 +256,18 @@ TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
 TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
+    const fs::path printedPage = dir / "printed.png";
     fs::remove(dir / "bild" / "riemen.cad");
     const std::string script = "dialog TriebartDlg\nclick 1052\n"
                                "dialog Durchmesser2Dlg\nclick 1052\n"
                                "dialog AchsabstandDlg\nclick 1052\n"
                                "dialog ResultatDlg\nclick 1053\n" +
-                               printAllPagesTo("crestil.pdf") + "window main\ncapture " + before.string() +
+                               printAllPagesTo("crestil.pdf") + "preview close\ncapture " + printedPage.string() +
+                               "\nwindow main\ncapture " + before.string() +
                                "\n"
                                "viewclick 59648 530 125\n"
                                "capture " +
-                               after.string() + "\nmenu 57603\nmenu 57607\nclose\n";
+                               after.string() + "\nmenu 57603\nmenu 57609\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("Crestil.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -299,6 +301,7 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     EXPECT_GT(changed, 100);
     keep(before, "Crestil-before.png");
     keep(after, "Crestil-after.png");
+    keep(printedPage, "Crestil-printed.png");
 }
 
 
