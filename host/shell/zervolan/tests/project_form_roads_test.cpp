@@ -1,11 +1,12 @@
 // The suite's project forms driven end to end as real processes in a copy of the suite directory: ZERVOLAN
 // opens the form as the start panel starts it, a button starts the form's program chain (scripted), and what
 // comes back shows in the form, on paper and in the drawing.
-#include "addressbook/common/testing/address_database_fixture.h"
 #include "common/testing/recording_messages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
@@ -317,19 +318,25 @@ const char* const kVBeltAssistant = "dialog IDD_EN_KEILASSI_00\nselect 3019 1\ns
 // default sender, "Customer..." the customer typed in the customer program; the date of the day and both
 // companies are on paper, and BEARB keeps the access level the design programs read from its status.
 TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
-    addressbook::testing::AddressDatabaseFixture addresses;
-    addressbook::AdressSatz sender;
-    sender.Firma = "Riemenbau Nord GmbH";
-    sender.Strasse = "Hafenstrasse 12";
-    sender.Ort = "24103 Kiel";
-    sender.Bearbeiter = "Maier";
-    sender.Abteilung = "Sales";
-    sender.Telefon = "0431 1234";
-    sender.Telefax = "0431 1235";
-    sender.Email_1 = "maier@example.com";
-    sender.Web_1 = "www.example.com";
-    ASSERT_TRUE(addresses.book().SaveAddress(addressbook::AddressTable::Absender, sender,
-                                             addressbook::DefaultChoice::MakeDefault));
+    // The suite's empty address database, registered for the address programs, with a default sender.
+    platform::testing::SqliteDataSource addresses{"KV_AbsAn"};
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "WSTDBS" / "AbsendKunde.mdb", addresses.databaseFile(),
+                  fs::copy_options::overwrite_existing);
+    {
+        auto environment = platform::odbc::Environment::create();
+        ASSERT_TRUE(environment) << environment.error();
+        auto connection = platform::odbc::Connection::open(environment.value(), addresses.name());
+        ASSERT_TRUE(connection) << connection.error();
+        auto statement = platform::odbc::Statement::allocate(connection.value());
+        ASSERT_TRUE(statement) << statement.error();
+        const auto added = statement.value().execute(
+            "INSERT INTO \"Absender\" (\"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", "
+            "\"Telefon\", \"Telefax\", \"Email_1\", \"Web_1\", \"Reserve_l1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+            {std::string("Riemenbau Nord GmbH"), std::string("Hafenstrasse 12"), std::string("24103 Kiel"),
+             std::string("Maier"), std::string("Sales"), std::string("0431 1234"), std::string("0431 1235"),
+             std::string("maier@example.com"), std::string("www.example.com")});
+        ASSERT_TRUE(added) << added.error();
+    }
     const fs::path page1 = dir / "page1.png";
     const fs::path page2 = dir / "page2.png";
     const fs::path preview = dir / "preview.png";
