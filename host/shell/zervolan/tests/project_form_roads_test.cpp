@@ -124,8 +124,8 @@ protected:
 
     // Script lines that print every page of the form into the PDF `name` when the print command comes.
     std::string printAllPagesTo(const std::string& name) const {
-        return "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\nprintdialog print\npdf " + (dir / name).string() +
-               "\n";
+        return "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\nprintdialog print\npdf " +
+               (dir / name).string() + "\n";
     }
 
     // Keeps a picture for looking at, when asked for.
@@ -305,14 +305,14 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     keep(printedPage, "Crestil-printed.png");
 }
 
-
 // The V-belt assistant's pages: 10 kW, machines, 1450 -> 725 1/min, SPZ and SPA, a service factor, 500..600 mm.
-const char* const kVBeltAssistant = "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-                                    "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                                    "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
-                                    "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-                                    "dialog EN_FREI_EINGABE\nclick 2\n"
-                                    "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n";
+const char* const kVBeltAssistant =
+    "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+    "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+    "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
+    "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+    "dialog EN_FREI_EINGABE\nclick 2\n"
+    "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n";
 
 // The sender and customer blocks of the V-belt form filled from its buttons: "Default sender" brings the stored
 // default sender, "Customer..." the customer typed in the customer program; the date of the day and both
@@ -360,21 +360,30 @@ TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
 
     const SavedForm form = saved("us_keil2.dlp");
     ASSERT_FALSE(form.texts.empty()) << log;
-    const std::map<std::string, std::string> expected = {
-        {"_D_11", "Riemenbau Nord GmbH"}, {"_D_12", "Hafenstrasse 12"}, {"_D_13", "24103 Kiel"},
-        {"BEARB", "Maier"},               {"_D_15", "Sales"},           {"_D_16", "0431 1234"},
-        {"_D_17", "0431 1235"},           {"mail2", "maier@example.com"}, {"inet", "www.example.com"},
-        {"_D_3", "Pulley Works Ltd"},     {"_D_4", "Mill Lane 4"},      {"_D_5", "LS1 4AB Leeds"},
-        {"_D_6", "J. Smith"},             {"_D_7", ""},                 {"mail1", "smith@example.org"},
-        {"DATUM", today()},               {"DBSID", ""}}; // no calculation archive: no number
+    const std::map<std::string, std::string> expected = {{"_D_11", "Riemenbau Nord GmbH"},
+                                                         {"_D_12", "Hafenstrasse 12"},
+                                                         {"_D_13", "24103 Kiel"},
+                                                         {"BEARB", "Maier"},
+                                                         {"_D_15", "Sales"},
+                                                         {"_D_16", "0431 1234"},
+                                                         {"_D_17", "0431 1235"},
+                                                         {"mail2", "maier@example.com"},
+                                                         {"inet", "www.example.com"},
+                                                         {"_D_3", "Pulley Works Ltd"},
+                                                         {"_D_4", "Mill Lane 4"},
+                                                         {"_D_5", "LS1 4AB Leeds"},
+                                                         {"_D_6", "J. Smith"},
+                                                         {"_D_7", ""},
+                                                         {"mail1", "smith@example.org"},
+                                                         {"DATUM", today()},
+                                                         {"DBSID", ""}}; // no calculation archive: no number
     for (const auto& [kurz, text] : expected)
         EXPECT_EQ(form.texts.at(kurz), text) << kurz;
     EXPECT_EQ(form.values.at("BEARB").Status, 0);
 
     const std::string sheet = printed("addresses.pdf");
-    for (const std::string& text :
-         {std::string("Riemenbau Nord GmbH"), std::string("Pulley Works Ltd"), today(), std::string("Page 1 of 4"),
-          std::string("Page 4 of 4")})
+    for (const std::string& text : {std::string("Riemenbau Nord GmbH"), std::string("Pulley Works Ltd"), today(),
+                                    std::string("Page 1 of 4"), std::string("Page 4 of 4")})
         EXPECT_NE(sheet.find(text), std::string::npos) << text << "\n---\n" << sheet;
     keep(page1, "us_keil2-page1-addresses.png");
     keep(page2, "us_keil2-page2-addresses.png");
@@ -411,7 +420,7 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
     const struct {
         const char* form;
         const char* assistant;
-        int assistantY; // the Assistant button's middle
+        int assistantY;       // the Assistant button's middle
         const char* beltKind; // the words of the order text before the belt's designation
     } roads[] = {{"Lumzahn.dlp", kTimingAssistant, 640, "Timing belt "},
                  {"Luripp2.dlp", kRibbedAssistant, 770, "Ribbed belt "}};
@@ -419,12 +428,10 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
         SCOPED_TRACE(road.form);
         const std::string stem = fs::path(road.form).stem().string();
         const fs::path page1 = dir / (stem + "-page1.png");
-        const std::string script = std::string(road.assistant) +
-                                   "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
-                                   printAllPagesTo(stem + ".pdf") +
-                                   "window main\nresize 900 1000\nviewclick 59648 130 " +
-                                   std::to_string(road.assistantY) + "\ncapture " + page1.string() +
-                                   "\nmenu 57603\nmenu 57607\nclose\n";
+        const std::string script =
+            std::string(road.assistant) + "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
+            printAllPagesTo(stem + ".pdf") + "window main\nresize 900 1000\nviewclick 59648 130 " +
+            std::to_string(road.assistantY) + "\ncapture " + page1.string() + "\nmenu 57603\nmenu 57607\nclose\n";
         EXPECT_EQ(runHost(road.form, script), 0);
         const std::string log = file("ui.log");
         EXPECT_EQ(log.find("failure"), std::string::npos) << log;
