@@ -428,10 +428,12 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
         SCOPED_TRACE(road.form);
         const std::string stem = fs::path(road.form).stem().string();
         const fs::path page1 = dir / (stem + "-page1.png");
-        const std::string script =
-            std::string(road.assistant) + "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
-            printAllPagesTo(stem + ".pdf") + "window main\nresize 900 1000\nviewclick 59648 130 " +
-            std::to_string(road.assistantY) + "\ncapture " + page1.string() + "\nmenu 57603\nmenu 57607\nclose\n";
+        const fs::path page2 = dir / (stem + "-page2.png");
+        const std::string script = std::string(road.assistant) + "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
+                                   printAllPagesTo(stem + ".pdf") +
+                                   "window main\nresize 900 1000\nviewclick 59648 130 " +
+                                   std::to_string(road.assistantY) + "\ncapture " + page1.string() +
+                                   "\ntab 1006 1\ncapture " + page2.string() + "\nmenu 57603\nmenu 57607\nclose\n";
         EXPECT_EQ(runHost(road.form, script), 0);
         const std::string log = file("ui.log");
         EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -454,6 +456,7 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
         EXPECT_NE(sheet.find("Page 2 of 2"), std::string::npos) << sheet;
         EXPECT_NE(sheet.find(today()), std::string::npos) << sheet;
         keep(page1, stem + "-page1.png");
+        keep(page2, stem + "-page2.png");
         fs::remove(dir / "ui.log");
     }
 }
