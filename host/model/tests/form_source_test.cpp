@@ -192,10 +192,10 @@ TEST_F(FormFileTest, TheBeltFormsCallTheSuitesProgramsAndKeepTheirFlagRuns) {
              return run;
          }(),
          {"tbassist", "timingcalc", "tbprofile", "TBSIZE", "RIROVAVE", "hubtype", "UMWELT", "SHAFTPOS", "condnote",
-          "speedrange"}},
+          "speedrange", "defsender", "senderdb", "customerdb"}},
         {"Luripp2.dlp",
          {"RTG1", "RTG2", "RTG3", "RTG4", "RTG5"},
-         {"ribwizard", "ribbedcalc", "c2condrib", "ribspecial", "speedrange"}},
+         {"ribwizard", "ribbedcalc", "c2condrib", "ribspecial", "speedrange", "defsender", "senderdb", "customerdb"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

@@ -6,7 +6,10 @@
 #include "host/draw/form_records.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
 #include "platform/testing/pdf_text.h"
+#include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +19,28 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Today as the host writes it into DATUM when a form is loaded.
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
 
 // A form's saved state: the first value of each short name and the shown text of each placed one.
 struct SavedForm {
@@ -98,6 +113,20 @@ protected:
     std::string file(const std::string& name) const {
         std::ifstream in(dir / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // The text of every page of the printed PDF `name`, the pages one after the other.
+    std::string printed(const std::string& name) const {
+        std::string text;
+        for (const auto& page : platform::testing::pdfPages(file(name)))
+            text += page.text + "\n";
+        return text;
+    }
+
+    // Script lines that print every page of the form into the PDF `name` when the print command comes.
+    std::string printAllPagesTo(const std::string& name) const {
+        return "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\nprintdialog print\npdf " +
+               (dir / name).string() + "\n";
     }
 
     // Keeps a picture for looking at, when asked for.
@@ -217,12 +246,15 @@ TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
 TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
+    const fs::path printedPage = dir / "printed.png";
     fs::remove(dir / "bild" / "riemen.cad");
-    const std::string script = std::string(testing::kBeltLengthPages) + "window main\ncapture " + before.string() +
+    const std::string script = std::string(testing::kBeltLengthPages) + printAllPagesTo("crestil.pdf") +
+                               "preview close\ncapture " + printedPage.string() + "\nwindow main\ncapture " +
+                               before.string() +
                                "\n"
                                "viewclick 59648 530 125\n"
                                "capture " +
-                               after.string() + "\nmenu 57603\nclose\n";
+                               after.string() + "\nmenu 57603\nmenu 57609\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("Crestil.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -236,6 +268,10 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     EXPECT_DOUBLE_EQ(form.values.at("a").Wert, 20);
     EXPECT_EQ(form.values.at("STATU").Wert, 1.0);
     EXPECT_EQ(form.values.at("dS").Status, 0); // two pulleys: no idler
+    // On paper: the belt length as the form shows it, under the form's head.
+    const std::string sheet = printed("crestil.pdf");
+    for (const std::string& text : {std::string("62.041"), std::string("Page 1 of 1"), today()})
+        EXPECT_NE(sheet.find(text), std::string::npos) << text << "\n---\n" << sheet;
 
     // The drawing file the graphic window reads, and the window showing it: its area changed from the
     // frame of a missing file to the drawing.
@@ -252,6 +288,134 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
     EXPECT_GT(changed, 100);
     keep(before, "Crestil-before.png");
     keep(after, "Crestil-after.png");
+    keep(printedPage, "Crestil-printed.png");
+}
+
+// The sender and customer blocks of the V-belt form filled from its buttons: "Default sender" brings the stored
+// default sender, "Customer..." the customer typed in the customer program; the date of the day and both
+// companies are on paper, and BEARB keeps the access level the design programs read from its status.
+TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
+    // The suite's empty address database, registered for the address programs, with a default sender.
+    platform::testing::SqliteDataSource addresses{"KV_AbsAn"};
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "WSTDBS" / "AbsendKunde.mdb", addresses.databaseFile(),
+                  fs::copy_options::overwrite_existing);
+    {
+        auto environment = platform::odbc::Environment::create();
+        ASSERT_TRUE(environment) << environment.error();
+        auto connection = platform::odbc::Connection::open(environment.value(), addresses.name());
+        ASSERT_TRUE(connection) << connection.error();
+        auto statement = platform::odbc::Statement::allocate(connection.value());
+        ASSERT_TRUE(statement) << statement.error();
+        const auto added = statement.value().execute(
+            "INSERT INTO \"Absender\" (\"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", "
+            "\"Telefon\", \"Telefax\", \"Email_1\", \"Web_1\", \"Reserve_l1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+            {std::string("Riemenbau Nord GmbH"), std::string("Hafenstrasse 12"), std::string("24103 Kiel"),
+             std::string("Maier"), std::string("Sales"), std::string("0431 1234"), std::string("0431 1235"),
+             std::string("maier@example.com"), std::string("www.example.com")});
+        ASSERT_TRUE(added) << added.error();
+    }
+    const fs::path page1 = dir / "page1.png";
+    const fs::path page2 = dir / "page2.png";
+    const fs::path preview = dir / "preview.png";
+    // The design first: a form is printed only after its drive was calculated.
+    const std::string script = std::string(testing::kVBeltAssistantPages) +
+                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n" +
+                               "dialog CUSTOMERDB_130\ntext 1000 Pulley Works Ltd\ntext 1001 Mill Lane 4\n"
+                               "text 1002 LS1 4AB Leeds\ntext 1003 J. Smith\ntext 1007 smith@example.org\nclick 1\n" +
+                               printAllPagesTo("addresses.pdf") + "preview close\ncapture " + preview.string() +
+                               "\n"
+                               "window main\nresize 900 1000\n"
+                               "viewclick 59648 130 620\nviewclick 59648 450 315\n"
+                               "capture " +
+                               page1.string() +
+                               "\n"
+                               "tab 1006 1\nviewclick 59648 450 301\ncapture " +
+                               page2.string() + "\nmenu 57603\nmenu 57609\nmenu 57607\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog CUSTOMERDB_130"), std::string::npos) << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.texts.empty()) << log;
+    const std::map<std::string, std::string> expected = {{"_D_11", "Riemenbau Nord GmbH"},
+                                                         {"_D_12", "Hafenstrasse 12"},
+                                                         {"_D_13", "24103 Kiel"},
+                                                         {"BEARB", "Maier"},
+                                                         {"_D_15", "Sales"},
+                                                         {"_D_16", "0431 1234"},
+                                                         {"_D_17", "0431 1235"},
+                                                         {"mail2", "maier@example.com"},
+                                                         {"inet", "www.example.com"},
+                                                         {"_D_3", "Pulley Works Ltd"},
+                                                         {"_D_4", "Mill Lane 4"},
+                                                         {"_D_5", "LS1 4AB Leeds"},
+                                                         {"_D_6", "J. Smith"},
+                                                         {"_D_7", ""},
+                                                         {"mail1", "smith@example.org"},
+                                                         {"DATUM", today()},
+                                                         {"DBSID", ""}}; // no calculation archive: no number
+    for (const auto& [kurz, text] : expected)
+        EXPECT_EQ(form.texts.at(kurz), text) << kurz;
+    EXPECT_EQ(form.values.at("BEARB").Status, 0);
+
+    const std::string sheet = printed("addresses.pdf");
+    for (const std::string& text : {std::string("Riemenbau Nord GmbH"), std::string("Pulley Works Ltd"), today(),
+                                    std::string("Page 1 of 4"), std::string("Page 4 of 4")})
+        EXPECT_NE(sheet.find(text), std::string::npos) << text << "\n---\n" << sheet;
+    keep(page1, "us_keil2-page1-addresses.png");
+    keep(page2, "us_keil2-page2-addresses.png");
+    keep(preview, "us_keil2-printed-page1.png");
+}
+
+// The timing and ribbed forms from their Assistant button to the printed sheet: the second line of the results
+// table is taken, and the belt of the order text is on paper with the form's head.
+TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
+    platform::testing::SqliteDataSource catalogue{"ZERVOLAN_ZAHNRIEMEN32"};
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue.databaseFile(),
+                  fs::copy_options::overwrite_existing);
+    const struct {
+        const char* form;
+        const char* assistant;
+        int assistantY;       // the Assistant button's middle
+        const char* beltKind; // the words of the order text before the belt's designation
+    } roads[] = {{"Lumzahn.dlp", testing::kTimingAssistantPages, 640, "Timing belt "},
+                 {"Luripp2.dlp", testing::kRibbedAssistantPages, 770, "Ribbed belt "}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.form);
+        const std::string stem = fs::path(road.form).stem().string();
+        const fs::path page1 = dir / (stem + "-page1.png");
+        const fs::path page2 = dir / (stem + "-page2.png");
+        const std::string script = std::string(road.assistant) + "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
+                                   printAllPagesTo(stem + ".pdf") +
+                                   "window main\nresize 900 1000\nviewclick 59648 130 " +
+                                   std::to_string(road.assistantY) + "\ncapture " + page1.string() +
+                                   "\ntab 1006 1\ncapture " + page2.string() + "\nmenu 57603\nmenu 57607\nclose\n";
+        EXPECT_EQ(runHost(road.form, script), 0);
+        const std::string log = file("ui.log");
+        EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+
+        const SavedForm form = saved(road.form);
+        ASSERT_FALSE(form.values.empty()) << log;
+        EXPECT_EQ(form.values.at("zgew").Wert, 1.0) << log;
+        // The belt's designation follows its kind in the order text ("Timing belt 1152-8M-30 30",
+        // "Ribbed belt 8 PJ 1422") and holds its length.
+        const std::string belt = form.texts.at("rtext");
+        const std::size_t kind = belt.find(road.beltKind);
+        ASSERT_NE(kind, std::string::npos) << belt;
+        std::string designation = belt.substr(kind + std::string_view(road.beltKind).size());
+        designation.erase(designation.find_last_not_of(' ') + 1);
+        EXPECT_NE(designation.find(std::to_string(std::lround(form.values.at("lwst").Wert))), std::string::npos)
+            << belt;
+
+        const std::string sheet = printed(stem + ".pdf");
+        EXPECT_NE(sheet.find(designation), std::string::npos) << designation << "\n---\n" << sheet;
+        EXPECT_NE(sheet.find("Page 2 of 2"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find(today()), std::string::npos) << sheet;
+        keep(page1, stem + "-page1.png");
+        keep(page2, stem + "-page2.png");
+        fs::remove(dir / "ui.log");
+    }
 }
 
 } // namespace

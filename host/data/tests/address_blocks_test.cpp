@@ -1,0 +1,82 @@
+// The sender and customer blocks of the four project forms, filled by the address programs through the exchange
+// table: every text comes back into its variable's placement, and BEARB keeps the status the design programs
+// read as the access level.
+#include "host/data/tests/belt_form_road.h"
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+#include "platform/testing/sqlite_data_source.h"
+
+#include <utility>
+#include <vector>
+
+namespace host::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Texts = std::vector<std::pair<const char*, const char*>>;
+
+const Texts kSender = {{"_D_11", "Riemenbau Nord GmbH"},
+                       {"_D_12", "Hafenstrasse 12"},
+                       {"_D_13", "24103 Kiel"},
+                       {"BEARB", "Maier"},
+                       {"_D_15", "Sales"},
+                       {"_D_16", "0431 1234"},
+                       {"_D_17", "0431 1235"},
+                       {"mail2", "maier@example.com"},
+                       {"inet", "www.example.com"}};
+
+const Texts kCustomer = {{"_D_3", "Pulley Works Ltd"}, {"_D_4", "Mill Lane 4"},       {"_D_5", "LS1 4AB Leeds"},
+                         {"_D_6", "J. Smith"},         {"_D_7", "Purchasing"},        {"_D_8", "0113 555"},
+                         {"_D_9", "0113 556"},         {"mail1", "smith@example.org"}};
+
+class AddressBlocks : public BeltFormRoad, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        // The suite's empty address database, registered for the address programs, with a default sender.
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "WSTDBS" / "AbsendKunde.mdb", addresses.databaseFile(),
+                      fs::copy_options::overwrite_existing);
+        auto environment = platform::odbc::Environment::create();
+        ASSERT_TRUE(environment) << environment.error();
+        auto connection = platform::odbc::Connection::open(environment.value(), addresses.name());
+        ASSERT_TRUE(connection) << connection.error();
+        auto statement = platform::odbc::Statement::allocate(connection.value());
+        ASSERT_TRUE(statement) << statement.error();
+        std::vector<platform::odbc::Parameter> values;
+        for (const auto& [kurz, text] : kSender)
+            values.emplace_back(std::string(text));
+        const auto added = statement.value().execute(
+            "INSERT INTO \"Absender\" (\"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", \"Telefon\", "
+            "\"Telefax\", \"Email_1\", \"Web_1\", \"Reserve_l1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+            values);
+        ASSERT_TRUE(added) << added.error();
+        open(GetParam(), {"defsender", "customerdb"});
+    }
+
+    platform::testing::SqliteDataSource addresses{"KV_AbsAn"};
+};
+
+TEST_P(AddressBlocks, DefaultSenderAndCustomerProgramFillTheBlocks) {
+    const int bearbStatus = status("BEARB");
+    ASSERT_TRUE(press("defsender.exe", ""));
+    for (const auto& [kurz, expected] : kSender)
+        EXPECT_EQ(text(kurz), expected) << kurz;
+
+    std::string script = "dialog CUSTOMERDB_130\n";
+    for (int control = 1000; const auto& [kurz, typed] : kCustomer)
+        script += "text " + std::to_string(control++) + " " + typed + "\n";
+    ASSERT_TRUE(press("customerdb.exe", script + "click 1\n"));
+    for (const auto& [kurz, expected] : kCustomer)
+        EXPECT_EQ(text(kurz), expected) << kurz;
+    // The customer program leaves the sender as it was, and no program touched BEARB's status.
+    EXPECT_EQ(text("_D_11"), "Riemenbau Nord GmbH");
+    EXPECT_EQ(status("BEARB"), bearbStatus);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectForms, AddressBlocks,
+                         ::testing::Values("us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"));
+
+} // namespace
+} // namespace host::testing
