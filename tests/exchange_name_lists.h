@@ -11,7 +11,9 @@
 #include "dialogs/framework/shaftpos/exchange_names.h"
 #include "dialogs/framework/tbsize/exchange_names.h"
 #include "dialogs/framework/umwelt/exchange_names.h"
+#include "dialogs/plain/c0grid/exchange_names.h"
 #include "dialogs/plain/c2grid/exchange_names.h"
+#include "dialogs/plain/c2gridv/exchange_names.h"
 #include "dialogs/plain/common/exchange_names.h"
 #include "dialogs/plain/speedrange/exchange_names.h"
 #include "dialogs/plain/tbprofile/exchange_names.h"
@@ -54,6 +56,8 @@ inline const std::map<std::string, std::vector<common::ExchangeNames>>& exchange
         {"c2cond", {dialogs::plain::kConditionNames.names()}},
         {"c2condrib", {dialogs::plain::kConditionNames.names()}},
         {"c2grid", {c2grid::kC2gridNames.names()}},
+        {"c2gridv", {c2gridv::kC2gridvNames.names()}},
+        {"c0grid", {c0grid::kC0gridNames.names()}},
         {"tbprofile", {tbprofile::kTbprofileNames.names()}},
         {"speedrange", {speedrange::kSpeedrangeNames.names()}},
         {"vbtable", {results::kResultsNames.names(), vbtable::kVbtableNames.names()}},
