@@ -49,11 +49,16 @@ struct ExchangeNameTable {
     constexpr ExchangeNames names() const { return entries; }
 };
 
+// The table of `entries`; a name listed twice does not compile.
 template <std::size_t N>
 consteval ExchangeNameTable<N> exchangeNames(const ExchangeName (&entries)[N]) {
     ExchangeNameTable<N> table{};
-    for (std::size_t k = 0; k < N; ++k)
+    for (std::size_t k = 0; k < N; ++k) {
+        for (std::size_t earlier = 0; earlier < k; ++earlier)
+            if (std::string_view(entries[earlier].name) == entries[k].name)
+                throw "a name listed twice";
         table.entries[k] = entries[k];
+    }
     return table;
 }
 

@@ -8,7 +8,7 @@ namespace engines {
 namespace exchange_names {
 using namespace common::name_use;
 
-// The drive data, options and flags the V-belt and ribbed engines share.
+// The drive data, options and flags the V-belt and ribbed engines share; the debug switches are optional.
 inline constexpr auto kBeltDriveNames = common::exchangeNames({
     {"P", R},
     {"n1", R},
@@ -44,8 +44,8 @@ inline constexpr auto kBeltDriveNames = common::exchangeNames({
     {"lVal", R},
     {"riTab", R},
     {"riVal", R},
-    {"laufz", R, Optional},
-    {"keilf", R, Optional},
+    {"laufz", R},
+    {"keilf", R},
     {"preis", R},
     {"debug", R, Optional},
     {"svmax", R, Optional},
@@ -54,7 +54,7 @@ inline constexpr auto kBeltDriveNames = common::exchangeNames({
     {"STATU", W},
 });
 
-// The results both belt engines clear before a design; a form shows the ones it wants.
+// The results both belt engines clear when a run ends without a drive; a form shows the ones it wants.
 inline constexpr auto kBeltDriveResultNames = common::exchangeNames({
     {"nr", W, Optional},    {"nz", W, Optional},    {"dw1", W, Optional},   {"dw2", W, Optional},
     {"ieff", W, Optional},  {"n1a", W, Optional},   {"n2a", W, Optional},   {"anom", W, Optional},
