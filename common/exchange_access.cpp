@@ -41,6 +41,11 @@ int InPlaceWriter::setVar(int index, char status, double value, const char* text
 
 void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_list<const char*> names, char status,
                 double value, const char* text) {
+    writeNamed(slots, writer, std::span<const char* const>(names.begin(), names.size()), status, value, text);
+}
+
+void writeNamed(VariableSlots slots, VariableWriter& writer, std::span<const char* const> names, char status,
+                double value, const char* text) {
     if (!std::isfinite(value))
         return;
     for (size_t index = 0; index < slots.size(); ++index) {

@@ -50,5 +50,7 @@ bool writeSlot(VariableSlots slots, VariableWriter& writer, std::string_view nam
 // Writes every slot whose short name is one of `names`. A value that is not finite is never written.
 void writeNamed(VariableSlots slots, VariableWriter& writer, std::initializer_list<const char*> names, char status,
                 double value, const char* text);
+void writeNamed(VariableSlots slots, VariableWriter& writer, std::span<const char* const> names, char status,
+                double value, const char* text);
 
 } // namespace common

@@ -1,6 +1,7 @@
 // The address variables of a form in the exchange table.
 #include "addressbook/common/address_exchange.h"
 
+#include "addressbook/common/exchange_names.h"
 #include "common/exchange_access.h"
 
 #include <algorithm>
@@ -10,21 +11,21 @@ namespace addressbook {
 
 const std::vector<AddressField>& senderFields() {
     static const std::vector<AddressField> fields{
-        {1000, "_D_11", &AdressSatz::Firma},     {1001, "_D_12", &AdressSatz::Strasse},
-        {1002, "_D_13", &AdressSatz::Ort},       {1003, "BEARB", &AdressSatz::Bearbeiter},
-        {1004, "_D_15", &AdressSatz::Abteilung}, {1005, "_D_16", &AdressSatz::Telefon},
-        {1006, "_D_17", &AdressSatz::Telefax},   {1007, "mail2", &AdressSatz::Email_1},
-        {1010, "inet", &AdressSatz::Web_1},
+        {1000, kSenderNames("_D_11"), &AdressSatz::Firma},     {1001, kSenderNames("_D_12"), &AdressSatz::Strasse},
+        {1002, kSenderNames("_D_13"), &AdressSatz::Ort},       {1003, kSenderNames("BEARB"), &AdressSatz::Bearbeiter},
+        {1004, kSenderNames("_D_15"), &AdressSatz::Abteilung}, {1005, kSenderNames("_D_16"), &AdressSatz::Telefon},
+        {1006, kSenderNames("_D_17"), &AdressSatz::Telefax},   {1007, kSenderNames("mail2"), &AdressSatz::Email_1},
+        {1010, kSenderNames("inet"), &AdressSatz::Web_1},
     };
     return fields;
 }
 
 const std::vector<AddressField>& customerFields() {
     static const std::vector<AddressField> fields{
-        {1000, "_D_3", &AdressSatz::Firma},     {1001, "_D_4", &AdressSatz::Strasse},
-        {1002, "_D_5", &AdressSatz::Ort},       {1003, "_D_6", &AdressSatz::Bearbeiter},
-        {1004, "_D_7", &AdressSatz::Abteilung}, {1005, "_D_8", &AdressSatz::Telefon},
-        {1006, "_D_9", &AdressSatz::Telefax},   {1007, "mail1", &AdressSatz::Email_1},
+        {1000, kCustomerNames("_D_3"), &AdressSatz::Firma},     {1001, kCustomerNames("_D_4"), &AdressSatz::Strasse},
+        {1002, kCustomerNames("_D_5"), &AdressSatz::Ort},       {1003, kCustomerNames("_D_6"), &AdressSatz::Bearbeiter},
+        {1004, kCustomerNames("_D_7"), &AdressSatz::Abteilung}, {1005, kCustomerNames("_D_8"), &AdressSatz::Telefon},
+        {1006, kCustomerNames("_D_9"), &AdressSatz::Telefax},   {1007, kCustomerNames("mail1"), &AdressSatz::Email_1},
     };
     return fields;
 }

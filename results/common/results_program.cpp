@@ -6,13 +6,14 @@
 #include "common/message_sink.h"
 #include "platform/help/help.h"
 #include "results/common/result_file.h"
+#include "results/common/results_names.h"
 
 #include <algorithm>
 
 namespace results {
 
 bool PricesEnabled(common::VariableSlots variables) {
-    const auto slot = common::findSlot(variables, "preis");
+    const auto slot = common::findSlot(variables, kResultsNames("preis"));
     if (!slot)
         return false;
     const auto value = common::toInt(variables[static_cast<size_t>(*slot)].Wert);

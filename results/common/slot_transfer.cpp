@@ -2,6 +2,7 @@
 #include "results/common/slot_transfer.h"
 
 #include "common/int_conversion.h"
+#include "results/common/results_names.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -51,7 +52,7 @@ void SlotTransfer::write(std::string_view name, common::SlotChoice choice, char 
 }
 
 std::optional<int> GetZgew(common::VariableSlots slots) {
-    const auto index = common::findSlot(slots, "zgew", common::SlotChoice::Last);
+    const auto index = common::findSlot(slots, kResultsNames("zgew"), common::SlotChoice::Last);
     if (!index)
         return 0;
     return common::toInt(slots[*index].Wert);

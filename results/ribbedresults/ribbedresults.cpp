@@ -1,6 +1,8 @@
 // ribbedresults: the ribbed-belt results table.
 #include "results/ribbedresults/ribbedresults.h"
 
+#include "results/ribbedresults/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "engines/common/solutions/solution_format.h"
@@ -30,7 +32,7 @@ public:
     void prepare(const ResultsRun& run) override {
         setRun(run);
         results::SlotTransfer form(run.exchange.variables(), writer_);
-        flatPulley_ = form.readInt("keilf").value_or(0) != 0;
+        flatPulley_ = form.readInt(kRibbedresultsNames("keilf")).value_or(0) != 0;
     }
 
     int updateSolution(const ResultsRun& run) override {

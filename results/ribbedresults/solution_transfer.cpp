@@ -1,6 +1,8 @@
 // The transfer of the chosen ribbed-belt solution.
 #include "results/ribbedresults/solution_transfer.h"
 
+#include "results/ribbedresults/exchange_names.h"
+
 #include "platform/base/encoding.h"
 #include "results/common/advice_file.h"
 #include "results/ribbedresults/ribbed_list.h"
@@ -39,27 +41,34 @@ struct FormInputs {
 
 FormInputs readInputs(const results::SlotTransfer& form) {
     FormInputs in;
-    in.c2 = form.readDouble("c2").value_or(0);
-    in.c2min = form.readDouble("c2min").value_or(0);
-    in.w1tab = form.readInt("w1tab").value_or(0);
-    in.w2tab = form.readInt("w2tab").value_or(0);
-    in.w1val = form.readDouble("w1val").value_or(0);
-    in.w2val = form.readDouble("w2val").value_or(0);
-    in.taper = form.readInt("taper").value_or(0) == 1;
-    in.prices = form.readInt("preis").value_or(0) == 1;
-    in.rabaR = form.readDouble("rabaR").value_or(0);
-    in.rabaS = form.readDouble("rabaS").value_or(0);
-    in.rabaB = form.readDouble("rabaB").value_or(0);
-    in.laufz = form.readDouble("laufz").value_or(0);
+    in.c2 = form.readDouble(kRibbedresultsNames("c2")).value_or(0);
+    in.c2min = form.readDouble(kRibbedresultsNames("c2min")).value_or(0);
+    in.w1tab = form.readInt(kRibbedresultsNames("w1tab")).value_or(0);
+    in.w2tab = form.readInt(kRibbedresultsNames("w2tab")).value_or(0);
+    in.w1val = form.readDouble(kRibbedresultsNames("w1val")).value_or(0);
+    in.w2val = form.readDouble(kRibbedresultsNames("w2val")).value_or(0);
+    in.taper = form.readInt(kRibbedresultsNames("taper")).value_or(0) == 1;
+    in.prices = form.readInt(kRibbedresultsNames("preis")).value_or(0) == 1;
+    in.rabaR = form.readDouble(kRibbedresultsNames("rabaR")).value_or(0);
+    in.rabaS = form.readDouble(kRibbedresultsNames("rabaS")).value_or(0);
+    in.rabaB = form.readDouble(kRibbedresultsNames("rabaB")).value_or(0);
+    in.laufz = form.readDouble(kRibbedresultsNames("laufz")).value_or(0);
     return in;
 }
 
 void writeDriveValues(results::SlotTransfer& form, const engines::RibbedSolution& s, int index, int languageCode) {
     const std::pair<const char*, double> values[] = {
-        {"dw1", s.dw1},   {"dw2", s.dw2},     {"ieff", s.ieff},   {"anom", s.anom},   {"n1a", s.n1a}, {"n2a", s.n2a},
-        {"lwst", s.lwst}, {"nr", s.nr},       {"v", s.v},         {"T", s.T},         {"PN", s.PN},   {"fb", s.fb},
-        {"c1", s.c1},     {"c3", s.c3},       {"sa", s.sa},       {"sadyn", s.sadyn}, {"x", s.x},     {"y", s.y},
-        {"b2", s.b2},     {"c2Res", s.c2Res}, {"ltrum", s.ltrum}, {"beta", s.beta}};
+        {kRibbedresultsNames("dw1"), s.dw1},     {kRibbedresultsNames("dw2"), s.dw2},
+        {kRibbedresultsNames("ieff"), s.ieff},   {kRibbedresultsNames("anom"), s.anom},
+        {kRibbedresultsNames("n1a"), s.n1a},     {kRibbedresultsNames("n2a"), s.n2a},
+        {kRibbedresultsNames("lwst"), s.lwst},   {kRibbedresultsNames("nr"), s.nr},
+        {kRibbedresultsNames("v"), s.v},         {kRibbedresultsNames("T"), s.T},
+        {kRibbedresultsNames("PN"), s.PN},       {kRibbedresultsNames("fb"), s.fb},
+        {kRibbedresultsNames("c1"), s.c1},       {kRibbedresultsNames("c3"), s.c3},
+        {kRibbedresultsNames("sa"), s.sa},       {kRibbedresultsNames("sadyn"), s.sadyn},
+        {kRibbedresultsNames("x"), s.x},         {kRibbedresultsNames("y"), s.y},
+        {kRibbedresultsNames("b2"), s.b2},       {kRibbedresultsNames("c2Res"), s.c2Res},
+        {kRibbedresultsNames("ltrum"), s.ltrum}, {kRibbedresultsNames("beta"), s.beta}};
     for (const auto& [name, value] : values)
         form.number(name, value);
     auto above = [&](const char* name, double value, double threshold) {
@@ -68,12 +77,15 @@ void writeDriveValues(results::SlotTransfer& form, const engines::RibbedSolution
         else
             form.noValue(name);
     };
-    for (const auto& [name, value] :
-         {std::pair{"Fp", s.Fp}, {"Ea", s.Ea}, {"EaEin", s.EaEin}, {"R", s.R}, {"REin", s.REin}})
+    for (const auto& [name, value] : {std::pair{kRibbedresultsNames("Fp"), s.Fp},
+                                      {kRibbedresultsNames("Ea"), s.Ea},
+                                      {kRibbedresultsNames("EaEin"), s.EaEin},
+                                      {kRibbedresultsNames("R"), s.R},
+                                      {kRibbedresultsNames("REin"), s.REin}})
         above(name, value, 0);
-    above("f", s.f, 10);
-    above("gewic", s.gewic, 0.00001);
-    form.number("zgew", index);
+    above(kRibbedresultsNames("f"), s.f, 10);
+    above(kRibbedresultsNames("gewic"), s.gewic, 0.00001);
+    form.number(kRibbedresultsNames("zgew"), index);
 
     if (s.gewic > 0.00001) {
         const char* format;
@@ -94,25 +106,25 @@ void writeDriveValues(results::SlotTransfer& form, const engines::RibbedSolution
             format = "Weight: %6.2lf kg";
             break;
         }
-        form.text("gwtxt", formatText(format, s.gewic));
+        form.text(kRibbedresultsNames("gwtxt"), formatText(format, s.gewic));
     } else {
-        form.noText("gwtxt");
+        form.noText(kRibbedresultsNames("gwtxt"));
     }
 }
 
 void writeNotes(results::SlotTransfer& form, const engines::RibbedSolution& s, const FormInputs& in, bool flatPulley,
                 const common::MessageFile& m) {
     using namespace message;
-    form.text("txtTr", m.text(kTension));
+    form.text(kRibbedresultsNames("txtTr"), m.text(kTension));
     int warnV = 0;
     std::string warTW;
     if (speedAboveLimit(s))
         warnV = 2, warTW = m.text(kSpeedAboveLimit);
     else if (speedAbove30(s))
         warnV = 5, warTW = m.text(kSpeedAbove30);
-    form.number("warnV", warnV, kLast);
-    form.text("warTW", warTW, kLast);
-    form.number("warnA", centreOutOfRange(s) ? 1 : 0, kLast);
+    form.number(kRibbedresultsNames("warnV"), warnV, kLast);
+    form.text(kRibbedresultsNames("warTW"), warTW, kLast);
+    form.number(kRibbedresultsNames("warnA"), centreOutOfRange(s) ? 1 : 0, kLast);
 
     const double dmin = RibbedMinDiameter(s.section);
     std::string warnd, warnD;
@@ -124,8 +136,8 @@ void writeNotes(results::SlotTransfer& form, const engines::RibbedSolution& s, c
         warnD = m.text(flatPulley ? kFlatPulleyWarning : kDiameterTooSmall);
     else if (s.pulley2Price < 0.00001)
         warnD = m.text(flatPulley ? kFlatPulleyWarning : kNoPulleyPrice);
-    form.text("warnd", warnd, kLast);
-    form.text("warnD", warnD, kLast);
+    form.text(kRibbedresultsNames("warnd"), warnd, kLast);
+    form.text(kRibbedresultsNames("warnD"), warnD, kLast);
 
     const bool otherLife = std::fabs(in.laufz - 25000) >= 0.00001;
     std::string hinLh;
@@ -135,17 +147,17 @@ void writeNotes(results::SlotTransfer& form, const engines::RibbedSolution& s, c
         hinLh = m.text(kFlatPulleyDrive);
     else if (otherLife)
         hinLh = m.text(kOtherServiceLife);
-    form.text("hinLh", hinLh, kLast);
+    form.text(kRibbedresultsNames("hinLh"), hinLh, kLast);
 
     const int label = std::fabs(s.serviceFactorUsed - in.c2) < 0.00001 ? kServiceFactor : kServiceFactorAdjusted;
-    form.text("c2Txt", formatText("%s %3.2lf", m.text(label).c_str(), s.serviceFactorUsed));
-    form.text("warnC", s.c2Res < in.c2min ? m.text(kServiceFactorLow) : std::string(), kLast);
-    form.text("kbMon", s.z > 30 ? m.text(kManyRibs) : std::string(), kLast);
-    form.text("SaTxt", m.text(kShaftLoad));
-    form.text("SaEin", m.text(kShaftLoadInstalled));
-    form.text("SaWrt", formatText("%6.0lf N", s.sa * 1.3));
-    form.text("txtSL", s.beltPrice > 0 ? std::string() : m.text(kNoBeltPrice), kLast);
-    form.text("atext", m.text(kBeltKind));
+    form.text(kRibbedresultsNames("c2Txt"), formatText("%s %3.2lf", m.text(label).c_str(), s.serviceFactorUsed));
+    form.text(kRibbedresultsNames("warnC"), s.c2Res < in.c2min ? m.text(kServiceFactorLow) : std::string(), kLast);
+    form.text(kRibbedresultsNames("kbMon"), s.z > 30 ? m.text(kManyRibs) : std::string(), kLast);
+    form.text(kRibbedresultsNames("SaTxt"), m.text(kShaftLoad));
+    form.text(kRibbedresultsNames("SaEin"), m.text(kShaftLoadInstalled));
+    form.text(kRibbedresultsNames("SaWrt"), formatText("%6.0lf N", s.sa * 1.3));
+    form.text(kRibbedresultsNames("txtSL"), s.beltPrice > 0 ? std::string() : m.text(kNoBeltPrice), kLast);
+    form.text(kRibbedresultsNames("atext"), m.text(kBeltKind));
 }
 
 std::string bushText(const common::MessageFile& m, const std::string& recordCode, int boreMode, double bore) {
@@ -176,29 +188,30 @@ std::string plainBoreText(const common::MessageFile& m, double bore) {
 void writeOrderTexts(results::SlotTransfer& form, const engines::RibbedSolution& s, const FormInputs& in,
                      bool flatPulley, const common::MessageFile& m) {
     using namespace message;
-    form.text("rtext", RibbedBeltOrderText(m, s.section, s.z, s.lwst), kLast);
+    form.text(kRibbedresultsNames("rtext"), RibbedBeltOrderText(m, s.section, s.z, s.lwst), kLast);
     const char* pulley1 = s.pulley1Designation.c_str();
     const char* pulley2 = s.pulley2Designation.c_str();
     if (in.taper)
-        form.text("s1tex", formatText("- %s TB %s", m.text(kTaperPulley).c_str(), pulley1), kLast);
+        form.text(kRibbedresultsNames("s1tex"), formatText("- %s TB %s", m.text(kTaperPulley).c_str(), pulley1), kLast);
     else
-        form.text("s1tex", formatText("- %s %s ", m.text(kPulley).c_str(), pulley1), kLast);
+        form.text(kRibbedresultsNames("s1tex"), formatText("- %s %s ", m.text(kPulley).c_str(), pulley1), kLast);
     const int word2 = in.taper ? (flatPulley ? kFlatTaperPulley : kTaperPulley) : (flatPulley ? kFlatPulley : kPulley);
-    form.text("s2tex", formatText(in.taper ? "- %s TB %s" : "- %s %s", m.text(word2).c_str(), pulley2), kLast);
+    form.text(kRibbedresultsNames("s2tex"),
+              formatText(in.taper ? "- %s TB %s" : "- %s %s", m.text(word2).c_str(), pulley2), kLast);
     if (in.taper) {
-        form.text("t1tex", bushText(m, s.bush1Code, in.w1tab, in.w1val), kLast);
-        form.text("t2tex", bushText(m, s.bush2Code, in.w2tab, in.w2val), kLast);
+        form.text(kRibbedresultsNames("t1tex"), bushText(m, s.bush1Code, in.w1tab, in.w1val), kLast);
+        form.text(kRibbedresultsNames("t2tex"), bushText(m, s.bush2Code, in.w2tab, in.w2val), kLast);
     } else {
-        form.text("t1tex", plainBoreText(m, s.ribbedValue1), kLast);
-        form.text("t2tex", plainBoreText(m, s.ribbedValue2), kLast);
+        form.text(kRibbedresultsNames("t1tex"), plainBoreText(m, s.ribbedValue1), kLast);
+        form.text(kRibbedresultsNames("t2tex"), plainBoreText(m, s.ribbedValue2), kLast);
     }
-    form.text("typme", TensionerType(s.T), kLast);
-    form.text("bezdu", m.text(kPulleyDiameter), kLast);
-    form.text("kbezd", "db", kLast);
-    form.text("bezDu", m.text(flatPulley ? kFlatPulleyDiameter : kPulleyDiameter), kLast);
-    form.text("kbezD", flatPulley ? "da" : "db", kLast);
-    form.text("txtL", m.text(kLengthName), kLast);
-    form.text("kbezL", "Lb", kLast);
+    form.text(kRibbedresultsNames("typme"), TensionerType(s.T), kLast);
+    form.text(kRibbedresultsNames("bezdu"), m.text(kPulleyDiameter), kLast);
+    form.text(kRibbedresultsNames("kbezd"), "db", kLast);
+    form.text(kRibbedresultsNames("bezDu"), m.text(flatPulley ? kFlatPulleyDiameter : kPulleyDiameter), kLast);
+    form.text(kRibbedresultsNames("kbezD"), flatPulley ? "da" : "db", kLast);
+    form.text(kRibbedresultsNames("txtL"), m.text(kLengthName), kLast);
+    form.text(kRibbedresultsNames("kbezL"), "Lb", kLast);
 }
 
 void writePrices(results::SlotTransfer& form, const engines::RibbedSolution& s, const FormInputs& in,
@@ -207,10 +220,10 @@ void writePrices(results::SlotTransfer& form, const engines::RibbedSolution& s, 
     std::map<std::string, std::string> texts;
     if (in.prices) {
         const bool discount = in.rabaR > 0 || in.rabaS > 0 || in.rabaB > 0;
-        texts["brutt"] = m.text(kGross);
-        texts["ptext"] = m.text(kPriceHeading);
+        texts[kRibbedresultsNames("brutt")] = m.text(kGross);
+        texts[kRibbedresultsNames("ptext")] = m.text(kPriceHeading);
         if (discount)
-            texts["netto"] = m.text(kNet);
+            texts[kRibbedresultsNames("netto")] = m.text(kNet);
         const std::string& missing = m.text(kNoPrice);
         double grossSum = 0, netSum = 0;
         bool complete = true;
@@ -229,19 +242,22 @@ void writePrices(results::SlotTransfer& form, const engines::RibbedSolution& s, 
                 texts[net] = formatText("%11.2lf", netValue);
         };
         // The belt price is per rib here.
-        amount("prb", "prn", s.z * s.beltPrice, s.beltPrice > 0.1, in.rabaR);
-        amount("ps1b", "ps1n", s.pulley1Price, s.pulley1Price > 0, in.rabaS);
-        amount("ps2b", "ps2n", s.pulley2Price, s.pulley2Price > 0, in.rabaS);
+        amount(kRibbedresultsNames("prb"), kRibbedresultsNames("prn"), s.z * s.beltPrice, s.beltPrice > 0.1, in.rabaR);
+        amount(kRibbedresultsNames("ps1b"), kRibbedresultsNames("ps1n"), s.pulley1Price, s.pulley1Price > 0, in.rabaS);
+        amount(kRibbedresultsNames("ps2b"), kRibbedresultsNames("ps2n"), s.pulley2Price, s.pulley2Price > 0, in.rabaS);
         if (in.taper) {
-            amount("pt1b", "pt1n", s.bush1Price, s.bush1Price > 0, in.rabaB);
-            amount("pt2b", "pt2n", s.bush2Price, s.bush2Price > 0, in.rabaB);
+            amount(kRibbedresultsNames("pt1b"), kRibbedresultsNames("pt1n"), s.bush1Price, s.bush1Price > 0, in.rabaB);
+            amount(kRibbedresultsNames("pt2b"), kRibbedresultsNames("pt2n"), s.bush2Price, s.bush2Price > 0, in.rabaB);
         }
-        texts["pgb"] = complete ? formatText("%11.2lf", grossSum) : missing;
+        texts[kRibbedresultsNames("pgb")] = complete ? formatText("%11.2lf", grossSum) : missing;
         if (discount)
-            texts["pgn"] = complete ? formatText("%11.2lf", netSum) : missing;
+            texts[kRibbedresultsNames("pgn")] = complete ? formatText("%11.2lf", netSum) : missing;
     }
-    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb", "pgn",
-                             "ptext", "brutt", "netto"})
+    for (const char* name : {kRibbedresultsNames("prb"), kRibbedresultsNames("prn"), kRibbedresultsNames("ps1b"),
+                             kRibbedresultsNames("ps1n"), kRibbedresultsNames("ps2b"), kRibbedresultsNames("ps2n"),
+                             kRibbedresultsNames("pt1b"), kRibbedresultsNames("pt1n"), kRibbedresultsNames("pt2b"),
+                             kRibbedresultsNames("pt2n"), kRibbedresultsNames("pgb"), kRibbedresultsNames("pgn"),
+                             kRibbedresultsNames("ptext"), kRibbedresultsNames("brutt"), kRibbedresultsNames("netto")})
         form.text(name, texts[name]);
 }
 
@@ -372,11 +388,11 @@ std::vector<std::string> transferSolution(const results::TransferTarget& target,
 void clearSolutionTexts(const results::TransferTarget& target) {
     results::SlotTransfer form(target.variables, target.writer);
     const common::MessageFile& m = target.messages;
-    form.text("bezdu", m.text(message::kPulleyDiameter));
-    form.text("bezDu", m.text(message::kPulleyDiameter));
-    form.text("txtL", m.text(message::kLengthName), kLast);
-    form.text("atext", m.text(message::kBeltKind));
-    form.text("txtTr", m.text(message::kTension), kLast);
+    form.text(kRibbedresultsNames("bezdu"), m.text(message::kPulleyDiameter));
+    form.text(kRibbedresultsNames("bezDu"), m.text(message::kPulleyDiameter));
+    form.text(kRibbedresultsNames("txtL"), m.text(message::kLengthName), kLast);
+    form.text(kRibbedresultsNames("atext"), m.text(message::kBeltKind));
+    form.text(kRibbedresultsNames("txtTr"), m.text(message::kTension), kLast);
 }
 
 } // namespace ribbedresults

@@ -3,6 +3,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
+#include "results/tbtable/exchange_names.h"
 
 namespace tbtable {
 namespace {
@@ -137,8 +138,10 @@ BushTexts BushOrBoreTexts(const engines::TimingSolution& s, bool taper, const Fi
 std::map<std::string, std::string> PriceTexts(const engines::TimingSolution& s, const PriceInputs& in,
                                               const common::MessageFile& messages) {
     std::map<std::string, std::string> texts;
-    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb", "pgn",
-                             "ptext", "brutt", "netto"})
+    for (const char* name : {kTbtableNames("prb"), kTbtableNames("prn"), kTbtableNames("ps1b"), kTbtableNames("ps1n"),
+                             kTbtableNames("ps2b"), kTbtableNames("ps2n"), kTbtableNames("pt1b"), kTbtableNames("pt1n"),
+                             kTbtableNames("pt2b"), kTbtableNames("pt2n"), kTbtableNames("pgb"), kTbtableNames("pgn"),
+                             kTbtableNames("ptext"), kTbtableNames("brutt"), kTbtableNames("netto")})
         texts[name];
     if (!in.prices)
         return texts;
@@ -146,25 +149,25 @@ std::map<std::string, std::string> PriceTexts(const engines::TimingSolution& s, 
     auto discounted = [](double value, double rate) { return value * (1 - rate * 0.01); };
     const std::string& missing = messages.text(message::kNoPrice);
     const bool discount = in.rabRi > 0 || in.rabSc > 0 || in.rabBu > 0;
-    texts["brutt"] = messages.text(message::kGross);
+    texts[kTbtableNames("brutt")] = messages.text(message::kGross);
     if (discount)
-        texts["netto"] = messages.text(message::kNet);
-    texts["ptext"] = messages.text(message::kPriceHeading);
+        texts[kTbtableNames("netto")] = messages.text(message::kNet);
+    texts[kTbtableNames("ptext")] = messages.text(message::kPriceHeading);
 
     if (s.beltPrice > 0) {
-        texts["prb"] = amount(s.beltPrice);
+        texts[kTbtableNames("prb")] = amount(s.beltPrice);
         if (discount)
-            texts["prn"] = amount(discounted(s.beltPrice, in.rabRi));
+            texts[kTbtableNames("prn")] = amount(discounted(s.beltPrice, in.rabRi));
     } else {
-        texts["prb"] = missing;
+        texts[kTbtableNames("prb")] = missing;
     }
     auto pulley = [&](double price, const char* gross, const char* net) {
         texts[gross] = price > 0 ? amount(price) : missing;
         if (discount)
             texts[net] = price > 0 ? amount(discounted(price, in.rabSc)) : missing;
     };
-    pulley(s.pulley1Price, "ps1b", "ps1n");
-    pulley(s.pulley2Price, "ps2b", "ps2n");
+    pulley(s.pulley1Price, kTbtableNames("ps1b"), kTbtableNames("ps1n"));
+    pulley(s.pulley2Price, kTbtableNames("ps2b"), kTbtableNames("ps2n"));
     if (in.taper) {
         auto bush = [&](double price, const char* gross, const char* net) {
             if (!(price > 0))
@@ -173,8 +176,8 @@ std::map<std::string, std::string> PriceTexts(const engines::TimingSolution& s, 
             if (discount)
                 texts[net] = amount(discounted(price, in.rabBu));
         };
-        bush(s.bush1Price, "pt1b", "pt1n");
-        bush(s.bush2Price, "pt2b", "pt2n");
+        bush(s.bush1Price, kTbtableNames("pt1b"), kTbtableNames("pt1n"));
+        bush(s.bush2Price, kTbtableNames("pt2b"), kTbtableNames("pt2n"));
     }
 
     bool complete = s.beltPrice > 0 && s.pulley1Price > 0 && s.pulley2Price > 0;
@@ -185,9 +188,9 @@ std::map<std::string, std::string> PriceTexts(const engines::TimingSolution& s, 
         gross += s.bush1Price + s.bush2Price;
         net += discounted(s.bush1Price + s.bush2Price, in.rabBu);
     }
-    texts["pgb"] = complete ? amount(gross) : missing;
+    texts[kTbtableNames("pgb")] = complete ? amount(gross) : missing;
     if (discount)
-        texts["pgn"] = complete ? amount(net) : missing;
+        texts[kTbtableNames("pgn")] = complete ? amount(net) : missing;
     return texts;
 }
 

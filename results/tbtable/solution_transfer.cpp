@@ -2,6 +2,7 @@
 #include "results/tbtable/solution_transfer.h"
 
 #include "common/int_conversion.h"
+#include "results/tbtable/exchange_names.h"
 #include "results/tbtable/order_texts.h"
 #include "results/tbtable/timing_list.h"
 
@@ -62,72 +63,82 @@ void TransferSolution(common::VariableSlots variables, common::VariableWriter& w
                       const common::MessageFile& messages, engines::TimingSolution s, int index, int languageCode) {
     const Target to{variables, writer};
     const std::pair<const char*, double> numbers[] = {
-        {"rtyp", s.profile}, {"dw1", s.dw1},     {"dw2", s.dw2},     {"z1", s.z1},
-        {"z2", s.z2},        {"ze1", s.ze1},     {"ze2", s.ze2},     {"ieff", s.ieff},
-        {"t", s.t},          {"bst", s.bst},     {"zr", s.zr},       {"anom", s.anom},
-        {"lwth", s.lwth},    {"lwst", s.lwst},   {"v", s.v},         {"stbed", StbedCode(s.group)},
-        {"zgew", index},     {"neff1", s.neff1}, {"neff2", s.neff2}, {"MU1", s.MU1},
-        {"MU2", s.MU2},      {"st1", s.st1},     {"st2", s.st2},     {"wks1", s.wks1},
-        {"wks2", s.wks2},    {"PU", s.PU},       {"c2v", s.c2v},     {"x", s.x},
-        {"y", s.y},          {"sn3", s.sn3},     {"sa", s.sa},       {"Fv", s.Fv},
-        {"ev", s.ev},        {"T", s.T},         {"f", s.f},         {"mr", s.mr},
-        {"bkr1", s.bkr1},    {"bkr2", s.bkr2}};
+        {kTbtableNames("rtyp"), s.profile}, {kTbtableNames("dw1"), s.dw1},
+        {kTbtableNames("dw2"), s.dw2},      {kTbtableNames("z1"), s.z1},
+        {kTbtableNames("z2"), s.z2},        {kTbtableNames("ze1"), s.ze1},
+        {kTbtableNames("ze2"), s.ze2},      {kTbtableNames("ieff"), s.ieff},
+        {kTbtableNames("t"), s.t},          {kTbtableNames("bst"), s.bst},
+        {kTbtableNames("zr"), s.zr},        {kTbtableNames("anom"), s.anom},
+        {kTbtableNames("lwth"), s.lwth},    {kTbtableNames("lwst"), s.lwst},
+        {kTbtableNames("v"), s.v},          {kTbtableNames("stbed"), StbedCode(s.group)},
+        {kTbtableNames("zgew"), index},     {kTbtableNames("neff1"), s.neff1},
+        {kTbtableNames("neff2"), s.neff2},  {kTbtableNames("MU1"), s.MU1},
+        {kTbtableNames("MU2"), s.MU2},      {kTbtableNames("st1"), s.st1},
+        {kTbtableNames("st2"), s.st2},      {kTbtableNames("wks1"), s.wks1},
+        {kTbtableNames("wks2"), s.wks2},    {kTbtableNames("PU"), s.PU},
+        {kTbtableNames("c2v"), s.c2v},      {kTbtableNames("x"), s.x},
+        {kTbtableNames("y"), s.y},          {kTbtableNames("sn3"), s.sn3},
+        {kTbtableNames("sa"), s.sa},        {kTbtableNames("Fv"), s.Fv},
+        {kTbtableNames("ev"), s.ev},        {kTbtableNames("T"), s.T},
+        {kTbtableNames("f"), s.f},          {kTbtableNames("mr"), s.mr},
+        {kTbtableNames("bkr1"), s.bkr1},    {kTbtableNames("bkr2"), s.bkr2}};
     for (const auto& [name, value] : numbers)
         to.number(name, value);
     const std::string& specialPulley = messages.text(message::kSpecialPulley);
     const std::string& specialBore = messages.text(message::kSpecialPulleyBore);
-    to.text("SORTI", s.SORTI == 8 ? messages.text(message::kSpecialBelt) : std::string());
-    to.text("SORT1", s.st1 == 8 ? specialPulley : std::string());
-    to.text("SORT2", s.st2 == 8 ? specialPulley : std::string());
-    to.text("wst1", s.st1 == 8 ? specialBore : s.wst1);
-    to.text("wst2", s.st2 == 8 ? specialBore : s.wst2);
-    to.lastText("profi", s.firstText);
+    to.text(kTbtableNames("SORTI"), s.SORTI == 8 ? messages.text(message::kSpecialBelt) : std::string());
+    to.text(kTbtableNames("SORT1"), s.st1 == 8 ? specialPulley : std::string());
+    to.text(kTbtableNames("SORT2"), s.st2 == 8 ? specialPulley : std::string());
+    to.text(kTbtableNames("wst1"), s.st1 == 8 ? specialBore : s.wst1);
+    to.text(kTbtableNames("wst2"), s.st2 == 8 ? specialBore : s.wst2);
+    to.lastText(kTbtableNames("profi"), s.firstText);
 
     const FixedWords words = fixedWords(languageIndex(languageCode));
     const OrderTexts order = BeltAndPulleyTexts(s, words);
-    to.lastText("rtext", order.rtext);
-    to.lastText("s1tex", order.s1tex);
-    to.lastText("s2tex", order.s2tex);
+    to.lastText(kTbtableNames("rtext"), order.rtext);
+    to.lastText(kTbtableNames("s1tex"), order.s1tex);
+    to.lastText(kTbtableNames("s2tex"), order.s2tex);
 
     // Flanges: a standard pulley without flanges on a shaft position that needs them becomes a special pulley
     // with flanges.
-    const int shaftPosition = intValue(variables, "WH8");
+    const int shaftPosition = intValue(variables, kTbtableNames("WH8"));
     if (s.st1 == 1 && shaftPosition != 0 && s.flanges1 == 0)
         s.flanges1 = 2, s.st1 = 8, s.text1 = "ZB/ZBN";
     if (s.st2 == 1 && shaftPosition != 0 && s.flanges2 == 0)
         s.flanges2 = 2, s.st2 = 8, s.text2 = "ZB/ZBN";
-    to.lastNumber("bs1", s.flanges1);
-    to.lastNumber("bs2", s.flanges2);
-    to.lastText("st1tx", s.text1);
-    to.lastText("st2tx", s.text2);
-    to.lastText("b1S1S", s.st1 == 8 ? "*" : "");
-    to.lastText("b1S2S", s.st2 == 8 ? "*" : "");
-    to.lastText("b1txt", s.st1 == 8 || s.st2 == 8 ? messages.text(message::kFlangesChanged) : std::string());
+    to.lastNumber(kTbtableNames("bs1"), s.flanges1);
+    to.lastNumber(kTbtableNames("bs2"), s.flanges2);
+    to.lastText(kTbtableNames("st1tx"), s.text1);
+    to.lastText(kTbtableNames("st2tx"), s.text2);
+    to.lastText(kTbtableNames("b1S1S"), s.st1 == 8 ? "*" : "");
+    to.lastText(kTbtableNames("b1S2S"), s.st2 == 8 ? "*" : "");
+    to.lastText(kTbtableNames("b1txt"),
+                s.st1 == 8 || s.st2 == 8 ? messages.text(message::kFlangesChanged) : std::string());
 
     PriceInputs prices;
-    prices.prices = intValue(variables, "preis") == 1;
-    prices.taper = intValue(variables, "taper") == 1;
-    prices.rabRi = doubleValue(variables, "rabRi");
-    prices.rabSc = doubleValue(variables, "rabSc");
-    prices.rabBu = doubleValue(variables, "rabBu");
+    prices.prices = intValue(variables, kTbtableNames("preis")) == 1;
+    prices.taper = intValue(variables, kTbtableNames("taper")) == 1;
+    prices.rabRi = doubleValue(variables, kTbtableNames("rabRi"));
+    prices.rabSc = doubleValue(variables, kTbtableNames("rabSc"));
+    prices.rabBu = doubleValue(variables, kTbtableNames("rabBu"));
     const BushTexts bushes = BushOrBoreTexts(s, prices.taper, words, messages);
-    to.lastText("t1tex", bushes.t1tex);
-    to.lastText("t2tex", bushes.t2tex);
+    to.lastText(kTbtableNames("t1tex"), bushes.t1tex);
+    to.lastText(kTbtableNames("t2tex"), bushes.t2tex);
     for (const auto& [name, text] : PriceTexts(s, prices, messages))
         to.lastText(name.c_str(), text);
 
     const bool fast = speedTooHigh(s);
-    to.lastNumber("WH1", fast ? 1 : 0);
-    to.lastText("WHT1", fast ? messages.text(message::kSpeedWarning) : std::string(" "));
+    to.lastNumber(kTbtableNames("WH1"), fast ? 1 : 0);
+    to.lastText(kTbtableNames("WHT1"), fast ? messages.text(message::kSpeedWarning) : std::string(" "));
     const bool centre = centreOutOfRange(s);
-    to.lastNumber("WH2", centre ? 1 : 0);
-    to.lastText("WHT2", centre ? messages.text(message::kCentreWarning) : std::string(" "));
-    to.lastText("aeffS", centre ? "*" : "");
-    to.lastNumber("STATU", 1);
+    to.lastNumber(kTbtableNames("WH2"), centre ? 1 : 0);
+    to.lastText(kTbtableNames("WHT2"), centre ? messages.text(message::kCentreWarning) : std::string(" "));
+    to.lastText(kTbtableNames("aeffS"), centre ? "*" : "");
+    to.lastNumber(kTbtableNames("STATU"), 1);
 }
 
 std::optional<int> GetZgew(common::VariableSlots variables) {
-    const auto slot = common::findSlot(variables, "zgew");
+    const auto slot = common::findSlot(variables, kTbtableNames("zgew"));
     if (!slot)
         return std::nullopt;
     return common::toInt(variables[static_cast<size_t>(*slot)].Wert);

@@ -1,6 +1,8 @@
 // The transfer of the chosen V-belt solution.
 #include "results/vbtable/solution_transfer.h"
 
+#include "results/vbtable/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "common/message_file.h"
 #include "platform/base/encoding.h"
@@ -48,19 +50,19 @@ struct FormInputs {
 
 FormInputs readInputs(const results::SlotTransfer& form) {
     FormInputs in;
-    in.c2 = form.readDouble("c2").value_or(0);
-    in.c2min = form.readDouble("c2min");
-    in.w1tab = form.readInt("w1tab").value_or(0);
-    in.w2tab = form.readInt("w2tab").value_or(0);
-    in.w1val = form.readDouble("w1val").value_or(0);
-    in.w2val = form.readDouble("w2val").value_or(0);
-    in.hub = hubType(form.readInt("taper"));
-    in.rabaR = form.readDouble("rabaR").value_or(0);
-    in.rabaS = form.readDouble("rabaS").value_or(0);
-    in.rabaB = form.readDouble("rabaB").value_or(0);
-    in.laufz = form.readDouble("laufz").value_or(25000);
-    in.keilf = form.readInt("keilf").value_or(0);
-    in.preis = form.readInt("preis").value_or(0);
+    in.c2 = form.readDouble(kVbtableNames("c2")).value_or(0);
+    in.c2min = form.readDouble(kVbtableNames("c2min"));
+    in.w1tab = form.readInt(kVbtableNames("w1tab")).value_or(0);
+    in.w2tab = form.readInt(kVbtableNames("w2tab")).value_or(0);
+    in.w1val = form.readDouble(kVbtableNames("w1val")).value_or(0);
+    in.w2val = form.readDouble(kVbtableNames("w2val")).value_or(0);
+    in.hub = hubType(form.readInt(kVbtableNames("taper")));
+    in.rabaR = form.readDouble(kVbtableNames("rabaR")).value_or(0);
+    in.rabaS = form.readDouble(kVbtableNames("rabaS")).value_or(0);
+    in.rabaB = form.readDouble(kVbtableNames("rabaB")).value_or(0);
+    in.laufz = form.readDouble(kVbtableNames("laufz")).value_or(25000);
+    in.keilf = form.readInt(kVbtableNames("keilf")).value_or(0);
+    in.preis = form.readInt(kVbtableNames("preis")).value_or(0);
     return in;
 }
 
@@ -82,10 +84,13 @@ private:
 
 void writeDriveValues(results::SlotTransfer& form, const engines::VBeltSolution& s, int index) {
     const std::pair<const char*, double> values[] = {
-        {"dw1", s.dw1},     {"dw2", s.dw2},     {"ieff", s.ieff},   {"anom", s.anom}, {"n1a", s.n1a}, {"n2a", s.n2a},
-        {"lwst", s.lwst},   {"nr", s.nr},       {"v", s.v},         {"PN", s.PN},     {"fb", s.fb},   {"c1", s.c1},
-        {"c3", s.c3},       {"sa", s.sa},       {"sadyn", s.sadyn}, {"x", s.x},       {"y", s.y},     {"b2", s.b2},
-        {"c2Res", s.c2Res}, {"ltrum", s.ltrum}, {"beta", s.beta}};
+        {kVbtableNames("dw1"), s.dw1},     {kVbtableNames("dw2"), s.dw2},     {kVbtableNames("ieff"), s.ieff},
+        {kVbtableNames("anom"), s.anom},   {kVbtableNames("n1a"), s.n1a},     {kVbtableNames("n2a"), s.n2a},
+        {kVbtableNames("lwst"), s.lwst},   {kVbtableNames("nr"), s.nr},       {kVbtableNames("v"), s.v},
+        {kVbtableNames("PN"), s.PN},       {kVbtableNames("fb"), s.fb},       {kVbtableNames("c1"), s.c1},
+        {kVbtableNames("c3"), s.c3},       {kVbtableNames("sa"), s.sa},       {kVbtableNames("sadyn"), s.sadyn},
+        {kVbtableNames("x"), s.x},         {kVbtableNames("y"), s.y},         {kVbtableNames("b2"), s.b2},
+        {kVbtableNames("c2Res"), s.c2Res}, {kVbtableNames("ltrum"), s.ltrum}, {kVbtableNames("beta"), s.beta}};
     for (const auto& [name, value] : values)
         form.number(name, value);
     auto above = [&](const char* name, double value, double threshold) {
@@ -94,21 +99,24 @@ void writeDriveValues(results::SlotTransfer& form, const engines::VBeltSolution&
         else
             form.noValue(name);
     };
-    for (const auto& [name, value] :
-         {std::pair{"Fp", s.Fp}, {"Ea", s.Ea}, {"EaEin", s.EaEin}, {"R", s.R}, {"REin", s.REin}})
+    for (const auto& [name, value] : {std::pair{kVbtableNames("Fp"), s.Fp},
+                                      {kVbtableNames("Ea"), s.Ea},
+                                      {kVbtableNames("EaEin"), s.EaEin},
+                                      {kVbtableNames("R"), s.R},
+                                      {kVbtableNames("REin"), s.REin}})
         above(name, value, 0);
-    above("f", s.f, 10);
-    above("gewic", s.gewic, 0.00001);
-    form.number("zgew", index);
+    above(kVbtableNames("f"), s.f, 10);
+    above(kVbtableNames("gewic"), s.gewic, 0.00001);
+    form.number(kVbtableNames("zgew"), index);
 }
 
 void writeWarnings(results::SlotTransfer& form, const engines::VBeltSolution& s, const FormInputs& in, int group,
                    const Messages& message) {
     const int t = s.section;
     const bool banded = isBandedGroup(group);
-    form.number("arami", group == 4 || group == 5 ? 1 : 0);
-    form.number("RedPo", group == 6 || group == 9 ? 1 : 0);
-    form.text("txtTr", message(banded ? 68 : 67));
+    form.number(kVbtableNames("arami"), group == 4 || group == 5 ? 1 : 0);
+    form.number(kVbtableNames("RedPo"), group == 6 || group == 9 ? 1 : 0);
+    form.text(kVbtableNames("txtTr"), message(banded ? 68 : 67));
 
     int warnV = 0;
     std::string warTW;
@@ -117,11 +125,11 @@ void writeWarnings(results::SlotTransfer& form, const engines::VBeltSolution& s,
     } else if (s.v > 5905.5 || (s.v > 3937 && (s.dw1 < 4 * s.b2 || s.dw2 < 4 * s.b2))) {
         warnV = 5, warTW = message(70);
     }
-    form.number("warnV", warnV);
-    form.text("warTW", warTW);
+    form.number(kVbtableNames("warnV"), warnV);
+    form.text(kVbtableNames("warTW"), warTW);
 
     const double sum = s.dw1 + s.dw2;
-    form.number("warnA", !banded && (s.anom < 0.7 * sum || s.anom > 2 * sum) ? 1 : 0);
+    form.number(kVbtableNames("warnA"), !banded && (s.anom < 0.7 * sum || s.anom > 2 * sum) ? 1 : 0);
 
     // For type codes 49-52 both texts always hold the diameter note, whether a warning was found or not.
     const bool diameterNote = t >= 49 && t <= 52;
@@ -134,8 +142,8 @@ void writeWarnings(results::SlotTransfer& form, const engines::VBeltSolution& s,
             return message(73);
         return {};
     };
-    form.text("warnd", diameterWarning(s.dw1, s.pulley1Price));
-    form.text("warnD", diameterWarning(s.dw2, s.pulley2Price));
+    form.text(kVbtableNames("warnd"), diameterWarning(s.dw1, s.pulley1Price));
+    form.text(kVbtableNames("warnD"), diameterWarning(s.dw2, s.pulley2Price));
 
     const bool otherLife = std::fabs(in.laufz - 25000) >= 0.00001;
     std::string hinLh;
@@ -145,17 +153,17 @@ void writeWarnings(results::SlotTransfer& form, const engines::VBeltSolution& s,
         hinLh = message(74);
     else if (otherLife)
         hinLh = message(69);
-    form.text("hinLh", hinLh);
+    form.text(kVbtableNames("hinLh"), hinLh);
 
     const int label = std::fabs(s.serviceFactorUsed - in.c2) < 0.00001 ? 93 : 94;
-    form.text("c2Txt", formatText("%s %3.2lf", message(label).c_str(), s.serviceFactorUsed));
-    form.number("warnZ", s.nr < 0.7 * s.z ? 1 : 0);
-    form.text("warnC", in.c2min && s.c2Res < *in.c2min ? message(1) : std::string());
-    form.text("warnB", s.b2 > s.dw1 || s.b2 > s.dw2 ? message(14) : std::string());
-    form.text("warnF", s.fb > 30 ? message(3) : std::string());
-    form.text("SaTxt", message(95));
-    form.text("SaEin", message(96));
-    form.text("SaWrt", formatText("%6.0lf lbf", s.sa * 1.3));
+    form.text(kVbtableNames("c2Txt"), formatText("%s %3.2lf", message(label).c_str(), s.serviceFactorUsed));
+    form.number(kVbtableNames("warnZ"), s.nr < 0.7 * s.z ? 1 : 0);
+    form.text(kVbtableNames("warnC"), in.c2min && s.c2Res < *in.c2min ? message(1) : std::string());
+    form.text(kVbtableNames("warnB"), s.b2 > s.dw1 || s.b2 > s.dw2 ? message(14) : std::string());
+    form.text(kVbtableNames("warnF"), s.fb > 30 ? message(3) : std::string());
+    form.text(kVbtableNames("SaTxt"), message(95));
+    form.text(kVbtableNames("SaEin"), message(96));
+    form.text(kVbtableNames("SaWrt"), formatText("%6.0lf lbf", s.sa * 1.3));
 }
 
 std::string bushText(const std::string& word, std::string& code, HubType hub, int boreMode, double bore,
@@ -183,10 +191,10 @@ void writeOrderTexts(results::SlotTransfer& form, engines::VBeltSolution& s, con
     const int t = s.section;
     const bool banded = isBandedGroup(group);
     const BeltOrder order = BeltOrderText({t, s.z, s.lwst, s.beltText, s.beltPrice > 0, languageCode}, file);
-    form.text("txtSL", s.beltPrice > 0 ? std::string() : message(72));
-    form.text("atext", message(banded ? 80 : 79));
-    form.text("rtext", order.first);
-    form.text("r2txt", order.second);
+    form.text(kVbtableNames("txtSL"), s.beltPrice > 0 ? std::string() : message(72));
+    form.text(kVbtableNames("atext"), message(banded ? 80 : 79));
+    form.text(kVbtableNames("rtext"), order.first);
+    form.text(kVbtableNames("r2txt"), order.second);
 
     // Pulley words by hub type; hub types other than 0, 1 and 2 get no pulley texts.
     const bool fourGroove = t >= 49 && t <= 52;
@@ -198,8 +206,8 @@ void writeOrderTexts(results::SlotTransfer& form, engines::VBeltSolution& s, con
         const int word2 = in.keilf != 0 ? (in.hub == HubType::None ? 89 : 88) : word1;
         s2tex = formatText("- %s %s", message(word2).c_str(), s.pulley2Designation.c_str());
     }
-    form.text("s1tex", s1tex);
-    form.text("s2tex", s2tex);
+    form.text(kVbtableNames("s1tex"), s1tex);
+    form.text(kVbtableNames("s2tex"), s2tex);
 
     std::string t1tex, t2tex;
     if (in.hub == HubType::Taper || in.hub == HubType::Qd) {
@@ -207,50 +215,52 @@ void writeOrderTexts(results::SlotTransfer& form, engines::VBeltSolution& s, con
         t1tex = bushText(word, s.bush1Code, in.hub, in.w1tab, in.w1val, message);
         t2tex = bushText(word, s.bush2Code, in.hub, in.w2tab, in.w2val, message);
     }
-    form.text("t1tex", t1tex);
-    form.text("t2tex", t2tex);
+    form.text(kVbtableNames("t1tex"), t1tex);
+    form.text(kVbtableNames("t2tex"), t2tex);
 
-    form.text("kbMon", banded && order.bandNote.size() > 1
-                           ? formatText("%s: %s", message(41).c_str(), order.bandNote.c_str())
-                           : std::string());
+    form.text(kVbtableNames("kbMon"), banded && order.bandNote.size() > 1
+                                          ? formatText("%s: %s", message(41).c_str(), order.bandNote.c_str())
+                                          : std::string());
 
     const std::string tensioner = TensionerType(group, t, s.z, s.T);
     if (tensioner.empty()) {
-        form.text("typme", "********");
-        form.noValue("T");
+        form.text(kVbtableNames("typme"), "********");
+        form.noValue(kVbtableNames("T"));
     } else {
         if (banded)
             s.T *= s.z;
-        form.text("typme", tensioner);
-        form.number("T", s.T);
+        form.text(kVbtableNames("typme"), tensioner);
+        form.number(kVbtableNames("T"), s.T);
     }
 
     const DiameterDesignation kind = DiameterKind(group, t);
-    form.text("bezdu", formatText("%s %s", message(56).c_str(), kind.kind));
-    form.text("kbezd", "d");
+    form.text(kVbtableNames("bezdu"), formatText("%s %s", message(56).c_str(), kind.kind));
+    form.text(kVbtableNames("kbezd"), "d");
     if (in.keilf != 0) {
-        form.text("bezDu", formatText("%s (o.D.)", message(57).c_str()));
-        form.text("kbezD", "da");
+        form.text(kVbtableNames("bezDu"), formatText("%s (o.D.)", message(57).c_str()));
+        form.text(kVbtableNames("kbezD"), "da");
     } else {
-        form.text("bezDu", formatText("%s %s", message(57).c_str(), kind.kind));
-        form.text("kbezD", "d");
+        form.text(kVbtableNames("bezDu"), formatText("%s %s", message(57).c_str(), kind.kind));
+        form.text(kVbtableNames("kbezD"), "d");
     }
-    form.text("txtL", message(kind.lengthTextMessage));
-    form.text("kbezL", "L");
+    form.text(kVbtableNames("txtL"), message(kind.lengthTextMessage));
+    form.text(kVbtableNames("kbezL"), "L");
 }
 
 void writePrices(results::SlotTransfer& form, const engines::VBeltSolution& s, const FormInputs& in,
                  const Messages& message) {
     std::map<std::string, std::string> texts;
-    for (const char* name : {"prb", "prn", "ps1b", "ps1n", "ps2b", "ps2n", "pt1b", "pt1n", "pt2b", "pt2n", "pgb", "pgn",
-                             "ptext", "brutt", "netto"})
+    for (const char* name : {kVbtableNames("prb"), kVbtableNames("prn"), kVbtableNames("ps1b"), kVbtableNames("ps1n"),
+                             kVbtableNames("ps2b"), kVbtableNames("ps2n"), kVbtableNames("pt1b"), kVbtableNames("pt1n"),
+                             kVbtableNames("pt2b"), kVbtableNames("pt2n"), kVbtableNames("pgb"), kVbtableNames("pgn"),
+                             kVbtableNames("ptext"), kVbtableNames("brutt"), kVbtableNames("netto")})
         texts[name];
     if (in.preis == 1) {
         const bool discount = in.rabaR > 0 || in.rabaS > 0 || in.rabaB > 0;
-        texts["brutt"] = message(39);
-        texts["ptext"] = message(33);
+        texts[kVbtableNames("brutt")] = message(39);
+        texts[kVbtableNames("ptext")] = message(33);
         if (discount)
-            texts["netto"] = message(40);
+            texts[kVbtableNames("netto")] = message(40);
         const bool bushes = in.hub == HubType::Taper || in.hub == HubType::Qd;
         double grossSum = 0, netSum = 0;
         bool anyMissing = false;
@@ -268,16 +278,16 @@ void writePrices(results::SlotTransfer& form, const engines::VBeltSolution& s, c
             if (discount)
                 texts[net] = formatText("%11.2lf", netValue);
         };
-        amount("prb", "prn", s.z * s.beltPrice, !(s.beltPrice > 0.1), in.rabaR);
-        amount("ps1b", "ps1n", s.pulley1Price, !(s.pulley1Price > 0), in.rabaS);
-        amount("ps2b", "ps2n", s.pulley2Price, !(s.pulley2Price > 0), in.rabaS);
+        amount(kVbtableNames("prb"), kVbtableNames("prn"), s.z * s.beltPrice, !(s.beltPrice > 0.1), in.rabaR);
+        amount(kVbtableNames("ps1b"), kVbtableNames("ps1n"), s.pulley1Price, !(s.pulley1Price > 0), in.rabaS);
+        amount(kVbtableNames("ps2b"), kVbtableNames("ps2n"), s.pulley2Price, !(s.pulley2Price > 0), in.rabaS);
         if (bushes) {
-            amount("pt1b", "pt1n", s.bush1Price, !(s.bush1Price > 0), in.rabaB);
-            amount("pt2b", "pt2n", s.bush2Price, !(s.bush2Price > 0), in.rabaB);
+            amount(kVbtableNames("pt1b"), kVbtableNames("pt1n"), s.bush1Price, !(s.bush1Price > 0), in.rabaB);
+            amount(kVbtableNames("pt2b"), kVbtableNames("pt2n"), s.bush2Price, !(s.bush2Price > 0), in.rabaB);
         }
-        texts["pgb"] = anyMissing ? message(38) : formatText("%11.2lf", grossSum);
+        texts[kVbtableNames("pgb")] = anyMissing ? message(38) : formatText("%11.2lf", grossSum);
         if (discount)
-            texts["pgn"] = anyMissing ? message(38) : formatText("%11.2lf", netSum);
+            texts[kVbtableNames("pgn")] = anyMissing ? message(38) : formatText("%11.2lf", netSum);
     }
     for (const auto& [name, text] : texts)
         form.text(name, text);
@@ -325,9 +335,9 @@ void TransferSolution(const results::ResultsRun& run, const std::vector<engines:
 
 void clearSolutionTexts(const TransferTarget& target) {
     results::SlotTransfer form(target.variables, target.writer);
-    form.text("txtL", target.messages.text(65));
-    form.text("atext", target.messages.text(79));
-    form.text("txtTr", target.messages.text(67));
+    form.text(kVbtableNames("txtL"), target.messages.text(65));
+    form.text(kVbtableNames("atext"), target.messages.text(79));
+    form.text(kVbtableNames("txtTr"), target.messages.text(67));
 }
 
 void ClearSolutionTexts(const results::ResultsRun& run) {

@@ -1,6 +1,7 @@
 // The belt-length program's data.
 #include "dialogs/framework/Lumo/laengen_daten.h"
 
+#include "dialogs/framework/Lumo/exchange_names.h"
 #include "dialogs/framework/common/form_data.h"
 #include "platform/base/text_file.h"
 
@@ -91,18 +92,18 @@ void WerteAusFormularLesen(LaengenDaten& d, const dialogs::framework::FormData& 
             return current;
         return v.status == 2 ? v.intValue(fallback) : fallback;
     };
-    d.iTyp = liesInt("iTyp", kKeinTyp, d.iTyp);
-    d.a = lies("a", 20, d.a);
-    d.d1 = lies("d1", 6, d.d1);
-    d.d2 = lies("d2", 8, d.d2);
-    d.dS = lies("dS", 4, d.dS);
-    d.x = lies("x", 0, d.x);
-    d.y = lies("y", 0, d.y);
-    d.aEin = liesInt("aEin", 0, d.aEin);
-    d.l = lies("l", 0, d.l);
-    d.n1 = lies("n1", 0, d.n1);
-    d.n2 = lies("n2", 0, d.n2);
-    d.nEin = liesInt("nEin", 0, d.nEin);
+    d.iTyp = liesInt(kLumoNames("iTyp"), kKeinTyp, d.iTyp);
+    d.a = lies(kLumoNames("a"), 20, d.a);
+    d.d1 = lies(kLumoNames("d1"), 6, d.d1);
+    d.d2 = lies(kLumoNames("d2"), 8, d.d2);
+    d.dS = lies(kLumoNames("dS"), 4, d.dS);
+    d.x = lies(kLumoNames("x"), 0, d.x);
+    d.y = lies(kLumoNames("y"), 0, d.y);
+    d.aEin = liesInt(kLumoNames("aEin"), 0, d.aEin);
+    d.l = lies(kLumoNames("l"), 0, d.l);
+    d.n1 = lies(kLumoNames("n1"), 0, d.n1);
+    d.n2 = lies(kLumoNames("n2"), 0, d.n2);
+    d.nEin = liesInt(kLumoNames("nEin"), 0, d.nEin);
 }
 
 void WerteInFormularSchreiben(const LaengenDaten& d, dialogs::framework::FormData& form) {
@@ -116,19 +117,19 @@ void WerteInFormularSchreiben(const LaengenDaten& d, dialogs::framework::FormDat
         else
             schreibe(name, value);
     };
-    schreibe("iTyp", d.iTyp);
-    schreibe("a", d.a);
-    schreibe("d1", d.d1);
-    schreibe("d2", d.d2);
-    schreibeRolle("dS", d.dS);
-    schreibeRolle("x", d.x);
-    schreibeRolle("y", d.y);
-    schreibe("aEin", d.aEin);
-    schreibe("l", d.l);
-    schreibe("n1", d.n1);
-    schreibe("n2", d.n2);
-    schreibe("nEin", d.nEin);
-    schreibe("STATU", 1.0);
+    schreibe(kLumoNames("iTyp"), d.iTyp);
+    schreibe(kLumoNames("a"), d.a);
+    schreibe(kLumoNames("d1"), d.d1);
+    schreibe(kLumoNames("d2"), d.d2);
+    schreibeRolle(kLumoNames("dS"), d.dS);
+    schreibeRolle(kLumoNames("x"), d.x);
+    schreibeRolle(kLumoNames("y"), d.y);
+    schreibe(kLumoNames("aEin"), d.aEin);
+    schreibe(kLumoNames("l"), d.l);
+    schreibe(kLumoNames("n1"), d.n1);
+    schreibe(kLumoNames("n2"), d.n2);
+    schreibe(kLumoNames("nEin"), d.nEin);
+    schreibe(kLumoNames("STATU"), 1.0);
 }
 
 int BerechneTrieb(LaengenDaten& d, TriebGeometrie& geo) {

@@ -1,5 +1,7 @@
 #include "dialogs/framework/condnote/condnote.h"
 
+#include "dialogs/framework/condnote/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "dialogs/framework/common/choice_words.h"
 #include "platform/base/encoding.h"
@@ -13,15 +15,16 @@ using dialogs::framework::FormVariable;
 int ReadFormVariables(const FormData& form, ConditionData& data) {
     if (form.count() == 0)
         return 0;
-    static constexpr const char* flagNames[6] = {"WH3", "WH4", "WH5", "WH6", "WH7", "WH8"};
+    static constexpr const char* flagNames[6] = {kCondnoteNames("WH3"), kCondnoteNames("WH4"), kCondnoteNames("WH5"),
+                                                 kCondnoteNames("WH6"), kCondnoteNames("WH7"), kCondnoteNames("WH8")};
     for (size_t k = 0; k < 6; ++k)
         data.flags[k] = form.read(flagNames[k], SlotChoice::Last).value;
-    data.betxt = form.read("Betxt", SlotChoice::Last).index;
+    data.betxt = form.read(kCondnoteNames("Betxt"), SlotChoice::Last).index;
     for (size_t k = 0; k < kChoiceVariables.size(); ++k)
         data.choices[k] = form.read(kChoiceVariables[k], SlotChoice::Last);
-    data.einhs = form.read("einhs", SlotChoice::Last);
-    data.lrsjn = form.read("lrsjn", SlotChoice::Last);
-    data.ssjn = form.read("ssjn", SlotChoice::Last);
+    data.einhs = form.read(kCondnoteNames("einhs"), SlotChoice::Last);
+    data.lrsjn = form.read(kCondnoteNames("lrsjn"), SlotChoice::Last);
+    data.ssjn = form.read(kCondnoteNames("ssjn"), SlotChoice::Last);
     data.languageCode = form.languageCode();
     return 1;
 }

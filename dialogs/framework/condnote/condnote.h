@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/framework/common/form_data.h"
+#include "dialogs/framework/condnote/exchange_names.h"
 
 #include <array>
 #include <optional>
@@ -10,8 +11,9 @@
 
 namespace condnote {
 
-inline constexpr std::array<const char*, 7> kChoiceVariables = {"dw1gm", "dw2gm", "rbtab", "w1tab",
-                                                                "w2tab", "abtab", "LwOpt"};
+inline constexpr std::array<const char*, 7> kChoiceVariables = {
+    kCondnoteNames("dw1gm"), kCondnoteNames("dw2gm"), kCondnoteNames("rbtab"), kCondnoteNames("w1tab"),
+    kCondnoteNames("w2tab"), kCondnoteNames("abtab"), kCondnoteNames("LwOpt")};
 
 // What the program reads; a variable the form does not hold has no index.
 struct ConditionData {

@@ -1,5 +1,7 @@
 #include "dialogs/framework/hubtype/hub_type.h"
 
+#include "dialogs/framework/hubtype/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "platform/base/encoding.h"
 
@@ -29,6 +31,8 @@ constexpr std::array<SectionGroup, 12> kGroups{{
     {6, 1, 4},
     {3, 1, 1},
 }};
+constexpr auto kSectionRuns = kHubtypeNames.list(
+    {"RTG1", "RTG2", "RTG3", "RTG4", "RTG5", "RTG6", "RTG7", "RTG8", "RTG9", "RTG10", "RTG11", "RTG12"});
 
 } // namespace
 
@@ -38,7 +42,7 @@ int HubTypeData::ReadFromForm(const FormData& form) {
     languageCode = form.languageCode();
     int start = 0;
     for (size_t g = 0; g < kGroups.size(); ++g) {
-        const std::vector<double> run = form.readRun("RTG" + std::to_string(g + 1), kGroups[g].length);
+        const std::vector<double> run = form.readRun(kSectionRuns[g], kGroups[g].length);
         for (size_t k = 0; k < run.size(); ++k)
             sectionFlags[static_cast<size_t>(start) + k] = common::toInt(run[k]).value_or(0);
         for (int position = kGroups[g].taperFirst; position >= 1 && position <= kGroups[g].taperLast; ++position)
@@ -46,7 +50,7 @@ int HubTypeData::ReadFromForm(const FormData& form) {
                 taperPossible = true;
         start += kGroups[g].length;
     }
-    const auto taper = form.read("taper", common::SlotChoice::Last);
+    const auto taper = form.read(kHubtypeNames("taper"), common::SlotChoice::Last);
     taperIndex = taper.index;
     taperRaw = taper.value;
     taperValue = taper.present() ? taper.intValue(-1) : 0;

@@ -1,5 +1,7 @@
 #include "dialogs/framework/rirovave/speeds_program.h"
 
+#include "dialogs/framework/rirovave/exchange_names.h"
+
 #include "common/int_conversion.h"
 
 #include <cmath>
@@ -17,29 +19,29 @@ int ReadFormVariables(const FormData& form, tbassist::DriveData& drive, int& deb
         const auto v = last(name);
         return v.present() && v.status != 0 ? v.value : 0.0;
     };
-    drive.i = given("i");
-    drive.n1 = given("n1");
-    drive.n2 = given("n2");
+    drive.i = given(kRirovaveNames("i"));
+    drive.n1 = given(kRirovaveNames("n1"));
+    drive.n2 = given(kRirovaveNames("n2"));
     auto number = [&](const char* name, double& into) {
         if (const auto v = last(name); v.present())
             into = v.value;
     };
-    number("dw1e", drive.d1);
-    number("dw2e", drive.d2);
-    number("iplus", drive.iplusIn);
-    number("imin", drive.iminIn);
+    number(kRirovaveNames("dw1e"), drive.d1);
+    number(kRirovaveNames("dw2e"), drive.d2);
+    number(kRirovaveNames("iplus"), drive.iplusIn);
+    number(kRirovaveNames("imin"), drive.iminIn);
     drive.iminIn = std::fabs(drive.iminIn);
-    drive.mode1 = last("dw1gm").intValue(drive.mode1);
-    drive.mode2 = last("dw2gm").intValue(drive.mode2);
-    drive.z1 = last("z1fix").intValue(drive.z1);
-    drive.z2 = last("z2fix").intValue(drive.z2);
-    drive.taper = last("taper").intValue(drive.taper);
-    if (const auto v = last("TypRN"); v.present())
+    drive.mode1 = last(kRirovaveNames("dw1gm")).intValue(drive.mode1);
+    drive.mode2 = last(kRirovaveNames("dw2gm")).intValue(drive.mode2);
+    drive.z1 = last(kRirovaveNames("z1fix")).intValue(drive.z1);
+    drive.z2 = last(kRirovaveNames("z2fix")).intValue(drive.z2);
+    drive.taper = last(kRirovaveNames("taper")).intValue(drive.taper);
+    if (const auto v = last(kRirovaveNames("TypRN")); v.present())
         drive.TypRN = v.text;
-    if (const auto v = last("TypR1"); v.present())
+    if (const auto v = last(kRirovaveNames("TypR1")); v.present())
         drive.TypR1 = v.text;
-    debug = last("DEBUG").intValue(0);
-    const std::vector<double> run = form.readRun("riemt", tbassist::kProfileSlots);
+    debug = last(kRirovaveNames("DEBUG")).intValue(0);
+    const std::vector<double> run = form.readRun(kRirovaveNames("riemt"), tbassist::kProfileSlots);
     for (size_t slot = 0; slot < run.size(); ++slot)
         drive.riemtFlags[slot] = common::toInt(run[slot]).value_or(0);
     return 1;
@@ -83,20 +85,21 @@ int pulleyTaper(int code, int taper) {
 }
 
 void WriteFormValues(FormData& form, const tbassist::SpeedFields& fields, int sprachIndex) {
-    form.write("i", 2, fields.i);
-    form.write("n1", 2, fields.n1);
-    form.write("n2", 2, fields.n2);
-    form.write("dw1e", fields.mode1 != 0 ? 2 : 0, fields.d1);
-    form.write("dw2e", fields.mode2 != 0 ? 2 : 0, fields.d2);
-    form.write("dw1gm", 2, fields.mode1, modeWord(fields.mode1, sprachIndex).c_str());
-    form.write("dw2gm", 2, fields.mode2, modeWord(fields.mode2, sprachIndex).c_str());
-    form.write("z1fix", fields.mode1 != 0 ? 2 : 0, fields.z1);
-    form.write("z2fix", fields.mode2 != 0 ? 2 : 0, fields.z2);
+    form.write(kRirovaveNames("i"), 2, fields.i);
+    form.write(kRirovaveNames("n1"), 2, fields.n1);
+    form.write(kRirovaveNames("n2"), 2, fields.n2);
+    form.write(kRirovaveNames("dw1e"), fields.mode1 != 0 ? 2 : 0, fields.d1);
+    form.write(kRirovaveNames("dw2e"), fields.mode2 != 0 ? 2 : 0, fields.d2);
+    form.write(kRirovaveNames("dw1gm"), 2, fields.mode1, modeWord(fields.mode1, sprachIndex).c_str());
+    form.write(kRirovaveNames("dw2gm"), 2, fields.mode2, modeWord(fields.mode2, sprachIndex).c_str());
+    form.write(kRirovaveNames("z1fix"), fields.mode1 != 0 ? 2 : 0, fields.z1);
+    form.write(kRirovaveNames("z2fix"), fields.mode2 != 0 ? 2 : 0, fields.z2);
     const auto slots = form.slots();
     for (int index = 0; index < form.count(); ++index) {
         const std::string_view name = common::shortName(slots[static_cast<size_t>(index)]);
-        if (name == "iplus" || name == "imin")
-            form.writeAt(index, slots[static_cast<size_t>(index)].Status, name == "iplus" ? fields.plus : fields.minus);
+        if (name == kRirovaveNames("iplus") || name == kRirovaveNames("imin"))
+            form.writeAt(index, slots[static_cast<size_t>(index)].Status,
+                         name == kRirovaveNames("iplus") ? fields.plus : fields.minus);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/framework/shaftpos/shaft_position.h"
 
+#include "dialogs/framework/shaftpos/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
@@ -12,10 +14,10 @@ using dialogs::framework::FormData;
 int ReadFormVariables(const FormData& form, ShaftPosData& data) {
     if (form.count() == 0)
         return 0;
-    const auto arrangement = form.read("SHAFTPOS", SlotChoice::Last);
+    const auto arrangement = form.read(kShaftposNames("SHAFTPOS"), SlotChoice::Last);
     if (arrangement.present())
         data.arrangement = common::toInt(arrangement.value).value_or(-1);
-    const auto angle = form.read("alpha", SlotChoice::Last);
+    const auto angle = form.read(kShaftposNames("alpha"), SlotChoice::Last);
     if (angle.present())
         data.angle = angle.value;
     data.languageCode = form.languageCode();
@@ -119,12 +121,13 @@ AngleMessage angleMessage(int languageCode) {
 void WriteFormVariables(FormData& form, int languageCode, int arrangement, double angle, const std::string& angleText) {
     const WarningTexts warnings = warningTexts(languageCode);
     const bool warn = arrangement == kVertical || arrangement == kAngled;
-    form.write("SHAFTPOS", 2, arrangement, arrangementText(arrangement, languageCode, angleText).c_str());
-    form.write("alpha", 2, angle);
-    form.write("warB1", 2, 0.0, warn ? platform::utf8ToCp1252(warnings.attention).c_str() : "");
+    form.write(kShaftposNames("SHAFTPOS"), 2, arrangement,
+               arrangementText(arrangement, languageCode, angleText).c_str());
+    form.write(kShaftposNames("alpha"), 2, angle);
+    form.write(kShaftposNames("warB1"), 2, 0.0, warn ? platform::utf8ToCp1252(warnings.attention).c_str() : "");
     const char* second = arrangement == kVertical ? warnings.vertical : arrangement == kAngled ? warnings.angled : "";
-    form.write("warB2", 2, 0.0, platform::utf8ToCp1252(second).c_str());
-    form.write("WH8", 2, warn ? 1.0 : 0.0);
+    form.write(kShaftposNames("warB2"), 2, 0.0, platform::utf8ToCp1252(second).c_str());
+    form.write(kShaftposNames("WH8"), 2, warn ? 1.0 : 0.0);
 }
 
 void rewriteTexts(FormData& form) {

@@ -1,5 +1,7 @@
 #include "dialogs/framework/tbsize/belt_size.h"
 
+#include "dialogs/framework/tbsize/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "dialogs/framework/common/choice_words.h"
 #include "platform/base/encoding.h"
@@ -45,12 +47,12 @@ int ReadFormVariables(const FormData& form, BeltSizeData& data) {
         if (const auto v = form.read(name, SlotChoice::Last); v.present())
             into = v.value;
     };
-    value("rbval", data.rbval);
-    value("lfix", data.lfix);
-    data.rbtab = form.read("rbtab", SlotChoice::Last).intValue();
-    data.LwOpt = form.read("LwOpt", SlotChoice::Last).intValue();
-    data.debug = form.read("DEBUG", SlotChoice::Last).intValue();
-    const std::vector<double> run = form.readRun("riemt", kSections);
+    value(kTbsizeNames("rbval"), data.rbval);
+    value(kTbsizeNames("lfix"), data.lfix);
+    data.rbtab = form.read(kTbsizeNames("rbtab"), SlotChoice::Last).intValue();
+    data.LwOpt = form.read(kTbsizeNames("LwOpt"), SlotChoice::Last).intValue();
+    data.debug = form.read(kTbsizeNames("DEBUG"), SlotChoice::Last).intValue();
+    const std::vector<double> run = form.readRun(kTbsizeNames("riemt"), kSections);
     data.selectedCount = 0;
     for (size_t k = 0; k < run.size(); ++k) {
         data.flags[k] = common::toInt(run[k]).value_or(0);
@@ -61,7 +63,7 @@ int ReadFormVariables(const FormData& form, BeltSizeData& data) {
     }
     if (data.selectedCount != 1)
         data.selected.reset();
-    const auto bearb = form.read("BEARB", SlotChoice::Last);
+    const auto bearb = form.read(kTbsizeNames("BEARB"), SlotChoice::Last);
     data.editingMode = bearb.present() && bearb.status == 1;
     return 1;
 }
@@ -133,8 +135,8 @@ std::string kindWord(int kind, int sprachIndex) {
 
 void WriteFormVariables(FormData& form, Mode mode, double value, int kind, int sprachIndex) {
     const bool width = mode == Mode::Width;
-    form.write(width ? "rbval" : "lfix", kind != 0 ? 2 : 0, value);
-    form.write(width ? "rbtab" : "LwOpt", 2, kind, kindWord(kind, sprachIndex).c_str());
+    form.write(width ? kTbsizeNames("rbval") : kTbsizeNames("lfix"), kind != 0 ? 2 : 0, value);
+    form.write(width ? kTbsizeNames("rbtab") : kTbsizeNames("LwOpt"), 2, kind, kindWord(kind, sprachIndex).c_str());
 }
 
 std::string caption(Mode mode, int sprachIndex) {

@@ -1,5 +1,7 @@
 #include "dialogs/framework/umwelt/operating_conditions.h"
 
+#include "dialogs/framework/umwelt/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
@@ -112,8 +114,8 @@ bool inBelt(double t) { return t >= -30.0 && t <= 100.0; }
 int ReadFormVariables(const FormData& form, UmweltData& data) {
     if (form.count() == 0)
         return 0;
-    data.c2bed = form.read("C2Bed").index;
-    const std::vector<double> run = form.readRun("C2Bed", kMarks);
+    data.c2bed = form.read(kUmweltNames("C2Bed")).index;
+    const std::vector<double> run = form.readRun(kUmweltNames("C2Bed"), kMarks);
     for (size_t k = 0; k < run.size(); ++k)
         data.marks[k] = common::toInt(run[k]).value_or(0);
     auto number = [&](const char* name, std::optional<int>& index, double& value) {
@@ -122,20 +124,21 @@ int ReadFormVariables(const FormData& form, UmweltData& data) {
         if (v.present())
             value = v.value;
     };
-    number("Tempe", data.tempe, data.T);
-    number("TMin", data.tmin, data.Tmin);
-    number("TMax", data.tmax, data.Tmax);
-    number("LuftF", data.luftf, data.humidity);
-    static constexpr const char* mediaNames[3] = {"MFest", "MFlus", "MGas"};
-    static constexpr const char* summaryNames[3] = {"C2BT2", "C2BT3", "C2BT4"};
+    number(kUmweltNames("Tempe"), data.tempe, data.T);
+    number(kUmweltNames("TMin"), data.tmin, data.Tmin);
+    number(kUmweltNames("TMax"), data.tmax, data.Tmax);
+    number(kUmweltNames("LuftF"), data.luftf, data.humidity);
+    static constexpr const char* mediaNames[3] = {kUmweltNames("MFest"), kUmweltNames("MFlus"), kUmweltNames("MGas")};
+    static constexpr const char* summaryNames[3] = {kUmweltNames("C2BT2"), kUmweltNames("C2BT3"),
+                                                    kUmweltNames("C2BT4")};
     for (size_t k = 0; k < 3; ++k) {
         const auto v = form.read(mediaNames[k], SlotChoice::Last);
         data.mediaSlots[k] = v.index;
         data.media[k] = v.text;
         data.summarySlots[k] = form.read(summaryNames[k], SlotChoice::Last).index;
     }
-    data.wh3 = form.read("WH3", SlotChoice::Last).index;
-    data.wh7 = form.read("WH7", SlotChoice::Last).index;
+    data.wh3 = form.read(kUmweltNames("WH3"), SlotChoice::Last).index;
+    data.wh7 = form.read(kUmweltNames("WH7"), SlotChoice::Last).index;
     data.languageCode = form.languageCode();
     return 1;
 }

@@ -1,6 +1,8 @@
 // The assistants' shared pages, their loop and the start of the engine.
 #include "dialogs/plain/common/assistant.h"
 
+#include "dialogs/plain/common/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "common/window/centring.h"
@@ -84,43 +86,43 @@ WizardSlots findWizardSlots(const ExchangeSlots& vars) {
     WizardSlots w;
     auto last = [&](const char* name) { return vars.find(name, SlotChoice::Last); };
     auto first = [&](const char* name) { return vars.find(name, SlotChoice::First); };
-    w.P = last("P");
-    w.M1first = first("M1");
+    w.P = last(kAssistantNames("P"));
+    w.M1first = first(kAssistantNames("M1"));
     // The second M1: the last slot of that name after the first.
     if (w.M1first) {
-        const std::optional<int> lastM1 = last("M1");
+        const std::optional<int> lastM1 = last(kAssistantNames("M1"));
         if (lastM1 && *lastM1 != *w.M1first)
             w.M1second = lastM1;
     }
-    w.antri = first("antri");
-    w.arbei = first("arbei");
-    w.n1 = last("n1");
-    w.n1a = last("n1a");
-    w.n2 = last("n2");
-    w.i = last("i");
-    w.iemin = last("iemin");
-    w.iemax = last("iemax");
-    w.n2min = last("n2min");
-    w.n2max = last("n2max");
-    w.imin = last("imin");
-    w.iplus = last("iplus");
-    w.taper = last("taper");
-    w.c2w = last("c2w");
-    w.c2 = last("c2");
-    w.c2min = last("c2min");
-    w.c2max = last("c2max");
-    w.Tc2mi = last("Tc2mi");
-    w.Tc2pl = last("Tc2pl");
-    w.a = last("a");
-    w.w1val = last("w1val");
-    w.w2val = last("w2val");
-    w.w1tab = last("w1tab");
-    w.w2tab = last("w2tab");
-    w.amin = last("amin");
-    w.amax = last("amax");
-    w.einhe = first("einhe");
-    w.RTG1 = first("RTG1");
-    w.TypRN = last("TypRN");
+    w.antri = first(kAssistantNames("antri"));
+    w.arbei = first(kAssistantNames("arbei"));
+    w.n1 = last(kAssistantNames("n1"));
+    w.n1a = last(kAssistantNames("n1a"));
+    w.n2 = last(kAssistantNames("n2"));
+    w.i = last(kAssistantNames("i"));
+    w.iemin = last(kAssistantNames("iemin"));
+    w.iemax = last(kAssistantNames("iemax"));
+    w.n2min = last(kAssistantNames("n2min"));
+    w.n2max = last(kAssistantNames("n2max"));
+    w.imin = last(kAssistantNames("imin"));
+    w.iplus = last(kAssistantNames("iplus"));
+    w.taper = last(kAssistantNames("taper"));
+    w.c2w = last(kAssistantNames("c2w"));
+    w.c2 = last(kAssistantNames("c2"));
+    w.c2min = last(kAssistantNames("c2min"));
+    w.c2max = last(kAssistantNames("c2max"));
+    w.Tc2mi = last(kAssistantNames("Tc2mi"));
+    w.Tc2pl = last(kAssistantNames("Tc2pl"));
+    w.a = last(kAssistantNames("a"));
+    w.w1val = last(kAssistantNames("w1val"));
+    w.w2val = last(kAssistantNames("w2val"));
+    w.w1tab = last(kAssistantNames("w1tab"));
+    w.w2tab = last(kAssistantNames("w2tab"));
+    w.amin = last(kAssistantNames("amin"));
+    w.amax = last(kAssistantNames("amax"));
+    w.einhe = first(kAssistantNames("einhe"));
+    w.RTG1 = first(kAssistantNames("RTG1"));
+    w.TypRN = last(kAssistantNames("TypRN"));
     return w;
 }
 

@@ -1,6 +1,8 @@
 // The special operating conditions dialog, its table reads and writes and its summary lines.
 #include "dialogs/plain/common/operating_conditions.h"
 
+#include "dialogs/plain/common/exchange_names.h"
+
 #include "common/int_conversion.h"
 #include "common/language.h"
 #include "common/message_sink.h"
@@ -193,18 +195,19 @@ std::string conditionText(int offset, int language, const ConditionsVariant& var
 ConditionSlots findConditionSlots(const ExchangeSlots& vars) {
     using common::SlotChoice;
     ConditionSlots where;
-    where.flags = vars.find("C2Bed", SlotChoice::First);
-    where.tempe = vars.find("Tempe", SlotChoice::Last);
-    where.tmin = vars.find("TMin", SlotChoice::Last);
-    where.tmax = vars.find("TMax", SlotChoice::Last);
-    where.humidity = vars.find("LuftF", SlotChoice::Last);
-    where.op = vars.find("C2BOp", SlotChoice::Last);
-    where.angle = vars.find("WINKE", SlotChoice::Last);
+    where.flags = vars.find(kConditionNames("C2Bed"), SlotChoice::First);
+    where.tempe = vars.find(kConditionNames("Tempe"), SlotChoice::Last);
+    where.tmin = vars.find(kConditionNames("TMin"), SlotChoice::Last);
+    where.tmax = vars.find(kConditionNames("TMax"), SlotChoice::Last);
+    where.humidity = vars.find(kConditionNames("LuftF"), SlotChoice::Last);
+    where.op = vars.find(kConditionNames("C2BOp"), SlotChoice::Last);
+    where.angle = vars.find(kConditionNames("WINKE"), SlotChoice::Last);
     for (int i = 0; i < 4; ++i)
-        where.lines[static_cast<size_t>(i)] = vars.find("C2BT" + std::to_string(i + 1), SlotChoice::Last);
-    where.solid = vars.find("MFest", SlotChoice::Last);
-    where.liquid = vars.find("MFlus", SlotChoice::Last);
-    where.gaseous = vars.find("MGas", SlotChoice::Last);
+        where.lines[static_cast<size_t>(i)] = vars.find(
+            kConditionNames.list({"C2BT1", "C2BT2", "C2BT3", "C2BT4"})[static_cast<size_t>(i)], SlotChoice::Last);
+    where.solid = vars.find(kConditionNames("MFest"), SlotChoice::Last);
+    where.liquid = vars.find(kConditionNames("MFlus"), SlotChoice::Last);
+    where.gaseous = vars.find(kConditionNames("MGas"), SlotChoice::Last);
     return where;
 }
 

@@ -1,6 +1,8 @@
 // The V-belt section groups and what the chooser writes.
 #include "dialogs/plain/common/profile_sections.h"
 
+#include "dialogs/plain/common/exchange_names.h"
+
 #include "common/int_conversion.h"
 
 #include <algorithm>
@@ -33,12 +35,12 @@ const std::vector<std::pair<const char*, const char*>> kSevenBanded{{"SPZ", "SPZ
 std::array<SectionGroup, kProfileGroupCount> makeTable() {
     const auto seven = {"SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V"};
     return {{
-        {"RTG1", "SK DIN/ISO", 1000, "SK-DIN,", false,
+        {kProfileNames("RTG1"), "SK DIN/ISO", 1000, "SK-DIN,", false,
          prefixed("", {{"SPZ", "SPZ"}, {"SPA", "SPA"}, {"SPB", "SPB"}, {"SPC", "SPC"}}, {"SPZ", "SPA", "SPB", "SPC"},
                   4)},
-        {"RTG2", "SK USA", 1020, "SK-USA,", false,
+        {kProfileNames("RTG2"), "SK USA", 1020, "SK-USA,", false,
          prefixed("", {{"3V/9N", "3V"}, {"5V/15N", "5V"}, {"8V/25N", "8V"}}, {"3V", "5V", "8V"}, 0)},
-        {"RTG3", "VB", 1040, "VB,", false,
+        {kProfileNames("RTG3"), "VB", 1040, "VB,", false,
          prefixed("",
                   {{"5", "5"},
                    {"Y/6", "Y"},
@@ -52,7 +54,7 @@ std::array<SectionGroup, kProfileGroupCount> makeTable() {
                    {"D/32", "D"},
                    {"E/40", "E"}},
                   {"5", "Y", "8", "Z", "A/4L", "B", "20", "C", "25", "D", "E"}, 0)},
-        {"RTG4", "U-NV", 1060, "Ultra-NV,", false,
+        {kProfileNames("RTG4"), "U-NV", 1060, "Ultra-NV,", false,
          prefixed("",
                   {{"XPZ", "XPZ"},
                    {"XPA", "XPA"},
@@ -65,9 +67,10 @@ std::array<SectionGroup, kProfileGroupCount> makeTable() {
                    {"BX/X17", "BX"},
                    {"CX/X22", "CX"}},
                   {"XPZ", "XPA", "XPB", "XPC", "3VX", "5VX", "ZX", "AX", "BX", "CX"}, 4)},
-        {"RTG5", "Arc Vigor II", 1080, "DW II,", false, prefixed("Arc Vigor II-", kSevenSingle, seven, 4)},
-        {"RTG6", "Aramid KR", 1100, "AKR,", false, prefixed("Aramid-", kSevenSingle, seven, 4)},
-        {"RTG7", "KB", 1120, "KB,", true,
+        {kProfileNames("RTG5"), "Arc Vigor II", 1080, "DW II,", false,
+         prefixed("Arc Vigor II-", kSevenSingle, seven, 4)},
+        {kProfileNames("RTG6"), "Aramid KR", 1100, "AKR,", false, prefixed("Aramid-", kSevenSingle, seven, 4)},
+        {kProfileNames("RTG7"), "KB", 1120, "KB,", true,
          prefixed("KB-",
                   {{"SPZ", "SPZ"},
                    {"SPA", "SPA"},
@@ -81,18 +84,19 @@ std::array<SectionGroup, kProfileGroupCount> makeTable() {
                    {"C/HC", "C"},
                    {"D/HD", "D"}},
                   {"SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V", "A", "B", "C", "D"}, 4)},
-        {"RTG8", "KBX", 1140, "KBX,", true,
+        {kProfileNames("RTG8"), "KBX", 1140, "KBX,", true,
          prefixed("KBX-", {{"XPB", "XPB"}, {"3VX/9JX", "3VX"}, {"5VX/15JX", "5VX"}, {"AX/HAX", "AX"}, {"BX/HBX", "BX"}},
                   {"XPB", "3VX", "5VX", "AX", "BX"}, 1)},
-        {"RTG9", "Arc Vigor II KB", 1160, "DW II KB,", true, prefixed("Arc Vigor II KB-", kSevenBanded, seven, 4)},
-        {"RTG10", "Aramid KB", 1180, "AKB,", true,
+        {kProfileNames("RTG9"), "Arc Vigor II KB", 1160, "DW II KB,", true,
+         prefixed("Arc Vigor II KB-", kSevenBanded, seven, 4)},
+        {kProfileNames("RTG10"), "Aramid KB", 1180, "AKB,", true,
          prefixed("Aramid KB-", {{"SPB", "SPB"}, {"SPC", "SPC"}, {"3V/9J", "3V"}, {"5V/15J", "5V"}, {"8V/25J", "8V"}},
                   {"SPB", "SPC", "3V", "5V", "8V"}, 2)},
-        {"RTG11", "M Flux", 1200, "Magna Flux,", false,
+        {kProfileNames("RTG11"), "M Flux", 1200, "Magna Flux,", false,
          prefixed("Magna Flux ",
                   {{"XPZ", "XPZ"}, {"XPA", "XPA"}, {"XPB", "XPB"}, {"XPC", "XPC"}, {"3VX", "3VX"}, {"5VX", "5VX"}},
                   {"XPZ", "XPA", "XPB", "XPC", "3VX", "5VX"}, 4)},
-        {"RTG12", "M KBX-Flux", 1300, "Magna KBX-Flux,", true,
+        {kProfileNames("RTG12"), "M KBX-Flux", 1300, "Magna KBX-Flux,", true,
          prefixed("Magna KBX-Flux ", {{"XPB", "XPB"}, {"3VX", "3VX"}, {"5VX", "5VX"}}, {"XPB", "3VX", "5VX"}, 1)},
     }};
 }
@@ -120,12 +124,12 @@ ProfileMode profileMode(int bearbStatus, bool reducedAllowed) {
 ProfileSlots findProfileSlots(const ExchangeSlots& vars) {
     using common::SlotChoice;
     ProfileSlots profile;
-    profile.bearb = vars.find("BEARB", SlotChoice::First);
+    profile.bearb = vars.find(kProfileNames("BEARB"), SlotChoice::First);
     for (int g = 0; g < kProfileGroupCount; ++g)
         profile.runs[g] = vars.find(KeilriemenProfilTabelle()[g].run, SlotChoice::First);
-    profile.typRN = vars.find("TypRN", SlotChoice::Last);
-    profile.typR1 = vars.find("TypR1", SlotChoice::Last);
-    profile.einhe = vars.find("einhe", SlotChoice::First);
+    profile.typRN = vars.find(kProfileNames("TypRN"), SlotChoice::Last);
+    profile.typR1 = vars.find(kProfileNames("TypR1"), SlotChoice::Last);
+    profile.einhe = vars.find(kProfileNames("einhe"), SlotChoice::First);
     return profile;
 }
 

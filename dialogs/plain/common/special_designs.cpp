@@ -1,6 +1,8 @@
 // The special designs dialog and its writes.
 #include "dialogs/plain/common/special_designs.h"
 
+#include "dialogs/plain/common/exchange_names.h"
+
 #include "common/window/centring.h"
 #include "platform/base/numbers.h"
 
@@ -18,8 +20,10 @@ const SpecialDesignVariant kVBelt{"vspecial", "vspecial.dlg", false, true};
 const SpecialDesignVariant kRibbed{"ribspecial", "ribspecial.dlg", true, false};
 
 // Gross and net price variables, and the discount that applies to each price.
-constexpr std::array<const char*, kSpecialPrices> kGrossNames{"prb", "ps1b", "ps2b", "pt1b", "pt2b"};
-constexpr std::array<const char*, kSpecialPrices> kNetNames{"prn", "ps1n", "ps2n", "pt1n", "pt2n"};
+constexpr std::array<const char*, kSpecialPrices> kGrossNames{
+    kSpecialNames("prb"), kSpecialNames("ps1b"), kSpecialNames("ps2b"), kSpecialNames("pt1b"), kSpecialNames("pt2b")};
+constexpr std::array<const char*, kSpecialPrices> kNetNames{
+    kSpecialNames("prn"), kSpecialNames("ps1n"), kSpecialNames("ps2n"), kSpecialNames("pt1n"), kSpecialNames("pt2n")};
 enum Discount { Belt, Pulleys, Bushes };
 constexpr std::array<Discount, kSpecialPrices> kDiscountOf{Belt, Pulleys, Pulleys, Bushes, Bushes};
 
@@ -119,25 +123,25 @@ double priceSum(const std::array<std::string, kSpecialPrices>& prices) {
 SpecialSlots findSpecialSlots(const ExchangeSlots& vars, const SpecialDesignVariant& variant) {
     using common::SlotChoice;
     SpecialSlots where;
-    where.rtext = vars.find("rtext", SlotChoice::First);
-    where.r2txt = vars.find("r2txt", SlotChoice::First);
+    where.rtext = vars.find(kSpecialNames("rtext"), SlotChoice::First);
+    where.r2txt = vars.find(kSpecialNames("r2txt"), SlotChoice::First);
     if (variant.secondBeltVariables) {
-        where.rtex2 = vars.find("rtex2", SlotChoice::First);
-        where.r2tx2 = vars.find("r2tx2", SlotChoice::First);
+        where.rtex2 = vars.find(kSpecialNames("rtex2"), SlotChoice::First);
+        where.r2tx2 = vars.find(kSpecialNames("r2tx2"), SlotChoice::First);
     }
-    where.s1tex = vars.find("s1tex", SlotChoice::First);
-    where.s2tex = vars.find("s2tex", SlotChoice::First);
-    where.t1tex = vars.find("t1tex", SlotChoice::First);
-    where.t2tex = vars.find("t2tex", SlotChoice::First);
+    where.s1tex = vars.find(kSpecialNames("s1tex"), SlotChoice::First);
+    where.s2tex = vars.find(kSpecialNames("s2tex"), SlotChoice::First);
+    where.t1tex = vars.find(kSpecialNames("t1tex"), SlotChoice::First);
+    where.t2tex = vars.find(kSpecialNames("t2tex"), SlotChoice::First);
     for (size_t i = 0; i < kSpecialPrices; ++i) {
         where.gross[i] = vars.find(kGrossNames[i], SlotChoice::Last);
         where.net[i] = vars.find(kNetNames[i], SlotChoice::Last);
     }
-    where.pgb = vars.find("pgb", SlotChoice::Last);
-    where.pgn = vars.find("pgn", SlotChoice::Last);
-    where.rabaR = vars.find("rabaR", SlotChoice::Last);
-    where.rabaS = vars.find("rabaS", SlotChoice::Last);
-    where.rabaB = vars.find("rabaB", SlotChoice::Last);
+    where.pgb = vars.find(kSpecialNames("pgb"), SlotChoice::Last);
+    where.pgn = vars.find(kSpecialNames("pgn"), SlotChoice::Last);
+    where.rabaR = vars.find(kSpecialNames("rabaR"), SlotChoice::Last);
+    where.rabaS = vars.find(kSpecialNames("rabaS"), SlotChoice::Last);
+    where.rabaB = vars.find(kSpecialNames("rabaB"), SlotChoice::Last);
     return where;
 }
 

@@ -1,6 +1,8 @@
 // speedrange: the dialog's rules, its procedure and the program.
 #include "dialogs/plain/speedrange/speedrange.h"
 
+#include "dialogs/plain/speedrange/exchange_names.h"
+
 #include "common/window/centring.h"
 #include "platform/base/numbers.h"
 
@@ -64,7 +66,9 @@ void upperToleranceFromLimit(SpeedValues& values) {
 
 SpeedSlots findSpeedSlots(const ExchangeSlots& vars) {
     auto last = [&](const char* name) { return vars.find(name, SlotChoice::Last); };
-    return {last("n1"), last("n1a"), last("n2"), last("i"), last("n2min"), last("n2max"), last("imin"), last("iplus")};
+    return {last(kSpeedrangeNames("n1")),   last(kSpeedrangeNames("n1a")),   last(kSpeedrangeNames("n2")),
+            last(kSpeedrangeNames("i")),    last(kSpeedrangeNames("n2min")), last(kSpeedrangeNames("n2max")),
+            last(kSpeedrangeNames("imin")), last(kSpeedrangeNames("iplus"))};
 }
 
 SpeedValues startValues(const ExchangeSlots& vars, const SpeedSlots& where) {

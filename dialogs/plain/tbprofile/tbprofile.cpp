@@ -1,6 +1,8 @@
 // tbprofile: the section groups, the list and the dialog.
 #include "dialogs/plain/tbprofile/tbprofile.h"
 
+#include "dialogs/plain/tbprofile/exchange_names.h"
+
 #include "common/window/centring.h"
 #include "platform/ui/message_box.h"
 
@@ -55,18 +57,18 @@ std::optional<int> offset(const ExchangeSlots& vars, std::optional<int> first, i
 ProfileSlots findProfileSlots(const ExchangeSlots& vars) {
     ProfileSlots at;
     auto last = [&](const char* name) { return vars.find(name, SlotChoice::Last); };
-    at.riemt = vars.find("riemt", SlotChoice::First);
-    at.BEARB = last("BEARB");
-    at.TypRN = last("TypRN");
-    at.TypR1 = last("TypR1");
-    at.dw1gm = last("dw1gm");
-    at.dw2gm = last("dw2gm");
-    at.rbtab = last("rbtab");
-    at.z1fix = last("z1fix");
-    at.z2fix = last("z2fix");
-    at.dw1e = last("dw1e");
-    at.dw2e = last("dw2e");
-    at.rbval = last("rbval");
+    at.riemt = vars.find(kTbprofileNames("riemt"), SlotChoice::First);
+    at.BEARB = last(kTbprofileNames("BEARB"));
+    at.TypRN = last(kTbprofileNames("TypRN"));
+    at.TypR1 = last(kTbprofileNames("TypR1"));
+    at.dw1gm = last(kTbprofileNames("dw1gm"));
+    at.dw2gm = last(kTbprofileNames("dw2gm"));
+    at.rbtab = last(kTbprofileNames("rbtab"));
+    at.z1fix = last(kTbprofileNames("z1fix"));
+    at.z2fix = last(kTbprofileNames("z2fix"));
+    at.dw1e = last(kTbprofileNames("dw1e"));
+    at.dw2e = last(kTbprofileNames("dw2e"));
+    at.rbval = last(kTbprofileNames("rbval"));
     return at;
 }
 

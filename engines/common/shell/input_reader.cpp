@@ -2,6 +2,7 @@
 #include "engines/common/shell/input_reader.h"
 
 #include "common/message_sink.h"
+#include "engines/common/shell/engine_names.h"
 #include "platform/base/numbers.h"
 
 #include <cmath>
@@ -120,65 +121,67 @@ void readSlots(common::VariableSlots slots, Record& record, std::span<const Rule
 
 using B = BeltDriveInputs;
 constexpr Rule<B> kBeltDriveRules[] = {
-    real("P", &B::power, Take::Times1000),
-    whole("P", &B::powerStatus, Take::Status),
-    real("n1", &B::speed1),
-    whole("n1", &B::speed1Status, Take::Status),
-    real("n2", &B::speed2),
-    whole("n2", &B::speed2Status, Take::Status),
-    real("i", &B::ratio),
-    whole("i", &B::ratioStatus, Take::Status),
-    real("a", &B::centreDistance),
-    whole("a", &B::centreDistanceStatus, Take::StatusUnlessTiny),
-    real("c2", &B::serviceFactor),
-    whole("bbtab", &B::pulleyWidthMode),
-    real("bbval", &B::pulleyWidthLimit),
-    whole("d1tab", &B::pulley1DiameterMode),
-    real("d1val", &B::pulley1Diameter),
-    whole("d2tab", &B::pulley2DiameterMode),
-    real("d2val", &B::pulley2Diameter),
-    whole("abtab", &B::shaftLoadMode),
-    real("abval", &B::shaftLoadLimit),
-    whole("stdSc", &B::standardPulleysOnly),
-    whole("StdLa", &B::standardLengthsOnly),
-    whole("taper", &B::bushKind),
-    real("c2max", &B::c2Max),
-    real("c2min", &B::c2Min, Take::Absolute),
-    real("iemax", &B::ratioMax),
-    real("iemin", &B::ratioMin, Take::Absolute),
-    real("n2max", &B::speed2Max),
-    real("n2min", &B::speed2Min, Take::Absolute),
-    real("amax", &B::centreDistanceMax),
-    real("amin", &B::centreDistanceMin, Take::Absolute),
-    real("M1", &B::torque1),
-    whole("w1tab", &B::shaft1DiameterMode),
-    real("w1val", &B::shaft1Diameter),
-    whole("w2tab", &B::shaft2DiameterMode),
-    real("w2val", &B::shaft2Diameter),
-    whole("lTab", &B::beltLengthMode),
-    real("lVal", &B::beltLength),
-    whole("riTab", &B::beltCountMode),
-    whole("riVal", &B::beltCount),
-    real("laufz", &B::laufz),
-    whole("keilf", &B::keilf),
+    real(kBeltDriveNames("P"), &B::power, Take::Times1000),
+    whole(kBeltDriveNames("P"), &B::powerStatus, Take::Status),
+    real(kBeltDriveNames("n1"), &B::speed1),
+    whole(kBeltDriveNames("n1"), &B::speed1Status, Take::Status),
+    real(kBeltDriveNames("n2"), &B::speed2),
+    whole(kBeltDriveNames("n2"), &B::speed2Status, Take::Status),
+    real(kBeltDriveNames("i"), &B::ratio),
+    whole(kBeltDriveNames("i"), &B::ratioStatus, Take::Status),
+    real(kBeltDriveNames("a"), &B::centreDistance),
+    whole(kBeltDriveNames("a"), &B::centreDistanceStatus, Take::StatusUnlessTiny),
+    real(kBeltDriveNames("c2"), &B::serviceFactor),
+    whole(kBeltDriveNames("bbtab"), &B::pulleyWidthMode),
+    real(kBeltDriveNames("bbval"), &B::pulleyWidthLimit),
+    whole(kBeltDriveNames("d1tab"), &B::pulley1DiameterMode),
+    real(kBeltDriveNames("d1val"), &B::pulley1Diameter),
+    whole(kBeltDriveNames("d2tab"), &B::pulley2DiameterMode),
+    real(kBeltDriveNames("d2val"), &B::pulley2Diameter),
+    whole(kBeltDriveNames("abtab"), &B::shaftLoadMode),
+    real(kBeltDriveNames("abval"), &B::shaftLoadLimit),
+    whole(kBeltDriveNames("stdSc"), &B::standardPulleysOnly),
+    whole(kBeltDriveNames("StdLa"), &B::standardLengthsOnly),
+    whole(kBeltDriveNames("taper"), &B::bushKind),
+    real(kBeltDriveNames("c2max"), &B::c2Max),
+    real(kBeltDriveNames("c2min"), &B::c2Min, Take::Absolute),
+    real(kBeltDriveNames("iemax"), &B::ratioMax),
+    real(kBeltDriveNames("iemin"), &B::ratioMin, Take::Absolute),
+    real(kBeltDriveNames("n2max"), &B::speed2Max),
+    real(kBeltDriveNames("n2min"), &B::speed2Min, Take::Absolute),
+    real(kBeltDriveNames("amax"), &B::centreDistanceMax),
+    real(kBeltDriveNames("amin"), &B::centreDistanceMin, Take::Absolute),
+    real(kBeltDriveNames("M1"), &B::torque1),
+    whole(kBeltDriveNames("w1tab"), &B::shaft1DiameterMode),
+    real(kBeltDriveNames("w1val"), &B::shaft1Diameter),
+    whole(kBeltDriveNames("w2tab"), &B::shaft2DiameterMode),
+    real(kBeltDriveNames("w2val"), &B::shaft2Diameter),
+    whole(kBeltDriveNames("lTab"), &B::beltLengthMode),
+    real(kBeltDriveNames("lVal"), &B::beltLength),
+    whole(kBeltDriveNames("riTab"), &B::beltCountMode),
+    whole(kBeltDriveNames("riVal"), &B::beltCount),
+    real(kBeltDriveNames("laufz"), &B::laufz),
+    whole(kBeltDriveNames("keilf"), &B::keilf),
 };
 
 constexpr FlagRun kVBeltRuns[] = {
-    {"RTG1", 0, 4},   {"RTG2", 4, 3},  {"RTG3", 7, 11}, {"RTG4", 18, 10}, {"RTG5", 28, 7},  {"RTG6", 35, 7},
-    {"RTG7", 42, 11}, {"RTG8", 53, 5}, {"RTG9", 58, 7}, {"RTG10", 65, 5}, {"RTG11", 70, 6}, {"RTG12", 76, 3},
+    {kVBeltNames("RTG1"), 0, 4},   {kVBeltNames("RTG2"), 4, 3},   {kVBeltNames("RTG3"), 7, 11},
+    {kVBeltNames("RTG4"), 18, 10}, {kVBeltNames("RTG5"), 28, 7},  {kVBeltNames("RTG6"), 35, 7},
+    {kVBeltNames("RTG7"), 42, 11}, {kVBeltNames("RTG8"), 53, 5},  {kVBeltNames("RTG9"), 58, 7},
+    {kVBeltNames("RTG10"), 65, 5}, {kVBeltNames("RTG11"), 70, 6}, {kVBeltNames("RTG12"), 76, 3},
 };
 
-constexpr FlagRun kRibbedRuns[] = {{"RTG1", 0, kRibbedProfiles}};
+constexpr FlagRun kRibbedRuns[] = {{kRibbedNames("RTG1"), 0, kRibbedProfiles}};
 
 // The flags both belt engines keep beside the record.
 bool readBeltDriveFlag(std::string_view name, const DLL6Variable& slot, BeltDriveFlags& flags) {
-    if (name == "preis")
+    if (name == kBeltDriveNames("preis"))
         flags.price = truncated(slot.Wert);
-    else if (name == "debug")
+    else if (name == kBeltDriveNames("debug"))
         flags.debug = truncated(slot.Wert);
-    else if (name == "svmax")
+    else if (name == kBeltDriveNames("svmax"))
         flags.svmax = truncated(slot.Wert);
-    else if (name == "sc2")
+    else if (name == kBeltDriveNames("sc2"))
         flags.sc2 = truncated(slot.Wert);
     else
         return false;
@@ -195,48 +198,48 @@ void readBeltDrive(common::VariableSlots slots, Inputs& inputs, std::span<const 
 
 using T = TimingInputs;
 constexpr Rule<T> kTimingRules[] = {
-    real("P", &T::power, Take::Times1000WithStatus),
-    real("n1", &T::speed1, Take::ValueWithStatus),
-    real("n2", &T::speed2, Take::ValueWithStatus),
-    real("i", &T::ratio, Take::ValueWithStatus),
-    real("a", &T::centreDistance, Take::ValueWithStatus),
-    real("c2", &T::serviceFactor),
-    whole("bstgm", &T::beltWidthMode),
-    real("be", &T::beltWidth),
-    whole("dw1gm", &T::pulley1DiameterMode),
-    real("dw1e", &T::pulley1Diameter, Take::ValueWithStatus),
-    whole("dw2gm", &T::pulley2DiameterMode),
-    real("dw2e", &T::pulley2Diameter, Take::ValueWithStatus),
-    whole("abtab", &T::shaftLoadMode),
-    real("abval", &T::shaftLoadLimit),
-    whole("ssjn", &T::standardPulleysOnly),
-    whole("lrsjn", &T::standardLengthsOnly),
-    whole("taper", &T::bushKind),
-    real("Tc2pl", &T::c2TolerancePlus),
-    real("Tc2mi", &T::c2ToleranceMinus, Take::Absolute),
-    real("iplus", &T::ratioTolerancePlus),
-    real("imin", &T::ratioToleranceMinus, Take::Absolute),
-    real("Taplu", &T::centreDistanceTolerancePlus),
-    real("Tamin", &T::centreDistanceToleranceMinus, Take::Absolute),
-    real("M1", &T::torque1),
-    whole("w1tab", &T::shaft1DiameterMode),
-    real("w1val", &T::shaft1Diameter),
-    whole("w2tab", &T::shaft2DiameterMode),
-    real("w2val", &T::shaft2Diameter),
-    real("lfix", &T::fixedBeltLength, Take::ValueWhenStatus2),
-    whole("LwOpt", &T::lengthOption),
-    whole("z1fix", &T::fixedTeeth1, Take::ValueWhenStatus2),
-    whole("z2fix", &T::fixedTeeth2, Take::ValueWhenStatus2),
-    whole("nz", &T::nz),
-    real("rbval", &T::rbval, Take::ValueWithStatus),
-    whole("rbtab", &T::rbtab),
-    whole("WH4", &T::wh4),
-    whole("WH8", &T::shaftPositionCode),
-    real("Pint", &T::internalPower),
-    real("Bint", &T::internalWidth),
+    real(kTimingNames("P"), &T::power, Take::Times1000WithStatus),
+    real(kTimingNames("n1"), &T::speed1, Take::ValueWithStatus),
+    real(kTimingNames("n2"), &T::speed2, Take::ValueWithStatus),
+    real(kTimingNames("i"), &T::ratio, Take::ValueWithStatus),
+    real(kTimingNames("a"), &T::centreDistance, Take::ValueWithStatus),
+    real(kTimingNames("c2"), &T::serviceFactor),
+    whole(kTimingNames("bstgm"), &T::beltWidthMode),
+    real(kTimingNames("be"), &T::beltWidth),
+    whole(kTimingNames("dw1gm"), &T::pulley1DiameterMode),
+    real(kTimingNames("dw1e"), &T::pulley1Diameter, Take::ValueWithStatus),
+    whole(kTimingNames("dw2gm"), &T::pulley2DiameterMode),
+    real(kTimingNames("dw2e"), &T::pulley2Diameter, Take::ValueWithStatus),
+    whole(kTimingNames("abtab"), &T::shaftLoadMode),
+    real(kTimingNames("abval"), &T::shaftLoadLimit),
+    whole(kTimingNames("ssjn"), &T::standardPulleysOnly),
+    whole(kTimingNames("lrsjn"), &T::standardLengthsOnly),
+    whole(kTimingNames("taper"), &T::bushKind),
+    real(kTimingNames("Tc2pl"), &T::c2TolerancePlus),
+    real(kTimingNames("Tc2mi"), &T::c2ToleranceMinus, Take::Absolute),
+    real(kTimingNames("iplus"), &T::ratioTolerancePlus),
+    real(kTimingNames("imin"), &T::ratioToleranceMinus, Take::Absolute),
+    real(kTimingNames("Taplu"), &T::centreDistanceTolerancePlus),
+    real(kTimingNames("Tamin"), &T::centreDistanceToleranceMinus, Take::Absolute),
+    real(kTimingNames("M1"), &T::torque1),
+    whole(kTimingNames("w1tab"), &T::shaft1DiameterMode),
+    real(kTimingNames("w1val"), &T::shaft1Diameter),
+    whole(kTimingNames("w2tab"), &T::shaft2DiameterMode),
+    real(kTimingNames("w2val"), &T::shaft2Diameter),
+    real(kTimingNames("lfix"), &T::fixedBeltLength, Take::ValueWhenStatus2),
+    whole(kTimingNames("LwOpt"), &T::lengthOption),
+    whole(kTimingNames("z1fix"), &T::fixedTeeth1, Take::ValueWhenStatus2),
+    whole(kTimingNames("z2fix"), &T::fixedTeeth2, Take::ValueWhenStatus2),
+    whole(kTimingNames("nz"), &T::nz),
+    real(kTimingNames("rbval"), &T::rbval, Take::ValueWithStatus),
+    whole(kTimingNames("rbtab"), &T::rbtab),
+    whole(kTimingNames("WH4"), &T::wh4),
+    whole(kTimingNames("WH8"), &T::shaftPositionCode),
+    real(kTimingNames("Pint"), &T::internalPower),
+    real(kTimingNames("Bint"), &T::internalWidth),
 };
 
-constexpr FlagRun kTimingRuns[] = {{"riemt", 0, kTimingProfileSlots}};
+constexpr FlagRun kTimingRuns[] = {{kTimingNames("riemt"), 0, kTimingProfileSlots}};
 
 std::string timingDebugList(const TimingInputs& in) {
     std::string text;
@@ -262,7 +265,7 @@ VBeltReadResult ReadInputVariables(common::VariableSlots slots, const common::Me
                   [&](std::string_view name, const DLL6Variable& slot, size_t) {
                       if (readBeltDriveFlag(name, slot, result.flags))
                           return;
-                      if (name == "BEARB" && !bearbSeen) {
+                      if (name == kBeltDriveNames("BEARB") && !bearbSeen) {
                           bearbSeen = true;
                           result.flags.processingMode1 = slot.Status == 1;
                           result.flags.processingMode2 = slot.Status == 2;
@@ -281,7 +284,7 @@ RibbedReadResult ReadRibbedInputs(common::VariableSlots slots) {
                   [&](std::string_view name, const DLL6Variable& slot, size_t) {
                       if (readBeltDriveFlag(name, slot, result.flags))
                           return;
-                      if (name == "BEARB")
+                      if (name == kBeltDriveNames("BEARB"))
                           result.flags.processingMode1 = slot.Status == 1;
                   });
     if (result.inputs.bushKind == kQDBush) {
@@ -296,18 +299,18 @@ TimingReadResult ReadTimingInputs(common::VariableSlots slots, bool updateMode) 
     TimingInputs& in = result.inputs;
     readSlots<TimingInputs, kTimingProfileSlots>(slots, in, kTimingRules, kTimingRuns, in.profileFlags,
                                                  [&](std::string_view name, const DLL6Variable& slot, size_t) {
-                                                     if (name == "preis")
+                                                     if (name == kTimingNames("preis"))
                                                          result.flags.price = truncated(slot.Wert);
-                                                     else if (name == "DEBUG")
+                                                     else if (name == kTimingNames("DEBUG"))
                                                          result.flags.debug = truncated(slot.Wert);
-                                                     else if (name == "BEARB")
+                                                     else if (name == kTimingNames("BEARB"))
                                                          result.flags.internalMode = slot.Status == 1;
                                                  });
     for (size_t index = 0; index < slots.size(); ++index) {
         const std::string_view name = common::shortName(slots[index]);
-        if (name == "Pint")
+        if (name == kTimingNames("Pint"))
             in.internalPowerSlot = static_cast<int>(index);
-        else if (name == "Bint")
+        else if (name == kTimingNames("Bint"))
             in.internalWidthSlot = static_cast<int>(index);
     }
     if (!updateMode) {

@@ -1,6 +1,6 @@
 // The timing-belt project form on the main road: its assistant button through the assistant's pages into the
-// design engine and the results table, a line chosen there, the chosen drive back in the form; then the design
-// again with the load factor the assistant chose, and its update run.
+// design engine and the results table, a line chosen there, the chosen drive back in the form, designed with the
+// load factor the assistant chose; then the design again from the calculated form, and its update run.
 #include "host/data/tests/belt_form_road.h"
 
 #include "platform/testing/sqlite_data_source.h"
@@ -58,11 +58,14 @@ TEST_F(TimingFormRoad, AssistantDesignAndUpdateBringTheChosenDriveIntoTheForm) {
     EXPECT_EQ(value("n1"), 1450);
     EXPECT_EQ(value("c0"), 1.9);
     EXPECT_EQ(text("TypRN"), "8M,HTD 8M ");
+    // The assistant's own design run already has the chosen load factor and torque.
+    EXPECT_EQ(value("c2"), 1.9);
+    EXPECT_GT(value("M"), 0);
+    EXPECT_EQ(value("M1"), value("M"));
     expectChosen(1);
-    // The assistant's own design run still had the form's service factor from before: that line is below 1.9.
-    EXPECT_LT(value("c2v"), 1.9);
+    EXPECT_GE(value("c2v"), 1.9);
 
-    // Calculated, the form hands the assistant's load factor and torque to the engine.
+    // Calculated, the form's formulas give the same load factor and torque.
     FormularBerechnen(document.calculation);
     EXPECT_EQ(value("c2"), 1.9);
     EXPECT_GT(value("M"), 0);

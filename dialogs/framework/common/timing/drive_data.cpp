@@ -3,6 +3,7 @@
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "dblink/dblink.h"
+#include "dialogs/framework/common/timing/exchange_names.h"
 
 #include <cstdint>
 #include <cstring>
@@ -181,19 +182,19 @@ std::optional<PulleyTable> LoadPulleyTable(int code, int taper) {
 int DriveData::WerteAusFormularLesen(const FormData& form) {
     if (form.count() == 0)
         return 0;
-    const std::vector<double> run = form.readRun("riemt", kProfileSlots);
+    const std::vector<double> run = form.readRun(kTbassistNames("riemt"), kProfileSlots);
     for (size_t slot = 0; slot < run.size(); ++slot)
         riemtFlags[slot] = common::toInt(run[slot]).value_or(0);
-    taper = form.read("taper").intValue(taper);
-    if (const auto v = form.read("iplus"); v.present())
+    taper = form.read(kTbassistNames("taper")).intValue(taper);
+    if (const auto v = form.read(kTbassistNames("iplus")); v.present())
         iplusIn = v.value;
-    if (const auto v = form.read("imin"); v.present())
+    if (const auto v = form.read(kTbassistNames("imin")); v.present())
         iminIn = std::fabs(v.value);
-    if (const auto v = form.read("TypRN"); v.present())
+    if (const auto v = form.read(kTbassistNames("TypRN")); v.present())
         TypRN = v.text;
-    if (const auto v = form.read("TypR1"); v.present())
+    if (const auto v = form.read(kTbassistNames("TypR1")); v.present())
         TypR1 = v.text;
-    if (const auto v = form.read("BEARB"); v.present())
+    if (const auto v = form.read(kTbassistNames("BEARB")); v.present())
         showHL = v.status == 1;
     return 1;
 }
@@ -205,10 +206,27 @@ void DriveData::SetDefaults() {
     iminIn = 2.0;
 }
 
+namespace {
+
+// The form computes the engine's c2 from c0 and its M1 from M by formula, but only when the host reads the
+// values back; the engine starts on the still open exchange, so the engine's slots get the same values here.
+void writeLoadFactor(FormData& form, double c0) {
+    form.write(kTbassistNames("c0"), 2, c0);
+    form.write(kTbassistNames("c2"), 2, c0);
+}
+
+void writeTorque(FormData& form, double M) {
+    for (const char* name : {kTbassistNames("M"), kTbassistNames("M1")})
+        form.write(name, M > 0 ? 2 : 0, M);
+}
+
+} // namespace
+
 void DriveData::ResetLaterResults(FormData& form) const {
-    form.write("c0", 2, 1.4);
-    form.write("a", 0, a);
-    for (const char* name : {"w1val", "w2val", "w1tab", "w2tab"})
+    writeLoadFactor(form, 1.4);
+    form.write(kTbassistNames("a"), 0, a);
+    for (const char* name :
+         {kTbassistNames("w1val"), kTbassistNames("w2val"), kTbassistNames("w1tab"), kTbassistNames("w2tab")})
         form.write(name, 0, 0.0);
 }
 
@@ -247,43 +265,44 @@ int DriveData::WerteInFormularSchreiben(FormData& form, int lastPageLeft, int sp
         M = n1 != 0.0 ? round4(P * 1000.0 / (n1 * kAngular)) : 0.0;
     else
         P = round4(n1 * kAngular * M * 0.001);
-    form.write("P", P > 0 ? 2 : 0, P);
-    form.write("M", M > 0 ? 2 : 0, M);
-    writeMachine(form, "antri", antriClass, antriName);
-    writeMachine(form, "arbei", arbeiClass, arbeiName);
+    form.write(kTbassistNames("P"), P > 0 ? 2 : 0, P);
+    writeTorque(form, M);
+    writeMachine(form, kTbassistNames("antri"), antriClass, antriName);
+    writeMachine(form, kTbassistNames("arbei"), arbeiClass, arbeiName);
 
     std::vector<double> flags(riemtFlags.begin(), riemtFlags.end());
     for (double& flag : flags)
         flag = flag == 1.0 ? 1.0 : 0.0;
-    form.writeRun("riemt", 2, flags);
-    form.write("TypRN", 2, 0.0, TypRNOut.c_str());
-    form.write("TypR1", 2, 0.0, TypR1Out.c_str());
+    form.writeRun(kTbassistNames("riemt"), 2, flags);
+    form.write(kTbassistNames("TypRN"), 2, 0.0, TypRNOut.c_str());
+    form.write(kTbassistNames("TypR1"), 2, 0.0, TypR1Out.c_str());
 
     if (lastPageLeft >= 4) {
-        form.write("i", 2, i);
-        form.write("n1", 2, n1);
-        form.write("n2", 2, n2);
-        form.write("dw1e", mode1 != 0 ? 2 : 0, d1);
-        form.write("dw2e", mode2 != 0 ? 2 : 0, d2);
-        form.write("dw1gm", 2, mode1, modeWord(mode1, sprachIndex).c_str());
-        form.write("dw2gm", 2, mode2, modeWord(mode2, sprachIndex).c_str());
-        form.write("z1fix", mode1 != 0 ? 2 : 0, z1);
-        form.write("z2fix", mode2 != 0 ? 2 : 0, z2);
-        for (const auto& [name, value] : {std::pair{"iplus", iplusOut}, std::pair{"imin", iminOut}}) {
+        form.write(kTbassistNames("i"), 2, i);
+        form.write(kTbassistNames("n1"), 2, n1);
+        form.write(kTbassistNames("n2"), 2, n2);
+        form.write(kTbassistNames("dw1e"), mode1 != 0 ? 2 : 0, d1);
+        form.write(kTbassistNames("dw2e"), mode2 != 0 ? 2 : 0, d2);
+        form.write(kTbassistNames("dw1gm"), 2, mode1, modeWord(mode1, sprachIndex).c_str());
+        form.write(kTbassistNames("dw2gm"), 2, mode2, modeWord(mode2, sprachIndex).c_str());
+        form.write(kTbassistNames("z1fix"), mode1 != 0 ? 2 : 0, z1);
+        form.write(kTbassistNames("z2fix"), mode2 != 0 ? 2 : 0, z2);
+        for (const auto& [name, value] :
+             {std::pair{kTbassistNames("iplus"), iplusOut}, std::pair{kTbassistNames("imin"), iminOut}}) {
             const auto slot = form.read(name);
             if (slot.present())
                 form.write(name, static_cast<char>(slot.status), value);
         }
     }
     if (lastPageLeft >= 5)
-        form.write("c0", 2, c0);
+        writeLoadFactor(form, c0);
     if (lastPageLeft >= 6)
-        form.write("a", a > 0 ? 2 : 0, a);
+        form.write(kTbassistNames("a"), a > 0 ? 2 : 0, a);
     if (lastPageLeft >= 7) {
-        form.write("w1val", 2, w1val);
-        form.write("w2val", 2, w2val);
-        form.write("w1tab", 2, w1tab, modeWord(w1tab, sprachIndex).c_str());
-        form.write("w2tab", 2, w2tab, modeWord(w2tab, sprachIndex).c_str());
+        form.write(kTbassistNames("w1val"), 2, w1val);
+        form.write(kTbassistNames("w2val"), 2, w2val);
+        form.write(kTbassistNames("w1tab"), 2, w1tab, modeWord(w1tab, sprachIndex).c_str());
+        form.write(kTbassistNames("w2tab"), 2, w2tab, modeWord(w2tab, sprachIndex).c_str());
     }
     return 1;
 }

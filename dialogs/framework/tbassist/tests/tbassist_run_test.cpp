@@ -25,7 +25,7 @@ protected:
 
     // A timing-belt form: what the assistant writes and the engine and the results table read. c0, a and
     // the shaft values hold old values that the start must reset. The engine takes its service factor from
-    // the form's c2.
+    // the form's c2 and its torque from M1, which the assistant fills as it fills c0 and M.
     static std::vector<Var> timingForm() {
         std::vector<Var> vars{{"P", 0, 0},         {"M", 0, 0},         {"antri", 0, 0}, {"arbei", 0, 0},
                               {"TypRN", 0, 2, ""}, {"TypR1", 0, 2, ""}, {"i", 0, 0},     {"n1", 0, 0},
@@ -35,7 +35,8 @@ protected:
                               {"w2val", 40},       {"w1tab", 3},        {"w2tab", 3},    {"taper", 0},
                               {"BEARB", 0, 2},     {"laufz", 25000},    {"Tc2pl", 1.5},  {"Tc2mi", 0.2},
                               {"ssjn", 1},         {"lrsjn", 1},        {"STATU", 0, 0}, {"zgew", 0, 0},
-                              {"lwst", 0, 0},      {"v", 0, 0},         {"c2", 1.4},     {"riemt", 0}};
+                              {"lwst", 0, 0},      {"v", 0, 0},         {"c2", 1.4},     {"M1", 0, 0},
+                              {"riemt", 0}};
         for (int k = 1; k < kProfileSlots; ++k)
             vars.push_back({"R" + std::to_string(k), 0});
         return vars;
@@ -93,6 +94,8 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
         EXPECT_EQ(slot("P").Wert, 4.0);
         EXPECT_EQ(slot("M").Status, 2);
         EXPECT_NEAR(slot("M").Wert, round4(4 * 1000 / (1450 * 0.104719755)), 1e-12);
+        EXPECT_EQ(slot("M1").Status, 2);
+        EXPECT_EQ(slot("M1").Wert, slot("M").Wert);
         EXPECT_EQ(slot("antri").Status, 2);
         EXPECT_EQ(slot("antri").Wert, 1.0);
         if (c.driver) {
@@ -124,6 +127,7 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
         // Pages 5 to 7.
         EXPECT_EQ(slot("c0").Status, 2);
         EXPECT_EQ(slot("c0").Wert, 1.9);
+        EXPECT_EQ(slot("c2").Wert, 1.9);
         EXPECT_EQ(slot("a").Status, 2);
         EXPECT_EQ(slot("a").Wert, 400);
         EXPECT_EQ(slot("w1val").Wert, 28);
@@ -133,7 +137,7 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
         EXPECT_EQ(slot("w2val").Wert, 0);
 
         // The engine's solutions match the drive: the chosen profiles, the ratio within its tolerances, the
-        // driving speed and the centre distance asked for.
+        // driving speed and the centre distance asked for, the load factor chosen on the pages reached.
         auto solutions = engines::readTimingSolutions(dir / "RESULTAT" / "RESZAHN.DAT");
         ASSERT_TRUE(solutions) << solutions.error() << file("error.txt") << file("RESULTAT/error.txt");
         ASSERT_FALSE(solutions->empty());
@@ -144,6 +148,7 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
             EXPECT_LE(s.ieff, 2 * (1 + 0.0357) + 1e-3);
             EXPECT_NEAR(s.neff1, 1450, 1);
             EXPECT_NEAR(s.anom, 400, 40);
+            EXPECT_GE(s.c2v, 1.9);
         }
         // The results table took over the exchange, transferred a solution and released it.
         EXPECT_EQ(slot("STATU").Wert, 1);

@@ -216,6 +216,33 @@ TEST_F(WriteGroupsTest, EachLaterPageAddsItsGroup) {
     EXPECT_EQ(form["w2tab"].Status, 2);
 }
 
+// The engine starts on the open exchange before the form computes its c2 and M1 from c0 and M: the
+// assistant's writes reach those slots too, at the start's reset and at Finish.
+TEST_F(WriteGroupsTest, TheEngineSlotsTakeTheLoadFactorAndTorqueAsTheyAreWritten) {
+    form.add("c2", 2.5, 2);
+    form.add("M1", 80.0, 2);
+    auto data = form.data();
+    drive.ResetLaterResults(data);
+    EXPECT_EQ(form["c2"].Wert, 1.4);
+    EXPECT_EQ(form["c2"].Status, 2);
+    EXPECT_EQ(form["M1"].Wert, 80.0); // the reset leaves the torque alone
+
+    drive.WerteInFormularSchreiben(data, 4, 0); // the load factor's page not reached
+    EXPECT_EQ(form["c2"].Wert, 1.4);
+    EXPECT_DOUBLE_EQ(form["M1"].Wert, 49.3929);
+    EXPECT_EQ(form["M1"].Status, 2);
+    EXPECT_EQ(form["M1"].Wert, form["M"].Wert);
+
+    drive.WerteInFormularSchreiben(data, 5, 0);
+    EXPECT_EQ(form["c2"].Wert, 1.8);
+    EXPECT_EQ(form["c2"].Status, 2);
+
+    drive.P = 0; // no torque: both slots cleared alike
+    drive.WerteInFormularSchreiben(data, 5, 0);
+    EXPECT_EQ(form["M1"].Status, 0);
+    EXPECT_EQ(form["M1"].Wert, form["M"].Wert);
+}
+
 TEST_F(WriteGroupsTest, TorqueGivenDerivesThePower) {
     drive.PowerGiven = 0;
     drive.M = 49.3929;

@@ -1,0 +1,202 @@
+// The table of the project forms' variables (data/forms/variables.md) against the programs' own exchange
+// names: every program the table names for a variable uses that name the way the table says, and every name a
+// program needs is a variable of each form that calls it.
+#include "tests/exchange_name_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using common::ExchangeName;
+using common::NameNeed;
+
+struct Use {
+    bool read = false;
+    bool write = false;
+};
+
+struct FormVariable {
+    std::string name;
+    std::map<std::string, Use> programs;
+};
+
+struct FormTable {
+    std::vector<FormVariable> variables; // in the table's order, which is the form's
+};
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> cells(const std::string& row) {
+    std::vector<std::string> result;
+    std::stringstream in(row.substr(1));
+    for (std::string cell; std::getline(in, cell, '|');)
+        result.push_back(trimmed(cell));
+    return result;
+}
+
+std::vector<std::string> commaList(const std::string& text) {
+    std::vector<std::string> result;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (const std::string name = trimmed(item); !name.empty() && name != "-")
+            result.push_back(name);
+    return result;
+}
+
+// Two shapes of table: "| Variable | Name | Kind | Unit | Read or written by |" with "prog (r/w)" entries, and
+// "| Variable | Meaning | Read by | Written by |".
+std::map<std::string, FormTable> readVariablesTable(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::map<std::string, FormTable> forms;
+    std::string section;
+    bool byColumns = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.starts_with("## ")) {
+            section = line.substr(3);
+            continue;
+        }
+        if (line.starts_with("| Variable")) {
+            byColumns = line.find("| Read by |") != std::string::npos;
+            continue;
+        }
+        if (!line.starts_with("| `"))
+            continue;
+        const std::vector<std::string> row = cells(line);
+        FormVariable variable{row[0].substr(1, row[0].find('`', 1) - 1), {}};
+        if (byColumns && row.size() >= 4) {
+            for (const std::string& program : commaList(row[2]))
+                variable.programs[program].read = true;
+            for (const std::string& program : commaList(row[3]))
+                variable.programs[program].write = true;
+        } else if (!byColumns && row.size() >= 5) {
+            for (const std::string& entry : commaList(row[4])) {
+                const size_t open = entry.find(" (");
+                const std::string program = entry.substr(0, open);
+                const std::string use = open == std::string::npos ? "" : entry.substr(open);
+                variable.programs[program].read |= use.find('r') != std::string::npos;
+                variable.programs[program].write |= use.find('w') != std::string::npos;
+            }
+        }
+        forms[section].variables.push_back(variable);
+    }
+    return forms;
+}
+
+std::map<std::string, FormTable> projectForms() {
+    return readVariablesTable(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "forms" / "variables.md");
+}
+
+// What a program's list says of the form's variable at `index`: directly, or as a slot of a run that starts
+// at an earlier variable of the form.
+Use listedUse(const std::vector<common::ExchangeNames>& lists, const FormTable& form, size_t index) {
+    Use use;
+    for (const common::ExchangeNames& list : lists)
+        for (const ExchangeName& entry : list)
+            for (size_t start = 0; start <= index; ++start) {
+                if (form.variables[start].name != entry.name || index - start >= static_cast<size_t>(entry.run))
+                    continue;
+                use.read |= common::reads(entry.use);
+                use.write |= common::writes(entry.use);
+            }
+    return use;
+}
+
+TEST(ExchangeNamesTest, EveryProgramNamedForAVariableUsesItThatWay) {
+    const std::map<std::string, FormTable> forms = projectForms();
+    ASSERT_FALSE(forms.empty());
+    const auto& programs = tests::exchangeNameLists();
+    for (const auto& [formName, form] : forms) {
+        SCOPED_TRACE(formName);
+        for (size_t index = 0; index < form.variables.size(); ++index) {
+            const FormVariable& variable = form.variables[index];
+            for (const auto& [program, use] : variable.programs) {
+                const auto lists = programs.find(program);
+                if (lists == programs.end())
+                    continue; // checked below
+                const Use listed = listedUse(lists->second, form, index);
+                EXPECT_TRUE(!use.read || listed.read) << program << " does not read " << variable.name;
+                EXPECT_TRUE(!use.write || listed.write) << program << " does not write " << variable.name;
+            }
+        }
+    }
+}
+
+TEST(ExchangeNamesTest, EveryNameAProgramNeedsIsAVariableOfTheFormsThatCallIt) {
+    for (const auto& [formName, form] : projectForms()) {
+        SCOPED_TRACE(formName);
+        std::set<std::string> held, callers;
+        for (const FormVariable& variable : form.variables) {
+            held.insert(variable.name);
+            for (const auto& entry : variable.programs)
+                callers.insert(entry.first);
+        }
+        for (const std::string& program : callers) {
+            const auto lists = tests::exchangeNameLists().find(program);
+            if (lists == tests::exchangeNameLists().end())
+                continue;
+            for (const common::ExchangeNames& list : lists->second)
+                for (const ExchangeName& entry : list)
+                    EXPECT_TRUE(entry.need == NameNeed::Optional || held.contains(entry.name))
+                        << program << " needs " << entry.name;
+        }
+    }
+}
+
+// Every program the table names has a list, so that none of them escapes the two checks above.
+TEST(ExchangeNamesTest, EveryProgramOfTheTableHasItsList) {
+    std::set<std::string> named;
+    for (const auto& [formName, form] : projectForms())
+        for (const FormVariable& variable : form.variables)
+            for (const auto& entry : variable.programs)
+                named.insert(entry.first);
+    std::set<std::string> missing;
+    for (const std::string& program : named)
+        if (!tests::exchangeNameLists().contains(program))
+            missing.insert(program);
+    EXPECT_TRUE(missing.empty()) << *missing.begin() << " has no list";
+}
+
+// The table reader itself, on the two shapes of table and a run.
+TEST(ExchangeNamesTest, TheTableReaderTakesBothShapesAndRunsCoverTheirSlots) {
+    const std::filesystem::path file = std::filesystem::path(SUITE_TEST_BIN_DIR) / "exchange_names_fixture.md";
+    std::ofstream(file) << "## a.dlp\n\n| Variable | Name | Kind | Unit | Read or written by |\n|---|---|---|---|---|\n"
+                           "| `P` | Power | number | kW | eng (r), wiz (r/w) |\n"
+                           "| `STATU` | Status | number |  | eng (w) |\n\n"
+                           "## b.dlp\n\n| Variable | Meaning | Read by | Written by |\n|---|---|---|---|\n"
+                           "| `riemt` | Slot 0 | eng | wiz |\n| `R1` | Slot 1 | eng, tab | - |\n";
+    const auto forms = readVariablesTable(file);
+    ASSERT_EQ(forms.size(), 2u);
+    const FormTable& a = forms.at("a.dlp");
+    ASSERT_EQ(a.variables.size(), 2u);
+    EXPECT_TRUE(a.variables[0].programs.at("wiz").read && a.variables[0].programs.at("wiz").write);
+    EXPECT_FALSE(a.variables[0].programs.at("eng").write);
+    EXPECT_TRUE(a.variables[1].programs.at("eng").write);
+    const FormTable& b = forms.at("b.dlp");
+    ASSERT_EQ(b.variables.size(), 2u);
+    EXPECT_TRUE(b.variables[1].programs.at("tab").read);
+    EXPECT_FALSE(b.variables[1].programs.contains("-"));
+
+    const ExchangeName run[] = {{"riemt", common::NameUse::Read, NameNeed::Required, 2}};
+    const ExchangeName single[] = {{"riemt", common::NameUse::Read}};
+    EXPECT_TRUE(listedUse({run}, b, 1).read);
+    EXPECT_FALSE(listedUse({single}, b, 1).read);
+    EXPECT_FALSE(listedUse({run}, b, 1).write);
+}
+
+} // namespace
