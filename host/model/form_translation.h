@@ -24,10 +24,10 @@ namespace host {
 
 // A translation table read from its text. The texts are Windows-1252 bytes.
 struct TranslationTable {
-    std::string name;                            // the file name, which starts every fault
-    int sprachNummer = 0;                        // from the name's code; 0 when it names no language
-    std::map<std::string, std::string> entries;  // form text -> translation
-    std::vector<std::string> faults;             // "<name>: line N: <what>", one a line
+    std::string name;                           // the file name, which starts every fault
+    int sprachNummer = 0;                       // from the name's code; 0 when it names no language
+    std::map<std::string, std::string> entries; // form text -> translation
+    std::vector<std::string> faults;            // "<name>: line N: <what>", one a line
 };
 
 // Reads the table `name` ("de.txt") from its UTF-8 text. Faults: a code that names no language, a line that

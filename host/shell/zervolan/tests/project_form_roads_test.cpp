@@ -30,6 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The V-belt form's design, once the Assistant button (view point 130, 620) is clicked: the assistant with 10 kW,
+// machines, 1450 -> 725 1/min, SPZ and SPA, a service factor, 500..600 mm; the results table takes its first line.
+constexpr const char* kVBeltDesign =
+    "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
+    "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
+    "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
+    "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
+    "dialog EN_FREI_EINGABE\nclick 2\n"
+    "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
+    "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
+
 // A form's saved state: the first value of each short name and the shown text of each placed one.
 struct SavedForm {
     std::map<std::string, ValueRecord> values;
@@ -120,28 +131,19 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     const fs::path after = dir / "after.png";
     const fs::path results = dir / "results.png";
     const fs::path notes = dir / "notes.png";
-    const std::string script =
-        // the assistant: 10 kW, machines, 1450 -> 725 1/min, SPZ and SPA, a service factor, 500..600 mm
-        "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-        "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-        "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
-        "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-        "dialog EN_FREI_EINGABE\nclick 2\n"
-        "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
-        // the results table: OK on the first line
-        "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
-        // the print of every page
-        "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
-        "printdialog print\npdf " +
-        pdf.string() +
-        "\n"
-        "window main\nresize 900 1000\ncapture " +
-        before.string() +
-        "\n"
-        "viewclick 59648 130 620\n"
-        "capture " +
-        after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " + notes.string() +
-        "\nmenu 57603\nmenu 57607\nclose\n";
+    const std::string script = std::string(kVBeltDesign) +
+                               // the print of every page
+                               "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
+                               "printdialog print\npdf " +
+                               pdf.string() +
+                               "\n"
+                               "window main\nresize 900 1000\ncapture " +
+                               before.string() +
+                               "\n"
+                               "viewclick 59648 130 620\n"
+                               "capture " +
+                               after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " +
+                               notes.string() + "\nmenu 57603\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -193,13 +195,7 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
-    const std::string script = "dialog IDD_EN_KEILASSI_00\nselect 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-                               "dialog IDD_EN_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                               "dialog EN_KEILRIEMEN_EINGABE\ncheck 1004 1\ncheck 1005 1\nclick 3000\n"
-                               "dialog EN_C2_EINGABE\nclick 5200\nclick 5007\n"
-                               "dialog EN_FREI_EINGABE\nclick 2\n"
-                               "dialog IDD_EN_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
-                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+    const std::string script = std::string(kVBeltDesign) +
                                "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
                                "window main\nresize 900 1000\n"
                                "viewclick 59648 130 620\n"
@@ -267,10 +263,11 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
     for (const FormLanguage& language : expected)
         if (language.nummer != 40)
             choose += "menu " + std::to_string(language.nummer) + "\n";
-    const std::string script = print + "printdialog print\npdf " + germanPdf.string() + "\n" + print +
+    // A designed drive prints; the design's values stay through the switches. Closing, the design is not saved.
+    const std::string script = kVBeltDesign + print + "printdialog print\npdf " + germanPdf.string() + "\n" + print +
                                "printdialog print\npdf " + englishPdf.string() + "\n" +
-                               "window main\nresize 900 1000\n" + choose + "menu 40\ncapture " +
-                               germanPng.string() + "\nmenu 57607\nmenu 30\nmenu 57607\nclose\n";
+                               "messagebox no\nwindow main\nresize 900 1000\nviewclick 59648 130 620\n" + choose +
+                               "menu 40\ncapture " + germanPng.string() + "\nmenu 57607\nmenu 30\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -284,8 +281,9 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
     const std::string onPaperGerman = printed("german.pdf");
     const std::string onPaperEnglish = printed("english.pdf");
     ASSERT_FALSE(onPaperGerman.empty()) << log;
-    for (const std::string english : {"Power P:", "Drive data", "Service factor c2:"}) {
-        EXPECT_NE(onPaperGerman.find(inGerman(english)), std::string::npos) << inGerman(english) << "\n" << onPaperGerman;
+    for (const std::string english : {"Drive data", "Speed of the driving pulley", "Tensioning advice"}) {
+        EXPECT_NE(onPaperGerman.find(inGerman(english)), std::string::npos) << inGerman(english) << "\n"
+                                                                            << onPaperGerman;
         EXPECT_EQ(onPaperGerman.find(english), std::string::npos) << english << "\n" << onPaperGerman;
         EXPECT_NE(onPaperEnglish.find(english), std::string::npos) << english << "\n" << onPaperEnglish;
     }
