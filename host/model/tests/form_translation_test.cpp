@@ -2,12 +2,16 @@
 // that stop a build.
 #include "host/model/form_translation.h"
 
+#include "host/model/form_build.h"
 #include "host/model/form_file.h"
 #include "host/model/form_source.h"
 #include "host/model/language_files.h"
 #include "host/model/tests/form_file_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace host {
 namespace {
@@ -187,6 +191,46 @@ TEST_F(FormTranslationTest, FaultsOfATableStopTheLanguageFiles) {
         fs::remove(dir / "FORM.en_");
         fs::remove(dir / "FORM.de_");
     }
+}
+
+// The build tool's whole run: the form file and its language files, or, after any fault, no file at all (so a
+// build that failed runs again).
+TEST(FormBuild, WritesTheFormAndItsLanguageFilesOrNothing) {
+    common::testing::RecordingMessages messages;
+    platform::testing::TempDir dir;
+    struct Case {
+        std::string what;
+        std::optional<std::string> german; // the folder's de.txt; none: no folder is given
+        std::vector<std::string> written;
+        std::vector<std::string> faults;
+    };
+    const std::string nm = "\"Nm\"$Nm\n";
+    std::string incomplete = kGerman;
+    incomplete.erase(incomplete.find(nm), nm.size());
+    const Case cases[] = {
+        {"no translations", std::nullopt, {"FORM.dlp"}, {}},
+        {"complete", kGerman, {"FORM.de_", "FORM.dlp", "FORM.en_"}, {}},
+        {"incomplete", incomplete, {}, {"de.txt: no translation for \"Nm\""}},
+    };
+    for (const Case& c : cases) {
+        const fs::path at = dir / c.what;
+        dir.write(c.what + "/FORM.form", kSource);
+        FormBuildRequest request{at / "FORM.form", at / "out" / "FORM.dlp", std::nullopt};
+        fs::create_directories(at / "out");
+        if (c.german) {
+            dir.write(c.what + "/tables/de.txt", *c.german);
+            request.translations = at / "tables";
+        }
+        EXPECT_EQ(buildFormFiles(request), c.faults) << c.what;
+        std::vector<std::string> written;
+        for (const auto& entry : fs::directory_iterator(at / "out"))
+            written.push_back(entry.path().filename().string());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, c.written) << c.what;
+    }
+    const FormBuildRequest noFolder{dir / "complete/FORM.form", dir / "FORM.dlp", dir / "missing"};
+    EXPECT_EQ(buildFormFiles(noFolder), std::vector<std::string>{(dir / "missing").string() + ": is not a folder"});
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 } // namespace
