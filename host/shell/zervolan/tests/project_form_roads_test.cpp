@@ -6,6 +6,9 @@
 #include "host/draw/form_records.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "host/model/form_languages.h"
+#include "host/model/form_translation.h"
+#include "platform/base/encoding.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "platform/testing/pdf_text.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -41,6 +45,11 @@ std::string today() {
     std::strftime(text, sizeof text, "%d.%m.%Y", &local);
     return text;
 }
+
+// The V-belt form's design, once the Assistant button (view point 130, 620) is clicked: the assistant's pages,
+// then the results table takes its first line.
+const std::string kVBeltDesign =
+    std::string(testing::kVBeltAssistantPages) + "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
 
 // A form's saved state: the first value of each short name and the shown text of each placed one.
 struct SavedForm {
@@ -146,9 +155,7 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     const fs::path after = dir / "after.png";
     const fs::path results = dir / "results.png";
     const fs::path notes = dir / "notes.png";
-    const std::string script = std::string(testing::kVBeltAssistantPages) +
-                               // the results table: OK on the first line
-                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
+    const std::string script = std::string(kVBeltDesign) +
                                // the print of every page
                                "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
                                "printdialog print\npdf " +
@@ -212,15 +219,13 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
-    const std::string script = std::string(testing::kVBeltAssistantPages) +
-                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n"
-                               "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
-                               "window main\nresize 900 1000\n"
-                               "viewclick 59648 130 620\n"
-                               // the power field, then Recalculate
-                               "viewclick 59648 300 117\n"
-                               "viewclick 59648 530 710\n"
-                               "menu 57603\nclose\n";
+    const std::string script = std::string(kVBeltDesign) + "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
+                                                           "window main\nresize 900 1000\n"
+                                                           "viewclick 59648 130 620\n"
+                                                           // the power field, then Recalculate
+                                                           "viewclick 59648 300 117\n"
+                                                           "viewclick 59648 530 710\n"
+                                                           "menu 57603\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -239,6 +244,77 @@ TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
     EXPECT_DOUBLE_EQ(form.values.at("dw1").Wert, 63);
     EXPECT_DOUBLE_EQ(form.values.at("dw2").Wert, 125);
     EXPECT_NEAR(form.values.at("nr").Wert, 8.34 * 1.2, 0.05);
+}
+
+// The V-belt form in the languages of its translation tables: the language menu offers English and each table's
+// language by its name in sprachen.tab, German shows on the page and on paper, and English comes back. The
+// switches work on the copy of the suite: the build's language files stay as they were.
+TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
+    const fs::path tables = fs::path(SUITE_SOURCE_DIR) / "data/forms/translations";
+    if (!fs::exists(tables / "de.txt"))
+        GTEST_SKIP() << "the German translation table data/forms/translations/de.txt is not there yet";
+    const fs::path buildForms = fs::path(SUITE_BUILD_DIR) / "FORMULAR";
+    std::map<fs::path, std::string> buildFiles;
+    std::vector<int> numbers{30};
+    for (const TranslationTable& table : readTranslationTables(tables))
+        numbers.push_back(table.sprachNummer);
+    std::vector<FormLanguage> expected;
+    for (int number : numbers) {
+        const std::string name = SprachDateiName("us_keil2.dlp", number);
+        std::ifstream in(buildForms / name, std::ios::binary);
+        ASSERT_TRUE(in) << name << " was not built";
+        buildFiles[buildForms / name] = std::string(std::istreambuf_iterator<char>(in), {});
+        std::string shown;
+        ASSERT_EQ(SprachNameLesen(number, dir / "sprachen.tab", shown), 1) << number;
+        expected.push_back({number, shown});
+    }
+    std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.nummer < b.nummer; });
+    EXPECT_EQ(formLanguages(dir / "FORMULAR", "us_keil2.dlp", dir / "sprachen.tab"), expected);
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [](auto& l) { return l.name == "Deutsch"; }));
+
+    std::ifstream in(tables / "de.txt", std::ios::binary);
+    const TranslationTable german = readTranslationTable("de.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(german.faults.empty()) << german.faults.front();
+    auto inGerman = [&](const std::string& english) { return platform::cp1252ToUtf8(german.entries.at(english)); };
+
+    const fs::path germanPdf = dir / "german.pdf";
+    const fs::path englishPdf = dir / "english.pdf";
+    const fs::path germanPng = dir / "german.png";
+    const std::string print = "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n";
+    // Every language item is chosen once (a missing one is a failure in the log), German last.
+    std::string choose;
+    for (const FormLanguage& language : expected)
+        if (language.nummer != 40)
+            choose += "menu " + std::to_string(language.nummer) + "\n";
+    // A designed drive prints; the design's values stay through the switches. Closing, the design is not saved.
+    const std::string script = kVBeltDesign + print + "printdialog print\npdf " + germanPdf.string() + "\n" + print +
+                               "printdialog print\npdf " + englishPdf.string() + "\n" +
+                               "messagebox no\nwindow main\nresize 900 1000\nviewclick 59648 130 620\n" + choose +
+                               "menu 40\ncapture " + germanPng.string() + "\nmenu 57607\nmenu 30\nmenu 57607\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+
+    auto printed = [this](const std::string& name) {
+        std::string text;
+        for (const auto& page : platform::testing::pdfPages(file(name)))
+            text += page.text + "\n";
+        return text;
+    };
+    const std::string onPaperGerman = printed("german.pdf");
+    const std::string onPaperEnglish = printed("english.pdf");
+    ASSERT_FALSE(onPaperGerman.empty()) << log;
+    for (const std::string english : {"Drive data", "Speed of the driving pulley", "Tensioning advice"}) {
+        EXPECT_NE(onPaperGerman.find(inGerman(english)), std::string::npos) << inGerman(english) << "\n"
+                                                                            << onPaperGerman;
+        EXPECT_EQ(onPaperGerman.find(english), std::string::npos) << english << "\n" << onPaperGerman;
+        EXPECT_NE(onPaperEnglish.find(english), std::string::npos) << english << "\n" << onPaperEnglish;
+    }
+    for (const auto& [path, bytes] : buildFiles) {
+        std::ifstream after(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytes) << path;
+    }
+    keep(germanPng, "us_keil2-de.png");
 }
 
 // The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
