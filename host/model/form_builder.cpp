@@ -193,8 +193,10 @@ Placed FormBuilder::place(ObjNr variable, const PlacementSpec& fields, int index
             break;
         }
     }
+    // The label's text record also gives the value its font, free label or not.
+    const int labelOfPlacement = fields.freeLabel ? -1 : labelRegion;
     placed.plazierung = store_.InsertObjekt(tables_.Plazierung, {wertObj, variable, std::string(), valueRegion,
-                                                                 labelRegion, placed.labelText, placed.valueField});
+                                                                 labelOfPlacement, placed.labelText, placed.valueField});
     return placed;
 }
 

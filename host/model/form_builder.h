@@ -112,6 +112,9 @@ struct GraphicSpec {
 struct PlacementSpec {
     int x = 0, y = 0;
     std::string label;  // empty: the variable's Name followed by ':'
+    // A free label is a text of its own: the host does not rebuild it from the variable's name (as it does the
+    // labels of placements after a language change), so it keeps its wording and takes its translation as a text.
+    bool freeLabel = false;
     int labelWidth = 0; // 0: 8 units per character
     int valueWidth = 90;
     int height = 15;

@@ -277,6 +277,7 @@ private:
         fields.labelWidth = labelWidth.value();
         fields.valueWidth = valueWidth.value();
         fields.label = words.text("label", "");
+        fields.freeLabel = !fields.label.empty();
         fields.font = f.value();
         return builder_.place(variable.value(), fields).plazierung != 0 ? Status::success()
                                                                         : Status(Error{"the placement was refused"});

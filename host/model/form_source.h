@@ -17,6 +17,8 @@
 //
 // A graphic window without `window=` takes the lowest number (0..20) the form has not used.
 // A place, button or formula names variables by their short name; a variable is declared before it is placed.
+// A place with `label=` keeps that label as a text of its own; without it, the label is the variable's name and
+// is rebuilt from it (after a language change, say).
 #pragma once
 
 #include "host/model/form_builder.h"

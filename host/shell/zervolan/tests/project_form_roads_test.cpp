@@ -21,6 +21,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -28,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -304,7 +306,9 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
     const std::string onPaperGerman = printed("german.pdf");
     const std::string onPaperEnglish = printed("english.pdf");
     ASSERT_FALSE(onPaperGerman.empty()) << log;
-    for (const std::string english : {"Drive data", "Speed of the driving pulley", "Tensioning advice"}) {
+    // Headings, page texts and the form's own field labels, which keep their wording through the switches.
+    for (const std::string english :
+         {"Drive data", "Speed of the driving pulley n1:", "Tensioning advice", "Power P:", "Driven speed from:"}) {
         EXPECT_NE(onPaperGerman.find(inGerman(english)), std::string::npos) << inGerman(english) << "\n"
                                                                             << onPaperGerman;
         EXPECT_EQ(onPaperGerman.find(english), std::string::npos) << english << "\n" << onPaperGerman;
@@ -486,7 +490,23 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
 
         const std::string sheet = printed(stem + ".pdf");
         EXPECT_NE(sheet.find(designation), std::string::npos) << designation << "\n---\n" << sheet;
-        EXPECT_NE(sheet.find("Page 2 of 2"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("Page 3 of 3"), std::string::npos) << sheet;
+        // The results table's list is on the notes page: its first solution, blanks aside.
+        auto words = [](std::string_view text) {
+            std::string joined;
+            std::istringstream in{std::string(text)};
+            for (std::string word; in >> word;)
+                joined += word + " ";
+            return joined;
+        };
+        std::istringstream list(file("FORMULAR/ERGEBNIS.TXT"));
+        std::string firstLine;
+        for (std::string line; firstLine.empty() && std::getline(list, line);)
+            if (const std::string joined = words(line);
+                !joined.empty() && std::isdigit(static_cast<unsigned char>(joined.front())))
+                firstLine = joined;
+        ASSERT_FALSE(firstLine.empty()) << list.str();
+        EXPECT_NE(words(sheet).find(firstLine), std::string::npos) << firstLine << "\n---\n" << sheet;
         EXPECT_NE(sheet.find(today()), std::string::npos) << sheet;
         keep(page1, stem + "-page1.png");
         keep(page2, stem + "-page2.png");
