@@ -1,11 +1,8 @@
 // The sender and customer blocks of the four project forms, filled by the address programs through the exchange
 // table: every text comes back into its variable's placement, and BEARB keeps the status the design programs
 // read as the access level.
+#include "host/data/tests/address_database_seed.h"
 #include "host/data/tests/belt_form_road.h"
-
-#include "platform/odbc/connection.h"
-#include "platform/odbc/statement.h"
-#include "platform/testing/sqlite_data_source.h"
 
 #include <utility>
 #include <vector>
@@ -34,23 +31,11 @@ const Texts kCustomer = {{"_D_3", "Pulley Works Ltd"}, {"_D_4", "Mill Lane 4"}, 
 class AddressBlocks : public BeltFormRoad, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        // The suite's empty address database, registered for the address programs, with a default sender.
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "WSTDBS" / "AbsendKunde.mdb", addresses.databaseFile(),
-                      fs::copy_options::overwrite_existing);
-        auto environment = platform::odbc::Environment::create();
-        ASSERT_TRUE(environment) << environment.error();
-        auto connection = platform::odbc::Connection::open(environment.value(), addresses.name());
-        ASSERT_TRUE(connection) << connection.error();
-        auto statement = platform::odbc::Statement::allocate(connection.value());
-        ASSERT_TRUE(statement) << statement.error();
-        std::vector<platform::odbc::Parameter> values;
-        for (const auto& [kurz, text] : kSender)
-            values.emplace_back(std::string(text));
-        const auto added = statement.value().execute(
-            "INSERT INTO \"Absender\" (\"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", \"Telefon\", "
-            "\"Telefax\", \"Email_1\", \"Web_1\", \"Reserve_l1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-            values);
-        ASSERT_TRUE(added) << added.error();
+        SenderColumns sender;
+        for (std::size_t i = 0; i < sender.size(); ++i)
+            sender[i] = kSender[i].second;
+        const platform::Status seeded = seedDefaultSender(addresses, SUITE_BUILD_DIR, sender);
+        ASSERT_TRUE(seeded) << seeded.error();
         open(GetParam(), {"defsender", "customerdb"});
     }
 

@@ -2,6 +2,7 @@
 // opens the form as the start panel starts it, a button starts the form's program chain (scripted), and what
 // comes back shows in the form, on paper and in the drawing.
 #include "common/testing/recording_messages.h"
+#include "host/data/tests/address_database_seed.h"
 #include "host/data/tests/form_road_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_document.h"
@@ -9,8 +10,6 @@
 #include "host/model/form_languages.h"
 #include "host/model/form_translation.h"
 #include "platform/base/encoding.h"
-#include "platform/odbc/connection.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
@@ -377,23 +376,11 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
 TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
     // The suite's empty address database, registered for the address programs, with a default sender.
     platform::testing::SqliteDataSource addresses{"KV_AbsAn"};
-    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "WSTDBS" / "AbsendKunde.mdb", addresses.databaseFile(),
-                  fs::copy_options::overwrite_existing);
-    {
-        auto environment = platform::odbc::Environment::create();
-        ASSERT_TRUE(environment) << environment.error();
-        auto connection = platform::odbc::Connection::open(environment.value(), addresses.name());
-        ASSERT_TRUE(connection) << connection.error();
-        auto statement = platform::odbc::Statement::allocate(connection.value());
-        ASSERT_TRUE(statement) << statement.error();
-        const auto added = statement.value().execute(
-            "INSERT INTO \"Absender\" (\"Firma\", \"Strasse\", \"Ort\", \"Bearbeiter\", \"Abteilung\", "
-            "\"Telefon\", \"Telefax\", \"Email_1\", \"Web_1\", \"Reserve_l1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-            {std::string("Riemenbau Nord GmbH"), std::string("Hafenstrasse 12"), std::string("24103 Kiel"),
-             std::string("Maier"), std::string("Sales"), std::string("0431 1234"), std::string("0431 1235"),
-             std::string("maier@example.com"), std::string("www.example.com")});
-        ASSERT_TRUE(added) << added.error();
-    }
+    const platform::Status seeded =
+        testing::seedDefaultSender(addresses, SUITE_BUILD_DIR,
+                                   {"Riemenbau Nord GmbH", "Hafenstrasse 12", "24103 Kiel", "Maier", "Sales",
+                                    "0431 1234", "0431 1235", "maier@example.com", "www.example.com"});
+    ASSERT_TRUE(seeded) << seeded.error();
     const fs::path page1 = dir / "page1.png";
     const fs::path page2 = dir / "page2.png";
     const fs::path preview = dir / "preview.png";
