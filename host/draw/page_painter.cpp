@@ -125,6 +125,23 @@ void drawGraphicElement(Canvas& canvas, const Element& element, const Rect& at, 
         graphicWindowHost().invalidate(element.Pen);
         return;
     }
+    if (!formPages().MetafileModus) {
+        // On paper and in the whole-page view the drawing keeps the screen's geometry (its aspect ratio when the
+        // file asks for it): drawn in device units from the region's corner, with the page's scale.
+        const Size windowExt = canvas.windowExt();
+        const Size viewportExt = canvas.viewportExt();
+        if (windowExt.cx == 0 || windowExt.cy == 0)
+            return;
+        const double fx = double(viewportExt.cx) / windowExt.cx;
+        const double fy = double(viewportExt.cy) / windowExt.cy;
+        const Point origin = canvas.viewportOrg();
+        const Point windowOrigin = canvas.windowOrg();
+        const int left = origin.x + deviceUnits((at.left - windowOrigin.x) * fx);
+        const int top = origin.y + deviceUnits((at.top - windowOrigin.y) * fy);
+        CadScriptDrucken(canvas, left, top, element.Pen, element.RgnNr, float(fx), float(fy),
+                         Size{std::abs(at.right - at.left), std::abs(at.bottom - at.top)});
+        return;
+    }
     if (CadScriptInMetafileZeichnen(canvas, at, element.RgnNr))
         return;
     canvas.selectPen({PenStyle::Dash, 1, {0, 0, 0}});

@@ -245,6 +245,35 @@ TEST_F(PainterTest, APageAsAnImage) {
     EXPECT_EQ(QColor(image.pixel(250, 300)), QColor(255, 255, 255));
 }
 
+// A drawing that keeps its aspect ratio on screen keeps it on a printed page too; only the metafile export maps
+// each axis on its own.
+TEST_F(PainterTest, APrintedDrawingKeepsItsAspectRatio) {
+    dir.write("rund.cad", "KALDOR 5.11-Grafik # Crestil CAD-Script\n"
+                          "WD      20.000000 20.000000 10.000000 10.000000 1 1\n"
+                          "ARC     0.000000,0.000000,0,8.000000,0.000000,360.000000,1,0,0,0,0,0\n");
+    withText('G', {100, 100, 500, 300}, "rund.cad");
+    // The extent of the dark pixels inside the region of a page painted 660 pixels wide (a form unit a pixel).
+    auto drawnExtent = [] {
+        const QImage image = FormularSeiteAlsBild(1, 660);
+        int left = image.width(), right = -1, top = image.height(), bottom = -1;
+        for (int y = 101; y < 299; ++y)
+            for (int x = 101; x < 499; ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::pair{right - left, bottom - top};
+    };
+    const auto [width, height] = drawnExtent();
+    ASSERT_GT(height, 100) << "the circle is drawn";
+    EXPECT_NEAR(width, height, 3);
+
+    pages.MetafileModus = true;
+    const auto [metafileWidth, metafileHeight] = drawnExtent();
+    pages.MetafileModus = false;
+    EXPECT_NEAR(metafileWidth, 2 * metafileHeight, 6);
+}
+
 TEST(Primitives, PenRuleAndArcQuarters) {
     struct Case {
         int x1, y1, x2, y2;
