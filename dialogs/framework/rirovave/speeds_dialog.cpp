@@ -6,6 +6,7 @@
 #include "dialogs/framework/common/framework_program.h"
 #include "platform/base/numbers.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -359,7 +360,8 @@ void SpeedsDlg::onCommand(int id, Notification code) {
         const int index = dialogs::framework::selectionOf(d, id);
         if (mode < 1 || mode > 3 || index < 0)
             return;
-        for (int list : first ? std::initializer_list<int>{kD1, kZ1} : std::initializer_list<int>{kD2, kZ2})
+        const std::array<int, 2> lists = first ? std::array<int, 2>{kD1, kZ1} : std::array<int, 2>{kD2, kZ2};
+        for (int list : lists)
             setText(list, dialogs::framework::itemTextOf(d, list, index));
         commit(id);
         return;

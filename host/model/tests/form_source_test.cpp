@@ -1,7 +1,10 @@
 // Forms written as text: what each statement makes, the refusals with their line numbers, and the suite's own
 // project forms built and read back.
 #include "host/model/form_file.h"
+#include "host/model/form_languages.h"
 #include "host/model/form_source.h"
+#include "host/model/form_translation.h"
+#include "host/model/language_files.h"
 #include "host/model/tests/form_file_fixture.h"
 
 #include <algorithm>
@@ -160,6 +163,43 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
     std::string file;
     store.getText(tables.Text, store.FindObjekt(tables.Text, 0, "RgnNr", FieldValue(region)), "Inhalt", file);
     EXPECT_EQ(file, "bild\\riemen.cad");
+}
+
+// Every project form takes each of its language files: the title and the first page label turn into the
+// table's translation, and the English file brings the form's own texts back.
+TEST_F(FormFileTest, EveryProjectFormTakesEachOfItsLanguages) {
+    const auto tables =
+        readTranslationTables(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "forms" / "translations");
+    ASSERT_EQ(tables.size(), 4u);
+    auto shown = [&](const char* field) {
+        const ObjNr formular = store.NextObjekt(this->tables.Formular, 0);
+        std::string text;
+        if (std::string_view(field) == "Titel")
+            store.getText(this->tables.Formular, formular, "Titel", text);
+        else
+            store.getText(this->tables.SeiteBeschriftung, store.NextObjekt(this->tables.SeiteBeschriftung, 0),
+                          "S1Inhalt", text);
+        return text;
+    };
+    for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path forms = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR";
+        ClearFormular(store, this->tables);
+        ASSERT_EQ(FormularLaden((forms / name).string()), 1);
+        const ObjNr formular = store.NextObjekt(this->tables.Formular, 0);
+        const std::string title = shown("Titel");
+        const std::string firstPage = shown("S1Inhalt");
+        for (const TranslationTable& table : tables) {
+            SCOPED_TRACE(table.name);
+            ASSERT_TRUE(table.faults.empty()) << table.faults.front();
+            ASSERT_EQ(SprachTexteLaden(forms / SprachDateiName(name, table.sprachNummer), formular), 1);
+            EXPECT_EQ(shown("Titel"), table.entries.at(title));
+            EXPECT_EQ(shown("S1Inhalt"), table.entries.at(firstPage));
+            ASSERT_EQ(SprachTexteLaden(forms / SprachDateiName(name, 30), formular), 1);
+            EXPECT_EQ(shown("Titel"), title);
+            EXPECT_EQ(shown("S1Inhalt"), firstPage);
+        }
+    }
 }
 
 // The short names of the form's values, in the order they are handed to the programs.
