@@ -320,6 +320,38 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
     keep(germanPng, "us_keil2-de.png");
 }
 
+// A drive designed in German: the form switched to German before the assistant is started, so that the
+// assistant, the engine and the results table run in German and the order text on paper is German.
+TEST_F(ProjectFormRoad, VBeltDesignedInGerman) {
+    // The assistant's and the results table's German templates: the English ones without their "EN_".
+    std::string pages = testing::kVBeltAssistantPages;
+    for (const std::string from : {"dialog IDD_EN_", "dialog EN_"}) {
+        const std::string to = from == "dialog EN_" ? "dialog " : "dialog IDD_";
+        for (std::size_t at = pages.find(from); at != std::string::npos; at = pages.find(from, at + to.size()))
+            pages.replace(at, from.size(), to);
+    }
+    const std::string script = pages + "dialog ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n" +
+                               printAllPagesTo("german.pdf") +
+                               "window main\nresize 900 1000\nmenu 40\nviewclick 59648 130 620\nmenu 57603\n"
+                               "menu 57607\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog IDD_KEILASSI_02"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ANZEIG_MELDUNG"), std::string::npos) << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_EQ(form.values.at("STATU").Status, 2);
+    const std::string belt = form.texts.at("rtext");
+    EXPECT_NE(belt.find("Schmalkeilriemen SPZ"), std::string::npos) << belt;
+    std::string printed;
+    for (const auto& page : platform::testing::pdfPages(file("german.pdf")))
+        printed += page.text + "\n";
+    for (const char* text : {"Schmalkeilriemen SPZ", "Leistung P:", "Seite 1 von 4"})
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n---\n" << printed;
+}
+
 // The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
 // drawing Lumo leaves is the one the form's graphic window shows.
 TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
