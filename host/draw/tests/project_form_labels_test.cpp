@@ -1,0 +1,96 @@
+// The suite's project forms in each of their languages: every label, measured in its own font, ends inside its
+// label column, so that it never runs into the value beside it; every button caption fits inside its frame.
+#include "host/draw/form_records.h"
+#include "host/draw/text_objects.h"
+#include "host/model/form_document.h"
+#include "host/model/form_file.h"
+#include "host/model/form_languages.h"
+#include "host/model/form_tables.h"
+#include "host/model/language_files.h"
+#include "host/model/record_store.h"
+#include "platform/canvas/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace host {
+namespace {
+
+const struct {
+    int sprachNummer;
+    const char* name;
+} kLanguages[] = {{30, "English"}, {40, "German"}, {36, "French"}, {109, "Spanish"}, {112, "Swedish"}};
+
+const std::filesystem::path kForms = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR";
+
+TEST(ProjectFormLabels, EveryLabelEndsInsideItsColumnInEveryLanguage) {
+    const std::filesystem::path& forms = kForms;
+    for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
+        SCOPED_TRACE(name);
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        ASSERT_EQ(FormularLaden((forms / name).string()), 1);
+        RecordStore& store = recordStore();
+        const ObjNr formular = store.NextObjekt(formTables().Formular, 0);
+        for (const auto& language : kLanguages) {
+            SCOPED_TRACE(language.name);
+            ASSERT_EQ(SprachTexteLaden(forms / SprachDateiName(name, language.sprachNummer), formular), 1);
+            int labels = 0;
+            for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
+                 p = store.NextObjekt(formTables().Plazierung, p)) {
+                Placement placement;
+                TextRecord label;
+                Element column;
+                ASSERT_TRUE(readPlacement(p, placement));
+                ASSERT_TRUE(readText(placement.TextObj, label));
+                if (label.Inhalt.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                ASSERT_TRUE(readElement(elementOfRegion(label.RgnNr), column)) << label.Inhalt;
+                platform::canvas::RecordingCanvas canvas;
+                canvas.selectFont(korrigierteSchrift(label.font));
+                const int right = column.x1 + canvas.tabbedTextExtent(label.Inhalt, tabStops(8)).cx;
+                EXPECT_LE(right, column.x2) << "\"" << label.Inhalt << "\" at " << column.x1 << "," << column.y1;
+                ++labels;
+            }
+            EXPECT_GT(labels, 0);
+        }
+    }
+}
+
+// A caption is drawn centred and clipped to its button; the frame takes 3 units on each side.
+TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
+    for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
+        SCOPED_TRACE(name);
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        ASSERT_EQ(FormularLaden((kForms / name).string()), 1);
+        RecordStore& store = recordStore();
+        const ObjNr formular = store.NextObjekt(formTables().Formular, 0);
+        for (const auto& language : kLanguages) {
+            SCOPED_TRACE(language.name);
+            ASSERT_EQ(SprachTexteLaden(kForms / SprachDateiName(name, language.sprachNummer), formular), 1);
+            for (ObjNr e = store.NextObjekt(formTables().FonElement, 0); e != 0;
+                 e = store.NextObjekt(formTables().FonElement, e)) {
+                Element button;
+                ASSERT_TRUE(readElement(e, button));
+                if (std::string_view("HSUas").find(button.Typ) == std::string_view::npos)
+                    continue;
+                TextRecord text;
+                ASSERT_TRUE(readText(textOfRegion(button.RgnNr), text));
+                const std::string& caption = text.font.faceName;
+                platform::canvas::RecordingCanvas canvas;
+                canvas.selectFont({.height = -12, .weight = 700, .faceName = "Arial"});
+                EXPECT_LE(canvas.textExtent(caption).cx, button.x2 - button.x1 - 6)
+                    << "\"" << caption << "\" at " << button.x1 << "," << button.y1;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace host
