@@ -101,7 +101,7 @@ TEST(TextViewer, ShowsTheFileReadOnlyWithItsTextsInEveryLanguage) {
             EXPECT_EQ(dialog.text(platform::ui::IDOK).value(), c.button);
             EXPECT_EQ(dialog.text(viewer_control::kText).value(), "Zeile 1\r\nL\xF6sung");
             // Typing changes nothing: the text is read-only.
-            d.type(viewer_control::kText, "xyz");
+            EXPECT_TRUE(d.type(viewer_control::kText, "xyz"));
             EXPECT_EQ(dialog.text(viewer_control::kText).value(), "Zeile 1\r\nL\xF6sung");
             d.escape();
         });

@@ -52,7 +52,7 @@ TEST_F(PowerEntryDialogTest, EveryTemplateHoldsEveryControl) {
             for (int id : {kDriverPowerField, kTeethField, kSpeedField, kNominalPowerField, kBeltWidthField, kWidthList,
                            kProfileNameStatic, kPowerLabel, kPowerUnitLabel, IDOK, IDCANCEL})
                 EXPECT_TRUE(d.dialog().hasControl(id)) << name << " " << id;
-            d.click(IDCANCEL);
+            EXPECT_TRUE(d.click(IDCANCEL));
         });
         EXPECT_FALSE(entry.ask(request(42, language), power, width));
     }
@@ -72,12 +72,12 @@ TEST_F(PowerEntryDialogTest, ShowsTheDriveAndTheInchWidthsAndTakesAListedWidth) 
         EXPECT_EQ(dialog.text(kPowerLabel).value(), "Pspec");
         EXPECT_EQ(dialog.text(kPowerUnitLabel).value(), "W/cm");
         EXPECT_EQ(dialog.itemText(kWidthList, 2).value(), "  6.35 mm / 025 ");
-        d.select(kWidthList, 3);
+        EXPECT_TRUE(d.select(kWidthList, 3));
         EXPECT_EQ(dialog.text(kBeltWidthField).value(), "7.94  ");
-        d.select(kWidthList, 2);
+        EXPECT_TRUE(d.select(kWidthList, 2));
         EXPECT_EQ(dialog.text(kBeltWidthField).value(), "6.35  ");
-        d.setText(kNominalPowerField, "-2.5");
-        d.click(IDOK);
+        EXPECT_TRUE(d.setText(kNominalPowerField, "-2.5"));
+        EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_TRUE(entry.ask(request(20, 30), power, width));
     EXPECT_DOUBLE_EQ(power, -2.5); // only zero is refused
@@ -90,12 +90,12 @@ TEST_F(PowerEntryDialogTest, ZeroOrNoNumberKeepsTheDialogOpenAndADoubleClickConf
         auto& dialog = d.dialog();
         EXPECT_EQ(dialog.itemText(kWidthList, 0).value(), " 20.00 mm /  ");
         EXPECT_EQ(dialog.text(kPowerLabel).value(), "Nennleistung PN:");
-        d.click(IDOK);
-        d.setText(kNominalPowerField, "abc");
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.setText(kNominalPowerField, "abc"));
+        EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(dialog.isOpen());
-        d.setText(kNominalPowerField, "4.2");
-        d.doubleClick(kWidthList, 1);
+        EXPECT_TRUE(d.setText(kNominalPowerField, "4.2"));
+        EXPECT_TRUE(d.doubleClick(kWidthList, 1));
     });
     driver.answerMessageBox(IDOK).answerMessageBox(IDOK);
     EXPECT_TRUE(entry.ask(request(42), power, width));
@@ -119,9 +119,10 @@ TEST_F(PowerEntryDialogTest, FirstFocusOnTheNominalPowerWholeListLinesAndEditsAb
             QWidget* hit = dialog.qtWidget()->childAt(r.left + r.width() / 2, r.top + r.height() / 2);
             EXPECT_NE(qobject_cast<QLineEdit*>(hit), nullptr) << id;
         }
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-            d.capture(std::filesystem::path(keep) / "power_entry.png");
-        d.click(IDCANCEL);
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "power_entry.png"));
+        }
+        EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_FALSE(entry.ask(request(42), power, width));
     EXPECT_TRUE(driver.failures().empty());

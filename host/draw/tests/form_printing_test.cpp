@@ -259,8 +259,9 @@ TEST_F(PrintTest, EachPdfPageCarriesItsFormPage) {
                 EXPECT_NE(sheets[i].text.find(text), std::string::npos) << "sheet " << i << ": " << sheets[i].text;
             for (int p = 1; p <= 3; ++p) {
                 const std::string other = "Seite " + std::to_string(p);
-                if (std::find(c.sheets[i].begin(), c.sheets[i].end(), other) == c.sheets[i].end())
+                if (std::find(c.sheets[i].begin(), c.sheets[i].end(), other) == c.sheets[i].end()) {
                     EXPECT_EQ(sheets[i].text.find(other), std::string::npos) << "sheet " << i;
+                }
             }
         }
         EXPECT_NE(sheets.back().text.find("3/3"), std::string::npos) << "page numbers print";

@@ -25,8 +25,9 @@ TEST(LinkFormulaTest, PartsOfAFormula) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseLinkFormula(c.formel), c.link) << c.formel;
-        if (c.link && c.link->directory.find('/') == std::string::npos)
+        if (c.link && c.link->directory.find('/') == std::string::npos) {
             EXPECT_EQ(linkFormula(*c.link), c.formel);
+        }
     }
 }
 

@@ -105,9 +105,11 @@ TEST_F(ShellDialogTest, ErrorBoxGrowsWithTheWrappedLinesOfALongText) {
             labelTop = label.top;
             labelBottom = label.bottom;
             lineSpacing = QFontMetrics(d.dialog().qtWidget()->font()).lineSpacing();
-            if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"); keep && c.wraps)
-                d.capture(std::filesystem::path(keep) / ("d_fehler_" + std::to_string(c.text.size()) + ".png"));
-            d.click(IDOK);
+            if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"); keep && c.wraps) {
+                EXPECT_TRUE(
+                    d.capture(std::filesystem::path(keep) / ("d_fehler_" + std::to_string(c.text.size()) + ".png")));
+            }
+            EXPECT_TRUE(d.click(IDOK));
         });
         EXPECT_EQ(ShowError(nullptr, c.text.c_str(), nullptr), 1);
         EXPECT_EQ(lines > 1 + static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n')), c.wraps) << c.text;

@@ -138,8 +138,8 @@ TEST_F(FormCommandsTest, NewFormAfterTheQuestion) {
     std::string directory;
     driver.onDialog("D_NEU", [&](DialogDriver& d) {
         directory = *d.dialog().text(kNeuVerzeichnis);
-        d.setText(kNeuName, "FAN");
-        d.setText(kNeuTitel, "Fan");
+        EXPECT_TRUE(d.setText(kNeuName, "FAN"));
+        EXPECT_TRUE(d.setText(kNeuTitel, "Fan"));
         d.enter();
     });
     EXPECT_EQ(newFormCommand(program, nullptr), 1);
@@ -251,11 +251,11 @@ TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
     program.session.BenutzerModus = 0;
     ScriptedDriver master;
     master.onDialog("D_ANDERN", [&](DialogDriver& d) {
-        d.setText(kAenderTitel, "Fan");
-        d.setText(kAenderIdNr, "42");
-        d.setText(kAenderVersion, "2.0");
-        d.select(kAenderGroesse, 2);
-        d.click(kAenderOk);
+        EXPECT_TRUE(d.setText(kAenderTitel, "Fan"));
+        EXPECT_TRUE(d.setText(kAenderIdNr, "42"));
+        EXPECT_TRUE(d.setText(kAenderVersion, "2.0"));
+        EXPECT_TRUE(d.select(kAenderGroesse, 2));
+        EXPECT_TRUE(d.click(kAenderOk));
     });
     EXPECT_EQ(formInfoCommand(program, nullptr), 1);
     EXPECT_EQ(titel(), "Fan");
@@ -274,8 +274,8 @@ TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
     EXPECT_EQ(program.document.document().AktuelleSprache, 30);
     ScriptedDriver driver;
     driver.onDialog("SPRACH_EINGABE", [](DialogDriver& d) {
-        d.select(kSprache, 0);
-        d.click(IDOK);
+        EXPECT_TRUE(d.select(kSprache, 0));
+        EXPECT_TRUE(d.click(IDOK));
     });
     // The texts on screen become the German file.
     ASSERT_EQ(newLanguageCommand(program, nullptr), 1);

@@ -18,8 +18,9 @@ using namespace form_control;
 using namespace platform::ui;
 
 void keepCapture(DialogDriver& d, const char* name) {
-    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
         EXPECT_TRUE(d.capture(std::filesystem::path(keep) / name));
+    }
 }
 
 class FormDialogsTest : public ::testing::Test {
@@ -48,10 +49,10 @@ TEST_F(FormDialogsTest, NewFormTakesItsValues) {
             shownDirectory = *d.dialog().text(kNeuVerzeichnis);
             EXPECT_EQ(*d.dialog().count(kNeuGroesse), 6);
             EXPECT_EQ(*d.dialog().currentSelection(kNeuGroesse), 1) << "DIN-A4";
-            d.setText(kNeuName, c.typed);
-            d.setText(kNeuTitel, "Pump");
-            d.setText(kNeuBeschreib, "Two pulleys");
-            d.select(kNeuGroesse, 4);
+            EXPECT_TRUE(d.setText(kNeuName, c.typed));
+            EXPECT_TRUE(d.setText(kNeuTitel, "Pump"));
+            EXPECT_TRUE(d.setText(kNeuBeschreib, "Two pulleys"));
+            EXPECT_TRUE(d.select(kNeuGroesse, 4));
             keepCapture(d, "D_NEU.png");
             d.enter();
         });
@@ -73,11 +74,11 @@ TEST_F(FormDialogsTest, NewFormRefusesAnEmptyNameAndAsksBeforeOverwriting) {
     messages.answer = common::MessageAnswer::No;
     ScriptedDriver driver;
     driver.onDialog("D_NEU", [&](DialogDriver& d) {
-        d.click(kNeuOk);
+        EXPECT_TRUE(d.click(kNeuOk));
         EXPECT_EQ(d.dialog().focusedControl(), kNeuName);
-        d.setText(kNeuName, "pump");
-        d.click(kNeuOk); // the existing file (found in any case): No keeps the dialog open
-        d.click(kNeuCancel);
+        EXPECT_TRUE(d.setText(kNeuName, "pump"));
+        EXPECT_TRUE(d.click(kNeuOk)); // the existing file (found in any case): No keeps the dialog open
+        EXPECT_TRUE(d.click(kNeuCancel));
     });
     EXPECT_EQ(NeuesFormularDialog(nullptr, values), 0);
     EXPECT_EQ(messages.texts(),
@@ -89,8 +90,8 @@ TEST_F(FormDialogsTest, NewFormRefusesAnEmptyNameAndAsksBeforeOverwriting) {
     messages.answer = common::MessageAnswer::Yes;
     ScriptedDriver again;
     again.onDialog("D_NEU", [&](DialogDriver& d) {
-        d.setText(kNeuName, "PUMP.DLP");
-        d.click(kNeuOk);
+        EXPECT_TRUE(d.setText(kNeuName, "PUMP.DLP"));
+        EXPECT_TRUE(d.click(kNeuOk));
     });
     EXPECT_EQ(NeuesFormularDialog(nullptr, values), 1);
     EXPECT_EQ(values.fileName, "PUMP.DLP");
@@ -119,13 +120,13 @@ TEST_F(FormDialogsTest, ChangeEditsTheFormValues) {
         d.enter(); // Enter only moves to the title
         EXPECT_TRUE(d.dialog().isOpen());
         EXPECT_EQ(d.dialog().focusedControl(), kAenderTitel);
-        d.setText(kAenderTitel, "Fan");
-        d.setText(kAenderIdNr, "");
-        d.type(kAenderIdNr, "12x3");
-        d.setText(kAenderVersion, "2.0 beta");
-        d.select(kAenderGroesse, 0);
+        EXPECT_TRUE(d.setText(kAenderTitel, "Fan"));
+        EXPECT_TRUE(d.setText(kAenderIdNr, ""));
+        EXPECT_TRUE(d.type(kAenderIdNr, "12x3"));
+        EXPECT_TRUE(d.setText(kAenderVersion, "2.0 beta"));
+        EXPECT_TRUE(d.select(kAenderGroesse, 0));
         keepCapture(d, "D_ANDERN.png");
-        d.click(kAenderOk);
+        EXPECT_TRUE(d.click(kAenderOk));
     });
     EXPECT_EQ(FormularAenderungDialog(nullptr, info, false), 1);
     EXPECT_EQ(info.titel, "Fan");
@@ -142,8 +143,8 @@ TEST_F(FormDialogsTest, ChangeRefusesIncompleteValues) {
         int focus;
     };
     const std::vector<Case> cases = {
-        {"ID number abc", [](DialogDriver& d) { d.setText(kAenderIdNr, "abc"); }, kAenderIdNr},
-        {"no ID number", [](DialogDriver& d) { d.setText(kAenderIdNr, ""); }, kAenderIdNr},
+        {"ID number abc", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kAenderIdNr, "abc")); }, kAenderIdNr},
+        {"no ID number", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kAenderIdNr, "")); }, kAenderIdNr},
         {"no size", [](DialogDriver& d) { EXPECT_TRUE(d.dialog().setCurrentSelection(kAenderGroesse, -1)); },
          kAenderGroesse},
     };
@@ -155,11 +156,11 @@ TEST_F(FormDialogsTest, ChangeRefusesIncompleteValues) {
         ScriptedDriver driver;
         int focus = -1;
         driver.onDialog("D_ANDERN", [&](DialogDriver& d) {
-            d.setText(kAenderTitel, "changed");
+            EXPECT_TRUE(d.setText(kAenderTitel, "changed"));
             c.spoil(d);
-            d.click(kAenderOk);
+            EXPECT_TRUE(d.click(kAenderOk));
             focus = d.dialog().focusedControl();
-            d.click(kAenderCancel);
+            EXPECT_TRUE(d.click(kAenderCancel));
         });
         EXPECT_EQ(FormularAenderungDialog(nullptr, info, false), 0);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Input is not complete!"});
@@ -175,7 +176,7 @@ TEST_F(FormDialogsTest, HeaderModeOffersTheDinSizesOnly) {
         EXPECT_EQ(*d.dialog().count(kAenderGroesse), 3);
         EXPECT_EQ(*d.dialog().itemText(kAenderGroesse, 2), "DIN-A5");
         EXPECT_EQ(*d.dialog().currentSelection(kAenderGroesse), -1) << "a size the list lacks selects nothing";
-        d.click(kAenderCancel);
+        EXPECT_TRUE(d.click(kAenderCancel));
     });
     EXPECT_EQ(FormularAenderungDialog(nullptr, info, true), 0);
 }
@@ -189,9 +190,9 @@ TEST_F(FormDialogsTest, LanguageChoiceFromTheTable) {
         EXPECT_EQ(*d.dialog().count(kSprache), 3);
         EXPECT_EQ(*d.dialog().currentSelection(kSprache), 0);
         second = *d.dialog().itemText(kSprache, 1);
-        d.select(kSprache, 1);
+        EXPECT_TRUE(d.select(kSprache, 1));
         keepCapture(d, "SPRACH_EINGABE.png");
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     FormLanguage chosen;
     EXPECT_EQ(SprachEingabeDialog(nullptr, table, chosen), 1);

@@ -82,8 +82,9 @@ TEST_F(FormViewTest, NumericEntryStoresRecalculatesAndMovesTheFocus) {
         view.press(centreOf(fieldOf("P")));
         EXPECT_DOUBLE_EQ(valueOf("P").Wert, c.stored);
         EXPECT_EQ(valueOf("P").Status, c.status);
-        if (c.answer == 1)
+        if (c.answer == 1) {
             EXPECT_DOUBLE_EQ(valueOf("M").Wert, 25.0); // the dependant is recalculated
+        }
         const int count = static_cast<int>(program.pages.EingabeReihenfolge.size());
         EXPECT_EQ(program.pages.EingabeIndex, c.advances ? (field + 1) % count : field);
         EXPECT_EQ(program.document.WerteGeaendert, c.answer != 0 ? 1 : 0);

@@ -74,10 +74,11 @@ TEST_F(LinkDialogTest, AnExistingLinkIsShownAndChanged) {
         EXPECT_EQ(*dialog.currentSelection(kVariablen), 1);
         EXPECT_EQ(items(dialog, kWerte), (std::vector<std::string>{"10.000000", "20.000000", "30.000000"}));
         EXPECT_EQ(*dialog.currentSelection(kWerte), 2);
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "D_VAR_VERKNUPFUNG.png"));
-        d.select(kWerte, 1);
-        d.click(kOk);
+        }
+        EXPECT_TRUE(d.select(kWerte, 1));
+        EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 1);
     EXPECT_TRUE(driver.failures().empty());
@@ -92,11 +93,11 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
     ScriptedDriver driver;
     driver.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
         EXPECT_TRUE(*d.dialog().isChecked(kOhneVerzeichnis));
-        d.select(kDateien, 0);
+        EXPECT_TRUE(d.select(kDateien, 0));
         EXPECT_EQ(*d.dialog().text(kDatei), "A.DLP");
-        d.select(kVariablen, 0);
+        EXPECT_TRUE(d.select(kVariablen, 0));
         EXPECT_EQ(*d.dialog().currentSelection(kWerte), 0);
-        d.click(kOk);
+        EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 1);
     EXPECT_EQ(formel, "$A.DLP X 0 1.500000");
@@ -104,17 +105,17 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
     // Up and into a directory with a blank in its name; the formula keeps the directory.
     ScriptedDriver other;
     other.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
-        d.doubleClick(kVerzeichnisse, 0); // ..
+        EXPECT_TRUE(d.doubleClick(kVerzeichnisse, 0)); // ..
         const auto dirs = items(d.dialog(), kVerzeichnisse);
         const auto blank = std::find(dirs.begin(), dirs.end(), "with blank");
         ASSERT_NE(blank, dirs.end());
-        d.doubleClick(kVerzeichnisse, static_cast<int>(blank - dirs.begin()));
+        EXPECT_TRUE(d.doubleClick(kVerzeichnisse, static_cast<int>(blank - dirs.begin())));
         EXPECT_EQ(items(d.dialog(), kDateien), std::vector<std::string>{"B.DLP"});
-        d.check(kOhneVerzeichnis, false);
-        d.select(kDateien, 0);
-        d.select(kVariablen, 1);
-        d.select(kWerte, 2);
-        d.click(kOk);
+        EXPECT_TRUE(d.check(kOhneVerzeichnis, false));
+        EXPECT_TRUE(d.select(kDateien, 0));
+        EXPECT_TRUE(d.select(kVariablen, 1));
+        EXPECT_TRUE(d.select(kWerte, 2));
+        EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 1);
     const auto link = parseLinkFormula(formel);
@@ -129,13 +130,13 @@ TEST_F(LinkDialogTest, OkStaysUntilTheLinkIsComplete) {
     std::string formel = "$A.DLP X 0 1.500000";
     ScriptedDriver driver;
     driver.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
-        d.setText(kDatei, "");
-        d.click(kOk);
+        EXPECT_TRUE(d.setText(kDatei, ""));
+        EXPECT_TRUE(d.click(kOk));
         EXPECT_EQ(d.dialog().focusedControl(), kDatei);
-        d.setText(kDatei, "NONE");
-        d.click(kOk);
+        EXPECT_TRUE(d.setText(kDatei, "NONE"));
+        EXPECT_TRUE(d.click(kOk));
         EXPECT_TRUE(d.dialog().isOpen());
-        d.click(kCancel);
+        EXPECT_TRUE(d.click(kCancel));
     });
     EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 0);
     EXPECT_EQ(formel, "$A.DLP X 0 1.500000");

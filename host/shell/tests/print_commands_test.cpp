@@ -294,8 +294,9 @@ TEST_F(PrintCommandTest, PrinterConfigurationFiles) {
             expectSheets(sheetsOf(pdf), c.portrait);
         if (!c.landscape.empty())
             expectSheets(sheetsOf(c.portrait.empty() ? pdf : second, "0 0 842"), c.landscape);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_FALSE(std::filesystem::exists(pdf));
+        }
     }
 }
 

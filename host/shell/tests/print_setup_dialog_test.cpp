@@ -76,15 +76,15 @@ TEST_F(PrintOptionsTest, OkStaysWhileAChoiceIsMissing) {
     const std::vector<Case> cases = {
         {"no page",
          [](DialogDriver& d) {
-             d.click(kSeiten);
-             d.check(500, false);
+             EXPECT_TRUE(d.click(kSeiten));
+             EXPECT_TRUE(d.check(500, false));
          },
          false},
-        {"no copies", [](DialogDriver& d) { d.setText(kKopien, "0"); }, false},
+        {"no copies", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kKopien, "0")); }, false},
         {"page number at 0",
          [](DialogDriver& d) {
-             d.click(kNumerieren);
-             d.setText(kNummerY, "0");
+             EXPECT_TRUE(d.click(kNumerieren));
+             EXPECT_TRUE(d.setText(kNummerY, "0"));
          },
          true},
     };
@@ -95,8 +95,8 @@ TEST_F(PrintOptionsTest, OkStaysWhileAChoiceIsMissing) {
         ScriptedDriver driver;
         driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
             c.spoil(d);
-            d.click(IDOK);
-            d.click(IDCANCEL);
+            EXPECT_TRUE(d.click(IDOK));
+            EXPECT_TRUE(d.click(IDCANCEL));
         });
         EXPECT_EQ(DruckOptionenDialog(nullptr, settings, 3, DruckArt::Seiten), 0) << "OK kept the dialog open";
         EXPECT_EQ(messages.texts().size(), c.message ? 1u : 0u);
@@ -111,7 +111,7 @@ TEST_F(PrintOptionsTest, AListingOffersNoPageChoices) {
         for (int id : {kSeiten, kZweiSeiten, kRand, kKopien, kRahmen, kNumerieren, 500})
             if (!*d.dialog().isEnabled(id))
                 disabled.push_back(id);
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(DruckOptionenDialog(nullptr, settings, 3, DruckArt::Bedingungen), 1);
     EXPECT_EQ(disabled.size(), 7u);

@@ -68,11 +68,13 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
             EXPECT_EQ(*d.dialog().text(value_control::kLimits), "[0 .. 100]");
             for (const std::string& text : c.typed) {
                 EXPECT_TRUE(d.setText(value_control::kText, text));
-                if (c.button == IDOK)
+                if (c.button == IDOK) {
                     EXPECT_TRUE(d.click(IDOK));
+                }
             }
-            if (c.button != IDOK)
+            if (c.button != IDOK) {
                 EXPECT_TRUE(d.click(c.button));
+            }
         });
         EXPECT_EQ(dialogs.numeric(entry), c.result);
         EXPECT_DOUBLE_EQ(entry.Wert, c.wert);
@@ -98,8 +100,9 @@ TEST_F(ValueDialogTest, TextEntryStartsWithTheTypedCharacterAndKeepsItsLimit) {
         ScriptedDriver driver;
         driver.onDialog("D_STRING_EINGABE", [&](DialogDriver& d) {
             EXPECT_EQ(*d.dialog().text(value_control::kText), c.start);
-            if (!c.typed.empty())
+            if (!c.typed.empty()) {
                 EXPECT_TRUE(d.setText(value_control::kText, c.typed));
+            }
             EXPECT_TRUE(d.click(IDOK));
         });
         EXPECT_EQ(dialogs.text(entry), 1);

@@ -44,11 +44,11 @@ public:
     std::vector<int> systemCommands;
 
     void init(Dialog& dialog) override {
-        dialog.addSystemMenuItem(0, "");
-        dialog.addSystemMenuItem(kAbout, "&About...");
+        EXPECT_TRUE(dialog.addSystemMenuItem(0, ""));
+        EXPECT_TRUE(dialog.addSystemMenuItem(kAbout, "&About..."));
         QImage icon(16, 16, QImage::Format_RGB32);
         icon.fill(Qt::blue);
-        dialog.setIcon(icon);
+        EXPECT_TRUE(dialog.setIcon(icon));
         auto canvas = dialog.controlCanvas(kPicture);
         ASSERT_TRUE(canvas) << canvas.error();
         (*canvas)->fillRect({0, 0, 10, 60}, canvas::Brush::solid({0, 0, 0}));
@@ -85,7 +85,7 @@ TEST(DialogCanvas, PaintHookAndPictureControlDrawThroughTheCanvas) {
         EXPECT_TRUE(dialog.controlCanvas(kLabel)) << "any static can be drawn into";
         EXPECT_FALSE(dialog.controlCanvas(kEdit));
         EXPECT_FALSE(dialog.controlCanvas(999));
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     Dialog dialog(pictureTemplate(), &procedure);
     ASSERT_TRUE(dialog.runModal());
@@ -112,7 +112,7 @@ TEST(DialogCanvas, WindowMenuAndIcon) {
         QKeyEvent altSpace(QEvent::KeyPress, Qt::Key_Space, Qt::AltModifier, " ");
         QApplication::sendEvent(window, &altSpace);
         QApplication::sendEvent(window, &rightClick); // dismissed
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     Dialog dialog(pictureTemplate(), &procedure);
     ASSERT_TRUE(dialog.runModal());

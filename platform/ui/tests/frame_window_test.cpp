@@ -137,7 +137,7 @@ TEST(FrameMenu, PopupMenusAreAnsweredByTheDriver) {
     Menu popup;
     popup.appendItem(40038, "Load");
     popup.appendItem(40039, "Info...");
-    popup.enableItem(40039, false);
+    EXPECT_TRUE(popup.enableItem(40039, false));
     ScriptedDriver driver;
     driver.choosePopupItem(40038).choosePopupItem(40039);
     EXPECT_EQ(popup.trackPopup({10, 10}), 40038);
@@ -406,7 +406,7 @@ TEST(SampleFrame, DrivenByScript) {
     Menu& form = frame.menuBar().appendSubmenu("&Form");
     form.appendItem(kNew, "&New\tCtrl+N");
     form.appendItem(kSave, "&Save\tCtrl+S");
-    frame.menuBar().enableItem(kSave, false);
+    EXPECT_TRUE(frame.menuBar().enableItem(kSave, false));
     // Line-style items that show a sample of the line: 36 x 13, a two-pixel line on white.
     Menu& lineStyle = frame.menuBar().appendSubmenu("&Options").appendSubmenu("&Line Style");
     const std::pair<int, Qt::PenStyle> styles[] = {{32811, Qt::SolidLine}, {32812, Qt::DashLine}, {32813, Qt::DotLine}};
@@ -418,9 +418,9 @@ TEST(SampleFrame, DrivenByScript) {
         painter.setPen(QPen(Qt::black, 2, penStyle));
         painter.drawLine(2, 6, 33, 6);
         painter.end();
-        lineStyle.setItemBitmap(id, sample);
+        EXPECT_TRUE(lineStyle.setItemBitmap(id, sample));
     }
-    lineStyle.checkItem(32811, true);
+    EXPECT_TRUE(lineStyle.checkItem(32811, true));
     ToolBar& bar = frame.addToolBar(163, {"Formular"});
     bar.addButton({40036, {}, "Info"});
     ToolBar& tools = frame.addToolBar(133, {"Tools", ToolBarPlacement::Floating, 2});
@@ -430,7 +430,7 @@ TEST(SampleFrame, DrivenByScript) {
 
     TreeView tree(100);
     const int root = *tree.insertItem(0, "Forms");
-    tree.insertItem(root, "V-belt");
+    EXPECT_TRUE(tree.insertItem(root, "V-belt"));
     TabBar tabs(1006);
     tabs.insertTab(0, "Page 1");
     tabs.insertTab(1, "Page 2");
@@ -451,12 +451,12 @@ TEST(SampleFrame, DrivenByScript) {
     splitter.addPane(column);
     frame.setClient(splitter);
     frame.resize(640, 480);
-    splitter.setPaneSizes({160, 480});
+    EXPECT_TRUE(splitter.setPaneSizes({160, 480}));
 
     std::vector<int> commands;
     frame.setCommandHandler([&](int id) {
         commands.push_back(id);
-        frame.statusBar().setPaneText(0, "Command " + std::to_string(id));
+        EXPECT_TRUE(frame.statusBar().setPaneText(0, "Command " + std::to_string(id)));
         if (id == 32778)
             tools.show(false);
     });

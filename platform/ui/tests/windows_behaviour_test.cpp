@@ -89,8 +89,8 @@ TEST_F(WindowsBehaviourTest, AClosedDialogIsGoneBeforeTheNextOneOpens) {
     for (int i = 0; i < 3; ++i) {
         ScriptedDriver driver;
         driver.onDialog("KEYS", [](DialogDriver& d) {
-            d.type(101, "x");
-            d.click(IDOK);
+            EXPECT_TRUE(d.type(101, "x"));
+            EXPECT_TRUE(d.click(IDOK));
         });
         auto dialog = std::make_unique<Dialog>("KEYS", &recorder, &registry);
         EXPECT_EQ(dialog->runModal().value(), IDOK);
@@ -102,13 +102,13 @@ TEST_F(WindowsBehaviourTest, AClosedDialogIsGoneBeforeTheNextOneOpens) {
 TEST_F(WindowsBehaviourTest, AModelessDialogEndedByItsOwnButtonNeverReachesItsProcedureAgain) {
     auto dialog = std::make_unique<Dialog>("KEYS", &recorder, &registry);
     ASSERT_TRUE(dialog->createModeless());
-    dialog->setFocus(101);
+    ASSERT_TRUE(dialog->setFocus(101));
     dialog->sendCommand(IDOK); // ends it from inside its own handler: the window goes later
     dialog.reset();
     const size_t seen = recorder.commands.size();
     Recorder next;
     ScriptedDriver driver;
-    driver.onDialog("KEYS", [](DialogDriver& d) { d.click(IDCANCEL); });
+    driver.onDialog("KEYS", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     Dialog second("KEYS", &next, &registry);
     EXPECT_EQ(second.runModal().value(), IDCANCEL);
     QCoreApplication::processEvents();
@@ -122,7 +122,7 @@ TEST_F(WindowsBehaviourTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) 
     };
     for (const Case& c : {Case{101, IDOK}, Case{10, 10}, Case{IDCANCEL, IDCANCEL}, Case{IDOK, IDOK}, Case{20, IDOK}}) {
         const int result = run([&](DialogDriver& d) {
-            d.dialog().setFocus(c.focus);
+            EXPECT_TRUE(d.dialog().setFocus(c.focus));
             d.enter();
         });
         EXPECT_EQ(result, c.expected) << "focus on " << c.focus;
@@ -131,7 +131,7 @@ TEST_F(WindowsBehaviourTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) 
 
 TEST_F(WindowsBehaviourTest, FirstFocusSkipsStaticsAndReadOnlyEdits) {
     int focused = 0;
-    recorder.onInit = [](Dialog& d) { d.setReadOnly(101, true); };
+    recorder.onInit = [](Dialog& d) { EXPECT_TRUE(d.setReadOnly(101, true)); };
     DialogTemplate t = keyboardTemplate();
     t.name = "KEYS_RO";
     t.controls[1].style |= style::ReadOnly;
@@ -139,10 +139,10 @@ TEST_F(WindowsBehaviourTest, FirstFocusSkipsStaticsAndReadOnlyEdits) {
     ScriptedDriver driver;
     driver.onDialog("KEYS_RO", [&](DialogDriver& d) {
         focused = d.dialog().focusedControl();
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     Dialog dialog("KEYS_RO", &recorder, &registry);
-    dialog.runModal();
+    EXPECT_TRUE(dialog.runModal());
     EXPECT_EQ(focused, 11) << "the read-only edit 101 is passed over";
 }
 
@@ -150,19 +150,19 @@ TEST_F(WindowsBehaviourTest, ARadioGroupIsOneTabStopAndArrowKeysMoveInsideIt) {
     std::vector<int> focusPath;
     run([&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        dialog.setCheck(12, true);
-        dialog.setFocus(101);
-        d.pressKey(101, 9); // Tab: into the group at its checked button
+        EXPECT_TRUE(dialog.setCheck(12, true));
+        EXPECT_TRUE(dialog.setFocus(101));
+        EXPECT_TRUE(d.pressKey(101, 9)); // Tab: into the group at its checked button
         focusPath.push_back(dialog.focusedControl());
-        d.pressKey(12, 40); // Down: the next button, checked
+        EXPECT_TRUE(d.pressKey(12, 40)); // Down: the next button, checked
         focusPath.push_back(dialog.focusedControl());
         EXPECT_TRUE(*dialog.isChecked(13));
         EXPECT_FALSE(*dialog.isChecked(12));
-        d.pressKey(13, 40); // Down from the last: round to the first
+        EXPECT_TRUE(d.pressKey(13, 40)); // Down from the last: round to the first
         focusPath.push_back(dialog.focusedControl());
-        d.pressKey(11, 9); // Tab: out of the group, past the label to the next edit
+        EXPECT_TRUE(d.pressKey(11, 9)); // Tab: out of the group, past the label to the next edit
         focusPath.push_back(dialog.focusedControl());
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(focusPath, (std::vector<int>{12, 13, 11, 102}));
     EXPECT_NE(std::find(recorder.commands.begin(), recorder.commands.end(), std::make_pair(13, Notification::Clicked)),
@@ -172,10 +172,10 @@ TEST_F(WindowsBehaviourTest, ARadioGroupIsOneTabStopAndArrowKeysMoveInsideIt) {
 TEST_F(WindowsBehaviourTest, AltAndTheMnemonicOfALabelMoveToTheControlAfterIt) {
     int focused = 0;
     run([&](DialogDriver& d) {
-        d.dialog().setFocus(101);
+        EXPECT_TRUE(d.dialog().setFocus(101));
         d.altKey('w');
         focused = d.dialog().focusedControl();
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(focused, 102);
 }
@@ -197,7 +197,7 @@ TEST_F(WindowsBehaviourTest, EveryControlWithoutIdIsKeptAndGroupBoxesLetClicksTh
         QCoreApplication::sendEvent(hit, &press);
         QCoreApplication::sendEvent(hit, &release);
         EXPECT_TRUE(*d.dialog().isChecked(13));
-        d.click(IDOK);
+        EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_NE(std::find(recorder.commands.begin(), recorder.commands.end(), std::make_pair(13, Notification::Clicked)),
               recorder.commands.end());
@@ -232,9 +232,10 @@ TEST_F(WindowsBehaviourTest, ListBoxesShowWholeLines) {
     t.controls = {{30, ControlKind::ListBox, "", 5, 5, 90, 32, style::Border | style::VScroll}};
     registry.add(t);
     recorder.onInit = [](Dialog& d) {
-        for (int i = 0; i < 10; ++i)
-            d.addString(30, "item " + std::to_string(i));
-        d.setFont(30, FontSpec{"Courier New", -12, 400});
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_TRUE(d.addString(30, "item " + std::to_string(i)));
+        }
+        EXPECT_TRUE(d.setFont(30, FontSpec{"Courier New", -12, 400}));
     };
     ScriptedDriver driver;
     driver.onDialog("LIST", [](DialogDriver& d) {
@@ -246,7 +247,7 @@ TEST_F(WindowsBehaviourTest, ListBoxesShowWholeLines) {
         d.dialog().end(IDOK);
     });
     Dialog dialog("LIST", &recorder, &registry);
-    dialog.runModal();
+    EXPECT_TRUE(dialog.runModal());
     EXPECT_TRUE(driver.failures().empty());
 }
 
@@ -307,8 +308,9 @@ TEST_F(MessageBoxTest, UsesTheDialogsFontAndIsCapturedAsPicture) {
     ASSERT_TRUE(script) << script.error();
     (*script)->answerMessageBox(IDOK, [&](MessageBoxDriver& box) {
         font = box.box().font();
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-            box.capture(std::filesystem::path(keep) / "message_box.png");
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+            EXPECT_TRUE(box.capture(std::filesystem::path(keep) / "message_box.png"));
+        }
     });
     EXPECT_EQ(messageBox(nullptr, "Eine l\xE4ngere Meldung", "Titel", MessageButtons::YesNo, MessageIcon::Question),
               IDYES);

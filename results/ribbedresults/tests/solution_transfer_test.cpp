@@ -400,8 +400,9 @@ TEST_F(Transfer, AdviceFileAndWeightTextByLanguage) {
         EXPECT_EQ(read[0], results::kAdviceFontLine);
         EXPECT_EQ(read[1].rfind(c.firstLine, 0), 0u) << read[1];
         EXPECT_EQ(read[5].rfind(c.fifthLine, 0), 0u) << read[5];
-        if (*c.fifthLine == 0)
+        if (*c.fifthLine == 0) {
             EXPECT_EQ(read[5], "");
+        }
     }
 }
 

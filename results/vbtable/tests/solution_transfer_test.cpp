@@ -293,9 +293,11 @@ TEST(PretensionAdvice, LinesByLanguageAndGroup) {
     };
     for (const auto& c : cases) {
         const auto lines = pretensionAdviceLines(c.group, c.language);
-        for (size_t i = 0; i < 5; ++i)
-            if (!c.lines[i].empty() || i == 4)
+        for (size_t i = 0; i < 5; ++i) {
+            if (!c.lines[i].empty() || i == 4) {
                 EXPECT_EQ(lines[i], c.lines[i]) << c.language << " group " << c.group << " line " << i + 1;
+            }
+        }
     }
 }
 

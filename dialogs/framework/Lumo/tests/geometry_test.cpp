@@ -137,8 +137,9 @@ TEST(MitRolle, KnownValuesAndPositionCodes) {
         SCOPED_TRACE(testing::Message() << "(" << r.x << ", " << r.y << ")");
         const LaengenErgebnis l = RiemenLaengeMitRolle(r.r1, r.r2, r.rS, r.c, r.x, r.y, r.rolle, LagePruefung::An, geo);
         EXPECT_EQ(l.code, f.code);
-        if (f.code != kOk)
+        if (f.code != kOk) {
             EXPECT_EQ(l.wert, 0);
+        }
     }
 }
 

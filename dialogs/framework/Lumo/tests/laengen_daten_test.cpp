@@ -179,8 +179,9 @@ TEST(BerechneTrieb, ComputesTheValueNotGivenAndSetsTheStatus) {
         BerechneTrieb(d, geo);
         EXPECT_EQ(d.status, f.status);
         const double berechnet = f.aEin == 0 ? d.l : d.a;
-        if (f.wert != 0 || f.status != std::string(kBerechnungOk))
+        if (f.wert != 0 || f.status != std::string(kBerechnungOk)) {
             EXPECT_NEAR(berechnet, f.wert, 1e-7);
+        }
     }
 }
 

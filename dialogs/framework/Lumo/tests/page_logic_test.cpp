@@ -38,8 +38,9 @@ TEST(ZahlLesen, NumbersAndRanges) {
         SCOPED_TRACE(f.text);
         const Eingabe e = ZahlLesen(f.text, f.bereich);
         EXPECT_EQ(e.fehler, f.fehler);
-        if (e.ok())
+        if (e.ok()) {
             EXPECT_EQ(e.wert, f.wert);
+        }
     }
     EXPECT_EQ(ZahlText(19.979394701234567), "19.9793947012346");
 }

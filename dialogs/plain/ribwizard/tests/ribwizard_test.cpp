@@ -74,8 +74,9 @@ TEST(RibWizardSections, SelectionWritesFlagsInPlaceAndJoinedNames) {
             EXPECT_EQ(slot.Status, 3);
         }
         EXPECT_EQ(rtg, c.rtg.size());
-        if (wizard.RTG1)
+        if (wizard.RTG1) {
             EXPECT_EQ(ribwizard::LoadProfileFlags(vars, wizard)[0], c.rtg.empty() ? 0 : static_cast<int>(c.rtg[0]));
+        }
     }
 }
 

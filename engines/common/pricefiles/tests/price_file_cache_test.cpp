@@ -103,7 +103,7 @@ TEST(LineScanner, RealsAreTheValuesOfTheCReader) {
 class PriceFileCacheTest : public ::testing::Test {
 protected:
     PriceFileCacheTest() {
-        protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate);
+        EXPECT_TRUE(protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate));
         context_ = {dir_.path(), &protocol_, &messages_, &cache_};
     }
     std::string protocolText() {

@@ -32,7 +32,7 @@ TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightA
                           Case{engine_control::kStandardLengthsOnly, kNewCalculation}, Case{IDOK, kNewCalculation}}) {
         platform::ui::ScriptedDriver driver;
         driver.onDialog("DIALOG_NEW_CALC", [&](DialogDriver& d) {
-            d.dialog().setFocus(c.focus);
+            EXPECT_TRUE(d.dialog().setFocus(c.focus));
             d.enter();
         });
         int pulleys = 1, lengths = 1;
@@ -56,9 +56,10 @@ TEST(NewCalcDialogTest, EveryLanguageShowsItsButtonsAndOptionsClearOfTheGroupBox
                 QWidget* hit = dialog.qtWidget()->childAt(r.left + 4, r.top + r.height() / 2);
                 EXPECT_NE(qobject_cast<QCheckBox*>(hit), nullptr) << name << " " << id;
             }
-            if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-                d.capture(std::filesystem::path(keep) / (name + ".png"));
-            d.click(IDCANCEL);
+            if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+                EXPECT_TRUE(d.capture(std::filesystem::path(keep) / (name + ".png")));
+            }
+            EXPECT_TRUE(d.click(IDCANCEL));
         });
         int pulleys = 1, lengths = 0;
         EXPECT_EQ(RunNewCalcDialog(profile, language, pulleys, lengths), kCancelCalculation);

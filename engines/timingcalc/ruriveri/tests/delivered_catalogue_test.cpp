@@ -66,9 +66,11 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(catalogue.directory() / "RESULTAT");
         ASSERT_TRUE(protocol.open(catalogue.directory() / "riemen.log", platform::TextModeFile::Mode::Truncate));
-        platform::writeFileAtomically(
-            catalogue.directory() / "messzahn.txt",
-            platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messzahn.txt").value());
+        const auto messageFile =
+            platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "messzahn.txt");
+        ASSERT_TRUE(messageFile) << messageFile.error();
+        const auto copied = platform::writeFileAtomically(catalogue.directory() / "messzahn.txt", *messageFile);
+        ASSERT_TRUE(copied) << copied.error();
         common::LoadMessageFile(messages, catalogue.directory() / "messzahn.txt");
         context.protocol = &protocol;
         context.messages = &messages;

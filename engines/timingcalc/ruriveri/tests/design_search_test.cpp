@@ -83,10 +83,11 @@ TEST_F(DesignSearchTest, GoldenRunMatchesTheReviewedSolutions) {
     ASSERT_TRUE(written);
     const auto expected = platform::readFileBytes(std::filesystem::path(SUITE_SOURCE_DIR) /
                                                   "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT");
-    if (std::getenv("TIMING_GOLDEN_UPDATE"))
+    if (std::getenv("TIMING_GOLDEN_UPDATE")) {
         EXPECT_TRUE(platform::writeFileAtomically(std::filesystem::path(SUITE_SOURCE_DIR) /
                                                       "engines/timingcalc/ruriveri/tests/golden/RESZAHN.DAT",
                                                   *written));
+    }
     ASSERT_TRUE(expected);
     EXPECT_EQ(*written, *expected);
     EXPECT_GT(solutions, 0);

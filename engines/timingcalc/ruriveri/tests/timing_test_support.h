@@ -24,9 +24,10 @@ public:
     enum class Content { Empty, SuiteCatalogue };
 
     explicit CatalogueSession(Content content = Content::Empty) : source_(kTimingCatalogueDataSource) {
-        if (content == Content::SuiteCatalogue)
+        if (content == Content::SuiteCatalogue) {
             EXPECT_TRUE(platform::odbc::registerSqliteDataSource(
                 source_.name(), std::filesystem::path(SUITE_BUILD_DIR) / kTimingCatalogueFile));
+        }
         DBLink_SetMessageBoxHandler(recordLinkBox, &linkBoxes);
     }
     ~CatalogueSession() {

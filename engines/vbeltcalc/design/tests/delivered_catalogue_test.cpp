@@ -87,7 +87,7 @@ protected:
     }
 
     DesignContext context() {
-        protocol.open(*dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate);
+        EXPECT_TRUE(protocol.open(*dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate));
         std::filesystem::remove(*dir_ / "RESULTAT" / "RESKEIL.DAT");
         DesignContext c;
         c.protocol = &protocol;
