@@ -47,6 +47,15 @@ struct FlagRun {
     int length;
 };
 
+// Every run of `runs` ends inside an array of `flags` flags.
+template <size_t N>
+consteval bool runsFit(const FlagRun (&runs)[N], size_t flags) {
+    for (const FlagRun& run : runs)
+        if (run.firstFlag < 0 || run.length < 0 || static_cast<size_t>(run.firstFlag + run.length) > flags)
+            return false;
+    return true;
+}
+
 double taken(const DLL6Variable& slot, Take take) {
     const double value = slot.Wert;
     const int status = static_cast<unsigned char>(slot.Status);
@@ -172,6 +181,8 @@ constexpr FlagRun kVBeltRuns[] = {
 };
 
 constexpr FlagRun kRibbedRuns[] = {{kRibbedNames("RTG1"), 0, kRibbedProfiles}};
+static_assert(runsFit(kVBeltRuns, kVBeltSectionCount));
+static_assert(runsFit(kRibbedRuns, kRibbedProfiles));
 
 // The flags both belt engines keep beside the record.
 bool readBeltDriveFlag(std::string_view name, const DLL6Variable& slot, BeltDriveFlags& flags) {
@@ -240,6 +251,7 @@ constexpr Rule<T> kTimingRules[] = {
 };
 
 constexpr FlagRun kTimingRuns[] = {{kTimingNames("riemt"), 0, kTimingProfileSlots}};
+static_assert(runsFit(kTimingRuns, kTimingProfileSlots));
 
 std::string timingDebugList(const TimingInputs& in) {
     std::string text;
