@@ -14,16 +14,6 @@ namespace fs = std::filesystem;
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
 
-const Texts kSender = {{"_D_11", "Riemenbau Nord GmbH"},
-                       {"_D_12", "Hafenstrasse 12"},
-                       {"_D_13", "24103 Kiel"},
-                       {"BEARB", "Maier"},
-                       {"_D_15", "Sales"},
-                       {"_D_16", "0431 1234"},
-                       {"_D_17", "0431 1235"},
-                       {"mail2", "maier@example.com"},
-                       {"inet", "www.example.com"}};
-
 const Texts kCustomer = {{"_D_3", "Pulley Works Ltd"}, {"_D_4", "Mill Lane 4"},       {"_D_5", "LS1 4AB Leeds"},
                          {"_D_6", "J. Smith"},         {"_D_7", "Purchasing"},        {"_D_8", "0113 555"},
                          {"_D_9", "0113 556"},         {"mail1", "smith@example.org"}};
@@ -31,10 +21,7 @@ const Texts kCustomer = {{"_D_3", "Pulley Works Ltd"}, {"_D_4", "Mill Lane 4"}, 
 class AddressBlocks : public BeltFormRoad, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        SenderColumns sender;
-        for (std::size_t i = 0; i < sender.size(); ++i)
-            sender[i] = kSender[i].second;
-        const platform::Status seeded = seedDefaultSender(addresses, SUITE_BUILD_DIR, sender);
+        const platform::Status seeded = seedDefaultSender(addresses, SUITE_BUILD_DIR);
         ASSERT_TRUE(seeded) << seeded.error();
         open(GetParam(), {"defsender", "customerdb"});
     }
@@ -45,7 +32,7 @@ protected:
 TEST_P(AddressBlocks, DefaultSenderAndCustomerProgramFillTheBlocks) {
     const int bearbStatus = status("BEARB");
     ASSERT_TRUE(press("defsender.exe", ""));
-    for (const auto& [kurz, expected] : kSender)
+    for (const auto& [kurz, expected] : kTestSender)
         EXPECT_EQ(text(kurz), expected) << kurz;
 
     std::string script = "dialog CUSTOMERDB_130\n";

@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host::testing {
@@ -16,9 +17,23 @@ namespace host::testing {
 // The columns of a sender, in the order the address programs hand them to the form's sender block.
 using SenderColumns = std::array<std::string, 9>;
 
+// The default sender the tests store, with the sender-block variable each column reaches.
+inline constexpr std::array<std::pair<const char*, const char*>, 9> kTestSender = {{{"_D_11", "Riemenbau Nord GmbH"},
+                                                                                    {"_D_12", "Hafenstrasse 12"},
+                                                                                    {"_D_13", "24103 Kiel"},
+                                                                                    {"BEARB", "Maier"},
+                                                                                    {"_D_15", "Sales"},
+                                                                                    {"_D_16", "0431 1234"},
+                                                                                    {"_D_17", "0431 1235"},
+                                                                                    {"mail2", "maier@example.com"},
+                                                                                    {"inet", "www.example.com"}}};
+
 // Copies the suite's address database of `suite` into `addresses` and stores `sender` as its default sender.
 inline platform::Status seedDefaultSender(const platform::testing::SqliteDataSource& addresses,
-                                          const std::filesystem::path& suite, const SenderColumns& sender) {
+                                          const std::filesystem::path& suite) {
+    SenderColumns sender;
+    for (std::size_t i = 0; i < sender.size(); ++i)
+        sender[i] = kTestSender[i].second;
     std::error_code copied;
     std::filesystem::copy_file(suite / "WSTDBS" / "AbsendKunde.mdb", addresses.databaseFile(),
                                std::filesystem::copy_options::overwrite_existing, copied);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,43 +27,8 @@ const struct {
 
 const std::filesystem::path kForms = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR";
 
-TEST(ProjectFormLabels, EveryLabelEndsInsideItsColumnInEveryLanguage) {
-    const std::filesystem::path& forms = kForms;
-    for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
-        SCOPED_TRACE(name);
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        ASSERT_EQ(FormularLaden((forms / name).string()), 1);
-        RecordStore& store = recordStore();
-        const ObjNr formular = store.NextObjekt(formTables().Formular, 0);
-        for (const auto& language : kLanguages) {
-            SCOPED_TRACE(language.name);
-            ASSERT_EQ(SprachTexteLaden(forms / SprachDateiName(name, language.sprachNummer), formular), 1);
-            int labels = 0;
-            for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
-                 p = store.NextObjekt(formTables().Plazierung, p)) {
-                Placement placement;
-                TextRecord label;
-                Element column;
-                ASSERT_TRUE(readPlacement(p, placement));
-                ASSERT_TRUE(readText(placement.TextObj, label));
-                if (label.Inhalt.find_first_not_of(' ') == std::string::npos)
-                    continue;
-                ASSERT_TRUE(readElement(elementOfRegion(label.RgnNr), column)) << label.Inhalt;
-                platform::canvas::RecordingCanvas canvas;
-                canvas.selectFont(korrigierteSchrift(label.font));
-                const int right = column.x1 + canvas.tabbedTextExtent(label.Inhalt, tabStops(8)).cx;
-                EXPECT_LE(right, column.x2) << "\"" << label.Inhalt << "\" at " << column.x1 << "," << column.y1;
-                ++labels;
-            }
-            EXPECT_GT(labels, 0);
-        }
-    }
-}
-
-// A caption is drawn centred and clipped to its button; the frame takes 3 units on each side.
-TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
+// Runs `check` on each project form in each of its languages, with the form loaded and the language applied.
+void forEachFormInEachLanguage(const std::function<void(RecordStore&)>& check) {
     for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
         SCOPED_TRACE(name);
         FormDocument document;
@@ -74,22 +40,52 @@ TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
         for (const auto& language : kLanguages) {
             SCOPED_TRACE(language.name);
             ASSERT_EQ(SprachTexteLaden(kForms / SprachDateiName(name, language.sprachNummer), formular), 1);
-            for (ObjNr e = store.NextObjekt(formTables().FonElement, 0); e != 0;
-                 e = store.NextObjekt(formTables().FonElement, e)) {
-                Element button;
-                ASSERT_TRUE(readElement(e, button));
-                if (std::string_view("HSUas").find(button.Typ) == std::string_view::npos)
-                    continue;
-                TextRecord text;
-                ASSERT_TRUE(readText(textOfRegion(button.RgnNr), text));
-                const std::string& caption = text.font.faceName;
-                platform::canvas::RecordingCanvas canvas;
-                canvas.selectFont({.height = -12, .weight = 700, .faceName = "Arial"});
-                EXPECT_LE(canvas.textExtent(caption).cx, button.x2 - button.x1 - 6)
-                    << "\"" << caption << "\" at " << button.x1 << "," << button.y1;
-            }
+            check(store);
         }
     }
+}
+
+TEST(ProjectFormLabels, EveryLabelEndsInsideItsColumnInEveryLanguage) {
+    forEachFormInEachLanguage([](RecordStore& store) {
+        int labels = 0;
+        for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
+             p = store.NextObjekt(formTables().Plazierung, p)) {
+            Placement placement;
+            TextRecord label;
+            Element column;
+            ASSERT_TRUE(readPlacement(p, placement));
+            ASSERT_TRUE(readText(placement.TextObj, label));
+            if (label.Inhalt.find_first_not_of(' ') == std::string::npos)
+                continue;
+            ASSERT_TRUE(readElement(elementOfRegion(label.RgnNr), column)) << label.Inhalt;
+            platform::canvas::RecordingCanvas canvas;
+            canvas.selectFont(korrigierteSchrift(label.font));
+            const int right = column.x1 + canvas.tabbedTextExtent(label.Inhalt, tabStops(8)).cx;
+            EXPECT_LE(right, column.x2) << "\"" << label.Inhalt << "\" at " << column.x1 << "," << column.y1;
+            ++labels;
+        }
+        EXPECT_GT(labels, 0);
+    });
+}
+
+// A caption is drawn centred and clipped to its button; the frame takes 3 units on each side.
+TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
+    forEachFormInEachLanguage([](RecordStore& store) {
+        for (ObjNr e = store.NextObjekt(formTables().FonElement, 0); e != 0;
+             e = store.NextObjekt(formTables().FonElement, e)) {
+            Element button;
+            ASSERT_TRUE(readElement(e, button));
+            if (std::string_view("HSUas").find(button.Typ) == std::string_view::npos)
+                continue;
+            TextRecord text;
+            ASSERT_TRUE(readText(textOfRegion(button.RgnNr), text));
+            const std::string& caption = text.font.faceName;
+            platform::canvas::RecordingCanvas canvas;
+            canvas.selectFont({.height = -12, .weight = 700, .faceName = "Arial"});
+            EXPECT_LE(canvas.textExtent(caption).cx, button.x2 - button.x1 - 6)
+                << "\"" << caption << "\" at " << button.x1 << "," << button.y1;
+        }
+    });
 }
 
 } // namespace

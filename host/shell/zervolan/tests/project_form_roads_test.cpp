@@ -408,10 +408,7 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
 TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
     // The suite's empty address database, registered for the address programs, with a default sender.
     platform::testing::SqliteDataSource addresses{"KV_AbsAn"};
-    const platform::Status seeded =
-        testing::seedDefaultSender(addresses, SUITE_BUILD_DIR,
-                                   {"Riemenbau Nord GmbH", "Hafenstrasse 12", "24103 Kiel", "Maier", "Sales",
-                                    "0431 1234", "0431 1235", "maier@example.com", "www.example.com"});
+    const platform::Status seeded = testing::seedDefaultSender(addresses, SUITE_BUILD_DIR);
     ASSERT_TRUE(seeded) << seeded.error();
     const fs::path page1 = dir / "page1.png";
     const fs::path page2 = dir / "page2.png";
@@ -437,23 +434,15 @@ TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
 
     const SavedForm form = saved("us_keil2.dlp");
     ASSERT_FALSE(form.texts.empty()) << log;
-    const std::map<std::string, std::string> expected = {{"_D_11", "Riemenbau Nord GmbH"},
-                                                         {"_D_12", "Hafenstrasse 12"},
-                                                         {"_D_13", "24103 Kiel"},
-                                                         {"BEARB", "Maier"},
-                                                         {"_D_15", "Sales"},
-                                                         {"_D_16", "0431 1234"},
-                                                         {"_D_17", "0431 1235"},
-                                                         {"mail2", "maier@example.com"},
-                                                         {"inet", "www.example.com"},
-                                                         {"_D_3", "Pulley Works Ltd"},
-                                                         {"_D_4", "Mill Lane 4"},
-                                                         {"_D_5", "LS1 4AB Leeds"},
-                                                         {"_D_6", "J. Smith"},
-                                                         {"_D_7", ""},
-                                                         {"mail1", "smith@example.org"},
-                                                         {"DATUM", today()},
-                                                         {"DBSID", ""}}; // no calculation archive: no number
+    std::map<std::string, std::string> expected = {{"_D_3", "Pulley Works Ltd"},
+                                                   {"_D_4", "Mill Lane 4"},
+                                                   {"_D_5", "LS1 4AB Leeds"},
+                                                   {"_D_6", "J. Smith"},
+                                                   {"_D_7", ""},
+                                                   {"mail1", "smith@example.org"},
+                                                   {"DATUM", today()},
+                                                   {"DBSID", ""}}; // no calculation archive: no number
+    expected.insert(testing::kTestSender.begin(), testing::kTestSender.end());
     for (const auto& [kurz, text] : expected)
         EXPECT_EQ(form.texts.at(kurz), text) << kurz;
     EXPECT_EQ(form.values.at("BEARB").Status, 0);
