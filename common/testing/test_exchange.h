@@ -14,10 +14,10 @@ public:
     // Adds a variable; returns its slot index.
     int add(const std::string& name, double value, char status = 2, const std::string& text = "") {
         DLL6Variable slot{};
-        std::strncpy(slot.Kurz, name.c_str(), sizeof slot.Kurz - 1);
+        name.copy(slot.Kurz, sizeof slot.Kurz - 1); // the rest of the field stays zero
         slot.Status = status;
         slot.Wert = value;
-        std::strncpy(slot.Text, text.c_str(), sizeof slot.Text - 1);
+        text.copy(slot.Text, sizeof slot.Text - 1);
         slots_.push_back(slot);
         return static_cast<int>(slots_.size()) - 1;
     }

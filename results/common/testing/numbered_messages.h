@@ -14,7 +14,7 @@ inline common::MessageFile numberedMessages(const std::map<int, std::string>& re
                                             common::MessageFileLayout layout = common::kMessageTableLayout) {
     std::string text;
     for (int n = 0; n < layout.messageCount; ++n) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%03d ", n);
         const auto found = replaced.find(n);
         text += number + (found != replaced.end() ? found->second : "M" + std::to_string(n)) + "\r\n";

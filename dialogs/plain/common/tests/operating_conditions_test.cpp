@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 #include <initializer_list>
 #include <vector>
 
@@ -171,8 +172,8 @@ TEST(ConditionSummary, TheFirstLineIsCutAfterEightyCharacters) {
 
 DLL6Variable slotOf(const std::string& name, double value, const char* text = "") {
     DLL6Variable slot{};
-    std::strncpy(slot.Kurz, name.c_str(), sizeof slot.Kurz - 1);
-    std::strncpy(slot.Text, text, sizeof slot.Text - 1);
+    name.copy(slot.Kurz, sizeof slot.Kurz - 1); // the rest of the field stays zero
+    std::string_view(text).copy(slot.Text, sizeof slot.Text - 1);
     slot.Wert = value;
     slot.Status = 2;
     return slot;
