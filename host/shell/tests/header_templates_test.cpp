@@ -106,8 +106,8 @@ TEST_F(HeaderTemplatesTest, AFormWithoutHeadMovesDownByTheTemplatesHead) {
         kinds += e.Typ;
     EXPECT_EQ(kinds, "RLTTV") << "the head with its placed variable; no page end copied";
     for (const Element& e : elements(true)) {
-        const Rect hit = program.pages.regionen.at(e.RgnNr);
-        EXPECT_LT(hit.top, hit.bottom) << e.Typ;
+        const Rect region = program.pages.regionen.at(e.RgnNr);
+        EXPECT_LT(region.top, region.bottom) << e.Typ;
     }
 
     // DATUM came with its value, shown text and label font.
