@@ -9,6 +9,7 @@
 #include "host/model/form_file.h"
 #include "host/model/form_languages.h"
 #include "host/model/form_translation.h"
+#include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/encoding.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/sqlite_data_source.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 
 #include <algorithm>
 #include <cctype>
@@ -72,26 +72,7 @@ protected:
 
     // ZERVOLAN started with the form, as the start panel starts it; its exit code.
     int runHost(const std::string& form, const std::string& script) {
-        dir.write("script.txt", script);
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
-        env.insert("HOME", QString::fromStdString(dir.path().string()));
-        env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
-        env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
-        env.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
-        env.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
-        process.start(QString::fromStdString((dir / "ZERVOLAN").string()), {QString::fromStdString(form)});
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "ZERVOLAN did not end\n" << file("ui.log");
-            return -1;
-        }
-        return process.exitCode();
+        return testing::runZervolan(dir.path(), {QString::fromStdString(form)}, script, 120000);
     }
 
     SavedForm saved(const std::string& form) {

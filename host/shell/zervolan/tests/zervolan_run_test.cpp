@@ -6,12 +6,12 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 
 #include <cstdlib>
 #include <fstream>
@@ -121,26 +121,7 @@ protected:
 
     // Runs the program with the arguments and the script; its exit code.
     int run(const QStringList& arguments, const std::string& script) {
-        dir.write("script.txt", script);
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
-        env.insert("HOME", QString::fromStdString(dir.path().string()));
-        env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
-        env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
-        env.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
-        env.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
-        process.start(QString::fromStdString((dir / "ZERVOLAN").string()), arguments);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "ZERVOLAN did not end";
-            return -1;
-        }
-        return process.exitCode();
+        return testing::runZervolan(dir.path(), arguments, script, 60000);
     }
 
     std::string file(const std::string& name) const {
