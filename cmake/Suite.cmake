@@ -59,7 +59,8 @@ function(suite_add_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}
-    BUILD_RPATH "\$ORIGIN"
+    # Only the program's own folder: an installed copy must never look up (or load) the build tree's libraries.
+    BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "\$ORIGIN")
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
   if(TARGET suite_data)

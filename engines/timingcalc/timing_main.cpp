@@ -126,9 +126,13 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     DBLink_SetMessageBoxHandler(catalogueMessageBox, nullptr);
     const EngineProfile& profile = engineProfile(EngineKind::Timing);
 
+    common::ExchangeSession exchange;
+    if (exchange.count() == 0) {
+        exchange.leaveUntouched(); // not started by a form
+        return 1;
+    }
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     const bool updateMode = !arguments.commandTail().empty();
-    common::ExchangeSession exchange;
     if (!platform::ui::loadProgramTemplatesOrReport(timingDialogs()))
         return 1;
     const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);

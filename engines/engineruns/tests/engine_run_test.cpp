@@ -264,15 +264,28 @@ TEST_F(EngineRun, MissingOrMalformedTemplateFileIsReportedAndEndsTheExchange) {
     }
 }
 
-TEST_F(EngineRun, BeltEngineStartedWithoutFormVariablesEndsAtOnce) {
-    installEngine(kVBelt.program);
-    dir.write("riemen.log", "earlier run");
-    fillTable({}, 40);
+// Started without a form, an engine ends at once: the earlier run's files stay, no error file, no viewer.
+TEST_F(EngineRun, EngineStartedWithoutFormVariablesEndsAtOnce) {
+    struct Case {
+        const Engine* engine;
+        const char* earlierFile;
+    };
+    for (const Case& c : {Case{&kVBelt, "riemen.log"}, Case{&kRibbed, "riemen.log"}, Case{&kTiming, "zahn.log"}}) {
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "started.log");
+        installEngine(c.engine->program);
+        installPeers({c.engine->protocolViewer});
+        dir.write(c.earlierFile, "earlier run");
+        fillTable({}, 40);
 
-    const platform::ChainRun result = run(kVBelt.program);
+        const platform::ChainRun result = run(c.engine->program);
 
-    EXPECT_EQ(result.end, platform::ChainEnd::chainDied);
-    EXPECT_EQ(file("riemen.log"), "earlier run");
+        EXPECT_EQ(result.end, platform::ChainEnd::chainDied);
+        EXPECT_EQ(file(c.earlierFile), "earlier run");
+        EXPECT_FALSE(fs::exists(dir / "error.txt"));
+        EXPECT_FALSE(fs::exists(dir / "started.log"));
+        KALDOR_DLL6_Intern_DelVar();
+    }
 }
 
 class ScriptedEngineRun : public EngineRun {
