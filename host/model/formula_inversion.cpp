@@ -357,26 +357,37 @@ FormulaSolution solveFormulaFor(const FormelTokens& tokens, std::string_view for
     return peel(root.get(), {std::string(output), 0});
 }
 
-int SolveFormula(CalculationContext& context, ObjNr output) {
+std::vector<InputSolution> solveForInputs(CalculationContext& context, ObjNr output) {
+    std::vector<InputSolution> result;
     std::string formula;
     int first = 0;
     int last = 0;
     if (FormelHolen(context, output, formula, first, last) != 0)
-        return 1;
+        return result;
     const std::string outputName = context.textOf(context.tables.Variable, output, "Kurz");
     context.form.refresh();
     for (const FormulaVariable& variable : context.form.variables()) {
         const int varTyp = context.varTyp(variable.objNr);
         if (variable.kurz == outputName || (varTyp != var_typ::kUndefined && varTyp != var_typ::kInput))
             continue;
-        const FormulaSolution solution =
-            solveFormulaFor(context.tokens, formula, first, last, variable.kurz, outputName);
-        if (!solution.solved()) {
-            ReportFormulaError(context.form, false, output, solution.position, solution.error);
-            continue;
-        }
-        if (!solution.text.empty())
-            context.store.setText(context.tables.Variable, variable.objNr, "Formel", solution.text);
+        FormulaSolution solution = solveFormulaFor(context.tokens, formula, first, last, variable.kurz, outputName);
+        if (!solution.solved() || !solution.text.empty())
+            result.push_back({variable.objNr, variable.kurz, std::move(solution)});
+    }
+    return result;
+}
+
+int SolveFormula(CalculationContext& context, ObjNr output) {
+    std::string formula;
+    int first = 0;
+    int last = 0;
+    if (FormelHolen(context, output, formula, first, last) != 0)
+        return 1;
+    for (const InputSolution& input : solveForInputs(context, output)) {
+        if (input.solution.solved())
+            context.store.setText(context.tables.Variable, input.input, "Formel", input.solution.text);
+        else
+            ReportFormulaError(context.form, false, output, input.solution.position, input.solution.error);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -26,6 +27,17 @@ struct FormulaSolution {
 // gives an empty text without error. Inverses give the principal value.
 FormulaSolution solveFormulaFor(const FormelTokens& tokens, std::string_view formula, int first, int last,
                                 std::string_view input, std::string_view output);
+
+// An input of an output's formula with its solution.
+struct InputSolution {
+    ObjNr input = 0;
+    std::string kurz;
+    FormulaSolution solution;
+};
+
+// The variables, in `Variable` order, whose `VarTyp` is 0 or 1, whose short name differs from the output's and
+// that occur in its compiled formula, each solved; empty when the output has no compiled formula.
+std::vector<InputSolution> solveForInputs(CalculationContext& context, ObjNr output);
 
 // `SolveFormula`: for every variable, in `Variable` order, whose `VarTyp` is 0 or 1 and whose short name
 // differs from the output's, writes the solved formula into its `Formel` text. Errors are shown through
