@@ -103,7 +103,11 @@ const platform::ui::ProgramDialogs& editorDialogs() {
                             1111, 865, 604, 880, IDCANCEL}},
          {"VAR_VERZWEIGUNG", {930, 935, 940, 900, 905, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921, 922,
                               923, 924, 925, 926, 927, 928, 929, 945, 604, 880, IDCANCEL}},
-         {"SOLVE_FORMULA", {950, 951, IDOK, IDCANCEL}}},
+         {"SOLVE_FORMULA", {950, 951, IDOK, IDCANCEL}},
+         {"D_ZEILE_ABSTAND_EINGABE", {260, IDOK, IDCANCEL}},
+         {"DLG_ZENTRIEREN_MODE", {500, 501, 502, 260, IDOK, IDCANCEL}},
+         {"D_TEXT_ATTRIBUT", {187, 260, IDOK, IDCANCEL}},
+         {"PLAZ_OPTION", {104, 340, 341, 342, 343, IDOK, IDCANCEL}}},
     };
     return dialogs;
 }

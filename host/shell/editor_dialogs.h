@@ -1,5 +1,5 @@
 // The condition and branch editors (VAR_BEDINGUNG, VAR_VERZWEIGUNG) and the formula solver's choice
-// (SOLVE_FORMULA): their template file and the pieces the editors share.
+// (SOLVE_FORMULA): their template file, which also holds the element dialogs, and the pieces the editors share.
 #pragma once
 
 #include "host/draw/form_printing.h"
