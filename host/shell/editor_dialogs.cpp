@@ -107,7 +107,10 @@ const platform::ui::ProgramDialogs& editorDialogs() {
          {"D_ZEILE_ABSTAND_EINGABE", {260, IDOK, IDCANCEL}},
          {"DLG_ZENTRIEREN_MODE", {500, 501, 502, 260, IDOK, IDCANCEL}},
          {"D_TEXT_ATTRIBUT", {187, 260, IDOK, IDCANCEL}},
-         {"PLAZ_OPTION", {104, 340, 341, 342, 343, IDOK, IDCANCEL}}},
+         {"PLAZ_OPTION", {104, 340, 341, 342, 343, IDOK, IDCANCEL}},
+         {"D_INTERAKTIV_GRAFIK", {977, 307, 308, 305, 317, 975, 976, 978, 979, IDOK, IDCANCEL}},
+         {"TEXT_DATEI", {306, 305, 308, 307, 317, 310, 311, 309}},
+         {"D_GRAFIK", {}}},
     };
     return dialogs;
 }
