@@ -110,7 +110,9 @@ const platform::ui::ProgramDialogs& editorDialogs() {
          {"PLAZ_OPTION", {104, 340, 341, 342, 343, IDOK, IDCANCEL}},
          {"D_INTERAKTIV_GRAFIK", {977, 307, 308, 305, 317, 975, 976, 978, 979, IDOK, IDCANCEL}},
          {"TEXT_DATEI", {306, 305, 308, 307, 317, 310, 311, 309}},
-         {"D_GRAFIK", {}}},
+         {"D_GRAFIK", {}},
+         {"TEXT_ATTRIBUT_ANZEIG", {194, 605, 606, 190}},
+         {"D_COLOR", {430, 431, 432, 433, 434, 420, 421, 422, 423, 424, 435, 400, 401, 402, 410, 411, 412, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, IDOK, IDCANCEL}}},
     };
     return dialogs;
 }
