@@ -6,6 +6,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/editor_dialogs.h"
+#include "host/shell/element_dialog_parts.h"
 #include "platform/ui/message_box.h"
 
 namespace host {
@@ -22,14 +23,9 @@ constexpr int kY = 260;
 constexpr int kEinheiten = 500;
 constexpr int kBeide = 502;
 
-std::string textOf(const Dialog& dialog, int id) {
-    auto text = dialog.text(id);
-    return text.ok() ? *text : std::string();
-}
-
 // A whole number in `id`, or a beep with the focus on it.
 bool readOrBeep(Dialog& dialog, int id, int& value) {
-    if (readWholeNumber(textOf(dialog, id), value))
+    if (readWholeNumber(controlText(dialog, id), value))
         return true;
     platform::ui::beep();
     dialog.setFocus(id).logIfFailed();
@@ -61,7 +57,7 @@ public:
 
 private:
     bool accept(Dialog& dialog) override {
-        if (textOf(dialog, kAbstand).empty()) {
+        if (controlText(dialog, kAbstand).empty()) {
             refuse(dialog, 219, kAbstand);
             return false;
         }
@@ -110,7 +106,7 @@ private:
         }
         if (mode == 4) {
             int distance = 0;
-            if (!readWholeNumber(textOf(dialog, kAbstand), distance) || distance <= 0) {
+            if (!readWholeNumber(controlText(dialog, kAbstand), distance) || distance <= 0) {
                 askUser(programText(200, "Invalid value"), "ZERVOLAN", common::MessageButtons::Ok);
                 dialog.setFocus(kAbstand).logIfFailed();
                 return false;

@@ -4,6 +4,8 @@
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/editor_dialogs.h"
+#include "host/shell/element_dialog_parts.h"
+#include "host/shell/record_list_editor.h"
 
 #include "platform/base/numbers.h"
 
@@ -20,8 +22,6 @@ enum Control {
     kEdit = 935,
     kLoeschen = 940,
     kListe = 945,
-    kDrucken = 880,
-    kSpeichern = 604,
 };
 
 // Pair k (1..10): the selector value's edit and the target value's combo.
@@ -42,16 +42,10 @@ int controlOf(const EditorRefusal<BranchField>& refusal) {
     return 0;
 }
 
-std::string textOf(const Dialog& dialog, int id) {
-    auto text = dialog.text(id);
-    return text.ok() ? *text : std::string();
-}
-
-enum class Mode { New, Edit, Delete };
-
-class BranchEditor final : public platform::ui::DialogProcedure {
+class BranchEditor final : public RecordListEditor<VerzweigungRecord> {
 public:
-    explicit BranchEditor(EditorRun& run) : run_(run) {}
+    explicit BranchEditor(EditorRun& run)
+        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Verzweigungen}) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -67,7 +61,6 @@ public:
                 dialog.setFont(targetCombo(k), *DialogTextFont).logIfFailed();
             }
         }
-        fillList(dialog);
         for (const EditorVariable& v : variables) {
             if (v.varTyp != var_typ::kOutput) {
                 (void)dialog.addString(kFalls, v.kurz);
@@ -76,56 +69,19 @@ public:
             for (int k = 1; k <= kBranchPairs; ++k)
                 (void)dialog.addString(targetCombo(k), v.kurz);
         }
-        dialog.checkRadio(kNeu, kLoeschen, kNeu).logIfFailed();
-    }
-
-    void command(Dialog& dialog, int id, Notification code) override {
-        switch (id) {
-        case kNeu:
-        case kEdit:
-        case kLoeschen:
-            if (code == Notification::Clicked)
-                modeChosen(dialog, id);
-            return;
-        case kListe:
-            if (code == Notification::SelChange || code == Notification::DoubleClicked)
-                lineChosen(dialog);
-            return;
-        case kSpeichern:
-            if (code == Notification::Clicked)
-                save(dialog);
-            return;
-        case kDrucken:
-            if (code == Notification::Clicked && !records_.empty() && run_.print)
-                run_.print(&dialog, DruckArt::Verzweigungen);
-            return;
-        case platform::ui::IDCANCEL:
-            dialog.end(0);
-            return;
-        default:
-            return;
-        }
+        startInModeNew(dialog);
     }
 
 private:
-    void fillList(Dialog& dialog) {
-        records_ = readBranches(run_.store, run_.tables);
-        std::vector<std::string> lines;
-        for (const auto& [nr, record] : records_)
-            lines.push_back(branchLine(record));
-        list_.fill(dialog, lines);
+    Records readRecords() override { return readBranches(run_.store, run_.tables); }
+    std::string lineOf(const VerzweigungRecord& record) const override { return branchLine(record); }
+    bool write(ObjNr nr, const VerzweigungRecord& record) override {
+        return writeBranch(run_.store, run_.tables, nr, record);
     }
+    ObjNr append(const VerzweigungRecord& record) override { return appendBranch(run_.store, run_.tables, record); }
+    void erase(ObjNr nr) override { run_.store.DeleteObjekt(run_.tables.Verzweigung, nr); }
 
-    void modeChosen(Dialog& dialog, int id) {
-        mode_ = id == kNeu ? Mode::New : id == kEdit ? Mode::Edit : Mode::Delete;
-        if (mode_ == Mode::New)
-            return;
-        fillList(dialog);
-        if (mode_ == Mode::Delete)
-            emptyFields(dialog);
-    }
-
-    void emptyFields(Dialog& dialog) {
+    void emptyFields(Dialog& dialog) override {
         for (int id : {kFalls, kDann}) {
             dialog.setCurrentSelection(id, -1).logIfFailed();
             dialog.setText(id, "").logIfFailed();
@@ -136,21 +92,7 @@ private:
         }
     }
 
-    void lineChosen(Dialog& dialog) {
-        auto selection = dialog.currentSelection(kListe);
-        const int index = selection.ok() ? *selection : -1;
-        if (index < 0 || index >= static_cast<int>(records_.size()))
-            return;
-        const auto& [nr, r] = records_[static_cast<size_t>(index)];
-        if (mode_ == Mode::Delete) {
-            if (confirmDeletion()) {
-                run_.store.DeleteObjekt(run_.tables.Verzweigung, nr);
-                records_.erase(records_.begin() + index);
-                dialog.deleteString(kListe, index).logIfFailed();
-                markChanged();
-            }
-            return;
-        }
+    void showRecord(Dialog& dialog, const VerzweigungRecord& r) override {
         dialog.setCurrentSelection(kFalls, ComboEintragSuchen(dialog, kFalls, r.Var_1)).logIfFailed();
         dialog.setCurrentSelection(kDann, ComboEintragSuchen(dialog, kDann, r.Var_2)).logIfFailed();
         dialog.setText(kFalls, r.Var_1).logIfFailed();
@@ -163,52 +105,24 @@ private:
         }
     }
 
-    void save(Dialog& dialog) {
-        if (mode_ == Mode::Delete)
-            return refuse(dialog, 224, 0);
+    std::optional<VerzweigungRecord> checkedInput(Dialog& dialog) override {
         BranchInput in;
-        in.var1 = textOf(dialog, kFalls);
-        in.var2 = textOf(dialog, kDann);
+        in.var1 = controlText(dialog, kFalls);
+        in.var2 = controlText(dialog, kDann);
         for (int k = 1; k <= kBranchPairs; ++k) {
-            in.wert1[static_cast<size_t>(k - 1)] = textOf(dialog, valueEdit(k));
-            in.wert2[static_cast<size_t>(k - 1)] = textOf(dialog, targetCombo(k));
+            in.wert1[static_cast<size_t>(k - 1)] = controlText(dialog, valueEdit(k));
+            in.wert2[static_cast<size_t>(k - 1)] = controlText(dialog, targetCombo(k));
         }
         VerzweigungRecord record;
         const auto refusal = VerzweigungPruefen(in, names_, record);
-        if (!refusal.accepted())
-            return refuse(dialog, refusal.message, controlOf(refusal));
-
-        if (mode_ == Mode::Edit) {
-            auto selection = dialog.currentSelection(kListe);
-            const int index = selection.ok() ? *selection : -1;
-            if (index < 0 || index >= static_cast<int>(records_.size()))
-                return refuse(dialog, 224, 0);
-            auto& [nr, stored] = records_[static_cast<size_t>(index)];
-            if (!writeBranch(run_.store, run_.tables, nr, record))
-                return refuse(dialog, 161, 0);
-            stored = record;
-            list_.replace(dialog, index, branchLine(record));
-            markChanged();
-            emptyFields(dialog);
-            return;
+        if (!refusal.accepted()) {
+            refuse(dialog, refusal.message, controlOf(refusal));
+            return std::nullopt;
         }
-        const ObjNr nr = appendBranch(run_.store, run_.tables, record);
-        if (nr == 0)
-            return refuse(dialog, 161, 0);
-        records_.emplace_back(nr, record);
-        list_.append(dialog, branchLine(record));
+        return record;
     }
 
-    void markChanged() {
-        run_.DialogGeaendert = true;
-        run_.WerteGeaendert = true;
-    }
-
-    EditorRun& run_;
     std::vector<std::string> names_;
-    std::vector<std::pair<ObjNr, VerzweigungRecord>> records_;
-    EditorList list_{kListe};
-    Mode mode_ = Mode::New;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/editor_dialogs.h"
+#include "host/shell/element_dialog_parts.h"
+#include "host/shell/record_list_editor.h"
 
 namespace host {
 namespace {
@@ -30,14 +32,10 @@ enum Control {
     kListe = 865,
     kSonst = 870,
     kSonstGleich = 875,
-    kDrucken = 880,
     kFormatProgramm = 885,
     kFormatVellum = 890,
     kFormatGruppe = 312,
-    kSpeichern = 604,
 };
-
-enum class Mode { New, Edit, Delete };
 
 int controlOf(ConditionField field) {
     switch (field) {
@@ -61,11 +59,6 @@ int controlOf(ConditionField field) {
     return 0;
 }
 
-std::string textOf(const Dialog& dialog, int id) {
-    auto text = dialog.text(id);
-    return text.ok() ? *text : std::string();
-}
-
 int selectionOf(const Dialog& dialog, int id) {
     auto selection = dialog.currentSelection(id);
     return selection.ok() ? *selection : -1;
@@ -75,9 +68,10 @@ bool isSeriesResult(const EditorVariable* v) {
     return v && v->varTyp == var_typ::kTable && tableKind(v->formel) == -6;
 }
 
-class ConditionEditor final : public platform::ui::DialogProcedure {
+class ConditionEditor final : public RecordListEditor<BedingungRecord> {
 public:
-    explicit ConditionEditor(EditorRun& run) : run_(run) {}
+    explicit ConditionEditor(EditorRun& run)
+        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Bedingungen}) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -92,7 +86,6 @@ public:
         }
         for (int id : {kFormel3, kFormel4})
             dialog.addKeyFilter(id, GreekEditProc).logIfFailed();
-        fillList(dialog);
         (void)dialog.addString(kFormel2, kUnbesetzt);
         for (const EditorVariable& v : variables_) {
             for (int id : {kWenn, kFormel1, kFormel2, kDann})
@@ -106,62 +99,40 @@ public:
         for (const char* connective : {"", "und", "oder"})
             (void)dialog.addString(kVerknuepfung, connective);
         dialog.setCurrentSelection(kVerknuepfung, 0).logIfFailed();
-        dialog.checkRadio(kNeu, kLoeschen, kNeu).logIfFailed();
+        startInModeNew(dialog);
         dialog.checkRadio(kFormatProgramm, kFormatVellum, kFormatProgramm).logIfFailed();
         showFileFormat(dialog, false);
         showSonst(dialog, false);
     }
 
-    void command(Dialog& dialog, int id, Notification code) override {
+private:
+    bool otherCommand(Dialog& dialog, int id, Notification code) override {
         if (id == kFormel3 || id == kFormel4)
             ShowGreekModeLabel(dialog);
         else
             dialog.setText(kGreekLabelControl, " ").logIfFailed();
-        switch (id) {
-        case kVerknuepfung:
+        if (id == kVerknuepfung) {
             if ((code == Notification::SelChange || code == Notification::KillFocus) &&
                 selectionOf(dialog, kVerknuepfung) == 0) {
                 dialog.setCurrentSelection(kOp2, -1).logIfFailed();
                 dialog.setText(kFormel2, "").logIfFailed();
             }
-            return;
-        case kDann:
-            targetChosen(dialog, code);
-            return;
-        case kNeu:
-        case kEdit:
-        case kLoeschen:
-            if (code == Notification::Clicked)
-                modeChosen(dialog, id);
-            return;
-        case kListe:
-            if (code == Notification::SelChange || code == Notification::DoubleClicked)
-                lineChosen(dialog);
-            return;
-        case kSpeichern:
-            if (code == Notification::Clicked)
-                save(dialog);
-            return;
-        case kDrucken:
-            if (code == Notification::Clicked && !records_.empty() && run_.print)
-                run_.print(&dialog, DruckArt::Bedingungen);
-            return;
-        case platform::ui::IDCANCEL:
-            dialog.end(0);
-            return;
-        default:
-            return;
+            return true;
         }
+        if (id == kDann) {
+            targetChosen(dialog, code);
+            return true;
+        }
+        return false;
     }
 
-private:
-    void fillList(Dialog& dialog) {
-        records_ = readConditions(run_.store, run_.tables);
-        std::vector<std::string> lines;
-        for (const auto& [nr, record] : records_)
-            lines.push_back(conditionLine(record));
-        list_.fill(dialog, lines);
+    Records readRecords() override { return readConditions(run_.store, run_.tables); }
+    std::string lineOf(const BedingungRecord& record) const override { return conditionLine(record); }
+    bool write(ObjNr nr, const BedingungRecord& record) override {
+        return writeCondition(run_.store, run_.tables, nr, record);
     }
+    ObjNr append(const BedingungRecord& record) override { return appendCondition(run_.store, run_.tables, record); }
+    void erase(ObjNr nr) override { run_.store.DeleteObjekt(run_.tables.Bedingung, nr); }
 
     void showSonst(Dialog& dialog, bool shown) {
         sonstHidden_ = !shown;
@@ -176,7 +147,7 @@ private:
 
     // The "Dann" variable decides on the "Sonst" part and the file-format group.
     void targetChosen(Dialog& dialog, Notification code) {
-        std::string name = textOf(dialog, kDann);
+        std::string name = controlText(dialog, kDann);
         if (code == Notification::SelChange) {
             auto item = dialog.itemText(kDann, selectionOf(dialog, kDann));
             if (item.ok())
@@ -190,30 +161,20 @@ private:
             dialog.setText(kFormel3, target->formel).logIfFailed();
             dialog.setText(kSonstName, target->kurz).logIfFailed();
             showFileFormat(dialog, false);
-        } else {
-            showSonst(dialog, false);
-            dialog.setText(kFormel3, "").logIfFailed();
-            dialog.setText(kSonstName, "").logIfFailed();
-            const int kind = target && target->varTyp == var_typ::kTable ? tableKind(target->formel) : 0;
-            showFileFormat(dialog, kind == -6);
-            if (kind == -6)
-                dialog.setText(kFormel3, "tmp.erg").logIfFailed();
-            if (kind == -2)
-                showSonst(dialog, true);
-        }
-        dialog.setText(kGreekLabelControl, " ").logIfFailed();
-    }
-
-    void modeChosen(Dialog& dialog, int id) {
-        mode_ = id == kNeu ? Mode::New : id == kEdit ? Mode::Edit : Mode::Delete;
-        if (mode_ == Mode::New)
             return;
-        fillList(dialog);
-        if (mode_ == Mode::Delete)
-            emptyFields(dialog);
+        }
+        showSonst(dialog, false);
+        dialog.setText(kFormel3, "").logIfFailed();
+        dialog.setText(kSonstName, "").logIfFailed();
+        const int kind = target && target->varTyp == var_typ::kTable ? tableKind(target->formel) : 0;
+        showFileFormat(dialog, kind == -6);
+        if (kind == -6)
+            dialog.setText(kFormel3, "tmp.erg").logIfFailed();
+        if (kind == -2)
+            showSonst(dialog, true);
     }
 
-    void emptyFields(Dialog& dialog) {
+    void emptyFields(Dialog& dialog) override {
         for (int id : {kWenn, kOp1, kFormel1, kVerknuepfung, kOp2, kFormel2, kDann})
             dialog.setCurrentSelection(id, -1).logIfFailed();
         for (int id : {kWenn, kFormel1, kFormel2, kDann, kFormel3, kFormel4, kSonstName})
@@ -221,21 +182,7 @@ private:
         dialog.setText(kGreekLabelControl, " ").logIfFailed();
     }
 
-    void lineChosen(Dialog& dialog) {
-        const int index = selectionOf(dialog, kListe);
-        if (index < 0 || index >= static_cast<int>(records_.size()))
-            return;
-        const auto& [nr, r] = records_[static_cast<size_t>(index)];
-        if (mode_ == Mode::Delete) {
-            if (confirmDeletion()) {
-                run_.store.DeleteObjekt(run_.tables.Bedingung, nr);
-                records_.erase(records_.begin() + index);
-                dialog.deleteString(kListe, index).logIfFailed();
-                markChanged();
-            }
-            dialog.setText(kGreekLabelControl, " ").logIfFailed();
-            return;
-        }
+    void showRecord(Dialog& dialog, const BedingungRecord& r) override {
         dialog.setCurrentSelection(kWenn, ComboEintragSuchen(dialog, kWenn, r.Var_1)).logIfFailed();
         dialog.setCurrentSelection(kDann, ComboEintragSuchen(dialog, kDann, r.Var_2)).logIfFailed();
         dialog.setText(kWenn, r.Var_1).logIfFailed();
@@ -260,63 +207,34 @@ private:
                 .logIfFailed();
         }
         dialog.setText(kFormel3, formel3).logIfFailed();
-        dialog.setText(kGreekLabelControl, " ").logIfFailed();
     }
 
-    void save(Dialog& dialog) {
-        if (mode_ == Mode::Delete)
-            return refuse(dialog, 224, 0);
+    std::optional<BedingungRecord> checkedInput(Dialog& dialog) override {
         ConditionInput in;
-        in.var1 = textOf(dialog, kWenn);
+        in.var1 = controlText(dialog, kWenn);
         in.op1 = selectionOf(dialog, kOp1);
-        in.formel1 = textOf(dialog, kFormel1);
+        in.formel1 = controlText(dialog, kFormel1);
         const int connective = selectionOf(dialog, kVerknuepfung);
         in.verknupfen = connective == 1 || connective == 2 ? connective : 0;
         in.op2 = selectionOf(dialog, kOp2);
-        in.formel2 = textOf(dialog, kFormel2);
-        in.var2 = textOf(dialog, kDann);
-        in.formel3 = textOf(dialog, kFormel3);
-        in.formel4 = textOf(dialog, kFormel4);
+        in.formel2 = controlText(dialog, kFormel2);
+        in.var2 = controlText(dialog, kDann);
+        in.formel3 = controlText(dialog, kFormel3);
+        in.formel4 = controlText(dialog, kFormel4);
         in.sonstShown = !sonstHidden_;
         in.seriesResultTarget = isSeriesResult(findVariable(variables_, in.var2));
         auto vellum = dialog.isChecked(kFormatVellum);
         in.fileFormat = vellum.ok() && *vellum ? 0 : 1;
         BedingungRecord record;
         const auto refusal = BedingungPruefen(in, shortNamesOf(variables_), record);
-        if (!refusal.accepted())
-            return refuse(dialog, refusal.message, controlOf(refusal.field));
-
-        if (mode_ == Mode::Edit) {
-            const int index = selectionOf(dialog, kListe);
-            if (index < 0 || index >= static_cast<int>(records_.size()))
-                return refuse(dialog, 224, 0);
-            auto& [nr, stored] = records_[static_cast<size_t>(index)];
-            if (!writeCondition(run_.store, run_.tables, nr, record))
-                return refuse(dialog, 161, 0);
-            stored = record;
-            list_.replace(dialog, index, conditionLine(record));
-            markChanged();
-            emptyFields(dialog);
-            dialog.setCurrentSelection(kListe, -1).logIfFailed();
-            return;
+        if (!refusal.accepted()) {
+            refuse(dialog, refusal.message, controlOf(refusal.field));
+            return std::nullopt;
         }
-        const ObjNr nr = appendCondition(run_.store, run_.tables, record);
-        if (nr == 0)
-            return refuse(dialog, 161, 0);
-        records_.emplace_back(nr, record);
-        list_.append(dialog, conditionLine(record));
+        return record;
     }
 
-    void markChanged() {
-        run_.DialogGeaendert = true;
-        run_.WerteGeaendert = true;
-    }
-
-    EditorRun& run_;
     std::vector<EditorVariable> variables_;
-    std::vector<std::pair<ObjNr, BedingungRecord>> records_;
-    EditorList list_{kListe};
-    Mode mode_ = Mode::New;
     bool sonstHidden_ = true;
 };
 
