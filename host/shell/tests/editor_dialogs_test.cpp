@@ -12,6 +12,8 @@
 #include "platform/ui/testing/application.h"
 #include "platform/ui/testing/template_check.h"
 
+#include "editor_dialog_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,26 +24,16 @@ namespace {
 
 using namespace platform::ui;
 
-void keepCapture(DialogDriver& d, const char* name) {
-    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-        EXPECT_TRUE(d.capture(std::filesystem::path(keep) / name));
-}
-
-class EditorDialogsTest : public ::testing::Test {
+class EditorDialogsTest : public host::testing::EditorDialogFixture {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR));
-        previousLanguage_ = platform::programStrings().currentLanguage();
-        platform::programStrings().setLanguage(platform::language::kEnglish);
-        KaldorKlasseNeuErzeug(store, tables);
+        EditorDialogFixture::SetUp();
         variable("X", 1);
         variable("ab", 1);
         variable("AB", 1);
         variable("Y", 2, "0");
         variable("S", 4, "#serie.dat -6");
     }
-    void TearDown() override { platform::programStrings().setLanguage(previousLanguage_); }
 
     ObjNr variable(const std::string& kurz, int varTyp, const std::string& formel = {}) {
         const ObjNr nr = InsertVariableObjekt(store, tables.Variable, {"Name " + kurz, kurz, "", formel});
@@ -50,14 +42,10 @@ protected:
         return nr;
     }
 
-    RecordStore store;
-    FormTables tables;
+    RecordStore& store = document.store;
+    FormTables& tables = document.tables;
     std::vector<DruckArt> printed;
     EditorRun run{store, tables, [this](const Window*, DruckArt art) { printed.push_back(art); }};
-    common::testing::RecordingMessages messages;
-
-private:
-    int previousLanguage_ = 0;
 };
 
 TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {

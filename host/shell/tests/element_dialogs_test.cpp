@@ -7,6 +7,8 @@
 #include "host/shell/editor_dialogs.h"
 #include "host/shell/placement_options_dialog.h"
 
+#include "editor_dialog_fixture.h"
+
 #include "common/testing/recording_messages.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/scripted_driver.h"
@@ -19,19 +21,15 @@ namespace {
 
 using namespace platform::ui;
 
-class ElementDialogsTest : public ::testing::Test {
+class ElementDialogsTest : public host::testing::EditorDialogFixture {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR));
-        previousLanguage_ = platform::programStrings().currentLanguage();
-        platform::programStrings().setLanguage(platform::language::kEnglish);
-        document.createFormKlassen();
+        EditorDialogFixture::SetUp();
         alignmentSettings() = {};
     }
     void TearDown() override {
-        platform::programStrings().setLanguage(previousLanguage_);
         alignmentSettings() = {};
+        EditorDialogFixture::TearDown();
     }
 
     ObjNr variable(const std::string& kurz, int anzeig) {
@@ -44,14 +42,6 @@ protected:
         recordStore().getInt(formTables().Variable, variable, "Anzeig", value);
         return value;
     }
-
-    host::testing::TestDocument document;
-    FormPages pages;
-    CurrentFormPages currentPages{pages};
-    common::testing::RecordingMessages messages;
-
-private:
-    int previousLanguage_ = 0;
 };
 
 TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedVariables) {
@@ -74,8 +64,9 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
             for (int id = 340; id <= 343; ++id)
                 EXPECT_TRUE(d.check(id, std::find(c.boxes.begin(), c.boxes.end(), id) != c.boxes.end()));
             EXPECT_TRUE(d.click(IDOK));
-            if (d.dialog().isOpen())
+            if (d.dialog().isOpen()) {
                 EXPECT_TRUE(d.click(IDCANCEL));
+            }
         });
         EXPECT_EQ(PlazierungOptionen(nullptr, current), c.stored < 0 ? 0 : 1);
         EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());

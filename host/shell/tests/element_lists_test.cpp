@@ -9,6 +9,8 @@
 #include "host/shell/text_link_list_dialog.h"
 #include "host/shell/variable_colour_dialog.h"
 
+#include "editor_dialog_fixture.h"
+
 #include "common/testing/recording_messages.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/scripted_driver.h"
@@ -24,17 +26,8 @@ namespace {
 
 using namespace platform::ui;
 
-class ElementListsTest : public ::testing::Test {
+class ElementListsTest : public host::testing::EditorDialogFixture {
 protected:
-    void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR));
-        previousLanguage_ = platform::programStrings().currentLanguage();
-        platform::programStrings().setLanguage(platform::language::kEnglish);
-        document.createFormKlassen();
-    }
-    void TearDown() override { platform::programStrings().setLanguage(previousLanguage_); }
-
     // A text element of the next region with its text record; its element number.
     ObjNr text(const std::string& inhalt) {
         const int region = static_cast<int>(recordStore().objectCount(formTables().FonElement));
@@ -48,14 +41,6 @@ protected:
         appendText(t);
         return nr;
     }
-
-    host::testing::TestDocument document;
-    FormPages pages;
-    CurrentFormPages currentPages{pages};
-    common::testing::RecordingMessages messages;
-
-private:
-    int previousLanguage_ = 0;
 };
 
 TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
@@ -75,8 +60,7 @@ TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
         EXPECT_TRUE(d.click(434));
         EXPECT_TRUE(d.click(510));
         EXPECT_EQ(*dialog.text(411), "255");
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "D_COLOR.png"));
+        keepCapture(d, "D_COLOR.png");
         EXPECT_TRUE(d.click(IDOK));
     });
     Dialog dialog("D_COLOR", &procedure);

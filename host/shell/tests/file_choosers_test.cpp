@@ -4,6 +4,8 @@
 #include "host/shell/editor_dialogs.h"
 #include "host/shell/element_dialogs.h"
 
+#include "editor_dialog_fixture.h"
+
 #include "common/testing/recording_messages.h"
 #include "platform/base/string_table.h"
 #include "platform/testing/temp_dir.h"
@@ -25,25 +27,15 @@ using namespace platform::ui;
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-class FileChoosersTest : public ::testing::Test {
+class FileChoosersTest : public host::testing::EditorDialogFixture {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR));
-        previousLanguage_ = platform::programStrings().currentLanguage();
-        platform::programStrings().setLanguage(platform::language::kEnglish);
-        document.createFormKlassen();
+        EditorDialogFixture::SetUp();
         parameter().BildOrdner = dir.path().string();
         parameter().FormularOrdner = dir.path().string();
     }
-    void TearDown() override { platform::programStrings().setLanguage(previousLanguage_); }
 
-    host::testing::TestDocument document;
     platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
-
-private:
-    int previousLanguage_ = 0;
 };
 
 TEST_F(FileChoosersTest, AScriptWithItsOwnWindowLocksTheWindowValues) {
@@ -62,8 +54,7 @@ TEST_F(FileChoosersTest, AScriptWithItsOwnWindowLocksTheWindowValues) {
         EXPECT_EQ(*dialog.text(975), "400");
         EXPECT_EQ(*dialog.text(979), "20");
         EXPECT_FALSE(*dialog.isEnabled(976));
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
-            EXPECT_TRUE(d.capture(fs::path(keep) / "D_INTERAKTIV_GRAFIK.png"));
+        keepCapture(d, "D_INTERAKTIV_GRAFIK.png");
         EXPECT_TRUE(d.selectText(307, "old.cad"));
         EXPECT_TRUE(*dialog.isEnabled(976));
         EXPECT_TRUE(d.setText(975, "0"));
