@@ -191,9 +191,10 @@ int TextAttributVerknuepfen(const std::vector<int>& regions, int x, int y) {
     }
     if (pair[1].x1 < pair[0].x1)
         std::swap(pair[0], pair[1]);
-    const ObjNr link = recordStore().InsertObjekt(
-        formTables().TextAttribut, {FieldValue(std::int32_t(pair[0].nr)), FieldValue(std::int32_t(pair[1].nr)),
-                                    FieldValue(std::int32_t(x)), FieldValue(std::int32_t(y)), FieldValue(std::int32_t(0))});
+    const ObjNr link = recordStore().InsertObjekt(formTables().TextAttribut,
+                                                  {FieldValue(std::int32_t(pair[0].nr)),
+                                                   FieldValue(std::int32_t(pair[1].nr)), FieldValue(std::int32_t(x)),
+                                                   FieldValue(std::int32_t(y)), FieldValue(std::int32_t(0))});
     if (link == 0) {
         insufficientMemory();
         return 0;

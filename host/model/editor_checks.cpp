@@ -59,7 +59,7 @@ bool readWholeNumber(std::string_view text, int& value) {
 }
 
 EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& in, const std::vector<std::string>& names,
-                                              BedingungRecord& record) {
+                                               BedingungRecord& record) {
     using F = ConditionField;
     if (in.var1.empty())
         return {kIncomplete, F::Var1};
@@ -114,7 +114,7 @@ EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& in, const s
 }
 
 EditorRefusal<BranchField> VerzweigungPruefen(const BranchInput& in, const std::vector<std::string>& names,
-                                             VerzweigungRecord& record) {
+                                              VerzweigungRecord& record) {
     using F = BranchField;
     VerzweigungRecord r;
     if (in.var1.empty())

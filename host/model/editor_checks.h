@@ -59,7 +59,7 @@ struct BedingungRecord {
 
 // Checks `input` against the short names of the form; on acceptance fills `record`.
 EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& input, const std::vector<std::string>& shortNames,
-                                              BedingungRecord& record);
+                                               BedingungRecord& record);
 
 enum class BranchField { Var1, Var2, Wert1, Wert2 };
 
@@ -84,7 +84,7 @@ struct VerzweigungRecord {
 // Checks `input`; the first pair with an empty value ends the list (it and later pairs are stored as 0 and
 // empty). On acceptance fills `record`.
 EditorRefusal<BranchField> VerzweigungPruefen(const BranchInput& input, const std::vector<std::string>& shortNames,
-                                             VerzweigungRecord& record);
+                                              VerzweigungRecord& record);
 
 // A whole decimal number, as the branch values hold them ("12", "-3"; not "1e3", "7a" or " 4").
 bool readWholeNumber(std::string_view text, int& value);

@@ -44,8 +44,8 @@ using NodePtr = std::unique_ptr<Node>;
 
 std::string_view functionName(int code) {
     static constexpr std::string_view kNames[] = {
-        "SINH", "COSH", "TANH",   "ABS", "SIG",    "NOT",  "SQRT", "SQR",  "EXP",  "LN",    "LOG",  "10^",
-        "SIN",  "ARCSIN", "COS", "ARCCOS", "TAN", "ARCTAN", "ASIN", "ACOS", "ATAN", "ROUND", "PI", "SUMME",
+        "SINH", "COSH",   "TANH", "ABS",    "SIG", "NOT",    "SQRT", "SQR",  "EXP",  "LN",    "LOG", "10^",
+        "SIN",  "ARCSIN", "COS",  "ARCCOS", "TAN", "ARCTAN", "ASIN", "ACOS", "ATAN", "ROUND", "PI",  "SUMME",
     };
     return kNames[code - token::kFirstFunction];
 }
@@ -228,9 +228,7 @@ struct Text {
 constexpr int kSignLevel = 3;
 
 // `text` as an operand that must bind tighter than level `bound`.
-std::string within(const Text& text, int bound) {
-    return text.level > bound ? "(" + text.text + ")" : text.text;
-}
+std::string within(const Text& text, int bound) { return text.level > bound ? "(" + text.text + ")" : text.text; }
 
 Text textOf(const Node& node) {
     switch (node.kind) {
@@ -265,9 +263,7 @@ bool isNearZeroNumber(const Node& node) {
     return value && std::fabs(*value) < kNearZero;
 }
 
-int numberPosition(const Node& node) {
-    return node.kind == Node::Kind::Negate ? node.left->position : node.position;
-}
+int numberPosition(const Node& node) { return node.kind == Node::Kind::Negate ? node.left->position : node.position; }
 
 // Peels `node` (which holds the input) layer by layer onto the other side until the input stands alone.
 FormulaSolution peel(const Node* node, Text other) {

@@ -64,9 +64,7 @@ int selectionOf(const Dialog& dialog, int id) {
     return selection.ok() ? *selection : -1;
 }
 
-bool isSeriesResult(const EditorVariable* v) {
-    return v && v->varTyp == var_typ::kTable && tableKind(v->formel) == -6;
-}
+bool isSeriesResult(const EditorVariable* v) { return v && v->varTyp == var_typ::kTable && tableKind(v->formel) == -6; }
 
 class ConditionEditor final : public RecordListEditor<BedingungRecord> {
 public:
@@ -203,8 +201,7 @@ private:
             const bool vellum = blank != std::string::npos && formel3.substr(blank + 1) == "0";
             if (blank != std::string::npos)
                 formel3.resize(blank);
-            dialog.checkRadio(kFormatProgramm, kFormatVellum, vellum ? kFormatVellum : kFormatProgramm)
-                .logIfFailed();
+            dialog.checkRadio(kFormatProgramm, kFormatVellum, vellum ? kFormatVellum : kFormatProgramm).logIfFailed();
         }
         dialog.setText(kFormel3, formel3).logIfFailed();
     }

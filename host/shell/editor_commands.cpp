@@ -1,12 +1,12 @@
 // The master's Variables menu commands for conditions, branches and solving an output's formula.
 #include "host/shell/editor_commands.h"
 
+#include "host/model/formula_inversion.h"
 #include "host/shell/after_dialog_rules.h"
 #include "host/shell/editor_dialogs.h"
 #include "host/shell/host_program.h"
 #include "host/shell/print_commands.h"
 #include "host/shell/solve_formula_dialog.h"
-#include "host/model/formula_inversion.h"
 
 namespace host {
 namespace {
@@ -17,8 +17,7 @@ int runEditor(HostProgram& program, const platform::ui::Window* owner, EditorDia
     if (program.document.AktuellesFormular == 0)
         return 0;
     FormDocument& form = program.document.document();
-    EditorRun run{form.store, form.tables,
-                  [&program](const platform::ui::Window* listingOwner, DruckArt art) {
+    EditorRun run{form.store, form.tables, [&program](const platform::ui::Window* listingOwner, DruckArt art) {
                       printCommand(program, listingOwner, art);
                   }};
     editor(run, owner);

@@ -106,7 +106,8 @@ private:
     // The configured editor with the file as its one argument, never through a shell.
     void view() const {
         const std::string editor = parameter().EditorProgramm;
-        const std::string command = platform::quoteArgument(editor) + " " + platform::quoteArgument(chosenPath_->string());
+        const std::string command =
+            platform::quoteArgument(editor) + " " + platform::quoteArgument(chosenPath_->string());
         platform::StartOptions options;
         options.chain = platform::ChainMembership::leave;
         if (auto started = platform::startProgram(command, options); !started.ok()) {

@@ -11,8 +11,7 @@
 
 namespace platform::ui {
 
-std::optional<canvas::Rgb> chooseColour(const Window* owner, canvas::Rgb initial,
-                                        std::array<canvas::Rgb, 16>& custom) {
+std::optional<canvas::Rgb> chooseColour(const Window* owner, canvas::Rgb initial, std::array<canvas::Rgb, 16>& custom) {
     for (int k = 0; k < 16; ++k) {
         const canvas::Rgb& c = custom[static_cast<size_t>(k)];
         QColorDialog::setCustomColor(k, QColor(c.red, c.green, c.blue));

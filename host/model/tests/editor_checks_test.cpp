@@ -42,17 +42,41 @@ TEST(ConditionChecks, RefusalsComeInOrderWithTheirField) {
         {"a formula", [](ConditionInput& c) { c.formel1 = "Y+1"; }, 225, F::Formel1},
         {"unset as first value", [](ConditionInput& c) { c.formel1 = "UNBESETZT"; }, 225, F::Formel1},
         {"trailing blank", [](ConditionInput& c) { c.formel1 = "5 "; }, 225, F::Formel1},
-        {"und without operator", [](ConditionInput& c) { c.verknupfen = 1; c.formel2 = "3"; }, 219, F::Op2},
-        {"oder without value", [](ConditionInput& c) { c.verknupfen = 2; c.op2 = 1; }, 219, F::Formel2},
-        {"second self-comparison", [](ConditionInput& c) { c.verknupfen = 2; c.op2 = 1; c.formel2 = "X"; }, 225,
-         F::Formel2},
+        {"und without operator",
+         [](ConditionInput& c) {
+             c.verknupfen = 1;
+             c.formel2 = "3";
+         },
+         219, F::Op2},
+        {"oder without value",
+         [](ConditionInput& c) {
+             c.verknupfen = 2;
+             c.op2 = 1;
+         },
+         219, F::Formel2},
+        {"second self-comparison",
+         [](ConditionInput& c) {
+             c.verknupfen = 2;
+             c.op2 = 1;
+             c.formel2 = "X";
+         },
+         225, F::Formel2},
         {"no Dann", [](ConditionInput& c) { c.var2.clear(); }, 219, F::Var2},
         {"no Dann value", [](ConditionInput& c) { c.formel3.clear(); }, 219, F::Formel3},
         {"Dann formula", [](ConditionInput& c) { c.formel3 = "A+B"; }, 225, F::Formel3},
         {"Dann unknown name", [](ConditionInput& c) { c.formel3 = "a1"; }, 225, F::Formel3},
-        {"Sonst formula", [](ConditionInput& c) { c.sonstShown = true; c.formel4 = "2*X"; }, 225, F::Formel4},
-        {"file name with blank", [](ConditionInput& c) { c.seriesResultTarget = true; c.formel3 = "a b.erg"; }, 225,
-         F::Formel3},
+        {"Sonst formula",
+         [](ConditionInput& c) {
+             c.sonstShown = true;
+             c.formel4 = "2*X";
+         },
+         225, F::Formel4},
+        {"file name with blank",
+         [](ConditionInput& c) {
+             c.seriesResultTarget = true;
+             c.formel3 = "a b.erg";
+         },
+         225, F::Formel3},
     };
     for (const Case& c : cases) {
         ConditionInput in = validCondition();

@@ -34,15 +34,42 @@ struct SolvedCase {
 // OUT takes the formula's value; the solution, evaluated with that OUT, gives the input back.
 TEST_F(FormulaInversionTest, EachSolutionGivesTheInputBack) {
     const SolvedCase cases[] = {
-        {"A+B", "A"},           {"A+B", "B"},          {"A-B", "B"},           {"B-A", "B"},
-        {"A*B", "A"},           {"A*B", "B"},          {"A/B", "A"},           {"A/B", "B"},
-        {"X**2", "X"},          {"X^3+A", "X"},        {"B*X**0.5", "X"},      {"SQRT(X)", "X"},
-        {"SQR(X)", "X"},        {"EXP(A)", "A"},       {"LN(X)", "X"},         {"LOG(X)", "X"},
-        {"SIN(S)", "S"},        {"COS(S)", "S"},       {"TAN(S)", "S"},        {"ARCSIN(S)", "S"},
-        {"ASIN(S)", "S"},       {"ACOS(S)", "S"},      {"ATAN(S)", "S"},       {"ARCTAN(Y)", "Y"},
-        {"-X+A", "X"},          {"-(A+X)", "X"},       {"A-(B+X)*2", "X"},     {"d1/(X**2+A)", "X"},
-        {"2*(A+3*(B-X))/d1", "X"}, {"EXP(2*X)-A", "X"}, {"SQRT(X+A)*B", "X"},  {"((Y))", "Y"},
-        {"PI*d1**2/4", "d1"},   {"(d2-d1)/(2*A)", "d1"}, {"A+SUMME(L)*X", "X"}, {"-SIN(S)*3", "S"},
+        {"A+B", "A"},
+        {"A+B", "B"},
+        {"A-B", "B"},
+        {"B-A", "B"},
+        {"A*B", "A"},
+        {"A*B", "B"},
+        {"A/B", "A"},
+        {"A/B", "B"},
+        {"X**2", "X"},
+        {"X^3+A", "X"},
+        {"B*X**0.5", "X"},
+        {"SQRT(X)", "X"},
+        {"SQR(X)", "X"},
+        {"EXP(A)", "A"},
+        {"LN(X)", "X"},
+        {"LOG(X)", "X"},
+        {"SIN(S)", "S"},
+        {"COS(S)", "S"},
+        {"TAN(S)", "S"},
+        {"ARCSIN(S)", "S"},
+        {"ASIN(S)", "S"},
+        {"ACOS(S)", "S"},
+        {"ATAN(S)", "S"},
+        {"ARCTAN(Y)", "Y"},
+        {"-X+A", "X"},
+        {"-(A+X)", "X"},
+        {"A-(B+X)*2", "X"},
+        {"d1/(X**2+A)", "X"},
+        {"2*(A+3*(B-X))/d1", "X"},
+        {"EXP(2*X)-A", "X"},
+        {"SQRT(X+A)*B", "X"},
+        {"((Y))", "Y"},
+        {"PI*d1**2/4", "d1"},
+        {"(d2-d1)/(2*A)", "d1"},
+        {"A+SUMME(L)*X", "X"},
+        {"-SIN(S)*3", "S"},
     };
     for (const SolvedCase& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " for " + c.input);
@@ -112,9 +139,7 @@ TEST_F(SolveFormulaTest, WritesTheSolvedFormulasAndReportsTheFailures) {
     output("OTHER", "A+1");
     ASSERT_EQ(BuildZuordnung(context), 1);
     ASSERT_EQ(SolveFormula(context, byName("OUT")), 0);
-    auto formel = [&](const char* kurz) {
-        return context.textOf(tables.Variable, byName(kurz), "Formel");
-    };
+    auto formel = [&](const char* kurz) { return context.textOf(tables.Variable, byName(kurz), "Formel"); };
     EXPECT_EQ(formel("A"), "(OUT-ABS(D)+K-C)/B");
     EXPECT_EQ(formel("B"), "(OUT-ABS(D)+K-C)/A");
     EXPECT_EQ(formel("C"), "OUT-ABS(D)+K-A*B");

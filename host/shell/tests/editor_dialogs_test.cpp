@@ -153,10 +153,8 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
         int focus;
     };
     const Case cases[] = {
-        {810, "10,5", "Invalid border value", 810},
-        {810, "X", "Invalid border value", 810},
-        {810, "", "Input is not complete!", 810},
-        {835, "A+B", "Invalid border value", 835},
+        {810, "10,5", "Invalid border value", 810},    {810, "X", "Invalid border value", 810},
+        {810, "", "Input is not complete!", 810},      {835, "A+B", "Invalid border value", 835},
         {800, "UNKNOWN", "Invalid border value", 800},
     };
     for (const Case& c : cases) {

@@ -96,12 +96,12 @@ TEST_F(ElementListsTest, LinkedPairsAreEditedAndDeletedUntilTheListCloses) {
     const ObjNr left = text("Left");
     const ObjNr right = text("Right");
     const KlasseHandle table = formTables().TextAttribut;
-    recordStore().InsertObjekt(table, {FieldValue(std::int32_t(left)), FieldValue(std::int32_t(right)),
-                                       FieldValue(std::int32_t(1)), FieldValue(std::int32_t(2)),
-                                       FieldValue(std::int32_t(0))});
-    recordStore().InsertObjekt(table, {FieldValue(std::int32_t(right)), FieldValue(std::int32_t(99999)),
-                                       FieldValue(std::int32_t(0)), FieldValue(std::int32_t(0)),
-                                       FieldValue(std::int32_t(0))});
+    recordStore().InsertObjekt(table,
+                               {FieldValue(std::int32_t(left)), FieldValue(std::int32_t(right)),
+                                FieldValue(std::int32_t(1)), FieldValue(std::int32_t(2)), FieldValue(std::int32_t(0))});
+    recordStore().InsertObjekt(table,
+                               {FieldValue(std::int32_t(right)), FieldValue(std::int32_t(99999)),
+                                FieldValue(std::int32_t(0)), FieldValue(std::int32_t(0)), FieldValue(std::int32_t(0))});
     bool changed = false;
     ScriptedDriver driver;
     driver.onDialog("TEXT_ATTRIBUT_ANZEIG", [](DialogDriver& d) {

@@ -50,14 +50,16 @@ TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithT
                                "\nmenu 32816\nmenu 57603\nclose\n"
                                "dialog VAR_BEDINGUNG\nselecttext 800 P\ntext 810 5\nselecttext 830 M\n"
                                "text 835 1\ntext 845 0\nclick 604\nclick 855\nselect 865 0\ntext 810 4\nclick 604\n"
-                               "capture " + editor.string() + "\nclick 2\n";
+                               "capture " +
+                               editor.string() + "\nclick 2\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"COND.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     EXPECT_EQ(log().find("failure"), std::string::npos) << log();
     EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());
     EXPECT_FALSE(QImage(QString::fromStdString(editor.string())).isNull());
     if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
         for (const fs::path& png : {menu, editor})
-            fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()), fs::copy_options::overwrite_existing);
+            fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()),
+                          fs::copy_options::overwrite_existing);
     }
     const testing::SavedForm saved = testing::readSavedForm(dir / "FORMULAR" / "COND.DLP");
     ASSERT_TRUE(saved.values.count("M")) << log();
