@@ -1,7 +1,8 @@
-// The form view's button services until the program installs its own.
+// The form view's button services until the program installs its own: the element dialogs are the real ones.
 #include "host/shell/form_button_services.h"
 
 #include "common/message_sink.h"
+#include "host/shell/element_dialogs.h"
 
 namespace {
 
@@ -14,9 +15,22 @@ public:
     int MegaCadExportieren(std::string_view datei) override {
         return unavailable("The MegaCAD export is not available here: " + std::string(datei));
     }
-    bool grafikEinstellen(host::TextRecord&) override { return false; }
-    void bildAnzeigen(std::string_view, std::string_view) override {}
-    bool textDateiWaehlen(std::string&) override { return false; }
+    bool grafikEinstellen(host::TextRecord& text) override {
+        host::DynamicDrawing drawing{text.Inhalt, text.font.width, text.font.height, text.font.weight,
+                                     text.font.orientation};
+        if (host::DynamischeGrafikWaehlen(nullptr, drawing) != 1)
+            return false;
+        text.Inhalt = drawing.name;
+        text.font.width = drawing.w;
+        text.font.height = drawing.h;
+        text.font.weight = drawing.ox;
+        text.font.orientation = drawing.oy;
+        return true;
+    }
+    void bildAnzeigen(std::string_view datei, std::string_view titel) override {
+        host::GrafikAnzeigen(nullptr, datei, titel);
+    }
+    bool textDateiWaehlen(std::string& datei) override { return host::TextDateiWaehlen(nullptr, datei) == 1; }
 
 private:
     static int unavailable(const std::string& text) {

@@ -1,6 +1,6 @@
 // What the form view's buttons and graphic elements start that other parts of the program provide: the series
 // calculation, the CAD exports and the element dialogs. The program installs them; until then a press shows
-// that the facility is not available here, and the dialogs answer Cancel.
+// that the series and the exports are not available here, and the element dialogs of host/shell are used.
 #pragma once
 
 #include "common/installable.h"
@@ -32,7 +32,7 @@ public:
 
 } // namespace host
 
-// Until the program installs its own: the series and the exports are reported as not available here, the
-// dialogs answer Cancel and the picture is not shown.
+// Until the program installs its own: the series and the exports are reported as not available here; the
+// element dialogs (element_dialogs.h) pick drawings and text files and show pictures.
 template <>
 host::FormButtonServices& common::defaultImplementation<host::FormButtonServices>();

@@ -71,4 +71,27 @@ std::vector<std::string> splitCommandLine(std::string_view text) {
     return args;
 }
 
+std::string quoteArgument(std::string_view argument) {
+    std::string quoted = "\"";
+    size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            quoted += c;
+            continue;
+        }
+        if (c == '"') {
+            quoted.append(backslashes + 1, '\\');
+            quoted += c;
+        } else {
+            quoted += c;
+        }
+        backslashes = 0;
+    }
+    // Backslashes before the closing quote are doubled so that it still closes.
+    quoted.append(backslashes, '\\');
+    quoted += '"';
+    return quoted;
+}
+
 } // namespace platform

@@ -15,4 +15,8 @@ namespace platform {
 // An empty or blank text gives no arguments.
 std::vector<std::string> splitCommandLine(std::string_view commandText);
 
+// An argument written so that splitCommandLine gives it back whole: in quotes, with its quotes and the
+// backslashes before them escaped.
+std::string quoteArgument(std::string_view argument);
+
 } // namespace platform

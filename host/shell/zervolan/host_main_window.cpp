@@ -7,6 +7,7 @@
 #include "host/model/form_languages.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/editor_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_commands.h"
 #include "host/shell/language_commands.h"
@@ -164,6 +165,9 @@ void HostMainWindow::buildCommands() {
         return printCommand(p, owner, DruckArt::Variablen);
     };
     commands_[kPreview] = [](HostProgram& p, const platform::ui::Window* owner) { return previewCommand(p, owner); };
+    commands_[kConditions] = conditionEditorCommand;
+    commands_[kBranches] = branchEditorCommand;
+    commands_[kSolveFormula] = solveFormulaCommand;
     own(kLimitCheck, [this] {
         formView_.settings.GrenzwertPruefung = formView_.settings.GrenzwertPruefung ? 0 : 1;
         frame_.menuBar().checkItem(kLimitCheck, formView_.settings.GrenzwertPruefung != 0).logIfFailed();

@@ -1,6 +1,8 @@
 // The bars of the host's main window.
 #include "host/shell/zervolan/main_bars.h"
 
+#include "host/shell/editor_commands.h"
+
 #include "platform/base/encoding.h"
 
 #include <QPainter>
@@ -86,6 +88,9 @@ std::vector<int> buildMainMenu(Menu& bar) {
                             {kDelete, "&Löschen ..\tStrg+L"},
                             {kStatus, "&Status ..\tStrg+T"},
                             {kOverview, "Ü&bersicht ..\tStrg+U"},
+                            {kConditions, "&Bedingung .."},
+                            {kBranches, "&Verzweigung .."},
+                            {kSolveFormula, "Formel &auflösen .."},
                             {0, nullptr},
                             {kFormLink, "Form &link .."}});
 

@@ -33,4 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"p ab\"c d\"e\tf", {"p", "abc de", "f"}}, // quotes inside a word, tab separates
                       SplitCase{"p \"open end", {"p", "open end"}}));
 
+TEST(QuoteArgument, AQuotedArgumentSplitsBackWhole) {
+    for (const char* argument : {"plain", "with blank", "", "a\\b\\", "say \"hi\"", "end\\\"", "tab\there"}) {
+        const std::vector<std::string> args = platform::splitCommandLine("editor " + platform::quoteArgument(argument));
+        ASSERT_EQ(args.size(), 2u) << argument;
+        EXPECT_EQ(args[1], argument);
+    }
+}
+
 } // namespace

@@ -1,0 +1,70 @@
+// The master's condition and formula-solving commands in the running program: the Variables menu opens the
+// editors, a saved condition works in the calculation and the form keeps it.
+#include "host/model/form_builder.h"
+#include "host/model/form_document.h"
+#include "host/shell/zervolan/tests/project_form_road.h"
+#include "host/shell/zervolan/tests/zervolan_process.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorCommandsRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"ZERVOLAN", "zervolan.dlg", "host_forms.dlg", "host_editors.dlg"})
+            fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
+        fs::create_directories(dir / "FORMULAR");
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        common::testing::RecordingMessages messages;
+        FormBuilder form;
+        form.header(1, "Be1.0");
+        form.formular({.Titel = "Conditions"});
+        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+        const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*2"});
+        form.place(p, {.x = 40, .y = 60});
+        form.place(m, {.x = 40, .y = 90});
+        ASSERT_EQ(form.save((dir / "FORMULAR" / "COND.DLP").string()), 1);
+    }
+
+    std::string log() const {
+        std::ifstream in(dir / "ui.log", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    platform::testing::TempDir dir;
+};
+
+TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithTheForm) {
+    const fs::path menu = dir / "variables.png";
+    const fs::path editor = dir / "VAR_BEDINGUNG.png";
+    const std::string script = "window main\nmenucapture 2 " + menu.string() +
+                               "\nmenu 32816\nmenu 57603\nclose\n"
+                               "dialog VAR_BEDINGUNG\nselecttext 800 P\ntext 810 5\nselecttext 830 M\n"
+                               "text 835 1\ntext 845 0\nclick 604\nclick 855\nselect 865 0\ntext 810 4\nclick 604\n"
+                               "capture " +
+                               editor.string() + "\nclick 2\n";
+    EXPECT_EQ(testing::runZervolan(dir.path(), {"COND.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
+    EXPECT_EQ(log().find("failure"), std::string::npos) << log();
+    EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());
+    EXPECT_FALSE(QImage(QString::fromStdString(editor.string())).isNull());
+    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+        for (const fs::path& png : {menu, editor})
+            fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()),
+                          fs::copy_options::overwrite_existing);
+    }
+    const testing::SavedForm saved = testing::readSavedForm(dir / "FORMULAR" / "COND.DLP");
+    ASSERT_TRUE(saved.values.count("M")) << log();
+    EXPECT_EQ(saved.values.at("M").Wert, 1) << "P = 7.5 > 4: the condition gives M its value";
+}
+
+} // namespace
+} // namespace host
