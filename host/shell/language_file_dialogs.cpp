@@ -4,7 +4,6 @@
 #include "host/model/form_text_file.h"
 #include "host/model/user_messages.h"
 #include "host/shell/form_commands.h"
-#include "host/shell/shell_dialogs.h"
 #include "host/shell/wait_box.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -163,10 +162,6 @@ int runLanguageDialog(HostProgram& program, const platform::ui::Window* owner, D
         if (!askToSaveChanges(program, owner))
             return 0;
         program.document.FormularSchliessen();
-    }
-    if (const platform::Status loaded = registerShellDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
     }
     const std::filesystem::path formDirectory = formDirectoryOf(program);
     const std::filesystem::path folder =

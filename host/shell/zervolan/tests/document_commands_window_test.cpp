@@ -56,7 +56,7 @@ protected:
         const FormTables& t = formTables();
         const ObjNr p = InsertVariableObjekt(store, t.Variable, {"Leistung <P>", "P", "kW"});
         store.setInt(t.Variable, p, "VarTyp", 1);
-        const ObjNr m = InsertVariableObjekt(store, t.Variable, {"Drehmoment & \"M\"", "M", "Nm", "P*9550/n"});
+        const ObjNr m = InsertVariableObjekt(store, t.Variable, {"Drehmoment & \"M\"", "M", "Nm", "P*9550"});
         store.setInt(t.Variable, m, "VarTyp", 2);
         ASSERT_EQ(program.document.saveAs((dir / "FORMULAR" / "KEIL.dlp").string()), 1);
         window->formChanged();
@@ -118,11 +118,12 @@ TEST_F(DocumentCommandsWindow, FormCommandsAreGreyWithoutAForm) {
 TEST_F(DocumentCommandsWindow, ClearInputsAsksFirst) {
     openForm();
     messages.answer = common::MessageAnswer::Cancel;
-    choose(kClearInputsCommandId);
+    // No menu item sends it: the program's own message does.
+    window->frame().sendCommand(kClearInputsCommandId);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Are you sure!"});
     EXPECT_EQ(program.document.WerteGeaendert, 0);
     messages.answer = common::MessageAnswer::Ok;
-    choose(kClearInputsCommandId);
+    window->frame().sendCommand(kClearInputsCommandId);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
 }
 
@@ -186,7 +187,7 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     EXPECT_EQ(program.document.AktuellesFormular, 0) << "the form is closed";
     const std::filesystem::path dgw = dir / "FORMULAR" / "Sprachen" / "KEIL.dgw";
     auto bytes = platform::readFileBytes(dgw);
-    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(bytes) << ::testing::PrintToString(messages.texts());
     std::string translated = *bytes;
     const std::string line = "\"Keilriemen\"$";
     translated.replace(translated.find(line), line.size(), line + "Courroie trap\xE9zo\xEF" "dale");
