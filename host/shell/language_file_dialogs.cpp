@@ -113,17 +113,16 @@ private:
             auto name = dialog.itemText(kFiles, index);
             if (!name.ok())
                 continue;
-            const std::string path = (folder_ / *name).string();
-            if (!listed(dialog, path))
-                (void)dialog.addString(kList, path);
+            if (!listed(dialog, *name))
+                (void)dialog.addString(kList, *name);
         }
     }
 
-    static bool listed(Dialog& dialog, const std::string& path) {
+    static bool listed(Dialog& dialog, const std::string& name) {
         auto count = dialog.count(kList);
         for (int i = 0; count.ok() && i < *count; ++i) {
             auto text = dialog.itemText(kList, i);
-            if (text.ok() && *text == path)
+            if (text.ok() && *text == name)
                 return true;
         }
         return false;
@@ -134,7 +133,7 @@ private:
         auto count = dialog.count(kList);
         for (int i = 0; count.ok() && i < *count; ++i)
             if (auto text = dialog.itemText(kList, i); text.ok())
-                files.emplace_back(*text);
+                files.push_back(folder_ / *text);
         if (files.empty()) {
             common::showMessage("Kein Datei zum exportieren");
             return;
