@@ -44,9 +44,9 @@ public:
         const int varTyp[] = {1, 2, 3, 4, 5};
         for (int i = 0; i < 500; ++i) {
             const int kind = i == 3 ? 3 : i % 5 == 3 ? 1 : i % 5;
-            const ObjNr v = InsertVariableObjekt(store, tables.Variable,
-                                                 {"Variable " + std::to_string(i), "V" + std::to_string(i),
-                                                  i % 3 ? "mm" : "", formulas[kind]});
+            const ObjNr v = InsertVariableObjekt(
+                store, tables.Variable,
+                {"Variable " + std::to_string(i), "V" + std::to_string(i), i % 3 ? "mm" : "", formulas[kind]});
             VarWerteAnlegen(v, formulas[kind]);
             store.setInt(tables.Variable, v, "VarTyp", varTyp[kind]);
             VarPlazierung(v, 20 + (i % 2) * 320, (i / 50) * 890 + 40 + (i % 50 / 2) * 30);

@@ -17,19 +17,30 @@ std::string escaped(std::string_view cp1252) {
     std::string out;
     for (char c : platform::cp1252ToUtf8(cp1252)) {
         switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out.push_back(c);
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out.push_back(c);
         }
     }
     return out;
 }
 
-constexpr const char* kHeadCells[][2] = {{"4", "Nr."},     {"28", "Variable Name"}, {"8", "Kurzname"},
-                                         {"8", "Einheit"}, {"2", "Typ"},           {"50", "Formel"}};
+constexpr const char* kHeadCells[][2] = {{"4", "Nr."}, {"28", "Variable Name"}, {"8", "Kurzname"}, {"8", "Einheit"},
+                                         {"2", "Typ"}, {"50", "Formel"}};
 
 std::string header() {
     std::string out = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
@@ -135,7 +146,7 @@ std::string htmlFormulaTable() {
 
 int HtmlFormelExport::WriteHtmlFormulaTable() {
     if (!platform::writeFileAtomically(path_, htmlFormulaTable())) {
-        common::showMessage("Error file writed");
+        askUser("Error file writed", kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     return 1;

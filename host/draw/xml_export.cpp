@@ -412,9 +412,10 @@ private:
         if (connection != nullptr)
             rows = readDataSourceRows(*connection, list.name, list.dbColumn);
         if (!rows)
-            common::showMessage(platform::formatC(
-                programText(279, "No table: '%s' in database with attribute name: '%s'.").c_str(), list.name.c_str(),
-                list.dbColumn.c_str()), std::string());
+            common::showMessage(
+                platform::formatC(programText(279, "No table: '%s' in database with attribute name: '%s'.").c_str(),
+                                  list.name.c_str(), list.dbColumn.c_str()),
+                std::string());
         return rows;
     }
 
@@ -495,8 +496,8 @@ bool listed(SQLHSTMT statement, int column, const std::string& wanted) {
     bool found = false;
     char name[600] = {};
     SQLLEN length = 0;
-    if (!platform::odbc::succeeded(SQLBindCol(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, name,
-                                              sizeof name, &length)))
+    if (!platform::odbc::succeeded(
+            SQLBindCol(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, name, sizeof name, &length)))
         return false;
     while (!found && platform::odbc::succeeded(SQLFetch(statement)))
         found = length != SQL_NULL_DATA && platform::odbc::fromDatabaseText(std::string_view(name)) == wanted;
@@ -593,13 +594,26 @@ std::optional<std::vector<XmlDataRow>> readTableFileRows(const std::filesystem::
         // OEM umlauts of the table files become the Windows ones.
         for (char& c : textBytes) {
             switch (static_cast<unsigned char>(c)) {
-            case 142: c = '\xC4'; break;
-            case 132: c = '\xE4'; break;
-            case 153: c = '\xD6'; break;
-            case 148: c = '\xF6'; break;
-            case 154: c = '\xDC'; break;
-            case 129: c = '\xFC'; break;
-            default: break;
+            case 142:
+                c = '\xC4';
+                break;
+            case 132:
+                c = '\xE4';
+                break;
+            case 153:
+                c = '\xD6';
+                break;
+            case 148:
+                c = '\xF6';
+                break;
+            case 154:
+                c = '\xDC';
+                break;
+            case 129:
+                c = '\xFC';
+                break;
+            default:
+                break;
             }
         }
         rows.push_back({number, textBytes});

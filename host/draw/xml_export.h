@@ -49,9 +49,9 @@ public:
 };
 
 struct XmlExportRequest {
-    std::filesystem::path target;  // the export file
-    std::string formBaseName;      // the form's file name without its extension
-    ObjNr formular = 0;            // the form's `Formular` record
+    std::filesystem::path target;        // the export file
+    std::string formBaseName;            // the form's file name without its extension
+    ObjNr formular = 0;                  // the form's `Formular` record
     std::filesystem::path formDirectory; // where list variables' table files are looked for
     std::string htmlDirectory = "HTML";
     std::string htmlPictureDirectory = "BildHTML";

@@ -186,7 +186,7 @@ std::filesystem::path formTextPathFor(const std::filesystem::path& formPath) {
 int FormularTextExport(const std::filesystem::path& formPath, const std::filesystem::path& textPath) {
     const ObjNr formular = FormularLadenErstesObjekt(formPath.string(), formTables().Formular);
     if (formular == 0) {
-        common::showMessage("Error Formular open");
+        askUser("Error Formular open", kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     const std::filesystem::path german = formPath.parent_path() / SprachDateiName(formPath.filename().string(), 40);
@@ -194,7 +194,7 @@ int FormularTextExport(const std::filesystem::path& formPath, const std::filesys
     std::error_code error;
     std::filesystem::create_directories(textPath.parent_path(), error);
     if (!platform::writeFileAtomically(textPath, formularTextBytes(formular))) {
-        common::showMessage("Error file writed");
+        askUser("Error file writed", kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     return 1;
@@ -262,31 +262,35 @@ std::optional<std::vector<SprachText>> formTextTranslations(std::string_view byt
 int FormularTextImport(const std::filesystem::path& textPath, const std::filesystem::path& formDirectory) {
     const auto target = formTextTarget(textPath, formDirectory);
     if (!target) {
-        common::showMessage(platform::formatC("Der Dateiname %s nennt keine Sprache (NAME_xx.dgw).",
-                                              textPath.filename().string().c_str()));
+        askUser(platform::formatC("Der Dateiname %s nennt keine Sprache (NAME_xx.dgw).",
+                                  textPath.filename().string().c_str()),
+                kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(target->form, error)) {
-        common::showMessage(platform::formatC("Formular Datei:%s nicht vorhanden", target->form.string().c_str()));
+        askUser(platform::formatC("Formular Datei:%s nicht vorhanden", target->form.string().c_str()), kModelCaption,
+                common::MessageButtons::Ok);
         return 0;
     }
     const ObjNr formular = FormularLadenErstesObjekt(target->form.string(), formTables().Formular);
     if (formular == 0) {
-        common::showMessage(
-            platform::formatC("Formular Datei:%s kann nicht \xF6" "ffnem", target->form.string().c_str()));
+        askUser(platform::formatC("Formular Datei:%s kann nicht \xF6"
+                                  "ffnem",
+                                  target->form.string().c_str()),
+                kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     const auto bytes = platform::readFileBytes(textPath);
     if (!bytes) {
-        common::showMessage("Error file read");
+        askUser("Error file read", kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     const auto texts = formTextTranslations(*bytes, formular);
     if (!texts) {
-        common::showMessage(platform::formatC("Die Datei %s passt nicht zum Formular %s.",
-                                              textPath.filename().string().c_str(),
-                                              target->form.filename().string().c_str()));
+        askUser(platform::formatC("Die Datei %s passt nicht zum Formular %s.", textPath.filename().string().c_str(),
+                                  target->form.filename().string().c_str()),
+                kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
     return SprachDateiSchreiben(target->sprachNummer, target->languageFile, *texts);

@@ -29,12 +29,6 @@ std::string withoutExtension(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-std::filesystem::path formDirectory(HostProgram& program) {
-    const std::string& ordner = program.document.document().settings.FormularOrdner;
-    const auto resolved = platform::resolveExisting(ordner, platform::programDirectory());
-    return resolved ? *resolved : platform::resolveForWrite(ordner, platform::programDirectory());
-}
-
 std::optional<CheckMove> choose(int& value, int first, int low, int high, int commandId) {
     const int chosen = commandId - first;
     if (chosen < low || chosen > high || chosen == value)
@@ -45,6 +39,12 @@ std::optional<CheckMove> choose(int& value, int first, int low, int high, int co
 }
 
 } // namespace
+
+std::filesystem::path formDirectoryPath(HostProgram& program) {
+    const std::string& ordner = program.document.document().settings.FormularOrdner;
+    const auto resolved = platform::resolveExisting(ordner, platform::programDirectory());
+    return resolved ? *resolved : platform::resolveForWrite(ordner, platform::programDirectory());
+}
 
 std::optional<CheckMove> chooseLineStyle(FormPages& pages, int commandId) {
     return choose(pages.LinienStil, kFirstLineStyleCommandId, 0, 4, commandId);
@@ -104,6 +104,7 @@ int xmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
         return 0;
     FileRequest request;
     request.kind = FileRequest::Kind::Save;
+    request.title = "XML-File";
     request.directory = program.document.FormularVerzeichnis;
     request.proposedName = withExtension(program.document.FormularDateiName, "XML");
     request.filters = {{"XML-Dateien (*.xml)", "*.xml"}, {"Alle Dateien (*.*)", "*.*"}};
@@ -117,7 +118,7 @@ int xmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
         xml.target += ".XML";
     xml.formBaseName = withoutExtension(program.document.FormularDateiName);
     xml.formular = program.document.AktuellesFormular;
-    xml.formDirectory = formDirectory(program);
+    xml.formDirectory = formDirectoryPath(program);
     const Parameter& settings = program.document.document().settings;
     xml.htmlDirectory = settings.HtmlOrdner;
     xml.htmlPictureDirectory = settings.HtmlBildOrdner;
@@ -133,9 +134,11 @@ int htmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
         return 0;
     FileRequest request;
     request.kind = FileRequest::Kind::Save;
-    const std::filesystem::path formel = formDirectory(program) / "Formel";
+    request.title = "HTML Export";
+    const std::filesystem::path formel = formDirectoryPath(program) / "Formel";
     std::error_code error;
-    request.directory = std::filesystem::is_directory(formel, error) ? formel.string() : program.document.FormularVerzeichnis;
+    request.directory =
+        std::filesystem::is_directory(formel, error) ? formel.string() : program.document.FormularVerzeichnis;
     request.proposedName = withoutExtension(program.document.FormularDateiName) + "_formel.htm";
     request.filters = {{"HTML-Files (*.htm)", "*.htm"}, {"All Files (*.*)", "*.*"}};
     request.overwritePrompt = true;

@@ -10,9 +10,13 @@
 #include "host/shell/host_program.h"
 #include "platform/ui/dialog.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace host {
+
+// The form directory of the settings as a path of this system (where it would be made when it does not exist).
+std::filesystem::path formDirectoryPath(HostProgram& program);
 
 inline constexpr int kFirstLineStyleCommandId = 32811; // + LinienStil 0..4
 inline constexpr int kFirstLineWidthCommandId = 32817; // + LinienBreite 1..5

@@ -3,10 +3,9 @@
 
 #include "host/model/form_text_file.h"
 #include "host/model/user_messages.h"
+#include "host/shell/document_commands.h"
 #include "host/shell/form_commands.h"
 #include "host/shell/wait_box.h"
-#include "platform/base/paths.h"
-#include "platform/base/program_dir.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,13 +48,13 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder, const std:
 // Shows each result: all done, or the files that failed.
 void report(const LanguageRunResult& result, const char* success, const char* failure) {
     if (result.failed.empty()) {
-        common::showMessage(success);
+        askUser(success, kModelCaption, common::MessageButtons::Ok);
         return;
     }
     std::string text = failure;
     for (const std::string& name : result.failed)
         text += "\n" + name;
-    common::showMessage(text, std::nullopt, common::MessageIcon::Warning);
+    common::showMessage(text, std::string(kModelCaption), common::MessageIcon::Warning);
 }
 
 template <typename Run>
@@ -135,7 +134,7 @@ private:
             if (auto text = dialog.itemText(kList, i); text.ok())
                 files.push_back(folder_ / *text);
         if (files.empty()) {
-            common::showMessage("Kein Datei zum exportieren");
+            askUser("Kein Datei zum exportieren", kModelCaption, common::MessageButtons::Ok);
             return;
         }
         if (direction_ == Direction::Export)
@@ -150,19 +149,13 @@ private:
     std::filesystem::path formDirectory_;
 };
 
-std::filesystem::path formDirectoryOf(HostProgram& program) {
-    const std::string& ordner = program.document.document().settings.FormularOrdner;
-    const auto resolved = platform::resolveExisting(ordner, platform::programDirectory());
-    return resolved ? *resolved : platform::resolveForWrite(ordner, platform::programDirectory());
-}
-
 int runLanguageDialog(HostProgram& program, const platform::ui::Window* owner, Direction direction) {
     if (program.document.AktuellesFormular != 0) {
         if (!askToSaveChanges(program, owner))
             return 0;
         program.document.FormularSchliessen();
     }
-    const std::filesystem::path formDirectory = formDirectoryOf(program);
+    const std::filesystem::path formDirectory = formDirectoryPath(program);
     const std::filesystem::path folder =
         direction == Direction::Export ? formDirectory : formDirectory / kFormTextFolder;
     LanguageListProcedure procedure(program, direction, folder, formDirectory);

@@ -69,8 +69,13 @@ protected:
     void buildForm() {
         var("Leistung", "P", "kW", "", 1); // input kinds get no row
         var("Drehmoment <M> & \"Moment\"", "M", "N\xB7m", "P*9550/n", 2);
-        var("Gr\xF6\xDF" "e 'x'", "g<1", "", "#riemen.tab 2 Laenge", 4);
-        var("Preis \x80", "pr", "Euro/St\xFC" "ck", "$PREIS.DLP Preis", 7);
+        var("Gr\xF6\xDF"
+            "e 'x'",
+            "g<1", "", "#riemen.tab 2 Laenge", 4);
+        var("Preis \x80", "pr",
+            "Euro/St\xFC"
+            "ck",
+            "$PREIS.DLP Preis", 7);
         var("Text", "t", "", "?", 3);
         var("Eingabe", "e", "", "", 5);
         var("Ausgabe", "a", "mm", "@", 8);
@@ -118,7 +123,8 @@ TEST_F(HtmlFormulaExportTest, TableReadByAnHtmlParserShowsTheTextsAsWritten) {
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "Nr.\tVariable Name\tKurzname\tEinheit\tTyp\tFormel",
                         "001\tDrehmoment <M> & \"Moment\"\tM\tN\xC2\xB7m\tA\tP*9550/n",
-                        "002\tGr\xC3\xB6\xC3\x9f" "e 'x'\tg<1\t--\tT\tDependent on Laenge Option Blend",
+                        "002\tGr\xC3\xB6\xC3\x9f"
+                        "e 'x'\tg<1\t--\tT\tDependent on Laenge Option Blend",
                         "003\tPreis \xE2\x82\xAC\tpr\tEuro/S\tA\tLink with Preis in PREIS.DLP",
                         "004\tText\tt\t--\tK\tInput as string",
                         "005\tAusgabe\ta\tmm\tT\tOutput as string",
@@ -147,8 +153,12 @@ TEST_F(HtmlFormulaExportTest, ChromiumShowsEveryNameUnitAndUmlaut) {
     ASSERT_EQ(HtmlFormelExport(html).WriteHtmlFormulaTable(), 1);
     platform::testing::CaptureFolder captures;
     auto run = [&](const QString& what) {
-        QStringList arguments{"--headless", "--disable-gpu", "--no-first-run", "--window-size=1000,700",
-                              "--user-data-dir=" + QString::fromStdString((dir.path() / "profile").string()), what,
+        QStringList arguments{"--headless",
+                              "--disable-gpu",
+                              "--no-first-run",
+                              "--window-size=1000,700",
+                              "--user-data-dir=" + QString::fromStdString((dir.path() / "profile").string()),
+                              what,
                               "file://" + QString::fromStdString(html.string())};
         if (::geteuid() == 0)
             arguments.prepend("--no-sandbox");
@@ -158,7 +168,9 @@ TEST_F(HtmlFormulaExportTest, ChromiumShowsEveryNameUnitAndUmlaut) {
         return browser.readAllStandardOutput().toStdString();
     };
     const std::string dom = run("--dump-dom");
-    for (const char* shown : {"Drehmoment &lt;M&gt; &amp; \"Moment\"", "N\xC2\xB7m", "Gr\xC3\xB6\xC3\x9f" "e 'x'",
+    for (const char* shown : {"Drehmoment &lt;M&gt; &amp; \"Moment\"", "N\xC2\xB7m",
+                              "Gr\xC3\xB6\xC3\x9f"
+                              "e 'x'",
                               "g&lt;1", "Preis \xE2\x82\xAC", "Link with Preis in PREIS.DLP", "</table>"})
         EXPECT_NE(dom.find(shown), std::string::npos) << shown << "\n" << dom;
     const std::filesystem::path png = captures.path() / "html_formula_table.png";

@@ -46,8 +46,8 @@ protected:
     }
 
     ObjNr formular(const std::string& titel) {
-        return recordStore().InsertObjekt(formTables().Formular, {std::string("p"), std::string("f"), titel,
-                                                                  std::string(), std::string("DIN-A4")});
+        return recordStore().InsertObjekt(
+            formTables().Formular, {std::string("p"), std::string("f"), titel, std::string(), std::string("DIN-A4")});
     }
 
     XmlExportRequest request(ObjNr form) {
@@ -99,7 +99,8 @@ TEST_F(XmlExportTest, FormWithEveryKindOfFieldReadsBackNodeByNode) {
     const ObjNr list = variable({.Name = "Profil", .Kurz = "prof", .Formel = "#profile.tab -1 x 0 y", .VarTyp = 4});
     const ObjNr output = variable({.Name = "Drehzahl", .Kurz = "n", .Einheit = "1/min", .VarTyp = 2});
     variable({.Name = "Kette", .Kurz = "k", .VarTyp = 6}); // written nowhere
-    dir.write("profile.tab", "head\r\nhead\r\nhead\r\nSPZ 1\r\nSPA 2\r\n\x9A" "berbreit 3\r\nonlyword\r\nXPZ 4\r\n");
+    dir.write("profile.tab", "head\r\nhead\r\nhead\r\nSPZ 1\r\nSPA 2\r\n\x9A"
+                             "berbreit 3\r\nonlyword\r\nXPZ 4\r\n");
     field(input, 10, 10);
     field(constant, 60, 12);
     field(list, 10, 40);
@@ -166,7 +167,9 @@ TEST_F(XmlExportTest, FormWithEveryKindOfFieldReadsBackNodeByNode) {
     for (pugi::xml_node row : rows.children("INPUT"))
         read.push_back(std::string(row.attribute("value").value()) + " " + row.text().get());
     // The OEM umlaut is read as the letter; a line of one word ends the table.
-    EXPECT_EQ(read, (std::vector<std::string>{"1.000000 SPZ", "2.000000 SPA", "3.000000 \xC3\x9c" "berbreit"}));
+    EXPECT_EQ(read, (std::vector<std::string>{"1.000000 SPZ", "2.000000 SPA",
+                                              "3.000000 \xC3\x9c"
+                                              "berbreit"}));
 }
 
 TEST_F(XmlExportTest, LimitsAreWrittenOnlyAsPlainNumbers) {
@@ -206,8 +209,8 @@ TEST_F(XmlExportTest, ValueFieldsStandInRowsWithinFiveUnits) {
     field(c, 100, 50); // second row, right
     field(a, 50, 12);  // first row (y within 5 of b), right of b
     field(b, 10, 10);
-    field(d, 30, 50);  // second row, left
-    field(e, 32, 90);  // third row alone
+    field(d, 30, 50); // second row, left
+    field(e, 32, 90); // third row alone
     EXPECT_EQ(WertfelderOrdnen(), (std::vector<ObjNr>{b, a, d, c, e}));
 
     // Neighbours within 5 units across are never swapped.
@@ -221,7 +224,10 @@ TEST_F(XmlExportTest, ValueFieldsStandInRowsWithinFiveUnits) {
 
 TEST_F(XmlExportTest, TextsBeyondLatin1AreCharacterReferencesAndReadBackEqual) {
     const ObjNr form = formular("Preis \x80 f\xFCr <Riemen> & \x84Satz\x93");
-    const ObjNr v = variable({.Name = "Gr\xF6\xDF" "e <a> \x80", .Kurz = "g", .Einheit = "\xB5m"});
+    const ObjNr v = variable({.Name = "Gr\xF6\xDF"
+                                      "e <a> \x80",
+                              .Kurz = "g",
+                              .Einheit = "\xB5m"});
     field(v, 0, 0);
     const std::string bytes = buildXmlExport(request(form)).exportFile;
     EXPECT_NE(bytes.find("&#8364;"), std::string::npos);
@@ -230,7 +236,8 @@ TEST_F(XmlExportTest, TextsBeyondLatin1AreCharacterReferencesAndReadBackEqual) {
     EXPECT_STREQ(doc.select_node("//WORKFLOW/DESCRIPTION").node().text().get(),
                  "Preis \xE2\x82\xAC f\xC3\xBCr <Riemen> & \xE2\x80\x9eSatz\xE2\x80\x9c");
     pugi::xml_node set = doc.select_node("//FIELDSET[@type='1-0']").node();
-    EXPECT_STREQ(set.attribute("name").value(), "Gr\xC3\xB6\xC3\x9F" "e <a> \xE2\x82\xAC");
+    EXPECT_STREQ(set.attribute("name").value(), "Gr\xC3\xB6\xC3\x9F"
+                                                "e <a> \xE2\x82\xAC");
     EXPECT_STREQ(set.child("FEATURE_SYSTEM").last_child().child("DESCRIPTION").text().get(), "\xC2\xB5m");
 }
 
@@ -309,8 +316,10 @@ TEST_F(XmlDataSourceTest, RowsOfTheNamedColumnInKeyOrder) {
 TEST_F(XmlDataSourceTest, ListFieldFromTheSourceAndHostileNamesRefusedBeforeAnyStatement) {
     const ObjNr form = formular("DB");
     const ObjNr good = variable({.Name = "Profil", .Kurz = "prof", .Formel = "#Profile -1 x 2 Name", .VarTyp = 4});
-    const ObjNr bad = variable(
-        {.Name = "B\xF6se", .Kurz = "bad", .Formel = "#Profile -1 x 2 Name\",1);DROP_TABLE_\"Profile\";--", .VarTyp = 4});
+    const ObjNr bad = variable({.Name = "B\xF6se",
+                                .Kurz = "bad",
+                                .Formel = "#Profile -1 x 2 Name\",1);DROP_TABLE_\"Profile\";--",
+                                .VarTyp = 4});
     const ObjNr unknown = variable({.Name = "Fehlt", .Kurz = "miss", .Formel = "#Nichts -1 x 3 Name", .VarTyp = 4});
     field(good, 0, 0);
     field(bad, 0, 20);

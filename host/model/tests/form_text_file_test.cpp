@@ -59,8 +59,8 @@ TEST_F(FormTextFileTest, ExportListsEveryTextWithRoomForItsTranslation) {
     const std::vector<std::string> lines = exportedLines();
     const std::vector<std::string> head(lines.begin(), lines.begin() + 7);
     EXPECT_EQ(head, (std::vector<std::string>{"Kaldor Ver.8.0", "[Beginn Formular]", "\"Belt drive\"$",
-                                              "\"V-belt drive@@two pulleys\"$", "[End Formular]",
-                                              "[Beginn Variable]", "\"Power\"$"}));
+                                              "\"V-belt drive@@two pulleys\"$", "[End Formular]", "[Beginn Variable]",
+                                              "\"Power\"$"}));
     auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("\"Power to transmit@@in kW\"$"));
     EXPECT_TRUE(has("\"$OTHER.DLP$Mt\"$"));
@@ -85,7 +85,8 @@ TEST_F(FormTextFileTest, TranslatedFileBecomesALanguageFileTheFormShows) {
         {"\"Power\"$", "Puissance"},
         {"\"Power to transmit@@in kW\"$", "Puissance \xE0 transmettre@@en kW"},
         {"\"$OTHER.DLP$Mt\"$", ""},
-        {"\"Drive data\"$", "Donn\xE9" "es"},
+        {"\"Drive data\"$", "Donn\xE9"
+                            "es"},
         {"\"Page 2\"$", "Page deux"},
     };
     std::string file;
@@ -114,7 +115,8 @@ TEST_F(FormTextFileTest, TranslatedFileBecomesALanguageFileTheFormShows) {
               std::string("Puissance \xE0 transmettre\r\nen kW") + '\0');
     EXPECT_EQ(text(tables.Variable, variable("M"), "Formel"), "$OTHER.DLP$Mt");
     EXPECT_EQ(text(tables.Variable, variable("n"), "Name"), "Speed");
-    EXPECT_EQ(text(tables.Text, store.NextObjekt(tables.Text, 0), "Inhalt"), "Donn\xE9" "es");
+    EXPECT_EQ(text(tables.Text, store.NextObjekt(tables.Text, 0), "Inhalt"), "Donn\xE9"
+                                                                             "es");
     const ObjNr seiten = store.NextObjekt(tables.SeiteBeschriftung, 0);
     EXPECT_EQ(text(tables.SeiteBeschriftung, seiten, "S2Inhalt"), "Page deux");
     std::int32_t laenge = 0;

@@ -2,13 +2,13 @@
 // labels, clearing the inputs, the new calculation numbers, the XML and HTML exports and the language export and
 // import dialogs.
 #include "common/testing/recording_messages.h"
+#include "host/model/form_languages.h"
 #include "host/model/form_tables.h"
 #include "host/model/form_text_file.h"
 #include "host/shell/document_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/language_commands.h"
 #include "host/shell/language_file_dialogs.h"
-#include "host/model/form_languages.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/base/text_file.h"
@@ -87,11 +87,8 @@ TEST_F(DocumentCommandsWindow, LineStyleAndWidthMoveTheirCheckMarks) {
         int width;
         std::vector<int> checkedIds;
     } steps[] = {
-        {32813, 2, 1, {32813, 32818}},
-        {32813, 2, 1, {32813, 32818}}, // the current choice changes nothing
-        {32811, 0, 1, {32811, 32818}},
-        {32822, 0, 5, {32811, 32822}},
-        {32819, 0, 2, {32811, 32819}},
+        {32813, 2, 1, {32813, 32818}}, {32813, 2, 1, {32813, 32818}}, // the current choice changes nothing
+        {32811, 0, 1, {32811, 32818}}, {32822, 0, 5, {32811, 32822}}, {32819, 0, 2, {32811, 32819}},
     };
     for (const auto& step : steps) {
         choose(step.id);
@@ -190,7 +187,9 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     ASSERT_TRUE(bytes) << ::testing::PrintToString(messages.texts());
     std::string translated = *bytes;
     const std::string line = "\"Keilriemen\"$";
-    translated.replace(translated.find(line), line.size(), line + "Courroie trap\xE9zo\xEF" "dale");
+    translated.replace(translated.find(line), line.size(),
+                       line + "Courroie trap\xE9zo\xEF"
+                              "dale");
     ASSERT_TRUE(platform::writeFileAtomically(dir / "FORMULAR" / "Sprachen" / "KEIL_fr.dgw", translated));
 
     messages.shown.clear();
@@ -212,7 +211,8 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     EXPECT_EQ(languageSwitchCommand(program, &window->frame(), GetSprachNummer("fr_")), 1);
     std::string titel;
     recordStore().getText(formTables().Formular, program.document.AktuellesFormular, "Titel", titel);
-    EXPECT_EQ(titel, "Courroie trap\xE9zo\xEF" "dale");
+    EXPECT_EQ(titel, "Courroie trap\xE9zo\xEF"
+                     "dale");
 }
 
 } // namespace
