@@ -40,18 +40,16 @@ bool exists(RecordStore& store, KlasseHandle klasse, ObjNr nr) {
     return nr != 0 && store.objectData(klasse, nr) != nullptr;
 }
 
-// Collects the texts of the form into Resource and InhaltText.
+// Collects the texts of the form.
 class TextCollector {
 public:
-    TextCollector(int sprachNummer) : store_(recordStore()), tables_(formTables()), sprache_(sprachNummer) {}
+    TextCollector() : store_(recordStore()), tables_(formTables()) {}
+
+    std::vector<SprachText> texts;
 
     bool add(ObjNr object, int code, std::string_view text) {
-        std::string block(text);
-        block.push_back('\0');
-        const ObjNr textObj = store_.InsertTextObjekt(tables_.InhaltText, block);
-        if (textObj == 0)
-            return false;
-        return store_.InsertObjekt(tables_.Resource, {object, code, sprache_, textObj}) != 0;
+        texts.push_back({object, code, std::string(text)});
+        return true;
     }
 
     bool addAttribute(KlasseHandle klasse, ObjNr object, int code, std::string_view name) {
@@ -104,14 +102,9 @@ public:
 private:
     RecordStore& store_;
     const FormTables& tables_;
-    int sprache_;
 };
 
-struct LanguageText {
-    ObjNr object = 0;
-    int code = 0;
-    std::string text;
-};
+using LanguageText = SprachText;
 
 // The Klasse whose object a code names; nullptr for the form-wide codes.
 KlasseHandle objectKlasse(const FormTables& tables, int code) {
@@ -214,14 +207,18 @@ void apply(const LanguageText& entry, ObjNr formular) {
 
 } // namespace
 
-int SprachTexteSpeichern(int sprachNummer, const std::filesystem::path& path, ObjNr formular) {
+int SprachDateiSchreiben(int sprachNummer, const std::filesystem::path& path, std::span<const SprachText> texts) {
     RecordStore& store = recordStore();
     const FormTables& tables = formTables();
     LanguageScratch scratch;
-    TextCollector collector(sprachNummer);
-    if (!collector.collect(formular)) {
-        ShowError(programText(161, "Insufficient memory available!"));
-        return 0;
+    for (const SprachText& entry : texts) {
+        std::string block = entry.text;
+        block.push_back('\0');
+        const ObjNr textObj = store.InsertTextObjekt(tables.InhaltText, block);
+        if (textObj == 0 || store.InsertObjekt(tables.Resource, {entry.object, entry.code, sprachNummer, textObj}) == 0) {
+            ShowError(programText(161, "Insufficient memory available!"));
+            return 0;
+        }
     }
     // Written beside the old file and moved over it only when complete, so a failed write keeps the old texts.
     std::filesystem::path written = path;
@@ -235,6 +232,12 @@ int SprachTexteSpeichern(int sprachNummer, const std::filesystem::path& path, Ob
         return 0;
     }
     return 1;
+}
+
+int SprachTexteSpeichern(int sprachNummer, const std::filesystem::path& path, ObjNr formular) {
+    TextCollector collector;
+    collector.collect(formular);
+    return SprachDateiSchreiben(sprachNummer, path, collector.texts);
 }
 
 int SprachTexteLaden(const std::filesystem::path& path, ObjNr formular) {

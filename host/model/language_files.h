@@ -12,6 +12,8 @@
 #include "host/model/record_store.h"
 
 #include <filesystem>
+#include <span>
+#include <string>
 
 namespace host {
 
@@ -30,6 +32,18 @@ inline constexpr int kSeitenLaenge = 20; // + page 1..10: its length, as a decim
 inline constexpr int kDllName = 31;
 inline constexpr int kParam = 32;
 } // namespace sprach_code
+
+// One text of a language file: the object it belongs to (0 for the form-wide page texts), its code, the text.
+struct SprachText {
+    ObjNr object = 0;
+    int code = 0;
+    std::string text;
+};
+
+// Writes `texts` as the language file `path` of language `sprachNummer`, replacing it only when complete.
+// `Resource` and `InhaltText` are empty again and ObjNrZaehler is as before on every exit. 1, or 0 after
+// message 161 or 203.
+int SprachDateiSchreiben(int sprachNummer, const std::filesystem::path& path, std::span<const SprachText> texts);
 
 // `SprachTexteSpeichern`: writes the form's texts as the language file `path` of language `sprachNummer`: the
 // title and description of `formular`; per variable its name, unit, formula and help texts; per text object its

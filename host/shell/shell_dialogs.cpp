@@ -3,6 +3,7 @@
 
 #include "host/shell/about_box.h"
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/language_file_dialogs.h"
 #include "host/shell/print_abort_dialog.h"
 #include "host/shell/wait_box.h"
 #include "host/shell/login_dialogs.h"
@@ -32,7 +33,13 @@ const platform::ui::ProgramDialogs& shellDialogs() {
          {"LIST_START", value_control::kStart},
          {"LIST_STEP", value_control::kStep},
          {"LIST_FROM", value_control::kFrom},
-         {"LIST_TO", value_control::kTo}},
+         {"LIST_TO", value_control::kTo},
+         {"SPRACH_FOLDER", sprach_dialog_control::kFolder},
+         {"SPRACH_FILES", sprach_dialog_control::kFiles},
+         {"SPRACH_LIST", sprach_dialog_control::kList},
+         {"SPRACH_REMOVE", sprach_dialog_control::kRemove},
+         {"SPRACH_RUN_EXPORT", sprach_dialog_control::kExport},
+         {"SPRACH_RUN_IMPORT", sprach_dialog_control::kImport}},
         {{"D_FEHLER", {shell_control::kErrorText, platform::ui::IDOK}},
          {"D_HILFTEXT_EDIT",
           {shell_control::kHelpText, kGreekLabelControl, platform::ui::IDOK, platform::ui::IDCANCEL}},
@@ -79,6 +86,12 @@ const platform::ui::ProgramDialogs& shellDialogs() {
            platform::ui::IDCANCEL}},
          {"MASTERNAME_EINGABE", {login_control::kName, platform::ui::IDOK, platform::ui::IDCANCEL}},
          {"MASTERNAME_WIEDERHOLUNG", {login_control::kName, platform::ui::IDOK}},
+         {"SPRACH_EXPORT",
+          {sprach_dialog_control::kFolder, sprach_dialog_control::kFiles, sprach_dialog_control::kList,
+           sprach_dialog_control::kRemove, sprach_dialog_control::kExport, platform::ui::IDOK, platform::ui::IDCANCEL}},
+         {"SPRACH_IMPORT",
+          {sprach_dialog_control::kFolder, sprach_dialog_control::kFiles, sprach_dialog_control::kList,
+           sprach_dialog_control::kRemove, sprach_dialog_control::kImport, platform::ui::IDOK, platform::ui::IDCANCEL}},
          {"D_INFO",
           {about_control::kPicture, about_control::kEmpty, about_control::kSeparator, about_control::kVersion,
            about_control::kCredits, platform::ui::IDOK}}},

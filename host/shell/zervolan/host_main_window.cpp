@@ -7,10 +7,12 @@
 #include "host/model/form_languages.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/document_commands.h"
 #include "host/shell/editor_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_commands.h"
 #include "host/shell/language_commands.h"
+#include "host/shell/language_file_dialogs.h"
 #include "host/shell/login_commands.h"
 #include "host/shell/mode_menus.h"
 #include "host/shell/print_commands.h"
@@ -222,6 +224,42 @@ void HostMainWindow::buildCommands() {
         return changePasswordCommand(p, owner);
     };
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
+    buildDocumentCommands();
+}
+
+void HostMainWindow::buildDocumentCommands() {
+    auto moveCheck = [this](std::optional<CheckMove> move) {
+        if (!move)
+            return 0;
+        frame_.menuBar().checkItem(move->uncheck, false).logIfFailed();
+        frame_.menuBar().checkItem(move->check, true).logIfFailed();
+        return 1;
+    };
+    for (int k = 0; k <= 4; ++k) {
+        const int style = kFirstLineStyleCommandId + k;
+        const int width = kFirstLineWidthCommandId + 1 + k;
+        commands_[style] = [=](HostProgram& p, const platform::ui::Window*) {
+            return moveCheck(chooseLineStyle(p.pages, style));
+        };
+        commands_[width] = [=](HostProgram& p, const platform::ui::Window*) {
+            return moveCheck(chooseLineWidth(p.pages, width));
+        };
+    }
+    // Commands that change what the window shows of the form: caption, tabs, scroll range, menus.
+    for (auto [id, body] : std::initializer_list<std::pair<int, int (*)(HostProgram&, const platform::ui::Window*)>>{
+             {kPageLabelsCommandId, pageLabelsCommand},
+             {kClearInputsCommandId, clearInputsCommand},
+             {kNewIdDeleteValuesCommandId, newIdDeleteValuesCommand},
+             {kNewIdKeepValuesCommandId, newIdKeepValuesCommand},
+             {kXmlExportCommandId, xmlExportCommand},
+             {kHtmlExportCommandId, htmlExportCommand},
+             {kLanguageExportCommandId, languageExportCommand},
+             {kLanguageImportCommandId, languageImportCommand}})
+        commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
+            const int done = body(p, owner);
+            formChanged();
+            return done;
+        };
 }
 
 void HostMainWindow::wireView() {
@@ -348,7 +386,18 @@ void HostMainWindow::updateMenus() {
     platform::ui::Menu& menu = frame_.menuBar();
     const bool form = program_.document.AktuellesFormular != 0;
     const ModeMenus mode = UpdateMenusForMode(program_.session.BenutzerModus, form);
-    static const int needsForm[] = {kClose, kSave, kSaveAs, kPrint, kPreview, kPrintBasics};
+    static const int needsForm[] = {kClose,
+                                    kSave,
+                                    kSaveAs,
+                                    kPrint,
+                                    kPreview,
+                                    kPrintBasics,
+                                    kPageLabelsCommandId,
+                                    kClearInputsCommandId,
+                                    kNewIdDeleteValuesCommandId,
+                                    kNewIdKeepValuesCommandId,
+                                    kXmlExportCommandId,
+                                    kHtmlExportCommandId};
     for (int id : menuIds_) {
         bool enabled = commands_.count(id) != 0;
         if (std::find(std::begin(needsForm), std::end(needsForm), id) != std::end(needsForm))

@@ -72,6 +72,8 @@ public:
 private:
     void buildBars();
     void buildCommands();
+    // Line style and width, page labels, clearing inputs, new calculation numbers, XML and HTML export.
+    void buildDocumentCommands();
     void wireView();
     void paint(platform::canvas::Canvas& canvas);
     void runCommand(int id);

@@ -70,7 +70,8 @@ std::vector<int> buildMainMenu(Menu& bar) {
                        {kLastFile, "Last File"}});
     form.appendSeparator(kRecentFilesEnd);
     Menu& exportMenu = form.appendSubmenu("E&xport");
-    appendItems(exportMenu, {{kHtmlExport, "HTML Export .."},
+    appendItems(exportMenu, {{kXmlExport, "XML-File"},
+                             {kHtmlExport, "HTML Export .."},
                              {kLanguageExport, "Language export .."},
                              {kLanguageImport, "Language import .."}});
     appendItems(form, {{0, nullptr}, {kExit, "&Exit\tF10"}});
@@ -78,6 +79,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
     Menu& calculation = bar.appendSubmenu("&Calculation");
     appendItems(calculation, {{kArchiveSave, "Save..."},
                               {kArchiveLoad, "Load..."},
+                              {kNewIdDeleteValues, "&New ID-No.(delete values)"},
                               {kNewId, "New &ID-No.(retain values)"},
                               {0, nullptr},
                               {kLimitCheck, "Grenzwerte prüfen"}});
@@ -108,6 +110,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
     // The languages of a form are inserted before this separator.
     languages.insertSeparator(kNewLanguage, kLanguagesEnd).logIfFailed();
     appendItems(options, {{0, nullptr},
+                          {kPageTitle, "Page Title .."},
                           {kGrid, "&Raster on/off"},
                           {kGridModify, "&Raster modify.."},
                           {kColourVariables, "&Colour variables..."},

@@ -1,0 +1,219 @@
+// The document commands through the main window's menu: line style and width with their check marks, page
+// labels, clearing the inputs, the new calculation numbers, the XML and HTML exports and the language export and
+// import dialogs.
+#include "common/testing/recording_messages.h"
+#include "host/model/form_languages.h"
+#include "host/model/form_tables.h"
+#include "host/model/form_text_file.h"
+#include "host/shell/document_commands.h"
+#include "host/shell/file_dialog.h"
+#include "host/shell/language_commands.h"
+#include "host/shell/language_file_dialogs.h"
+#include "host/shell/shell_dialogs.h"
+#include "host/shell/zervolan/host_main_window.h"
+#include "platform/base/text_file.h"
+#include "platform/testing/capture_folder.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+using namespace platform::ui;
+
+class DocumentCommandsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        std::filesystem::create_directories(dir / "FORMULAR");
+        ASSERT_TRUE(program.start({}, dir.path()));
+        program.document.document().settings.FormularOrdner = (dir / "FORMULAR").string();
+        program.session.BenutzerModus = 0; // master: the Variables menu and Save are open
+        program.session.BenutzerName = "Tester";
+        window = std::make_unique<HostMainWindow>(program);
+        setFileChooser([this](const Window*, const FileRequest& request) -> std::optional<FileChoice> {
+            requests.push_back(request);
+            if (chosen.empty())
+                return std::nullopt;
+            return FileChoice{chosen};
+        });
+    }
+
+    // A saved form KEIL.dlp with an input and a computed variable.
+    void openForm() {
+        NewFormValues values;
+        values.directory = (dir / "FORMULAR").string();
+        values.fileName = "KEIL.dlp";
+        values.title = "Keilriemen";
+        ASSERT_EQ(program.document.NeuesFormularAnlegen(values), 1);
+        RecordStore& store = recordStore();
+        const FormTables& t = formTables();
+        const ObjNr p = InsertVariableObjekt(store, t.Variable, {"Leistung <P>", "P", "kW"});
+        store.setInt(t.Variable, p, "VarTyp", 1);
+        const ObjNr m = InsertVariableObjekt(store, t.Variable, {"Drehmoment & \"M\"", "M", "Nm", "P*9550"});
+        store.setInt(t.Variable, m, "VarTyp", 2);
+        ASSERT_EQ(program.document.saveAs((dir / "FORMULAR" / "KEIL.dlp").string()), 1);
+        window->formChanged();
+    }
+
+    bool enabled(int id) {
+        auto state = window->frame().menuBar().isEnabled(id);
+        return state && *state;
+    }
+    bool checked(int id) {
+        auto state = window->frame().menuBar().isChecked(id);
+        return state && *state;
+    }
+    void choose(int id) { ASSERT_TRUE(window->frame().menuBar().choose(id)) << id; }
+
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+    HostProgram program;
+    std::unique_ptr<HostMainWindow> window;
+    std::vector<FileRequest> requests;
+    std::string chosen;
+};
+
+TEST_F(DocumentCommandsWindow, LineStyleAndWidthMoveTheirCheckMarks) {
+    const struct {
+        int id;
+        int style;
+        int width;
+        std::vector<int> checkedIds;
+    } steps[] = {
+        {32813, 2, 1, {32813, 32818}}, {32813, 2, 1, {32813, 32818}}, // the current choice changes nothing
+        {32811, 0, 1, {32811, 32818}}, {32822, 0, 5, {32811, 32822}}, {32819, 0, 2, {32811, 32819}},
+    };
+    for (const auto& step : steps) {
+        choose(step.id);
+        EXPECT_EQ(program.pages.LinienStil, step.style) << step.id;
+        EXPECT_EQ(program.pages.LinienBreite, step.width) << step.id;
+        std::vector<int> shown;
+        for (int id = 32811; id <= 32822; ++id)
+            if (id != 32816 && id != 32817 && checked(id))
+                shown.push_back(id);
+        EXPECT_EQ(shown, step.checkedIds) << step.id;
+    }
+}
+
+TEST_F(DocumentCommandsWindow, FormCommandsAreGreyWithoutAForm) {
+    for (int id : {kPageLabelsCommandId, kNewIdDeleteValuesCommandId, kNewIdKeepValuesCommandId, kXmlExportCommandId,
+                   kHtmlExportCommandId})
+        EXPECT_FALSE(enabled(id)) << id;
+    openForm();
+    for (int id : {kPageLabelsCommandId, kNewIdDeleteValuesCommandId, kNewIdKeepValuesCommandId, kXmlExportCommandId,
+                   kHtmlExportCommandId, kLanguageExportCommandId, kLanguageImportCommandId})
+        EXPECT_TRUE(enabled(id)) << id;
+}
+
+TEST_F(DocumentCommandsWindow, ClearInputsAsksFirst) {
+    openForm();
+    messages.answer = common::MessageAnswer::Cancel;
+    // No menu item sends it: the program's own message does.
+    window->frame().sendCommand(kClearInputsCommandId);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Are you sure!"});
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+    messages.answer = common::MessageAnswer::Ok;
+    window->frame().sendCommand(kClearInputsCommandId);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+}
+
+TEST_F(DocumentCommandsWindow, NewIdDeleteValuesReloadsWithoutASaveQuestion) {
+    openForm();
+    program.document.WerteGeaendert = 1;
+    recordStore().setText(formTables().Formular, program.document.AktuellesFormular, "Titel", "changed, not saved");
+    choose(kNewIdDeleteValuesCommandId);
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+    std::string titel;
+    recordStore().getText(formTables().Formular, program.document.AktuellesFormular, "Titel", titel);
+    EXPECT_EQ(titel, "Keilriemen");
+    choose(kNewIdKeepValuesCommandId);
+    EXPECT_EQ(program.document.AktuelleBerechnungsNr, 0) << "no DBSID: number 0";
+}
+
+TEST_F(DocumentCommandsWindow, XmlAndHtmlExportsWriteTheChosenFiles) {
+    openForm();
+    choose(kXmlExportCommandId);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].proposedName, "KEIL.XML");
+    EXPECT_TRUE(requests[0].overwritePrompt);
+    EXPECT_TRUE(messages.shown.empty()) << "cancelled: nothing written, nothing said";
+
+    chosen = (dir / "out.xml").string();
+    choose(kXmlExportCommandId);
+    EXPECT_TRUE(std::filesystem::exists(dir / "out.xml"));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Export XML ist OK"});
+    EXPECT_EQ(messages.shown.back().caption, common::Caption("Export XML"));
+
+    std::filesystem::create_directories(dir / "FORMULAR" / "Formel");
+    chosen = (dir / "FORMULAR" / "Formel" / "KEIL_formel.htm").string();
+    choose(kHtmlExportCommandId);
+    EXPECT_EQ(requests.back().proposedName, "KEIL_formel.htm");
+    EXPECT_EQ(std::filesystem::path(requests.back().directory), dir / "FORMULAR" / "Formel");
+    const auto html = platform::readFileBytes(chosen);
+    ASSERT_TRUE(html);
+    EXPECT_NE(html->find("Drehmoment &amp; &quot;M&quot;"), std::string::npos);
+    EXPECT_EQ(html->find("Leistung"), std::string::npos) << "input variables get no row";
+}
+
+TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
+    openForm();
+    platform::testing::CaptureFolder captures;
+    ScriptedDriver driver;
+    driver.onDialog("SPRACH_EXPORT", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.click(sprach_dialog_control::kExport));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Kein Datei zum exportieren"});
+        EXPECT_TRUE(d.select(sprach_dialog_control::kFiles, 0));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.click(IDOK)); // the same file is listed once
+        EXPECT_EQ(*d.dialog().count(sprach_dialog_control::kList), 1);
+        EXPECT_TRUE(d.capture(captures.path() / "SPRACH_EXPORT.png"));
+        EXPECT_TRUE(d.click(sprach_dialog_control::kExport));
+        EXPECT_EQ(messages.texts().back(), "Export erfolgreich beendet");
+        d.escape();
+    });
+    choose(kLanguageExportCommandId);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(program.document.AktuellesFormular, 0) << "the form is closed";
+    const std::filesystem::path dgw = dir / "FORMULAR" / "Sprachen" / "KEIL.dgw";
+    auto bytes = platform::readFileBytes(dgw);
+    ASSERT_TRUE(bytes) << ::testing::PrintToString(messages.texts());
+    std::string translated = *bytes;
+    const std::string line = "\"Keilriemen\"$";
+    translated.replace(translated.find(line), line.size(),
+                       line + "Courroie trap\xE9zo\xEF"
+                              "dale");
+    ASSERT_TRUE(platform::writeFileAtomically(dir / "FORMULAR" / "Sprachen" / "KEIL_fr.dgw", translated));
+
+    messages.shown.clear();
+    driver.onDialog("SPRACH_IMPORT", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.selectText(sprach_dialog_control::kFiles, "KEIL_fr.dgw"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.capture(captures.path() / "SPRACH_IMPORT.png"));
+        EXPECT_TRUE(d.click(sprach_dialog_control::kImport));
+        EXPECT_EQ(messages.texts().back(), "Import erfolgreich beendet");
+        d.escape();
+    });
+    choose(kLanguageImportCommandId);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_TRUE(std::filesystem::exists(dir / "FORMULAR" / "KEIL.fr_"));
+
+    // The form opens in its own texts and switches to the new language.
+    ASSERT_EQ(program.document.OnOpenDocument((dir / "FORMULAR" / "KEIL.dlp").string()), 1);
+    window->formChanged();
+    EXPECT_EQ(languageSwitchCommand(program, &window->frame(), GetSprachNummer("fr_")), 1);
+    std::string titel;
+    recordStore().getText(formTables().Formular, program.document.AktuellesFormular, "Titel", titel);
+    EXPECT_EQ(titel, "Courroie trap\xE9zo\xEF"
+                     "dale");
+}
+
+} // namespace
+} // namespace host
