@@ -48,10 +48,8 @@ TEST_F(CatalogueCheckTest, ASoundCatalogueIsReadableAndTheHandlerComesBack) {
     ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);
     EXPECT_EQ(unreadableCatalogueReport(source.name(), 30, recordBox, &boxes), std::nullopt);
     // The restored handler gets the library's next box.
-    RowValue* row = nullptr;
-    int count = 0;
-    EXPECT_EQ(Get_ODBC_Zeile(&row, &count, "SELECT * FROM no_such_table"), 0);
-    EXPECT_FALSE(boxes.empty());
+    EXPECT_EQ(Insert_DB_Wert("INSERT INTO no_such_table VALUES (1)"), 0);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(CatalogueCheckTest, ADamagedOrEmptyCatalogueIsNamedWithItsFileInTheProgramsLanguage) {
