@@ -3,8 +3,11 @@
 
 #include "common/exchange_session.h"
 #include "common/message_sink.h"
+#include "common/window/unstorable_text.h"
 #include "platform/base/numbers.h"
 #include "platform/base/program_dir.h"
+
+#include <vector>
 
 namespace addressbook {
 namespace {
@@ -17,15 +20,6 @@ T valueOr(const platform::Result<T>& result, U fallback) {
 
 using platform::ui::Dialog;
 using platform::ui::Notification;
-
-// A field holds a character the address texts cannot store: %s the character ("U+041C"), %d its position.
-// By textIndex.
-constexpr const char* kUnstorableTexts[] = {
-    "Das Feld kann das Zeichen %s (Zeichen %d des Textes) nicht speichern. Bitte ersetzen Sie es.",
-    "This field cannot store the character %s (character %d of the text). Please replace it.",
-    "Ce champ ne peut pas enregistrer le caract\xe8re %s (caract\xe8re %d du texte). Veuillez le remplacer.",
-    "Este campo no puede guardar el car\xe1" "cter %s (car\xe1" "cter %d del texto). Reempl\xe1" "celo, por favor.",
-    "F\xe4ltet kan inte lagra tecknet %s (tecken %d i texten). Ers\xe4tt det."};
 
 } // namespace
 
@@ -58,16 +52,11 @@ void AddressDialog::showRecord(Dialog& dialog) const {
 bool AddressDialog::takeRecord(Dialog& dialog) {
     // The address texts are Windows-1252 (forms and the exchange read them so): a character outside it is not
     // stored as "?" without a word.
-    for (const AddressField& field : *profile_.fields) {
-        if (const auto unstorable = dialog.unstorableCharacter(field.controlId)) {
-            const char* format = kUnstorableTexts[static_cast<std::size_t>(textIndex(language_))];
-            common::messageSink().ask(platform::formatC(format, unstorable->name().c_str(), unstorable->position),
-                                      std::string(profile_.title), common::MessageButtons::Ok,
-                                      common::MessageIcon::Warning);
-            dialog.setFocus(field.controlId).logIfFailed();
-            return false;
-        }
-    }
+    std::vector<int> ids;
+    for (const AddressField& field : *profile_.fields)
+        ids.push_back(field.controlId);
+    if (!common::takeStorableTexts(dialog, ids, language_, std::string(profile_.title)))
+        return false;
     for (const AddressField& field : *profile_.fields)
         record_.*field.column = valueOr(dialog.text(field.controlId), "");
     if (profile_.hasDefaultBox)

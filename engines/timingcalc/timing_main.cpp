@@ -2,10 +2,11 @@
 #include "engines/timingcalc/timing_main.h"
 
 #include "common/exchange_session.h"
+#include "common/fault_texts.h"
 #include "common/message_sink.h"
+#include "dblink/catalogue_check/catalogue_check.h"
 #include "dblink/dblink.h"
 #include "engines/common/shell/engine_profile.h"
-#include "engines/common/shell/fault_texts.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/shell/input_reader.h"
 #include "engines/common/shell/result_variables.h"
@@ -19,7 +20,6 @@
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "platform/base/numbers.h"
 #include "platform/base/string_table.h"
-#include "platform/odbc/data_source.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 
@@ -40,54 +40,12 @@ int catalogueMessageBox(void*, const char* text, const char* caption, int icon) 
     return platform::ui::IDOK;
 }
 
-int holdBackBox(void* firstText, const char* text, const char*, int) {
-    std::string& first = *static_cast<std::string*>(firstText);
-    if (first.empty() && text)
-        first = text;
-    return platform::ui::IDOK;
-}
-
-// Reads every table of the opened catalogue once, so that a damaged database is reported as such instead of
-// its failing queries passing for missing catalogue data. The library's boxes are held back meanwhile; the
-// first one's text is the reason. nullopt when every table can be read.
-std::optional<std::string> catalogueReadFailure() {
-    std::string firstBox;
-    DBLink_SetMessageBoxHandler(holdBackBox, &firstBox);
-    char** names = nullptr;
-    int count = 0;
-    std::vector<std::string> tables;
-    if (Get_ODBC_Tabellen(&names, &count) != 0 && names)
-        tables.assign(names, names + count);
-    Free_ODBC_Tabellen();
-    // A damaged file lists no tables (its schema cannot be read); a catalogue without tables serves no search.
-    bool readable = !tables.empty();
-    for (const std::string& table : tables) {
-        std::string quoted = table;
-        for (size_t at = quoted.find('"'); at != std::string::npos; at = quoted.find('"', at + 2))
-            quoted.insert(at, 1, '"');
-        if (!ForEachCatalogueRow("SELECT COUNT(*) FROM \"" + quoted + "\"", [](const CatalogueRow&) {})) {
-            readable = false;
-            break;
-        }
-    }
-    DBLink_SetMessageBoxHandler(catalogueMessageBox, nullptr);
-    if (readable)
-        return std::nullopt;
-    return firstBox.empty() ? std::string("no tables can be read") : firstBox;
-}
-
-// The catalogue's name for a report: the data source and its database file.
-std::string catalogueName() {
-    const std::string file = platform::odbc::dataSourceDatabase(kTimingCatalogue);
-    return file.empty() ? std::string(kTimingCatalogue) : std::string(kTimingCatalogue) + " (" + file + ")";
-}
-
 bool openTimingCatalogue(int language) {
     if (Open_ODBC_DB(kTimingCatalogue) != 0) {
-        if (const std::optional<std::string> failure = catalogueReadFailure()) {
+        if (const std::optional<std::string> report =
+                dblink::unreadableCatalogueReport(kTimingCatalogue, language, catalogueMessageBox)) {
             Close_ODBC_DB(kTimingCatalogue);
-            common::showMessage(catalogueUnreadableText(language, catalogueName(), *failure), std::nullopt,
-                                common::MessageIcon::Error);
+            common::showMessage(*report, std::nullopt, common::MessageIcon::Error);
             return false;
         }
         return true;
@@ -180,7 +138,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
             context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
             context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
             context.solutionsNotWritten = [&](const std::filesystem::path& file, const std::string& reason) {
-                notWritten = solutionsNotWrittenText(language, file, reason);
+                notWritten = common::solutionsNotWrittenText(language, file, reason);
             };
             searchResult = design(inputs, flags.price, solutions, counts, powerEntered, widthEntered, context);
             if (!closeTimingCatalogue())

@@ -37,7 +37,7 @@ struct TabRule {
 };
 TabRule tabRule(const Element& field, int x, int maxCharWidth) {
     if (field.Res != 0)
-        return {{static_cast<int>(field.Res) * maxCharWidth}, field.XRef - formPages().ScrollX};
+        return {{clampedSum(0, 1LL * field.Res * maxCharWidth)}, clampedSum(field.XRef, -1LL * formPages().ScrollX)};
     return {tabStops(8), x};
 }
 
@@ -197,7 +197,7 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
         }
     }
     if (marker) {
-        const Rect dest{x, y, x + size.cx, y + size.cy};
+        const Rect dest{x, y, clampedSum(x, size.cx), clampedSum(y, size.cy)};
         if (active || n == pages.bearbeiteteRegion)
             canvas.stretchBitmap(dest, programBitmap("AktiveVarRahmen"));
         else if (parameter().EingabeKnopf != 0)
@@ -210,8 +210,8 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     else
         canvas.tabbedTextOut(x, y, placement.Inhalt, rule.stops, rule.origin);
     if (pages.aufPapier() && known && variable.VarTyp == 0) {
-        const int left = x + 1 + canvas.tabbedTextExtent(placement.Inhalt, {}).cx;
-        BildDateiZeichnen(canvas, "d_emanue.bmp", {left, y, left + 20, y + 20}, RasterOp::And);
+        const int left = clampedSum(x + 1LL, canvas.tabbedTextExtent(placement.Inhalt, {}).cx);
+        BildDateiZeichnen(canvas, "d_emanue.bmp", {left, y, clampedSum(left, 20), clampedSum(y, 20)}, RasterOp::And);
     }
 }
 
@@ -242,7 +242,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
         ShowError(programText(165, "Region error"), "1");
         old = toWindow(field.rect());
     }
-    const int formY1 = old.top + pages.ScrollY;
+    const int formY1 = clampedSum(old.top, pages.ScrollY);
 
     Canvas& canvas = windowCanvas();
     canvas.selectFont(korrigierteSchrift(label.font));
@@ -252,33 +252,33 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     const int widthM = canvas.tabbedTextExtent(text.m, measureRule.stops).cx;
 
     int x1 = field.XRef;
-    int x2 = field.XRef + size.cx;
+    int x2 = clampedSum(field.XRef, size.cx);
     int height = size.cy;
     switch (t) {
     case 0:
         break;
     case 1:
-        x1 = field.XRef - size.cx;
+        x1 = clampedSum(field.XRef, -1LL * size.cx);
         x2 = field.XRef;
         break;
     case 2:
     case 3:
-        x1 = field.XRef - widthM;
-        x2 = x1 + size.cx;
+        x1 = clampedSum(field.XRef, -1LL * widthM);
+        x2 = clampedSum(x1, size.cx);
         break;
     case 4: {
-        x1 = field.XRef - widthM;
-        const std::vector<int> stop{static_cast<int>(field.Res) * maxCharWidth};
-        x2 = field.XRef + canvas.tabbedTextExtent(text.r, stop).cx;
+        x1 = clampedSum(field.XRef, -1LL * widthM);
+        const std::vector<int> stop{clampedSum(0, 1LL * field.Res * maxCharWidth)};
+        x2 = clampedSum(field.XRef, canvas.tabbedTextExtent(text.r, stop).cx);
         height = measuredOrMinimum(canvas.tabbedTextExtent(text.m, measureRule.stops)).cy;
         break;
     }
     default:
-        x1 = old.left + pages.ScrollX;
-        x2 = x1 + size.cx;
+        x1 = clampedSum(old.left, pages.ScrollX);
+        x2 = clampedSum(x1, size.cx);
         break;
     }
-    const Rect box{x1, formY1, x2, formY1 + height};
+    const Rect box{x1, formY1, x2, clampedSum(formY1, height)};
     const Rect windowBox = toWindow(box);
 
     canvas.setBkColor(displayColour(5));
@@ -288,7 +288,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     const TabRule drawRule = tabRule(field, windowBox.left, maxCharWidth);
     canvas.tabbedTextOut(windowBox.left, windowBox.top, text.display, drawRule.stops, drawRule.origin);
     if (frame)
-        formWindow().invalidate({old.right, old.top, old.right + 21, old.top + 20});
+        formWindow().invalidate({old.right, old.top, clampedSum(old.right, 21), clampedSum(old.top, 20)});
 
     pages.regionen.set(placement.RgnNr, windowBox);
     if (field.rect() != box) {

@@ -225,15 +225,15 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
     // file is missing that the user should look for).
     if (haveElement && element.iRes1 != 0 && (!resolved || !showsOwnResult(element, text.Inhalt))) {
         if (extent == TextFileExtent::Store)
-            formPages().regionen.set(n, {x, y, x + 30, y + 15});
+            formPages().regionen.set(n, {x, y, clampedSum(x, 30), clampedSum(y, 15)});
         return;
     }
     if (!resolved || !reader.open(*resolved)) {
         if (!haveElement)
             return;
-        const Rect r{x, y, x + element.x2 - element.x1, y + element.y2 - element.y1};
+        const Rect r{x, y, clampedSum(x, 0LL + element.x2 - element.x1), clampedSum(y, 0LL + element.y2 - element.y1)};
         canvas.rectangle(r);
-        canvas.textOut(r.left + 3, r.top + 3, path);
+        canvas.textOut(clampedSum(r.left, 3), clampedSum(r.top, 3), path);
         return;
     }
 
@@ -258,12 +258,12 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
         }
         const Size written = canvas.tabbedTextOut(x, lineY, line, stops, x);
         widest = std::max(widest, written.cx);
-        lineY += lineHeight;
+        lineY = clampedSum(lineY, lineHeight);
     }
 
-    Rect box{x, y, x + widest, lineY};
+    Rect box{x, y, clampedSum(x, widest), lineY};
     if (widest <= 0) {
-        box = {x, y, x + 30, y + 15};
+        box = {x, y, clampedSum(x, 30), clampedSum(y, 15)};
         canvas.rectangle(box);
     }
     if (extent == TextFileExtent::Keep)
@@ -315,9 +315,9 @@ void PlazierAktuell() {
         canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
         canvas.textOut(old.left, old.top, text.Inhalt);
         const Size size = measuredOrMinimum(canvas.textExtent(text.Inhalt));
-        pages.regionen.set(placement.TextNr, {old.left, old.top, old.left + size.cx, old.top + size.cy});
-        label.x2 = label.x1 + size.cx;
-        label.y2 = label.y1 + size.cy;
+        pages.regionen.set(placement.TextNr, {old.left, old.top, clampedSum(old.left, size.cx), clampedSum(old.top, size.cy)});
+        label.x2 = clampedSum(label.x1, size.cx);
+        label.y2 = clampedSum(label.y1, size.cy);
         writeElement(label);
     }
 }

@@ -167,10 +167,10 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
     const int n = pages.regionen.anzahl();
     Element label = flagged;
     label.Typ = 'T';
-    label.x1 = x + pages.ScrollX;
-    label.y1 = y + pages.ScrollY;
-    label.x2 = label.x1 + w;
-    label.y2 = label.y1 + h;
+    label.x1 = clampedSum(x, pages.ScrollX);
+    label.y1 = clampedSum(y, pages.ScrollY);
+    label.x2 = clampedSum(label.x1, w);
+    label.y2 = clampedSum(label.y1, h);
     label.RgnNr = n;
     label.XRef = label.x1;
     label.YRef = label.y1;
@@ -185,7 +185,7 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         drawingError("ERR. TextK-App.", "Vorx 2 VarPlazierung");
         return 0;
     }
-    pages.regionen.append({x, y, x + w, y + h});
+    pages.regionen.append({x, y, clampedSum(x, w), clampedSum(y, h)});
 
     std::vector<double> saved;
     for (ObjNr t = store.NextObjekt(tables.Tmp, 0); t != 0; t = store.NextObjekt(tables.Tmp, t)) {
@@ -226,12 +226,15 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         const int c = static_cast<int>(initial.size());
         Rect offsets;
         if (list == 1)
-            offsets = {0, i + h * (i + 1), c * a, i + h * (i + 2)};
+            offsets = {0, clampedSum(i, 1LL * h * (i + 1)), clampedSum(0, 1LL * c * a),
+                       clampedSum(i, 1LL * h * (i + 2))};
         else if (list == 2)
-            offsets = {(c * a + 1) * i, h, (c * a + 1) * i + c * a, 2 * h};
+            offsets = {clampedSum(0, (1LL * c * a + 1) * i), h, clampedSum(0, (1LL * c * a + 1) * i + 1LL * c * a),
+                       clampedSum(h, h)};
         else
-            offsets = {w + 1, 0, w + 1 + c * a, h};
-        const Rect hit = box.value_or(Rect{x + offsets.left, y + offsets.top, x + offsets.right, y + offsets.bottom});
+            offsets = {clampedSum(w, 1), 0, clampedSum(w + 1LL, 1LL * c * a), h};
+        const Rect hit = box.value_or(Rect{clampedSum(x, offsets.left), clampedSum(y, offsets.top),
+                                           clampedSum(x, offsets.right), clampedSum(y, offsets.bottom)});
 
         Element field = flagged;
         field.Typ = 'V';

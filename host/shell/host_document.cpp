@@ -20,6 +20,7 @@
 #include "host/model/recalculation.h"
 #include "host/model/shaft_file_link.h"
 #include "host/model/user_messages.h"
+#include "host/shell/changed_elsewhere_question.h"
 #include "host/shell/login.h"
 #include "host/shell/file_dialog.h"
 #include "platform/base/numbers.h"
@@ -343,11 +344,7 @@ HostDocument::OwnFileChoice HostDocument::askWhenChangedElsewhere() const {
     // Another host saving the same form would otherwise lose its calculation without a word.
     if (!fileVersion_ || !now || *now == *fileVersion_)
         return OwnFileChoice::Overwrite;
-    const std::string question = "The file " + formPath() +
-                                 " was changed by someone else after you opened it.\n\n"
-                                 "Yes: overwrite it with this calculation\n"
-                                 "No: save this calculation under another name\n"
-                                 "Cancel: do not save";
+    const std::string question = changedElsewhereQuestion(open_->AktuelleSprache, formPath());
     switch (askUser(question, kModelCaption, common::MessageButtons::YesNoCancel)) {
     case common::MessageAnswer::Yes:
         return OwnFileChoice::Overwrite;

@@ -3,7 +3,9 @@
 
 #include "platform/canvas/font_mapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform::canvas {
 
@@ -84,6 +86,16 @@ Size Canvas::textExtent(std::string_view text) const {
     return {int(std::lround(width)), textMetrics().height};
 }
 
+namespace {
+
+// A laid-out width as an int: tab stops come from files, so a width may pass the int range; it stays at its end.
+int widthInIntRange(double width) {
+    return int(std::clamp(std::round(width), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
 std::vector<Canvas::TextRun> Canvas::layoutTabbedText(const QString& text, int x, const std::vector<int>& tabStops,
                                                       int tabOrigin, double* width) const {
     const double sx = std::fabs(attributes().mapping.scaleX());
@@ -98,7 +110,7 @@ std::vector<Canvas::TextRun> Canvas::layoutTabbedText(const QString& text, int x
         if (tabStops.size() > 1)
             for (int stop : tabStops)
                 if (stop > rel)
-                    return double(tabOrigin + stop);
+                    return double(tabOrigin) + stop;
         return tabOrigin + (std::floor(rel / defaultSpacing) + 1) * defaultSpacing;
     };
     std::vector<TextRun> runs;
@@ -123,7 +135,7 @@ std::vector<Canvas::TextRun> Canvas::layoutTabbedText(const QString& text, int x
 Size Canvas::tabbedTextOut(int x, int y, std::string_view text, const std::vector<int>& tabStops, int tabOrigin) {
     double width = 0;
     layoutTabbedText(displayText(text), x, tabStops, tabOrigin, &width);
-    const Size size{int(std::lround(width)), textMetrics().height};
+    const Size size{widthInIntRange(width), textMetrics().height};
     perform(calls::TabbedTextOut{{x, y}, std::string(text), tabStops, tabOrigin});
     return size;
 }
@@ -131,7 +143,7 @@ Size Canvas::tabbedTextOut(int x, int y, std::string_view text, const std::vecto
 Size Canvas::tabbedTextExtent(std::string_view text, const std::vector<int>& tabStops) const {
     double width = 0;
     layoutTabbedText(displayText(text), 0, tabStops, 0, &width);
-    return {int(std::lround(width)), textMetrics().height};
+    return {widthInIntRange(width), textMetrics().height};
 }
 
 } // namespace platform::canvas

@@ -34,6 +34,14 @@ private:
     std::optional<std::string> previous_;
 };
 
+// Bytes that are no database: what a damaged catalogue file holds in the tests.
+inline std::string noiseBytes(std::size_t size) {
+    std::string noise(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    return noise;
+}
+
 class SqliteDataSource {
 public:
     explicit SqliteDataSource(std::string name = "SUITE_TEST_DB")

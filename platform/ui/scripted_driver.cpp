@@ -136,6 +136,8 @@ Result<Step> parseStep(const ScriptLine& line) {
         return Step([id, text](DialogDriver& d) { return d.setText(id, text); });
     if (w == "type")
         return Step([id, text](DialogDriver& d) { return d.type(id, text); });
+    if (w == "unicode")
+        return Step([id, utf8 = args->second](DialogDriver& d) { return d.setUnicodeText(id, utf8); });
     if (w == "selecttext")
         return Step([id, text](DialogDriver& d) { return d.selectText(id, text); });
     if (w == "click")

@@ -23,6 +23,7 @@
 //                                opening of <template>
 //     text <id> <text>           sets the text as if typed in one go (notifies)
 //     type <id> <text>           types the text key by key through the control's keystroke filters
+//     unicode <id> <text>        sets the text as the keyboard gives it, characters outside Windows-1252 kept
 //     key <id> <virtual key>     presses a key (112 = F1, 9 = Tab, 40 = Down) on the control
 //     check <id> 0|1             clicks a check box or radio button when its state differs
 //     click <id>                 clicks a button (also check boxes and radio buttons)
@@ -58,6 +59,8 @@
 //       drop <file>              drags the file onto the window and drops it there
 //       menucapture <position> <file.png>   a picture of the menu bar's submenu at <position> (0 = first)
 //       capture <file.png>  |  close
+//       touch <file>             creates the file (a sign to a test or to another program's script)
+//       waitfile <file>          serves events until the file exists (at most 60 s), to meet another program
 //
 // The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
 // "window <name> <what it shows>", "popup -> <id>", "printdialog <caption> -> print|cancel",

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,7 +21,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <chrono>
 #include <climits>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 namespace platform::ui {
@@ -279,6 +283,31 @@ Status WindowDriver::close() {
     return {};
 }
 
+namespace {
+
+// Steps that let a test meet the scripts of two programs that run at once.
+Status touchFile(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::app);
+    if (!out)
+        return Error{"touch: cannot write " + file.string()};
+    return {};
+}
+
+Status waitForFile(const std::filesystem::path& file) {
+    constexpr auto kLongest = std::chrono::seconds(60);
+    const auto end = std::chrono::steady_clock::now() + kLongest;
+    std::error_code ec;
+    while (!std::filesystem::exists(file, ec)) {
+        if (std::chrono::steady_clock::now() > end)
+            return Error{"waitfile: " + file.string() + " did not appear within 60 s"};
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+}
+
+} // namespace
+
 Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest) {
     std::vector<int> numbers;
     std::string text(rest);
@@ -306,6 +335,14 @@ Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest)
     }
     if (w == "close")
         return WindowStep([](WindowDriver& d) { return d.close(); });
+    if (w == "touch" || w == "waitfile") {
+        if (rest.empty())
+            return Error{w + " needs a file"};
+        std::filesystem::path file(text);
+        if (w == "touch")
+            return WindowStep([file](WindowDriver&) { return touchFile(file); });
+        return WindowStep([file](WindowDriver&) { return waitForFile(file); });
+    }
     if (w == "drop") {
         if (rest.empty())
             return Error{"drop needs a file"};

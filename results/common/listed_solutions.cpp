@@ -33,4 +33,27 @@ void reportUnreadableSolution(const UnreadableSolution& unreadable, int listed, 
     common::showMessage(text, std::string(kNoSolutionCaption), common::MessageIcon::Warning);
 }
 
+void reportSolutionsFileWithoutSolutions(const std::filesystem::path& file, int languageCode,
+                                         const std::string& reason) {
+    namespace lang = platform::language;
+    // %s the file.
+    const common::LanguageTable empty(
+        {{{lang::kForm, lang::kGerman}, "Die L\xf6sungsdatei %s ist leer: sie enth\xe4lt keine L\xf6sung."},
+         {{lang::kFrench}, "Le fichier des solutions %s est vide : il ne contient aucune solution."},
+         {{lang::kSpanish}, "El fichero de soluciones %s est\xe1 vac\xedo: no contiene ninguna soluci\xf3n."},
+         {{lang::kSwedish}, "L\xf6sningsfilen %s \xe4r tom: den inneh\xe5ller ingen l\xf6sning."}},
+        "The solutions file %s is empty: it holds no solution.");
+    // %s the file, %s the reason.
+    const common::LanguageTable unreadable(
+        {{{lang::kForm, lang::kGerman}, "Die L\xf6sungsdatei %s kann nicht gelesen werden: %s"},
+         {{lang::kFrench}, "Le fichier des solutions %s ne peut pas \xeatre lu : %s"},
+         {{lang::kSpanish}, "No se puede leer el fichero de soluciones %s: %s"},
+         {{lang::kSwedish}, "L\xf6sningsfilen %s kan inte l\xe4sas: %s"}},
+        "The solutions file %s cannot be read: %s");
+    const std::string text =
+        reason.empty() ? platform::formatC(empty.choose(languageCode), file.string().c_str())
+                       : platform::formatC(unreadable.choose(languageCode), file.string().c_str(), reason.c_str());
+    common::showMessage(text, std::string(kNoSolutionCaption), common::MessageIcon::Warning);
+}
+
 } // namespace results

@@ -43,4 +43,9 @@ std::vector<Solution> listedSolutions(const std::filesystem::path& directory, co
 // solutions before it are listed. Nothing when `unreadable` names no line.
 void reportUnreadableSolution(const UnreadableSolution& unreadable, int listed, int languageCode);
 
+// Tells the user, in the program's language, that the solutions file `file` holds no solution because it is empty,
+// or, with a `reason`, because it cannot be read.
+void reportSolutionsFileWithoutSolutions(const std::filesystem::path& file, int languageCode,
+                                         const std::string& reason = {});
+
 } // namespace results

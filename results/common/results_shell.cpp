@@ -1,13 +1,18 @@
 // The program shell of the results tables.
 #include "results/common/results_shell.h"
 
+#include "common/fault_texts.h"
 #include "common/message_file.h"
 #include "common/message_sink.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/process/folder_lock.h"
+#include "results/common/listed_solutions.h"
 
+#include <chrono>
+#include <cstdio>
 #include <system_error>
+#include <thread>
 
 namespace results {
 
@@ -19,6 +24,52 @@ bool HasSolutionFile(const std::filesystem::path& directory, const char* solutio
     return bytes && !bytes->empty();
 }
 
+namespace {
+
+// Message 87 when there is no solutions file; a file that is there but empty or unreadable is named, so that
+// the user is not sent to check inputs that were never the cause.
+void reportNoSolutions(const std::filesystem::path& directory, const char* solutionsFile, int languageCode,
+                       const common::MessageFile& messages) {
+    const auto file = platform::resolveExisting(solutionsFile, directory);
+    if (!file) {
+        common::showMessage(messages.text(kNoSolutionMessage), std::string(kNoSolutionCaption));
+        return;
+    }
+    const auto bytes = platform::readFileBytes(*file);
+    reportSolutionsFileWithoutSolutions(*file, languageCode, bytes ? std::string() : bytes.error());
+}
+
+// A table started by a form on its own, not by an engine that handed it the lock: it takes the result folder
+// itself, so that it never reads the solutions of another calculation that is writing them. While another holds
+// it, the user is asked to try again or give up (false). A folder that cannot be locked at all does not stop the
+// table: reading the solutions file reports what is wrong with it.
+bool lockResultFolder(platform::FolderLock& lock, const std::filesystem::path& directory, int languageCode) {
+    // The table of a road that has just handed back gives the folder up a moment after the exchange: that
+    // short wait is no reason to ask.
+    constexpr auto kQuietWait = std::chrono::seconds(2);
+    const auto askFrom = std::chrono::steady_clock::now() + kQuietWait;
+    const std::filesystem::path folder = platform::resolveForWrite("RESULTAT", directory);
+    for (;;) {
+        const auto attempt = lock.tryLock(folder);
+        if (!attempt) {
+            std::fprintf(stderr, "%s\n", attempt.error().c_str());
+            return true;
+        }
+        if (*attempt == platform::FolderLock::Attempt::Taken)
+            return true;
+        if (std::chrono::steady_clock::now() < askFrom) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        if (common::messageSink().ask(common::resultFolderBusyQuestion(languageCode, folder),
+                                      std::string(kNoSolutionCaption), common::MessageButtons::OkCancel,
+                                      common::MessageIcon::Warning) != common::MessageAnswer::Ok)
+            return false;
+    }
+}
+
+} // namespace
+
 int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& table,
                     const platform::ui::ProgramArguments& arguments) {
     const bool updateMode = !arguments.commandTail().empty();
@@ -28,7 +79,8 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
     // The engine handed on its lock on the result folder: kept from the programs started here, and given up
     // after the exchange (declared before it, so ended after it).
     const platform::InheritedFolderLock resultFolder;
-    common::ExchangeSession exchange; // released when this function returns, on every path
+    platform::FolderLock ownResultFolder; // taken when none was handed on
+    common::ExchangeSession exchange;     // released when this function returns, on every path
     if (exchange.count() <= 0)
         return 1;
 
@@ -40,6 +92,9 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
         common::showMessage("Datei " + std::string(messageFileName) + " nicht gefunden", std::string());
         return 1;
     }
+
+    if (!resultFolder.held() && !lockResultFolder(ownResultFolder, directory, languageCode))
+        return 0;
 
     const ResultsRun run{exchange, languageCode, messages, directory};
     table.prepare(run);
@@ -53,7 +108,7 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
     if (descriptor.missingSolutionsFile != MissingSolutionsFile::OpenDialog &&
         !HasSolutionFile(directory, descriptor.solutionsFile)) {
         if (descriptor.missingSolutionsFile == MissingSolutionsFile::ShowMessage87)
-            common::showMessage(messages.text(kNoSolutionMessage), std::string(kNoSolutionCaption));
+            reportNoSolutions(directory, descriptor.solutionsFile, languageCode, messages);
         return 0;
     }
     return table.runDialog(run, descriptor.templates.choose(languageCode));

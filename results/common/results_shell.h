@@ -59,8 +59,10 @@ public:
 // True when the solutions file exists and holds a first line.
 bool HasSolutionFile(const std::filesystem::path& directory, const char* solutionsFile);
 
-// The whole program: -> 1 when started outside a host or the message file is missing, 0 after update mode and
-// the no-solution message, otherwise the dialog's result. The exchange is released exactly once on every path.
+// The whole program: -> 1 when started outside a host or the message file is missing, 0 after update mode, the
+// no-solution message or a busy result folder the user gave up waiting for, otherwise the dialog's result. The
+// result folder is held from the start to the end: handed on by the engine, or taken here. The exchange is
+// released exactly once on every path.
 int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& table,
                     const platform::ui::ProgramArguments& arguments);
 

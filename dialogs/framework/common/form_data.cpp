@@ -22,6 +22,21 @@ int SprachIndex(int languageCode) {
     }
 }
 
+int languageCodeOf(int sprachIndex) {
+    switch (sprachIndex) {
+    case kEnglisch:
+        return 30;
+    case kFranzoesisch:
+        return 36;
+    case kSchwedisch:
+        return 112;
+    case kSpanisch:
+        return 109;
+    default:
+        return 40;
+    }
+}
+
 std::optional<int> SprachDialogWaehlen(std::string_view commandLine) {
     static constexpr std::string_view codes[] = {"DE", "EN", "FR", "SW", "ES"};
     for (int i = 0; i < 5; ++i)

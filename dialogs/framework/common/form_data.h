@@ -18,6 +18,8 @@ enum Sprache { kDeutsch = 0, kEnglisch = 1, kFranzoesisch = 2, kSchwedisch = 3, 
 // The language of a form's code (the value of SD_01): 30 English, 36 French, 112 Swedish, 109 Spanish, any
 // other code German.
 int SprachIndex(int languageCode);
+// The language code of a SprachIndex, for texts shared with the other programs (German outside 0 to 4).
+int languageCodeOf(int sprachIndex);
 
 // The template of a dialog for a language: 102 German to 106 Spanish.
 inline constexpr int kFirstTemplate = 102;

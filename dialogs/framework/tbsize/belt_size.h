@@ -82,7 +82,8 @@ void WriteFormVariables(dialogs::framework::FormData& form, Mode mode, double va
 std::string caption(Mode mode, int sprachIndex);
 
 // The rows of the catalogue for the section, shown and limited as the list shows them. Catalogue faults show
-// their messages and give no rows. `debug`: the query is shown before it runs.
-std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug);
+// their messages and give no rows; a damaged catalogue is named as one, in the language of `languageCode`.
+// `debug`: the query is shown before it runs.
+std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug, int languageCode);
 
 } // namespace tbsize

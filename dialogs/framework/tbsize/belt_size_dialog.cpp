@@ -46,7 +46,7 @@ void BeltSizeDlg::FillWidthOrLengthList() {
     Dialog& d = dialog();
     d.setFont(control::kList, platform::ui::FontSpec{"Courier New", 13}).logIfFailed();
     const SectionEntry& section = sectionTable()[static_cast<size_t>(*data_.selected)];
-    rows_ = QueryRows(mode_, section, data_.debug);
+    rows_ = QueryRows(mode_, section, data_.debug, dialogs::framework::languageCodeOf(sprachIndex_));
     for (const Row& row : rows_)
         static_cast<void>(d.addString(control::kList, lineText(mode_, section.family, row)));
     if (!rows_.empty())

@@ -2,6 +2,7 @@
 #include "dialogs/framework/tbsize/belt_size.h"
 
 #include "common/message_sink.h"
+#include "dblink/catalogue_check/catalogue_check.h"
 #include "dblink/dblink.h"
 #include "platform/base/numbers.h"
 
@@ -58,7 +59,7 @@ std::string dataSourceMessage(const char* what) {
 
 } // namespace
 
-std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug) {
+std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug, int languageCode) {
     const std::string query = mode == Mode::Length ? lengthQuery(section) : widthQuery(section);
     if (debug != 0)
         common::showMessage(query, std::string("ODBC_Befehl"));
@@ -70,10 +71,15 @@ std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug) {
     }
     std::vector<Row> rows;
     const bool withText = section.family == 2 || section.family == 3;
+    bool failed = false;
     for (;;) {
         RowValue* row = nullptr;
         int columns = 0;
-        if (Get_ODBC_Zeile(&row, &columns, query.c_str()) != 1 || !row || columns <= 0)
+        if (Get_ODBC_Zeile(&row, &columns, query.c_str()) != 1) {
+            failed = true;
+            break;
+        }
+        if (!row || columns <= 0)
             break;
         const auto value = columnNumber(row[0]);
         if (!value)
@@ -82,10 +88,17 @@ std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug) {
         if (!keepRow(rows, mode, section.family, std::move(kept)))
             break;
     }
+    // A failed or empty query of a damaged catalogue is no empty list: say what is wrong.
+    const std::optional<std::string> damaged =
+        failed || rows.empty() ? dblink::unreadableCatalogueReport(kCatalogueDataSource, languageCode) : std::nullopt;
     if (Close_ODBC_DB(kCatalogueDataSource) != 1) {
         common::showMessage(dataSourceMessage("schlie\xdf"
                                               "en"));
         common::showMessage("Close_Abfangen");
+        return {};
+    }
+    if (damaged) {
+        common::showMessage(*damaged, std::nullopt, common::MessageIcon::Error);
         return {};
     }
     return rows;

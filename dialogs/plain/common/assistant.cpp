@@ -7,6 +7,7 @@
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "common/window/centring.h"
+#include "common/window/unstorable_text.h"
 #include "dialogs/plain/common/machine_list.h"
 #include "platform/base/numbers.h"
 
@@ -249,6 +250,10 @@ void AntriebDlgProc::command(Dialog& dialog, int id, Notification code) {
         const bool given =
             hp ? (state_.powerEntered() ? state_.power : state_.torque) >= kTiny : power >= kTiny || torque >= kTiny;
         if (!given)
+            return;
+        // A typed machine name goes to the form as Windows-1252: a character outside it is refused.
+        if (!common::takeStorableTexts(dialog, {control::kDrivingMachine, control::kDrivenMachine}, language_,
+                                       std::nullopt))
             return;
         writeMachine(dialog, control::kDrivingMachine, wizard_.antri);
         writeMachine(dialog, control::kDrivenMachine, wizard_.arbei);

@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/message_sink.h"
 #include "common/window/centring.h"
+#include "common/window/unstorable_text.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
 #include "platform/help/help.h"
@@ -410,6 +411,12 @@ void C2BedingungDlgProc::command(Dialog& dialog, int control, Notification code)
 }
 
 void C2BedingungDlgProc::closeWith(Dialog& dialog, int code) {
+    // The texts go to the form as Windows-1252: a character outside it is refused, not stored as "?".
+    if (!common::takeStorableTexts(dialog,
+                                   {id::kT, id::kTmin, id::kTmax, id::kHumidityValue, id::kAngle, id::kSolidText,
+                                    id::kLiquidText, id::kGaseousText},
+                                   language_, std::string("Zervolan")))
+        return;
     Conditions& c = conditions_;
     for (int i = 0; i <= flag::kGaseous; ++i)
         c.flags[static_cast<size_t>(i)] = checked(dialog, id::kSwitching + i);

@@ -4,6 +4,7 @@
 #include "dialogs/plain/common/exchange_names.h"
 
 #include "common/window/centring.h"
+#include "common/window/unstorable_text.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -228,6 +229,10 @@ void SonderDlgProc::command(Dialog& dialog, int id, Notification code) {
     if (code != Notification::Clicked)
         return;
     if (id == platform::ui::IDOK) {
+        // The texts go to the form as Windows-1252: a character outside it is refused, not stored as "?".
+        if (!common::takeStorableTexts(dialog, kSpecialTextEdits, language_, std::nullopt) ||
+            !common::takeStorableTexts(dialog, kSpecialPriceEdits, language_, std::nullopt))
+            return;
         auto read = [&](int control, size_t length) {
             const auto text = dialog.text(control);
             return text ? cut(*text, length) : std::string();
@@ -260,7 +265,7 @@ int runSpecialDesign(const SpecialDesignVariant& variant) {
         SpecialDesign design = readSpecialDesign(program.vars, where);
         const std::string startSum = program.vars.text(where.pgb);
         const std::string startNetSum = program.vars.text(where.pgn);
-        SonderDlgProc procedure(design);
+        SonderDlgProc procedure(design, program.language);
         platform::ui::Dialog dialog(ResourceNameForLanguage("SONDER", program.row, program.language), &procedure);
         const auto result = dialog.runModal();
         if (!result) {

@@ -74,12 +74,13 @@ void writeSpecialDesign(ExchangeSlots& vars, const SpecialSlots& where, const Sp
 // The dialog: 1 after OK (the edits read into the design), 0 after Cancel.
 class SonderDlgProc : public platform::ui::DialogProcedure {
 public:
-    explicit SonderDlgProc(SpecialDesign& design) : design_(design) {}
+    SonderDlgProc(SpecialDesign& design, int language) : design_(design), language_(language) {}
     void init(platform::ui::Dialog& dialog) override;
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
 
 private:
     SpecialDesign& design_;
+    int language_;
 };
 
 const platform::ui::ProgramDialogs& specialDialogs(const SpecialDesignVariant& variant);

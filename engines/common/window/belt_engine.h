@@ -2,10 +2,10 @@
 #pragma once
 
 #include "common/exchange_session.h"
+#include "common/fault_texts.h"
 #include "common/message_sink.h"
 #include "engines/common/shell/design_context.h"
 #include "engines/common/shell/engine_profile.h"
-#include "engines/common/shell/fault_texts.h"
 #include "engines/common/shell/input_check.h"
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
@@ -106,7 +106,7 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
             context.showStatus = [&waitDialog](std::string_view text) { waitDialog.reportProgress(text); };
             context.escapePressed = [&waitDialog] { return waitDialog.escapePressed(); };
             context.solutionsNotWritten = [&](const std::filesystem::path& file, const std::string& reason) {
-                notWritten = solutionsNotWrittenText(language, file, reason);
+                notWritten = common::solutionsNotWrittenText(language, file, reason);
             };
             waitDialog.clearStatus();
             waitDialog.show();

@@ -2,8 +2,8 @@
 #include "engines/common/window/engine_run.h"
 
 #include "common/assistant_run.h"
+#include "common/fault_texts.h"
 #include "common/message_sink.h"
-#include "engines/common/shell/fault_texts.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -59,7 +59,7 @@ bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int la
         if (!waitDialog.isOpen()) {
             if (shown) // closed by the user
                 return false;
-            waitDialog.reportProgress(resultFolderBusyText(languageCode)); // shown from the dialog's start
+            waitDialog.reportProgress(common::resultFolderBusyText(languageCode)); // shown from the dialog's start
             waitDialog.show();
             shown = true;
         }

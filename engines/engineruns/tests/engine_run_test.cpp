@@ -765,9 +765,7 @@ TEST_F(EngineRun, DamagedTimingCatalogueIsReportedInTheProgramsLanguage) {
         bytes << in.rdbuf();
         return bytes.str();
     }();
-    std::string noise(delivered.size(), '\0');
-    for (size_t i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::string noise = platform::testing::noiseBytes(delivered.size());
     struct Case {
         const char* damage;
         std::string bytes;

@@ -8,6 +8,8 @@
 
 #include "draw_fixture.h"
 
+#include <limits>
+
 namespace host::testing {
 namespace {
 
@@ -264,6 +266,34 @@ TEST_F(PlacedValuesTest, SeriesFillStaysWithinTheVariablesValues) {
     EXPECT_EQ(untouched.Wert, 42.0);
 
     EXPECT_EQ(ListWerteFuellen(list, 0, 1, 7, 8), 0);
+}
+
+TEST_F(PlacedValuesTest, ReferencesAtTheEndsOfTheIntRangeHoldTheBoxThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const ObjNr placement = placed({.Name = "P", .Kurz = "P", .Einheit = "kW", .VarTyp = 2}, 12.5);
+    Placement p;
+    readPlacement(placement, p);
+    struct Case {
+        int buendig;
+        int xRef;
+        int res;
+        bool rightAtMax; // else the left edge at the minimum
+    };
+    const Case cases[] = {{0, kMax, 0, true}, {1, kMin, 0, false}, {3, kMin, 0, false}, {4, kMax, kMax, true}};
+    for (const Case& c : cases) {
+        recordStore().setInt(formTables().FonElement, p.PicObj, "Buendig", c.buendig);
+        recordStore().setInt(formTables().FonElement, p.PicObj, "XRef", c.xRef);
+        recordStore().setInt(formTables().FonElement, p.PicObj, "Res", c.res);
+        PlazierObjAktuell(placement, true);
+        Element field;
+        readElement(p.PicObj, field);
+        if (c.rightAtMax)
+            EXPECT_EQ(field.x2, kMax) << c.buendig;
+        else
+            EXPECT_EQ(field.x1, kMin) << c.buendig;
+        EXPECT_LE(field.x1, field.x2) << c.buendig;
+    }
 }
 
 } // namespace

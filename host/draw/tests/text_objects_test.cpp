@@ -8,6 +8,8 @@
 
 #include "draw_fixture.h"
 
+#include <limits>
+
 namespace host::testing {
 namespace {
 
@@ -191,6 +193,36 @@ TEST_F(TextObjectsTest, FreeTextsAreRemeasuredAboutTheirReference) {
     EXPECT_EQ(elementAt(0).x1, 300 - w);
     EXPECT_EQ(elementAt(1).x1, 100);
     EXPECT_EQ(pages.regionen.at(0), elementAt(0).rect());
+}
+
+TEST_F(TextObjectsTest, ExtremeCoordinatesOfTheFileHoldAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const ObjNr missing = element('t', kMin, kMin, kMax, kMax);
+    appendText({0, "fehlt.txt", 0, {.height = -13, .faceName = "Arial"}, 0});
+    pages.regionen.append({kMin, kMin, kMax, kMax});
+    TextAusDateiLesen(window.recording, kMax - 1, kMax - 1, 0, missing);
+    EXPECT_EQ(drawn({"Rectangle"}), std::vector<std::string>{"Rectangle(2147483646,2147483646,2147483647,2147483647)"});
+
+    ASSERT_TRUE(platform::writeLines(dir.path() / "ergebnis.txt", {"Belt", "Length", "Width"}));
+    const ObjNr shown = element('t', 0, 0, 10, 10);
+    appendText({0, "ergebnis.txt", 1, {.height = -13, .faceName = "Arial"}, 0});
+    pages.regionen.append({0, 0, 10, 10});
+    TextAusDateiLesen(window.recording, kMax - 1, kMax - 1, 1, shown);
+    EXPECT_EQ(pages.regionen.at(1), (Rect{kMax - 1, kMax - 1, kMax, kMax}));
+}
+
+TEST_F(TextObjectsTest, ALabelAtTheRightEndOfTheIntRangeIsRemeasuredThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const ObjNr v = variable({.Name = "Leistung", .Kurz = "P", .VarTyp = 1, .Anzeig = 0});
+    element('T', kMax - 5, kMax - 5, kMax, kMax);
+    element('V', 50, 10, 90, 25);
+    buildRegionTable();
+    const ObjNr text = appendText({0, "old", 0, symbolSchrift(), 0});
+    appendPlacement({0, 0, v, "", 1, 0, text, elementOfRegion(1)});
+    PlazierAktuell();
+    EXPECT_EQ(elementAt(0).x2, kMax);
+    EXPECT_EQ(elementAt(0).y2, kMax);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "draw_fixture.h"
 
+#include <limits>
+
 namespace host::testing {
 namespace {
 
@@ -261,6 +263,17 @@ TEST_F(PlacementTest, PlacingRefusesToOverfillTheRegionTable) {
     EXPECT_EQ(VarPlazierung(v, 10, 10), 0);
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 0u);
     ASSERT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(PlacementTest, AScrollOffsetAtTheEndOfTheIntRangeHoldsTheNewFieldsThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const ObjNr v = variable({.Name = "Leistung", .Kurz = "P", .Einheit = "kW", .VarTyp = 1});
+    pages.ScrollX = kMax - 10;
+    pages.ScrollY = kMax - 10;
+    ASSERT_NE(VarPlazierung(v, 100, 200), 0);
+    EXPECT_EQ(elementAt(0).rect(), (Rect{kMax, kMax, kMax, kMax}));
+    const Rect hit = pages.regionen.at(1);
+    EXPECT_LE(hit.left, hit.right);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // vbtable as a real process on a real exchange table: update mode, dialog mode answered by a script, no
 // solutions file, no message file, started outside a host. Every run must release the exchange.
 #include "engines/common/solutions/solution_file.h"
+#include "platform/process/folder_lock.h"
+#include "platform/testing/capture_folder.h"
 #include "results/common/testing/program_run.h"
 
 #include <gtest/gtest.h>
@@ -122,14 +124,42 @@ TEST_F(VBTableRun, UpdateModeTransfersTheSolutionTheFormKeeps) {
     }
 }
 
-TEST_F(VBTableRun, MissingOrEmptySolutionsFileShowsMessage87) {
-    for (bool empty : {false, true}) {
-        if (empty)
+// A table started by a form on its own owns the result folder as a road does: while another calculation holds
+// it, the user is asked again until the folder is free or they give up, and nothing is read or written meanwhile.
+TEST_F(VBTableRun, AnotherCalculationsResultFolderIsNotReadUntilItIsFree) {
+    writeSolutions(2);
+    platform::FolderLock held;
+    ASSERT_EQ(held.tryLock(dir / "RESULTAT").value(), platform::FolderLock::Attempt::Taken);
+    const std::string question = "messagebox ZERVOLAN | Another calculation is using the result folder " +
+                                 (dir / "RESULTAT").string() +
+                                 ".\n\nOK: try again when it has finished\nCancel: do not read its solutions";
+    const platform::testing::CaptureFolder pictures;
+    for (const char* command : {"Update", ""}) {
+        SCOPED_TRACE(command);
+        fillTable(30);
+        const platform::ChainRun result =
+            run(command, "messagebox ok\ncapture " + (pictures.path() / "vbtable-result-folder-busy.png").string() +
+                             "\nmessagebox cancel\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        EXPECT_EQ(file("ui.log"), question + " -> ok\n" + question + " -> cancel\n");
+        EXPECT_FALSE(fs::exists(dir / "FORMULAR" / "ERGEBNIS.TXT"));
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+// A missing file is the Part's message 87; an empty one is named as such, since no input of the form is its cause.
+TEST_F(VBTableRun, MissingSolutionsFileShowsMessage87AndAnEmptyOneIsNamed) {
+    const std::string empty = "The solutions file " + (dir / "RESULTAT" / "RESKEIL.DAT").string() +
+                              " is empty: it holds no solution.";
+    const std::pair<bool, std::string> cases[] = {{false, "No solution found. Please check the inputs."},
+                                                  {true, empty}};
+    for (const auto& [makeEmpty, message] : cases) {
+        if (makeEmpty)
             dir.write("RESULTAT/RESKEIL.DAT", "");
         fillTable(30);
         const platform::ChainRun result = run("", "messagebox ok\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log"), "messagebox ZERVOLAN | No solution found. Please check the inputs. -> ok\n");
+        EXPECT_EQ(file("ui.log"), "messagebox ZERVOLAN | " + message + " -> ok\n");
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
+#include "dblink/catalogue_check/catalogue_check.h"
 #include "dblink/dblink.h"
 #include "dialogs/framework/common/timing/exchange_names.h"
 
@@ -127,7 +128,7 @@ std::optional<double> rowNumber(const RowValue& column) {
 
 } // namespace
 
-std::optional<PulleyTable> LoadPulleyTable(int code, int taper) {
+std::optional<PulleyTable> LoadPulleyTable(int code, int taper, int languageCode) {
     PulleyTable table;
     const auto query = pulleyQuery(code, taper == 1);
     if (!query)
@@ -157,11 +158,19 @@ std::optional<PulleyTable> LoadPulleyTable(int code, int taper) {
         if (teeth && diameter)
             rows.emplace_back(*teeth, *diameter);
     }
+    // A failed or empty query of a damaged catalogue is no missing profile: say what is wrong.
+    const std::optional<std::string> damaged = failed || rows.empty()
+                                                   ? dblink::unreadableCatalogueReport(kCatalogueDataSource, languageCode)
+                                                   : std::nullopt;
     if (Close_ODBC_DB(kCatalogueDataSource) != 1) {
         common::showMessage(std::string("Kann DatenBank ") + kCatalogueDataSource +
                             " nicht schlie\xdf"
                             "en!");
         common::showMessage("Close_Abfangen");
+        return std::nullopt;
+    }
+    if (damaged) {
+        common::showMessage(*damaged, std::nullopt, common::MessageIcon::Error);
         return std::nullopt;
     }
     if (failed || rows.empty()) {

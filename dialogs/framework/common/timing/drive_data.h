@@ -47,8 +47,9 @@ struct PulleyTable {
 };
 
 // Queries the pulley table of a profile code from the catalogue. On a catalogue fault the message is shown
-// and nothing is returned; a profile without table returns an empty table.
-std::optional<PulleyTable> LoadPulleyTable(int code, int taper);
+// (a damaged catalogue is named as one, in the language of `languageCode`) and nothing is returned; a profile
+// without table returns an empty table.
+std::optional<PulleyTable> LoadPulleyTable(int code, int taper, int languageCode);
 
 struct DriveData {
     double P = 0.0, M = 0.0;

@@ -148,7 +148,7 @@ void SpeedsPage::setUpPulleyLists(Dialog& dialog) {
     if (!hasNoPulleyTable(code)) {
         const int taper = pulleyTableTaper(code);
         pulleyTableChosen(code, taper);
-        const std::optional<PulleyTable> loaded = LoadPulleyTable(code, taper);
+        const std::optional<PulleyTable> loaded = LoadPulleyTable(code, taper, dialogs::framework::languageCodeOf(s_.sprachIndex));
         // A catalogue fault was reported; the page goes on without pulley lists.
         if (!loaded)
             return;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -170,7 +171,7 @@ TEST_F(Catalogue, EverySectionWithATableGivesRows) {
             continue;
         const SectionEntry& section = sectionTable()[static_cast<size_t>(position)];
         for (Mode mode : {Mode::Width, Mode::Length}) {
-            const std::vector<Row> rows = QueryRows(mode, section, 0);
+            const std::vector<Row> rows = QueryRows(mode, section, 0, 30);
             EXPECT_FALSE(rows.empty()) << section.key;
             EXPECT_LE(rows.size(), static_cast<size_t>(mode == Mode::Width ? kMaxWidthRows : kMaxLengthRows));
             std::set<std::string> lines;
@@ -183,15 +184,15 @@ TEST_F(Catalogue, EverySectionWithATableGivesRows) {
     EXPECT_TRUE(messages.texts().empty());
 
     // Widths of an inch section carry their code; lengths their article text.
-    const auto widths = QueryRows(Mode::Width, sectionTable()[kZrXl], 0);
+    const auto widths = QueryRows(Mode::Width, sectionTable()[kZrXl], 0, 30);
     EXPECT_NE(widths.front().text, " ");
-    const auto lengths = QueryRows(Mode::Length, sectionTable()[kZrXl], 0);
+    const auto lengths = QueryRows(Mode::Length, sectionTable()[kZrXl], 0, 30);
     EXPECT_EQ(lengths.front().text.rfind("Zahnriemen", 0), 0u) << lengths.front().text;
 }
 
 TEST_F(Catalogue, DebugShowsTheQueryFirst) {
     common::testing::RecordingMessages messages;
-    QueryRows(Mode::Width, sectionTable()[kHtd8m], 1);
+    QueryRows(Mode::Width, sectionTable()[kHtd8m], 1, 30);
     ASSERT_FALSE(messages.texts().empty());
     EXPECT_EQ(messages.texts().front(), "SELECT DISTINCT Breite,Codenr FROM Riemen_HTD_8M");
 }
@@ -201,9 +202,22 @@ TEST(TbsizeCatalogueFault, AMissingCatalogueShowsItsMessagesAndNoRows) {
     dir.write("odbc.ini", std::string("[") + kCatalogueDataSource + "]\nDriver=/nonexistent/driver.so\n");
     platform::testing::ScopedEnvironmentVariable ini("ODBCINI", (dir.path() / "odbc.ini").string());
     common::testing::RecordingMessages messages;
-    EXPECT_TRUE(QueryRows(Mode::Length, sectionTable()[kHtd8m], 0).empty());
+    EXPECT_TRUE(QueryRows(Mode::Length, sectionTable()[kHtd8m], 0, 30).empty());
     ASSERT_FALSE(messages.texts().empty());
     EXPECT_EQ(messages.texts().back(), "Open_Abfangen");
+}
+
+// A damaged catalogue is named as one in the dialog's language, not taken for a section without rows.
+TEST(TbsizeCatalogueFault, ADamagedCatalogueIsNamedInTheDialogsLanguage) {
+    platform::testing::SqliteDataSource source{kCatalogueDataSource};
+    const std::string noise = platform::testing::noiseBytes(64 * 1024);
+    std::ofstream(source.databaseFile(), std::ios::binary | std::ios::trunc) << noise;
+    common::testing::RecordingMessages messages;
+    EXPECT_TRUE(QueryRows(Mode::Length, sectionTable()[kHtd8m], 0, 109).empty());
+    ASSERT_EQ(messages.texts().size(), 1u) << ::testing::PrintToString(messages.texts());
+    const std::string opening = "No se puede leer el cat\xe1logo " + std::string(kCatalogueDataSource) + " (" +
+                                source.databaseFile().string() + "): ";
+    EXPECT_EQ(messages.texts().front().rfind(opening, 0), 0u) << messages.texts().front();
 }
 
 TEST(TbsizeTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
@@ -234,7 +248,7 @@ public:
 
 TEST_F(TbsizeRun, WidthExactTakesTheFirstRowInFrench) {
     fillTable(form(kHtd8m), 40);
-    const auto rows = QueryRows(Mode::Width, sectionTable()[kHtd8m], 0);
+    const auto rows = QueryRows(Mode::Width, sectionTable()[kHtd8m], 0, 30);
     ASSERT_FALSE(rows.empty());
     auto result = run("TBSIZE BreiteFR", "dialog 104\nclick 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
@@ -248,7 +262,7 @@ TEST_F(TbsizeRun, WidthExactTakesTheFirstRowInFrench) {
 
 TEST_F(TbsizeRun, LengthPickedFromTheListAndCancel) {
     fillTable(form(kZrXl), 40);
-    const auto rows = QueryRows(Mode::Length, sectionTable()[kZrXl], 0);
+    const auto rows = QueryRows(Mode::Length, sectionTable()[kZrXl], 0, 30);
     ASSERT_GT(rows.size(), 2u);
     auto result = run("TBSIZE LaengeEN", "dialog 103\nclick 1003\nselect 1000 2\nclick 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");

@@ -4,6 +4,7 @@
 
 #include "dialogs/plain/common/special_designs.h"
 #include "dialogs/plain/common/testing/forms.h"
+#include "platform/testing/capture_folder.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
@@ -43,6 +44,35 @@ TEST_F(VSpecialRun, OkWritesTheTextsAndASumOfNoneKeepsTheFormsSum) {
         EXPECT_EQ(text("r2tx2"), "") << c.layout;
         EXPECT_EQ(text("prb"), c.prices[0]) << c.layout;
         EXPECT_EQ(text("pgb"), c.pgb) << c.layout;
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+// A character the form's texts cannot hold is named when OK takes the values, and nothing is written: Cancel then
+// leaves the form as it was, a text that fits is taken.
+TEST_F(VSpecialRun, ATextTheFormCannotHoldIsRefusedWithTheCharacterNamed) {
+    install("vspecial");
+    const platform::testing::CaptureFolder pictures;
+    struct Case {
+        int edit;
+        const char* finish; // what the user does after the refusal
+        const char* rtext;
+        const char* prb;
+    };
+    for (const Case& c : {Case{1113, "escape\n", "SPZ 1250", "      10.00"},
+                          Case{1118, "text 1118 12.50\nclick 1\n", "SPZ 1250", "12.50"}}) {
+        SCOPED_TRACE(c.edit);
+        fillTable(specialForm(false), 30);
+        const std::string script = "messagebox ok\ncapture " +
+                                   (pictures.path() / "vspecial-unstorable-character.png").string() +
+                                   "\ndialog EN_SONDER\nunicode " + std::to_string(c.edit) +
+                                   " SPZ \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\nclick 1\n" + c.finish;
+        const platform::ChainRun result = run("vspecial", script);
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        const std::string log = file("ui.log");
+        EXPECT_NE(log.find("U+041C (character 5 of the text)"), std::string::npos) << log;
+        EXPECT_EQ(text("rtext"), c.rtext);
+        EXPECT_EQ(text("prb"), c.prb);
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -48,31 +48,61 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
            changed;
 }
 
+// ZERVOLAN started in `dir` with `arguments`, its script and log named after `name` ("script.txt" and "ui.log"
+// for the name "", "script-<name>.txt" and "ui-<name>.log" otherwise), so that two can run there at once.
+class ZervolanProcess {
+public:
+    ZervolanProcess(const std::filesystem::path& dir, const QStringList& arguments, const std::string& script,
+                    StartLogin login = StartLogin::AsTester, const std::string& name = {})
+        : dir_(dir), log_(dir / (name.empty() ? "ui.log" : "ui-" + name + ".log")) {
+        const std::filesystem::path scriptFile = dir / (name.empty() ? "script.txt" : "script-" + name + ".txt");
+        std::ofstream(scriptFile, std::ios::binary) << withLogin(dir, script, login);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
+        env.insert("HOME", QString::fromStdString(dir.string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+        env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
+        env.insert("SUITE_UI_SCRIPT", QString::fromStdString(scriptFile.string()));
+        env.insert("SUITE_UI_LOG", QString::fromStdString(log_.string()));
+        process_.setProcessEnvironment(env);
+        process_.setWorkingDirectory(QString::fromStdString(dir.string()));
+        process_.start(QString::fromStdString((dir / "ZERVOLAN").string()), arguments);
+    }
+    ~ZervolanProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    // The exit code; -1, with the driver's log as the failure, when it has not ended within `timeoutMs`.
+    int wait(int timeoutMs) {
+        if (!process_.waitForFinished(timeoutMs)) {
+            process_.kill();
+            process_.waitForFinished();
+            ADD_FAILURE() << "ZERVOLAN did not end\n" << log();
+            return -1;
+        }
+        return process_.exitCode();
+    }
+
+    std::string log() const {
+        std::ifstream in(log_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path log_;
+    QProcess process_;
+};
+
 // Writes `script` to script.txt in `dir`, runs `dir`/ZERVOLAN with `arguments` there and gives its exit code;
 // -1, with the driver's log as the failure, when it has not ended within `timeoutMs`.
 inline int runZervolan(const std::filesystem::path& dir, const QStringList& arguments, const std::string& script,
                        int timeoutMs, StartLogin login = StartLogin::AsTester) {
-    std::ofstream(dir / "script.txt", std::ios::binary) << withLogin(dir, script, login);
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
-    env.insert("HOME", QString::fromStdString(dir.string()));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
-    env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
-    env.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
-    env.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QString::fromStdString(dir.string()));
-    process.start(QString::fromStdString((dir / "ZERVOLAN").string()), arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        std::ifstream log(dir / "ui.log", std::ios::binary);
-        ADD_FAILURE() << "ZERVOLAN did not end\n" << std::string(std::istreambuf_iterator<char>(log), {});
-        return -1;
-    }
-    return process.exitCode();
+    return ZervolanProcess(dir, arguments, script, login).wait(timeoutMs);
 }
 
 } // namespace host::testing

@@ -8,17 +8,20 @@
 #include "host/model/form_file.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
+#include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace host {
 namespace {
@@ -373,6 +376,55 @@ TEST_F(ZervolanRun, F1OpensTheHelp) {
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("window help"), std::string::npos) << log;
+}
+
+// Two hosts open one form; the second saves it meanwhile. When the first then saves, it asks before writing over
+// the other's calculation: Yes overwrites, No saves under another name, Cancel saves nothing.
+TEST_F(ZervolanRun, TwoHostsSavingOneFormTheLaterAsks) {
+    struct Case {
+        const char* answers; // of the first host, after its Save
+        double sharedP;      // the shared form's power at the end
+        const char* otherFile;
+    };
+    const platform::testing::CaptureFolder pictures;
+    const std::string yes =
+        "messagebox yes\ncapture " + (pictures.path() / "zervolan-changed-elsewhere.png").string() + "\n";
+    const Case cases[] = {{yes.c_str(), 20, nullptr},
+                          {"messagebox cancel\nmessagebox no\n", 40, nullptr},
+                          {"messagebox no\nfiledialog MINE.DLP\n", 40, "MINE.DLP"}};
+    const fs::path opened = dir / "first-opened";
+    const fs::path saved = dir / "second-saved";
+    auto enterPower = [](int kw) { return "dialog D_EINGABE\ntext 1101 " + std::to_string(kw) + "\nclick 1\n"; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        makeDriveForm("SHARED.DLP");
+        for (const fs::path& old : {opened, saved, dir / "ui-first.log", dir / "ui-second.log"})
+            fs::remove(old);
+        testing::ZervolanProcess first(dir.path(), {"SHARED.DLP"},
+                                       enterPower(20) + c.answers + "window main\ntouch " + opened.string() +
+                                           "\nwaitfile " + saved.string() +
+                                           "\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                                       testing::StartLogin::AsTestMaster, "first");
+        for (int i = 0; i < 600 && !fs::exists(opened); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(fs::exists(opened)) << first.log();
+        testing::ZervolanProcess second(dir.path(), {"SHARED.DLP"},
+                                        enterPower(40) + "window main\nviewclick 59648 190 67\nmenu 57603\ntouch " +
+                                            saved.string() + "\nclose\n",
+                                        testing::StartLogin::AsTestMaster, "second");
+        EXPECT_EQ(second.wait(60000), 0);
+        EXPECT_EQ(first.wait(60000), 0);
+
+        const std::string firstLog = first.log();
+        const std::string secondLog = second.log();
+        EXPECT_EQ(firstLog.find("failure"), std::string::npos) << firstLog;
+        EXPECT_EQ(secondLog.find("failure"), std::string::npos) << secondLog;
+        EXPECT_NE(firstLog.find("was changed by someone else after you opened it"), std::string::npos) << firstLog;
+        EXPECT_EQ(secondLog.find("was changed by someone else"), std::string::npos) << secondLog;
+        EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), c.sharedP);
+        if (c.otherFile)
+            EXPECT_DOUBLE_EQ(savedValues(c.otherFile).at("P"), 20);
+    }
 }
 
 } // namespace

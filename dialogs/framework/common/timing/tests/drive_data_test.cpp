@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -312,7 +313,7 @@ TEST(LoadPulleyTableTest, ReadsEveryProfileOfTheSuiteCatalogue) {
         if (!profile.suffix)
             continue;
         for (int taper : {0, 1}) {
-            const auto table = LoadPulleyTable(profile.code, taper);
+            const auto table = LoadPulleyTable(profile.code, taper, 30);
             ASSERT_TRUE(table) << profile.label << " " << taper;
             EXPECT_FALSE(table->teeth.empty()) << profile.label;
             EXPECT_LE(table->teeth.size(), static_cast<size_t>(kMaxPulleys));
@@ -322,7 +323,7 @@ TEST(LoadPulleyTableTest, ReadsEveryProfileOfTheSuiteCatalogue) {
         }
     }
     EXPECT_TRUE(messages.texts().empty());
-    const auto htd8 = LoadPulleyTable(42, 0);
+    const auto htd8 = LoadPulleyTable(42, 0, 30);
     ASSERT_TRUE(htd8);
     EXPECT_EQ(htd8->teeth.front(), 22);
     EXPECT_NEAR(htd8->diameters.front(), 56.0225, 1e-9);
@@ -334,7 +335,7 @@ TEST(LoadPulleyTableTest, AMissingCatalogueGivesAMessageAndNoTable) {
     dir.write("odbc.ini", std::string("[") + kCatalogueDataSource + "]\nDriver=/nonexistent/driver.so\n");
     platform::testing::ScopedEnvironmentVariable ini("ODBCINI", (dir.path() / "odbc.ini").string());
     common::testing::RecordingMessages messages;
-    EXPECT_FALSE(LoadPulleyTable(42, 0));
+    EXPECT_FALSE(LoadPulleyTable(42, 0, 30));
     ASSERT_FALSE(messages.texts().empty());
     EXPECT_EQ(messages.texts().back(), "Open_Abfangen");
 }
@@ -351,10 +352,27 @@ TEST(LoadPulleyTableTest, AMissingOrEmptyTableGivesAMessageAndNoTable) {
                                       "\"Zahnanzahl\" INTEGER, e TEXT, f TEXT, dw DOUBLE)"));
     }
     common::testing::RecordingMessages messages;
-    EXPECT_FALSE(LoadPulleyTable(42, 0)); // empty table
-    EXPECT_FALSE(LoadPulleyTable(41, 0)); // no table of 5M
+    EXPECT_FALSE(LoadPulleyTable(42, 0, 30)); // empty table
+    EXPECT_FALSE(LoadPulleyTable(41, 0, 30)); // no table of 5M
     EXPECT_EQ(messages.texts(),
               (std::vector<std::string>{"Keine Scheibenwerte f\xfcr Profil", "Keine Scheibenwerte f\xfcr Profil"}));
+}
+
+// A damaged catalogue is named as one, in the assistant's language, instead of "Keine Scheibenwerte" for a
+// profile that the catalogue does hold.
+TEST(LoadPulleyTableTest, ADamagedCatalogueIsNamedInTheProgramsLanguage) {
+    platform::testing::SqliteDataSource source(kCatalogueDataSource);
+    const std::string noise = platform::testing::noiseBytes(64 * 1024);
+    std::ofstream(source.databaseFile(), std::ios::binary | std::ios::trunc) << noise;
+    const std::string named = std::string(kCatalogueDataSource) + " (" + source.databaseFile().string() + ")";
+    const std::pair<int, std::string> cases[] = {{30, "The catalogue " + named + " cannot be read: "},
+                                                 {40, "Der Katalog " + named + " kann nicht gelesen werden: "}};
+    for (const auto& [language, opening] : cases) {
+        common::testing::RecordingMessages messages;
+        EXPECT_FALSE(LoadPulleyTable(42, 0, language));
+        ASSERT_EQ(messages.texts().size(), 1u) << ::testing::PrintToString(messages.texts());
+        EXPECT_EQ(messages.texts().front().rfind(opening, 0), 0u) << messages.texts().front();
+    }
 }
 
 } // namespace

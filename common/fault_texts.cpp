@@ -1,10 +1,10 @@
-// The engines' fault reports in their five languages.
-#include "engines/common/shell/fault_texts.h"
+// The shared fault reports in the suite's five languages.
+#include "common/fault_texts.h"
 
 #include "common/language.h"
 #include "platform/base/numbers.h"
 
-namespace engines {
+namespace common {
 
 namespace lang = platform::language;
 
@@ -13,7 +13,7 @@ namespace {
 // One format per language; German for the form's language and German, English for unknown codes.
 std::string choose(int languageCode, const char* german, const char* english, const char* french,
                    const char* spanish, const char* swedish) {
-    const common::LanguageTable table({{{lang::kForm, lang::kGerman}, german},
+    const LanguageTable table({{{lang::kForm, lang::kGerman}, german},
                                        {{lang::kFrench}, french},
                                        {{lang::kSpanish}, spanish},
                                        {{lang::kSwedish}, swedish}},
@@ -48,4 +48,20 @@ std::string resultFolderBusyText(int languageCode) {
                   "V\xe4ntar: en annan ber\xe4kning anv\xe4nder resultatmappen");
 }
 
-} // namespace engines
+std::string resultFolderBusyQuestion(int languageCode, const std::filesystem::path& folder) {
+    const std::string format = choose(
+        languageCode,
+        "Eine andere Berechnung benutzt den Ergebnisordner %s.\n\n"
+        "OK: erneut versuchen, wenn sie fertig ist\nAbbrechen: ihre L\xf6sungen nicht lesen",
+        "Another calculation is using the result folder %s.\n\n"
+        "OK: try again when it has finished\nCancel: do not read its solutions",
+        "Un autre calcul utilise le dossier des r\xe9sultats %s.\n\n"
+        "OK : r\xe9" "essayer quand il sera termin\xe9\nAnnuler : ne pas lire ses solutions",
+        "Otro c\xe1lculo usa la carpeta de resultados %s.\n\n"
+        "Aceptar: volver a intentarlo cuando termine\nCancelar: no leer sus soluciones",
+        "En annan ber\xe4kning anv\xe4nder resultatmappen %s.\n\n"
+        "OK: f\xf6rs\xf6k igen n\xe4r den \xe4r klar\nAvbryt: l\xe4s inte dess l\xf6sningar");
+    return platform::formatC(format.c_str(), folder.string().c_str());
+}
+
+} // namespace common

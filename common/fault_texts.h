@@ -1,11 +1,11 @@
-// The engines' reports of faults outside the drive data (files, catalogue, a busy result folder), in the
-// program's language. Texts are Windows-1252 bytes.
+// Reports of faults outside the drive data (files, catalogue, a busy result folder) that the engines, results
+// tables and assistants share, in the program's language. Texts are Windows-1252 bytes.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-namespace engines {
+namespace common {
 
 // The solutions file cannot be written; `reason` is the system's ("No space left on device").
 std::string solutionsNotWrittenText(int languageCode, const std::filesystem::path& file, const std::string& reason);
@@ -16,4 +16,8 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
 // The wait dialog's status while another calculation of the suite holds the result folder.
 std::string resultFolderBusyText(int languageCode);
 
-} // namespace engines
+// The question of a results table started on its own while another calculation holds the result folder `folder`:
+// OK tries again, Cancel reads nothing.
+std::string resultFolderBusyQuestion(int languageCode, const std::filesystem::path& folder);
+
+} // namespace common
