@@ -1,6 +1,7 @@
 // The bars of the host's main window.
 #include "host/shell/zervolan/main_bars.h"
 
+#include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/base/encoding.h"
 
 #include <QPainter>
@@ -119,7 +120,9 @@ std::vector<int> buildMainMenu(Menu& bar) {
     appendItems(view, {{kToolbar, "&toolbar"},
                        {kStatusBar, "statusbar"},
                        {kFormulaManager, "formula manager"},
-                       {kToolbox, "formula toolbox"}});
+                       {kToolbox, "formula toolbox"},
+                       {kUserMenuToggle, "&application menu"},
+                       {kEditUserMenu, "Edit application menu.."}});
     Menu& window = view.appendSubmenu("Window");
     appendItems(window, {{40060, "Hilfe"}, {40061, "Formeln"}, {40067, "Aus"}});
 
