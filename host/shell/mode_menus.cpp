@@ -33,8 +33,6 @@ const std::vector<Row>& rows() {
         {{57604, 40036, 40037, 40065, 57607, 57609, 32798, 40056, 40072, 40073}, D, E, D, E},
         // "&application menu": otherwise the form's user menu decides
         {{40009}, D, U, D, U},
-        // "Edit application menu..": the open form's menu, in master mode
-        {{40030}, D, D, D, E},
     };
     return table;
 }

@@ -363,6 +363,9 @@ void HostMainWindow::updateMenus() {
     const bool userMenu = userMenuBar_.hasEntries() && stateOf(mode, kUserMenuToggle) != ItemState::Disabled;
     menu.enableItem(kUserMenuToggle, userMenu).logIfFailed();
     menu.checkItem(kUserMenuToggle, userMenuBar_.visible()).logIfFailed();
+    // The menu editor is for the form's author: master mode with a form.
+    menu.enableItem(kEditUserMenu, hasCommand(kEditUserMenu) && form && program_.session.BenutzerModus == 0)
+        .logIfFailed();
     menu.enableSubmenu(kVariablesMenuPosition, mode.variablesMenu == ItemState::Enabled).logIfFailed();
     if (platform::ui::ToolBar* toolbar = frame_.toolBar(kFormularToolbarId))
         for (int id : {kInformation, kPreview, kPrint, kAbout}) {

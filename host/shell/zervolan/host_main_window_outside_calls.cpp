@@ -5,6 +5,7 @@
 #include "host/data/program_calls.h"
 #include "host/shell/mail_commands.h"
 #include "host/shell/user_menu_commands.h"
+#include "host/shell/user_menu_editor.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 
@@ -23,6 +24,16 @@ void HostMainWindow::buildOutsideCallCommands() {
         userMenuBar_.toggle();
         updateMenus();
         return 1;
+    };
+    commands_[kEditUserMenu] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        if (p.document.AktuellesFormular == 0)
+            return 0;
+        const int changed = EditUserMenu(owner, p.document.FormularVerzeichnis, p.document.FormularDateiName);
+        if (changed != 0) {
+            loadUserMenu();
+            updateMenus();
+        }
+        return changed;
     };
     for (int id = kFirstUserMenuButton; id <= kLastUserMenuButton; ++id)
         commands_[id] = [this, id](HostProgram& p, const platform::ui::Window* owner) {
