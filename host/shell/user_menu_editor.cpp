@@ -143,39 +143,11 @@ private:
 
 } // namespace
 
-const platform::ui::ProgramDialogs& outsideCallDialogs() {
-    static const platform::ui::ProgramDialogs dialogs = [] {
-        std::vector<int> ids;
-        for (int first : {kCommand, kCommandBrowse, kBitmap, kBitmapBrowse, kHelp, kCalculation})
-            for (int k = 0; k < kRows; ++k)
-                ids.push_back(first + k);
-        ids.insert(ids.end(), {kDeleteAll, platform::ui::IDOK, platform::ui::IDCANCEL});
-        return platform::ui::ProgramDialogs{"host_outside_calls.dlg", {}, {{"DLG_USER_MENU_EDIT", ids}}};
-    }();
-    return dialogs;
-}
-
-platform::Status registerOutsideCallDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(outsideCallDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
-}
-
 int EditUserMenu(const platform::ui::Window* owner, const std::filesystem::path& directory,
                  std::string_view formFileName) {
-    if (const platform::Status loaded = registerOutsideCallDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
     UserMenuEditor editor(userMenuPath(directory, formFileName));
     ReadUserMenu(directory, formFileName, editor.entries);
-    Dialog dialog("DLG_USER_MENU_EDIT", &editor);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return runOutsideCallDialog("DLG_USER_MENU_EDIT", editor, owner);
 }
 
 } // namespace host
