@@ -25,7 +25,8 @@ const platform::ui::ProgramDialogs& outsideCallDialogs() {
             {},
             {{"DLG_USER_MENU_EDIT", menuIds},
              {"DLL_AUFRUF", callIds},
-             {"AUSLEGUNG_AUFRUF", {kLabel, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
+             {"AUSLEGUNG_AUFRUF", {kLabel, platform::ui::IDOK, platform::ui::IDCANCEL}},
+             {"DLL_ANZEIGEN", {194, 190, 605, 606}}}};
     }();
     return dialogs;
 }
