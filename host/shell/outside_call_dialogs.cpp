@@ -26,7 +26,8 @@ const platform::ui::ProgramDialogs& outsideCallDialogs() {
             {{"DLG_USER_MENU_EDIT", menuIds},
              {"DLL_AUFRUF", callIds},
              {"AUSLEGUNG_AUFRUF", {kLabel, platform::ui::IDOK, platform::ui::IDCANCEL}},
-             {"DLL_ANZEIGEN", {194, 190, 605, 606}}}};
+             {"DLL_ANZEIGEN", {194, 190, 605, 606}},
+             {"DLG_VAR_DLL_VERKNUPFEN", {164, 307, 728, 850, 855, 860, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
     }();
     return dialogs;
 }
