@@ -30,10 +30,6 @@ constexpr int kUserDllCall = -3;
 
 bool programRunning = false;
 
-void closeExchange() {
-    KALDOR_DLL6_Done();
-    KALDOR_DLL6_Intern_DelVar();
-}
 
 struct CallText {
     ObjNr nr = 0;
@@ -84,6 +80,11 @@ bool hasEventCommands() {
 }
 
 } // namespace
+
+void closeExchange() {
+    KALDOR_DLL6_Done();
+    KALDOR_DLL6_Intern_DelVar();
+}
 
 void refreshListVariables() {
     FormDocument& document = currentFormDocument();

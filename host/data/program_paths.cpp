@@ -24,4 +24,9 @@ std::string directoryPart(const std::string& program) {
     return separator == 0 ? program.substr(0, 1) : program.substr(0, separator);
 }
 
+std::string withLastThreeReplaced(std::string_view fileName, std::string_view ending) {
+    std::string name(fileName.substr(0, fileName.size() >= 3 ? fileName.size() - 3 : 0));
+    return name + std::string(ending);
+}
+
 } // namespace host

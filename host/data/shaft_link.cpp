@@ -2,6 +2,7 @@
 #include "host/data/shaft_link.h"
 
 #include "common/message_sink.h"
+#include "host/data/program_calls.h"
 #include "host/data/program_paths.h"
 #include "host/data/program_values.h"
 #include "host/model/user_messages.h"
@@ -20,21 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The form file name with its last three characters replaced by ASC.
-std::string shaftName(std::string_view formFile) {
-    std::string name(formFile);
-    name.resize(name.size() >= 3 ? name.size() - 3 : 0);
-    return name + "ASC";
-}
+std::string shaftName(std::string_view formFile) { return withLastThreeReplaced(formFile, "ASC"); }
 
 fs::path workingCopy() { return hostProgramDirectory() / kShaftFolder / kShaftWorkingCopy; }
 
 void copyFailed() { askUser(programText(277, "Error with copy of shaft file !"), "", common::MessageButtons::Ok); }
-
-void closeExchange() {
-    KALDOR_DLL6_Done();
-    KALDOR_DLL6_Intern_DelVar();
-}
 
 } // namespace
 

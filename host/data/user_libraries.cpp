@@ -21,11 +21,6 @@ constexpr std::size_t kMaxListLine = 254;
 
 enum class Boxes { Captioned, Plain };
 
-void closeExchange() {
-    KALDOR_DLL6_Done();
-    KALDOR_DLL6_Intern_DelVar();
-}
-
 void callMessage(std::string_view text, Boxes boxes) {
     if (boxes == Boxes::Captioned)
         common::showMessage(text, std::string(kModelCaption));

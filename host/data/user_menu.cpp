@@ -19,17 +19,15 @@ std::string cut(std::string_view text, std::size_t width) { return std::string(t
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+} // namespace
+
 std::string withoutLeadingBlanks(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-} // namespace
-
 std::filesystem::path userMenuPath(const std::filesystem::path& directory, std::string_view formFileName) {
-    std::string name(formFileName);
-    name.resize(name.size() >= 3 ? name.size() - 3 : 0);
-    return directory / (name + "MEN");
+    return directory / withLastThreeReplaced(formFileName, "MEN");
 }
 
 bool parseUserMenuLine(std::string_view line, UserMenuEntry& entry) {

@@ -36,6 +36,9 @@ struct UserMenuEntry {
 // replaced by "MEN".
 std::filesystem::path userMenuPath(const std::filesystem::path& directory, std::string_view formFileName);
 
+// The text without its leading blanks and tabs.
+std::string withoutLeadingBlanks(const std::string& text);
+
 // One entry line ("\"cmd\" bitmap \"help\" kind"), its fields cut to their widths; false for a line without
 // both quote pairs.
 bool parseUserMenuLine(std::string_view line, UserMenuEntry& entry);

@@ -1,7 +1,6 @@
 // The list of the form's event commands and user-library calls.
 #include "host/shell/event_command_list.h"
 
-#include "common/message_sink.h"
 #include "host/model/form_document.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialog_utilities.h"
@@ -40,7 +39,7 @@ public:
                     continue;
                 const std::string line = lineOf(nr);
                 longest = std::max(longest, line.size());
-                add(dialog, line);
+                addListItem(dialog, kList, line);
             }
         }
         const std::size_t shown = longest > kNumberWidth ? longest - kNumberWidth : 0;
@@ -62,11 +61,6 @@ public:
 private:
     RecordStore& store() { return currentFormDocument().store; }
     const FormTables& tables() { return currentFormDocument().tables; }
-
-    void add(Dialog& dialog, const std::string& line) {
-        if (auto added = dialog.addString(kList, line); !added)
-            platform::Status(platform::Error{added.error()}).logIfFailed();
-    }
 
     std::string lineOf(ObjNr nr) {
         std::string inhalt, faceName;
@@ -141,9 +135,7 @@ private:
         const ObjNr nr = selectedObject(dialog, index);
         if (nr == 0)
             return;
-        if (common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
-                                      common::MessageButtons::OkCancel,
-                                      common::MessageIcon::Error) != common::MessageAnswer::Ok)
+        if (!confirmDeletion())
             return;
         store().DeleteObjekt(tables().Text, nr);
         dialog.deleteString(kList, index).logIfFailed();

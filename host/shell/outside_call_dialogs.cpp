@@ -1,6 +1,7 @@
 // The template file of the host's outside-call dialogs.
 #include "host/shell/outside_call_dialogs.h"
 
+#include "common/message_sink.h"
 #include "host/model/user_messages.h"
 
 #include <vector>
@@ -40,6 +41,17 @@ platform::Status registerOutsideCallDialogs(const std::filesystem::path& directo
         return loaded;
     registered = true;
     return {};
+}
+
+void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text) {
+    if (auto added = dialog.addString(list, text); !added)
+        platform::Status(platform::Error{added.error()}).logIfFailed();
+}
+
+bool confirmDeletion() {
+    return common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
+                                     common::MessageButtons::OkCancel,
+                                     common::MessageIcon::Error) == common::MessageAnswer::Ok;
 }
 
 int runOutsideCallDialog(const char* name, platform::ui::DialogProcedure& procedure,

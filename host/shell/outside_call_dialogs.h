@@ -8,6 +8,7 @@
 #include "platform/ui/template_file.h"
 
 #include <filesystem>
+#include <string>
 
 namespace host {
 
@@ -41,6 +42,12 @@ inline constexpr int kLanguageChange = 987;
 // The template file ("host_outside_calls.dlg") and the ids of its dialogs.
 const platform::ui::ProgramDialogs& outsideCallDialogs();
 platform::Status registerOutsideCallDialogs(const std::filesystem::path& directory = platform::programDirectory());
+
+// Adds an item to a list or combo box; a failure goes to standard error.
+void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text);
+
+// Text 308 "Are you sure!" with OK and Cancel and the error icon; true when the user chose OK.
+bool confirmDeletion();
 
 // Runs the dialog `name` of the file modally over `owner`: its result, or 0 (after the error box) when the
 // templates cannot be loaded.

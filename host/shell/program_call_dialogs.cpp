@@ -27,11 +27,6 @@ constexpr std::size_t kMaxName = 255;
 constexpr std::size_t kMaxLabel = 31;
 const char* const kFormats[] = {"EXE", "COM", "BAT", "PIF"};
 
-void addItem(Dialog& dialog, int list, const std::string& text) {
-    if (auto added = dialog.addString(list, text); !added)
-        platform::Status(platform::Error{added.error()}).logIfFailed();
-}
-
 bool hasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
 // Whether a file name matches a pattern of "*" and "?" without regard to case.
@@ -59,7 +54,7 @@ public:
         dialog.setTextLimit(kName, static_cast<int>(kMaxName)).logIfFailed();
         dialog.setTextLimit(kLabel, static_cast<int>(kMaxLabel)).logIfFailed();
         for (const char* format : kFormats)
-            addItem(dialog, kFormat, format);
+            addListItem(dialog, kFormat, format);
         dialog.setCurrentSelection(kFormat, 0).logIfFailed();
         directory_ = hostProgramDirectory();
         if (!settings_.directory.empty()) {
@@ -132,11 +127,11 @@ private:
         dialog.setText(kDirectory, directory_.string()).logIfFailed();
         dialog.resetContent(kDirectories).logIfFailed();
         if (directory_.has_relative_path())
-            addItem(dialog, kDirectories, "[..]");
+            addListItem(dialog, kDirectories, "[..]");
         std::error_code ec;
         for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_directory(ec))
-                addItem(dialog, kDirectories, "[" + it->path().filename().string() + "]");
+                addListItem(dialog, kDirectories, "[" + it->path().filename().string() + "]");
         listPrograms(dialog, pattern);
     }
 
@@ -145,7 +140,7 @@ private:
         std::error_code ec;
         for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_regular_file(ec) && listed(*it, pattern))
-                addItem(dialog, kPrograms, it->path().filename().string());
+                addListItem(dialog, kPrograms, it->path().filename().string());
     }
 
     void changeInto(Dialog& dialog, const std::string& item) {

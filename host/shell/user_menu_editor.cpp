@@ -1,7 +1,6 @@
 // The editor of the form's application menu.
 #include "host/shell/user_menu_editor.h"
 
-#include "common/message_sink.h"
 #include "host/data/program_paths.h"
 #include "host/data/user_menu.h"
 #include "host/model/form_document.h"
@@ -19,11 +18,6 @@ namespace {
 using namespace user_menu_control;
 using platform::ui::Dialog;
 using platform::ui::Notification;
-
-std::string withoutLeadingBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
 
 std::string firstWord(const std::string& text) {
     const std::string trimmed = withoutLeadingBlanks(text);
@@ -129,9 +123,7 @@ private:
     }
 
     void deleteAll(Dialog& dialog) {
-        if (common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
-                                      common::MessageButtons::OkCancel,
-                                      common::MessageIcon::Error) != common::MessageAnswer::Ok)
+        if (!confirmDeletion())
             return;
         std::error_code ec;
         std::filesystem::remove(file_, ec);

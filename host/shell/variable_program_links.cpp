@@ -24,11 +24,6 @@ using platform::ui::Notification;
 
 constexpr std::size_t kMaxParameter = 255;
 
-void addItem(Dialog& dialog, int list, const std::string& text) {
-    if (auto added = dialog.addString(list, text); !added)
-        platform::Status(platform::Error{added.error()}).logIfFailed();
-}
-
 class VariableProgramLinks final : public platform::ui::DialogProcedure {
 public:
     explicit VariableProgramLinks(HostDocument& document) : document_(document) {}
@@ -42,7 +37,7 @@ public:
             const std::string name = it->path().filename().string();
             if (it->is_regular_file(ec) &&
                 (platform::endsWithNoCase(name, ".exe") || ::access(it->path().c_str(), X_OK) == 0))
-                addItem(dialog, kProgram, name);
+                addListItem(dialog, kProgram, name);
         }
         dialog.checkRadio(kNew, kDelete, kNew).logIfFailed();
         listVariables(dialog, false);
@@ -85,7 +80,7 @@ private:
             store().getText(tables().Variable, v, "Kurz", kurz);
             const bool wanted = linked ? linkOf(v) != 0 : (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput || varTyp == var_typ::kTextInput);
             if (wanted)
-                addItem(dialog, kVariable, kurz);
+                addListItem(dialog, kVariable, kurz);
         }
     }
 
@@ -175,9 +170,7 @@ private:
             markChanged();
             return;
         }
-        if (common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
-                                      common::MessageButtons::OkCancel,
-                                      common::MessageIcon::Error) != common::MessageAnswer::Ok)
+        if (!confirmDeletion())
             return;
         store().DeleteObjekt(tables().VarUndDll, link);
         markChanged();

@@ -24,12 +24,8 @@ void UserMenuBar::AnwenderMenueLaden(const std::filesystem::path& formDirectory,
         ReadUserMenu(formDirectory, formFileName, entries_);
     if (!bar_)
         return;
-    if (entries_.empty()) {
-        visible_ = false;
+    if (entries_.empty())
         bar_->show(false);
-    } else {
-        visible_ = true;
-    }
     bool anyShown = false;
     for (std::size_t i = 0; i < kMaxUserMenuEntries; ++i) {
         const int id = kFirstUserMenuButton + static_cast<int>(i);
@@ -48,14 +44,16 @@ void UserMenuBar::AnwenderMenueLaden(const std::filesystem::path& formDirectory,
         bar_->showButton(id, true).logIfFailed();
         anyShown = true;
     }
+    // Without a picture the bar stays as it was.
     if (anyShown)
-        bar_->show(visible_);
+        bar_->show(true);
 }
 
+bool UserMenuBar::visible() const { return bar_ && bar_->isShown(); }
+
 void UserMenuBar::toggle() {
-    visible_ = !visible_;
     if (bar_)
-        bar_->show(visible_);
+        bar_->show(!visible());
 }
 
 const UserMenuEntry* UserMenuBar::entryOf(int commandId) const {

@@ -30,7 +30,8 @@ public:
 
     // Command 40009: hides a shown bar, shows a hidden one.
     void toggle();
-    bool visible() const { return visible_; }
+    // Whether the bar is shown now.
+    bool visible() const;
     // Item 40009 is enabled only while the form has a menu.
     bool hasEntries() const { return !entries_.empty(); }
     // The entry of button `commandId`, or null.
@@ -39,7 +40,6 @@ public:
 private:
     platform::ui::ToolBar* bar_ = nullptr;
     std::vector<UserMenuEntry> entries_;
-    bool visible_ = false;
 };
 
 } // namespace host
