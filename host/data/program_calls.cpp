@@ -2,6 +2,7 @@
 #include "host/data/program_calls.h"
 
 #include "common/message_sink.h"
+#include "host/data/program_paths.h"
 #include "host/data/program_values.h"
 #include "host/data/user_dll_calls.h"
 #include "host/draw/result_text_files.h"
@@ -29,59 +30,6 @@ constexpr int kUserDllCall = -3;
 
 bool programRunning = false;
 
-// The program directory of the settings, else the directory of the running executable.
-std::filesystem::path programDirectory() {
-    const std::string& configured = currentFormDocument().settings.ProgrammVerzeichnis;
-    if (!configured.empty()) {
-        auto resolved = platform::resolveExisting(configured, platform::programDirectory());
-        if (resolved)
-            return resolved.value();
-    }
-    return platform::programDirectory();
-}
-
-// The directory part of a command's program name ("C:\x\prog.exe" gives "C:\x"), empty when it has none.
-std::string directoryPart(const std::string& program) {
-    const size_t separator = program.find_last_of("\\/");
-    if (separator == std::string::npos)
-        return {};
-    return separator == 0 ? program.substr(0, 1) : program.substr(0, separator);
-}
-
-void closeExchange() {
-    KALDOR_DLL6_Done();
-    KALDOR_DLL6_Intern_DelVar();
-}
-
-// Refreshes the list variables from their sources, or stars the first placement of one without a value.
-void refreshListVariables() {
-    FormDocument& document = currentFormDocument();
-    RecordStore& store = document.store;
-    const FormTables& tables = document.tables;
-    for (ObjNr variable = store.NextObjekt(tables.Variable, 0); variable != 0;
-         variable = store.NextObjekt(tables.Variable, variable)) {
-        std::int32_t varTyp = 0;
-        store.getInt(tables.Variable, variable, "VarTyp", varTyp);
-        if (varTyp != var_typ::kTable)
-            continue;
-        const ObjNr value = store.FindObjekt(tables.VarWert, 0, "VarObj", FieldValue(variable));
-        if (value == 0)
-            continue;
-        std::int32_t status = 0;
-        store.getInt(tables.VarWert, value, "Status", status);
-        if (status != 0) {
-            std::string formel;
-            std::int32_t anzahl = 0;
-            store.getText(tables.Variable, variable, "Formel", formel);
-            store.getInt(tables.Variable, variable, "Anzahl", anzahl);
-            common::installed<CalculationServices>().DispatchListVariable(variable, formel, anzahl);
-            continue;
-        }
-        const ObjNr placement = store.FindObjekt(tables.Plazierung, 0, "VarObj", FieldValue(variable));
-        if (placement != 0)
-            store.setText(tables.Plazierung, placement, "Inhalt", "********");
-    }
-}
 
 struct CallText {
     ObjNr nr = 0;
@@ -133,6 +81,40 @@ bool hasEventCommands() {
 
 } // namespace
 
+void closeExchange() {
+    KALDOR_DLL6_Done();
+    KALDOR_DLL6_Intern_DelVar();
+}
+
+void refreshListVariables() {
+    FormDocument& document = currentFormDocument();
+    RecordStore& store = document.store;
+    const FormTables& tables = document.tables;
+    for (ObjNr variable = store.NextObjekt(tables.Variable, 0); variable != 0;
+         variable = store.NextObjekt(tables.Variable, variable)) {
+        std::int32_t varTyp = 0;
+        store.getInt(tables.Variable, variable, "VarTyp", varTyp);
+        if (varTyp != var_typ::kTable)
+            continue;
+        const ObjNr value = store.FindObjekt(tables.VarWert, 0, "VarObj", FieldValue(variable));
+        if (value == 0)
+            continue;
+        std::int32_t status = 0;
+        store.getInt(tables.VarWert, value, "Status", status);
+        if (status != 0) {
+            std::string formel;
+            std::int32_t anzahl = 0;
+            store.getText(tables.Variable, variable, "Formel", formel);
+            store.getInt(tables.Variable, variable, "Anzahl", anzahl);
+            common::installed<CalculationServices>().DispatchListVariable(variable, formel, anzahl);
+            continue;
+        }
+        const ObjNr placement = store.FindObjekt(tables.Plazierung, 0, "VarObj", FieldValue(variable));
+        if (placement != 0)
+            store.setText(tables.Plazierung, placement, "Inhalt", "********");
+    }
+}
+
 int StartCalculationProgram(std::string_view commandText) {
     if (programRunning || KALDOR_DLL6_Working())
         return 0;
@@ -147,7 +129,7 @@ int StartCalculationProgram(std::string_view commandText) {
     const std::string program = arguments.empty() ? std::string() : arguments.front();
     const std::string commandDirectory = directoryPart(program);
     platform::StartOptions options;
-    options.workingDirectory = programDirectory();
+    options.workingDirectory = hostProgramDirectory();
     if (!commandDirectory.empty()) {
         // A directory that does not exist cannot hold the program either: say which directory it is.
         auto resolved = platform::resolveExisting(commandDirectory, options.workingDirectory);

@@ -17,6 +17,13 @@ namespace host {
 // application while waiting ends the wait without reading anything back and without a message.
 int StartCalculationProgram(std::string_view commandText);
 
+// Ends the exchange and drops its variables: the host's wait ends and no later start is refused.
+void closeExchange();
+
+// After a program's values were read back: refreshes each list variable from its source, or stars the first
+// placement of one without a value.
+void refreshListVariables();
+
 // True while a program started by StartCalculationProgram runs: commands that change or close the open
 // form are refused meanwhile.
 bool calculationProgramRunning();

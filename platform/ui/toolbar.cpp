@@ -168,12 +168,39 @@ Result<std::string> ToolBar::tooltip(int id) const {
     return qStringToCp1252((*item)->toolTip());
 }
 
+Status ToolBar::setButtonPicture(int id, const QImage& image, std::string_view tooltip) {
+    auto item = action(id, "setButtonPicture");
+    if (!item)
+        return Error{item.error()};
+    (*item)->setIcon(QIcon(QPixmap::fromImage(image)));
+    (*item)->setText(QString());
+    (*item)->setToolTip(cp1252ToQString(std::string(tooltip)));
+    return {};
+}
+
+Status ToolBar::showButton(int id, bool shown) {
+    auto item = action(id, "showButton");
+    if (!item)
+        return Error{item.error()};
+    (*item)->setVisible(shown);
+    return {};
+}
+
+Result<bool> ToolBar::isButtonShown(int id) const {
+    auto item = action(id, "isButtonShown");
+    if (!item)
+        return Error{item.error()};
+    return (*item)->isVisible();
+}
+
 Status ToolBar::press(int id) {
     auto item = action(id, "press");
     if (!item)
         return Error{item.error()};
     if (!(*item)->isEnabled())
         return Error{"press: button " + std::to_string(id) + " of toolbar " + std::to_string(id_) + " is grey"};
+    if (!(*item)->isVisible())
+        return Error{"press: button " + std::to_string(id) + " of toolbar " + std::to_string(id_) + " is hidden"};
     if (!isShown())
         return Error{"press: toolbar " + std::to_string(id_) + " is hidden"};
     (*item)->trigger();

@@ -2,6 +2,8 @@
 #include "host/shell/zervolan/host_main_window.h"
 
 #include "host/data/program_calls.h"
+#include "host/data/shaft_link.h"
+#include "host/data/user_libraries.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/page_painter.h"
 #include "host/model/form_languages.h"
@@ -89,6 +91,7 @@ void HostMainWindow::buildBars() {
     platform::ui::ToolBar& toolbar = frame_.addToolBar(kFormularToolbarId, {.title = "Formular"});
     for (const platform::ui::ToolButton& button : formularButtons())
         toolbar.addButton(button);
+    userMenuBar_.build(frame_);
     frame_.statusBar().setPanes(statusPanes());
     // The formula-manager pane beside the page tabs over the form view.
     splitter_.addPane(tree_);
@@ -225,6 +228,7 @@ void HostMainWindow::buildCommands() {
     };
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
     buildDocumentCommands();
+    buildOutsideCallCommands();
 }
 
 void HostMainWindow::buildDocumentCommands() {
@@ -328,6 +332,7 @@ void HostMainWindow::formChanged() {
     refreshPageTabs();
     refreshLanguageItems();
     refreshRecentFileItems();
+    loadUserMenuOfNewForm();
     updateMenus();
     view_.invalidate();
 }
@@ -408,6 +413,12 @@ void HostMainWindow::updateMenus() {
             enabled = false;
         menu.enableItem(id, enabled).logIfFailed();
     }
+    const bool userMenu = userMenuBar_.hasEntries() && stateOf(mode, kUserMenuToggle) != ItemState::Disabled;
+    menu.enableItem(kUserMenuToggle, userMenu).logIfFailed();
+    menu.checkItem(kUserMenuToggle, userMenuBar_.visible()).logIfFailed();
+    // The menu editor is for the form's author: master mode with a form.
+    menu.enableItem(kEditUserMenu, hasCommand(kEditUserMenu) && form && program_.session.BenutzerModus == 0)
+        .logIfFailed();
     menu.enableSubmenu(kVariablesMenuPosition, mode.variablesMenu == ItemState::Enabled).logIfFailed();
     if (platform::ui::ToolBar* toolbar = frame_.toolBar(kFormularToolbarId))
         for (int id : {kInformation, kPreview, kPrint, kAbout}) {
@@ -581,10 +592,16 @@ int runHost(const std::vector<std::string>& arguments) {
     HostProgram program;
     ProgramCallServices services;
     common::ScopedInstall<CalculationServices> installedServices(services);
+    UserLibraryCalls libraryCalls;
+    common::ScopedInstall<UserDllCalls> installedLibraryCalls(libraryCalls);
+    ShaftProgramLink shaftProgram;
+    common::ScopedInstall<ShaftFileLink> installedShaftProgram(shaftProgram);
     program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
     if (!program.start(arguments, platform::programDirectory()))
         return 1;
     HostMainWindow window(program);
+    LoadedLibraries listedLibraries;
+    listedLibraries.LoadDllList(platform::programDirectory());
     // A cancelled login ends the program as the user asked.
     if (window.logInAtStart())
         window.run();

@@ -12,6 +12,7 @@
 #include "host/shell/page_label_dialog.h"
 #include "host/shell/value_dialogs.h"
 #include "host/shell/zervolan/main_bars.h"
+#include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/splitter.h"
@@ -56,6 +57,7 @@ public:
     platform::ui::FrameWindow& frame() { return frame_; }
     platform::ui::ScrollView& view() { return view_; }
     FormView& formView() { return formView_; }
+    UserMenuBar& userMenuBar() { return userMenuBar_; }
 
     // FormWindow
     platform::canvas::Size clientSize() const override;
@@ -94,6 +96,10 @@ private:
     void toggleCheck(int id, bool& flag);
     void toggleFormulaManager();
     void showHelpTopic(const std::string& file, int topic);
+    // The user-menu bar's commands and the mail; the bar's reload when another form was opened.
+    void buildOutsideCallCommands();
+    void loadUserMenu();
+    void loadUserMenuOfNewForm();
 
     HostProgram& program_;
     platform::ui::FrameWindow frame_{kName};
@@ -105,6 +111,8 @@ private:
     ShellValueDialogs dialogs_;
     FormView formView_;
     AboutBox aboutBox_;
+    UserMenuBar userMenuBar_;
+    std::string userMenuForm_; // the form whose menu the bar shows
     std::vector<int> menuIds_;
     std::vector<int> languageItems_; // the open form's languages in the menu
     int recentFileItems_ = 0;         // the recent files shown in the menu

@@ -2,7 +2,7 @@
 #include "host/shell/zervolan/main_bars.h"
 
 #include "host/shell/editor_commands.h"
-
+#include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/base/encoding.h"
 
 #include <QPainter>
@@ -127,7 +127,9 @@ std::vector<int> buildMainMenu(Menu& bar) {
     appendItems(view, {{kToolbar, "&toolbar"},
                        {kStatusBar, "statusbar"},
                        {kFormulaManager, "formula manager"},
-                       {kToolbox, "formula toolbox"}});
+                       {kToolbox, "formula toolbox"},
+                       {kUserMenuToggle, "&application menu"},
+                       {kEditUserMenu, "Edit application menu.."}});
     Menu& window = view.appendSubmenu("Window");
     appendItems(window, {{40060, "Hilfe"}, {40061, "Formeln"}, {40067, "Aus"}});
 

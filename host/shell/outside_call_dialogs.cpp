@@ -1,0 +1,68 @@
+// The template file of the host's outside-call dialogs.
+#include "host/shell/outside_call_dialogs.h"
+
+#include "common/message_sink.h"
+#include "host/model/user_messages.h"
+
+#include <vector>
+
+namespace host {
+
+const platform::ui::ProgramDialogs& outsideCallDialogs() {
+    static const platform::ui::ProgramDialogs dialogs = [] {
+        using namespace user_menu_control;
+        using namespace program_call_control;
+        std::vector<int> menuIds;
+        for (int first : {kCommand, kCommandBrowse, kBitmap, kBitmapBrowse, kHelp, kCalculation})
+            for (int k = 0; k < kRows; ++k)
+                menuIds.push_back(first + k);
+        menuIds.insert(menuIds.end(), {kDeleteAll, platform::ui::IDOK, platform::ui::IDCANCEL});
+        std::vector<int> callIds = {kDirectory, kName,  kPrograms, kDirectories, kCancel,        kOk,
+                                    kFormat,    kLabel, kIgnoreDirectory, kAutoCall, kLanguageChange};
+        for (int id = kFirstEvent; id <= kLastEvent; ++id)
+            callIds.push_back(id);
+        return platform::ui::ProgramDialogs{
+            "host_outside_calls.dlg",
+            {},
+            {{"DLG_USER_MENU_EDIT", menuIds},
+             {"DLL_AUFRUF", callIds},
+             {"AUSLEGUNG_AUFRUF", {kLabel, platform::ui::IDOK, platform::ui::IDCANCEL}},
+             {"DLL_ANZEIGEN", {194, 190, 605, 606}},
+             {"DLG_VAR_DLL_VERKNUPFEN", {164, 307, 728, 850, 855, 860, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
+    }();
+    return dialogs;
+}
+
+platform::Status registerOutsideCallDialogs(const std::filesystem::path& directory) {
+    static bool registered = false;
+    if (registered)
+        return {};
+    if (platform::Status loaded = platform::ui::loadProgramTemplates(outsideCallDialogs(), directory); !loaded)
+        return loaded;
+    registered = true;
+    return {};
+}
+
+void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text) {
+    if (auto added = dialog.addString(list, text); !added)
+        platform::Status(platform::Error{added.error()}).logIfFailed();
+}
+
+bool confirmDeletion() {
+    return common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
+                                     common::MessageButtons::OkCancel,
+                                     common::MessageIcon::Error) == common::MessageAnswer::Ok;
+}
+
+int runOutsideCallDialog(const char* name, platform::ui::DialogProcedure& procedure,
+                         const platform::ui::Window* owner) {
+    if (const platform::Status loaded = registerOutsideCallDialogs(); !loaded) {
+        ShowError(loaded.error());
+        return 0;
+    }
+    platform::ui::Dialog dialog(name, &procedure);
+    auto result = dialog.runModal(owner);
+    return result ? *result : 0;
+}
+
+} // namespace host
