@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core fonts-liberation2
   valgrind
+  python3-ezdxf
   clang libclang-rt-dev
 )
 

@@ -153,13 +153,17 @@ CadScript parseCadScript(std::string_view text) {
                 script.version = leadingNumber(header[1]);
             continue;
         }
-        if (!line.empty() && line.front() == '#')
+        if (!line.empty() && line.front() == '#') {
+            if (!inTextBlock)
+                script.comments.push_back({lineNumber, std::string(line)});
             continue;
+        }
         const std::string_view keyword = firstWord(line);
         if (keyword.empty())
             continue;
         if (line.substr(0, 2) == "WD") {
             inTextBlock = false;
+            script.windowLines.push_back(lineNumber);
             if (script.window)
                 continue;
             const auto parts = words(line);
@@ -184,9 +188,9 @@ CadScript parseCadScript(std::string_view text) {
             inTextBlock = true;
         } else if (keyword == "TEXT" && inTextBlock) {
             record.kind = CadRecord::Kind::Text;
-        } else if (keyword == "POINTS" || keyword == "EL-ARC") {
+        } else if (keyword == "POINT" || keyword == "POINTS" || keyword == "EL-ARC") {
+            record.kind = keyword == "EL-ARC" ? CadRecord::Kind::EllipticArc : CadRecord::Kind::Points;
             inTextBlock = false;
-            continue;
         } else {
             inTextBlock = false;
             formatError(lineNumber);

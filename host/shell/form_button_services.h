@@ -32,7 +32,8 @@ public:
 
 } // namespace host
 
-// Until the program installs its own: the series and the exports are reported as not available here, the
-// dialogs answer Cancel and the picture is not shown.
+// Until the program installs its own: the series is reported as not available here, the exports write their
+// files (the MegaCAD export asks before it replaces one, without a title), the dialogs answer Cancel and the
+// picture is not shown.
 template <>
 host::FormButtonServices& common::defaultImplementation<host::FormButtonServices>();
