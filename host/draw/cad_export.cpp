@@ -209,6 +209,16 @@ const char* dxfLineType(int lineType) {
     }
 }
 
+// The head of an entity: its kind, layer, line type (when it has one) and colour.
+enum class WithLineType { No, Yes };
+void entityHead(std::string& out, const char* kind, const DxfPen& pen, WithLineType lineType) {
+    group(out, "  0", kind);
+    groupInt(out, "  8", pen.layer);
+    if (lineType == WithLineType::Yes)
+        group(out, "  6", dxfLineType(pen.lineType));
+    groupInt(out, "  62", pen.colour);
+}
+
 void dxfTables(std::string& out) {
     group(out, "  0", "SECTION");
     group(out, "  2", "TABLES");
@@ -438,9 +448,7 @@ void DxfStreckeSchreiben(std::string& out, double x1, double y1, double x2, doub
         const double phi = x2 == x1 ? kPi / 2 : std::atan((y2 - y1) / (x2 - x1));
         const double t = width / 2 * std::sin(phi);
         const double r = width / 2 * std::cos(phi);
-        group(out, "  0", "TRACE");
-        groupInt(out, "  8", pen.layer);
-        groupInt(out, "  62", pen.colour);
+        entityHead(out, "TRACE", pen, WithLineType::No);
         groupReal(out, " 10", x1 - t);
         groupReal(out, " 20", y1 + r);
         groupReal(out, " 11", x2 - t);
@@ -451,10 +459,7 @@ void DxfStreckeSchreiben(std::string& out, double x1, double y1, double x2, doub
         groupReal(out, " 23", y2 - r);
         return;
     }
-    group(out, "  0", "LINE");
-    groupInt(out, "  8", pen.layer);
-    group(out, "  6", dxfLineType(pen.lineType));
-    groupInt(out, "  62", pen.colour);
+    entityHead(out, "LINE", pen, WithLineType::Yes);
     groupReal(out, " 10", x1);
     groupReal(out, " 20", y1);
     groupReal(out, " 11", x2);
@@ -462,10 +467,7 @@ void DxfStreckeSchreiben(std::string& out, double x1, double y1, double x2, doub
 }
 
 void DxfBogenSchreiben(std::string& out, double x, double y, double r, double a1, double a2, const DxfPen& pen) {
-    group(out, "  0", "ARC");
-    groupInt(out, "  8", pen.layer);
-    group(out, "  6", dxfLineType(pen.lineType));
-    groupInt(out, "  62", pen.colour);
+    entityHead(out, "ARC", pen, WithLineType::Yes);
     groupReal(out, " 10", x);
     groupReal(out, " 20", y);
     groupReal(out, " 40", r);
@@ -475,9 +477,7 @@ void DxfBogenSchreiben(std::string& out, double x, double y, double r, double a1
 
 void DxfTextSchreiben(std::string& out, double x, double y, int layer, int height, std::string_view text,
                       int colour) {
-    group(out, "  0", "TEXT");
-    groupInt(out, "  8", layer);
-    groupInt(out, "  62", colour);
+    entityHead(out, "TEXT", {.layer = layer, .colour = colour}, WithLineType::No);
     groupReal(out, " 10", x);
     groupReal(out, " 20", y);
     groupInt(out, " 40", height);

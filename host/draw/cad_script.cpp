@@ -8,6 +8,7 @@
 #include "host/model/formula_store_adapter.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,12 +140,8 @@ CadScript parseCadScript(std::string_view text) {
             script.firstFormatErrorLine = line;
     };
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        std::string_view line = platform::takeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         line = line.substr(0, kMaxLineBytes);
 
         if (lineNumber == 1) {

@@ -274,16 +274,6 @@ private:
     const BildInfo& info_;
 };
 
-int runGraphicDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerGraphicDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
-}
-
 } // namespace
 
 GrafikAuswahl& grafikAuswahl() {
@@ -304,23 +294,17 @@ const platform::ui::ProgramDialogs& graphicDialogs() {
 }
 
 platform::Status registerGraphicDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(graphicDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(graphicDialogs(), directory);
 }
 
 int GrafikImportExportDialog(const platform::ui::Window* owner) {
     GraphicImportProcedure procedure(grafikAuswahl());
-    return runGraphicDialog("B_OPEN", procedure, owner);
+    return runProgramDialog(graphicDialogs(), "B_OPEN", procedure, owner);
 }
 
 void BitmapInfoDialog(const platform::ui::Window* owner, const BildInfo& info) {
     BitmapInfoProcedure procedure(info);
-    runGraphicDialog("BITMAP_INFO", procedure, owner);
+    runProgramDialog(graphicDialogs(), "BITMAP_INFO", procedure, owner);
 }
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "host/model/user_messages.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
+#include "platform/base/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,12 +74,8 @@ SelectionFile readSelectionText(std::string_view text) {
         }
     };
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        std::string_view line = platform::takeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
         if (line.size() > kMaxSelectionLineBytes) {
