@@ -1,7 +1,8 @@
 // CAD-Script drawings of a form's graphic region: measured (CadScriptVermessen) and drawn (CadScriptZeichnen) on
-// screen, on paper and into a metafile, with the form's variables as values.
+// screen, on paper and into a metafile, and exported as CDL and DXF, with the form's variables as values.
 #include "fuzz/drawn_form.h"
 #include "fuzz/fuzz_input.h"
+#include "host/draw/cad_export.h"
 #include "host/draw/form_records.h"
 #include "host/draw/graphic_windows.h"
 #include "host/model/form_builder.h"
@@ -39,5 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host::CadScriptFensterZeichnen(canvas, 0, {400, 200});
     host::CadScriptDrucken(canvas, 20, 30, 0, form.region, 2.5f, 0.5f, platform::canvas::Size{640, 480});
     (void)host::CadScriptInMetafileZeichnen(canvas, {10, 10, 500, 300}, form.region);
+    const host::CadScript script = host::parseCadScript(fuzz::bytesOf(data, size));
+    (void)host::cdlAusScript(script, "Title").text.size();
+    (void)host::dxfAusScript(script).text.size();
     return 0;
 }

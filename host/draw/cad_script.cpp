@@ -8,6 +8,7 @@
 #include "host/model/formula_store_adapter.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,12 +140,8 @@ CadScript parseCadScript(std::string_view text) {
             script.firstFormatErrorLine = line;
     };
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        std::string_view line = platform::takeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         line = line.substr(0, kMaxLineBytes);
 
         if (lineNumber == 1) {
@@ -153,13 +150,17 @@ CadScript parseCadScript(std::string_view text) {
                 script.version = leadingNumber(header[1]);
             continue;
         }
-        if (!line.empty() && line.front() == '#')
+        if (!line.empty() && line.front() == '#') {
+            if (!inTextBlock)
+                script.comments.push_back({lineNumber, std::string(line)});
             continue;
+        }
         const std::string_view keyword = firstWord(line);
         if (keyword.empty())
             continue;
         if (line.substr(0, 2) == "WD") {
             inTextBlock = false;
+            script.windowLines.push_back(lineNumber);
             if (script.window)
                 continue;
             const auto parts = words(line);
@@ -184,9 +185,9 @@ CadScript parseCadScript(std::string_view text) {
             inTextBlock = true;
         } else if (keyword == "TEXT" && inTextBlock) {
             record.kind = CadRecord::Kind::Text;
-        } else if (keyword == "POINTS" || keyword == "EL-ARC") {
+        } else if (keyword == "POINT" || keyword == "POINTS" || keyword == "EL-ARC") {
+            record.kind = keyword == "EL-ARC" ? CadRecord::Kind::EllipticArc : CadRecord::Kind::Points;
             inTextBlock = false;
-            continue;
         } else {
             inTextBlock = false;
             formatError(lineNumber);

@@ -19,6 +19,7 @@ int deviceUnits(double x);
 
 // One record line of a script.
 struct CadRecord {
+    // Points: "POINT" and "POINTS", one record.
     enum class Kind { Line, Arc, Attrib, Text, Points, EllipticArc };
     Kind kind = Kind::Line;
     int line = 0;                    // 1-based line number in the file
@@ -34,11 +35,19 @@ struct CadWindowLine {
     int line = 0;
 };
 
+// A comment line ('#' in column 1) outside a text block, as it stands.
+struct CadComment {
+    int line = 0;
+    std::string text;
+};
+
 // A script file read into its parts. Lines longer than 254 bytes are cut there; any bytes are taken.
 struct CadScript {
     std::optional<double> version; // the leading number of the header's second word
     std::optional<CadWindowLine> window;
+    std::vector<int> windowLines;   // the line numbers of every "WD" line
     std::vector<CadRecord> records; // "TEXT" records only inside a text block opened by "ATTRIB"
+    std::vector<CadComment> comments;
     // Lines with an unknown keyword or a "TEXT" outside a text block: skipped, the first one kept.
     int formatErrors = 0;
     int firstFormatErrorLine = 0;

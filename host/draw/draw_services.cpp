@@ -26,12 +26,19 @@ protected:
     void render(const Call&) override {}
 };
 
-Bitmap framedBitmap(int width, int height, QColor fill, QColor frame) {
+Bitmap framedBitmap(int width, int height, QColor fill, QColor frame, const char* label = nullptr) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     QPainter painter(&image);
     painter.setPen(frame);
     painter.drawRect(0, 0, width - 1, height - 1);
+    if (label) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(height * 3 / 5);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter, label);
+    }
     return Bitmap(std::move(image));
 }
 
@@ -67,8 +74,11 @@ Canvas& windowCanvas() {
 }
 
 Bitmap programBitmap(std::string_view name) {
-    if (name == "Grafik" || name == "CADGrafik")
-        return framedBitmap(60, 20, Qt::white, name == "Grafik" ? Qt::darkGreen : Qt::darkBlue);
+    if (name == "Grafik")
+        return framedBitmap(60, 20, Qt::white, Qt::darkGreen);
+    // The CAD export symbols say what they are.
+    if (name == "CADGrafik")
+        return framedBitmap(60, 20, Qt::white, Qt::darkBlue, "CAD");
     if (name == "InfoGrafik")
         return framedBitmap(17, 17, QColor(255, 255, 192), Qt::darkBlue);
     if (name == "AktiveVarRahmen")

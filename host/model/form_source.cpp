@@ -334,8 +334,9 @@ private:
             return Error{r.error()};
         FormButtonSpec fields;
         const std::string kind = words.text("kind", "S");
-        if (kind.size() != 1 || std::string_view("SHUas").find(kind.front()) == std::string_view::npos)
-            return Error{"button kind '" + kind + "' is none of S, H, U, a, s"};
+        // M and m: the DXF and MegaCAD export symbols, whose command is the drawing's file.
+        if (kind.size() != 1 || std::string_view("SHUasMm").find(kind.front()) == std::string_view::npos)
+            return Error{"button kind '" + kind + "' is none of S, H, U, a, s, M, m"};
         fields.Typ = kind.front();
         std::tie(fields.x1, fields.y1, fields.x2, fields.y2) =
             std::tuple(r.value()[0], r.value()[1], r.value()[2], r.value()[3]);

@@ -1,6 +1,7 @@
 // The host's dialog utilities: buffers, centring, the filled-field test and the keystroke filters.
 #include "host/shell/dialog_utilities.h"
 
+#include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/event_loop.h"
@@ -9,6 +10,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace host {
@@ -144,6 +146,27 @@ bool GreekEditProc(platform::ui::Dialog& dialog, int, platform::ui::KeyStroke& s
     if (GreekMode && isAsciiLetter(stroke.code))
         stroke.code += kGreekShift;
     return true;
+}
+
+platform::Status loadTemplatesOnce(const platform::ui::ProgramDialogs& program, const std::filesystem::path& directory) {
+    static std::set<std::string, std::less<>> loaded;
+    if (loaded.count(program.file))
+        return {};
+    if (platform::Status done = platform::ui::loadProgramTemplates(program, directory); !done)
+        return done;
+    loaded.emplace(program.file);
+    return {};
+}
+
+int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* name,
+                     platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
+    if (const platform::Status loaded = loadTemplatesOnce(program, platform::programDirectory()); !loaded) {
+        ShowError(loaded.error());
+        return 0;
+    }
+    platform::ui::Dialog dialog(name, &procedure);
+    auto result = dialog.runModal(owner);
+    return result ? *result : 0;
 }
 
 } // namespace host

@@ -4,6 +4,9 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/template_file.h"
+
+#include <filesystem>
 
 namespace host {
 
@@ -32,6 +35,14 @@ void setCentringReferences(const platform::ui::Window* formView, const platform:
 using platform::ui::centredPosition;
 // Moves the dialog over the centring reference (size unchanged).
 void CentreDialog(platform::ui::Dialog& dialog, int offset);
+
+// Loads the template file of `program` from `directory` into the program's templates, once per run and file; an
+// error names the file and line.
+platform::Status loadTemplatesOnce(const platform::ui::ProgramDialogs& program, const std::filesystem::path& directory);
+// Opens the template `name` of `program` (its file loaded from the program directory when it is not yet) as a
+// modal dialog over `owner`; the dialog's result, or 0 after an error box when the file cannot be loaded.
+int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* name,
+                     platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
 
 // Nonzero when `text` is filled by the rule of `mask`: with "NULL", when it holds a character; with another
 // mask, when no blank of the text stands where the mask has a placeholder ('9', '?', 'X', 'x').

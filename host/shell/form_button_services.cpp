@@ -3,17 +3,16 @@
 
 #include "common/message_sink.h"
 #include "host/shell/element_dialogs.h"
+#include "host/shell/cad_export_commands.h"
 
 namespace {
 
 class UnavailableButtonServices final : public host::FormButtonServices {
 public:
     int StartSeries() override { return unavailable("The series calculation is not available here."); }
-    int DxfExportieren(std::string_view datei) override {
-        return unavailable("The DXF export is not available here: " + std::string(datei));
-    }
+    int DxfExportieren(std::string_view datei) override { return host::DxfExportieren(datei); }
     int MegaCadExportieren(std::string_view datei) override {
-        return unavailable("The MegaCAD export is not available here: " + std::string(datei));
+        return host::MegaCadExportieren(datei, host::OverwriteQuestion::Ask, {});
     }
     bool grafikEinstellen(host::TextRecord& text) override {
         host::DynamicDrawing drawing{text.Inhalt, text.font.width, text.font.height, text.font.weight,

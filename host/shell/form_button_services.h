@@ -32,7 +32,8 @@ public:
 
 } // namespace host
 
-// Until the program installs its own: the series and the exports are reported as not available here; the
-// element dialogs (element_dialogs.h) pick drawings and text files and show pictures.
+// Until the program installs its own: the series is reported as not available here, the exports write their
+// files (the MegaCAD export asks before it replaces one, without a title); the element dialogs
+// (element_dialogs.h) pick drawings and text files and show pictures.
 template <>
 host::FormButtonServices& common::defaultImplementation<host::FormButtonServices>();

@@ -207,13 +207,7 @@ private:
 };
 
 int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerFormDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return runProgramDialog(formDialogs(), name, procedure, owner);
 }
 
 } // namespace
@@ -236,13 +230,7 @@ const platform::ui::ProgramDialogs& formDialogs() {
 }
 
 platform::Status registerFormDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(formDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(formDialogs(), directory);
 }
 
 int NeuesFormularDialog(const platform::ui::Window* owner, NewFormValues& values) {

@@ -40,6 +40,7 @@ HostProgram::~HostProgram() {
 }
 
 bool HostProgram::start(const std::vector<std::string>& arguments, const std::filesystem::path& programDirectory) {
+    this->programDirectory = programDirectory;
     session = HostSession{};
     StartAnmeldung = 1;
     if (!document.createTables()) {

@@ -47,6 +47,8 @@ public:
     // top of the recent-file list.
     void rememberOpenedFile(const std::string& path);
 
+    // The program directory given to start().
+    std::filesystem::path programDirectory;
     HostSession session;
     FormPages pages;
     HostDocument document{pages, session};

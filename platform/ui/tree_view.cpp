@@ -239,6 +239,8 @@ Status TreeView::sortChildren(int item) {
     // the view forgets what was open in a taken item, so that is noted first.
     std::vector<QTreeWidgetItem*> open;
     std::vector<QTreeWidgetItem*> pending;
+    // Taking the items out moves the current item away from them: it comes back afterwards.
+    QTreeWidgetItem* current = tree_->currentItem();
     const int n = parentItem ? parentItem->childCount() : tree_->topLevelItemCount();
     for (int i = 0; i < n; ++i)
         pending.push_back(parentItem ? parentItem->child(i) : tree_->topLevelItem(i));
@@ -265,6 +267,8 @@ Status TreeView::sortChildren(int item) {
     for (QTreeWidgetItem* again : open)
         again->setExpanded(true);
     quiet_ = false;
+    if (current && tree_->currentItem() != current)
+        tree_->setCurrentItem(current);
     return {};
 }
 

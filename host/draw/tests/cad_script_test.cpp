@@ -52,7 +52,14 @@ TEST(CadScriptReader, RecordsFieldsBlocksAndFormatErrors) {
     EXPECT_EQ(s.window->values, (std::vector<std::string>{"200", "100", "20", "10"}));
     EXPECT_EQ(s.window->i1, 1);
     EXPECT_EQ(s.window->i2, 1);
-    ASSERT_EQ(s.records.size(), 4u);
+    EXPECT_EQ(s.windowLines, (std::vector<int>{4, 5}));
+    ASSERT_EQ(s.comments.size(), 1u); // the one inside the text block is dropped
+    EXPECT_EQ(s.comments[0].line, 2);
+    EXPECT_EQ(s.comments[0].text, "# comment");
+    ASSERT_EQ(s.records.size(), 6u);
+    EXPECT_EQ(s.records[4].kind, CadRecord::Kind::Points);
+    EXPECT_EQ(s.records[4].fields, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(s.records[5].kind, CadRecord::Kind::EllipticArc);
     EXPECT_EQ(s.records[0].fields, (std::vector<std::string>{"0", "0"}));
     EXPECT_EQ(s.records[0].line, 6);
     EXPECT_TRUE(s.records[1].fields.empty());

@@ -125,7 +125,7 @@ TEST_F(FormFileTest, ASourceItCannotTakeIsRefusedWithItsLine) {
         {"form\nbutton x1=1 y1=1 x2=9 y2=2147483648 command=x\n", "line 2: 'y2' is out of range: 2147483648"},
         {"form\nbutton x1=1 y1=1 x2=9 y2=9\n", "line 2: a button needs its command"},
         {"form\nbutton x1=1 y1=1 x2=9 command=x kind=Q\n", "line 2: 'y2' is missing or not a number"},
-        {"form\nbutton x1=1 y1=1 x2=9 y2=9 command=x kind=Q\n", "line 2: button kind 'Q' is none of S, H, U, a, s"},
+        {"form\nbutton x1=1 y1=1 x2=9 y2=9 command=x kind=Q\n", "line 2: button kind 'Q' is none of S, H, U, a, s, M, m"},
         {"form\ncircle x1=1\n", "line 2: unknown statement 'circle'"},
         {"form\npages\n", "line 2: 'pages' names 1 to 10 pages"},
         {"form\ngraphic x1=1 y1=1 x2=9 y2=9\n", "line 2: 'graphic' needs its file"},

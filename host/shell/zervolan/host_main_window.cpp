@@ -62,6 +62,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     buildBars();
     buildCommands();
     wireView();
+    wireFormulaManager();
     // 1000 x 720, or what the screen's work area holds with the window's frame.
     const platform::ui::Rect placed = platform::ui::clientRectWithin({1000, 720}, platform::ui::desktopRect());
     frame_.qtWidget()->setGeometry(placed.left, placed.top, placed.width(), placed.height());
@@ -318,6 +319,16 @@ void HostMainWindow::wireView() {
     };
     formView_.showHelp = [this](const std::string& file, int topic) { showHelpTopic(file, topic); };
     formView_.beep = [] { QApplication::beep(); };
+}
+
+void HostMainWindow::wireFormulaManager() {
+    formulaManager_.formOpened = [this] { formChanged(); };
+    formulaManager_.create(program_.programDirectory);
+    // A pane the user dragged closed counts as hidden.
+    splitter_.setResizeHandler([this](const std::vector<int>& sizes) {
+        formulaManagerShown_ = !sizes.empty() && sizes.front() > 0;
+        frame_.menuBar().checkItem(command::kFormulaManager, formulaManagerShown_).logIfFailed();
+    });
 }
 
 void HostMainWindow::formChanged() {

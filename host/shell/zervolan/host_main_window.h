@@ -8,6 +8,7 @@
 #include "host/shell/about_box.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_view.h"
+#include "host/shell/formula_manager.h"
 #include "host/shell/host_program.h"
 #include "host/shell/page_label_dialog.h"
 #include "host/shell/value_dialogs.h"
@@ -58,6 +59,7 @@ public:
     platform::ui::ScrollView& view() { return view_; }
     FormView& formView() { return formView_; }
     UserMenuBar& userMenuBar() { return userMenuBar_; }
+    FormulaManager& formulaManager() { return formulaManager_; }
 
     // FormWindow
     platform::canvas::Size clientSize() const override;
@@ -77,6 +79,7 @@ private:
     // Line style and width, page labels, clearing inputs, new calculation numbers, XML and HTML export.
     void buildDocumentCommands();
     void wireView();
+    void wireFormulaManager();
     void paint(platform::canvas::Canvas& canvas);
     void runCommand(int id);
     // The command states of the mode and the open form: commands without a handler stay grey.
@@ -105,6 +108,7 @@ private:
     platform::ui::FrameWindow frame_{kName};
     platform::ui::Splitter splitter_;
     platform::ui::TreeView tree_{kFormulaTreeId};
+    FormulaManager formulaManager_{tree_, program_, &frame_};
     platform::ui::PaneColumn column_;
     platform::ui::TabBar tabs_{kPageTabsId};
     platform::ui::ScrollView view_{kViewId};

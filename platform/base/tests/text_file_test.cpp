@@ -1,4 +1,5 @@
 #include "platform/base/text_file.h"
+#include "platform/base/text_lines.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ TEST(TextFile, LinesWithEitherLineEnd) {
         auto lines = readLines(path);
         ASSERT_TRUE(lines.ok());
         EXPECT_EQ(lines.value(), c.lines);
+        // The same lines taken off a text one by one.
+        std::vector<std::string> taken;
+        for (std::string_view rest = c.bytes; !rest.empty();)
+            taken.emplace_back(takeLine(rest));
+        EXPECT_EQ(taken, c.lines);
     }
 }
 

@@ -288,7 +288,10 @@ TEST(FrameTreeView, ItemDataExpandAndRightClickHitTest) {
     EXPECT_EQ(*tree.itemData(alpha), 7);
     EXPECT_EQ(tree.parent(zebra), heading);
 
+    ASSERT_TRUE(tree.select(zebra));
     ASSERT_TRUE(tree.sortChildren(heading));
+    EXPECT_EQ(tree.selectedItem(), zebra) << "sorting keeps the current item";
+    ASSERT_TRUE(tree.select(0));
     EXPECT_EQ(tree.firstChild(heading), alpha) << "sorted without regard to case";
     EXPECT_EQ(tree.nextSibling(alpha), zebra);
     EXPECT_EQ(tree.nextSibling(heading), second);
