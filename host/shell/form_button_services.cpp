@@ -2,8 +2,8 @@
 #include "host/shell/form_button_services.h"
 
 #include "common/message_sink.h"
-#include "host/shell/element_dialogs.h"
 #include "host/shell/cad_export_commands.h"
+#include "host/shell/element_dialogs.h"
 
 namespace {
 
