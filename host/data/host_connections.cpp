@@ -12,6 +12,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace host {
@@ -84,6 +85,16 @@ std::optional<std::vector<std::string>> catalogueColumn(platform::odbc::Statemen
     return names;
 }
 
+// The database file of a source: in the folder WSTDBS of the program directory, else in the directory itself.
+std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& programDirectory, const char* name) {
+    if (const auto folder = platform::resolveExisting("WSTDBS", programDirectory))
+        if (const auto file = platform::resolveExisting(name, folder.value()))
+            return file.value();
+    if (const auto file = platform::resolveExisting(name, programDirectory))
+        return file.value();
+    return std::nullopt;
+}
+
 } // namespace
 
 HostConnections* hostConnections() { return installedConnections(); }
@@ -125,26 +136,25 @@ int HostConnections::open(HostSource which) {
             showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
             return 0;
         }
-        // A first start: the source is registered for the database file in WSTDBS. A missing file is
-        // reported instead of becoming an empty database, and a source of another driver is left alone.
-        const auto folder = platform::resolveExisting("WSTDBS", programDirectory_);
-        const auto file = folder ? platform::resolveExisting(spec.file, folder.value())
-                                 : platform::Result<std::filesystem::path>(platform::Error{"WSTDBS"});
+        // A first start: the source is registered for its database file (in WSTDBS, else beside the
+        // programs). A missing file is reported instead of becoming an empty database; until the file is
+        // there the source stays unconnected, and the start goes on without a box.
+        const auto file = databaseFile(programDirectory_, spec.file);
         if (!file) {
-            common::showMessage(std::string("Cannot load the database file ") + (programDirectory_ / "WSTDBS" / spec.file).string(),
-                                std::string(), common::MessageIcon::Error);
+            std::fprintf(stderr, "%s: the database file %s is missing\n", spec.name,
+                         (programDirectory_ / "WSTDBS" / spec.file).c_str());
             return 0;
         }
         if (platform::odbc::dataSourceExists(spec.name)) {
             showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
             return 0;
         }
-        if (const auto status = platform::odbc::registerSqliteDataSource(spec.name, file.value()); !status) {
+        if (const auto status = platform::odbc::registerSqliteDataSource(spec.name, *file); !status) {
             common::showMessage(status.error(), std::string(), common::MessageIcon::Error);
             return 0;
         }
         // The driver manager may still answer from what it read before the registration.
-        const auto connectionString = platform::odbc::sqliteConnectionString(file.value());
+        const auto connectionString = platform::odbc::sqliteConnectionString(*file);
         auto second = connectionString
                           ? platform::odbc::Connection::openConnectionString(environment.value(), connectionString.value())
                           : platform::Result<platform::odbc::Connection>(platform::Error{connectionString.error()});

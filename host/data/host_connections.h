@@ -36,8 +36,9 @@ public:
     ~HostConnections() override;
 
     // `OpenBeltDb`, `OpenExcelDb`, `OpenArchiveDb`: 1 connected, 0 not. The archive and the catalogue are
-    // registered (SQLite, NoCreat=1) when the first connect fails and their file exists; a failure shows one
-    // box (the ODBC message, captioned with the SQLSTATE). The spreadsheet source fails silently.
+    // registered (SQLite, NoCreat=1) when the first connect fails, no entry of that name exists and their file
+    // is there (in WSTDBS, else in the program directory); a failure shows one box (the ODBC message, captioned
+    // with the SQLSTATE), a missing file is written to standard error. The spreadsheet source fails silently.
     int open(HostSource source);
     // `CloseBeltDb` and its twins: 1 closed, 0 not connected or a step failed (text 281, caption "01" to "04";
     // silent for the spreadsheet source).

@@ -4,6 +4,7 @@
 #include "host/data/db_list_variables.h"
 #include "host/data/list_formula.h"
 #include "host/data/series_results.h"
+#include "host/data/series_run.h"
 #include "host/data/table_list_variables.h"
 #include "host/model/form_document.h"
 
@@ -51,6 +52,30 @@ int HostDataServices::InputListVariable(ObjNr placement, ObjNr variable, ObjNr v
     default:
         return 0;
     }
+}
+
+void HostDataServices::startSeries() {
+    if (running_)
+        return;
+    running_ = true;
+    StartSeries({recordStore(), formTables(), formDirectory_()}, series_);
+    running_ = false;
+}
+
+int HostDataServices::showSeriesResult(ObjNr variable, int line) {
+    return ShowSeriesResult({recordStore(), formTables(), formDirectory_()}, variable, line);
+}
+
+int HostDataServices::countSeriesResultLines(ObjNr variable) {
+    return CountSeriesResultLines({recordStore(), formTables(), formDirectory_()}, variable);
+}
+
+int HostDataServices::findSeriesResultPosition(ObjNr variable) {
+    return FindSeriesResultPosition({recordStore(), formTables(), formDirectory_()}, variable);
+}
+
+ObjNr HostDataServices::findSeriesVariable() {
+    return FindSeriesVariable({recordStore(), formTables(), formDirectory_()});
 }
 
 int HostDataServices::GetSeriesResultFile(ObjNr variable, std::string& fileName, int& number) {

@@ -2,6 +2,7 @@
 // state. The host passes it to ProgramCallServices as the services behind the program calls.
 #pragma once
 
+#include "host/data/series_run.h"
 #include "host/model/calculation_services.h"
 
 #include <filesystem>
@@ -19,15 +20,22 @@ public:
     int DispatchListVariable(ObjNr variable, std::string_view formel, int anzahl) override;
     int InputListVariable(ObjNr placement, ObjNr variable, ObjNr valueRecord, int listIndex, std::string_view formel,
                           int mode) override;
-    bool SerienLaeuft() const override { return seriesRunning_; }
+    bool SerienLaeuft() const override { return series_.writing; }
     int GetSeriesResultFile(ObjNr variable, std::string& fileName, int& number) override;
 
-    // Set by the series run around each row's calculation.
-    void setSeriesRunning(bool running) { seriesRunning_ = running; }
+    // `StartSeries` over the open form (the design-calculation button).
+    void startSeries();
+    // The solution browser's steps: `ShowSeriesResult` of line `line` of the browsed variable's list.
+    int showSeriesResult(ObjNr variable, int line);
+    int countSeriesResultLines(ObjNr variable);
+    int findSeriesResultPosition(ObjNr variable);
+    ObjNr findSeriesVariable();
+    bool seriesRunning() const { return running_; }
 
 private:
     std::function<std::filesystem::path()> formDirectory_;
-    bool seriesRunning_ = false;
+    SeriesState series_;
+    bool running_ = false;
 };
 
 } // namespace host

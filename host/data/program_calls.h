@@ -17,8 +17,8 @@ namespace host {
 // application while waiting ends the wait without reading anything back and without a message.
 int StartCalculationProgram(std::string_view commandText);
 
-// True while a program started by StartCalculationProgram runs: commands that change or close the open
-// form are refused meanwhile.
+// True while a program started by StartCalculationProgram or a series calculation runs: commands that change
+// or close the open form are refused meanwhile.
 bool calculationProgramRunning();
 
 // `RunEventCommands`: starts the event commands (`Text` with `RgnNr` -2) of event `event` in store order,

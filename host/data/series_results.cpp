@@ -152,6 +152,7 @@ int ChooseSeriesResult(const TableListContext& form, ObjNr placement, ObjNr vari
     request.caption = textOf(form, form.tables.Variable, variable, "Name");
     request.help = variableHelpText(form, variable);
     request.preset = placed;
+    request.seriesResults = true;
     for (std::size_t i = 0; i < lines->size(); ++i) {
         const auto& line = (*lines)[i];
         request.entries.push_back(platform::formatC("%-50s %g", line.text.c_str(), line.value));

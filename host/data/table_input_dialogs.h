@@ -16,6 +16,7 @@ struct TableChoiceRequest {
     int selected = -1;                // the entry shown first; -1 shows `preset` instead
     std::string preset;               // the placement's text
     bool freeText = false;            // an editable combo box: a text not in the list may be typed
+    bool seriesResults = false;       // the lines of a series result list (ERG_TAB_EINGABE)
 };
 
 struct TableChoice {

@@ -4,6 +4,7 @@
 #include "host/shell/about_box.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/print_abort_dialog.h"
+#include "host/shell/table_choice_dialogs.h"
 #include "host/shell/wait_box.h"
 #include "host/shell/login_dialogs.h"
 #include "host/shell/value_dialogs.h"
@@ -15,6 +16,9 @@
 #include <QStyle>
 
 namespace host {
+
+const std::vector<int> kTableChoiceControls = {table_choice_control::kRows, table_choice_control::kHelp,
+                                               platform::ui::IDOK, platform::ui::IDCANCEL};
 
 const platform::ui::ProgramDialogs& shellDialogs() {
     static const platform::ui::ProgramDialogs dialogs{
@@ -81,7 +85,10 @@ const platform::ui::ProgramDialogs& shellDialogs() {
          {"MASTERNAME_WIEDERHOLUNG", {login_control::kName, platform::ui::IDOK}},
          {"D_INFO",
           {about_control::kPicture, about_control::kEmpty, about_control::kSeparator, about_control::kVersion,
-           about_control::kCredits, platform::ui::IDOK}}},
+           about_control::kCredits, platform::ui::IDOK}},
+         {"TAB_EINGABE", kTableChoiceControls},
+         {"TAB_FREI_EINGABE", kTableChoiceControls},
+         {"ERG_TAB_EINGABE", kTableChoiceControls}},
     };
     return dialogs;
 }

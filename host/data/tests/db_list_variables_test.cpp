@@ -7,6 +7,7 @@
 
 #include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
+#include "platform/odbc/data_source.h"
 #include "platform/odbc/odbc_ini.h"
 #include "platform/testing/postgres_server.h"
 #include "platform/testing/sqlite_data_source.h"
@@ -293,20 +294,19 @@ TEST_P(DbListVariableTest, RecomputingAWholeListMovesTwoPlacementsAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, DbListVariableTest,
                          ::testing::Values(Backend{"SQLite", false}, Backend{"PostgreSQL", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
-TEST(HostConnections, AFirstStartRegistersTheCatalogueAndAMissingFileIsReported) {
+TEST(HostConnections, AFirstStartRegistersTheCatalogueAndAMissingFileMakesNoEmptyDatabase) {
     platform::testing::TempDir programDirectory;
     RecordingMessages messages;
     {
         HostConnections connections(programDirectory.path());
         EXPECT_EQ(connections.open(HostSource::Belt), 0);
-        ASSERT_EQ(messages.texts().size(), 1u);
-        EXPECT_NE(messages.texts()[0].find("zahnriem32.mdb"), std::string::npos) << messages.texts()[0];
+        EXPECT_FALSE(platform::odbc::dataSourceExists(kBeltSource));
         EXPECT_FALSE(std::filesystem::exists(programDirectory / "WSTDBS" / "zahnriem32.mdb"))
             << "no empty database is made";
         EXPECT_EQ(connections.open(HostSource::Excel), 0);
-        EXPECT_EQ(messages.texts().size(), 1u) << "the spreadsheet source fails silently";
+        EXPECT_TRUE(messages.texts().empty()) << "the start goes on without a box";
         EXPECT_EQ(connections.close(HostSource::Belt), 0);
     }
     messages.shown.clear();
@@ -321,6 +321,22 @@ TEST(HostConnections, AFirstStartRegistersTheCatalogueAndAMissingFileIsReported)
     EXPECT_EQ(platform::odbc::odbcIniValue(*entry, "NoCreat"), "1");
     EXPECT_EQ(connections.close(HostSource::Belt), 1);
     EXPECT_EQ(connections.close(HostSource::Belt), 0) << "no longer connected";
+}
+
+TEST(HostConnections, AnotherDriversSourceIsNeverRewrittenAndItsFailureIsShown) {
+    platform::testing::TempDir programDirectory;
+    programDirectory.write("WSTDBS/zahnriem32.mdb", "");
+    const platform::odbc::OdbcIniKeys keys = {
+        {"Driver", "PostgreSQL Unicode"}, {"Servername", "127.0.0.1"}, {"Port", "1"}, {"Database", "katalog"}};
+    ASSERT_TRUE(platform::odbc::writeOdbcIniEntry(platform::odbc::userOdbcIniFile(), kBeltSource, keys));
+    const auto before = platform::readFileBytes(platform::odbc::userOdbcIniFile()).value();
+    RecordingMessages messages;
+    HostConnections connections(programDirectory.path());
+    EXPECT_EQ(connections.open(HostSource::Belt), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    ASSERT_TRUE(messages.shown[0].caption);
+    EXPECT_EQ(messages.shown[0].caption->size(), 5u) << "the SQLSTATE: " << *messages.shown[0].caption;
+    EXPECT_EQ(platform::readFileBytes(platform::odbc::userOdbcIniFile()).value(), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The host's main window with the form view, and the program's run.
 #include "host/shell/zervolan/host_main_window.h"
 
+#include "host/data/host_data_services.h"
 #include "host/data/program_calls.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/page_painter.h"
@@ -14,6 +15,7 @@
 #include "host/shell/mode_menus.h"
 #include "host/shell/print_commands.h"
 #include "host/shell/shell_dialogs.h"
+#include "host/shell/table_choice_dialogs.h"
 #include "host/shell/wait_box.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -526,12 +528,18 @@ int runHost(const std::vector<std::string>& arguments) {
     if (!platform::ui::loadProgramTemplatesOrReport(shellDialogs()))
         return 1;
     HostProgram program;
-    ProgramCallServices services;
+    HostDataServices dataServices([&program] {
+        const auto directory = platform::resolveExisting(program.document.FormularVerzeichnis, platform::programDirectory());
+        return directory ? *directory : std::filesystem::path(program.document.FormularVerzeichnis);
+    });
+    ProgramCallServices services(dataServices);
     common::ScopedInstall<CalculationServices> installedServices(services);
     program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
     if (!program.start(arguments, platform::programDirectory()))
         return 1;
     HostMainWindow window(program);
+    ShellTableInputDialogs tableDialogs(&window.frame());
+    common::ScopedInstall<TableInputDialogs> installedTableDialogs(tableDialogs);
     // A cancelled login ends the program as the user asked.
     if (window.logInAtStart())
         window.run();
