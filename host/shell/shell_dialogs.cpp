@@ -4,6 +4,7 @@
 #include "host/shell/about_box.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/print_abort_dialog.h"
+#include "host/shell/series_dialogs.h"
 #include "host/shell/table_choice_dialogs.h"
 #include "host/shell/wait_box.h"
 #include "host/shell/login_dialogs.h"
@@ -88,7 +89,11 @@ const platform::ui::ProgramDialogs& shellDialogs() {
            about_control::kCredits, platform::ui::IDOK}},
          {"TAB_EINGABE", kTableChoiceControls},
          {"TAB_FREI_EINGABE", kTableChoiceControls},
-         {"ERG_TAB_EINGABE", kTableChoiceControls}},
+         {"ERG_TAB_EINGABE", kTableChoiceControls},
+         {"WARTEN", {series_control::kProgress}},
+         {"LOOP_BLATTE",
+          {series_control::kFirst, series_control::kPrevious, series_control::kPosition, series_control::kNext,
+           series_control::kLast}}},
     };
     return dialogs;
 }

@@ -14,6 +14,8 @@
 #include "host/shell/login_commands.h"
 #include "host/shell/mode_menus.h"
 #include "host/shell/print_commands.h"
+#include "host/shell/series_button_services.h"
+#include "host/shell/series_dialogs.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/table_choice_dialogs.h"
 #include "host/shell/wait_box.h"
@@ -540,6 +542,11 @@ int runHost(const std::vector<std::string>& arguments) {
     HostMainWindow window(program);
     ShellTableInputDialogs tableDialogs(&window.frame());
     common::ScopedInstall<TableInputDialogs> installedTableDialogs(tableDialogs);
+    SolutionBrowser browser(dataServices, &window.frame());
+    ShellSeriesProgress seriesProgress(&window.frame(), browser);
+    common::ScopedInstall<SeriesProgress> installedSeriesProgress(seriesProgress);
+    SeriesButtonServices seriesButton(dataServices, common::installed<FormButtonServices>());
+    common::ScopedInstall<FormButtonServices> installedSeriesButton(seriesButton);
     // A cancelled login ends the program as the user asked.
     if (window.logInAtStart())
         window.run();
