@@ -40,10 +40,6 @@ ColumnKind columnKind(platform::odbc::Statement& statement, int column) {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-void showDependencyValueMissing(const std::string& name) {
-    ShowError(platform::formatC(programText(273, "Value of dependence '%s' not found!").c_str(), name.c_str()));
-}
-
 struct DbAccess {
     const TableListContext& form;
     double wert(ObjNr record) const {
@@ -84,13 +80,11 @@ std::optional<std::vector<PickRow>> pickRows(OpenSource& source, const std::stri
                             std::string());
         return std::nullopt;
     };
-    const auto sourceTable = checkedTable(source, table);
-    const auto sourceColumn = sourceTable ? checkedColumn(source, *sourceTable, column) : std::nullopt;
-    const auto key = sourceTable ? checkedColumn(source, *sourceTable, "IDNr") : std::nullopt;
-    if (!sourceColumn || !key)
+    const auto checked = checkDbColumn(source, table, column);
+    if (!checked)
         return fail();
-    if (!source.statement.execute("SELECT " + quoted(*key) + ", " + quoted(*sourceColumn) + " FROM " +
-                                  quoted(*sourceTable) + " ORDER BY " + quoted(*key)))
+    if (!source.statement.execute("SELECT " + quoted(checked->key) + ", " + quoted(checked->column) + " FROM " +
+                                  quoted(checked->table) + " ORDER BY " + quoted(checked->key)))
         return fail();
     const ColumnKind kind = columnKind(source.statement, 2);
     std::vector<PickRow> rows;
@@ -156,18 +150,24 @@ int pickDbRow(const TableListContext& form, OpenSource& source, ObjNr placement,
 
 } // namespace
 
-int LookupDbValue(OpenSource& source, const std::string& table, const std::string& column, double key, double& value,
-                  std::string& text) {
+std::optional<DbColumn> checkDbColumn(OpenSource& source, const std::string& table, const std::string& column) {
     const auto sourceTable = checkedTable(source, table);
     if (!sourceTable)
-        return 0;
-    const auto sourceColumn = checkedColumn(source, *sourceTable, column);
-    const auto keyColumn = checkedColumn(source, *sourceTable, "IDNr");
-    if (!sourceColumn || !keyColumn)
-        return 0;
+        return std::nullopt;
+    const auto columns = sourceColumns(source, *sourceTable);
+    if (!columns)
+        return std::nullopt;
+    const auto sourceColumn = matchingName(*columns, column);
+    const auto key = matchingName(*columns, "IDNr");
+    if (!sourceColumn || !key)
+        return std::nullopt;
+    return DbColumn{*sourceTable, *sourceColumn, *key};
+}
+
+int LookupDbValue(OpenSource& source, const DbColumn& column, double key, double& value, std::string& text) {
     auto& statement = source.statement;
-    if (!statement.execute("SELECT " + quoted(*sourceColumn) + " FROM " + quoted(*sourceTable) + " WHERE " +
-                               quoted(*keyColumn) + " = ?",
+    if (!statement.execute("SELECT " + quoted(column.column) + " FROM " + quoted(column.table) + " WHERE " +
+                               quoted(column.key) + " = ?",
                            {key}))
         return 0;
     const ColumnKind kind = columnKind(statement, 1);
@@ -192,6 +192,12 @@ int LookupDbValue(OpenSource& source, const std::string& table, const std::strin
     return found;
 }
 
+int LookupDbValue(OpenSource& source, const std::string& table, const std::string& column, double key, double& value,
+                  std::string& text) {
+    const auto checked = checkDbColumn(source, table, column);
+    return checked ? LookupDbValue(source, *checked, key, value, text) : 0;
+}
+
 int InputDbListVariable(const TableListContext& form, ObjNr placement, ObjNr variable, ObjNr valueRecord, int index,
                         const ListFormula& formula, bool quiet) {
     HostConnections* connections = hostConnections();
@@ -206,8 +212,7 @@ int InputDbListVariable(const TableListContext& form, ObjNr placement, ObjNr var
 
     const ObjNr dependency = form.store.FindObjekt(form.tables.Variable, 0, "Kurz", FieldValue(formula.dependency));
     if (dependency == 0) {
-        ShowError(platform::formatC(programText(272, "Dependency variable '%s' not yet defined!").c_str(),
-                                    formula.dependency.c_str()));
+        showMissingDependency(formula.dependency);
         return 0;
     }
     ObjNr record = access.firstValue(dependency);
@@ -231,16 +236,8 @@ int InputDbListVariable(const TableListContext& form, ObjNr placement, ObjNr var
             form.store.setText(form.tables.Plazierung, placement, "Inhalt", text);
         return 1;
     }
-    if (formula.code == 1 && key == kFreeTextMark) {
-        ValueInputRequest request{access.text(form.tables.Variable, variable, "Name") + " :",
-                                  variableHelpText(form, variable), access.wert(valueRecord)};
-        double typed = request.value;
-        const int answer = common::installed<TableInputDialogs>().inputValue(request, typed);
-        if (answer != 0)
-            access.setEntry(valueRecord, typed);
-        formPages().EingabeIndex = -2;
-        return answer != 0 ? 1 : 0;
-    }
+    if (formula.code == 1 && key == kFreeTextMark)
+        return askFreeTextValue(form, variable, valueRecord);
     if (formula.code == 1)
         form.store.setInt(form.tables.VarWert, valueRecord, "Status", 0);
     showDependencyValueMissing(formula.dependency);
@@ -257,8 +254,7 @@ int RecalcDbListVariable(const TableListContext& form, ObjNr variable, const Lis
     const DbAccess access{form};
     const ObjNr dependency = form.store.FindObjekt(form.tables.Variable, 0, "Kurz", FieldValue(formula.dependency));
     if (dependency == 0) {
-        ShowError(platform::formatC(programText(272, "Dependency variable '%s' not yet defined!").c_str(),
-                                    formula.dependency.c_str()));
+        showMissingDependency(formula.dependency);
         return 0;
     }
     ObjNr own = access.firstValue(variable);
@@ -275,10 +271,11 @@ int RecalcDbListVariable(const TableListContext& form, ObjNr variable, const Lis
         showDependencyValueMissing(formula.dependency);
         return 0;
     }
+    const auto column = checkDbColumn(*source, formula.file, formula.column); // once for the whole list
     for (int k = 0; k < anzahl; ++k) {
         double value = 0.0;
         std::string text;
-        const bool found = LookupDbValue(*source, formula.file, formula.column, access.wert(dependencyRecord), value, text);
+        const bool found = column && LookupDbValue(*source, *column, access.wert(dependencyRecord), value, text);
         if (found) {
             access.setEntry(own, value);
             if (formula.code == -3)

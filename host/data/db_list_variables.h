@@ -5,9 +5,24 @@
 #include "host/data/host_connections.h"
 #include "host/data/table_list_variables.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
+
+// A column of a source's table and the table's key column `IDNr`, in the source's own spelling.
+struct DbColumn {
+    std::string table;
+    std::string column;
+    std::string key;
+};
+
+// The names of a form matched without regard to case against the source's tables and columns; nothing when the
+// table, the column or its `IDNr` is not there. Only names found this way go into a statement.
+std::optional<DbColumn> checkDbColumn(OpenSource& source, const std::string& table, const std::string& column);
+
+// As below, for a checked column.
+int LookupDbValue(OpenSource& source, const DbColumn& column, double key, double& value, std::string& text);
 
 // The value of `column` in the row of `table` whose `IDNr` is `key`. Texts (CHAR, VARCHAR, LONGVARCHAR and
 // the wide ones) go to `text` and `value` becomes the key; numbers of every kind go to `value` and `text`

@@ -57,15 +57,6 @@ bool sameName(std::string_view a, std::string_view b) {
            });
 }
 
-std::optional<std::string> matching(const std::vector<std::string>& names, const std::string& wanted) {
-    if (wanted.empty())
-        return std::nullopt;
-    for (const auto& name : names)
-        if (sameName(name, wanted))
-            return name;
-    return std::nullopt;
-}
-
 // Reads column `column` of every row of the statement's catalogue result.
 std::optional<std::vector<std::string>> catalogueColumn(platform::odbc::Statement& statement, int column) {
     std::vector<std::string> names;
@@ -96,6 +87,15 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& p
 }
 
 } // namespace
+
+std::optional<std::string> matchingName(const std::vector<std::string>& names, const std::string& wanted) {
+    if (wanted.empty())
+        return std::nullopt;
+    for (const auto& name : names)
+        if (sameName(name, wanted))
+            return name;
+    return std::nullopt;
+}
 
 HostConnections* hostConnections() { return installedConnections(); }
 void setHostConnections(HostConnections* connections) { installedConnections() = connections; }
@@ -233,7 +233,7 @@ std::optional<std::vector<std::string>> sourceColumns(OpenSource& source, const 
     const auto tables = sourceTables(source);
     if (!tables)
         return std::nullopt;
-    const auto name = matching(*tables, table);
+    const auto name = matchingName(*tables, table);
     if (!name)
         return std::nullopt;
     source.statement.reset();
@@ -247,12 +247,12 @@ std::optional<std::vector<std::string>> sourceColumns(OpenSource& source, const 
 
 std::optional<std::string> checkedTable(OpenSource& source, const std::string& table) {
     const auto tables = sourceTables(source);
-    return tables ? matching(*tables, table) : std::nullopt;
+    return tables ? matchingName(*tables, table) : std::nullopt;
 }
 
 std::optional<std::string> checkedColumn(OpenSource& source, const std::string& table, const std::string& column) {
     const auto columns = sourceColumns(source, table);
-    return columns ? matching(*columns, column) : std::nullopt;
+    return columns ? matchingName(*columns, column) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> HostConnections::ListDbTables(int tableKind) {

@@ -5,6 +5,8 @@
 #include "host/data/table_input_dialogs.h"
 #include "host/data/table_lookup.h"
 #include "host/draw/form_pages.h"
+#include "host/model/calculation_services.h"
+#include "host/model/form_document.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -102,12 +104,6 @@ void showMissingColumn(const std::string& name, const std::string& file) {
     ShowError(platform::formatC(programText(271, "Variable name '%s' is not included in table '%s'!").c_str(),
                                 name.c_str(), file.c_str()));
 }
-void showMissingDependency(const std::string& name) {
-    ShowError(platform::formatC(programText(272, "Dependency variable '%s' not yet defined!").c_str(), name.c_str()));
-}
-void showDependencyValueMissing(const std::string& name) {
-    ShowError(platform::formatC(programText(273, "Value of dependence '%s' not found!").c_str(), name.c_str()));
-}
 
 // The table's text; nothing after text 197 when it cannot be read.
 std::optional<std::string> readTable(const TableListContext& form, const std::string& file) {
@@ -186,6 +182,22 @@ std::optional<NumericColumns> numericColumns(std::string_view text, const std::s
     return columns;
 }
 
+// The numeric table and the index of the variable's own column, after message 270 or 271.
+std::optional<std::pair<NumericTable, std::size_t>> ownNumericColumn(std::string_view text, const std::string& file,
+                                                                     const std::string& ownKurz) {
+    NumericTable table = readNumericTable(text);
+    if (table.error == TableError::ColumnCount) {
+        showText(270, "ANZ < 1 U. > 10");
+        return std::nullopt;
+    }
+    const auto own = table.column(ownKurz);
+    if (!own) {
+        showMissingColumn(ownKurz, file);
+        return std::nullopt;
+    }
+    return std::pair{std::move(table), *own};
+}
+
 std::string tableEntryLine(const TextRow& row) {
     return platform::formatC("%-50s %g", shownTableText(row.text).c_str(), row.number);
 }
@@ -227,12 +239,19 @@ int chooseTableRow(const TableListContext& form, const ListAccess& access, ObjNr
     request.preset = placed;
     request.freeText = table.freeInput;
     double highest = 0.0;
+    const auto range = TableRowRange(form, variable);
+    std::vector<std::size_t> listed; // the table row of each entry
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const auto& row = table.rows[i];
-        request.entries.push_back(tableEntryLine(row));
         highest = std::max(highest, row.number);
-        if (request.selected < 0 && row.number == current && shownTableText(row.text) == placed)
-            request.selected = static_cast<int>(i);
+        const int number = static_cast<int>(i) + 1;
+        if (range && (number < range->first || number > range->last))
+            continue;
+        const bool isCurrent = row.number == current && (range || shownTableText(row.text) == placed);
+        if (request.selected < 0 && isCurrent)
+            request.selected = static_cast<int>(listed.size());
+        request.entries.push_back(tableEntryLine(row));
+        listed.push_back(i);
     }
     TableChoice choice;
     if (common::installed<TableInputDialogs>().chooseTableRow(request, choice) == 0)
@@ -240,13 +259,15 @@ int chooseTableRow(const TableListContext& form, const ListAccess& access, ObjNr
 
     std::string chosenText = choice.text.empty() ? std::string("********") : choice.text;
     double value = kFreeTextMark;
-    if (choice.entry < 0)
-        for (std::size_t i = 0; i < table.rows.size(); ++i)
-            if (shownTableText(table.rows[i].text) == chosenText)
-                choice.entry = static_cast<int>(i);
-    if (choice.entry >= 0 && static_cast<std::size_t>(choice.entry) < table.rows.size()) {
-        chosenText = table.rows[choice.entry].text;
-        value = table.rows[choice.entry].number;
+    std::optional<std::size_t> row;
+    if (choice.entry >= 0 && static_cast<std::size_t>(choice.entry) < listed.size())
+        row = listed[choice.entry];
+    for (std::size_t i = 0; !row && i < listed.size(); ++i)
+        if (shownTableText(table.rows[listed[i]].text) == chosenText)
+            row = listed[i];
+    if (row) {
+        chosenText = table.rows[*row].text;
+        value = table.rows[*row].number;
     } else if (askUser(programText(377, "Do you wish to add this text to the table ?"), kModelCaption,
                        common::MessageButtons::YesNo) == common::MessageAnswer::Yes) {
         if (appendTableRow(form, formula.file, chosenText, highest + 1.0))
@@ -266,6 +287,26 @@ std::filesystem::path tableFilePath(const TableListContext& form, const std::str
     }
     const auto found = platform::resolveExisting(file, form.formDirectory);
     return found ? found.value() : platform::resolveForWrite(file, form.formDirectory);
+}
+
+void showMissingDependency(const std::string& name) {
+    ShowError(platform::formatC(programText(272, "Dependency variable '%s' not yet defined!").c_str(), name.c_str()));
+}
+
+void showDependencyValueMissing(const std::string& name) {
+    ShowError(platform::formatC(programText(273, "Value of dependence '%s' not found!").c_str(), name.c_str()));
+}
+
+int askFreeTextValue(const TableListContext& form, ObjNr variable, ObjNr valueRecord) {
+    const ListAccess access(form);
+    ValueInputRequest request{access.text(form.tables.Variable, variable, "Name") + " :",
+                              variableHelpText(form, variable), access.wert(valueRecord)};
+    double value = request.value;
+    const int answer = common::installed<TableInputDialogs>().inputValue(request, value);
+    if (answer != 0)
+        access.setEntry(valueRecord, value);
+    formPages().EingabeIndex = -2; // the input focus stays where it was
+    return answer != 0 ? 1 : 0;
 }
 
 std::string variableHelpText(const TableListContext& form, ObjNr variable) {
@@ -290,19 +331,13 @@ int FillListFromTable(const TableListContext& form, ObjNr variable, const ListFo
     const std::string ownKurz = access.kurz(variable);
 
     if (formula.code == 0) {
-        const NumericTable table = readNumericTable(*text);
-        if (table.error == TableError::ColumnCount) {
-            showText(270, "ANZ < 1 U. > 10");
+        const auto own = ownNumericColumn(*text, formula.file, ownKurz);
+        if (!own)
             return 0;
-        }
-        const auto own = table.column(ownKurz);
-        if (!own) {
-            showMissingColumn(ownKurz, formula.file);
-            return 0;
-        }
+        const auto& [table, column] = *own;
         const auto records = access.values(variable, count);
         for (std::size_t k = 0; k < records.size() && k < table.rows.size(); ++k)
-            access.setEntry(records[k], table.rows[k][*own]);
+            access.setEntry(records[k], table.rows[k][column]);
         return 1;
     }
 
@@ -422,19 +457,13 @@ int LookupTableEntry(const TableListContext& form, ObjNr placement, ObjNr variab
     const std::string ownKurz = access.kurz(variable);
 
     if (formula.code == 0) {
-        const NumericTable table = readNumericTable(*text);
-        if (table.error == TableError::ColumnCount) {
-            showText(270, "ANZ < 1 U. > 10");
+        const auto own = ownNumericColumn(*text, formula.file, ownKurz);
+        if (!own)
             return 0;
-        }
-        const auto own = table.column(ownKurz);
-        if (!own) {
-            showMissingColumn(ownKurz, formula.file);
-            return 0;
-        }
+        const auto& [table, column] = *own;
         if (index < 0 || static_cast<std::size_t>(index) >= table.rows.size())
             return 0;
-        access.setEntry(valueRecord, table.rows[index][*own]);
+        access.setEntry(valueRecord, table.rows[index][column]);
         return 1;
     }
     if (formula.code == -1) {
@@ -497,14 +526,50 @@ int LookupTableEntry(const TableListContext& form, ObjNr placement, ObjNr variab
         showDependencyValueMissing(formula.dependency);
         return 0;
     }
-    ValueInputRequest request{access.text(form.tables.Variable, variable, "Name") + " :",
-                              variableHelpText(form, variable), access.wert(valueRecord)};
-    double value = request.value;
-    const int answer = common::installed<TableInputDialogs>().inputValue(request, value);
-    if (answer != 0)
-        access.setEntry(valueRecord, value);
-    formPages().EingabeIndex = -2; // the input focus stays where it was
-    return answer;
+    return askFreeTextValue(form, variable, valueRecord);
+}
+
+std::optional<RowRange> TableRowRange(const TableListContext& form, ObjNr variable) {
+    const ListAccess access(form);
+    const std::string kurz = access.kurz(variable);
+    const KlasseHandle branches = form.tables.Verzweigung;
+    int before = 0; // the last row of the groups of the branches before
+    for (ObjNr branch = form.store.FindObjekt(branches, 0, "Var_2", FieldValue(kurz)); branch != 0;
+         branch = form.store.FindObjekt(branches, branch, "Var_2", FieldValue(kurz))) {
+        const ObjNr selector = access.variableByKurz(access.text(branches, branch, "Var_1"));
+        const ObjNr record = selector != 0 ? access.firstValue(selector) : 0;
+        if (record != 0 && access.integer(form.tables.VarWert, record, "Status") != 0) {
+            const int value = static_cast<int>(access.wert(record));
+            int previousLast = before;
+            for (int k = 1; k <= 10; ++k) {
+                const std::string last = access.text(branches, branch, "Wert2_" + std::to_string(k));
+                if (access.integer(branches, branch, "Wert1_" + std::to_string(k)) == value) {
+                    if (last.empty())
+                        return std::nullopt;
+                    return RowRange{previousLast + 1, platform::atoiC(last)};
+                }
+                if (!last.empty())
+                    previousLast = platform::atoiC(last);
+            }
+        }
+        before = platform::atoiC(access.text(branches, branch, "Wert2_10"));
+    }
+    return std::nullopt;
+}
+
+void RecomputeTableListVariables() {
+    RecordStore& store = recordStore();
+    const FormTables& tables = formTables();
+    for (ObjNr variable = store.NextObjekt(tables.Variable, 0); variable != 0;
+         variable = store.NextObjekt(tables.Variable, variable)) {
+        std::int32_t varTyp = 0;
+        std::string formel;
+        store.getInt(tables.Variable, variable, "VarTyp", varTyp);
+        store.getText(tables.Variable, variable, "Formel", formel);
+        const auto formula = parseListFormula(formel);
+        if (varTyp == 4 && formula && formula->code == -1)
+            common::installed<CalculationServices>().DispatchListVariable(variable, formel, 1);
+    }
 }
 
 int NextTableEntry(const TableListContext& form, const std::string& file, ObjNr placement, ObjNr valueRecord) {

@@ -6,6 +6,7 @@
 #include "host/model/form_tables.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -37,6 +38,26 @@ int LookupTableEntry(const TableListContext& form, ObjNr placement, ObjNr variab
 // `NextTableEntry`: the row after the one whose number is the entry's value (the first row when there is
 // none or it is the last). 1 when a row was taken.
 int NextTableEntry(const TableListContext& form, const std::string& file, ObjNr placement, ObjNr valueRecord);
+
+// `TableRowRange`: the rows (from 1) an input table of `variable` shows, by the branches (`Verzweigung`) whose
+// `Var_2` is its short name and the value of their `Var_1`; nothing when no group matches.
+struct RowRange {
+    int first = 1;
+    int last = 0;
+};
+std::optional<RowRange> TableRowRange(const TableListContext& form, ObjNr variable);
+
+// `RecomputeTableListVariables`: every list variable of an input table (code -1) of the open form again, through
+// the installed calculation services (its texts follow the language just loaded).
+void RecomputeTableListVariables();
+
+// Texts 272 and 273 with the dependency's name, through ShowError.
+void showMissingDependency(const std::string& name);
+void showDependencyValueMissing(const std::string& name);
+
+// The value of an entry whose dependency holds the free-text mark, asked in `D_EINGABE` ("Name :", the help
+// text); the input focus stays where it was. 1 after OK (the entry set, `Status` 2), 0 after Cancel.
+int askFreeTextValue(const TableListContext& form, ObjNr variable, ObjNr valueRecord);
 
 // The variable's help text (`Hilf_1`), empty when it has none.
 std::string variableHelpText(const TableListContext& form, ObjNr variable);

@@ -1,8 +1,6 @@
 #include "host/data/series_results.h"
 #include "host/data/series_run.h"
-#include "host/draw/form_pages.h"
-#include "host/model/form_builder.h"
-#include "host/model/form_document.h"
+#include "host/data/tests/list_form_fixture.h"
 
 #include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
@@ -51,10 +49,10 @@ public:
     int resultLines = -1;
 };
 
-class SeriesTest : public ::testing::Test {
+class SeriesTest : public testing::ListFormTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(document.createFormKlassen(), 1);
+        ListFormTest::SetUp();
         std::string table = "Name Wert\n";
         for (int row = 1; row <= 12; ++row)
             table += "R " + std::to_string(row) + "\t" + std::to_string(row) + "\n";
@@ -77,27 +75,9 @@ protected:
         const auto bytes = platform::readFileBytes(dir / name);
         return bytes ? bytes.value() : "<missing>";
     }
-    double wert(ObjNr variable) {
-        double value = 0;
-        document.store.getDouble(document.tables.VarWert,
-                                 document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", FieldValue(variable)),
-                                 "Wert", value);
-        return value;
-    }
-    std::string inhalt() {
-        std::string text;
-        document.store.getText(document.tables.Plazierung, placement, "Inhalt", text);
-        return text;
-    }
-    TableListContext form() { return {document.store, document.tables, dir.path()}; }
+    double wertOf(ObjNr variable) { return wert(firstValue(variable)); }
+    std::string inhalt() { return ListFormTest::inhalt(placement); }
 
-    FormDocument document;
-    CurrentFormDocument current{document};
-    FormPages pages;
-    CurrentFormPages currentPages{pages};
-    FormBuilder build{document.store, document.tables};
-    platform::testing::TempDir dir;
-    RecordingMessages messages;
     ScriptedProgress progress;
     common::ScopedInstall<SeriesProgress> installProgress{progress};
     SeriesState state;
@@ -114,14 +94,14 @@ TEST_F(SeriesTest, BoundsThreeToFiveComputeThoseRowsAndCountThemInTheList) {
     EXPECT_TRUE(progress.closed);
     EXPECT_FALSE(state.writing);
     // The first result is put back, and the browser learns the count.
-    EXPECT_EQ(wert(v), 3);
+    EXPECT_EQ(wertOf(v), 3);
     EXPECT_EQ(inhalt(), "R 3");
     EXPECT_EQ(progress.finishedVariable, v);
     EXPECT_EQ(progress.resultLines, 3);
     EXPECT_EQ(FindSeriesResultPosition(form(), v), 1);
     // ">|": the third line.
     EXPECT_EQ(ShowSeriesResult(form(), v, 3), 1);
-    EXPECT_EQ(wert(v), 5);
+    EXPECT_EQ(wertOf(v), 5);
     EXPECT_EQ(inhalt(), "R 5");
     EXPECT_EQ(FindSeriesResultPosition(form(), v), 3);
     EXPECT_EQ(ShowSeriesResult(form(), v, 4), 0);
@@ -145,7 +125,7 @@ TEST_F(SeriesTest, EscapeAbortsTheRunAndLeavesNoResultList) {
     StartSeries(form(), state);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Calculation was aborted"});
     EXPECT_FALSE(std::filesystem::exists(dir / "treffer.lst"));
-    EXPECT_EQ(wert(v), 3) << "the row read last stays";
+    EXPECT_EQ(wertOf(v), 3) << "the row read last stays";
     EXPECT_EQ(progress.finishedVariable, 0);
     EXPECT_FALSE(state.writing);
 }

@@ -3,9 +3,7 @@
 #include "host/data/table_input_dialogs.h"
 #include "host/data/table_list_variables.h"
 #include "host/data/table_lookup.h"
-#include "host/draw/form_pages.h"
-#include "host/model/form_builder.h"
-#include "host/model/form_document.h"
+#include "host/data/tests/list_form_fixture.h"
 
 #include "common/testing/recording_messages.h"
 #include "platform/base/text_file.h"
@@ -36,8 +34,9 @@ TEST(TableLookup, RoundsAndInterpolatesBetweenNeighbouringRows) {
         EXPECT_EQ(roundedRow(dependency, c.x), c.rounded) << c.x;
         const auto value = interpolatedValue(dependency, own, c.x);
         ASSERT_EQ(value.has_value(), c.interpolated.has_value()) << c.x;
-        if (value)
+        if (value) {
             EXPECT_NEAR(*value, *c.interpolated, 1e-12) << c.x;
+        }
     }
 }
 
@@ -136,41 +135,8 @@ public:
     std::vector<std::string> prompts;
 };
 
-class TableListVariableTest : public ::testing::Test {
+class TableListVariableTest : public testing::ListFormTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(document.createFormKlassen(), 1);
-    }
-
-    double wert(ObjNr record) {
-        double value = 0;
-        document.store.getDouble(document.tables.VarWert, record, "Wert", value);
-        return value;
-    }
-    std::vector<double> values(ObjNr variable) {
-        std::vector<double> result;
-        for (ObjNr nr = document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", FieldValue(variable)); nr != 0;
-             nr = document.store.FindObjekt(document.tables.VarWert, nr, "VarObj", FieldValue(variable)))
-            result.push_back(wert(nr));
-        return result;
-    }
-    ObjNr firstValue(ObjNr variable) {
-        return document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", FieldValue(variable));
-    }
-    std::string inhalt(ObjNr placement) {
-        std::string text;
-        document.store.getText(document.tables.Plazierung, placement, "Inhalt", text);
-        return text;
-    }
-    TableListContext form() { return {document.store, document.tables, dir.path()}; }
-
-    FormDocument document;
-    CurrentFormDocument current{document};
-    FormPages pages;
-    CurrentFormPages currentPages{pages};
-    FormBuilder build{document.store, document.tables};
-    platform::testing::TempDir dir;
-    RecordingMessages messages;
     ScriptedTableDialogs dialogs;
     common::ScopedInstall<TableInputDialogs> installDialogs{dialogs};
 };
@@ -311,6 +277,42 @@ TEST_F(TableListVariableTest, FreeTextRunsFromTheTableDialogToTheValueInput) {
     dialogs.answer.reset();
     EXPECT_EQ(LookupTableEntry(form(), placed, t, firstValue(t), 0, formula, false), 0);
     EXPECT_EQ(wert(firstValue(t)), 3);
+}
+
+TEST_F(TableListVariableTest, BranchesChooseTheRowsAnInputTableShows) {
+    const ObjNr t = build.variable({.Name = "Profil", .Kurz = "T", .liste = {1}});
+    const ObjNr g = build.variable({.Name = "Gruppe", .Kurz = "G", .wert = 0});
+    auto branch = [&](std::vector<std::pair<int, std::string>> groups) {
+        std::vector<FieldValue> values{std::string("G"), std::string("T")};
+        for (int k = 0; k < 10; ++k)
+            values.emplace_back(k < static_cast<int>(groups.size()) ? groups[k].first : -99);
+        for (int k = 0; k < 10; ++k)
+            values.emplace_back(k < static_cast<int>(groups.size()) ? groups[k].second : std::string());
+        document.store.InsertObjekt(document.tables.Verzweigung, values);
+    };
+    std::vector<std::pair<int, std::string>> first;
+    for (int k = 1; k <= 10; ++k)
+        first.emplace_back(k, std::to_string(k * 3));
+    branch(first);                               // groups 1..10: rows 1-3, 4-6, ... 28-30
+    branch({{11, "35"}, {12, ""}, {13, "40"}}); // group 11: rows 31-35; 12 has no rows
+    struct Case {
+        double value;
+        int status;
+        std::optional<std::pair<int, int>> rows;
+    };
+    const Case cases[] = {{1, 2, std::pair{1, 3}},   {2, 2, std::pair{4, 6}},     {10, 2, std::pair{28, 30}},
+                          {11, 2, std::pair{31, 35}}, {12, 2, std::nullopt},       {13, 2, std::pair{36, 40}},
+                          {14, 2, std::nullopt},      {1, 0, std::nullopt}};
+    for (const auto& c : cases) {
+        document.store.setDouble(document.tables.VarWert, firstValue(g), "Wert", c.value);
+        document.store.setInt(document.tables.VarWert, firstValue(g), "Status", c.status);
+        const auto range = TableRowRange(form(), t);
+        ASSERT_EQ(range.has_value(), c.rows.has_value()) << c.value;
+        if (range) {
+            EXPECT_EQ(range->first, c.rows->first) << c.value;
+            EXPECT_EQ(range->last, c.rows->second) << c.value;
+        }
+    }
 }
 
 TEST_F(TableListVariableTest, NextTableEntryWrapsToTheFirstRow) {
