@@ -4,6 +4,7 @@
 #include "common/message_sink.h"
 #include "host/data/program_paths.h"
 #include "host/data/program_values.h"
+#include "host/data/series_run.h"
 #include "host/data/user_dll_calls.h"
 #include "host/draw/result_text_files.h"
 #include "host/model/form_document.h"
@@ -170,7 +171,7 @@ int StartCalculationProgram(std::string_view commandText) {
     return 1;
 }
 
-bool calculationProgramRunning() { return programRunning; }
+bool calculationProgramRunning() { return programRunning || seriesInProgress(); }
 
 int RunEventCommands(int event) {
     const auto ofEvent = withIntAttribute("Height", event);

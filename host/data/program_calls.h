@@ -24,8 +24,8 @@ void closeExchange();
 // placement of one without a value.
 void refreshListVariables();
 
-// True while a program started by StartCalculationProgram runs: commands that change or close the open
-// form are refused meanwhile.
+// True while a program started by StartCalculationProgram or a series calculation runs: commands that change
+// or close the open form are refused meanwhile.
 bool calculationProgramRunning();
 
 // `RunEventCommands`: starts the event commands (`Text` with `RgnNr` -2) of event `event` in store order,

@@ -52,6 +52,7 @@ bool HostProgram::start(const std::vector<std::string>& arguments, const std::fi
         askUser("Read Error: RURUVER.SYS!", kModelCaption, common::MessageButtons::Ok);
         return false;
     }
+    openDatabaseSources(programDirectory);
     passwords = PasswordStore(programDirectory / kPasswordFileName);
     if (const std::string problem = passwords.load(); !problem.empty())
         ShowError(problem);
@@ -93,6 +94,23 @@ void HostProgram::shutDown() {
         RunFormEndCommands();
     document.FormularSchliessen();
     GrafikFensterAlleSchliessen();
+    closeDatabaseSources();
+}
+
+void HostProgram::openDatabaseSources(const std::filesystem::path& programDirectory) {
+    connections_ = std::make_unique<HostConnections>(programDirectory);
+    connections_->openAll();
+    setHostConnections(connections_.get());
+    common::install<DatabaseTables>(connections_.get());
+}
+
+void HostProgram::closeDatabaseSources() {
+    if (!connections_)
+        return;
+    common::install<DatabaseTables>(nullptr);
+    setHostConnections(nullptr);
+    connections_->closeAll();
+    connections_.reset();
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 // form), the login at start, and shut-down.
 #pragma once
 
+#include "host/data/host_connections.h"
 #include "host/draw/form_pages.h"
 #include "host/model/command_line.h"
 #include "host/shell/host_document.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/dialog.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ public:
     // named form cannot be loaded; an unknown kind of file is reported and the program starts without a form.
     bool start(const std::vector<std::string>& arguments, const std::filesystem::path& programDirectory);
     // `ExitInstance`: the form ends (its end commands run), the tables are emptied and the current document
-    // and drawing state are released. Safe to call twice and without start.
+    // and drawing state are released, and the database sources are closed. Safe to call twice and without start.
     void shutDown();
     // A form file was opened the framework's way (command line, Open, a recent or dropped file): it goes to the
     // top of the recent-file list.
@@ -60,7 +62,11 @@ public:
     PasswordStore passwords;
 
 private:
+    void openDatabaseSources(const std::filesystem::path& programDirectory);
+    void closeDatabaseSources();
+
     bool started_ = false;
+    std::unique_ptr<HostConnections> connections_;
     FormPages* previousPages_ = nullptr;
 };
 

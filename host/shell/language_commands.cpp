@@ -2,6 +2,7 @@
 #include "host/shell/language_commands.h"
 
 #include "host/data/program_calls.h"
+#include "host/data/table_list_variables.h"
 #include "host/draw/form_elements.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
@@ -96,6 +97,7 @@ int languageSwitchCommand(HostProgram& program, const platform::ui::Window*, int
     if (!SprachTexteLaden(*existingFile(path), document.AktuellesFormular))
         return 0;
     form.AktuelleSprache = sprachNummer;
+    RecomputeTableListVariables();
     document.FormelnUebersetzt = BuildZuordnung(form.calculation);
     if (document.FormelnUebersetzt)
         FormularBerechnen(form.calculation);

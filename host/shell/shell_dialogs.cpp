@@ -5,6 +5,8 @@
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/language_file_dialogs.h"
 #include "host/shell/print_abort_dialog.h"
+#include "host/shell/series_dialogs.h"
+#include "host/shell/table_choice_dialogs.h"
 #include "host/shell/wait_box.h"
 #include "host/shell/login_dialogs.h"
 #include "host/shell/value_dialogs.h"
@@ -16,6 +18,9 @@
 #include <QStyle>
 
 namespace host {
+
+const std::vector<int> kTableChoiceControls = {table_choice_control::kRows, table_choice_control::kHelp,
+                                               platform::ui::IDOK, platform::ui::IDCANCEL};
 
 const platform::ui::ProgramDialogs& shellDialogs() {
     static const platform::ui::ProgramDialogs dialogs{
@@ -94,7 +99,14 @@ const platform::ui::ProgramDialogs& shellDialogs() {
            sprach_dialog_control::kRemove, sprach_dialog_control::kImport, platform::ui::IDOK, platform::ui::IDCANCEL}},
          {"D_INFO",
           {about_control::kPicture, about_control::kEmpty, about_control::kSeparator, about_control::kVersion,
-           about_control::kCredits, platform::ui::IDOK}}},
+           about_control::kCredits, platform::ui::IDOK}},
+         {"TAB_EINGABE", kTableChoiceControls},
+         {"TAB_FREI_EINGABE", kTableChoiceControls},
+         {"ERG_TAB_EINGABE", kTableChoiceControls},
+         {"WARTEN", {series_control::kProgress}},
+         {"LOOP_BLATTE",
+          {series_control::kFirst, series_control::kPrevious, series_control::kPosition, series_control::kNext,
+           series_control::kLast}}},
     };
     return dialogs;
 }

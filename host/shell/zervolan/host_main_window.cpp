@@ -1,6 +1,7 @@
 // The host's main window with the form view, and the program's run.
 #include "host/shell/zervolan/host_main_window.h"
 
+#include "host/data/host_data_services.h"
 #include "host/data/program_calls.h"
 #include "host/data/shaft_link.h"
 #include "host/data/user_libraries.h"
@@ -18,7 +19,10 @@
 #include "host/shell/login_commands.h"
 #include "host/shell/mode_menus.h"
 #include "host/shell/print_commands.h"
+#include "host/shell/series_button_services.h"
+#include "host/shell/series_dialogs.h"
 #include "host/shell/shell_dialogs.h"
+#include "host/shell/table_choice_dialogs.h"
 #include "host/shell/wait_box.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -601,7 +605,11 @@ int runHost(const std::vector<std::string>& arguments) {
     if (!platform::ui::loadProgramTemplatesOrReport(shellDialogs()))
         return 1;
     HostProgram program;
-    ProgramCallServices services;
+    HostDataServices dataServices([&program] {
+        const auto directory = platform::resolveExisting(program.document.FormularVerzeichnis, platform::programDirectory());
+        return directory ? *directory : std::filesystem::path(program.document.FormularVerzeichnis);
+    });
+    ProgramCallServices services(dataServices);
     common::ScopedInstall<CalculationServices> installedServices(services);
     UserLibraryCalls libraryCalls;
     common::ScopedInstall<UserDllCalls> installedLibraryCalls(libraryCalls);
@@ -613,6 +621,13 @@ int runHost(const std::vector<std::string>& arguments) {
     HostMainWindow window(program);
     LoadedLibraries listedLibraries;
     listedLibraries.LoadDllList(platform::programDirectory());
+    ShellTableInputDialogs tableDialogs(&window.frame());
+    common::ScopedInstall<TableInputDialogs> installedTableDialogs(tableDialogs);
+    SolutionBrowser browser(dataServices, &window.frame());
+    ShellSeriesProgress seriesProgress(&window.frame(), browser);
+    common::ScopedInstall<SeriesProgress> installedSeriesProgress(seriesProgress);
+    SeriesButtonServices seriesButton(dataServices, common::installed<FormButtonServices>());
+    common::ScopedInstall<FormButtonServices> installedSeriesButton(seriesButton);
     // A cancelled login ends the program as the user asked.
     if (window.logInAtStart())
         window.run();

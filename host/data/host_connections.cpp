@@ -1,0 +1,278 @@
+// The host's ODBC data sources.
+#include "host/data/host_connections.h"
+
+#include "host/model/user_messages.h"
+#include "platform/base/numbers.h"
+#include "platform/base/paths.h"
+#include "platform/odbc/data_source.h"
+#include "platform/odbc/database_text.h"
+#include "platform/odbc/diagnostics.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace host {
+namespace {
+
+struct SourceSpec {
+    const char* name;
+    bool readOnly;
+    const char* file; // registered from WSTDBS when the connect fails; nullptr: never registered
+    bool showFailures;
+};
+
+const SourceSpec& specOf(HostSource source) {
+    static const SourceSpec specs[] = {
+        {kArchiveSource, false, "KaldorBerechnung.mdb", true},
+        {kExcelSource, true, nullptr, false},
+        {kBeltSource, true, "zahnriem32.mdb", true},
+    };
+    return specs[static_cast<int>(source)];
+}
+
+HostConnections*& installedConnections() {
+    static HostConnections* connections = nullptr;
+    return connections;
+}
+
+// The error box of the open steps: the ODBC message, captioned with the SQLSTATE.
+void showOdbcFailure(const SourceSpec& spec, SQLHENV environment, SQLHDBC connection, const std::string& fallback) {
+    if (!spec.showFailures)
+        return;
+    const auto diagnostic = platform::odbc::firstDiagnostic(environment, connection, nullptr);
+    std::string text = diagnostic ? diagnostic->message : fallback;
+    if (text.size() > 511)
+        text.resize(511);
+    common::showMessage(text, diagnostic ? common::Caption(diagnostic->state) : common::Caption(std::string()),
+                        common::MessageIcon::Error);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Reads column `column` of every row of the statement's catalogue result.
+std::optional<std::vector<std::string>> catalogueColumn(platform::odbc::Statement& statement, int column) {
+    std::vector<std::string> names;
+    for (;;) {
+        const auto row = statement.fetch();
+        if (!row)
+            return std::nullopt;
+        if (!row.value())
+            break;
+        const auto name = statement.text(column);
+        if (!name)
+            return std::nullopt;
+        if (name.value())
+            names.push_back(*name.value());
+    }
+    statement.reset();
+    return names;
+}
+
+// The database file of a source: in the folder WSTDBS of the program directory, else in the directory itself.
+std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& programDirectory, const char* name) {
+    if (const auto folder = platform::resolveExisting("WSTDBS", programDirectory))
+        if (const auto file = platform::resolveExisting(name, folder.value()))
+            return file.value();
+    if (const auto file = platform::resolveExisting(name, programDirectory))
+        return file.value();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> matchingName(const std::vector<std::string>& names, const std::string& wanted) {
+    if (wanted.empty())
+        return std::nullopt;
+    for (const auto& name : names)
+        if (sameName(name, wanted))
+            return name;
+    return std::nullopt;
+}
+
+HostConnections* hostConnections() { return installedConnections(); }
+void setHostConnections(HostConnections* connections) { installedConnections() = connections; }
+
+OpenSource* archiveConnection() {
+    HostConnections* connections = hostConnections();
+    return connections ? connections->source(HostSource::Archive) : nullptr;
+}
+
+HostConnections::~HostConnections() {
+    for (auto& source : open_)
+        source.reset();
+}
+
+int HostConnections::open(HostSource which) {
+    const SourceSpec& spec = specOf(which);
+    auto& slot = open_[static_cast<int>(which)];
+    slot.reset();
+    auto environment = platform::odbc::Environment::create();
+    if (!environment) {
+        showOdbcFailure(spec, nullptr, nullptr, environment.error());
+        return 0;
+    }
+    auto connection = platform::odbc::Connection::allocate(environment.value());
+    if (!connection) {
+        showOdbcFailure(spec, environment->handle(), nullptr, connection.error());
+        return 0;
+    }
+    const SQLULEN mode = spec.readOnly ? SQL_MODE_READ_ONLY : SQL_MODE_READ_WRITE;
+    if (!platform::odbc::succeeded(SQLSetConnectAttr(connection.value().handle(), SQL_ATTR_ACCESS_MODE,
+                                                     reinterpret_cast<SQLPOINTER>(mode), 0))) {
+        showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot set the access mode");
+        return 0;
+    }
+    SQLRETURN rc = connection.value().connect(spec.name);
+    if (!platform::odbc::succeeded(rc)) {
+        if (!spec.file) {
+            showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
+            return 0;
+        }
+        // A first start: the source is registered for its database file (in WSTDBS, else beside the
+        // programs). A missing file is reported instead of becoming an empty database; until the file is
+        // there the source stays unconnected, and the start goes on without a box.
+        const auto file = databaseFile(programDirectory_, spec.file);
+        if (!file) {
+            std::fprintf(stderr, "%s: the database file %s is missing\n", spec.name,
+                         (programDirectory_ / "WSTDBS" / spec.file).c_str());
+            return 0;
+        }
+        if (platform::odbc::dataSourceExists(spec.name)) {
+            showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
+            return 0;
+        }
+        if (const auto status = platform::odbc::registerSqliteDataSource(spec.name, *file); !status) {
+            common::showMessage(status.error(), std::string(), common::MessageIcon::Error);
+            return 0;
+        }
+        // The driver manager may still answer from what it read before the registration.
+        const auto connectionString = platform::odbc::sqliteConnectionString(*file);
+        auto second = connectionString
+                          ? platform::odbc::Connection::openConnectionString(environment.value(), connectionString.value())
+                          : platform::Result<platform::odbc::Connection>(platform::Error{connectionString.error()});
+        if (!second) {
+            common::showMessage(second.error(), std::string(), common::MessageIcon::Error);
+            return 0;
+        }
+        if (spec.readOnly)
+            SQLSetConnectAttr(second.value().handle(), SQL_ATTR_ACCESS_MODE,
+                              reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_MODE_READ_ONLY)), 0);
+        connection = std::move(second);
+    }
+    auto statement = platform::odbc::Statement::allocate(connection.value());
+    if (!statement) {
+        showOdbcFailure(spec, environment->handle(), connection.value().handle(), statement.error());
+        return 0;
+    }
+    slot = std::make_unique<OpenSource>(
+        OpenSource{std::move(environment).value(), std::move(connection).value(), std::move(statement).value()});
+    return 1;
+}
+
+int HostConnections::close(HostSource which) {
+    const SourceSpec& spec = specOf(which);
+    auto& slot = open_[static_cast<int>(which)];
+    if (!slot)
+        return 0;
+    auto fail = [&](const char* step) {
+        if (spec.showFailures)
+            common::showMessage(programText(281, "Error with Closing of Database"), std::string(step));
+        slot.release(); // handles that would not free are left to the process's end
+        return 0;
+    };
+    if (!slot->statement.close())
+        return fail("01");
+    if (!slot->connection.close())
+        return fail(slot->connection.connected() ? "02" : "03");
+    if (!slot->environment.close())
+        return fail("04");
+    slot.reset();
+    return 1;
+}
+
+void HostConnections::openAll() {
+    open(HostSource::Belt);
+    open(HostSource::Excel);
+    open(HostSource::Archive);
+}
+
+void HostConnections::closeAll() {
+    close(HostSource::Belt);
+    close(HostSource::Excel);
+    close(HostSource::Archive);
+}
+
+OpenSource* HostConnections::source(HostSource which) { return open_[static_cast<int>(which)].get(); }
+
+OpenSource* HostConnections::sourceOfKind(int tableKind) {
+    if (tableKind == 2)
+        return source(HostSource::Belt);
+    if (tableKind == 3)
+        return source(HostSource::Excel);
+    return nullptr;
+}
+
+std::optional<std::vector<std::string>> sourceTables(OpenSource& source) {
+    source.statement.reset();
+    static SQLCHAR type[] = "TABLE";
+    if (!platform::odbc::succeeded(
+            SQLTables(source.statement.handle(), nullptr, 0, nullptr, 0, nullptr, 0, type, SQL_NTS)))
+        return std::nullopt;
+    return catalogueColumn(source.statement, 3);
+}
+
+std::optional<std::vector<std::string>> sourceColumns(OpenSource& source, const std::string& table) {
+    const auto tables = sourceTables(source);
+    if (!tables)
+        return std::nullopt;
+    const auto name = matchingName(*tables, table);
+    if (!name)
+        return std::nullopt;
+    source.statement.reset();
+    std::string databaseName = platform::odbc::toDatabaseText(*name);
+    if (!platform::odbc::succeeded(SQLColumns(source.statement.handle(), nullptr, 0, nullptr, 0,
+                                              reinterpret_cast<SQLCHAR*>(databaseName.data()),
+                                              static_cast<SQLSMALLINT>(databaseName.size()), nullptr, 0)))
+        return std::nullopt;
+    return catalogueColumn(source.statement, 4);
+}
+
+std::optional<std::string> checkedTable(OpenSource& source, const std::string& table) {
+    const auto tables = sourceTables(source);
+    return tables ? matchingName(*tables, table) : std::nullopt;
+}
+
+std::optional<std::string> checkedColumn(OpenSource& source, const std::string& table, const std::string& column) {
+    const auto columns = sourceColumns(source, table);
+    return columns ? matchingName(*columns, column) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> HostConnections::ListDbTables(int tableKind) {
+    OpenSource* open = sourceOfKind(tableKind);
+    if (!open)
+        return std::nullopt;
+    return sourceTables(*open);
+}
+
+std::optional<std::vector<std::string>> HostConnections::ListDbColumns(int tableKind, const std::string& table) {
+    OpenSource* open = sourceOfKind(tableKind);
+    if (!open)
+        return std::nullopt;
+    auto columns = sourceColumns(*open, table);
+    if (!columns) {
+        common::showMessage(platform::formatC(programText(282, "No table name '%s' in DBS").c_str(), table.c_str()),
+                            std::string());
+        return std::nullopt;
+    }
+    return columns;
+}
+
+} // namespace host

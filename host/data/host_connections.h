@@ -1,0 +1,83 @@
+// The host's three ODBC data sources, open for the whole run: the calculation archive (read and write), the
+// spreadsheet source and the timing-belt catalogue (both read only). They fill the table dialog's lists.
+#pragma once
+
+#include "host/data/database_tables.h"
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+inline constexpr const char* kArchiveSource = "KALDOR-BERECHNUNG";
+inline constexpr const char* kExcelSource = "KALDOR32-EXCEL";
+inline constexpr const char* kBeltSource = "ZERVOLAN_ZAHNRIEMEN32";
+
+enum class HostSource { Archive, Excel, Belt };
+
+// One open source: its environment, connection and the one statement every operation on it uses.
+struct OpenSource {
+    platform::odbc::Environment environment;
+    platform::odbc::Connection connection;
+    platform::odbc::Statement statement;
+};
+
+class HostConnections final : public DatabaseTables {
+public:
+    // `programDirectory` holds the folder WSTDBS with the database files that are registered when missing.
+    explicit HostConnections(std::filesystem::path programDirectory)
+        : programDirectory_(std::move(programDirectory)) {}
+    ~HostConnections() override;
+
+    // `OpenBeltDb`, `OpenExcelDb`, `OpenArchiveDb`: 1 connected, 0 not. The archive and the catalogue are
+    // registered (SQLite, NoCreat=1) when the first connect fails, no entry of that name exists and their file
+    // is there (in WSTDBS, else in the program directory); a failure shows one box (the ODBC message, captioned
+    // with the SQLSTATE), a missing file is written to standard error. The spreadsheet source fails silently.
+    int open(HostSource source);
+    // `CloseBeltDb` and its twins: 1 closed, 0 not connected or a step failed (text 281, caption "01" to "04";
+    // silent for the spreadsheet source).
+    int close(HostSource source);
+
+    // Start-up and shut-down order of the host.
+    void openAll();
+    void closeAll();
+
+    // The open source, or nullptr.
+    OpenSource* source(HostSource source);
+    // The source of a list variable's table kind (2 catalogue, 3 spreadsheet), or nullptr.
+    OpenSource* sourceOfKind(int tableKind);
+
+    std::optional<std::vector<std::string>> ListDbTables(int tableKind) override;
+    std::optional<std::vector<std::string>> ListDbColumns(int tableKind, const std::string& table) override;
+
+private:
+    std::filesystem::path programDirectory_;
+    std::array<std::unique_ptr<OpenSource>, 3> open_;
+};
+
+// The host's connections while the host runs (installed at start-up), else nullptr.
+HostConnections* hostConnections();
+void setHostConnections(HostConnections* connections);
+
+// The open archive connection (`KALDOR-BERECHNUNG`), or nullptr when it is not connected.
+OpenSource* archiveConnection();
+
+// The names of a source's tables, and of a table's columns (its spelling in the source).
+std::optional<std::vector<std::string>> sourceTables(OpenSource& source);
+std::optional<std::vector<std::string>> sourceColumns(OpenSource& source, const std::string& table);
+
+// The name among `names` that is `wanted` without regard to case, in its own spelling; nothing for an empty one.
+std::optional<std::string> matchingName(const std::vector<std::string>& names, const std::string& wanted);
+
+// A table or column name from a form, matched without regard to case against what the source has: the
+// source's own spelling, or nothing. Never paste an unchecked name into a statement.
+std::optional<std::string> checkedTable(OpenSource& source, const std::string& table);
+std::optional<std::string> checkedColumn(OpenSource& source, const std::string& table, const std::string& column);
+
+} // namespace host

@@ -1,0 +1,77 @@
+// The dialogs of the series calculation: the wait box WARTEN that Escape stops, and the solution browser
+// LOOP_BLATTE that steps through the result list, recalculating the form for each line.
+#pragma once
+
+#include "host/data/host_data_services.h"
+#include "host/data/series_run.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/event_loop.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace host {
+
+namespace series_control {
+inline constexpr int kProgress = 111;  // WARTEN
+inline constexpr int kNext = 3;        // ">"
+inline constexpr int kLast = 4;        // ">|"
+inline constexpr int kPrevious = 5;    // " <"
+inline constexpr int kFirst = 6;       // " |<"
+inline constexpr int kPosition = 260;  // "%d / %d" or "keine"
+} // namespace series_control
+
+// LOOP_BLATTE: created hidden on first use, shown for a variable and its number of result lines.
+class SolutionBrowser {
+public:
+    SolutionBrowser(HostDataServices& data, const platform::ui::Window* owner) : data_(data), owner_(owner) {}
+    ~SolutionBrowser();
+
+    // Remembers the variable and the count and shows the position of the variable's placed text.
+    void show(ObjNr variable, int resultLines);
+    // A button of the bar: moves when the step is possible and the line can be shown, then recalculates.
+    void step(int button);
+    void close();
+
+    bool isOpen() const;
+    int position() const { return position_; }
+    int count() const { return count_; }
+    platform::ui::Dialog* dialog() { return dialog_.get(); }
+
+private:
+    void showPosition();
+
+    HostDataServices& data_;
+    const platform::ui::Window* owner_;
+    std::unique_ptr<platform::ui::DialogProcedure> procedure_;
+    std::unique_ptr<platform::ui::Dialog> dialog_;
+    ObjNr variable_ = 0;
+    int count_ = 0;
+    int position_ = 0;
+};
+
+// WARTEN over `owner`, centred, with the wait cursor; Escape (or the box's close) stops the run.
+class ShellSeriesProgress final : public SeriesProgress {
+public:
+    ShellSeriesProgress(const platform::ui::Window* owner, SolutionBrowser& browser);
+    ~ShellSeriesProgress() override;
+
+    void open(std::string_view text) override;
+    void update(std::string_view text) override;
+    bool escapePressed() override;
+    void close() override;
+    void seriesFinished(ObjNr variable, int resultLines) override;
+
+    platform::ui::Dialog* dialog() { return dialog_.get(); }
+
+private:
+    const platform::ui::Window* owner_;
+    SolutionBrowser& browser_;
+    std::unique_ptr<platform::ui::DialogProcedure> procedure_;
+    std::unique_ptr<platform::ui::Dialog> dialog_;
+    std::optional<platform::ui::WaitCursor> cursor_;
+    bool escaped_ = false;
+};
+
+} // namespace host

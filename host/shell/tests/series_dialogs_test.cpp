@@ -1,0 +1,133 @@
+// The list-variable and series dialogs as a user meets them: picking a table row, typing a free text, the wait
+// box that Escape stops, and the solution browser stepping through the hits.
+#include "host/shell/series_dialogs.h"
+#include "host/shell/table_choice_dialogs.h"
+
+#include "host/shell/shell_dialogs.h"
+#include "host/shell/tests/view_fixture.h"
+#include "platform/testing/capture_folder.h"
+#include "platform/ui/scripted_driver.h"
+
+namespace host {
+namespace {
+
+using namespace platform::ui;
+using testing::ViewTest;
+
+class SeriesDialogTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+    }
+
+    platform::testing::CaptureFolder captures;
+};
+
+TEST_F(SeriesDialogTest, TheRowDialogGivesTheChosenEntryOrTheTypedText) {
+    TableChoiceRequest request{.caption = "Profil",
+                               .help = "Profil des Riemens",
+                               .entries = {"SPZ                                                1",
+                                           "SPA M\xfcller                                         2"},
+                               .selected = 0,
+                               .preset = "SPZ"};
+    ShellTableInputDialogs dialogs;
+    {
+        ScriptedDriver driver;
+        driver.onDialog("TAB_EINGABE", [&](DialogDriver& d) {
+            EXPECT_EQ(d.dialog().text(table_choice_control::kHelp).value(), "Profil des Riemens");
+            ASSERT_TRUE(d.select(table_choice_control::kRows, 1));
+            ASSERT_TRUE(d.capture(captures.path() / "tab_eingabe.png"));
+            EXPECT_TRUE(d.click(IDOK));
+        });
+        TableChoice choice;
+        EXPECT_EQ(dialogs.chooseTableRow(request, choice), 1);
+        EXPECT_EQ(choice.entry, 1);
+        EXPECT_EQ(choice.text, "SPA M\xfcller");
+        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    }
+    {
+        request.freeText = true;
+        ScriptedDriver driver;
+        driver.onDialog("TAB_FREI_EINGABE", [&](DialogDriver& d) {
+            ASSERT_TRUE(d.setText(table_choice_control::kRows, "Sonderprofil"));
+            ASSERT_TRUE(d.capture(captures.path() / "tab_frei_eingabe.png"));
+            EXPECT_TRUE(d.click(IDOK));
+        });
+        TableChoice choice;
+        EXPECT_EQ(dialogs.chooseTableRow(request, choice), 1);
+        EXPECT_EQ(choice.entry, -1);
+        EXPECT_EQ(choice.text, "Sonderprofil");
+        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    }
+    {
+        ScriptedDriver driver;
+        driver.onDialog("TAB_FREI_EINGABE", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+        TableChoice choice;
+        EXPECT_EQ(dialogs.chooseTableRow(request, choice), 0);
+    }
+}
+
+class SeriesRunTest : public SeriesDialogTest {
+protected:
+    void SetUp() override {
+        SeriesDialogTest::SetUp();
+        std::string table = "Name Wert\n";
+        for (int row = 1; row <= 10; ++row)
+            table += "R " + std::to_string(row) + "\t" + std::to_string(row) + "\n";
+        dir.write("reihe.vel", table);
+        load(makeForm("SERIE.DLP", {.more = [](FormBuilder& form) {
+                          const ObjNr s = form.variable({.Name = "Reihe", .Kurz = "Name",
+                                                         .Formel = "#reihe.vel -6 Loop_ 1", .Minimal = "3",
+                                                         .Maximal = "5", .wert = 0});
+                          form.place(s, {.x = 40, .y = 220});
+                      }}));
+        recordStore().InsertObjekt(formTables().Bedingung, {std::string("Name"), 1, std::string("0"), 0, 0,
+                                                            std::string(), std::string("Name"),
+                                                            std::string("treffer.lst 1"), std::string()});
+    }
+
+    ObjNr series() { return variableOf("Name"); }
+
+    HostDataServices data{[this] { return dir.path(); }};
+    SolutionBrowser browser{data, nullptr};
+    ShellSeriesProgress progress{nullptr, browser};
+    common::ScopedInstall<SeriesProgress> installProgress{progress};
+};
+
+TEST_F(SeriesRunTest, TheBrowserStepsThroughTheHitsRecalculatingEachTime) {
+    ScriptedDriver driver;
+    driver.onDialog("WARTEN", [&](DialogDriver& d) { ASSERT_TRUE(d.capture(captures.path() / "warten.png")); });
+    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
+    data.startSeries();
+    ASSERT_TRUE(browser.isOpen());
+    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(), "1 / 3");
+    EXPECT_EQ(valueOf("Name").Wert, 3);
+    ASSERT_TRUE(DialogDriver(*browser.dialog()).capture(captures.path() / "loop_blatte.png"));
+
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kLast));
+    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(), "3 / 3");
+    EXPECT_EQ(valueOf("Name").Wert, 5);
+    EXPECT_EQ(placementOf("Name").Inhalt, "R 5");
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kNext));
+    EXPECT_EQ(browser.position(), 3) << "no line after the last";
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kPrevious));
+    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(), "2 / 3");
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kFirst));
+    EXPECT_EQ(valueOf("Name").Wert, 3);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(SeriesRunTest, EscapeInTheWaitBoxAbortsWithoutAList) {
+    ScriptedDriver driver;
+    driver.onDialog("WARTEN", [](DialogDriver& d) { d.escape(); });
+    data.startSeries();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Calculation was aborted"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "treffer.lst"));
+    EXPECT_FALSE(browser.isOpen());
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+} // namespace
+} // namespace host
