@@ -8,14 +8,12 @@
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/directory_lists.h"
 #include "host/shell/form_dialogs.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <vector>
 
 namespace host {
 namespace {
@@ -29,21 +27,6 @@ using platform::ui::Notification;
 
 constexpr const char* kMuster = "*.DLP";
 constexpr size_t kFormelLaenge = 255;
-
-char lowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-// '*' and '?' patterns, without regard to case.
-bool matches(std::string_view pattern, std::string_view name) {
-    if (pattern.empty())
-        return name.empty();
-    if (pattern.front() == '*')
-        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
-    if (name.empty())
-        return false;
-    if (pattern.front() != '?' && lowerChar(pattern.front()) != lowerChar(name.front()))
-        return false;
-    return matches(pattern.substr(1), name.substr(1));
-}
 
 std::string textOf(const Dialog& dialog, int id) {
     auto text = dialog.text(id);
@@ -70,7 +53,7 @@ public:
         }
         const auto link = parseLinkFormula(formel_);
         const bool withDirectory = link && !link->directory.empty();
-        directory_ = resolved(withDirectory ? link->directory : parameter().FormularOrdner);
+        lists_.setDirectory(resolved(withDirectory ? link->directory : parameter().FormularOrdner));
         dialog.setCheck(kOhneVerzeichnis, !withDirectory).logIfFailed();
         if (link) {
             readForm(dialog, link->fileName);
@@ -121,29 +104,7 @@ private:
         return text.ok() ? *text : std::string();
     }
 
-    void relist(Dialog& dialog, const std::string& pattern) {
-        dialog.setText(kVerzeichnis, directory_).logIfFailed();
-        dialog.resetContent(kDateien).logIfFailed();
-        dialog.resetContent(kVerzeichnisse).logIfFailed();
-        std::vector<std::string> files;
-        std::vector<std::string> directories;
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(directory_, error)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_directory(error))
-                directories.push_back(name);
-            else if (matches(pattern, name))
-                files.push_back(name);
-        }
-        std::sort(files.begin(), files.end());
-        std::sort(directories.begin(), directories.end());
-        if (fs::path(directory_).has_parent_path() && fs::path(directory_) != fs::path(directory_).root_path())
-            directories.insert(directories.begin(), "..");
-        for (const std::string& name : files)
-            (void)dialog.addString(kDateien, name);
-        for (const std::string& name : directories)
-            (void)dialog.addString(kVerzeichnisse, name);
-    }
+    void relist(Dialog& dialog, const std::string& pattern) { lists_.fill(dialog, pattern); }
 
     void readForm(Dialog& dialog, const std::string& fileName) {
         RecordStore& store = recordStore();
@@ -151,7 +112,7 @@ private:
         ClearImportTables(store, imports);
         dialog.resetContent(kVariablen).logIfFailed();
         dialog.resetContent(kWerte).logIfFailed();
-        if (!FormularTitelLesen(directory_, fileName))
+        if (!FormularTitelLesen(lists_.directory(), fileName))
             return;
         for (ObjNr nr = store.NextObjekt(imports.Variable, 0); nr != 0; nr = store.NextObjekt(imports.Variable, nr)) {
             std::string name, kurz;
@@ -220,23 +181,16 @@ private:
         const std::string name = selected(dialog, kVerzeichnisse);
         if (name.empty())
             return;
-        const fs::path next = name == ".." ? fs::path(directory_).parent_path() : fs::path(directory_) / name;
-        std::error_code error;
-        if (!fs::is_directory(next, error))
+        if (!lists_.enter(name))
             return;
-        directory_ = next.lexically_normal().string();
         relist(dialog, kMuster);
         dialog.setText(kDatei, kMuster).logIfFailed();
     }
 
     void enterTyped(Dialog& dialog) {
         const std::string typedDirectory = textOf(dialog, kVerzeichnis);
-        if (!typedDirectory.empty() && resolved(typedDirectory) != directory_) {
-            std::error_code error;
-            const std::string next = resolved(typedDirectory);
-            if (fs::is_directory(next, error))
-                directory_ = next;
-        }
+        if (!typedDirectory.empty() && resolved(typedDirectory) != lists_.directory())
+            lists_.change(resolved(typedDirectory));
         std::string pattern = textOf(dialog, kDatei);
         if (pattern.empty())
             pattern = kMuster;
@@ -253,7 +207,7 @@ private:
         }
         if (link.fileName.find('.') == std::string::npos)
             link.fileName += ".DLP";
-        if (!existingFile(joinPath(directory_, link.fileName))) {
+        if (!existingFile(joinPath(lists_.directory(), link.fileName))) {
             askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
             dialog.setFocus(kDatei).logIfFailed();
             return;
@@ -272,7 +226,7 @@ private:
         link.wert = selected(dialog, kWerte);
         auto ohne = dialog.isChecked(kOhneVerzeichnis);
         if (!(ohne.ok() && *ohne))
-            link.directory = OhneEndTrenner(directory_) + "\\"; // the form format's separator
+            link.directory = OhneEndTrenner(lists_.directory()) + "\\"; // the form format's separator
         const std::string formel = linkFormula(link);
         // A longer formula would be cut in its field and name another file.
         if (formel.size() > kFormelLaenge) {
@@ -292,7 +246,7 @@ private:
     }
 
     std::string& formel_;
-    std::string directory_;
+    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
     std::string fileName_;
     bool ownImports_ = false;
 };
