@@ -9,17 +9,24 @@ namespace host {
 
 // Control ids of the value dialogs besides OK and Cancel.
 namespace value_control {
-inline constexpr int kPrompt = 1100;
-inline constexpr int kText = 1101;
-inline constexpr int kPrevious = 1102;
-inline constexpr int kLimits = 1103;
-inline constexpr int kHelp = 1104;
-inline constexpr int kNoInput = 1105;
-inline constexpr int kList = 1106;
-inline constexpr int kStart = 1110;
-inline constexpr int kStep = 1111;
-inline constexpr int kFrom = 1112;
-inline constexpr int kTo = 1113;
+inline constexpr int kPrompt = 225;
+inline constexpr int kText = 260;
+inline constexpr int kPrevious = 187;
+inline constexpr int kPreviousLabel = 2201;
+inline constexpr int kMinimumLabel = 2202;
+inline constexpr int kMaximumLabel = 2203;
+inline constexpr int kMinimum = 157;
+inline constexpr int kMaximum = 158;
+inline constexpr int kHelp = 130;
+inline constexpr int kNoInput = 114;
+inline constexpr int kList = 865;
+inline constexpr int kListOk = 248;
+inline constexpr int kStart = 281;
+inline constexpr int kStep = 282;
+inline constexpr int kFrom = 283;
+inline constexpr int kTo = 284;
+// The help area below the fields: the dialog grows by this many dialog units when there is a help text.
+inline constexpr int kHelpGrowth = 52;
 } // namespace value_control
 
 // Message 219.
@@ -30,12 +37,17 @@ public:
     explicit ShellValueDialogs(const platform::ui::Window* owner = nullptr) : owner_(owner) {}
     void setOwner(const platform::ui::Window* owner) { owner_ = owner; }
 
-    // OK refuses an empty text or one that is no number (message 219) and, with the limit check on, a value
-    // beyond the variable's limits (the limit's message); the dialog stays open then.
+    // Labels in the form's language; the previous value with 10 significant digits, the limits with 5 ("-----"
+    // for none). OK refuses an empty text or one that is no number (message 219) and, with the limit check on,
+    // a value beyond the variable's limits (the limit's message); the dialog stays open then.
     int numeric(EingabeAustausch& entry) override;
     int listFill(EingabeAustausch& entry) override;
+    // Every entry of the list can be edited, starting at `ListenIndex`; Enter goes to the next (after the last,
+    // the first). OK checks the entries up to the highest one visited against the limits and stores them with
+    // `Status` 2; `Wert` is then the value of the entry started with. 1 after OK, 0 on Cancel.
     int listChoice(EingabeAustausch& entry) override;
-    // The text is cut to 255 bytes; F1 switches Greek letters on and off.
+    // The text is cut to the variable's field width (255 without one); an empty text is refused; F1 switches
+    // Greek letters on and off.
     int text(EingabeAustausch& entry) override;
 
 private:
