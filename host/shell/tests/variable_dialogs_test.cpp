@@ -1,0 +1,197 @@
+// The variable dialogs through the scripted driver on small forms: defining one after another with the
+// refusals, editing a placed computed value into a list, deleting with the references kept.
+#include "host/shell/variable_dialogs.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/draw/form_elements.h"
+#include "host/draw/form_pages.h"
+#include "host/draw/form_records.h"
+#include "host/model/form_builder.h"
+#include "host/model/tests/test_document.h"
+#include "host/shell/shell_dialogs.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+using namespace variable_control;
+using namespace platform::ui;
+
+class VariableDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerVariableDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(document.createFormKlassen());
+        FormBuilder form;
+        form.formular({.Titel = "belt"});
+        power = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+        torque = form.variable({.Name = "Torque", .Kurz = "M", .Formel = "P*9550"});
+        form.place(torque, {.x = 40, .y = 80});
+        buildRegionTable();
+    }
+
+    std::optional<VariableEditRecord> fieldsOf(const std::string& kurz) {
+        for (int n = 0; n < VariableCount(); ++n) {
+            auto fields = LoadVariableFields(n);
+            if (fields && fields->Kurz == kurz)
+                return fields;
+        }
+        return std::nullopt;
+    }
+    VariableView view(ObjNr v) {
+        VariableView out;
+        readVariable(v, out);
+        return out;
+    }
+    static void capture(DialogDriver& d, const char* name) {
+        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / (std::string(name) + ".png")));
+    }
+
+    testing::TestDocument document;
+    FormPages pages;
+    CurrentFormPages currentPages{pages};
+    common::testing::RecordingMessages messages;
+    ObjNr power = 0, torque = 0;
+};
+
+TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
+    ScriptedDriver driver;
+    driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
+        // A short name taken already, case counts.
+        EXPECT_TRUE(d.setText(kDefName, "  Speed"));
+        EXPECT_TRUE(d.setText(kDefKurz, "P"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.setText(kDefKurz, "n"));
+        EXPECT_TRUE(d.setText(kDefEinheit, "1/min"));
+        EXPECT_TRUE(d.setText(kMinimal, "12.5x"));
+        EXPECT_TRUE(d.click(IDOK)); // 225
+        EXPECT_TRUE(d.setText(kMinimal, "-p"));
+        EXPECT_TRUE(d.setText(kMaximal, "3000"));
+        capture(d, "D_DEFINI");
+        EXPECT_TRUE(d.click(IDOK)); // "Weiter"
+        EXPECT_EQ(*d.dialog().text(kDefName), "");
+        EXPECT_GE(*d.dialog().findStringExact(kMinimal, "-n"), 1);
+        EXPECT_TRUE(d.setText(kDefName, "Ratio"));
+        EXPECT_TRUE(d.setText(kDefKurz, "p"));
+        EXPECT_TRUE(d.setText(kDefFormel, "2.5"));
+        EXPECT_TRUE(d.click(IDOK)); // "Weiter"
+        EXPECT_TRUE(d.setText(kDefName, "Note"));
+        EXPECT_TRUE(d.setText(kDefKurz, "T"));
+        EXPECT_TRUE(d.setText(kDefFormel, "?"));
+        EXPECT_TRUE(d.click(kEnde));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_TRUE(changes.dialog);
+    EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Variable 'P' is already available!", "Invalid border value"}));
+
+    const auto speed = fieldsOf("n");
+    ASSERT_TRUE(speed);
+    EXPECT_EQ(speed->Name, "Speed");
+    EXPECT_EQ(speed->Einheit, "1/min");
+    EXPECT_EQ(speed->Minimal, "-p");
+    EXPECT_EQ(speed->Typ, 0x01 | 0x10);
+    const auto ratio = fieldsOf("p");
+    ASSERT_TRUE(ratio);
+    EXPECT_EQ(view(VariableAt(3)).VarTyp, 3);
+    EXPECT_EQ(view(VariableAt(4)).VarTyp, 5);
+    EXPECT_EQ(VariableCount(), 5);
+}
+
+TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsTheLast) {
+    ScriptedDriver empty;
+    empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(kEnde)); });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_FALSE(changes.dialog);
+    EXPECT_EQ(VariableCount(), 2);
+
+    for (int k = VariableCount(); k < kMaxVariables; ++k)
+        InsertVariableObjekt(recordStore(), formTables().Variable, {"v", "V" + std::to_string(k)});
+    ScriptedDriver full;
+    full.onDialog("D_DEFINI", [](DialogDriver& d) {
+        EXPECT_TRUE(d.setText(kDefName, "One more"));
+        EXPECT_TRUE(d.setText(kDefKurz, "X"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_EQ(messages.errors().back(), "Maximum number of variables is 500");
+    EXPECT_EQ(VariableCount(), kMaxVariables);
+}
+
+TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
+    CurrentVariableIndex = 1;
+    Placement before;
+    ASSERT_TRUE(
+        readPlacement(recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(torque)), before));
+    Element label;
+    readElement(elementOfRegion(before.TextNr), label);
+    ScriptedDriver driver;
+    driver.onDialog("V_IZUR", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().currentSelection(kList), 1);
+        EXPECT_TRUE(d.click(kListEdit));
+        EXPECT_EQ(*d.dialog().itemText(kList, 1), "Turning moment (M)");
+        EXPECT_TRUE(d.click(kListEnd));
+    });
+    driver.onDialog("D_VEDIT", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(kEditFormel), "P*9550");
+        EXPECT_TRUE(d.setText(kEditName, "Turning moment"));
+        EXPECT_TRUE(d.setText(kEditKurz, "P"));
+        EXPECT_TRUE(d.click(IDOK)); // 231
+        EXPECT_TRUE(d.setText(kEditKurz, "M"));
+        EXPECT_TRUE(d.setText(kEditFormel, "&3"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    VariableChanges changes;
+    EditVariables(nullptr, changes);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.errors(), std::vector<std::string>{"Variable 'P' is already available!"});
+    const VariableView m = view(torque);
+    EXPECT_EQ(m.Formel, "&3");
+    EXPECT_EQ(m.VarTyp, 6);
+    EXPECT_EQ(m.Anzahl, 3);
+    Placement p;
+    ASSERT_TRUE(readPlacement(recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(torque)), p));
+    Element moved;
+    readElement(elementOfRegion(p.TextNr), moved);
+    EXPECT_EQ(moved.x1, label.x1);
+    EXPECT_EQ(moved.y1, label.y1);
+}
+
+TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
+    ScriptedDriver driver;
+    driver.onDialog("D_LOSCH", [](DialogDriver& d) {
+        EXPECT_TRUE(d.click(kDelDelete)); // nothing chosen: 232
+        EXPECT_TRUE(d.select(kDelList, 0));
+        EXPECT_TRUE(d.select(kDelList, 1));
+        EXPECT_EQ(*d.dialog().text(kDelName), "Torque");
+        capture(d, "D_LOSCH");
+        EXPECT_TRUE(d.click(kDelDelete));
+        EXPECT_EQ(*d.dialog().count(kDelList), 1);
+        EXPECT_EQ(*d.dialog().itemText(kDelList, 0), "Power (P)");
+        EXPECT_TRUE(d.click(kDelEnd));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DeleteVariables(nullptr, changes), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    const auto texts = messages.texts();
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0], "Variable name must be input!");
+    EXPECT_EQ(texts[1], "The variable 'P' cannot be deleted: it is still used by\n  Formula of Torque (M)");
+    EXPECT_EQ(texts[2], "Are you sure!");
+    EXPECT_EQ(VariableCount(), 1);
+    EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), 0u);
+    EXPECT_TRUE(changes.dialog);
+}
+
+} // namespace
+} // namespace host
