@@ -49,7 +49,8 @@ const platform::ui::ProgramDialogs& variableDialogs() {
                                  kEditTable, kEditTableButton, IDOK, kEditCancel})},
          {"D_VINFO", {kInfoName, kInfoKurz, kInfoEinheit, kInfoFormel, kInfoTable, kInfoKind, kInfoTableLabel,
                       kInfoKindLabel, kInfoDependency, kInfoDependencyLabel, kMinimal, kMaximal, IDOK}},
-         {"D_LOSCH", {kDelEnd, kDelInfo, kDelDelete, kDelName, kDelList}}},
+         {"D_LOSCH", {kDelEnd, kDelInfo, kDelDelete, kDelName, kDelList}},
+         {"D_V_UBERSICHT", {351, 350, IDOK}}},
     };
     return dialogs;
 }

@@ -9,6 +9,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/tests/test_document.h"
 #include "host/shell/shell_dialogs.h"
+#include "host/shell/variable_overview.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
@@ -29,7 +30,6 @@ protected:
         ASSERT_TRUE(registerVariableDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(document.createFormKlassen());
-        FormBuilder form;
         form.formular({.Titel = "belt"});
         power = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
         torque = form.variable({.Name = "Torque", .Kurz = "M", .Formel = "P*9550"});
@@ -56,6 +56,7 @@ protected:
     }
 
     testing::TestDocument document;
+    FormBuilder form;
     FormPages pages;
     CurrentFormPages currentPages{pages};
     common::testing::RecordingMessages messages;
@@ -191,6 +192,48 @@ TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
     EXPECT_EQ(VariableCount(), 1);
     EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), 0u);
     EXPECT_TRUE(changes.dialog);
+}
+
+TEST_F(VariableDialogTest, LimitTextsGiveTheirKinds) {
+    const std::vector<std::string> choices = LimitChoices();
+    struct Case {
+        const char* text;
+        LimitSide side;
+        std::optional<int> bits;
+    };
+    const Case cases[] = {
+        {"", LimitSide::Minimum, 0},          {"Keine", LimitSide::Maximum, 0}, {"P", LimitSide::Minimum, 0x01},
+        {"-p", LimitSide::Minimum, 0x01},     {"M", LimitSide::Maximum, 0x08},  {"12.5", LimitSide::Minimum, 0x02},
+        {"-3e2", LimitSide::Maximum, 0x10},   {"12.5x", LimitSide::Minimum, {}}, {"Q", LimitSide::Maximum, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LimitBits(c.text, choices, c.side), c.bits) << c.text;
+}
+
+TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
+    form.variable({.Name = "Belt length", .Kurz = "L", .Formel = "#C:\\TAB\\LEN.DTA 3 P 0"});
+    form.variable({.Name = "Lengths", .Kurz = "LL", .Einheit = "millimetre", .Formel = "&3", .liste = {1, 2, 3}});
+    form.variable({.Name = "Type", .Kurz = "TY", .Formel = "#TYPES.DTA -2 Keine 0"});
+    form.variable({.Name = "Note", .Kurz = "T", .Formel = "?"});
+    const std::vector<std::string> lines = OverviewLines();
+    ASSERT_EQ(lines.size(), 6u);
+    // Name 25, short name 5, unit 7, status 6, list 7, then the formula column from 54 on.
+    EXPECT_EQ(lines[0], "Power                         P      kW    E      -   " + std::string(32, ' '));
+    EXPECT_EQ(lines[1], "Torque                        M    --      A      -   P*9550                          ");
+    EXPECT_EQ(lines[2].substr(41), "  T      -   Dependent on P Option Interpolation (Linear)");
+    EXPECT_EQ(lines[3].substr(26, 20), "   LL  millim    E  ");
+    EXPECT_EQ(lines[3].substr(46, 7), "    J  ");
+    EXPECT_EQ(lines[4].substr(54), "Dependent on Keine Output as string");
+    EXPECT_EQ(lines[5].substr(54, 15), "Input as string");
+
+    ScriptedDriver driver;
+    driver.onDialog("D_V_UBERSICHT", [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().count(overview_control::kList), 6);
+        capture(d, "D_V_UBERSICHT");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(VariableOverviewDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 } // namespace
