@@ -55,6 +55,21 @@ DirectoryListing ListDirectory(const std::string& directory, std::string_view pa
     return listing;
 }
 
+std::optional<std::string> FindFileIgnoringCase(const std::string& directory, const std::string& name) {
+    std::error_code error;
+    if (name.empty() || name.find('/') != std::string::npos)
+        return std::nullopt;
+    if (fs::is_regular_file(fs::path(directory) / name, error))
+        return name;
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        const std::string found = entry.path().filename().string();
+        if (entry.is_regular_file(error) && found.size() == name.size() && matchesOne(name, found) &&
+            name.find_first_of("*?") == std::string::npos)
+            return found;
+    }
+    return std::nullopt;
+}
+
 void DirectoryFileLists::fill(platform::ui::Dialog& dialog, std::string_view pattern) const {
     dialog.setText(directoryField_, directory_).logIfFailed();
     dialog.resetContent(fileList_).logIfFailed();

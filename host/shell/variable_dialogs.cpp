@@ -10,6 +10,7 @@
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/link_dialog.h"
+#include "host/shell/table_link.h"
 #include "host/shell/variable_editing.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/template_file.h"
@@ -20,6 +21,11 @@
 namespace host {
 
 int CurrentVariableIndex = 0;
+
+TableLinkState& tableLinkState() {
+    static TableLinkState state;
+    return state;
+}
 
 namespace {
 
@@ -50,7 +56,9 @@ const platform::ui::ProgramDialogs& variableDialogs() {
          {"D_VINFO", {kInfoName, kInfoKurz, kInfoEinheit, kInfoFormel, kInfoTable, kInfoKind, kInfoTableLabel,
                       kInfoKindLabel, kInfoDependency, kInfoDependencyLabel, kMinimal, kMaximal, IDOK}},
          {"D_LOSCH", {kDelEnd, kDelInfo, kDelDelete, kDelName, kDelList}},
-         {"D_V_UBERSICHT", {351, 350, IDOK}}},
+         {"D_V_UBERSICHT", {351, 350, IDOK}},
+         {"D_TAB_OPEN", {450, 451, 452, 453, 305, 457, 458, 459, 460, 462, 463, 464, 466, 317, 431, 454, 465, 455,
+                         456}}},
     };
     return dialogs;
 }
@@ -88,8 +96,6 @@ public:
         editing_.current = &fields_;
         editing_.init(dialog, 0, fields_);
         editing_.resetLimits(dialog);
-        // Table links come with the table-link dialog.
-        dialog.enable(kDefTable, false).logIfFailed();
         if (formPages().KopfModus) {
             for (int id : {kDefFormLink, kDefTable, kHelpInput, kHelpBelow, kHelpAbove, kMinimal, kMaximal})
                 dialog.enable(id, false).logIfFailed();
@@ -102,6 +108,8 @@ public:
             return;
         if (id == kDefFormLink) {
             formLink(dialog);
+        } else if (id == kDefTable) {
+            tableLink(dialog);
         } else if (id == IDOK || id == kEnde) {
             define(dialog, id == kEnde);
         } else if (id == IDCANCEL) {
@@ -111,7 +119,37 @@ public:
     }
 
 private:
+    void tableLink(Dialog& dialog) {
+        if (formLink_) {
+            bothLinks();
+            dialog.setCheck(kDefTable, false).logIfFailed();
+            return;
+        }
+        if (tableLink_) {
+            tableLink_ = false;
+            dialog.setCheck(kDefTable, false).logIfFailed();
+            return;
+        }
+        TableLinkState& link = tableLinkState();
+        link.column.clear();
+        if (TableLinkDialog(&dialog, link, 0) == 1) {
+            if (auto formula = TableLinkFormula(link)) {
+                tableLink_ = true;
+                fields_.Formel = *formula;
+            }
+            link.kind = 0;
+            link.dependency = "Keine";
+            link.format = kAsciiTable;
+        }
+        dialog.setCheck(kDefTable, tableLink_).logIfFailed();
+    }
+
     void formLink(Dialog& dialog) {
+        if (tableLink_) {
+            bothLinks();
+            dialog.setCheck(kDefFormLink, false).logIfFailed();
+            return;
+        }
         if (formLink_) {
             formLink_ = false;
             dialog.setCheck(kDefFormLink, false).logIfFailed();
@@ -151,7 +189,7 @@ private:
             alreadyAvailable(dialog, fields_.Kurz, kDefKurz);
             return;
         }
-        if (!formLink_)
+        if (!formLink_ && !tableLink_)
             fields_.Formel = TrimLeadingBlanks(controlText(dialog, kDefFormel).substr(0, 255));
         fields_.Einheit = controlText(dialog, kDefEinheit).substr(0, 31);
         if (!editing_.readLimits(dialog, fields_))
@@ -185,7 +223,7 @@ private:
         fields_ = {};
         for (int id : {kDefName, kDefKurz, kDefEinheit, kDefFormel})
             dialog.setText(id, "").logIfFailed();
-        formLink_ = false;
+        formLink_ = tableLink_ = false;
         dialog.setCheck(kDefFormLink, false).logIfFailed();
         dialog.setCheck(kDefTable, false).logIfFailed();
         dialog.setFocus(kDefName).logIfFailed();
@@ -195,6 +233,7 @@ private:
     VariableEditRecord fields_;
     VariableEditing editing_{{kDefName, kDefKurz, kDefEinheit, kDefFormel}};
     bool formLink_ = false;
+    bool tableLink_ = false;
 };
 
 // D_VEDIT.
@@ -212,14 +251,16 @@ public:
         const char first = edited_.Formel.empty() ? 0 : edited_.Formel.front();
         tableLink_ = first == '#';
         formLink_ = first == '$';
+        if (tableLink_) {
+            if (auto link = ParseTableLink(edited_.Formel, edited_.Kurz))
+                tableLinkState() = *link;
+        }
         if (!tableLink_ && !formLink_)
             dialog.setText(kEditFormel, edited_.Formel).logIfFailed();
         dialog.setCheck(kEditTable, tableLink_).logIfFailed();
         dialog.setCheck(kEditFormLink, formLink_).logIfFailed();
         dialog.enable(kEditFormLinkButton, formLink_).logIfFailed();
-        // Table links are kept as they are until the table-link dialog comes.
-        dialog.enable(kEditTable, false).logIfFailed();
-        dialog.enable(kEditTableButton, false).logIfFailed();
+        dialog.enable(kEditTableButton, tableLink_).logIfFailed();
         if (formPages().KopfModus) {
             for (int id : {kEditFormLink, kEditFormLinkButton, kEditTable, kEditTableButton, kHelpInput, kHelpBelow,
                            kHelpAbove, kMinimal, kMaximal})
@@ -231,7 +272,24 @@ public:
     void command(Dialog& dialog, int id, Notification code) override {
         if (editing_.command(dialog, id, code) || code != Notification::Clicked)
             return;
-        if (id == kEditFormLink) {
+        if (id == kEditTable) {
+            if (formLink_) {
+                bothLinks();
+            } else {
+                tableLink_ = !tableLink_;
+                dialog.enable(kEditTableButton, tableLink_).logIfFailed();
+            }
+            dialog.setCheck(kEditTable, tableLink_).logIfFailed();
+        } else if (id == kEditTableButton) {
+            TableLinkState& link = tableLinkState();
+            if (TableLinkDialog(&dialog, link, VariableAt(CurrentVariableIndex)) == 1) {
+                if (auto formula = TableLinkFormula(link)) {
+                    tableLink_ = true;
+                    edited_.Formel = *formula;
+                    dialog.setCheck(kEditTable, true).logIfFailed();
+                }
+            }
+        } else if (id == kEditFormLink) {
             if (tableLink_) {
                 bothLinks();
             } else {
@@ -278,7 +336,8 @@ private:
             return;
         if (!tableLink_ && !formLink_)
             edited_.Formel = TrimLeadingBlanks(controlText(dialog, kEditFormel).substr(0, 255));
-        else if (formLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '$'))
+        else if ((formLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '$')) ||
+                 (tableLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '#')))
             edited_.Formel.clear(); // the box without a chosen link
         editing_.help().attach(edited_);
         fields_ = edited_;

@@ -45,6 +45,10 @@ struct VariableChanges {
 // `CurrentVariableIndex`: the variable last chosen in the variable lists (0-based, record order).
 extern int CurrentVariableIndex;
 
+struct TableLinkState;
+// The table link state the definition dialogs share with D_TAB_OPEN (kept for the whole run).
+TableLinkState& tableLinkState();
+
 // Registers the templates (once; later calls do nothing).
 platform::Status registerVariableDialogs(const std::filesystem::path& directory = platform::programDirectory());
 
