@@ -58,7 +58,12 @@ const platform::ui::ProgramDialogs& variableDialogs() {
          {"D_LOSCH", {kDelEnd, kDelInfo, kDelDelete, kDelName, kDelList}},
          {"D_V_UBERSICHT", {351, 350, IDOK}},
          {"D_TAB_OPEN", {450, 451, 452, 453, 305, 457, 458, 459, 460, 462, 463, 464, 466, 317, 431, 454, 465, 455,
-                         456}}},
+                         456}},
+         {"D_VARSTATUS", {210, 211, 212, 213, IDCANCEL}},
+         {"D_S_INFO", {225, 222, 224, 220, 221, 223, 227, 228, 226, 258, 259, 231, 232, 233, 234, 235, 236, 237}},
+         {"D_S_EDIT", {240, 241, 242, 247, 243, 244, 245, 246, 248, 258, 259, 251, 252, 253, 254, 255, 256, 257,
+                       IDCANCEL}},
+         {"D_AUSGABEFORMAT", {270, 271, 272, 273, IDCANCEL}}},
     };
     return dialogs;
 }

@@ -10,6 +10,7 @@
 #include "host/model/tests/test_document.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/variable_overview.h"
+#include "host/shell/variable_status_dialogs.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
@@ -192,6 +193,51 @@ TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
     EXPECT_EQ(VariableCount(), 1);
     EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), 0u);
     EXPECT_TRUE(changes.dialog);
+}
+
+TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
+    CurrentVariableIndex = 1;
+    Placement before;
+    ASSERT_TRUE(
+        readPlacement(recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(torque)), before));
+    Element label;
+    readElement(elementOfRegion(before.TextNr), label);
+    ScriptedDriver driver;
+    driver.onDialog("D_S_EDIT", [](DialogDriver& d) {
+        using namespace status_control;
+        EXPECT_FALSE(*d.dialog().isEnabled(kEditStatusFirst + 2)); // "Konstante"
+        EXPECT_FALSE(*d.dialog().isShown(kEditCount));
+        EXPECT_TRUE(d.click(kEditList));
+        EXPECT_TRUE(d.click(kEditStatusFirst)); // "Wert-Eingabe": the formula stays, unused
+        for (const char* count : {"0", "101", "3"}) {
+            EXPECT_TRUE(d.setText(kEditCount, count));
+            EXPECT_TRUE(d.click(kEditOk));
+        }
+    });
+    EXPECT_EQ(StatusEditDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.errors(), std::vector<std::string>(2, "The number of list entries must lie between 1 and 100."));
+    const VariableView m = view(torque);
+    EXPECT_EQ(m.VarTyp, 0);
+    EXPECT_EQ(m.List, 1);
+    EXPECT_EQ(m.Anzahl, 3);
+    int fields = 0;
+    for (ObjNr nr = recordStore().NextObjekt(formTables().Plazierung, 0); nr != 0;
+         nr = recordStore().NextObjekt(formTables().Plazierung, nr)) {
+        Placement p;
+        readPlacement(nr, p);
+        if (p.VarObj == torque) {
+            ++fields;
+            if (p.TextNr >= 0) {
+                Element moved;
+                readElement(elementOfRegion(p.TextNr), moved);
+                EXPECT_EQ(moved.x1, label.x1);
+                EXPECT_EQ(moved.y1, label.y1);
+            }
+        }
+    }
+    EXPECT_EQ(fields, 3);
+    EXPECT_EQ(LastListCount, 3);
 }
 
 TEST_F(VariableDialogTest, LimitTextsGiveTheirKinds) {
