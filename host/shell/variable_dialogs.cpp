@@ -63,7 +63,9 @@ const platform::ui::ProgramDialogs& variableDialogs() {
          {"D_S_INFO", {225, 222, 224, 220, 221, 223, 227, 228, 226, 258, 259, 231, 232, 233, 234, 235, 236, 237}},
          {"D_S_EDIT", {240, 241, 242, 247, 243, 244, 245, 246, 248, 258, 259, 251, 252, 253, 254, 255, 256, 257,
                        IDCANCEL}},
-         {"D_AUSGABEFORMAT", {270, 271, 272, 273, IDCANCEL}}},
+         {"D_AUSGABEFORMAT", {270, 271, 272, 273, IDCANCEL}},
+         {"D_VARPLATZ", {330, 331, 332, 333, 334, 335, 336, 337, 338, IDOK}},
+         {"D_OPTION_VARPLATZ", {330, 335, 336, 337, 338, IDOK, 333}}},
     };
     return dialogs;
 }

@@ -9,6 +9,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/tests/test_document.h"
 #include "host/shell/shell_dialogs.h"
+#include "host/shell/placement_dialogs.h"
 #include "host/shell/variable_overview.h"
 #include "host/shell/variable_status_dialogs.h"
 #include "platform/ui/scripted_driver.h"
@@ -238,6 +239,38 @@ TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
     }
     EXPECT_EQ(fields, 3);
     EXPECT_EQ(LastListCount, 3);
+}
+
+TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
+    namespace pc = placement_control;
+    pages.platzierung.nichtDrucken = true;
+    PlacementIndex = 7; // beyond the variables: the first
+    ScriptedDriver driver;
+    driver.onDialog("D_VARPLATZ", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().currentSelection(pc::kList), 0);
+        EXPECT_FALSE(*d.dialog().isChecked(pc::kNotPrinted));
+        EXPECT_FALSE(*d.dialog().isEnabled(pc::kQuickInput)); // no table variable
+        EXPECT_TRUE(d.select(pc::kList, 1));
+        EXPECT_EQ(*d.dialog().text(pc::kName), "Torque");
+        EXPECT_TRUE(d.click(pc::kKeepValues));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(PlaceVariableDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(PlacementIndex, 1);
+    EXPECT_FALSE(pages.platzierung.nichtDrucken);
+    EXPECT_TRUE(pages.platzierung.werteNichtLoeschen);
+    EXPECT_TRUE(pages.DoppelWerte); // Torque is placed already
+
+    ScriptedDriver options;
+    options.onDialog("D_OPTION_VARPLATZ", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(pc::kName), "Torque");
+        EXPECT_TRUE(*d.dialog().isChecked(pc::kKeepValues));
+        EXPECT_TRUE(d.click(pc::kNoAutoJump));
+        EXPECT_TRUE(d.click(pc::kEnd));
+    });
+    EXPECT_EQ(PlacementOptionsDialog(nullptr, "Torque"), 0);
+    EXPECT_TRUE(pages.platzierung.nichtAutoSprung); // changed at once, Cancel or not
 }
 
 TEST_F(VariableDialogTest, LimitTextsGiveTheirKinds) {
