@@ -9,22 +9,23 @@ namespace host {
 
 // Control ids of the value dialogs besides OK and Cancel.
 namespace value_control {
-inline constexpr int kPrompt = 225;
-inline constexpr int kText = 260;
-inline constexpr int kPrevious = 187;
-inline constexpr int kPreviousLabel = 2201;
-inline constexpr int kMinimumLabel = 2202;
-inline constexpr int kMaximumLabel = 2203;
-inline constexpr int kMinimum = 157;
-inline constexpr int kMaximum = 158;
-inline constexpr int kHelp = 130;
-inline constexpr int kNoInput = 114;
-inline constexpr int kList = 865;
-inline constexpr int kListOk = 248;
-inline constexpr int kStart = 281;
-inline constexpr int kStep = 282;
-inline constexpr int kFrom = 283;
-inline constexpr int kTo = 284;
+// The numbers scripts and other programs' tests already use stay as they are.
+inline constexpr int kPrompt = 1100;
+inline constexpr int kText = 1101;
+inline constexpr int kPrevious = 1102;
+inline constexpr int kHelp = 1104;
+inline constexpr int kNoInput = 1105;
+inline constexpr int kList = 1106;
+inline constexpr int kPreviousLabel = 1107;
+inline constexpr int kMinimumLabel = 1108;
+inline constexpr int kMaximumLabel = 1109;
+inline constexpr int kStart = 1110;
+inline constexpr int kStep = 1111;
+inline constexpr int kFrom = 1112;
+inline constexpr int kTo = 1113;
+inline constexpr int kMinimum = 1114;
+inline constexpr int kMaximum = 1115;
+inline constexpr int kListOk = 1116;
 // The help area below the fields: the dialog grows by this many dialog units when there is a help text.
 inline constexpr int kHelpGrowth = 52;
 } // namespace value_control
