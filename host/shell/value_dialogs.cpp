@@ -291,10 +291,14 @@ public:
     explicit ListFillProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kStart, platform::formatC("%g", entry_.Anfangswert)).logIfFailed();
-        dialog.setText(kStep, platform::formatC("%g", entry_.Schrittweite)).logIfFailed();
+        dialog.setText(kStart, platform::formatC("%lf", entry_.Anfangswert)).logIfFailed();
+        dialog.setText(kStep, platform::formatC("%lf", entry_.Schrittweite)).logIfFailed();
         dialog.setInt(kFrom, entry_.VonIndex).logIfFailed();
         dialog.setInt(kTo, entry_.BisIndex).logIfFailed();
+        for (int id : {kStart, kStep})
+            dialog.addKeyFilter(id, NumberEditProc).logIfFailed();
+        for (int id : {kFrom, kTo})
+            dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
@@ -305,18 +309,21 @@ public:
         }
         if (id != IDOK)
             return;
-        const auto start = platform::parseNumber(trimmed(textOf(dialog, kStart)));
-        const auto step = platform::parseNumber(trimmed(textOf(dialog, kStep)));
-        const auto from = platform::parseNumber(trimmed(textOf(dialog, kFrom)));
-        const auto to = platform::parseNumber(trimmed(textOf(dialog, kTo)));
-        if (!start || !step || !from || !to) {
-            ShowError(kInputNotComplete);
-            return;
+        std::optional<double> values[4];
+        const int ids[] = {kStart, kStep, kFrom, kTo};
+        for (int k = 0; k < 4; ++k) {
+            values[k] = typedNumber(textOf(dialog, ids[k]));
+            // The indexes are kept in a signed byte.
+            if (!values[k] || (k >= 2 && (*values[k] < -128 || *values[k] > 127))) {
+                ShowError(kInputNotComplete);
+                dialog.setFocus(ids[k]).logIfFailed();
+                return;
+            }
         }
-        entry_.Anfangswert = *start;
-        entry_.Schrittweite = *step;
-        entry_.VonIndex = static_cast<int>(*from);
-        entry_.BisIndex = static_cast<int>(*to);
+        entry_.Anfangswert = *values[0];
+        entry_.Schrittweite = *values[1];
+        entry_.VonIndex = static_cast<int>(*values[2]);
+        entry_.BisIndex = static_cast<int>(*values[3]);
         dialog.end(1);
     }
 

@@ -65,7 +65,9 @@ const platform::ui::ProgramDialogs& variableDialogs() {
                        IDCANCEL}},
          {"D_AUSGABEFORMAT", {270, 271, 272, 273, IDCANCEL}},
          {"D_VARPLATZ", {330, 331, 332, 333, 334, 335, 336, 337, 338, IDOK}},
-         {"D_OPTION_VARPLATZ", {330, 335, 336, 337, 338, IDOK, 333}}},
+         {"D_OPTION_VARPLATZ", {330, 335, 336, 337, 338, IDOK, 333}},
+         {"WD_HELP_AUFRUF", {305, 306, 307, 308, 309, 311, 312, 316, 317, 707}},
+         {"DLG_V_STATUS_UMSCHALTER", {305, 306, 307, 308, 311, 316, 317, IDCANCEL}}},
     };
     return dialogs;
 }
