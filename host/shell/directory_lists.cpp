@@ -1,6 +1,8 @@
 // The directory and file list pair.
 #include "host/shell/directory_lists.h"
 
+#include "host/model/parameter_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -35,6 +37,11 @@ bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
             return false;
         pattern.remove_prefix(split + 1);
     }
+}
+
+std::string ResolvedDirectory(const std::string& directory) {
+    const fs::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
+    return path.empty() ? OhneEndTrenner(directory) : path.string();
 }
 
 DirectoryListing ListDirectory(const std::string& directory, std::string_view pattern) {

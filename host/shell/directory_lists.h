@@ -20,6 +20,10 @@ struct DirectoryListing {
     std::vector<std::string> directories; // sorted, ".." first unless at the root
 };
 
+// A directory as a form names it (relative ones below the program directory of the settings), without a
+// closing separator.
+std::string ResolvedDirectory(const std::string& directory);
+
 // The listing of `directory`; empty when it cannot be read.
 DirectoryListing ListDirectory(const std::string& directory, std::string_view pattern);
 

@@ -27,11 +27,6 @@ using platform::ui::Notification;
 
 enum class Chooser { Help, Status };
 
-std::string resolved(const std::string& directory) {
-    const fs::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
-    return path.empty() ? OhneEndTrenner(directory) : path.string();
-}
-
 class ChooserProcedure final : public platform::ui::DialogProcedure {
 public:
     ChooserProcedure(HelpLinkRequest& request, Chooser chooser) : request_(request), chooser_(chooser) {}
@@ -42,8 +37,8 @@ public:
         dialog.setTextLimit(kFileName, 255).logIfFailed();
         dialog.setTextLimit(kCaption, 31).logIfFailed();
         const std::string start = request_.Directory.empty() ? parameter().FormularOrdner : request_.Directory;
-        if (!lists_.change(resolved(start)))
-            lists_.change(resolved(parameter().FormularOrdner));
+        if (!lists_.change(ResolvedDirectory(start)))
+            lists_.change(ResolvedDirectory(parameter().FormularOrdner));
         dialog.setCheck(kIgnoreDirectory, request_.Directory.empty()).logIfFailed();
         relist(dialog, pattern());
         const bool named = !request_.FileName.empty();
@@ -95,14 +90,6 @@ public:
 private:
     std::string pattern() const { return chooser_ == Chooser::Help ? "*.HLP" : "*.STA"; }
 
-    static std::string selectedText(const Dialog& dialog, int id) {
-        auto index = dialog.currentSelection(id);
-        if (!index.ok() || *index < 0)
-            return {};
-        auto text = dialog.itemText(id, *index);
-        return text.ok() ? *text : std::string();
-    }
-
     void relist(Dialog& dialog, const std::string& filePattern) {
         lists_.fill(dialog, filePattern.empty() ? pattern() : filePattern);
         if (chooser_ == Chooser::Help) {
@@ -138,7 +125,7 @@ private:
         request_.FileName = found.value_or(name);
         auto ignore = dialog.isChecked(kIgnoreDirectory);
         request_.Directory = ignore.ok() && *ignore ? std::string() : OhneEndTrenner(lists_.directory());
-        const std::string base = request_.Directory.empty() ? resolved(parameter().FormularOrdner) : request_.Directory;
+        const std::string base = request_.Directory.empty() ? ResolvedDirectory(parameter().FormularOrdner) : request_.Directory;
         if (!known && !FindFileIgnoringCase(base, request_.FileName)) {
             askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
             dialog.setFocus(kFileName).logIfFailed();
@@ -167,14 +154,8 @@ private:
 };
 
 int runChooser(const char* name, const platform::ui::Window* owner, HelpLinkRequest& request, Chooser chooser) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
     ChooserProcedure procedure(request, chooser);
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return RunVariableDialog(name, procedure, owner);
 }
 
 } // namespace

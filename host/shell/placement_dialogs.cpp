@@ -10,6 +10,7 @@
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/table_link.h"
 #include "host/shell/variable_dialogs.h"
+#include "host/shell/variable_editing.h"
 #include "host/shell/variable_status_dialogs.h"
 
 #include <algorithm>
@@ -50,34 +51,12 @@ bool takesQuickInput(ObjNr variable) {
     return link && link->kind == -1 && link->format != kDatabaseTable && link->format != kExcelTable;
 }
 
-int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
-}
 
 class PlaceProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        if (DialogTextFont) {
-            dialog.setFont(kList, *DialogTextFont).logIfFailed();
-            dialog.setFont(kName, *DialogTextFont).logIfFailed();
-        }
-        size_t longest = 0;
-        RecordStore& store = recordStore();
-        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
-            VariableView view;
-            readVariable(v, view);
-            const std::string entry = view.Name + " (" + view.Kurz + ")";
-            longest = std::max(longest, entry.size());
-            (void)dialog.addString(kList, entry);
-        }
-        dialog.setHorizontalExtent(kList, static_cast<int>(longest + 1) * TextFontCharWidth).logIfFailed();
+        FillVariableList(dialog, kList, kName);
         if (PlacementIndex >= VariableCount())
             PlacementIndex = 0;
         dialog.setCurrentSelection(kList, PlacementIndex).logIfFailed();
@@ -121,9 +100,7 @@ private:
             formWindow().beep();
             return;
         }
-        VariableView view;
-        readVariable(variable, view);
-        dialog.setText(kName, view.Name).logIfFailed();
+        dialog.setText(kName, VariableName(variable)).logIfFailed();
         const bool quick = takesQuickInput(variable);
         if (!quick)
             flags.schnellEingabe = false;
@@ -171,12 +148,12 @@ private:
 
 int PlaceVariableDialog(const platform::ui::Window* owner) {
     PlaceProcedure procedure;
-    return runDialog("D_VARPLATZ", procedure, owner);
+    return RunVariableDialog("D_VARPLATZ", procedure, owner);
 }
 
 int PlacementOptionsDialog(const platform::ui::Window* owner, const std::string& name) {
     OptionsProcedure procedure(name);
-    return runDialog("D_OPTION_VARPLATZ", procedure, owner);
+    return RunVariableDialog("D_OPTION_VARPLATZ", procedure, owner);
 }
 
 } // namespace host

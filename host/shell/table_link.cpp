@@ -60,8 +60,8 @@ public:
         dialog.setTextLimit(kName, 30).logIfFailed();
         const size_t slash = link_.path.find_last_of('\\');
         std::string directory = slash == std::string::npos ? std::string() : link_.path.substr(0, slash);
-        if (directory.empty() || !lists_.change(resolved(directory)))
-            lists_.change(resolved(parameter().FormularOrdner));
+        if (directory.empty() || !lists_.change(ResolvedDirectory(directory)))
+            lists_.change(ResolvedDirectory(parameter().FormularOrdner));
         format_ = link_.format;
         choice_ = kExact;
         showFormat(dialog, false);
@@ -116,19 +116,6 @@ public:
     }
 
 private:
-    static std::string resolved(const std::string& directory) {
-        const fs::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
-        return path.empty() ? OhneEndTrenner(directory) : path.string();
-    }
-
-    static std::string selectedText(const Dialog& dialog, int id) {
-        auto index = dialog.currentSelection(id);
-        if (!index.ok() || *index < 0)
-            return {};
-        auto text = dialog.itemText(id, *index);
-        return text.ok() ? *text : std::string();
-    }
-
     std::string pattern() const { return format_ == kVellumTable ? "*.TXT" : "*.DTA"; }
 
     void showFiles(Dialog& dialog) { lists_.fill(dialog, pattern()); }
@@ -414,14 +401,8 @@ std::optional<TableLinkState> ParseTableLink(const std::string& formel, const st
 }
 
 int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
     TableLinkProcedure procedure(link, leaveOut);
-    Dialog dialog("D_TAB_OPEN", &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return RunVariableDialog("D_TAB_OPEN", procedure, owner);
 }
 
 } // namespace host

@@ -31,22 +31,7 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        if (DialogTextFont) {
-            dialog.setFont(kDelList, *DialogTextFont).logIfFailed();
-            dialog.setFont(kDelName, *DialogTextFont).logIfFailed();
-        }
-        RecordStore& store = recordStore();
-        const KlasseHandle table = formTables().Variable;
-        size_t longest = 0;
-        for (ObjNr v = store.NextObjekt(table, 0); v != 0; v = store.NextObjekt(table, v)) {
-            std::string name, kurz;
-            store.getText(table, v, "Name", name);
-            store.getText(table, v, "Kurz", kurz);
-            const std::string entry = name + " (" + kurz + ")";
-            longest = std::max(longest, entry.size());
-            (void)dialog.addString(kDelList, entry);
-        }
-        dialog.setHorizontalExtent(kDelList, static_cast<int>(longest + 1) * TextFontCharWidth).logIfFailed();
+        FillVariableList(dialog, kDelList, kDelName);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -82,9 +67,7 @@ private:
             return;
         }
         CurrentVariableIndex = index;
-        std::string name;
-        recordStore().getText(formTables().Variable, variable, "Name", name);
-        dialog.setText(kDelName, name).logIfFailed();
+        dialog.setText(kDelName, VariableName(variable)).logIfFailed();
     }
 
     void deleteSelected(Dialog& dialog) {
@@ -171,14 +154,8 @@ void DeleteVariable(ObjNr variable) {
 }
 
 int DeleteVariables(const platform::ui::Window* owner, VariableChanges& changes) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
     DeleteProcedure procedure(changes);
-    Dialog dialog("D_LOSCH", &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return RunVariableDialog("D_LOSCH", procedure, owner);
 }
 
 } // namespace host

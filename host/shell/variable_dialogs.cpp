@@ -84,15 +84,6 @@ void alreadyAvailable(Dialog& dialog, const std::string& kurz, int focus) {
 
 void bothLinks() { ShowError(programText(229, "A variable cannot be linked with a table and file simultaneously")); }
 
-int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
-}
 
 // D_DEFINI.
 class DefineProcedure final : public platform::ui::DialogProcedure {
@@ -367,12 +358,6 @@ std::string listEntry(ObjNr variable) {
     return name + " (" + kurz + ")";
 }
 
-std::string nameOf(ObjNr variable) {
-    std::string name;
-    recordStore().getText(formTables().Variable, variable, "Name", name);
-    return name;
-}
-
 // V_IZUR.
 class EditListProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -380,22 +365,11 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        if (DialogTextFont) {
-            dialog.setFont(kList, *DialogTextFont).logIfFailed();
-            dialog.setFont(kListName, *DialogTextFont).logIfFailed();
-        }
-        size_t longest = 0;
-        RecordStore& store = recordStore();
-        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
-            const std::string entry = listEntry(v);
-            longest = std::max(longest, entry.size());
-            (void)dialog.addString(kList, entry);
-        }
-        dialog.setHorizontalExtent(kList, static_cast<int>(longest + 1) * TextFontCharWidth).logIfFailed();
+        FillVariableList(dialog, kList, kListName);
         if (VariableAt(CurrentVariableIndex) == 0)
             CurrentVariableIndex = 0;
         dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
-        dialog.setText(kListName, nameOf(VariableAt(CurrentVariableIndex))).logIfFailed();
+        dialog.setText(kListName, VariableName(VariableAt(CurrentVariableIndex))).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -403,7 +377,7 @@ public:
             auto index = dialog.currentSelection(kList);
             if (index.ok() && *index >= 0) {
                 CurrentVariableIndex = *index;
-                dialog.setText(kListName, nameOf(VariableAt(*index))).logIfFailed();
+                dialog.setText(kListName, VariableName(VariableAt(*index))).logIfFailed();
             }
             if (code == Notification::DoubleClicked)
                 edit(dialog);
@@ -434,7 +408,7 @@ private:
         }
         changes_.dialog = changes_.texts = changes_.values = true;
         const ObjNr variable = VariableAt(CurrentVariableIndex);
-        dialog.setText(kListName, nameOf(variable)).logIfFailed();
+        dialog.setText(kListName, VariableName(variable)).logIfFailed();
         dialog.deleteString(kList, CurrentVariableIndex).logIfFailed();
         (void)dialog.insertString(kList, CurrentVariableIndex, listEntry(variable));
         dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
@@ -515,18 +489,18 @@ platform::Status registerVariableDialogs(const std::filesystem::path& directory)
 
 int DefineVariables(const platform::ui::Window* owner, VariableChanges& changes) {
     DefineProcedure procedure(changes);
-    return runDialog("D_DEFINI", procedure, owner);
+    return RunVariableDialog("D_DEFINI", procedure, owner);
 }
 
 int EditVariables(const platform::ui::Window* owner, VariableChanges& changes) {
     EditListProcedure procedure(changes);
-    runDialog("V_IZUR", procedure, owner);
+    RunVariableDialog("V_IZUR", procedure, owner);
     return 0;
 }
 
 int EditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields) {
     EditProcedure procedure(fields);
-    return runDialog("D_VEDIT", procedure, owner);
+    return RunVariableDialog("D_VEDIT", procedure, owner);
 }
 
 bool StoreEditedVariable(int position, const VariableEditRecord& fields) {
@@ -543,7 +517,7 @@ bool StoreEditedVariable(int position, const VariableEditRecord& fields) {
 
 int VariableInfoDialog(const platform::ui::Window* owner) {
     InfoProcedure procedure;
-    runDialog("D_VINFO", procedure, owner);
+    RunVariableDialog("D_VINFO", procedure, owner);
     return 1;
 }
 

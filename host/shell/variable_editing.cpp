@@ -1,10 +1,13 @@
 // The shared parts of the variable definition dialogs.
 #include "host/shell/variable_editing.h"
 
+#include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/variable_dialogs.h"
+
+#include <algorithm>
 
 namespace host {
 namespace {
@@ -30,6 +33,49 @@ int helpIndex(const int (&ids)[3], int id) {
 std::string controlText(const Dialog& dialog, int id) {
     auto text = dialog.text(id);
     return text.ok() ? *text : std::string();
+}
+
+std::string selectedText(const Dialog& dialog, int id) {
+    auto index = dialog.currentSelection(id);
+    if (!index.ok() || *index < 0)
+        return {};
+    auto text = dialog.itemText(id, *index);
+    return text.ok() ? *text : std::string();
+}
+
+std::string VariableName(ObjNr variable) {
+    std::string name;
+    if (variable != 0)
+        recordStore().getText(formTables().Variable, variable, "Name", name);
+    return name;
+}
+
+void FillVariableList(Dialog& dialog, int list, int name) {
+    if (DialogTextFont) {
+        dialog.setFont(list, *DialogTextFont).logIfFailed();
+        dialog.setFont(name, *DialogTextFont).logIfFailed();
+    }
+    RecordStore& store = recordStore();
+    const KlasseHandle table = formTables().Variable;
+    size_t longest = 0;
+    for (ObjNr v = store.NextObjekt(table, 0); v != 0; v = store.NextObjekt(table, v)) {
+        std::string kurz;
+        store.getText(table, v, "Kurz", kurz);
+        const std::string entry = VariableName(v) + " (" + kurz + ")";
+        longest = std::max(longest, entry.size());
+        (void)dialog.addString(list, entry);
+    }
+    dialog.setHorizontalExtent(list, static_cast<int>(longest + 1) * TextFontCharWidth).logIfFailed();
+}
+
+int RunVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
+    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
+        ShowError(loaded.error());
+        return 0;
+    }
+    Dialog dialog(name, &procedure);
+    auto result = dialog.runModal(owner);
+    return result ? *result : 0;
 }
 
 void VariableEditing::init(Dialog& dialog, ObjNr leaveOut, const VariableEditRecord& fields) {

@@ -54,5 +54,16 @@ private:
 
 // The text of a control; empty when it has none.
 std::string controlText(const platform::ui::Dialog& dialog, int id);
+// The text of the selected entry of a list or combo box; empty when none is selected.
+std::string selectedText(const platform::ui::Dialog& dialog, int id);
+
+// Fills `list` with one entry "Name (Kurz)" per variable in record order, wide enough to scroll to the longest,
+// in the dialog text font (with `name`, the static that shows the chosen variable's name).
+void FillVariableList(platform::ui::Dialog& dialog, int list, int name);
+// The `Name` of a variable; empty for none.
+std::string VariableName(ObjNr variable);
+
+// Registers the variable dialogs' templates and runs one modally; its result, 0 when it could not be shown.
+int RunVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
 
 } // namespace host

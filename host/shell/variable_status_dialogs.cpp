@@ -31,15 +31,6 @@ using platform::ui::Notification;
 
 constexpr int kMaxFieldWidth = 255;
 
-int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
-}
 
 // A field of digits: its number; nothing after message 219 (empty) or a message naming the range.
 std::optional<int> readNumber(Dialog& dialog, int id, int lowest, int highest, const char* what) {
@@ -58,28 +49,7 @@ std::optional<int> readNumber(Dialog& dialog, int id, int lowest, int highest, c
     return static_cast<int>(*parsed);
 }
 
-void fillVariableList(Dialog& dialog, int list, int name) {
-    if (DialogTextFont) {
-        dialog.setFont(list, *DialogTextFont).logIfFailed();
-        dialog.setFont(name, *DialogTextFont).logIfFailed();
-    }
-    size_t longest = 0;
-    RecordStore& store = recordStore();
-    for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
-        VariableView view;
-        readVariable(v, view);
-        const std::string entry = view.Name + " (" + view.Kurz + ")";
-        longest = std::max(longest, entry.size());
-        (void)dialog.addString(list, entry);
-    }
-    dialog.setHorizontalExtent(list, static_cast<int>(longest + 1) * TextFontCharWidth).logIfFailed();
-}
-
-void showName(Dialog& dialog, int id) {
-    VariableView view;
-    readVariable(VariableAt(CurrentVariableIndex), view);
-    dialog.setText(id, view.Name).logIfFailed();
-}
+void showName(Dialog& dialog, int id) { dialog.setText(id, VariableName(VariableAt(CurrentVariableIndex))).logIfFailed(); }
 
 // D_VARSTATUS.
 class StatusListProcedure final : public platform::ui::DialogProcedure {
@@ -87,7 +57,7 @@ public:
     explicit StatusListProcedure(VariableChanges& changes) : changes_(changes) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        fillVariableList(dialog, kList, kName);
+        FillVariableList(dialog, kList, kName);
         if (VariableAt(CurrentVariableIndex) == 0)
             CurrentVariableIndex = 0;
         dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
@@ -324,24 +294,24 @@ private:
 
 int VariableStatusDialog(const platform::ui::Window* owner, VariableChanges& changes) {
     StatusListProcedure procedure(changes);
-    runDialog("D_VARSTATUS", procedure, owner);
+    RunVariableDialog("D_VARSTATUS", procedure, owner);
     return 0;
 }
 
 int StatusInfoDialog(const platform::ui::Window* owner) {
     StatusInfoProcedure procedure;
-    runDialog("D_S_INFO", procedure, owner);
+    RunVariableDialog("D_S_INFO", procedure, owner);
     return 1;
 }
 
 int StatusEditDialog(const platform::ui::Window* owner) {
     StatusEditProcedure procedure;
-    return runDialog("D_S_EDIT", procedure, owner);
+    return RunVariableDialog("D_S_EDIT", procedure, owner);
 }
 
 int OutputFormatDialog(const platform::ui::Window* owner, VariableChanges& changes) {
     OutputFormatProcedure procedure(changes);
-    return runDialog("D_AUSGABEFORMAT", procedure, owner);
+    return RunVariableDialog("D_AUSGABEFORMAT", procedure, owner);
 }
 
 } // namespace host
