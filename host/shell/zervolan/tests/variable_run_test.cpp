@@ -46,11 +46,15 @@ protected:
 };
 
 TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
+    const fs::path after = dir / "after.png";
     const std::string script = "window main\n"
                                "menu 32776\n"
                                "menu 40044\n"
                                "menu 32796\n"
                                "menu 57603\n"
+                               "capture " +
+                               after.string() +
+                               "\n"
                                "close\n"
                                "dialog D_DEFINI\n"
                                "text 154 Speed\n"
@@ -70,6 +74,9 @@ TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
     EXPECT_EQ(testing::runZervolan(dir.path(), {"VARS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    ASSERT_TRUE(fs::exists(after));
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        fs::copy_file(after, fs::path(keep) / "variables-after-edit.png", fs::copy_options::overwrite_existing);
 
     FormDocument document;
     document.createFormKlassen();
