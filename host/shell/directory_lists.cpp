@@ -1,6 +1,8 @@
 // The directory and file list pair.
 #include "host/shell/directory_lists.h"
 
+#include "host/model/parameter_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -37,6 +39,11 @@ bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
     }
 }
 
+std::string ResolvedDirectory(const std::string& directory) {
+    const fs::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
+    return path.empty() ? OhneEndTrenner(directory) : path.string();
+}
+
 DirectoryListing ListDirectory(const std::string& directory, std::string_view pattern) {
     DirectoryListing listing;
     std::error_code error;
@@ -53,6 +60,21 @@ DirectoryListing ListDirectory(const std::string& directory, std::string_view pa
     if (path.has_parent_path() && path != path.root_path())
         listing.directories.insert(listing.directories.begin(), "..");
     return listing;
+}
+
+std::optional<std::string> FindFileIgnoringCase(const std::string& directory, const std::string& name) {
+    std::error_code error;
+    if (name.empty() || name.find('/') != std::string::npos)
+        return std::nullopt;
+    if (fs::is_regular_file(fs::path(directory) / name, error))
+        return name;
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        const std::string found = entry.path().filename().string();
+        if (entry.is_regular_file(error) && found.size() == name.size() && matchesOne(name, found) &&
+            name.find_first_of("*?") == std::string::npos)
+            return found;
+    }
+    return std::nullopt;
 }
 
 void DirectoryFileLists::fill(platform::ui::Dialog& dialog, std::string_view pattern) const {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/dialog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,16 @@ struct DirectoryListing {
     std::vector<std::string> directories; // sorted, ".." first unless at the root
 };
 
+// A directory as a form names it (relative ones below the program directory of the settings), without a
+// closing separator.
+std::string ResolvedDirectory(const std::string& directory);
+
 // The listing of `directory`; empty when it cannot be read.
 DirectoryListing ListDirectory(const std::string& directory, std::string_view pattern);
+
+// The name of the file in `directory` that is `name` without regard to case (the exact name first); nothing
+// when there is none.
+std::optional<std::string> FindFileIgnoringCase(const std::string& directory, const std::string& name);
 
 class DirectoryFileLists {
 public:

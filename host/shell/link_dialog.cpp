@@ -53,7 +53,7 @@ public:
         }
         const auto link = parseLinkFormula(formel_);
         const bool withDirectory = link && !link->directory.empty();
-        lists_.setDirectory(resolved(withDirectory ? link->directory : parameter().FormularOrdner));
+        lists_.setDirectory(ResolvedDirectory(withDirectory ? link->directory : parameter().FormularOrdner));
         dialog.setCheck(kOhneVerzeichnis, !withDirectory).logIfFailed();
         if (link) {
             readForm(dialog, link->fileName);
@@ -91,11 +91,6 @@ public:
     }
 
 private:
-    static std::string resolved(const std::string& directory) {
-        const fs::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
-        return path.empty() ? OhneEndTrenner(directory) : path.string();
-    }
-
     std::string selected(const Dialog& dialog, int id) const {
         auto index = dialog.currentSelection(id);
         if (!index.ok() || *index < 0)
@@ -189,8 +184,8 @@ private:
 
     void enterTyped(Dialog& dialog) {
         const std::string typedDirectory = textOf(dialog, kVerzeichnis);
-        if (!typedDirectory.empty() && resolved(typedDirectory) != lists_.directory())
-            lists_.change(resolved(typedDirectory));
+        if (!typedDirectory.empty() && ResolvedDirectory(typedDirectory) != lists_.directory())
+            lists_.change(ResolvedDirectory(typedDirectory));
         std::string pattern = textOf(dialog, kDatei);
         if (pattern.empty())
             pattern = kMuster;

@@ -1,13 +1,19 @@
 // The value dialogs of the form view.
 #include "host/shell/value_dialogs.h"
 
+#include "host/draw/draw_services.h"
 #include "host/draw/form_records.h"
 #include "host/draw/placed_values.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
 #include "common/message_sink.h"
+#include "host/model/form_document.h"
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/value_dialog_texts.h"
 #include "platform/base/numbers.h"
+
+#include <algorithm>
+#include <array>
 
 namespace host {
 
@@ -30,34 +36,64 @@ std::string trimmed(std::string text) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// The shared start of the dialogs: centred, the prompt and the help text.
-void showPromptAndHelp(Dialog& dialog, const EingabeAustausch& entry) {
+// The help area lies below the visible fields: with a help text the dialog grows to show it.
+void showHelp(Dialog& dialog, const EingabeAustausch& entry) {
+    if (!dialog.hasControl(kHelp))
+        return;
+    dialog.setReadOnly(kHelp, true).logIfFailed();
+    if (!entry.HilfeVorhanden) {
+        dialog.show(kHelp, false).logIfFailed();
+        return;
+    }
+    dialog.setText(kHelp, entry.Hilfe).logIfFailed();
+    auto tpl = dialog.dialogTemplate();
+    const platform::ui::BaseUnits units =
+        platform::ui::baseUnitsFor(tpl.ok() ? (*tpl)->font : platform::ui::DialogFont{});
+    platform::ui::Rect rect = dialog.windowRect();
+    rect.bottom += platform::ui::unitsToPixelsY(units, kHelpGrowth);
+    dialog.setWindowRect(rect).logIfFailed();
+}
+
+// The shared start of the dialogs: the prompt, the help text, centred last.
+void showPromptAndHelp(Dialog& dialog, const EingabeAustausch& entry, const std::string& prompt) {
+    dialog.setText(kPrompt, prompt).logIfFailed();
+    showHelp(dialog, entry);
     CentreDialog(dialog, 0);
-    dialog.setText(kPrompt, entry.Prompt).logIfFailed();
-    if (dialog.hasControl(kHelp))
-        dialog.setText(kHelp, entry.HilfeVorhanden ? entry.Hilfe : std::string()).logIfFailed();
+}
+
+void showLimits(Dialog& dialog, ObjNr variable) {
+    const ShownLimits limits = ShownLimitsOf(variable);
+    dialog.setText(kMinimum, limits.minimum).logIfFailed();
+    dialog.setText(kMaximum, limits.maximum).logIfFailed();
+}
+
+// The number of a typed text; nothing for an empty text or one that is no number.
+std::optional<double> typedNumber(const std::string& text) {
+    const std::string number = trimmed(text);
+    return number.empty() ? std::nullopt : platform::parseNumber(number);
 }
 
 class NumericProcedure final : public platform::ui::DialogProcedure {
 public:
     explicit NumericProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
-        showPromptAndHelp(dialog, entry_);
-        VariableView variable;
-        readVariable(entry_.Variable, variable);
-        if (entry_.WertStatus != 0)
-            dialog.setText(kPrevious, "(" + formatWert(variable, entry_.Wert) + ")").logIfFailed();
-        std::string minimal, maximal;
-        recordStore().getText(formTables().Variable, entry_.Variable, "Minimal", minimal);
-        recordStore().getText(formTables().Variable, entry_.Variable, "Maximal", maximal);
-        if (!minimal.empty() || !maximal.empty())
-            dialog.setText(kLimits, "[" + minimal + " .. " + maximal + "]").logIfFailed();
-        dialog.setTextLimit(kText, 40).logIfFailed();
-        if (entry_.TextVorgabe) {
+        const std::array<std::string, 6> labels = ValueInputLabels(currentFormDocument().AktuelleSprache);
+        const int ids[] = {kPreviousLabel, IDCANCEL, kNoInput, IDOK, kMinimumLabel, kMaximumLabel};
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (!labels[i].empty())
+                dialog.setText(ids[i], labels[i]).logIfFailed();
+        const std::string previous = entry_.WertStatus != 0 ? SignificantDigits(entry_.Wert, 10) : std::string();
+        dialog.setText(kPrevious, previous).logIfFailed();
+        dialog.setTextLimit(kText, kTypedLength).logIfFailed();
+        dialog.addKeyFilter(kText, NumberEditProc).logIfFailed();
+        if (entry_.TextVorgabe)
             dialog.setText(kText, entry_.Text).logIfFailed();
-            dialog.setEditSelection(kText, -1, -1).logIfFailed();
-        }
+        else
+            dialog.setText(kText, previous).logIfFailed();
+        showLimits(dialog, entry_.Variable);
+        showPromptAndHelp(dialog, entry_, entry_.Prompt);
         dialog.setFocus(kText).logIfFailed();
+        dialog.setEditSelection(kText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
@@ -71,9 +107,10 @@ public:
     }
 
 private:
+    static constexpr int kTypedLength = 49;
+
     void ok(Dialog& dialog) {
-        const std::string text = trimmed(textOf(dialog, kText));
-        const std::optional<double> value = text.empty() ? std::nullopt : platform::parseNumber(text);
+        const std::optional<double> value = typedNumber(textOf(dialog, kText));
         if (!value) {
             ShowError(kInputNotComplete);
             dialog.setFocus(kText).logIfFailed();
@@ -100,13 +137,17 @@ class TextProcedure final : public platform::ui::DialogProcedure {
 public:
     explicit TextProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
-        showPromptAndHelp(dialog, entry_);
-        dialog.setTextLimit(kText, static_cast<int>(EingabeAustausch::kTextLimit)).logIfFailed();
+        VariableView variable;
+        readVariable(entry_.Variable, variable);
+        limit_ = variable.Feldweite > 0 ? std::min<size_t>(variable.Feldweite, EingabeAustausch::kTextLimit)
+                                        : EingabeAustausch::kTextLimit;
+        dialog.setTextLimit(kText, static_cast<int>(limit_)).logIfFailed();
         dialog.addKeyFilter(kText, GreekEditProc).logIfFailed();
         dialog.setText(kText, entry_.Text).logIfFailed();
         dialog.setEditSelection(kText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
-        dialog.setFocus(kText).logIfFailed();
         ShowGreekModeLabel(dialog);
+        showPromptAndHelp(dialog, entry_, entry_.Prompt);
+        dialog.setFocus(kText).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
@@ -123,61 +164,126 @@ public:
                 dialog.setFocus(kText).logIfFailed();
                 return;
             }
-            entry_.Text = textOf(dialog, kText).substr(0, EingabeAustausch::kTextLimit);
+            const std::string text = textOf(dialog, kText).substr(0, limit_);
+            if (text.empty()) {
+                ShowError(kInputNotComplete);
+                dialog.setFocus(kText).logIfFailed();
+                return;
+            }
+            entry_.Text = text;
             dialog.end(1);
         }
     }
 
 private:
     EingabeAustausch& entry_;
+    size_t limit_ = EingabeAustausch::kTextLimit;
 };
 
-// The values of the variable: the list shows them, a choice or a typed number is taken.
+// Every entry of a list: the one being edited is in the edit field; Enter goes to the next.
 class ListChoiceProcedure final : public platform::ui::DialogProcedure {
 public:
     explicit ListChoiceProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
-        showPromptAndHelp(dialog, entry_);
-        VariableView variable;
-        readVariable(entry_.Variable, variable);
-        for (ObjNr w = recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(entry_.Variable)); w != 0;
-             w = recordStore().FindObjekt(formTables().VarWert, w, "VarObj", FieldValue(entry_.Variable))) {
+        readVariable(entry_.Variable, variable_);
+        RecordStore& store = recordStore();
+        const KlasseHandle table = formTables().VarWert;
+        for (ObjNr w = store.FindObjekt(table, 0, "VarObj", FieldValue(entry_.Variable));
+             w != 0 && static_cast<int>(records_.size()) < variable_.Anzahl;
+             w = store.FindObjekt(table, w, "VarObj", FieldValue(entry_.Variable))) {
             ValueRecord value;
             if (!readValue(w, value))
                 continue;
+            records_.push_back(value);
             values_.push_back(value.Wert);
-            (void)dialog.addString(kList, formatWert(variable, value.Wert));
+            (void)dialog.addString(kList, platform::formatC("%lf", value.Wert));
         }
-        dialog.setText(kText, formatWert(variable, entry_.Wert)).logIfFailed();
+        if (values_.empty()) {
+            insufficientMemory();
+            dialog.end(0);
+            return;
+        }
+        start_ = std::clamp(entry_.ListenIndex, 0, static_cast<int>(values_.size()) - 1);
+        showLimits(dialog, entry_.Variable);
+        showPromptAndHelp(dialog, entry_, prompt(start_));
+        select(dialog, start_);
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (id == kList && code == Notification::SelChange) {
             auto selected = dialog.currentSelection(kList);
-            if (selected && *selected >= 0 && *selected < static_cast<int>(values_.size())) {
-                auto item = dialog.itemText(kList, *selected);
-                dialog.setText(kText, item ? *item : std::string()).logIfFailed();
-                entry_.ListenIndex = *selected;
-            }
+            if (selected.ok() && *selected >= 0 && *selected < static_cast<int>(values_.size()))
+                select(dialog, *selected);
             return;
         }
         if (code != Notification::Clicked)
             return;
         if (id == IDCANCEL) {
             dialog.end(0);
-        } else if (id == IDOK) {
-            const std::optional<double> value = platform::parseNumber(trimmed(textOf(dialog, kText)));
-            if (!value) {
-                ShowError(kInputNotComplete);
-                return;
-            }
-            entry_.Wert = *value;
-            dialog.end(1);
+        } else if (id == IDOK) { // Enter: the next entry, after the last the first
+            select(dialog, (editing_ + 1) % static_cast<int>(values_.size()));
+        } else if (id == kListOk) {
+            ok(dialog);
         }
     }
 
 private:
+    std::string prompt(int index) const { return platform::formatC("%s [%d]:", entry_.Prompt.c_str(), index + 1); }
+
+    // Takes the edited text into its entry (a text that is no number leaves the entry as it was).
+    void takeEdited(Dialog& dialog) {
+        if (editing_ < 0)
+            return;
+        if (const auto value = typedNumber(textOf(dialog, kText).substr(0, 300))) {
+            values_[editing_] = *value;
+            dialog.deleteString(kList, editing_).logIfFailed();
+            (void)dialog.insertString(kList, editing_, platform::formatC("%lf", *value));
+        }
+        highest_ = std::max(highest_, editing_);
+    }
+
+    void select(Dialog& dialog, int index) {
+        takeEdited(dialog);
+        editing_ = index;
+        highest_ = std::max(highest_, index);
+        dialog.setCurrentSelection(kList, index).logIfFailed();
+        auto item = dialog.itemText(kList, index);
+        dialog.setText(kText, item.ok() ? *item : std::string()).logIfFailed();
+        dialog.setText(kPrompt, prompt(index)).logIfFailed();
+        dialog.setFocus(kText).logIfFailed();
+        dialog.setEditSelection(kText, 0, -1).logIfFailed();
+    }
+
+    void ok(Dialog& dialog) {
+        takeEdited(dialog);
+        if (entry_.GrenzwertPruefung) {
+            for (int i = 0; i <= highest_; ++i) {
+                const std::string broken = limitMessage(calculationContext(), entry_.Variable, values_[i], i);
+                if (!broken.empty()) {
+                    ShowError(broken);
+                    editing_ = -1;
+                    select(dialog, i);
+                    return;
+                }
+            }
+        }
+        for (int i = 0; i <= highest_; ++i) {
+            ValueRecord record = records_[i];
+            record.Wert = values_[i];
+            record.Status = 2;
+            writeValue(record);
+        }
+        entry_.ListenIndex = editing_;
+        entry_.Wert = values_[start_];
+        dialog.end(1);
+    }
+
     EingabeAustausch& entry_;
+    VariableView variable_;
+    std::vector<ValueRecord> records_;
     std::vector<double> values_;
+    int start_ = 0;
+    int editing_ = -1;
+    int highest_ = 0;
 };
 
 class ListFillProcedure final : public platform::ui::DialogProcedure {
@@ -185,10 +291,14 @@ public:
     explicit ListFillProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kStart, platform::formatC("%g", entry_.Anfangswert)).logIfFailed();
-        dialog.setText(kStep, platform::formatC("%g", entry_.Schrittweite)).logIfFailed();
+        dialog.setText(kStart, platform::formatC("%lf", entry_.Anfangswert)).logIfFailed();
+        dialog.setText(kStep, platform::formatC("%lf", entry_.Schrittweite)).logIfFailed();
         dialog.setInt(kFrom, entry_.VonIndex).logIfFailed();
         dialog.setInt(kTo, entry_.BisIndex).logIfFailed();
+        for (int id : {kStart, kStep})
+            dialog.addKeyFilter(id, NumberEditProc).logIfFailed();
+        for (int id : {kFrom, kTo})
+            dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
@@ -199,18 +309,21 @@ public:
         }
         if (id != IDOK)
             return;
-        const auto start = platform::parseNumber(trimmed(textOf(dialog, kStart)));
-        const auto step = platform::parseNumber(trimmed(textOf(dialog, kStep)));
-        const auto from = platform::parseNumber(trimmed(textOf(dialog, kFrom)));
-        const auto to = platform::parseNumber(trimmed(textOf(dialog, kTo)));
-        if (!start || !step || !from || !to) {
-            ShowError(kInputNotComplete);
-            return;
+        std::optional<double> values[4];
+        const int ids[] = {kStart, kStep, kFrom, kTo};
+        for (int k = 0; k < 4; ++k) {
+            values[k] = typedNumber(textOf(dialog, ids[k]));
+            // The indexes are kept in a signed byte.
+            if (!values[k] || (k >= 2 && (*values[k] < -128 || *values[k] > 127))) {
+                ShowError(kInputNotComplete);
+                dialog.setFocus(ids[k]).logIfFailed();
+                return;
+            }
         }
-        entry_.Anfangswert = *start;
-        entry_.Schrittweite = *step;
-        entry_.VonIndex = static_cast<int>(*from);
-        entry_.BisIndex = static_cast<int>(*to);
+        entry_.Anfangswert = *values[0];
+        entry_.Schrittweite = *values[1];
+        entry_.VonIndex = static_cast<int>(*values[2]);
+        entry_.BisIndex = static_cast<int>(*values[3]);
         dialog.end(1);
     }
 

@@ -39,6 +39,11 @@ TEST(DirectoryListsTest, ListsAnExplicitDirectoryWithDotDotFirst) {
     EXPECT_TRUE(ListDirectory("/", "*").directories.empty() || ListDirectory("/", "*").directories.front() != "..");
     EXPECT_TRUE(ListDirectory((dir / "missing").string(), "*").files.empty());
 
+    EXPECT_EQ(FindFileIgnoringCase((dir / "data").string(), "ANTRIEB.DTA"), "antrieb.dta");
+    EXPECT_EQ(FindFileIgnoringCase((dir / "data").string(), "B.DTA"), "B.DTA");
+    EXPECT_FALSE(FindFileIgnoringCase((dir / "data").string(), "*.DTA"));
+    EXPECT_FALSE(FindFileIgnoringCase((dir / "data").string(), "sub"));
+
     DirectoryFileLists lists(1, 2, 3);
     lists.setDirectory((dir / "data").string());
     EXPECT_TRUE(lists.enter("sub"));

@@ -23,6 +23,7 @@
 #include "host/shell/series_dialogs.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/table_choice_dialogs.h"
+#include "host/shell/variable_commands.h"
 #include "host/shell/wait_box.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -151,6 +152,10 @@ void HostMainWindow::buildCommands() {
     formCommand(kClose, closeFormCommand);
     formCommand(kInformation, formInfoCommand);
     formCommand(kNewLanguage, newLanguageCommand);
+    formCommand(kDefine, defineVariablesCommand);
+    formCommand(kEdit, editVariablesCommand);
+    formCommand(kDelete, deleteVariablesCommand);
+    formCommand(kOverview, variableOverviewCommand);
     for (int k = 0; k < static_cast<int>(RecentFileList::kSize); ++k)
         commands_[kLastFile + k] = [this, k](HostProgram& p, const platform::ui::Window* owner) {
             const int done = openRecentFileCommand(p, owner, k);

@@ -1,0 +1,25 @@
+// D_V_UBERSICHT: every variable of the form in one line with its kind and formula.
+#pragma once
+
+#include "host/model/record_store.h"
+#include "platform/ui/dialog.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+namespace overview_control {
+inline constexpr int kHeader = 351;
+inline constexpr int kList = 350;
+} // namespace overview_control
+
+// The overview line of a variable: name, short name, unit, status, list and what its formula does.
+std::string OverviewLine(ObjNr variable);
+// The lines of all variables in record order.
+std::vector<std::string> OverviewLines();
+
+// Shows the overview in a resizable dialog. 1.
+int VariableOverviewDialog(const platform::ui::Window* owner);
+
+} // namespace host
