@@ -6,6 +6,7 @@
 #include "host/model/calculation_context.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/archive_commands.h"
 #include "host/shell/print_abort_dialog.h"
 #include "host/shell/print_setup_dialog.h"
 #include "platform/ui/print_dialog.h"
@@ -106,7 +107,13 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
     PrinterChoice choice;
     if (!choosePrinter(choice, owner, art == DruckArt::Seiten && settings.ZweiSeitenProBlatt, {}))
         return 0;
-    return runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    if (printed == 1 && art == DruckArt::Seiten) {
+        // A printed calculation goes into the archive, marked as printed.
+        program.document.Gedruckt = 1;
+        archiveSaveCommand(program, owner);
+    }
+    return printed;
 }
 
 int previewCommand(HostProgram& program, const platform::ui::Window* owner) {

@@ -1,12 +1,15 @@
 // The host's main window with the form view, and the program's run.
 #include "host/shell/zervolan/host_main_window.h"
 
+#include "host/data/host_archive.h"
 #include "host/data/program_calls.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/page_painter.h"
 #include "host/model/form_languages.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/archive_commands.h"
+#include "host/shell/archive_connection.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_commands.h"
 #include "host/shell/language_commands.h"
@@ -140,6 +143,9 @@ void HostMainWindow::buildCommands() {
     formCommand(kClose, closeFormCommand);
     formCommand(kInformation, formInfoCommand);
     formCommand(kNewLanguage, newLanguageCommand);
+    formCommand(kArchiveSave, archiveSaveCommand);
+    formCommand(kArchiveLoad, archiveLoadCommand);
+    commands_[kDatabaseConfigCommandId] = databaseConfigCommand;
     for (int k = 0; k < static_cast<int>(RecentFileList::kSize); ++k)
         commands_[kLastFile + k] = [this, k](HostProgram& p, const platform::ui::Window* owner) {
             const int done = openRecentFileCommand(p, owner, k);
@@ -529,6 +535,10 @@ int runHost(const std::vector<std::string>& arguments) {
     ProgramCallServices services;
     common::ScopedInstall<CalculationServices> installedServices(services);
     program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
+    // The calculation archive, over its own connection.
+    ArchiveConnection archiveConnection(kArchiveDataSource, platform::programDirectory());
+    HostArchive archive(archiveConnection.connection());
+    common::ScopedInstall<CalculationArchive> installedArchive(archive);
     if (!program.start(arguments, platform::programDirectory()))
         return 1;
     HostMainWindow window(program);
