@@ -251,7 +251,8 @@ bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platfor
                                        "(%s)\n corresponding file: %s (%s)")
                           .c_str());
             std::string shown = text;
-            for (const std::string* part : {&title, &document.FormularDateiName, &record.produkt, &record.formName})
+            for (const std::string* part : std::initializer_list<const std::string*>{&title, &document.FormularDateiName,
+                                                                             &record.produkt, &record.formName})
                 if (const std::size_t at = shown.find("%s"); at != std::string::npos)
                     shown.replace(at, 2, *part);
             if (!askYesNo(shown))

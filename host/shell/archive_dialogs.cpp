@@ -119,9 +119,9 @@ public:
             const int list = kFirstText + k, edit = kFirstLabel + k;
             dialog.setTextLimit(edit, 40).logIfFailed();
             dialog.resetContent(list).logIfFailed();
-            dialog.addString(list, kKeine).logIfFailed();
+            (void)dialog.addString(list, kKeine);
             for (const std::string& kurz : kurzNames_)
-                dialog.addString(list, kurz).logIfFailed();
+                (void)dialog.addString(list, kurz);
             int chosen = 0;
             if (config) {
                 const DatabaseConfigLine& line = (*config)[static_cast<std::size_t>(k)];

@@ -6,6 +6,7 @@
 #include "host/data/archive_store.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/template_file.h"
 
 #include <array>
 #include <filesystem>

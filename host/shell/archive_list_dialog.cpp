@@ -87,7 +87,7 @@ private:
             return false;
         }
         for (const ArchiveListRow& row : *rows)
-            dialog.addString(kList, archiveListLine(row)).logIfFailed();
+            (void)dialog.addString(kList, archiveListLine(row));
         const long found = static_cast<long>(rows->size());
         if (found == 0) {
             enableButtons(dialog, false);

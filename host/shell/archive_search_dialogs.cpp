@@ -46,12 +46,12 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         for (const auto& field : fields_)
-            dialog.addString(kField, field.first).logIfFailed();
+            (void)dialog.addString(kField, field.first);
         static const char* const operators[] = {"is equal",    "is greater than",
                                                 "is less than", "is greater than or equal to",
                                                 "is less than or equal to", "is not equal"};
         for (int k = 0; k < 6; ++k)
-            dialog.addString(kOperator, programText(135 + k, operators[k])).logIfFailed();
+            (void)dialog.addString(kOperator, programText(135 + k, operators[k]));
         dialog.setCurrentSelection(kOperator, 0).logIfFailed();
         dialog.setTextLimit(kValue, 30).logIfFailed();
         if (first_) {
@@ -170,7 +170,7 @@ private:
             dialog.enable(edit, false).logIfFailed();
         dialog.setCheck(kFreeBox, true).logIfFailed();
         dialog.enable(kFreeList, true).logIfFailed();
-        dialog.addString(kFreeList, display).logIfFailed();
+        (void)dialog.addString(kFreeList, display);
         criteria_.push_back(criterion);
         query_ = freeSearchQuery(criteria_);
     }
