@@ -183,11 +183,11 @@ const platform::ui::ProgramDialogs& archiveDialogs() {
     return dialogs;
 }
 
-platform::Status registerArchiveDialogs() {
+platform::Status registerArchiveDialogs(const std::filesystem::path& directory) {
     static bool registered = false;
     if (registered)
         return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(archiveDialogs()); !loaded)
+    if (platform::Status loaded = platform::ui::loadProgramTemplates(archiveDialogs(), directory); !loaded)
         return loaded;
     registered = true;
     return {};

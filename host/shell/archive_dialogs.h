@@ -4,6 +4,7 @@
 
 #include "host/data/archive_config.h"
 #include "host/data/archive_store.h"
+#include "platform/base/program_dir.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/template_file.h"
@@ -25,7 +26,7 @@ inline constexpr int kRecordOk = 248;
 // The archive's template file, host_archive.dlg, and the ids its code uses.
 const platform::ui::ProgramDialogs& archiveDialogs();
 // Loads the archive's templates once; the error names the file.
-platform::Status registerArchiveDialogs();
+platform::Status registerArchiveDialogs(const std::filesystem::path& directory = platform::programDirectory());
 // Runs an archive dialog; its end code, or 0 when the templates cannot be loaded (after a message).
 int runArchiveDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
 

@@ -1,6 +1,7 @@
 // The user's print commands.
 #include "host/shell/print_commands.h"
 
+#include "host/data/archive_form.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/print_config_file.h"
 #include "host/model/calculation_context.h"
@@ -109,9 +110,11 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
         return 0;
     const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
     if (printed == 1 && art == DruckArt::Seiten) {
-        // A printed calculation goes into the archive, marked as printed.
+        // A printed calculation goes into the archive, marked as printed; a form without a calculation number
+        // (no placed DBSID) is no calculation of the archive.
         program.document.Gedruckt = 1;
-        archiveSaveCommand(program, owner);
+        if (archivePlacementText("DBSID"))
+            archiveSaveCommand(program, owner);
     }
     return printed;
 }
