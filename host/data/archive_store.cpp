@@ -29,6 +29,8 @@ constexpr const char* kHeaderColumns =
     "\"bi_Bearbeiter\",\"bi_Produkt\",\"bi_UrsprungDatum\",\"bi_AktuellDatum\",\"bi_Gedruckt\",\"bi_Text_1\","
     "\"bi_Text_2\",\"bi_Text_3\",\"bi_Text_4\",\"bi_Text_5\",\"bi_Text_6\" FROM \"BerechnungInfo\" WHERE \"bi_IDNr\" = ?";
 
+constexpr const char* kTakeWriteLock = "UPDATE \"BerechnungInfo\" SET \"bi_IDNr\" = \"bi_IDNr\" WHERE 1 = 0";
+
 // Attempts of a save that meets another host's save (a taken number, a locked database file).
 constexpr int kSaveAttempts = 40;
 
@@ -133,6 +135,14 @@ Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<Archive
         auto transaction = platform::odbc::Transaction::begin(connection_);
         if (!transaction)
             return Error{transaction.error()};
+        // A write first: a file database then gives this save its write lock before it reads the highest number,
+        // so two hosts saving at once queue instead of both reading and then waiting for each other.
+        if (auto locked = st.execute(kTakeWriteLock); !locked) {
+            lastError = locked.error();
+            if (transient(lastError))
+                continue;
+            return Error{lastError};
+        }
         if (mode == ArchiveSave::Replace) {
             if (auto done = removeRows(st, record.archiveId); !done) {
                 lastError = done.error();

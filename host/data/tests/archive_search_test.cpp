@@ -88,9 +88,11 @@ TEST(SearchStatements, CriterionValuesAreChecked) {
 }
 
 // Ten calculations of three users over three dates.
-class SearchRuns : public ::testing::Test {
+class SearchRuns : public ::testing::TestWithParam<ArchiveBackend> {
 protected:
     void SetUp() override {
+        ARCHIVE_OR_SKIP(database, GetParam());
+        archive.emplace(database->connection());
         const struct {
             const char* user;
             const char* date;
@@ -109,12 +111,12 @@ protected:
             record.aktuellDatum = row.date;
             record.texts[0] = row.text1;
             record.texts[2] = row.text1;
-            ASSERT_TRUE(store.write(record, {}, ArchiveSave::New));
+            ASSERT_TRUE(store().write(record, {}, ArchiveSave::New));
         }
     }
 
     std::vector<long> ids(const ArchiveQuery& query) {
-        auto rows = store.list(query);
+        auto rows = store().list(query);
         EXPECT_TRUE(rows) << rows.error() << "\n" << query.sql;
         std::vector<long> found;
         if (rows)
@@ -128,17 +130,19 @@ protected:
         return ids(*std::get<std::optional<ArchiveQuery>>(built));
     }
 
-    SqliteArchive database;
-    ArchiveStore store{database.connection()};
+    ArchiveStore& store() { return *archive; }
+
+    std::unique_ptr<ArchiveDatabase> database;
+    std::optional<ArchiveStore> archive;
 };
 
-TEST_F(SearchRuns, UserListIgnoresCaseAndTakesWildcardsLiterally) {
+TEST_P(SearchRuns, UserListIgnoresCaseAndTakesWildcardsLiterally) {
     EXPECT_EQ(ids(userArchiveQuery("mi")), (std::vector<long>{10, 30, 50, 70}));
     EXPECT_EQ(ids(userArchiveQuery("mi%")), (std::vector<long>{90})); // '%' typed is a character, not a wildcard
     EXPECT_EQ(groups({std::string("*mi*"), {}, "", {}, ""}), (std::vector<long>{10, 20, 30, 50, 70, 90}));
 }
 
-TEST_F(SearchRuns, DateAndNumberGroups) {
+TEST_P(SearchRuns, DateAndNumberGroups) {
     const struct {
         const char* name;
         ArchiveSearchGroups groups;
@@ -156,7 +160,7 @@ TEST_F(SearchRuns, DateAndNumberGroups) {
         EXPECT_EQ(groups(c.groups), c.expected) << c.name;
 }
 
-TEST_F(SearchRuns, FreeCriteriaChains) {
+TEST_P(SearchRuns, FreeCriteriaChains) {
     using F = ArchiveField;
     using O = ArchiveOperator;
     const struct {
@@ -179,6 +183,9 @@ TEST_F(SearchRuns, FreeCriteriaChains) {
     for (const auto& c : cases)
         EXPECT_EQ(ids(freeSearchQuery(c.criteria)), c.expected) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SearchRuns,
+                         ::testing::Values(ArchiveBackend::Sqlite, ArchiveBackend::Postgres), backendName);
 
 } // namespace
 } // namespace host::testing

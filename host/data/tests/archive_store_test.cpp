@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <limits>
 
 namespace host::testing {
@@ -26,10 +31,16 @@ ArchiveRecord recordOf(long id, const std::string& user, const std::string& text
     return record;
 }
 
-class ArchiveStoreTest : public ::testing::Test {
+class ArchiveStoreTest : public ::testing::TestWithParam<ArchiveBackend> {
 protected:
-    SqliteArchive database;
-    ArchiveStore store{database.connection()};
+    void SetUp() override {
+        ARCHIVE_OR_SKIP(database, GetParam());
+        archive.emplace(database->connection());
+    }
+    ArchiveStore& store() { return *archive; }
+
+    std::unique_ptr<ArchiveDatabase> database;
+    std::optional<ArchiveStore> archive;
 };
 
 struct RoundTrip {
@@ -38,7 +49,7 @@ struct RoundTrip {
     double wert;
 };
 
-TEST_F(ArchiveStoreTest, RoundTripsKeepEveryTextAndFullPrecision) {
+TEST_P(ArchiveStoreTest, RoundTripsKeepEveryTextAndFullPrecision) {
     const RoundTrip cases[] = {
         {"plain", "Pulley Works", 1.0},
         {"quote", "O'Brien's \"drive\"", 2.5},
@@ -53,10 +64,10 @@ TEST_F(ArchiveStoreTest, RoundTripsKeepEveryTextAndFullPrecision) {
         SCOPED_TRACE(c.name);
         ArchiveRecord record = recordOf(0, c.text, c.text);
         const std::vector<ArchiveValue> values = {{"KW", c.text, c.wert, 0, 2}, {"LIST", "second", c.wert, 3, 0}};
-        auto saved = store.write(record, values, ArchiveSave::New);
+        auto saved = store().write(record, values, ArchiveSave::New);
         ASSERT_TRUE(saved) << saved.error();
         EXPECT_EQ(*saved, ++id); // the first save into an empty archive gets 1
-        auto header = store.header(*saved);
+        auto header = store().header(*saved);
         ASSERT_TRUE(header && header->has_value()) << header.error();
         const ArchiveRecord& back = **header;
         EXPECT_EQ(back.bearbeiter, c.text);
@@ -64,7 +75,7 @@ TEST_F(ArchiveStoreTest, RoundTripsKeepEveryTextAndFullPrecision) {
         EXPECT_EQ(back.metalFilename, archivePageFileName(*saved));
         EXPECT_EQ(back.formId, 104100);
         EXPECT_EQ(back.gedruckt, 1);
-        auto rows = store.values(*saved);
+        auto rows = store().values(*saved);
         ASSERT_TRUE(rows) << rows.error();
         ASSERT_EQ(rows->size(), 2u);
         EXPECT_EQ((*rows)[0].text, c.text);
@@ -72,70 +83,67 @@ TEST_F(ArchiveStoreTest, RoundTripsKeepEveryTextAndFullPrecision) {
         EXPECT_EQ((*rows)[0].status, 2);
         EXPECT_EQ((*rows)[1].index, 3);
     }
-    auto highest = store.highestId();
+    auto highest = store().highestId();
     ASSERT_TRUE(highest);
     EXPECT_EQ(*highest, id);
 }
 
-TEST_F(ArchiveStoreTest, ExistsAnswersAndReplaceSwapsTheRows) {
-    auto none = store.highestId();
+TEST_P(ArchiveStoreTest, ExistsAnswersAndReplaceSwapsTheRows) {
+    auto none = store().highestId();
     ASSERT_TRUE(none);
     EXPECT_EQ(*none, 0);
-    auto missing = store.exists(7);
+    auto missing = store().exists(7);
     ASSERT_TRUE(missing);
     EXPECT_FALSE(*missing);
-    ASSERT_TRUE(store.write(recordOf(7, "mi"), {{"A", "old", 1, 0, 2}, {"B", "old", 2, 0, 2}}, ArchiveSave::New));
-    auto there = store.exists(7);
+    ASSERT_TRUE(store().write(recordOf(7, "mi"), {{"A", "old", 1, 0, 2}, {"B", "old", 2, 0, 2}}, ArchiveSave::New));
+    auto there = store().exists(7);
     ASSERT_TRUE(there && *there);
-    auto replaced = store.write(recordOf(7, "mi", "new"), {{"A", "new", 5, 0, 2}}, ArchiveSave::Replace);
+    auto replaced = store().write(recordOf(7, "mi", "new"), {{"A", "new", 5, 0, 2}}, ArchiveSave::Replace);
     ASSERT_TRUE(replaced) << replaced.error();
     EXPECT_EQ(*replaced, 7);
-    auto rows = store.values(7);
+    auto rows = store().values(7);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].text, "new");
-    EXPECT_EQ((**store.header(7)).texts[0], "new");
+    EXPECT_EQ((**store().header(7)).texts[0], "new");
     // A new save onto a taken number takes the next one.
-    auto fresh = store.write(recordOf(7, "mi"), {}, ArchiveSave::New);
+    auto fresh = store().write(recordOf(7, "mi"), {}, ArchiveSave::New);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(*fresh, 8);
-    ASSERT_TRUE(store.erase(7));
-    EXPECT_FALSE(*store.exists(7));
-    EXPECT_TRUE(store.values(7)->empty());
+    ASSERT_TRUE(store().erase(7));
+    EXPECT_FALSE(*store().exists(7));
+    EXPECT_TRUE(store().values(7)->empty());
 }
 
-TEST_F(ArchiveStoreTest, NotFiniteValuesAreRefusedAndNothingIsStored) {
+TEST_P(ArchiveStoreTest, NotFiniteValuesAreRefusedAndNothingIsStored) {
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
-        auto saved = store.write(recordOf(3, "mi"), {{"OK", "", 1, 0, 2}, {"KW", "", bad, 0, 2}}, ArchiveSave::New);
+        auto saved = store().write(recordOf(3, "mi"), {{"OK", "", 1, 0, 2}, {"KW", "", bad, 0, 2}}, ArchiveSave::New);
         ASSERT_FALSE(saved);
         EXPECT_NE(saved.error().find("KW"), std::string::npos) << saved.error();
-        EXPECT_FALSE(*store.exists(3));
+        EXPECT_FALSE(*store().exists(3));
     }
 }
 
-TEST_F(ArchiveStoreTest, AReplaceThatFailsOnItsThreeHundredthRowKeepsThePreviousCalculation) {
+TEST_P(ArchiveStoreTest, AReplaceThatFailsOnItsThreeHundredthRowKeepsThePreviousCalculation) {
     std::vector<ArchiveValue> before, after;
     for (int k = 0; k < 400; ++k) {
         before.push_back({"V" + std::to_string(k), "old", double(k), 0, 2});
         after.push_back({k == 299 ? "BOOM" : "V" + std::to_string(k), "new", double(-k), 0, 2});
     }
-    ASSERT_TRUE(store.write(recordOf(5, "mi", "old"), before, ArchiveSave::New));
-    auto statement = platform::odbc::Statement::allocate(database.connection());
-    ASSERT_TRUE(statement);
-    ASSERT_TRUE(statement.value().execute("CREATE TRIGGER \"fault\" BEFORE INSERT ON \"Variable\" WHEN "
-                                          "NEW.\"v_KurzName\" = 'BOOM' BEGIN SELECT RAISE(ABORT, 'injected'); END"));
-    auto replaced = store.write(recordOf(5, "mi", "new"), after, ArchiveSave::Replace);
+    ASSERT_TRUE(store().write(recordOf(5, "mi", "old"), before, ArchiveSave::New));
+    database->failRowsNamed("BOOM");
+    auto replaced = store().write(recordOf(5, "mi", "new"), after, ArchiveSave::Replace);
     ASSERT_FALSE(replaced);
     EXPECT_NE(replaced.error().find("injected"), std::string::npos) << replaced.error();
-    EXPECT_EQ((**store.header(5)).texts[0], "old");
-    auto rows = store.values(5);
+    EXPECT_EQ((**store().header(5)).texts[0], "old");
+    auto rows = store().values(5);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 400u);
     EXPECT_EQ((*rows)[399].text, "old");
 }
 
-TEST_F(ArchiveStoreTest, ErrorsAreSplitIntoStateAndMessage) {
-    auto statement = platform::odbc::Statement::allocate(database.connection());
+TEST_P(ArchiveStoreTest, ErrorsAreSplitIntoStateAndMessage) {
+    auto statement = platform::odbc::Statement::allocate(database->connection());
     ASSERT_TRUE(statement);
     auto done = statement.value().execute("SELECT * FROM \"NoSuchTable\"");
     ASSERT_FALSE(done);
@@ -144,6 +152,52 @@ TEST_F(ArchiveStoreTest, ErrorsAreSplitIntoStateAndMessage) {
     EXPECT_NE(split.message.find("NoSuchTable"), std::string::npos) << split.message;
     EXPECT_EQ(archiveErrorText("plain").message, "plain");
 }
+
+TEST_P(ArchiveStoreTest, TwoProcessesSavingAtOnceGetDistinctNumbers) {
+    constexpr int kEach = 50;
+    std::vector<pid_t> children;
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The child saves through its own environment and connection; its exit code is how many failed.
+            int failed = 0;
+            try {
+                auto environment = platform::odbc::Environment::create();
+                platform::odbc::Connection connection = database->connect(environment.value());
+                ArchiveStore own(connection);
+                for (int k = 0; k < kEach; ++k) {
+                    ArchiveRecord record = recordOf(0, "host" + std::to_string(child));
+                    if (!own.write(record, {{"KW", "", double(k), 0, 2}}, ArchiveSave::New))
+                        ++failed;
+                }
+            } catch (...) {
+                failed = kEach;
+            }
+            std::_Exit(failed);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in one process";
+    }
+    auto all = store().list({"SELECT \"bi_IDNr\",\"bi_Bearbeiter\",\"bi_Produkt\",\"bi_Text_1\",\"bi_Text_2\","
+                             "\"bi_Text_3\",\"bi_Gedruckt\" FROM \"BerechnungInfo\"",
+                             {}});
+    ASSERT_TRUE(all) << all.error();
+    std::set<long> ids;
+    for (const ArchiveListRow& row : *all)
+        ids.insert(row.archiveId);
+    EXPECT_EQ(all->size(), 2u * kEach);
+    EXPECT_EQ(ids.size(), 2u * kEach);
+    EXPECT_EQ(*store().highestId(), 2 * kEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ArchiveStoreTest,
+                         ::testing::Values(ArchiveBackend::Sqlite, ArchiveBackend::Postgres), backendName);
 
 TEST(ArchiveNames, PageFileAndDayNumber) {
     EXPECT_EQ(archivePageFileName(42), "00000042.DMF");
