@@ -49,6 +49,23 @@ void pauseBeforeRetry(int attempt) {
 
 std::string textOr(const Result<std::optional<std::string>>& value) { return value->value_or(std::string()); }
 
+// Every row of the statement's result, each read by `readRow`; the first failure ends it.
+template <typename Row, typename ReadRow>
+Result<std::vector<Row>> fetchAll(Statement& statement, ReadRow readRow) {
+    std::vector<Row> rows;
+    for (;;) {
+        auto more = statement.fetch();
+        if (!more)
+            return Error{more.error()};
+        if (!*more)
+            return rows;
+        auto row = readRow();
+        if (!row)
+            return Error{row.error()};
+        rows.push_back(std::move(row).value());
+    }
+}
+
 } // namespace
 
 std::string archivePageFileName(long archiveId) { return platform::formatC("%08ld.DMF", archiveId); }
@@ -236,37 +253,25 @@ Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query
     Statement& st = made.value();
     if (auto done = st.execute(query.sql, query.parameters); !done)
         return Error{done.error()};
-    std::vector<ArchiveListRow> rows;
-    for (;;) {
-        auto more = st.fetch();
-        if (!more)
-            return Error{more.error()};
-        if (!*more)
-            break;
+    return fetchAll<ArchiveListRow>(st, [&st]() -> Result<ArchiveListRow> {
         ArchiveListRow row;
         auto id = st.integer(1);
         if (!id)
             return Error{id.error()};
         row.archiveId = static_cast<long>(id->value_or(0));
-        for (int column = 2; column <= 6; ++column) {
-            auto text = st.text(column);
+        std::string* texts[] = {&row.bearbeiter, &row.produkt, &row.texts[0], &row.texts[1], &row.texts[2]};
+        for (int k = 0; k < 5; ++k) {
+            auto text = st.text(2 + k);
             if (!text)
                 return Error{text.error()};
-            std::string value = textOr(text);
-            if (column == 2)
-                row.bearbeiter = std::move(value);
-            else if (column == 3)
-                row.produkt = std::move(value);
-            else
-                row.texts[static_cast<std::size_t>(column - 4)] = std::move(value);
+            *texts[k] = textOr(text);
         }
         auto printed = st.integer(7);
         if (!printed)
             return Error{printed.error()};
         row.gedruckt = static_cast<int>(printed->value_or(0));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        return row;
+    });
 }
 
 Result<std::optional<ArchiveRecord>> ArchiveStore::header(long archiveId) {
@@ -319,14 +324,7 @@ Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
                                {static_cast<long long>(archiveId)});
         !done)
         return Error{done.error()};
-    std::vector<ArchiveValue> rows;
-    for (;;) {
-        auto more = st.fetch();
-        if (!more)
-            return Error{more.error()};
-        if (!*more)
-            break;
-        ArchiveValue value;
+    return fetchAll<ArchiveValue>(st, [&st]() -> Result<ArchiveValue> {
         auto kurz = st.text(1);
         auto text = st.text(2);
         auto wert = st.number(3);
@@ -335,14 +333,9 @@ Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
         if (!kurz || !text || !wert || !index || !status)
             return Error{!kurz ? kurz.error() : !text ? text.error() : !wert ? wert.error() : !index ? index.error()
                                                                                                      : status.error()};
-        value.kurz = textOr(kurz);
-        value.text = textOr(text);
-        value.wert = wert->value_or(0.0);
-        value.index = static_cast<long>(index->value_or(0));
-        value.status = static_cast<int>(status->value_or(0) & 0xFF);
-        rows.push_back(std::move(value));
-    }
-    return rows;
+        return ArchiveValue{textOr(kurz), textOr(text), wert->value_or(0.0), static_cast<long>(index->value_or(0)),
+                            static_cast<int>(status->value_or(0) & 0xFF)};
+    });
 }
 
 } // namespace host
