@@ -20,6 +20,8 @@ public:
     // `NextArchiveId`: the highest stored number; 0 after the error box, or 0 without a message when unconnected.
     int NextArchiveId(long& number) override;
 
+    // Whether the archive can be used, without a message.
+    bool connected() const { return store_ && connection_->connected(); }
     // The store; null when the archive is not connected, after the message naming the source (once per run).
     ArchiveStore* store();
     // `ShowArchiveError`: the error of a failed operation in a box captioned with its SQLSTATE.

@@ -1,6 +1,6 @@
-// The connection of the calculation archive: the data source KALDOR-BERECHNUNG when it is set up (a team points it
-// at a shared server), else the suite's own archive file WSTDBS/KaldorBerechnung.mdb. Unconnected when neither
-// answers; the archive then says so when it is used.
+// The connection of the calculation archive: the data source KALDOR-BERECHNUNG (the installation registers it for
+// the suite's WSTDBS/KaldorBerechnung.mdb; a team points it at a shared server). Unconnected when it is not set up
+// or does not answer; the archive then says so when it is used.
 #pragma once
 
 #include "platform/odbc/connection.h"
@@ -13,7 +13,7 @@ namespace host {
 
 class ArchiveConnection {
 public:
-    ArchiveConnection(const std::string& dataSource, const std::filesystem::path& programDirectory);
+    explicit ArchiveConnection(const std::string& dataSource);
 
     // The open connection; null when unconnected.
     platform::odbc::Connection* connection() { return connection_ ? &*connection_ : nullptr; }

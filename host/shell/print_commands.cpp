@@ -2,6 +2,7 @@
 #include "host/shell/print_commands.h"
 
 #include "host/data/archive_form.h"
+#include "host/data/host_archive.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/print_config_file.h"
 #include "host/model/calculation_context.h"
@@ -111,9 +112,10 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
     const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
     if (printed == 1 && art == DruckArt::Seiten) {
         // A printed calculation goes into the archive, marked as printed; a form without a calculation number
-        // (no placed DBSID) is no calculation of the archive.
+        // (no placed DBSID) is no calculation of the archive, and without an archive set up the print is all.
         program.document.Gedruckt = 1;
-        if (archivePlacementText("DBSID"))
+        HostArchive* archive = hostArchive();
+        if (archivePlacementText("DBSID") && archive && archive->connected())
             archiveSaveCommand(program, owner);
     }
     return printed;

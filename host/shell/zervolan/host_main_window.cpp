@@ -536,7 +536,7 @@ int runHost(const std::vector<std::string>& arguments) {
     common::ScopedInstall<CalculationServices> installedServices(services);
     program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
     // The calculation archive, over its own connection.
-    ArchiveConnection archiveConnection(kArchiveDataSource, platform::programDirectory());
+    ArchiveConnection archiveConnection(kArchiveDataSource);
     HostArchive archive(archiveConnection.connection());
     common::ScopedInstall<CalculationArchive> installedArchive(archive);
     if (!program.start(arguments, platform::programDirectory()))
