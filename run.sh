@@ -18,6 +18,9 @@ echo "Installing the suite into $target."
 # The address database's data source, registered again when its entry is incomplete, its file is gone (the suite
 # directory moved) or it does not connect.
 "$target/register_address_database" || echo "The address database could not be registered as a data source." >&2
+# The calculation archive's data source, registered for this user unless a complete entry is there (a team's shared
+# archive stays as it is).
+"$target/register_calculation_archive" || echo "The calculation archive could not be registered as a data source." >&2
 
 if [ "${SUITE_INSTALL_ONLY:-0}" = 1 ]; then
   echo "Built the suite into $build/suite and installed it into $target."

@@ -7,6 +7,7 @@
 #include "host/model/form_file_header.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/archive_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_dialogs.h"
 #include "platform/base/paths.h"
@@ -114,7 +115,7 @@ enum class OpenResult { Opened, Cancelled, NotLoaded };
 OpenResult openForm(HostProgram& program, const platform::ui::Window* owner, const std::string& path) {
     if (program.pages.KopfModus)
         leaveHeaderModeQuietly(program);
-    if (!askToSaveChanges(program, owner))
+    if (!askToArchiveChanges(program, owner))
         return OpenResult::Cancelled;
     if (!program.document.OnOpenDocument(path))
         return OpenResult::NotLoaded;

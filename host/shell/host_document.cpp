@@ -239,6 +239,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
         FormularBerechnen(document.calculation);
         AllePlazierungenAktualisieren();
     }
+    Gedruckt = 0;
     if (firstPlacementOf(variableByKurz("DBSID")) != 0)
         step("calculation number");
     NeueBerechnungsNr();
@@ -279,6 +280,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
 
 void HostDocument::NeueBerechnungsNr() {
     AktuelleBerechnungsNr = 0;
+    berechnungsNrVorgeschlagen = false;
     const ObjNr placement = firstPlacementOf(variableByKurz("DBSID"));
     long highest = 0;
     if (placement == 0 || !common::installed<CalculationArchive>().NextArchiveId(highest))
@@ -286,6 +288,7 @@ void HostDocument::NeueBerechnungsNr() {
     const long next = highest + 1;
     recordStore().setText(formTables().Plazierung, placement, "Inhalt", platform::formatC("%06ld", next));
     AktuelleBerechnungsNr = static_cast<int>(next);
+    berechnungsNrVorgeschlagen = true;
     PlazierObjAktuell(placement);
 }
 

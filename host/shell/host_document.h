@@ -86,6 +86,11 @@ public:
     int TexteGeaendert = 0;
     int FormelnUebersetzt = 0;
     int AktuelleBerechnungsNr = 0;
+    // True while AktuelleBerechnungsNr is a number this host only proposed (at open or by a new number), not one
+    // it saved or loaded: another host may have taken it since, so a save never offers to replace it.
+    bool berechnungsNrVorgeschlagen = false;
+    // `Gedruckt`: 1 once the open calculation was printed; a loaded calculation brings its stored flag.
+    int Gedruckt = 0;
     int seitenAnzahl = 1;
     // The languages the open form has files for (the language menu's items), from the load.
     std::vector<FormLanguage> sprachen;

@@ -1,11 +1,14 @@
 // The user's print commands.
 #include "host/shell/print_commands.h"
 
+#include "host/data/archive_form.h"
+#include "host/data/host_archive.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/print_config_file.h"
 #include "host/model/calculation_context.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/archive_commands.h"
 #include "host/shell/print_abort_dialog.h"
 #include "host/shell/print_setup_dialog.h"
 #include "platform/ui/print_dialog.h"
@@ -106,7 +109,16 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
     PrinterChoice choice;
     if (!choosePrinter(choice, owner, art == DruckArt::Seiten && settings.ZweiSeitenProBlatt, {}))
         return 0;
-    return runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    if (printed == 1 && art == DruckArt::Seiten) {
+        // A printed calculation goes into the archive, marked as printed; a form without a calculation number
+        // (no placed DBSID) is no calculation of the archive, and without an archive set up the print is all.
+        program.document.Gedruckt = 1;
+        HostArchive* archive = hostArchive();
+        if (archivePlacementText("DBSID") && archive && archive->connected())
+            archiveSaveCommand(program, owner);
+    }
+    return printed;
 }
 
 int previewCommand(HostProgram& program, const platform::ui::Window* owner) {

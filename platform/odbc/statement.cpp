@@ -91,9 +91,13 @@ Status Statement::execute(const std::string& sql, const std::vector<Parameter>& 
             return failure("Parameter " + std::to_string(i + 1) + " cannot be bound");
     }
     const SQLRETURN rc = SQLExecute(handle_);
-    SQLFreeStmt(handle_, SQL_RESET_PARAMS); // the buffers end with this call
+    // The diagnostics go with the next call on the handle: read them before the parameters are released.
+    std::optional<Error> failed;
     if (!executed(rc))
-        return failure("Statement failed");
+        failed = failure("Statement failed");
+    SQLFreeStmt(handle_, SQL_RESET_PARAMS); // the buffers end with this call
+    if (failed)
+        return *failed;
     return {};
 }
 

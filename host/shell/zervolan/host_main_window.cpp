@@ -1,6 +1,7 @@
 // The host's main window with the form view, and the program's run.
 #include "host/shell/zervolan/host_main_window.h"
 
+#include "host/data/host_archive.h"
 #include "host/data/host_data_services.h"
 #include "host/data/program_calls.h"
 #include "host/data/shaft_link.h"
@@ -10,6 +11,8 @@
 #include "host/model/form_languages.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
+#include "host/shell/archive_commands.h"
+#include "host/shell/archive_connection.h"
 #include "host/shell/document_commands.h"
 #include "host/shell/editor_commands.h"
 #include "host/shell/file_dialog.h"
@@ -156,6 +159,9 @@ void HostMainWindow::buildCommands() {
     formCommand(kEdit, editVariablesCommand);
     formCommand(kDelete, deleteVariablesCommand);
     formCommand(kOverview, variableOverviewCommand);
+    formCommand(kArchiveSave, archiveSaveCommand);
+    formCommand(kArchiveLoad, archiveLoadCommand);
+    commands_[kDatabaseConfigCommandId] = databaseConfigCommand;
     for (int k = 0; k < static_cast<int>(RecentFileList::kSize); ++k)
         commands_[kLastFile + k] = [this, k](HostProgram& p, const platform::ui::Window* owner) {
             const int done = openRecentFileCommand(p, owner, k);
@@ -621,6 +627,10 @@ int runHost(const std::vector<std::string>& arguments) {
     ShaftProgramLink shaftProgram;
     common::ScopedInstall<ShaftFileLink> installedShaftProgram(shaftProgram);
     program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
+    // The calculation archive, over its own connection.
+    ArchiveConnection archiveConnection(kArchiveDataSource);
+    HostArchive archive(archiveConnection.connection());
+    common::ScopedInstall<CalculationArchive> installedArchive(archive);
     if (!program.start(arguments, platform::programDirectory()))
         return 1;
     HostMainWindow window(program);

@@ -1,0 +1,109 @@
+// The calculation archive over an open ODBC connection: one stored calculation (`ArchiveRecord` and its value
+// rows) written in one transaction, read back, listed, searched and erased. Every value is a bound parameter.
+#pragma once
+
+#include "platform/base/result.h"
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+using platform::Error;
+using platform::Result;
+using platform::Status;
+
+// One stored calculation's header row (`BerechnungInfo`).
+struct ArchiveRecord {
+    long archiveId = 0;                 // bi_IDNr
+    long formId = 0;                    // bi_FormularID
+    std::string formVersion;            // bi_FormularVersion, at most 7 bytes
+    std::string formName;               // bi_FormularName
+    std::string metalFilename;          // bi_MetalFilename, "%08ld.DMF" of the id
+    std::string bearbeiter;             // bi_Bearbeiter
+    std::string produkt;                // bi_Produkt, the form title
+    std::string ursprungDatum;          // bi_UrsprungDatum
+    std::string aktuellDatum;           // bi_AktuellDatum, "%d.%m.%Y"
+    int gedruckt = 0;                   // bi_Gedruckt, 1 printed
+    std::array<std::string, 6> texts{}; // bi_Text_1 .. bi_Text_6
+    unsigned linkedTexts = 0;           // bit k: text k+1 came from a linked variable (not stored)
+};
+
+// One value row (`Variable`) of a stored calculation.
+struct ArchiveValue {
+    std::string kurz;  // v_KurzName
+    std::string text;  // v_WertText
+    double wert = 0.0; // v_Wert
+    long index = 0;    // v_Index
+    int status = 0;    // v_Status
+};
+
+// One line of the archive list.
+struct ArchiveListRow {
+    long archiveId = 0;
+    std::string bearbeiter;
+    std::string produkt;
+    std::array<std::string, 3> texts{};
+    int gedruckt = 0;
+};
+
+// A statement with its bound values, as the search builds it.
+struct ArchiveQuery {
+    std::string sql;
+    std::vector<platform::odbc::Parameter> parameters;
+};
+
+// "%08ld.DMF" of the archive id.
+std::string archivePageFileName(long archiveId);
+// The date "d.m.yyyy" as yyyymmdd, for the sortable date column; 0 when it is no such date.
+long archiveDayNumber(const std::string& date);
+
+// Whether a save keeps the number it was given or replaces the calculation stored under it.
+enum class ArchiveSave { New, Replace };
+
+class ArchiveStore {
+public:
+    // The connection must be open and outlive the store.
+    explicit ArchiveStore(platform::odbc::Connection& connection);
+
+    // Stores the record and its values in one transaction; the number actually used. Replace: the stored rows of
+    // the record's id give way to the new ones, which happens only when every row is written, so a failure leaves
+    // the previous calculation whole. New: when the id is taken by then (another host saved first), the next free
+    // number is taken. A value that is not finite is refused before anything is written; the error names it.
+    Result<long> write(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode);
+    // `ArchiveIdExists`: whether a calculation of that number is stored.
+    Result<bool> exists(long archiveId);
+    // `NextArchiveId`'s query: the highest stored number, 0 for an empty archive.
+    Result<long> highestId();
+    // `DeleteArchiveRecord`: removes both tables' rows of the number, in one transaction.
+    Status erase(long archiveId);
+
+    // The list lines a query selects (the query names the list's seven columns).
+    Result<std::vector<ArchiveListRow>> list(const ArchiveQuery& query);
+    // The header of one stored calculation; nullopt when there is none of that number.
+    Result<std::optional<ArchiveRecord>> header(long archiveId);
+    // The value rows of one stored calculation, in stored order.
+    Result<std::vector<ArchiveValue>> values(long archiveId);
+
+private:
+    Status insertHeader(platform::odbc::Statement& statement, const ArchiveRecord& record);
+    Status removeRows(platform::odbc::Statement& statement, long archiveId);
+    Result<long> highestId(platform::odbc::Statement& statement);
+    Result<platform::odbc::Statement> statement();
+
+    platform::odbc::Connection& connection_;
+};
+
+// The text of a failed archive operation split as the archive error box shows it: the first SQLSTATE as the
+// caption, the driver's message as the text.
+struct ArchiveErrorText {
+    std::string state;
+    std::string message;
+};
+ArchiveErrorText archiveErrorText(const std::string& error);
+
+} // namespace host
