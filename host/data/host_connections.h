@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/data/database_tables.h"
+#include "host/draw/xml_export.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 
@@ -28,7 +29,7 @@ struct OpenSource {
     platform::odbc::Statement statement;
 };
 
-class HostConnections final : public DatabaseTables {
+class HostConnections final : public DatabaseTables, public XmlDataSources {
 public:
     // `programDirectory` holds the folder WSTDBS with the database files that are registered when missing.
     explicit HostConnections(std::filesystem::path programDirectory)
@@ -55,6 +56,11 @@ public:
 
     std::optional<std::vector<std::string>> ListDbTables(int tableKind) override;
     std::optional<std::vector<std::string>> ListDbColumns(int tableKind, const std::string& table) override;
+    // The XML export's rows from the list variables' sources.
+    platform::odbc::Connection* connection(int tableKind) override {
+        OpenSource* open = sourceOfKind(tableKind);
+        return open ? &open->connection : nullptr;
+    }
 
 private:
     std::filesystem::path programDirectory_;

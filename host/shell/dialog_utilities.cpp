@@ -169,4 +169,23 @@ int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* na
     return result ? *result : 0;
 }
 
+std::string controlText(const platform::ui::Dialog& dialog, int id) {
+    auto text = dialog.text(id);
+    return text.ok() ? *text : std::string();
+}
+
+std::string selectedItemText(const platform::ui::Dialog& dialog, int id) {
+    auto index = dialog.currentSelection(id);
+    if (!index.ok() || *index < 0)
+        return {};
+    auto text = dialog.itemText(id, *index);
+    return text.ok() ? *text : std::string();
+}
+
+bool confirmDeletion() {
+    return common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
+                                     common::MessageButtons::OkCancel,
+                                     common::MessageIcon::Error) == common::MessageAnswer::Ok;
+}
+
 } // namespace host

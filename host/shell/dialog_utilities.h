@@ -7,6 +7,7 @@
 #include "platform/ui/template_file.h"
 
 #include <filesystem>
+#include <string>
 
 namespace host {
 
@@ -58,5 +59,12 @@ bool GreekEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke
 
 // Sets control 1111 to the label of the current GreekMode.
 void ShowGreekModeLabel(platform::ui::Dialog& dialog);
+
+// The text of control `id`; empty when it has none.
+std::string controlText(const platform::ui::Dialog& dialog, int id);
+// The text of the chosen item of list or combo `id`; empty when none is chosen.
+std::string selectedItemText(const platform::ui::Dialog& dialog, int id);
+// The deletion question 308 "Are you sure!" with OK and Cancel; true on OK.
+bool confirmDeletion();
 
 } // namespace host

@@ -87,12 +87,6 @@ void refuse(Dialog& dialog, int id, int control) {
         dialog.setFocus(control).logIfFailed();
 }
 
-bool confirmDeletion() {
-    return common::messageSink().ask(programText(308, "Are you sure!"), std::string("ZERVOLAN"),
-                                     common::MessageButtons::OkCancel,
-                                     common::MessageIcon::Error) == common::MessageAnswer::Ok;
-}
-
 const platform::ui::ProgramDialogs& editorDialogs() {
     using platform::ui::IDCANCEL;
     using platform::ui::IDOK;

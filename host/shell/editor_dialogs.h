@@ -4,6 +4,7 @@
 
 #include "host/draw/form_printing.h"
 #include "host/model/form_tables.h"
+#include "host/shell/dialog_utilities.h"
 #include "platform/base/program_dir.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/template_file.h"
@@ -61,8 +62,6 @@ private:
 
 // Shows message `id` in the error box and puts the focus on `control` (none for 0).
 void refuse(platform::ui::Dialog& dialog, int id, int control);
-// The deletion question 308 "Are you sure!": true on OK.
-bool confirmDeletion();
 
 const platform::ui::ProgramDialogs& editorDialogs();
 // Loads host_editors.dlg once (from the program directory by default).

@@ -5,18 +5,6 @@
 
 namespace host {
 
-std::string controlText(const platform::ui::Dialog& dialog, int id) {
-    auto text = dialog.text(id);
-    return text.ok() ? *text : std::string();
-}
-
-std::string selectedItemText(const platform::ui::Dialog& dialog, int id) {
-    auto index = dialog.currentSelection(id);
-    if (!index.ok() || *index < 0)
-        return {};
-    auto text = dialog.itemText(id, *index);
-    return text.ok() ? *text : std::string();
-}
 
 std::string chooserDirectory(const std::string& directory) {
     const std::filesystem::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);

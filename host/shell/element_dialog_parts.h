@@ -1,16 +1,13 @@
 // Small pieces the element dialogs share: reading controls and the chooser's directories.
 #pragma once
 
+#include "host/shell/dialog_utilities.h"
 #include "platform/ui/dialog.h"
 
 #include <string>
 
 namespace host {
 
-// The text of control `id`; empty when it has none.
-std::string controlText(const platform::ui::Dialog& dialog, int id);
-// The text of the selected item of list `id`; empty when none is selected.
-std::string selectedItemText(const platform::ui::Dialog& dialog, int id);
 // A directory of the settings or a form as a path of this machine (relative ones below the program directory).
 std::string chooserDirectory(const std::string& directory);
 // The name split at its last '\' or '/': the directory (empty when none) and the file name.

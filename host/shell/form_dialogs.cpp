@@ -37,7 +37,7 @@ void fillSizes(Dialog& dialog, int id, int count, std::string_view selected) {
     dialog.setCurrentSelection(id, index.ok() ? *index : -1).logIfFailed();
 }
 
-std::string selectedText(const Dialog& dialog, int id) {
+std::string selectedItemText(const Dialog& dialog, int id) {
     auto index = dialog.currentSelection(id);
     if (!index.ok() || *index < 0)
         return {};
@@ -86,7 +86,7 @@ private:
         }
         next.title = textOf(dialog, kNeuTitel);
         next.description = textOf(dialog, kNeuBeschreib);
-        next.size = selectedText(dialog, kNeuGroesse).substr(0, 15);
+        next.size = selectedItemText(dialog, kNeuGroesse).substr(0, 15);
         values_ = next;
         dialog.end(1);
     }
@@ -151,7 +151,7 @@ public:
 private:
     void takeOver(Dialog& dialog) {
         FormInfo next = info_;
-        next.groesse = selectedText(dialog, kAenderGroesse);
+        next.groesse = selectedItemText(dialog, kAenderGroesse);
         if (next.groesse.empty()) {
             incomplete(dialog, kAenderGroesse);
             return;

@@ -69,12 +69,12 @@ public:
 
     void command(Dialog& dialog, int id, Notification code) override {
         if (id == kFiles && code == Notification::SelChange) {
-            dialog.setText(kFileName, selectedText(dialog, kFiles)).logIfFailed();
+            dialog.setText(kFileName, selectedItemText(dialog, kFiles)).logIfFailed();
         } else if (id == kFiles && code == Notification::DoubleClicked) {
-            dialog.setText(kFileName, selectedText(dialog, kFiles)).logIfFailed();
+            dialog.setText(kFileName, selectedItemText(dialog, kFiles)).logIfFailed();
             ok(dialog);
         } else if (id == kDirectories && code == Notification::DoubleClicked) {
-            if (lists_.enter(selectedText(dialog, kDirectories)))
+            if (lists_.enter(selectedItemText(dialog, kDirectories)))
                 relist(dialog, pattern());
         } else if (code != Notification::Clicked) {
             return;

@@ -102,12 +102,14 @@ void HostProgram::openDatabaseSources(const std::filesystem::path& programDirect
     connections_->openAll();
     setHostConnections(connections_.get());
     common::install<DatabaseTables>(connections_.get());
+    common::install<XmlDataSources>(connections_.get());
 }
 
 void HostProgram::closeDatabaseSources() {
     if (!connections_)
         return;
     common::install<DatabaseTables>(nullptr);
+    common::install<XmlDataSources>(nullptr);
     setHostConnections(nullptr);
     connections_->closeAll();
     connections_.reset();

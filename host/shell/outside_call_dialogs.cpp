@@ -48,12 +48,6 @@ void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text
         platform::Status(platform::Error{added.error()}).logIfFailed();
 }
 
-bool confirmDeletion() {
-    return common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
-                                     common::MessageButtons::OkCancel,
-                                     common::MessageIcon::Error) == common::MessageAnswer::Ok;
-}
-
 int runOutsideCallDialog(const char* name, platform::ui::DialogProcedure& procedure,
                          const platform::ui::Window* owner) {
     if (const platform::Status loaded = registerOutsideCallDialogs(); !loaded) {

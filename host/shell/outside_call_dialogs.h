@@ -2,6 +2,7 @@
 // dialogs) and the ids their code uses.
 #pragma once
 
+#include "host/shell/dialog_utilities.h"
 #include "platform/base/program_dir.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
@@ -45,9 +46,6 @@ platform::Status registerOutsideCallDialogs(const std::filesystem::path& directo
 
 // Adds an item to a list or combo box; a failure goes to standard error.
 void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text);
-
-// Text 308 "Are you sure!" with OK and Cancel and the error icon; true when the user chose OK.
-bool confirmDeletion();
 
 // Runs the dialog `name` of the file modally over `owner`: its result, or 0 (after the error box) when the
 // templates cannot be loaded.

@@ -1,13 +1,14 @@
 // D_VARPLATZ and D_OPTION_VARPLATZ.
 #include "host/shell/placement_dialogs.h"
 
+#include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
-#include "host/draw/draw_services.h"
 #include "host/shell/dialog_text_font.h"
 #include "host/shell/dialog_utilities.h"
+#include "host/shell/placement_options_dialog.h"
 #include "host/shell/table_link.h"
 #include "host/shell/variable_dialogs.h"
 #include "host/shell/variable_editing.h"
@@ -65,8 +66,6 @@ public:
             *setting = false;
         for (int id = kNotPrinted; id <= kNoAutoJump; ++id)
             dialog.setCheck(id, false).logIfFailed();
-        // The label settings dialog comes with the element dialogs.
-        dialog.enable(kOptions, false).logIfFailed();
         showChosen(dialog);
     }
 
@@ -87,6 +86,8 @@ public:
             place(dialog);
         else if (id == kInfo)
             StatusInfoDialog(&dialog);
+        else if (id == kOptions)
+            showLabelOptions(dialog);
         else if (id == kEnd || id == IDCANCEL)
             dialog.end(0);
     }
@@ -106,6 +107,16 @@ private:
             flags.schnellEingabe = false;
         dialog.enable(kQuickInput, quick).logIfFailed();
         dialog.setCheck(kQuickInput, flags.schnellEingabe).logIfFailed();
+    }
+
+    // PLAZ_OPTION for the chosen variable.
+    void showLabelOptions(Dialog& dialog) {
+        const ObjNr variable = VariableAt(CurrentVariableIndex);
+        if (variable == 0) {
+            formWindow().beep();
+            return;
+        }
+        PlazierungOptionen(&dialog, variable);
     }
 
     void place(Dialog& dialog) {

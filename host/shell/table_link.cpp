@@ -90,7 +90,7 @@ public:
         if (id == kTables && code == Notification::SelChange) {
             chooseTable(dialog);
         } else if (id == kDirectories && code == Notification::DoubleClicked) {
-            if (!isDatabase(format_) && lists_.enter(selectedText(dialog, kDirectories))) {
+            if (!isDatabase(format_) && lists_.enter(selectedItemText(dialog, kDirectories))) {
                 showFiles(dialog);
                 dialog.setText(kName, pattern()).logIfFailed();
             }
@@ -157,7 +157,7 @@ private:
     }
 
     void chooseTable(Dialog& dialog) {
-        const std::string table = selectedText(dialog, kTables);
+        const std::string table = selectedItemText(dialog, kTables);
         dialog.setText(kName, table).logIfFailed();
         if (isDatabase(format_)) {
             dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
@@ -313,7 +313,7 @@ private:
         TableLinkState result = link_;
         result.fileName = isDatabase(format_) ? typed : typedFile(dialog);
         if (isDatabase(format_)) {
-            result.column = selectedText(dialog, kDirectories);
+            result.column = selectedItemText(dialog, kDirectories);
             result.path = result.fileName;
         } else {
             const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), result.fileName);

@@ -30,18 +30,6 @@ int helpIndex(const int (&ids)[3], int id) {
 
 } // namespace
 
-std::string controlText(const Dialog& dialog, int id) {
-    auto text = dialog.text(id);
-    return text.ok() ? *text : std::string();
-}
-
-std::string selectedText(const Dialog& dialog, int id) {
-    auto index = dialog.currentSelection(id);
-    if (!index.ok() || *index < 0)
-        return {};
-    auto text = dialog.itemText(id, *index);
-    return text.ok() ? *text : std::string();
-}
 
 std::string VariableName(ObjNr variable) {
     std::string name;

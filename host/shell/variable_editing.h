@@ -2,6 +2,7 @@
 // the limits into `Typ`.
 #pragma once
 
+#include "host/shell/dialog_utilities.h"
 #include "host/shell/variable_fields.h"
 #include "platform/ui/dialog.h"
 
@@ -52,10 +53,6 @@ private:
     int remembered_ = 0;
 };
 
-// The text of a control; empty when it has none.
-std::string controlText(const platform::ui::Dialog& dialog, int id);
-// The text of the selected entry of a list or combo box; empty when none is selected.
-std::string selectedText(const platform::ui::Dialog& dialog, int id);
 
 // Fills `list` with one entry "Name (Kurz)" per variable in record order, wide enough to scroll to the longest,
 // in the dialog text font (with `name`, the static that shows the chosen variable's name).

@@ -186,6 +186,10 @@ TEST_P(DbListVariableTest, ListsTablesAndColumnsAndRefusesUnknownTables) {
     EXPECT_NE(std::find(tables->begin(), tables->end(), "Riemen"), tables->end());
     EXPECT_FALSE(connections->ListDbTables(kExcelTable)) << "the spreadsheet source is not connected";
     EXPECT_FALSE(connections->ListDbTables(kAsciiTable));
+    // The XML export reads its data rows through the same sources.
+    XmlDataSources& xmlSources = *connections;
+    EXPECT_EQ(xmlSources.connection(kDatabaseTable), &belt().connection);
+    EXPECT_EQ(xmlSources.connection(kExcelTable), nullptr);
     const auto columns = connections->ListDbColumns(kDatabaseTable, "riemen");
     ASSERT_TRUE(columns);
     EXPECT_EQ(*columns, (std::vector<std::string>{"IDNr", "Bezeichnung", "Laenge", "Zaehne", "Leer"}));

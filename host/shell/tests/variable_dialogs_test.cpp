@@ -246,8 +246,14 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
     pages.platzierung.nichtDrucken = true;
     PlacementIndex = 7; // beyond the variables: the first
     ScriptedDriver driver;
+    int labelOptionsShown = 0;
+    driver.onDialog("PLAZ_OPTION", [&](DialogDriver& d) {
+        ++labelOptionsShown;
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
     driver.onDialog("D_VARPLATZ", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().currentSelection(pc::kList), 0);
+        EXPECT_TRUE(d.click(pc::kOptions)); // the label layout of the chosen variable
         EXPECT_FALSE(*d.dialog().isChecked(pc::kNotPrinted));
         EXPECT_FALSE(*d.dialog().isEnabled(pc::kQuickInput)); // no table variable
         EXPECT_TRUE(d.select(pc::kList, 1));
@@ -257,6 +263,7 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
     });
     EXPECT_EQ(PlaceVariableDialog(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(labelOptionsShown, 1);
     EXPECT_EQ(PlacementIndex, 1);
     EXPECT_FALSE(pages.platzierung.nichtDrucken);
     EXPECT_TRUE(pages.platzierung.werteNichtLoeschen);
