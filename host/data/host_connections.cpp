@@ -23,11 +23,14 @@ struct SourceSpec {
     bool readOnly;
     const char* file; // registered from WSTDBS when the connect fails; nullptr: never registered
     bool showFailures;
+    // The installation registers the archive (a team may point it at a shared server); a host that finds it
+    // unregistered, as one started from the build tree, leaves it unconnected and writes into no archive.
+    bool registeredByInstallation = false;
 };
 
 const SourceSpec& specOf(HostSource source) {
     static const SourceSpec specs[] = {
-        {kArchiveSource, false, "KaldorBerechnung.mdb", true},
+        {kArchiveSource, false, "KaldorBerechnung.mdb", true, true},
         {kExcelSource, true, nullptr, false},
         {kBeltSource, true, "zahnriem32.mdb", true},
     };
@@ -143,6 +146,10 @@ int HostConnections::open(HostSource which) {
         if (!file) {
             std::fprintf(stderr, "%s: the database file %s is missing\n", spec.name,
                          (programDirectory_ / "WSTDBS" / spec.file).c_str());
+            return 0;
+        }
+        if (spec.registeredByInstallation && !platform::odbc::dataSourceExists(spec.name)) {
+            std::fprintf(stderr, "%s: the data source is not set up\n", spec.name);
             return 0;
         }
         if (platform::odbc::dataSourceExists(spec.name)) {

@@ -68,7 +68,8 @@ TEST(VBeltFormRun, ButtonRunsTheEngineAndTheChosenDriveComesBackIntoTheForm) {
     fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
     fs::create_directories(dir / "RESULTAT");
     fs::create_directories(dir / "FORMULAR");
-    for (const char* program : {"vbeltcalc", "vbtable"})
+    // The programs with the suite's libraries, which they look for beside themselves only.
+    for (const char* program : {"vbeltcalc", "vbtable", "libvarxch32.so", "libdblink32.so"})
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / program, dir / program);
     const ScopedEnv script("SUITE_UI_SCRIPT",
                            dir.write("script.txt", "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n").string());
