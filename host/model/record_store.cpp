@@ -65,7 +65,13 @@ private:
     static constexpr std::size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static constexpr std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
     static constexpr std::size_t kHeader = (sizeof(Objekt) + kAlign - 1) / kAlign * kAlign;
-    static std::size_t slotsIn(std::size_t chunk) { return std::size_t(16) << std::min<std::size_t>(chunk, 8); }
+    // Chunks double from 16 slots and stay below the size that malloc maps on its own, so that freed
+    // chunks are reused by the next document instead of being mapped and faulted in anew.
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    std::size_t slotsIn(std::size_t chunk) const {
+        const std::size_t doubled = std::size_t(16) << std::min<std::size_t>(chunk, 12);
+        return std::max<std::size_t>(1, std::min(doubled, kChunkBytes / slotSize_));
+    }
 
     std::size_t slotSize_;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
