@@ -287,8 +287,9 @@ bool hasFiniteValues(const TimingSolution& s) {
 }
 
 namespace {
-// Gathered text beyond this is written before the pass ends; a full pass stays well below it.
-constexpr size_t kPendingLimit = 1 << 20;
+// Gathered text beyond this is handed on before the pass ends: a small buffer that is kept is cheaper than
+// one that grows with the pass.
+constexpr size_t kPendingLimit = 64 * 1024;
 } // namespace
 
 SolutionsFile::~SolutionsFile() { finish(); }
@@ -313,6 +314,8 @@ int SolutionsFile::append(std::string_view text) {
             return 1;
         }
     }
+    if (pending_.capacity() < kPendingLimit)
+        pending_.reserve(kPendingLimit + 1024);
     pending_ += text;
     return pending_.size() < kPendingLimit ? 0 : writePending();
 }

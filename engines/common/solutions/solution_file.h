@@ -22,8 +22,8 @@ bool hasFiniteValues(const RibbedSolution& solution);
 bool hasFiniteValues(const TimingSolution& solution);
 
 // The solutions file of one design pass: opened for appending at the first solution, the solutions gathered
-// in memory and handed to the system at `finish` (or when much is gathered), so that a pass writes the file
-// in one go. A path converts to it.
+// in memory and written in large blocks, the last at `finish`, so that a pass does not write and flush once
+// per solution. A path converts to it.
 class SolutionsFile {
 public:
     SolutionsFile(std::filesystem::path path) : path_(std::move(path)) {}
