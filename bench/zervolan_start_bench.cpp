@@ -37,6 +37,9 @@ void BM_ZervolanStartToShownForm(benchmark::State& state) {
     platform::testing::TempDir dir;
     fs::copy_file(fs::path(SUITE_BUILD_DIR) / "ZERVOLAN", dir / "ZERVOLAN");
     fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zervolan.dlg", dir / "zervolan.dlg");
+    // Programs find the suite's own libraries in their folder only.
+    for (const char* library : {"libvarxch32.so", "libdblink32.so"})
+        fs::copy_file(fs::path(SUITE_BUILD_DIR) / library, dir / library);
     fs::create_directories(dir / "FORMULAR");
     fs::create_directories(dir / "BILD");
     makeForm(dir / "FORMULAR" / "BIG.DLP");

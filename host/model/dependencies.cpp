@@ -316,10 +316,13 @@ int BuildZuordnung(CalculationContext& context) {
         return 0;
 
     context.store.ClearKlasse(context.tables.Zuordnung);
-    // Both fillings resolve the same names: once is enough.
+    // Both fillings resolve the same names: once is enough. The walk takes each user of a variable once
+    // in record order, which the plain records give as the distinct ones do; so the distinct records are
+    // built only where they are shown or kept.
     const ZuordnungPairs pairs = zuordnungPairs(context);
-    appendZuordnung(context, pairs, ZuordnungMode::Distinct);
-    if (context.settings.debugLevel == 11)
+    const bool traced = context.settings.debugLevel == 11;
+    appendZuordnung(context, pairs, traced ? ZuordnungMode::Distinct : ZuordnungMode::Plain);
+    if (traced)
         traceZuordnung(context);
 
     std::vector<WalkStart> starts;
@@ -336,10 +339,17 @@ int BuildZuordnung(CalculationContext& context) {
     Berechnungsliste list = collectDependants(context, starts);
     if (list.size() >= static_cast<size_t>(kBerechnungslisteGroesse)) {
         showTooManyVariables();
+        // The form keeps the distinct records then.
+        if (!traced) {
+            context.store.ClearKlasse(context.tables.Zuordnung);
+            appendZuordnung(context, pairs, ZuordnungMode::Distinct);
+        }
         return 0;
     }
-    context.store.ClearKlasse(context.tables.Zuordnung);
-    appendZuordnung(context, pairs, ZuordnungMode::Plain);
+    if (traced) {
+        context.store.ClearKlasse(context.tables.Zuordnung);
+        appendZuordnung(context, pairs, ZuordnungMode::Plain);
+    }
     context.berechnungsliste = std::move(list);
     return 1;
 }

@@ -6,6 +6,9 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 static_assert(std::endian::native == std::endian::little, "packed values are stored little-endian");
 static_assert(sizeof(double) == 8 && sizeof(std::int32_t) == 4);
@@ -16,7 +19,65 @@ struct Objekt {
     Objekt* prev = nullptr;
     Objekt* next = nullptr;
     ObjNr nr = 0;
-    std::unique_ptr<std::byte[]> data;
+    std::byte* data = nullptr; // dataSize bytes right after the object, in its Klasse's storage
+};
+static_assert(std::is_trivially_destructible_v<Objekt>);
+
+// The objects of one Klasse with their data, each in one slot of chunks that the Klasse owns: one
+// allocation per chunk instead of two per object, and emptying the Klasse keeps the chunks for the next
+// objects.
+class ObjektSlots {
+public:
+    explicit ObjektSlots(int dataSize) : slotSize_(kHeader + roundUp(static_cast<std::size_t>(dataSize))) {}
+
+    // A linked-nowhere object with its data zero-filled.
+    Objekt* allocate() {
+        std::byte* slot = nullptr;
+        if (!freed_.empty()) {
+            slot = freed_.back();
+            freed_.pop_back();
+        } else {
+            if (chunk_ == chunks_.size() || used_ == slotsIn(chunk_)) {
+                if (chunk_ < chunks_.size())
+                    ++chunk_;
+                used_ = 0;
+                if (chunk_ == chunks_.size())
+                    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(slotsIn(chunk_) * slotSize_));
+            }
+            slot = chunks_[chunk_].get() + used_++ * slotSize_;
+        }
+        std::memset(slot + kHeader, 0, slotSize_ - kHeader);
+        auto* o = new (slot) Objekt;
+        o->data = slot + kHeader;
+        return o;
+    }
+
+    void release(Objekt* o) { freed_.push_back(reinterpret_cast<std::byte*>(o)); }
+
+    // Every object given up at once.
+    void releaseAll() {
+        chunk_ = 0;
+        used_ = 0;
+        freed_.clear();
+    }
+
+private:
+    static constexpr std::size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
+    static constexpr std::size_t kHeader = (sizeof(Objekt) + kAlign - 1) / kAlign * kAlign;
+    // Chunks double from 16 slots and stay below the size that malloc maps on its own, so that freed
+    // chunks are reused by the next document instead of being mapped and faulted in anew.
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    std::size_t slotsIn(std::size_t chunk) const {
+        const std::size_t doubled = std::size_t(16) << std::min<std::size_t>(chunk, 12);
+        return std::max<std::size_t>(1, std::min(doubled, kChunkBytes / slotSize_));
+    }
+
+    std::size_t slotSize_;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::size_t chunk_ = 0; // the chunk being filled
+    std::size_t used_ = 0;  // its slots given out
+    std::vector<std::byte*> freed_;
 };
 
 struct Klasse {
@@ -34,16 +95,11 @@ struct Klasse {
     std::size_t objectCount = 0;
     std::unordered_map<ObjNr, IndexEntry> index;
 
+    ObjektSlots slots{0}; // set with dataSize
+
     Klasse() = default;
     Klasse(const Klasse&) = delete;
     Klasse& operator=(const Klasse&) = delete;
-    ~Klasse() {
-        for (Objekt* o = first; o;) {
-            Objekt* next = o->next;
-            delete o;
-            o = next;
-        }
-    }
 
     Objekt* lookup(ObjNr nr) const {
         const auto it = index.find(nr);
@@ -258,6 +314,7 @@ KlasseHandle RecordStore::CreateKlasse(std::string_view name, std::span<const At
         klasse->attributes.push_back(std::move(a));
     }
     klasse->dataSize = offset;
+    klasse->slots = ObjektSlots(offset);
     klassen_.push_back(std::move(klasse));
     ++structureVersion_;
     return klassen_.back().get();
@@ -344,8 +401,7 @@ const Attribut* RecordStore::findAttribut(KlasseHandle klasse, std::string_view 
 
 ObjNr RecordStore::linkNewObjekt(Klasse& klasse, Objekt* before) {
     ++structureVersion_;
-    auto* o = new Objekt;
-    o->data = std::make_unique<std::byte[]>(klasse.dataSize); // zero-filled
+    Objekt* o = klasse.slots.allocate();
     klasse.linkBefore(o, before);
     o->nr = nextObjNr();
     klasse.addToIndex(o);
@@ -358,7 +414,7 @@ ObjNr RecordStore::InsertObjekt(KlasseHandle klasse, std::span<const FieldValue>
     const ObjNr nr = AppendObjekt(klasse);
     Objekt* o = klasse->last;
     for (std::size_t i = 0; i < values.size(); ++i)
-        writeField(o->data.get(), klasse->attributes[i], values[i]);
+        writeField(o->data, klasse->attributes[i], values[i]);
     return nr;
 }
 
@@ -380,7 +436,7 @@ int RecordStore::GetObjekt(KlasseHandle klasse, ObjNr nr, std::vector<FieldValue
     values.clear();
     values.reserve(klasse->attributes.size());
     for (const Attribut& a : klasse->attributes)
-        values.push_back(readField(o->data.get(), a));
+        values.push_back(readField(o->data, a));
     return 1;
 }
 
@@ -389,7 +445,7 @@ int RecordStore::SetObjekt(KlasseHandle klasse, ObjNr nr, std::span<const FieldV
     if (!o || !fitsSchema(*klasse, values))
         return 0;
     for (std::size_t i = 0; i < values.size(); ++i)
-        writeField(o->data.get(), klasse->attributes[i], values[i]);
+        writeField(o->data, klasse->attributes[i], values[i]);
     return 1;
 }
 
@@ -410,7 +466,7 @@ int RecordStore::GetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view nam
     const Objekt* o = cachedLookup(getCache_, klasse, nr);
     if (!o || dest.size() < static_cast<std::size_t>(a->width))
         return 0;
-    std::memcpy(dest.data(), o->data.get() + a->offset, a->width);
+    std::memcpy(dest.data(), o->data + a->offset, a->width);
     return 1;
 }
 
@@ -423,7 +479,7 @@ int RecordStore::SetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view nam
     Objekt* o = cachedLookup(setCache_, klasse, nr);
     if (!o || source.size() < static_cast<std::size_t>(a->width))
         return 0;
-    std::memcpy(o->data.get() + a->offset, source.data(), a->width);
+    std::memcpy(o->data + a->offset, source.data(), a->width);
     return 1;
 }
 
@@ -436,7 +492,7 @@ int RecordStore::GetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view nam
     const Objekt* o = cachedLookup(getCache_, klasse, nr);
     if (!o)
         return 0;
-    value = readField(o->data.get(), *a);
+    value = readField(o->data, *a);
     return 1;
 }
 
@@ -449,7 +505,7 @@ int RecordStore::SetAttribut(KlasseHandle klasse, ObjNr nr, std::string_view nam
     Objekt* o = cachedLookup(setCache_, klasse, nr);
     if (!o || !fits(*a, value))
         return 0;
-    writeField(o->data.get(), *a, value);
+    writeField(o->data, *a, value);
     return 1;
 }
 
@@ -492,7 +548,7 @@ ObjNr RecordStore::DeleteObjekt(KlasseHandle klasse, ObjNr nr) {
     forgetCachesOf(o);
     klasse->removeFromIndex(o);
     klasse->unlink(o);
-    delete o;
+    klasse->slots.release(o);
     return following;
 }
 
@@ -540,7 +596,7 @@ ObjNr RecordStore::FindObjekt(KlasseHandle klasse, ObjNr after, std::string_view
         o = start->next;
     }
     for (; o; o = o->next)
-        if (fieldEquals(o->data.get(), *a, value))
+        if (fieldEquals(o->data, *a, value))
             return o->nr;
     return 0;
 }
@@ -552,11 +608,7 @@ void RecordStore::ClearKlasse(KlasseHandle klasse) {
     for (CacheEntry* cache : {&nextCursor_, &prevCursor_, &getCache_, &setCache_})
         if (cache->klasse == klasse)
             *cache = {};
-    for (Objekt* o = klasse->first; o;) {
-        Objekt* next = o->next;
-        delete o;
-        o = next;
-    }
+    klasse->slots.releaseAll();
     klasse->first = klasse->last = nullptr;
     klasse->objectCount = 0;
     klasse->index.clear();
@@ -564,12 +616,12 @@ void RecordStore::ClearKlasse(KlasseHandle klasse) {
 
 const std::byte* RecordStore::objectData(KlasseHandle klasse, ObjNr nr) const {
     const Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
-    return o ? o->data.get() : nullptr;
+    return o ? o->data : nullptr;
 }
 
 std::byte* RecordStore::objectData(KlasseHandle klasse, ObjNr nr) {
     Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
-    return o ? o->data.get() : nullptr;
+    return o ? o->data : nullptr;
 }
 
 int RecordStore::CountObjekte(KlasseHandle klasse) {
@@ -585,7 +637,7 @@ void RecordStore::forEachObjekt(KlasseHandle klasse,
     if (!klasse)
         return;
     for (const Objekt* o = klasse->first; o; o = o->next)
-        visit(o->nr, std::span<const std::byte>(o->data.get(), klasse->dataSize));
+        visit(o->nr, std::span<const std::byte>(o->data, klasse->dataSize));
 }
 
 // --- Text Klassen ---
@@ -619,9 +671,9 @@ int RecordStore::SetTextBlock(KlasseHandle klasse, ObjNr nr, std::string_view by
     const Attribut* size = o ? textKlasseAttribut(*klasse, "Size", kInt) : nullptr;
     if (!text || !size)
         return 0;
-    freeTextBlock(std::get<std::int32_t>(readField(o->data.get(), *text)));
-    writeField(o->data.get(), *text, allocateTextBlock(std::string(bytes)));
-    writeField(o->data.get(), *size, static_cast<std::int32_t>(bytes.size()));
+    freeTextBlock(std::get<std::int32_t>(readField(o->data, *text)));
+    writeField(o->data, *text, allocateTextBlock(std::string(bytes)));
+    writeField(o->data, *size, static_cast<std::int32_t>(bytes.size()));
     return 1;
 }
 
@@ -630,7 +682,7 @@ std::string_view RecordStore::GetTextBlock(KlasseHandle klasse, ObjNr nr) const 
     const Attribut* text = o ? textKlasseAttribut(*klasse, "Text", kPointer) : nullptr;
     if (!text)
         return {};
-    return textBlock(std::get<std::int32_t>(readField(o->data.get(), *text)));
+    return textBlock(std::get<std::int32_t>(readField(o->data, *text)));
 }
 
 ObjNr RecordStore::DeleteTextObjekt(KlasseHandle klasse, ObjNr nr) {
@@ -638,7 +690,7 @@ ObjNr RecordStore::DeleteTextObjekt(KlasseHandle klasse, ObjNr nr) {
     if (!o)
         return 0;
     if (const Attribut* text = textKlasseAttribut(*klasse, "Text", kPointer))
-        freeTextBlock(std::get<std::int32_t>(readField(o->data.get(), *text)));
+        freeTextBlock(std::get<std::int32_t>(readField(o->data, *text)));
     return DeleteObjekt(klasse, nr);
 }
 

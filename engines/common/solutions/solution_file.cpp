@@ -286,6 +286,25 @@ bool hasFiniteValues(const TimingSolution& s) {
                       s.bore2Max});
 }
 
+namespace {
+// Gathered text beyond this is handed on before the pass ends: a small buffer that is kept is cheaper than
+// one that grows with the pass.
+constexpr size_t kPendingLimit = 64 * 1024;
+} // namespace
+
+SolutionsFile::~SolutionsFile() { finish(); }
+
+SolutionsFile& SolutionsFile::operator=(SolutionsFile&& other) noexcept {
+    if (this != &other) {
+        finish();
+        path_ = std::move(other.path_);
+        file_ = std::move(other.file_);
+        pending_ = std::move(other.pending_);
+        writeFailure_ = std::move(other.writeFailure_);
+    }
+    return *this;
+}
+
 int SolutionsFile::append(std::string_view text) {
     if (failed())
         return 1;
@@ -295,7 +314,21 @@ int SolutionsFile::append(std::string_view text) {
             return 1;
         }
     }
-    file_.write(text);
+    if (pending_.capacity() < kPendingLimit)
+        pending_.reserve(kPendingLimit + 1024);
+    pending_ += text;
+    return pending_.size() < kPendingLimit ? 0 : writePending();
+}
+
+int SolutionsFile::finish() {
+    if (failed())
+        return 1;
+    return pending_.empty() ? 0 : writePending();
+}
+
+int SolutionsFile::writePending() {
+    file_.write(pending_);
+    pending_.clear();
     if (file_.flush())
         return 0;
     // A lost write leaves the file in doubt: the pass must not go on as if the drive were kept.
@@ -318,17 +351,17 @@ int AppendTimingSolution(const TimingSolution& s, SolutionsFile& file) {
 
 int AppendSolution(const VBeltSolution& s, const std::filesystem::path& file) {
     SolutionsFile once(file);
-    return AppendSolution(s, once);
+    return AppendSolution(s, once) != 0 ? 1 : once.finish();
 }
 
 int AppendRibbedSolution(const RibbedSolution& s, const std::filesystem::path& file) {
     SolutionsFile once(file);
-    return AppendRibbedSolution(s, once);
+    return AppendRibbedSolution(s, once) != 0 ? 1 : once.finish();
 }
 
 int AppendTimingSolution(const TimingSolution& s, const std::filesystem::path& file) {
     SolutionsFile once(file);
-    return AppendTimingSolution(s, once);
+    return AppendTimingSolution(s, once) != 0 ? 1 : once.finish();
 }
 
 platform::Result<std::vector<VBeltSolution>> readVBeltSolutions(const std::filesystem::path& file) {

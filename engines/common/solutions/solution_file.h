@@ -21,30 +21,42 @@ bool hasFiniteValues(const VBeltSolution& solution);
 bool hasFiniteValues(const RibbedSolution& solution);
 bool hasFiniteValues(const TimingSolution& solution);
 
-// The solutions file of one design pass: opened for appending at the first solution and kept open while
-// the object lives, so that a pass does not open the file once per solution. A path converts to it.
+// The solutions file of one design pass: opened for appending at the first solution, the solutions gathered
+// in memory and written in large blocks, the last at `finish`, so that a pass does not write and flush once
+// per solution. A path converts to it.
 class SolutionsFile {
 public:
     SolutionsFile(std::filesystem::path path) : path_(std::move(path)) {}
+    // Finishes the file; a failure then goes unreported: passes call `finish` themselves.
+    ~SolutionsFile();
+    SolutionsFile(SolutionsFile&& other) noexcept = default;
+    SolutionsFile& operator=(SolutionsFile&& other) noexcept;
+
     const std::filesystem::path& path() const { return path_; }
-    // Appends the text (each "\n" as CR LF) and hands it to the system. 0 when written; 1 when the file
-    // cannot be opened or the write failed: the file is then given up (every later call fails at once) and
-    // `writeFailure` gives the reason.
+    // Appends the text (each "\n" as CR LF on disk). 0 when taken; 1 when the file cannot be opened or a
+    // write failed: the file is then given up (every later call fails at once) and `writeFailure` gives
+    // the reason.
     int append(std::string_view text);
+    // Writes what was appended and hands it to the system. 0 when written (or nothing was appended); 1
+    // when the write failed, as for `append`.
+    int finish();
     // True once a write failed; the pass that writes the file stops then.
     bool failed() const { return !writeFailure_.empty(); }
     // Why the file could not be opened or written ("No space left on device"), else empty.
     const std::string& writeFailure() const { return writeFailure_; }
 
 private:
+    int writePending();
+
     std::filesystem::path path_;
     platform::TextModeFile file_;
+    std::string pending_; // appended, not yet written; line ends as "\n"
     std::string writeFailure_;
 };
 
-// Append the three lines of one solution to the file (line ends CR LF). Result 0 when written, 1 when the
+// Append the three lines of one solution to the file (line ends CR LF). Result 0 when taken, 1 when the
 // file cannot be opened or written (`file.failed()` tells that apart) or the solution holds a value that is
-// not finite (nothing is written then). The path forms open and close the file for the one solution.
+// not finite (nothing is written then). The path forms open, write and close the file for the one solution.
 int AppendSolution(const VBeltSolution& solution, SolutionsFile& file);
 int AppendRibbedSolution(const RibbedSolution& solution, SolutionsFile& file);
 int AppendTimingSolution(const TimingSolution& solution, SolutionsFile& file);

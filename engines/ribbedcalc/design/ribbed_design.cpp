@@ -40,6 +40,7 @@ int DesignAllRibbedProfiles(RibbedInputs inputs, int, int& solutions, RejectionC
             context.protocol->print("%s: %s\n", code.c_str(), text.c_str());
         }
     }
+    target.solutionsFile.finish();
     if (target.solutionsFile.failed() && context.solutionsNotWritten)
         context.solutionsNotWritten(target.solutionsFile.path(), target.solutionsFile.writeFailure());
     return 0;

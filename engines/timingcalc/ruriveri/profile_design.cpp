@@ -677,6 +677,11 @@ int ProfilAuslegen(int code, int family, const std::string& displayName, TimingI
         if (found)
             break;
     }
+    if (run.solutionsFile.finish() != 0) {
+        if (context.solutionsNotWritten)
+            context.solutionsNotWritten(run.solutionsFile.path(), run.solutionsFile.writeFailure());
+        return kDesignNotWritten;
+    }
     return 0;
 }
 

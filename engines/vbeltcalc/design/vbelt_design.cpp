@@ -45,6 +45,7 @@ int DesignAllTypes(VBeltInputs inputs, int /*priceFlag*/, int& solutions, Reject
             context.protocol->print("%s: %s\n", code.c_str(), text.c_str());
         }
     }
+    solutionsFile.finish();
     if (solutionsFile.failed() && context.solutionsNotWritten)
         context.solutionsNotWritten(solutionsFile.path(), solutionsFile.writeFailure());
     return 0;

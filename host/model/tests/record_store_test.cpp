@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -154,6 +156,53 @@ TEST_F(RecordStoreTest, DeletingTheCurrentObjectEndsAWalkButClearKlasseEmptiesAl
     store.ClearKlasse(items);
     EXPECT_EQ(store.objectCount(items), 0u);
     EXPECT_EQ(store.NextObjekt(items, 0), 0);
+}
+
+// Objects made where deleted or cleared ones were start empty, and each keeps its own values, however many
+// objects the Klasse held before.
+TEST_F(RecordStoreTest, ObjectsAfterDeletesAndClearsStartEmptyAndKeepTheirValues) {
+    const auto fill = [&](int count) {
+        std::vector<ObjNr> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(add("K" + std::to_string(i), i + 0.5, i, 1));
+        return made;
+    };
+    const auto expectValues = [&](const std::vector<ObjNr>& made, int skip) {
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (static_cast<int>(i) % 2 == skip)
+                continue;
+            std::string kurz;
+            double wert = 0;
+            ASSERT_EQ(store.getText(items, made[i], "Kurz", kurz), 1);
+            ASSERT_EQ(store.getDouble(items, made[i], "Wert", wert), 1);
+            EXPECT_EQ(kurz, "K" + std::to_string(i));
+            EXPECT_EQ(wert, static_cast<double>(i) + 0.5);
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<ObjNr> made = fill(5000);
+        for (size_t i = 0; i < made.size(); i += 2)
+            store.DeleteObjekt(items, made[i]);
+        std::vector<ObjNr> fresh;
+        for (int i = 0; i < 100; ++i)
+            fresh.push_back(store.AppendObjekt(items));
+        for (ObjNr nr : fresh) {
+            std::string kurz = "x";
+            double wert = -1;
+            store.getText(items, nr, "Kurz", kurz);
+            store.getDouble(items, nr, "Wert", wert);
+            EXPECT_EQ(kurz, "");
+            EXPECT_EQ(wert, 0.0);
+        }
+        expectValues(made, 0);
+        EXPECT_EQ(store.objectCount(items), 2600u);
+        EXPECT_EQ(walkForward().size(), 2600u);
+        store.ClearKlasse(items);
+    }
+    const std::vector<ObjNr> after = fill(40);
+    expectValues(after, -1);
+    EXPECT_EQ(walkForward(), after);
 }
 
 TEST_F(RecordStoreTest, CachesForgetDeletedObjects) {

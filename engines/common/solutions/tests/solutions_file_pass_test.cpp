@@ -1,4 +1,4 @@
-// The solutions file kept open for a design pass: the same bytes as appends that open the file each time.
+// The solutions file of a design pass, written in one go: the same bytes as appends that open the file each time.
 #include "engines/common/solutions/solution_file.h"
 
 #include "platform/base/text_file.h"
@@ -31,14 +31,16 @@ TEST(SolutionsFilePass, OneOpenFileWritesWhatSeparateAppendsWrite) {
     std::filesystem::create_directories(dir / "each");
     {
         SolutionsFile kept(dir / "kept" / "RESRIPP.DAT");
-        for (int z = 4; z <= 6; ++z) {
+        for (int z = 4; z <= 6; ++z)
             ASSERT_EQ(AppendRibbedSolution(sampleRibbed(z), kept), 0);
-            // Each solution is in the file as soon as it is appended.
-            EXPECT_EQ(readRibbedSolutions(kept.path())->size(), static_cast<size_t>(z - 3));
-        }
         RibbedSolution broken = sampleRibbed(7);
         broken.v = std::nan("");
         EXPECT_EQ(AppendRibbedSolution(broken, kept), 1);
+        // The file is there from the first solution; the solutions are in it once the pass finishes.
+        EXPECT_EQ(readRibbedSolutions(kept.path())->size(), 0u);
+        EXPECT_EQ(kept.finish(), 0);
+        EXPECT_EQ(readRibbedSolutions(kept.path())->size(), 3u);
+        EXPECT_EQ(kept.finish(), 0);
     }
     for (int z = 4; z <= 6; ++z)
         ASSERT_EQ(AppendRibbedSolution(sampleRibbed(z), dir / "each" / "RESRIPP.DAT"), 0);
@@ -47,15 +49,17 @@ TEST(SolutionsFilePass, OneOpenFileWritesWhatSeparateAppendsWrite) {
 }
 
 // A file that cannot be opened or written is given up with the system's reason, so that the search stops and
-// the engine reports it; a solution that is not finite is refused without giving the file up.
+// the engine reports it: a file that cannot be opened at the first solution, a lost write when the pass
+// finishes. A solution that is not finite is refused without giving the file up.
 TEST(SolutionsFilePass, AFileThatCannotBeWrittenIsGivenUpWithTheReason) {
     platform::testing::TempDir dir;
     struct Case {
         std::filesystem::path file;
+        bool failsAtOpen;
         const char* reason;
     };
-    const Case cases[] = {{dir / "RESULTAT" / "RESRIPP.DAT", "No such file or directory"},
-                          {"/dev/full", "No space left on device"}};
+    const Case cases[] = {{dir / "RESULTAT" / "RESRIPP.DAT", true, "No such file or directory"},
+                          {"/dev/full", false, "No space left on device"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
         SolutionsFile file(c.file);
@@ -63,11 +67,13 @@ TEST(SolutionsFilePass, AFileThatCannotBeWrittenIsGivenUpWithTheReason) {
         notFinite.dw1 = std::numeric_limits<double>::infinity();
         EXPECT_EQ(AppendRibbedSolution(notFinite, file), 1);
         EXPECT_FALSE(file.failed());
-        EXPECT_EQ(AppendRibbedSolution(sampleRibbed(4), file), 1);
+        EXPECT_EQ(AppendRibbedSolution(sampleRibbed(4), file), c.failsAtOpen ? 1 : 0);
+        EXPECT_EQ(file.finish(), 1);
         EXPECT_TRUE(file.failed());
         EXPECT_EQ(file.writeFailure(), c.reason);
         std::filesystem::create_directories(dir / "RESULTAT");
         EXPECT_EQ(AppendRibbedSolution(sampleRibbed(5), file), 1); // given up for the pass
+        EXPECT_EQ(file.finish(), 1);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "RESULTAT" / "RESRIPP.DAT"));
 }
