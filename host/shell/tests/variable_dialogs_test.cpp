@@ -8,6 +8,7 @@
 #include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/model/tests/test_document.h"
+#include "host/shell/editor_dialogs.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/placement_dialogs.h"
 #include "host/shell/variable_overview.h"
@@ -245,6 +246,7 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
     namespace pc = placement_control;
     pages.platzierung.nichtDrucken = true;
     PlacementIndex = 7; // beyond the variables: the first
+    ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR)); // PLAZ_OPTION
     ScriptedDriver driver;
     int labelOptionsShown = 0;
     driver.onDialog("PLAZ_OPTION", [&](DialogDriver& d) {
