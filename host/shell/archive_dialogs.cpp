@@ -107,7 +107,7 @@ private:
     long archiveId_;
 };
 
-class DatabaseConfigProcedure final : public platform::ui::DialogProcedure {
+class DatabaseConfigProcedure final : public platform::ui::OkCancelProcedure {
 public:
     DatabaseConfigProcedure(const std::vector<std::string>& kurzNames, const std::filesystem::path& programDirectory)
         : kurzNames_(kurzNames), programDirectory_(programDirectory) {}
@@ -136,15 +136,7 @@ public:
         }
     }
 
-    void command(Dialog& dialog, int id, Notification code) override {
-        if (code != Notification::Clicked)
-            return;
-        if (id == IDCANCEL) {
-            dialog.end(0);
-            return;
-        }
-        if (id != IDOK)
-            return;
+    void ok(Dialog& dialog) override {
         DatabaseConfig config;
         for (int k = 0; k < 6; ++k) {
             DatabaseConfigLine& line = config[static_cast<std::size_t>(k)];

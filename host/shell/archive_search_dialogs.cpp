@@ -29,7 +29,7 @@ void showProblem(Dialog& dialog, int control, int message) {
 }
 
 // One criterion in DB_KRITERIUM: the fields offered and the field each list position stands for.
-class CriterionProcedure final : public platform::ui::DialogProcedure {
+class CriterionProcedure final : public platform::ui::OkCancelProcedure {
 public:
     CriterionProcedure(bool first, const std::string& user, const std::array<std::string, 6>& labels,
                        ArchiveCriterion& criterion, std::string& display)
@@ -65,15 +65,7 @@ public:
         }
     }
 
-    void command(Dialog& dialog, int id, Notification code) override {
-        if (code != Notification::Clicked)
-            return;
-        if (id == IDCANCEL) {
-            dialog.end(0);
-            return;
-        }
-        if (id != IDOK)
-            return;
+    void ok(Dialog& dialog) override {
         auto value = dialog.text(kValue);
         std::string typed = value ? *value : std::string();
         if (typed.empty()) {

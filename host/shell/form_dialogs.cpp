@@ -173,7 +173,7 @@ private:
     bool kopfModus_;
 };
 
-class LanguageProcedure final : public platform::ui::DialogProcedure {
+class LanguageProcedure final : public platform::ui::OkCancelProcedure {
 public:
     LanguageProcedure(const std::vector<FormLanguage>& languages, FormLanguage& chosen)
         : languages_(languages), chosen_(chosen) {}
@@ -185,15 +185,7 @@ public:
         dialog.setCurrentSelection(kSprache, languages_.empty() ? -1 : 0).logIfFailed();
     }
 
-    void command(Dialog& dialog, int id, Notification code) override {
-        if (code != Notification::Clicked)
-            return;
-        if (id == IDCANCEL) {
-            dialog.end(0);
-            return;
-        }
-        if (id != IDOK)
-            return;
+    void ok(Dialog& dialog) override {
         auto index = dialog.currentSelection(kSprache);
         if (!index.ok() || *index < 0 || *index >= static_cast<int>(languages_.size()))
             return;

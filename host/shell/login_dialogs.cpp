@@ -96,7 +96,7 @@ const char* passwordFault(const Dialog& dialog, const std::string& password) {
 
 // A dialog with one field for a new password: Cancel (Escape, the close box) ends it with 0; OK reads the field
 // and, once it holds a usable password, hands it to `accept`, which ends the dialog or keeps it open.
-class PasswordFieldProcedure final : public platform::ui::DialogProcedure {
+class PasswordFieldProcedure final : public platform::ui::OkCancelProcedure {
 public:
     using Accept = std::function<void(Dialog& dialog, const std::string& password)>;
     PasswordFieldProcedure(int offset, Accept accept) : offset_(offset), accept_(std::move(accept)) {}
@@ -107,15 +107,7 @@ public:
         dialog.setFocus(kName).logIfFailed();
     }
 
-    void command(Dialog& dialog, int id, Notification code) override {
-        if (code != Notification::Clicked)
-            return;
-        if (id == IDCANCEL) {
-            dialog.end(0);
-            return;
-        }
-        if (id != IDOK)
-            return;
+    void ok(Dialog& dialog) override {
         const std::string password = textOf(dialog, kName, kPasswordLimit);
         if (password.empty()) {
             dialog.setFocus(kName).logIfFailed();

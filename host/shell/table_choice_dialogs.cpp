@@ -12,7 +12,7 @@ using platform::ui::IDOK;
 using platform::ui::Notification;
 using namespace table_choice_control;
 
-class TableChoiceProcedure final : public platform::ui::DialogProcedure {
+class TableChoiceProcedure final : public platform::ui::OkCancelProcedure {
 public:
     TableChoiceProcedure(const TableChoiceRequest& request, TableChoice& choice) : request_(request), choice_(choice) {}
 
@@ -28,15 +28,7 @@ public:
         dialog.show(kHelp, !request_.help.empty()).logIfFailed();
     }
 
-    void command(Dialog& dialog, int id, Notification code) override {
-        if (code != Notification::Clicked)
-            return;
-        if (id == IDCANCEL) {
-            dialog.end(0);
-            return;
-        }
-        if (id != IDOK)
-            return;
+    void ok(Dialog& dialog) override {
         const auto selected = dialog.currentSelection(kRows);
         std::string text;
         if (selected && *selected >= 0) {

@@ -286,7 +286,7 @@ private:
     int highest_ = 0;
 };
 
-class ListFillProcedure final : public platform::ui::DialogProcedure {
+class ListFillProcedure final : public platform::ui::OkCancelProcedure {
 public:
     explicit ListFillProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
@@ -300,15 +300,7 @@ public:
         for (int id : {kFrom, kTo})
             dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
     }
-    void command(Dialog& dialog, int id, Notification code) override {
-        if (code != Notification::Clicked)
-            return;
-        if (id == IDCANCEL) {
-            dialog.end(0);
-            return;
-        }
-        if (id != IDOK)
-            return;
+    void ok(Dialog& dialog) override {
         std::optional<double> values[4];
         const int ids[] = {kStart, kStep, kFrom, kTo};
         for (int k = 0; k < 4; ++k) {

@@ -2,6 +2,7 @@
 #include "platform/odbc/data_source.h"
 
 #include "platform/base/text_file.h"
+#include "platform/odbc/connection.h"
 #include "platform/odbc/odbc_ini.h"
 
 #include <optional>
@@ -84,6 +85,17 @@ Result<std::string> sqliteConnectionString(const fs::path& databaseFile, const s
     if (holdsConnectionStringSyntax(database) || holdsConnectionStringSyntax(driver))
         return Error{"The database " + database + " cannot be named in a connection string."};
     return "DRIVER=" + driver + ";Database=" + database + ";NoCreat=1;";
+}
+
+Status ensureConnectableSqliteDataSource(const std::string& dataSource, const std::filesystem::path& databaseFile) {
+    if (const Status status = ensureSqliteDataSource(dataSource, databaseFile); !status)
+        return Error{dataSource + ": " + status.error()};
+    auto environment = Environment::create();
+    if (!environment)
+        return Error{dataSource + ": " + environment.error()};
+    if (const auto connection = Connection::open(*environment, dataSource); !connection)
+        return Error{connection.error()};
+    return {};
 }
 
 } // namespace platform::odbc

@@ -35,6 +35,10 @@ Status registerSqliteDataSource(const std::string& dataSource, const std::filesy
 Status ensureSqliteDataSource(const std::string& dataSource, const std::filesystem::path& databaseFile,
                               const std::string& driver = kSqliteDriver);
 
+// ensureSqliteDataSource, then a connect through the data source's name to show that it answers. For the
+// installation's registering programs: the name must not have been looked up in this process before.
+Status ensureConnectableSqliteDataSource(const std::string& dataSource, const std::filesystem::path& databaseFile);
+
 // A connection string that reaches the SQLite database `databaseFile` through the driver alone, without a data
 // source entry, with NoCreat=1 as a registered one has. Fails for a path that a connection string cannot hold
 // (one with ';', '{' or '}').

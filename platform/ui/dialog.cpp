@@ -18,6 +18,17 @@ namespace platform::ui {
 
 void DialogProcedure::close(Dialog& dialog) { dialog.sendCommand(IDCANCEL); }
 
+void OkCancelProcedure::command(Dialog& dialog, int id, Notification code) {
+    if (code != Notification::Clicked)
+        other(dialog, id, code);
+    else if (id == IDCANCEL)
+        dialog.end(0);
+    else if (id == IDOK)
+        ok(dialog);
+    else
+        other(dialog, id, code);
+}
+
 Rect clientRectOnScreen(const Window& window) {
     QWidget* widget = window.qtWidget();
     if (!widget)

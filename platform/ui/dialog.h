@@ -109,6 +109,17 @@ public:
     virtual void mouseDown(Dialog& dialog, const DialogMouse& press) {}
 };
 
+// A dialog whose buttons are OK and Cancel: Cancel ends it with 0, OK calls `ok`; other notifications go to
+// `other`.
+class OkCancelProcedure : public DialogProcedure {
+public:
+    void command(Dialog& dialog, int id, Notification code) final;
+
+protected:
+    virtual void ok(Dialog& dialog) = 0;
+    virtual void other(Dialog& dialog, int id, Notification code) {}
+};
+
 class Dialog : public Window {
 public:
     enum class Mode { Modal, Modeless };

@@ -29,9 +29,9 @@ protected:
     }
     void TearDown() override { platform::programStrings().setLanguage(previousLanguage_); }
 
-    // Saves a picture of the dialog when SUITE_KEEP_CAPTURES names a folder.
+    // Saves a picture of the dialog when SUITE_CAPTURE_DIR names a folder.
     static void keepCapture(platform::ui::DialogDriver& d, const char* name) {
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / name));
         }
     }

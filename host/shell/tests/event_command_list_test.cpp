@@ -64,8 +64,9 @@ TEST_F(EventCommandListTest, LinesShowCommandsFirstAndEditingTakesTheDialogsValu
                   eventCommandLine("tools\\calc.exe", "Nach Berechnung und bei Sprache-Wechseln", "Calculate", command));
         EXPECT_EQ(dialog.itemText(kList, 1)->substr(0, 20), "/calc.dll/ <Run> \"x\"");
         EXPECT_EQ(*dialog.currentSelection(kList), 0);
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLL_ANZEIGEN.png"));
+        }
         EXPECT_TRUE(d.select(kList, 1));
         EXPECT_TRUE(d.click(kEdit));
         EXPECT_EQ(messages.errors(), std::vector<std::string>{"VozaDize-Dll kann nicht editieren"});

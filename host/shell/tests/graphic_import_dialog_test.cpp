@@ -85,7 +85,7 @@ TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
         EXPECT_TRUE(d.select(kDateien, 1));
         EXPECT_EQ(*dialog.text(kDateiname), "riemen.bmp");
         EXPECT_TRUE(d.setText(kTitel, "Drive photo"));
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-import.png"));
         EXPECT_TRUE(d.click(kLaden));
     });
@@ -128,7 +128,7 @@ TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
         EXPECT_TRUE(*d.dialog().isChecked(kExport));
         EXPECT_EQ(*d.dialog().currentSelection(kFormat), 1);
         EXPECT_FALSE(enabled(d.dialog(), kInfo));
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-export.png"));
         EXPECT_TRUE(d.click(kCancel));
     });
@@ -172,7 +172,7 @@ TEST_F(GraphicImportDialogTest, WhatLadenAndInfoRefuse) {
         EXPECT_EQ(*d.dialog().text(kBreite), "8");
         EXPECT_EQ(*d.dialog().text(kHoehe), "2");
         EXPECT_EQ(*d.dialog().text(kFarben), "16");
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "BITMAP_INFO.png"));
         EXPECT_TRUE(d.click(platform::ui::IDOK));
     });

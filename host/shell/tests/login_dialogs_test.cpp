@@ -22,7 +22,7 @@ using namespace login_control;
 using namespace platform::ui;
 
 void keepCapture(DialogDriver& d, const char* name) {
-    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
         EXPECT_TRUE(d.capture(std::filesystem::path(keep) / name));
 }
 

@@ -43,7 +43,7 @@ TEST_F(PageLabelDialogTest, RowsAreShownAndTakenBack) {
         EXPECT_TRUE(d.check(kErsteSeite + 1, true));
         EXPECT_TRUE(d.setText(kErsterText + 2, std::string(45, 'x')));
         EXPECT_TRUE(d.check(kErsteSeite, false));
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_SEITE_BESCHRIFTUNG.png"));
         }
         EXPECT_TRUE(d.click(IDOK));

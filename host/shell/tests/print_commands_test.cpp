@@ -124,7 +124,7 @@ TEST_F(PrintCommandTest, CancelInTheAbortDialogStopsThePrint) {
     std::string titel;
     driver.onDialog("DLG_DRUCKEN", [&](DialogDriver& d) {
         titel = *d.dialog().text(print_abort_control::kTitel);
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_DRUCKEN.png"));
         }
         EXPECT_TRUE(d.click(IDCANCEL));

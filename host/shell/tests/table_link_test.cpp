@@ -88,7 +88,7 @@ protected:
         parameter().ProgrammVerzeichnis = dir.path().string();
     }
     static void capture(DialogDriver& d, const char* name) {
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / (std::string(name) + ".png")));
     }
 

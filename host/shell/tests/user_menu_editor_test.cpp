@@ -60,7 +60,7 @@ TEST_F(UserMenuEditorTest, RowsAreShownAndSavedWithTheirKinds) {
         EXPECT_TRUE(d.check(kCalculation + 2, true));
         EXPECT_TRUE(d.setText(kCommand + 3, "   "));
         EXPECT_TRUE(d.setText(kBitmap + 4, ""));
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(fs::path(keep) / "DLG_USER_MENU_EDIT.png"));
         EXPECT_TRUE(d.click(IDOK));
     });

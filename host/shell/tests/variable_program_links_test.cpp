@@ -72,7 +72,7 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.select(kProgram, 0));
         EXPECT_TRUE(d.setText(kParameter, "-x 1"));
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_VAR_DLL_VERKNUPFEN.png"));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_EQ(*dialog.text(kParameter), "");

@@ -56,7 +56,7 @@ TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithT
     EXPECT_EQ(log().find("failure"), std::string::npos) << log();
     EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());
     EXPECT_FALSE(QImage(QString::fromStdString(editor.string())).isNull());
-    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES")) {
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
         for (const fs::path& png : {menu, editor})
             fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()),
                           fs::copy_options::overwrite_existing);

@@ -90,7 +90,7 @@ TEST_F(FormulaManagerTest, TheTreeComesFromTheSelectionFileAndItsMergeFile) {
     EXPECT_FALSE(*tree->isExpanded(itemNamed("Tools")));
     EXPECT_TRUE(messages.shown.empty());
 
-    if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
         EXPECT_TRUE(WindowDriver(window->frame()).capture(fs::path(keep) / "formula-manager-tree.png"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {
         EXPECT_EQ(*d.dialog().text(form_control::kInfoTitel), "Demo drive");
         EXPECT_EQ(*d.dialog().text(form_control::kInfoIdNr), "77");
         EXPECT_NE(d.dialog().text(form_control::kInfoPfad)->find("DRIVE.DLP"), std::string::npos);
-        if (const char* keep = std::getenv("SUITE_KEEP_CAPTURES"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(fs::path(keep) / "formula-manager-info.png"));
         EXPECT_TRUE(d.click(IDOK));
     });

@@ -48,7 +48,7 @@ protected:
 
 // The about box with the start login over it, as the screen shows them.
 void keepStartPicture(Dialog& about, Dialog& login) {
-    const char* keep = std::getenv("SUITE_KEEP_CAPTURES");
+    const char* keep = std::getenv("SUITE_CAPTURE_DIR");
     if (!keep)
         return;
     const Rect a = about.windowRect(), l = login.windowRect();
