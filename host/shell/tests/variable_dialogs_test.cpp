@@ -394,5 +394,46 @@ TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
+TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
+    const int before = VariableCount();
+    ScriptedDriver driver;
+    driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_EQ(*dialog.count(kGreekChoice), 52);
+        EXPECT_EQ(*dialog.currentSelection(kGreekChoice), 26);
+        EXPECT_EQ(*dialog.itemText(kGreekChoice, 0), std::string(" \x7F"));
+        EXPECT_EQ(*dialog.itemText(kGreekChoice, 51), std::string(" \xB8"));
+        // The name field has the focus at the start: the preselected letter goes there.
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_EQ(*dialog.text(kDefName), "\x9F");
+
+        EXPECT_TRUE(d.setText(kDefName, "Angle "));
+        EXPECT_TRUE(*dialog.isEnabled(kGreekTake));
+        EXPECT_NE(*dialog.text(kGreekLabelControl), " ");
+        EXPECT_TRUE(d.select(kGreekChoice, 27)); // b + 62
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_TRUE(d.click(kGreekTake)); // the field stays remembered
+        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+
+        EXPECT_TRUE(d.setText(kDefFormel, "2*"));
+        EXPECT_TRUE(d.select(kGreekChoice, 0)); // A + 62
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_EQ(*dialog.text(kDefFormel), "2*\x7F");
+        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+
+        // Any other command forgets the field.
+        EXPECT_TRUE(d.click(kHelpInput));
+        EXPECT_FALSE(*dialog.isEnabled(kGreekTake));
+        EXPECT_EQ(*dialog.text(kGreekLabelControl), " ");
+        capture(d, "D_DEFINI_greek");
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(VariableCount(), before);
+    EXPECT_TRUE(messages.errors().empty());
+}
+
 } // namespace
 } // namespace host
