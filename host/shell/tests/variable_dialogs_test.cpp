@@ -9,14 +9,19 @@
 #include "host/model/form_builder.h"
 #include "host/model/tests/test_document.h"
 #include "host/shell/editor_dialogs.h"
+#include "host/shell/object_listing.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/placement_dialogs.h"
 #include "host/shell/variable_overview.h"
 #include "host/shell/variable_status_dialogs.h"
+#include "platform/base/numbers.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <cstdlib>
 
@@ -322,6 +327,112 @@ TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
     });
     EXPECT_EQ(VariableOverviewDialog(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
+    form.helpText("Check the belt tension");
+    const ObjNr orphan = form.value(9999, 1.25, 3);
+    const Berechnungsliste calculation{{torque, 0}, {power, -1}};
+    const auto lines = [&](int level) { return ObjectListingLines(level, calculation); };
+    const auto after = [](const std::vector<std::string>& all, const std::string& heading) {
+        auto at = std::find(all.begin(), all.end(), heading);
+        return at == all.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, all.end());
+    };
+    const std::string id = [](ObjNr nr) { return platform::formatC("%5ld", static_cast<long>(nr)); }(torque);
+
+    const std::vector<std::string> seven = lines(7);
+    ASSERT_GE(seven.size(), 4u);
+    EXPECT_EQ(seven[0].substr(0, 27), platform::formatC("  1.%5ld: Power          P", static_cast<long>(power)));
+    EXPECT_NE(seven[1].find(" M         "), std::string::npos);
+    EXPECT_NE(seven[1].find("P*9550"), std::string::npos);
+    EXPECT_EQ(seven[2], "WertK:");
+    // A value whose variable is gone names "VORX".
+    const std::vector<std::string> values = after(seven, "WertK:");
+    EXPECT_TRUE(std::any_of(values.begin(), values.end(), [&](const std::string& line) {
+        return line.find(platform::formatC("ObjNr: %5ld VORX  [3]       1.2500", static_cast<long>(orphan))) !=
+               std::string::npos;
+    }));
+    const std::vector<std::string> calc = after(seven, "Berechnen Obj:  Index:  Formel:");
+    ASSERT_EQ(calc.size(), 3u);
+    EXPECT_EQ(calc[0], platform::formatC("  1.%-5ld  0     M = P*9550.", static_cast<long>(torque)));
+    EXPECT_EQ(calc[1], platform::formatC("  2.%-5ld -1     P = .", static_cast<long>(power)));
+    EXPECT_EQ(calc[2], "ENDE.");
+
+    const std::vector<std::string> placements = after(lines(9), "PlazierK:");
+    ASSERT_EQ(placements.size(), 2u);
+    EXPECT_EQ(placements[0].substr(23, 5), id) << placements[0];
+    // Help texts: ObjNr and size only.
+    const std::vector<std::string> help = after(lines(10), "HilfText:");
+    ASSERT_EQ(help.size(), 2u);
+    unsigned long nr = 0, size = 0;
+    char rest = 0;
+    EXPECT_EQ(std::sscanf(help[0].c_str(), "HilfText-Obj: %lu %lu%c", &nr, &size, &rest), 2) << help[0];
+    EXPECT_GE(size, 22u);
+    // The placed value's drawing element, then the text attributes.
+    const std::vector<std::string> pictures = after(lines(6), "PicK:");
+    ASSERT_GE(pictures.size(), 3u);
+    EXPECT_NE(pictures[0].find(" Typ:"), std::string::npos) << pictures[0];
+    EXPECT_EQ(after(pictures, "TextAttributK:").back(), "ENDE.");
+    EXPECT_EQ(after(lines(8), "TextK:").back(), "ENDE.");
+
+    ScriptedDriver driver;
+    driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().caption(), "Mehrfach Plazierung");
+        EXPECT_EQ(*d.dialog().count(object_listing_control::kList), static_cast<int>(lines(9).size()));
+        const std::vector<std::string> nine = lines(9);
+        const int heading = static_cast<int>(std::find(nine.begin(), nine.end(), "PlazierK:") - nine.begin());
+        EXPECT_EQ(*d.dialog().itemText(object_listing_control::kList, heading), "PlazierK:");
+        capture(d, "D_V_DEBUG");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(ObjectListingDialog(nullptr, 9, true, calculation), 1);
+    driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().caption(), "keine Mehrfach Plazierung");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(ObjectListingDialog(nullptr, 0, false, calculation), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
+    const int before = VariableCount();
+    ScriptedDriver driver;
+    driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_EQ(*dialog.count(kGreekChoice), 52);
+        EXPECT_EQ(*dialog.currentSelection(kGreekChoice), 26);
+        EXPECT_EQ(*dialog.itemText(kGreekChoice, 0), std::string(" \x7F"));
+        EXPECT_EQ(*dialog.itemText(kGreekChoice, 51), std::string(" \xB8"));
+        // The name field has the focus at the start: the preselected letter goes there.
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_EQ(*dialog.text(kDefName), "\x9F");
+
+        EXPECT_TRUE(d.setText(kDefName, "Angle "));
+        EXPECT_TRUE(*dialog.isEnabled(kGreekTake));
+        EXPECT_NE(*dialog.text(kGreekLabelControl), " ");
+        EXPECT_TRUE(d.select(kGreekChoice, 27)); // b + 62
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_TRUE(d.click(kGreekTake)); // the field stays remembered
+        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+
+        EXPECT_TRUE(d.setText(kDefFormel, "2*"));
+        EXPECT_TRUE(d.select(kGreekChoice, 0)); // A + 62
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_EQ(*dialog.text(kDefFormel), "2*\x7F");
+        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+
+        // Any other command forgets the field.
+        EXPECT_TRUE(d.click(kHelpInput));
+        EXPECT_FALSE(*dialog.isEnabled(kGreekTake));
+        EXPECT_EQ(*dialog.text(kGreekLabelControl), " ");
+        capture(d, "D_DEFINI_greek");
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(VariableCount(), before);
+    EXPECT_TRUE(messages.errors().empty());
 }
 
 } // namespace
