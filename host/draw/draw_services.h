@@ -28,6 +28,10 @@ public:
     virtual void moveGraphicWindow(int index, int x, int y) {}
     // Shows the series-result browser for `variable` with `resultLines` lines.
     virtual void showResultBrowser(ObjNr variable, int resultLines) {}
+    // Closes the series-result browser when it is open.
+    virtual void closeResultBrowser() {}
+    // Opens the browser for the form's placed series-result variable when the form has one and none is open.
+    virtual void openResultBrowserForForm() {}
     virtual void beep() {}
 };
 

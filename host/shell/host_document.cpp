@@ -211,6 +211,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
         sprachen = formLanguages(*directory, FormularDateiName, programDirectory / kSprachTabelle);
     resetView();
     SeitenAnzahlErmitteln();
+    formWindow().closeResultBrowser();
     WerteGeaendert = 0;
     TexteGeaendert = 0;
 
@@ -271,6 +272,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     step("repaint");
     if (repaint)
         repaint();
+    formWindow().openResultBrowserForForm();
     step("status");
     const bool userStatus = session_.BenutzerModus == 1 && variableByKurz("STATU") != 0;
     SetStatu(document.calculation, userStatus ? 0 : 1);

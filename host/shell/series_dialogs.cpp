@@ -44,7 +44,29 @@ private:
 
 } // namespace
 
+platform::ui::Point solutionBrowserOrigin(const platform::ui::Rect& viewOnScreen) {
+    return {viewOnScreen.right - 180, viewOnScreen.top - 18};
+}
+
 SolutionBrowser::~SolutionBrowser() { close(); }
+
+void SolutionBrowser::openForForm() {
+    if (isOpen())
+        return;
+    const ObjNr variable = data_.findSeriesVariable();
+    if (variable != 0)
+        show(variable, data_.countSeriesResultLines(variable));
+}
+
+void SolutionBrowser::place() {
+    if (!isOpen() || view_ == nullptr)
+        return;
+    const platform::ui::Rect view = platform::ui::clientRectOnScreen(*view_);
+    if (view.right <= view.left)
+        return;
+    const platform::ui::Point origin = solutionBrowserOrigin(view);
+    dialog_->moveTo(origin.x, origin.y).logIfFailed();
+}
 
 bool SolutionBrowser::isOpen() const { return dialog_ && dialog_->isOpen(); }
 
@@ -56,6 +78,7 @@ void SolutionBrowser::show(ObjNr variable, int resultLines) {
             dialog_.reset();
             return;
         }
+        place();
     }
     variable_ = variable;
     count_ = resultLines;

@@ -22,6 +22,10 @@ inline constexpr int kFirst = 6;       // " |<"
 inline constexpr int kPosition = 260;  // "%d / %d" or "keine"
 } // namespace series_control
 
+// Where LOOP_BLATTE's top left corner goes: 180 pixels left of the view's right edge, 18 above its top (screen
+// coordinates of the view's client area).
+platform::ui::Point solutionBrowserOrigin(const platform::ui::Rect& viewOnScreen);
+
 // LOOP_BLATTE: created hidden on first use, shown for a variable and its number of result lines.
 class SolutionBrowser {
 public:
@@ -30,6 +34,13 @@ public:
 
     // Remembers the variable and the count and shows the position of the variable's placed text.
     void show(ObjNr variable, int resultLines);
+    // After a form load: when no browser is open and the form has a placed series-result variable with its
+    // counted list, shows it with the list's line count.
+    void openForForm();
+    // The window the browser is placed by (see solutionBrowserOrigin); none leaves it where it opens.
+    void setView(const platform::ui::Window* view) { view_ = view; }
+    // Moves an open browser to its place by the view.
+    void place();
     // A button of the bar: moves when the step is possible and the line can be shown, then recalculates.
     void step(int button);
     void close();
@@ -44,6 +55,7 @@ private:
 
     HostDataServices& data_;
     const platform::ui::Window* owner_;
+    const platform::ui::Window* view_ = nullptr;
     std::unique_ptr<platform::ui::DialogProcedure> procedure_;
     std::unique_ptr<platform::ui::Dialog> dialog_;
     ObjNr variable_ = 0;

@@ -1,7 +1,9 @@
 // The dialogs of list variables in the shell.
 #include "host/shell/table_choice_dialogs.h"
 
+#include "host/shell/dialog_utilities.h"
 #include "host/shell/value_dialogs.h"
+#include "platform/ui/dialog_template.h"
 
 namespace host {
 namespace {
@@ -18,14 +20,15 @@ public:
 
     void init(Dialog& dialog) override {
         dialog.setCaption(request_.caption).logIfFailed();
+        dialog.setFont(kRows, ListenSchrift()).logIfFailed();
         for (const auto& entry : request_.entries)
             (void)dialog.addString(kRows, entry);
         if (request_.selected >= 0)
             dialog.setCurrentSelection(kRows, request_.selected).logIfFailed();
         else if (request_.freeText)
             dialog.setText(kRows, request_.preset).logIfFailed();
-        dialog.setText(kHelp, request_.help).logIfFailed();
-        dialog.show(kHelp, !request_.help.empty()).logIfFailed();
+        showHelp(dialog);
+        CentreDialog(dialog, 0);
     }
 
     void ok(Dialog& dialog) override {
@@ -51,11 +54,29 @@ public:
     }
 
 private:
+    // The help area lies below the list: with a help text the dialog grows to show it.
+    void showHelp(Dialog& dialog) {
+        const bool hasHelp = !request_.help.empty();
+        dialog.show(kHelp, hasHelp).logIfFailed();
+        if (!hasHelp)
+            return;
+        dialog.setFont(kHelp, ListenSchrift()).logIfFailed();
+        dialog.setText(kHelp, request_.help).logIfFailed();
+        auto tpl = dialog.dialogTemplate();
+        const platform::ui::BaseUnits units =
+            platform::ui::baseUnitsFor(tpl.ok() ? (*tpl)->font : platform::ui::DialogFont{});
+        platform::ui::Rect rect = dialog.windowRect();
+        rect.bottom += platform::ui::unitsToPixelsY(units, kHelpGrowth);
+        dialog.setWindowRect(rect).logIfFailed();
+    }
+
     const TableChoiceRequest& request_;
     TableChoice& choice_;
 };
 
 } // namespace
+
+platform::ui::FontSpec ListenSchrift() { return {.face = "Courier New", .height = -12}; }
 
 int ShellTableInputDialogs::chooseTableRow(const TableChoiceRequest& request, TableChoice& choice) {
     TableChoiceProcedure procedure(request, choice);

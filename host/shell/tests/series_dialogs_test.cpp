@@ -3,10 +3,18 @@
 #include "host/shell/series_dialogs.h"
 #include "host/shell/table_choice_dialogs.h"
 
+#include "host/draw/draw_services.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/tests/view_fixture.h"
+#include "platform/base/numbers.h"
 #include "platform/testing/capture_folder.h"
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/scripted_driver.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+#include <map>
 
 namespace host {
 namespace {
@@ -68,6 +76,41 @@ TEST_F(SeriesDialogTest, TheRowDialogGivesTheChosenEntryOrTheTypedText) {
     }
 }
 
+TEST_F(SeriesDialogTest, AHelpTextGrowsTheRowDialogAndTheListsTakeTheListFont) {
+    ShellTableInputDialogs dialogs;
+    for (const char* name : {"TAB_EINGABE", "TAB_FREI_EINGABE", "ERG_TAB_EINGABE"}) {
+        SCOPED_TRACE(name);
+        TableChoiceRequest request{.caption = "Profil", .entries = {"SPZ                                                1"},
+                                   .selected = 0,
+                                   .freeText = std::string_view(name) == "TAB_FREI_EINGABE",
+                                   .seriesResults = std::string_view(name) == "ERG_TAB_EINGABE"};
+        std::map<bool, int> heights;
+        int growth = -1;
+        for (const bool help : {false, true}) {
+            request.help = help ? "Profil des Riemens" : "";
+            ScriptedDriver driver;
+            driver.onDialog(name, [&](DialogDriver& d) {
+                heights[help] = d.dialog().clientRect().height();
+                const auto tpl = d.dialog().dialogTemplate();
+                ASSERT_TRUE(tpl.ok());
+                growth = unitsToPixelsY(baseUnitsFor((*tpl)->font), 52);
+                EXPECT_EQ(*d.dialog().isShown(table_choice_control::kHelp), help);
+                const auto combos = d.dialog().qtWidget()->findChildren<QComboBox*>();
+                ASSERT_EQ(combos.size(), 1);
+                EXPECT_EQ(combos.front()->font().family(), qtFont(ListenSchrift()).family());
+                if (help)
+                    EXPECT_TRUE(d.capture(captures.path() / (std::string(name) + "_help.png")));
+                EXPECT_TRUE(d.click(IDCANCEL));
+            });
+            TableChoice choice;
+            EXPECT_EQ(dialogs.chooseTableRow(request, choice), 0);
+            EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+        }
+        EXPECT_GT(growth, 0);
+        EXPECT_EQ(heights[true] - heights[false], growth);
+    }
+}
+
 class SeriesRunTest : public SeriesDialogTest {
 protected:
     void SetUp() override {
@@ -126,6 +169,76 @@ TEST_F(SeriesRunTest, EscapeInTheWaitBoxAbortsWithoutAList) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Calculation was aborted"});
     EXPECT_FALSE(std::filesystem::exists(dir / "treffer.lst"));
     EXPECT_FALSE(browser.isOpen());
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+// The form view's side of the browser: the load closes it and opens it again for a form with a series.
+class BrowserWindow final : public FormWindow {
+public:
+    explicit BrowserWindow(SolutionBrowser& browser) : browser_(browser), previous_(installFormWindow(this)) {}
+    ~BrowserWindow() override { installFormWindow(previous_); }
+    void closeResultBrowser() override { browser_.close(); }
+    void openResultBrowserForForm() override { browser_.openForForm(); }
+
+private:
+    SolutionBrowser& browser_;
+    FormWindow* previous_;
+};
+
+TEST_F(SeriesRunTest, ALoadClosesTheBrowserAndOpensItAgainOnlyForAFormWithASeries) {
+    BrowserWindow window(browser);
+    const std::filesystem::path seriesForm = program.document.formPath();
+    ScriptedDriver driver;
+    driver.onDialog("WARTEN", [](DialogDriver&) {});
+    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
+    data.startSeries();
+    ASSERT_TRUE(browser.isOpen());
+    // The form keeps its condition, so its list is found again when it is read back.
+    ASSERT_EQ(program.document.save(), 1);
+
+    load(makeForm("ANDERE.DLP", {}));
+    EXPECT_FALSE(browser.isOpen()) << "a form without a series closes the browser";
+    EXPECT_EQ(browser.count(), 0);
+
+    load(seriesForm);
+    ASSERT_TRUE(browser.isOpen());
+    EXPECT_EQ(browser.count(), 3);
+    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(),
+              platform::formatC("%d / 3", browser.position()));
+    load(seriesForm);
+    EXPECT_TRUE(browser.isOpen()) << "the same form loaded again gets its browser again";
+    EXPECT_EQ(browser.count(), 3);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+class WidgetWindow final : public Window {
+public:
+    QWidget* qtWidget() const override { return widget.get(); }
+    std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
+};
+
+TEST_F(SeriesRunTest, TheBrowserStandsByTheViewsTopRightCorner) {
+    EXPECT_EQ(solutionBrowserOrigin({.left = 100, .top = 50, .right = 900, .bottom = 600}), (Point{720, 32}));
+    EXPECT_EQ(solutionBrowserOrigin({.left = 0, .top = 0, .right = 150, .bottom = 10}), (Point{-30, -18}));
+
+    WidgetWindow view;
+    view.widget->setGeometry(200, 100, 640, 480);
+    view.widget->show();
+    browser.setView(&view);
+    const Rect viewOnScreen = clientRectOnScreen(view);
+    ScriptedDriver driver;
+    driver.onDialog("WARTEN", [](DialogDriver&) {});
+    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
+    data.startSeries();
+    ASSERT_TRUE(browser.isOpen());
+    const Rect placed = browser.dialog()->windowRect();
+    EXPECT_EQ(placed.left, viewOnScreen.right - 180);
+    EXPECT_EQ(placed.top, viewOnScreen.top - 18);
+    // The view moved: the next placement follows it.
+    view.widget->move(300, 150);
+    browser.place();
+    EXPECT_EQ(browser.dialog()->windowRect().left, clientRectOnScreen(view).right - 180);
+    EXPECT_EQ(browser.dialog()->windowRect().top, clientRectOnScreen(view).top - 18);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 

@@ -586,6 +586,33 @@ void HostMainWindow::moveGraphicWindow(int index, int x, int y) {
 
 void HostMainWindow::beep() { QApplication::beep(); }
 
+void HostMainWindow::setSolutionBrowser(SolutionBrowser* browser) {
+    browser_ = browser;
+    if (browser_)
+        browser_->setView(&view_);
+}
+
+// The painter asks on every paint: an open browser only follows the view.
+void HostMainWindow::showResultBrowser(ObjNr, int) {
+    if (browser_)
+        browser_->place();
+}
+
+void HostMainWindow::closeResultBrowser() {
+    if (browser_)
+        browser_->close();
+}
+
+void HostMainWindow::openResultBrowserForForm() {
+    if (!browser_)
+        return;
+    const bool wasOpen = browser_->isOpen();
+    browser_->openForForm();
+    if (!wasOpen && browser_->isOpen())
+        if (QWidget* view = view_.qtWidget())
+            view->setFocus();
+}
+
 void HostMainWindow::create(int index, const platform::canvas::Rect& rect) {
     graphicWindows_[index] = rect;
     view_.invalidate();
@@ -639,6 +666,7 @@ int runHost(const std::vector<std::string>& arguments) {
     ShellTableInputDialogs tableDialogs(&window.frame());
     common::ScopedInstall<TableInputDialogs> installedTableDialogs(tableDialogs);
     SolutionBrowser browser(dataServices, &window.frame());
+    window.setSolutionBrowser(&browser);
     ShellSeriesProgress seriesProgress(&window.frame(), browser);
     common::ScopedInstall<SeriesProgress> installedSeriesProgress(seriesProgress);
     SeriesButtonServices seriesButton(dataServices, common::installed<FormButtonServices>());

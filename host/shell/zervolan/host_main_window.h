@@ -11,6 +11,7 @@
 #include "host/shell/formula_manager.h"
 #include "host/shell/host_program.h"
 #include "host/shell/page_label_dialog.h"
+#include "host/shell/series_dialogs.h"
 #include "host/shell/value_dialogs.h"
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/user_menu_bar.h"
@@ -66,6 +67,11 @@ public:
     void invalidate(const platform::canvas::Rect& windowRect) override;
     void moveGraphicWindow(int index, int x, int y) override;
     void beep() override;
+    void showResultBrowser(ObjNr variable, int resultLines) override;
+    void closeResultBrowser() override;
+    void openResultBrowserForForm() override;
+    // The series' solution browser, placed by the form view; nullptr: none.
+    void setSolutionBrowser(SolutionBrowser* browser);
 
     // GraphicWindowHost: the drawings are painted into the view over their rectangles.
     void create(int index, const platform::canvas::Rect& rect) override;
@@ -130,6 +136,7 @@ private:
     bool statusBarShown_ = true;
     bool insertMode_ = false;
     FormWindow* previousWindow_ = nullptr;
+    SolutionBrowser* browser_ = nullptr;
     SeitenBeschriftungFenster pageLabels_;
     PageLabelDialog* previousPageLabels_ = nullptr;
     GraphicWindowHost* previousGraphics_ = nullptr;
