@@ -390,32 +390,38 @@ private:
         widths(e, f);
         attribute(e, "input-selected", "i2");
         tooltip(e, f);
-        if (const auto rows = listRows(list))
-            addDataVariable(f.Kurz, *rows);
+        const auto rows = listRows(list);
+        if (rows && rows->end == XmlRowsEnd::TextFailed)
+            return; // the field's rows are dropped, and so is its external value
+        if (rows)
+            addDataVariable(f.Kurz, rows->rows);
         pugi::xml_node external = element(e, "EXTERNAL_VALUE");
         attribute(external, "database", "wkstdb.mdb");
         attribute(external, "query", "SELECT *");
     }
 
-    std::optional<std::vector<XmlDataRow>> listRows(const ListFormula& list) {
+    std::optional<XmlDataRows> listRows(const ListFormula& list) {
         if (list.tableKind == 0) {
             std::string file = list.name;
             if (file.find('\\') == std::string::npos && file.find('/') == std::string::npos)
                 file = request_.formDirectory.string() + "/" + file;
             const auto path = platform::resolveExisting(file, request_.formDirectory);
-            return path ? readTableFileRows(*path) : std::nullopt;
+            auto rows = path ? readTableFileRows(*path) : std::nullopt;
+            return rows ? std::optional(XmlDataRows{std::move(*rows)}) : std::nullopt;
         }
         if (list.tableKind != 2 && list.tableKind != 3)
             return std::nullopt;
         platform::odbc::Connection* connection = request_.dataSource ? request_.dataSource(list.tableKind) : nullptr;
-        std::optional<std::vector<XmlDataRow>> rows;
+        std::optional<XmlDataRows> rows;
         if (connection != nullptr)
-            rows = readDataSourceRows(*connection, list.name, list.dbColumn);
+            rows = readDataSourceRows(*connection, list.name, list.dbColumn, request_.readRows);
         if (!rows)
             common::showMessage(
                 platform::formatC(programText(279, "No table: '%s' in database with attribute name: '%s'.").c_str(),
                                   list.name.c_str(), list.dbColumn.c_str()),
                 std::string());
+        else if (rows->end != XmlRowsEnd::Complete)
+            common::showMessage(programText(280, "Error with GetData"), list.name);
         return rows;
     }
 
@@ -506,10 +512,64 @@ bool listed(SQLHSTMT statement, int column, const std::string& wanted) {
     return found;
 }
 
+// The rows of the executed statement; column 2 read by its SQL type.
+class StatementRows final : public XmlRowSource {
+public:
+    StatementRows(platform::odbc::Statement& statement, SQLSMALLINT type) : statement_(statement), type_(type) {}
+
+    bool next() override {
+        const auto more = statement_.fetch();
+        return more && *more;
+    }
+
+    std::optional<double> key() override {
+        const auto v = statement_.number(1);
+        if (!v)
+            return std::nullopt;
+        return v->value_or(0.0);
+    }
+
+    std::optional<std::string> text() override {
+        switch (type_) {
+        case SQL_INTEGER:
+        case SQL_SMALLINT:
+        case SQL_TINYINT:
+        case SQL_BIGINT: {
+            const auto v = statement_.integer(2);
+            if (!v)
+                return std::nullopt;
+            return *v ? platform::formatC("%lld", **v) : std::string();
+        }
+        case SQL_DOUBLE:
+        case SQL_FLOAT:
+        case SQL_REAL:
+        case SQL_NUMERIC:
+        case SQL_DECIMAL: {
+            const auto v = statement_.number(2);
+            if (!v)
+                return std::nullopt;
+            return *v ? platform::formatC("%lf", **v) : std::string();
+        }
+        default: {
+            const auto v = statement_.text(2);
+            if (!v)
+                return std::nullopt;
+            std::string text = v->value_or(std::string());
+            std::replace(text.begin(), text.end(), ' ', '_');
+            return text;
+        }
+        }
+    }
+
+private:
+    platform::odbc::Statement& statement_;
+    SQLSMALLINT type_;
+};
+
 } // namespace
 
-std::optional<std::vector<XmlDataRow>> readDataSourceRows(platform::odbc::Connection& connection,
-                                                          const std::string& table, const std::string& column) {
+std::optional<XmlDataRows> readDataSourceRows(platform::odbc::Connection& connection, const std::string& table,
+                                              const std::string& column, const XmlRowReader& read) {
     auto allocated = platform::odbc::Statement::allocate(connection);
     if (!allocated || table.empty() || column.empty())
         return std::nullopt;
@@ -535,44 +595,26 @@ std::optional<std::vector<XmlDataRow>> readDataSourceRows(platform::odbc::Connec
     SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
     SQLDescribeCol(handle, 2, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
-    std::vector<XmlDataRow> rows;
-    for (;;) {
-        const auto more = statement.fetch();
-        if (!more || !*more)
-            break;
-        XmlDataRow row;
-        const auto key = statement.number(1);
-        if (!key)
-            break;
-        row.value = key->value_or(0.0);
-        switch (type) {
-        case SQL_INTEGER:
-        case SQL_SMALLINT:
-        case SQL_TINYINT:
-        case SQL_BIGINT: {
-            const auto v = statement.integer(2);
-            row.text = v && *v ? platform::formatC("%lld", **v) : std::string();
+    StatementRows source(statement, type);
+    return read ? read(source) : readXmlRows(source);
+}
+
+XmlDataRows readXmlRows(XmlRowSource& source) {
+    XmlDataRows result;
+    while (source.next()) {
+        const auto key = source.key();
+        if (!key) {
+            result.end = XmlRowsEnd::KeyFailed;
             break;
         }
-        case SQL_DOUBLE:
-        case SQL_FLOAT:
-        case SQL_REAL:
-        case SQL_NUMERIC:
-        case SQL_DECIMAL: {
-            const auto v = statement.number(2);
-            row.text = v && *v ? platform::formatC("%lf", **v) : std::string();
+        auto text = source.text();
+        if (!text) {
+            result.end = XmlRowsEnd::TextFailed;
             break;
         }
-        default: {
-            const auto v = statement.text(2);
-            row.text = v && *v ? **v : std::string();
-            std::replace(row.text.begin(), row.text.end(), ' ', '_');
-            break;
-        }
-        }
-        rows.push_back(std::move(row));
+        result.rows.push_back({*key, std::move(*text)});
     }
-    return rows;
+    return result;
 }
 
 std::optional<std::vector<XmlDataRow>> readTableFileRows(const std::filesystem::path& path) {
