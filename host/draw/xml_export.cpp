@@ -7,6 +7,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
+#include "platform/canvas/font_mapping.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/database_text.h"
 #include "platform/odbc/diagnostics.h"
@@ -29,6 +30,26 @@ constexpr const char* kWorkflowName = "ZERVOLAN";
 
 // The form's Windows-1252 bytes as the UTF-8 the document holds.
 std::string u(std::string_view cp1252) { return platform::cp1252ToUtf8(cp1252); }
+
+// A text the form shows in the symbol face: its Greek codes become the Greek letters, every other byte the
+// Windows-1252 character.
+std::string symbolFaceUtf8(std::string_view bytes) {
+    std::string out;
+    for (const char byte : bytes) {
+        const char32_t cp = platform::symbolFaceToCodePoint(static_cast<unsigned char>(byte));
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
 
 pugi::xml_node element(pugi::xml_node parent, const char* name) { return parent.append_child(name); }
 
@@ -113,6 +134,7 @@ struct Tables {
 struct Field {
     int counter = 0;
     std::string Name, Kurz, Einheit, Formel, value, Minimal, Maximal;
+    bool symbolFaceLabel = false; // the label shows the name in the symbol face
     int size = 0, decimalSize = 0;
     std::string help1, help2, help3;
     bool show = true;
@@ -267,6 +289,7 @@ private:
         }
         f.counter = counter_;
         f.Name = db_.text(t.Variable, variable, "Name");
+        f.symbolFaceLabel = labelInSymbolFace(variable);
         f.Kurz = db_.text(t.Variable, variable, "Kurz");
         f.Einheit = db_.text(t.Variable, variable, "Einheit");
         f.Minimal = db_.text(t.Variable, variable, "Minimal");
@@ -298,6 +321,26 @@ private:
         ++counter_;
     }
 
+    // The variable's name as its label shows it (UTF-8).
+    static std::string name(const Field& f) { return f.symbolFaceLabel ? symbolFaceUtf8(f.Name) : u(f.Name); }
+
+    // True when a label of the variable's placements is drawn in the symbol face.
+    bool labelInSymbolFace(ObjNr variable) {
+        const FormTables& t = db_.t;
+        RecordStore& store = db_.store;
+        for (ObjNr p = store.NextObjekt(t.Plazierung, 0); p != 0; p = store.NextObjekt(t.Plazierung, p)) {
+            if (db_.number(t.Plazierung, p, "VarObj") != static_cast<int>(variable))
+                continue;
+            const int label = db_.number(t.Plazierung, p, "TextNr");
+            if (label < 0)
+                continue;
+            for (ObjNr x = store.NextObjekt(t.Text, 0); x != 0; x = store.NextObjekt(t.Text, x))
+                if (db_.number(t.Text, x, "RgnNr") == label)
+                    return platform::canvas::isSymbolFace(db_.text(t.Text, x, "FaceName"));
+        }
+        return false;
+    }
+
     pugi::xml_node fieldDescription(pugi::xml_node parent, const Field& f) {
         pugi::xml_node d = element(parent, "DESCRIPTION");
         attribute(d, "lang", kLang);
@@ -306,7 +349,7 @@ private:
             attribute(d, "tip-type", "info");
             attribute(d, "tip-src", request_.htmlDirectory + "/" + request_.formBaseName + "/" + help.file);
         }
-        text(d, f.Name);
+        d.append_child(pugi::node_pcdata).set_value(name(f).c_str());
         return d;
     }
 
@@ -339,7 +382,7 @@ private:
 
     pugi::xml_node openField(pugi::xml_node parent, const Field& f, const char* fieldType, const char* elementType) {
         pugi::xml_node set = element(parent, "FIELDSET");
-        attribute(set, "name", f.Name);
+        set.append_attribute("name").set_value(name(f).c_str());
         attribute(set, "type", fieldType);
         fieldDescription(set, f);
         features(set, f);
@@ -376,7 +419,7 @@ private:
 
     void outputField(pugi::xml_node parent, const Field& f) {
         pugi::xml_node set = element(parent, "FIELDSET");
-        attribute(set, "name", f.Name);
+        set.append_attribute("name").set_value(name(f).c_str());
         attribute(set, "type", "0-1");
         features(set, f);
         fieldDescription(set, f);

@@ -241,6 +241,53 @@ TEST_F(XmlExportTest, TextsBeyondLatin1AreCharacterReferencesAndReadBackEqual) {
     EXPECT_STREQ(set.child("FEATURE_SYSTEM").last_child().child("DESCRIPTION").text().get(), "\xC2\xB5m");
 }
 
+TEST_F(XmlExportTest, NamesWhoseLabelIsInTheSymbolFaceAreWrittenAsGreekLetters) {
+    const ObjNr form = formular("G");
+    struct Case {
+        const char* face; // of the label; nullptr: no label
+        const char* kurz;
+        const char* name;         // UTF-8 read back
+        const char* bytesWritten; // in the file
+    };
+    const Case cases[] = {
+        {"Ruruver", "sym", "\xCE\xB1\xCE\xB2 A", "&#945;&#946; A"},
+        {"ruruver", "low", "\xCE\xB1\xCE\xB2 A", "&#945;&#946; A"},
+        {"Arial", "ari", "\xC5\xB8\xC2\xA0 A", "&#376;\xA0 A"},
+        {nullptr, "non", "\xC5\xB8\xC2\xA0 A", "&#376;\xA0 A"},
+    };
+    int y = 0;
+    for (const Case& c : cases) {
+        const ObjNr v = variable({.Name = "\x9F\xA0 A", .Kurz = c.kurz});
+        field(v, 100, y += 20);
+        if (c.face == nullptr)
+            continue;
+        Element label;
+        label.Typ = 'T';
+        label.x1 = 0, label.y1 = y, label.x2 = 90, label.y2 = y + 15;
+        label.RgnNr = static_cast<int>(recordStore().objectCount(formTables().FonElement)) + 1;
+        appendElement(label);
+        TextRecord t;
+        t.Inhalt = "\x9F\xA0 A (x):";
+        t.RgnNr = label.RgnNr;
+        t.font.faceName = c.face;
+        appendText(t);
+        const ObjNr placement = recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(v));
+        recordStore().setInt(formTables().Plazierung, placement, "TextNr", label.RgnNr);
+    }
+    const std::string bytes = buildXmlExport(request(form)).exportFile;
+    pugi::xml_document doc = parsed(bytes);
+    pugi::xpath_node_set sets = doc.select_nodes("//FIELDSET[@type='1-0']");
+    ASSERT_EQ(sets.size(), std::size(cases));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.kurz);
+        pugi::xml_node set = sets[i].node();
+        EXPECT_STREQ(set.attribute("name").value(), c.name);
+        EXPECT_STREQ(set.child("DESCRIPTION").text().get(), c.name);
+        EXPECT_NE(bytes.find(std::string("<FIELDSET name=\"") + c.bytesWritten + "\""), std::string::npos);
+    }
+}
+
 TEST_F(XmlExportTest, FormWithoutFieldsHasFixedPartsAndNoDataFile) {
     const ObjNr form = formular("Leer");
     dir.write("out_data.XML", "old");
