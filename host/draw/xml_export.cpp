@@ -7,6 +7,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
+#include "platform/canvas/font_mapping.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/database_text.h"
 #include "platform/odbc/diagnostics.h"
@@ -29,6 +30,26 @@ constexpr const char* kWorkflowName = "ZERVOLAN";
 
 // The form's Windows-1252 bytes as the UTF-8 the document holds.
 std::string u(std::string_view cp1252) { return platform::cp1252ToUtf8(cp1252); }
+
+// A text the form shows in the symbol face: its Greek codes become the Greek letters, every other byte the
+// Windows-1252 character.
+std::string symbolFaceUtf8(std::string_view bytes) {
+    std::string out;
+    for (const char byte : bytes) {
+        const char32_t cp = platform::symbolFaceToCodePoint(static_cast<unsigned char>(byte));
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
 
 pugi::xml_node element(pugi::xml_node parent, const char* name) { return parent.append_child(name); }
 
@@ -113,6 +134,7 @@ struct Tables {
 struct Field {
     int counter = 0;
     std::string Name, Kurz, Einheit, Formel, value, Minimal, Maximal;
+    bool symbolFaceLabel = false; // the label shows the name in the symbol face
     int size = 0, decimalSize = 0;
     std::string help1, help2, help3;
     bool show = true;
@@ -267,6 +289,7 @@ private:
         }
         f.counter = counter_;
         f.Name = db_.text(t.Variable, variable, "Name");
+        f.symbolFaceLabel = labelInSymbolFace(variable);
         f.Kurz = db_.text(t.Variable, variable, "Kurz");
         f.Einheit = db_.text(t.Variable, variable, "Einheit");
         f.Minimal = db_.text(t.Variable, variable, "Minimal");
@@ -298,6 +321,26 @@ private:
         ++counter_;
     }
 
+    // The variable's name as its label shows it (UTF-8).
+    static std::string name(const Field& f) { return f.symbolFaceLabel ? symbolFaceUtf8(f.Name) : u(f.Name); }
+
+    // True when a label of the variable's placements is drawn in the symbol face.
+    bool labelInSymbolFace(ObjNr variable) {
+        const FormTables& t = db_.t;
+        RecordStore& store = db_.store;
+        for (ObjNr p = store.NextObjekt(t.Plazierung, 0); p != 0; p = store.NextObjekt(t.Plazierung, p)) {
+            if (db_.number(t.Plazierung, p, "VarObj") != static_cast<int>(variable))
+                continue;
+            const int label = db_.number(t.Plazierung, p, "TextNr");
+            if (label < 0)
+                continue;
+            for (ObjNr x = store.NextObjekt(t.Text, 0); x != 0; x = store.NextObjekt(t.Text, x))
+                if (db_.number(t.Text, x, "RgnNr") == label)
+                    return platform::canvas::isSymbolFace(db_.text(t.Text, x, "FaceName"));
+        }
+        return false;
+    }
+
     pugi::xml_node fieldDescription(pugi::xml_node parent, const Field& f) {
         pugi::xml_node d = element(parent, "DESCRIPTION");
         attribute(d, "lang", kLang);
@@ -306,7 +349,7 @@ private:
             attribute(d, "tip-type", "info");
             attribute(d, "tip-src", request_.htmlDirectory + "/" + request_.formBaseName + "/" + help.file);
         }
-        text(d, f.Name);
+        d.append_child(pugi::node_pcdata).set_value(name(f).c_str());
         return d;
     }
 
@@ -339,7 +382,7 @@ private:
 
     pugi::xml_node openField(pugi::xml_node parent, const Field& f, const char* fieldType, const char* elementType) {
         pugi::xml_node set = element(parent, "FIELDSET");
-        attribute(set, "name", f.Name);
+        set.append_attribute("name").set_value(name(f).c_str());
         attribute(set, "type", fieldType);
         fieldDescription(set, f);
         features(set, f);
@@ -376,7 +419,7 @@ private:
 
     void outputField(pugi::xml_node parent, const Field& f) {
         pugi::xml_node set = element(parent, "FIELDSET");
-        attribute(set, "name", f.Name);
+        set.append_attribute("name").set_value(name(f).c_str());
         attribute(set, "type", "0-1");
         features(set, f);
         fieldDescription(set, f);
@@ -390,32 +433,38 @@ private:
         widths(e, f);
         attribute(e, "input-selected", "i2");
         tooltip(e, f);
-        if (const auto rows = listRows(list))
-            addDataVariable(f.Kurz, *rows);
+        const auto rows = listRows(list);
+        if (rows && rows->end == XmlRowsEnd::TextFailed)
+            return; // the field's rows are dropped, and so is its external value
+        if (rows)
+            addDataVariable(f.Kurz, rows->rows);
         pugi::xml_node external = element(e, "EXTERNAL_VALUE");
         attribute(external, "database", "wkstdb.mdb");
         attribute(external, "query", "SELECT *");
     }
 
-    std::optional<std::vector<XmlDataRow>> listRows(const ListFormula& list) {
+    std::optional<XmlDataRows> listRows(const ListFormula& list) {
         if (list.tableKind == 0) {
             std::string file = list.name;
             if (file.find('\\') == std::string::npos && file.find('/') == std::string::npos)
                 file = request_.formDirectory.string() + "/" + file;
             const auto path = platform::resolveExisting(file, request_.formDirectory);
-            return path ? readTableFileRows(*path) : std::nullopt;
+            auto rows = path ? readTableFileRows(*path) : std::nullopt;
+            return rows ? std::optional(XmlDataRows{std::move(*rows)}) : std::nullopt;
         }
         if (list.tableKind != 2 && list.tableKind != 3)
             return std::nullopt;
         platform::odbc::Connection* connection = request_.dataSource ? request_.dataSource(list.tableKind) : nullptr;
-        std::optional<std::vector<XmlDataRow>> rows;
+        std::optional<XmlDataRows> rows;
         if (connection != nullptr)
-            rows = readDataSourceRows(*connection, list.name, list.dbColumn);
+            rows = readDataSourceRows(*connection, list.name, list.dbColumn, request_.readRows);
         if (!rows)
             common::showMessage(
                 platform::formatC(programText(279, "No table: '%s' in database with attribute name: '%s'.").c_str(),
                                   list.name.c_str(), list.dbColumn.c_str()),
                 std::string());
+        else if (rows->end != XmlRowsEnd::Complete)
+            common::showMessage(programText(280, "Error with GetData"), list.name);
         return rows;
     }
 
@@ -506,10 +555,64 @@ bool listed(SQLHSTMT statement, int column, const std::string& wanted) {
     return found;
 }
 
+// The rows of the executed statement; column 2 read by its SQL type.
+class StatementRows final : public XmlRowSource {
+public:
+    StatementRows(platform::odbc::Statement& statement, SQLSMALLINT type) : statement_(statement), type_(type) {}
+
+    bool next() override {
+        const auto more = statement_.fetch();
+        return more && *more;
+    }
+
+    std::optional<double> key() override {
+        const auto v = statement_.number(1);
+        if (!v)
+            return std::nullopt;
+        return v->value_or(0.0);
+    }
+
+    std::optional<std::string> text() override {
+        switch (type_) {
+        case SQL_INTEGER:
+        case SQL_SMALLINT:
+        case SQL_TINYINT:
+        case SQL_BIGINT: {
+            const auto v = statement_.integer(2);
+            if (!v)
+                return std::nullopt;
+            return *v ? platform::formatC("%lld", **v) : std::string();
+        }
+        case SQL_DOUBLE:
+        case SQL_FLOAT:
+        case SQL_REAL:
+        case SQL_NUMERIC:
+        case SQL_DECIMAL: {
+            const auto v = statement_.number(2);
+            if (!v)
+                return std::nullopt;
+            return *v ? platform::formatC("%lf", **v) : std::string();
+        }
+        default: {
+            const auto v = statement_.text(2);
+            if (!v)
+                return std::nullopt;
+            std::string text = v->value_or(std::string());
+            std::replace(text.begin(), text.end(), ' ', '_');
+            return text;
+        }
+        }
+    }
+
+private:
+    platform::odbc::Statement& statement_;
+    SQLSMALLINT type_;
+};
+
 } // namespace
 
-std::optional<std::vector<XmlDataRow>> readDataSourceRows(platform::odbc::Connection& connection,
-                                                          const std::string& table, const std::string& column) {
+std::optional<XmlDataRows> readDataSourceRows(platform::odbc::Connection& connection, const std::string& table,
+                                              const std::string& column, const XmlRowReader& read) {
     auto allocated = platform::odbc::Statement::allocate(connection);
     if (!allocated || table.empty() || column.empty())
         return std::nullopt;
@@ -535,44 +638,26 @@ std::optional<std::vector<XmlDataRow>> readDataSourceRows(platform::odbc::Connec
     SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
     SQLDescribeCol(handle, 2, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
-    std::vector<XmlDataRow> rows;
-    for (;;) {
-        const auto more = statement.fetch();
-        if (!more || !*more)
-            break;
-        XmlDataRow row;
-        const auto key = statement.number(1);
-        if (!key)
-            break;
-        row.value = key->value_or(0.0);
-        switch (type) {
-        case SQL_INTEGER:
-        case SQL_SMALLINT:
-        case SQL_TINYINT:
-        case SQL_BIGINT: {
-            const auto v = statement.integer(2);
-            row.text = v && *v ? platform::formatC("%lld", **v) : std::string();
+    StatementRows source(statement, type);
+    return read ? read(source) : readXmlRows(source);
+}
+
+XmlDataRows readXmlRows(XmlRowSource& source) {
+    XmlDataRows result;
+    while (source.next()) {
+        const auto key = source.key();
+        if (!key) {
+            result.end = XmlRowsEnd::KeyFailed;
             break;
         }
-        case SQL_DOUBLE:
-        case SQL_FLOAT:
-        case SQL_REAL:
-        case SQL_NUMERIC:
-        case SQL_DECIMAL: {
-            const auto v = statement.number(2);
-            row.text = v && *v ? platform::formatC("%lf", **v) : std::string();
+        auto text = source.text();
+        if (!text) {
+            result.end = XmlRowsEnd::TextFailed;
             break;
         }
-        default: {
-            const auto v = statement.text(2);
-            row.text = v && *v ? **v : std::string();
-            std::replace(row.text.begin(), row.text.end(), ' ', '_');
-            break;
-        }
-        }
-        rows.push_back(std::move(row));
+        result.rows.push_back({*key, std::move(*text)});
     }
-    return rows;
+    return result;
 }
 
 std::optional<std::vector<XmlDataRow>> readTableFileRows(const std::filesystem::path& path) {

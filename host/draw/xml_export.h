@@ -29,11 +29,37 @@ struct XmlDataRow {
     std::string text; // Windows-1252
 };
 
-// The rows of `column` of `table` in the open connection, keyed by its column "IDNr", in key order. Table and
-// column are checked against the source's tables and columns (SQLTables, SQLColumns) before any statement and
-// quoted; nothing when either is not there or the statement fails. Blanks of text values become '_'.
-std::optional<std::vector<XmlDataRow>> readDataSourceRows(platform::odbc::Connection& connection,
-                                                          const std::string& table, const std::string& column);
+// How reading a source's rows ended: after the last row, or at a row whose key (column 1) or text (column 2)
+// could not be fetched.
+enum class XmlRowsEnd { Complete, KeyFailed, TextFailed };
+
+struct XmlDataRows {
+    std::vector<XmlDataRow> rows; // the rows read before the end
+    XmlRowsEnd end = XmlRowsEnd::Complete;
+};
+
+// The rows of an executed statement: column 1 the key, column 2 the text.
+class XmlRowSource {
+public:
+    virtual ~XmlRowSource() = default;
+    // Moves to the next row; false after the last one.
+    virtual bool next() = 0;
+    // The values of the current row; nothing when the column cannot be fetched.
+    virtual std::optional<double> key() = 0;
+    virtual std::optional<std::string> text() = 0;
+};
+
+// Reads the rows until the last one or the first column that cannot be fetched.
+XmlDataRows readXmlRows(XmlRowSource& source);
+
+using XmlRowReader = std::function<XmlDataRows(XmlRowSource&)>;
+
+// The rows of `column` of `table` in the open connection, keyed by its column "IDNr", in key order, read by
+// `read`. Table and column are checked against the source's tables and columns (SQLTables, SQLColumns) before
+// any statement and quoted; nothing when either is not there or the statement fails. Blanks of text values
+// become '_'.
+std::optional<XmlDataRows> readDataSourceRows(platform::odbc::Connection& connection, const std::string& table,
+                                              const std::string& column, const XmlRowReader& read = readXmlRows);
 
 // The rows of a table file: from its fourth line on, each "word number" line (the word's OEM umlauts made
 // Windows ones) until the first line that does not read so. Nothing when the file does not open.
@@ -57,6 +83,8 @@ struct XmlExportRequest {
     std::string htmlPictureDirectory = "BildHTML";
     // The open connection of table kind 2 (catalogue) or 3 (spreadsheet); nullptr when not open.
     std::function<platform::odbc::Connection*(int tableKind)> dataSource;
+    // How the rows of a data source are read.
+    XmlRowReader readRows = readXmlRows;
 };
 
 // The data file of an export file: its path without the extension, then "_data.XML" (a name without an
@@ -64,7 +92,8 @@ struct XmlExportRequest {
 std::filesystem::path xmlDataFilePath(const std::filesystem::path& target);
 
 // The two documents as texts (ISO-8859-1 bytes); the data text is empty when the form has no list field with
-// data. Messages of the data sources (279 for an unknown table or column) are shown on the way.
+// data. Messages of the data sources (279 for an unknown table or column, 280 with the table as caption for a
+// value that cannot be fetched) are shown on the way.
 struct XmlExportTexts {
     std::string exportFile;
     std::string dataFile;

@@ -241,6 +241,53 @@ TEST_F(XmlExportTest, TextsBeyondLatin1AreCharacterReferencesAndReadBackEqual) {
     EXPECT_STREQ(set.child("FEATURE_SYSTEM").last_child().child("DESCRIPTION").text().get(), "\xC2\xB5m");
 }
 
+TEST_F(XmlExportTest, NamesWhoseLabelIsInTheSymbolFaceAreWrittenAsGreekLetters) {
+    const ObjNr form = formular("G");
+    struct Case {
+        const char* face; // of the label; nullptr: no label
+        const char* kurz;
+        const char* name;         // UTF-8 read back
+        const char* bytesWritten; // in the file
+    };
+    const Case cases[] = {
+        {"Ruruver", "sym", "\xCE\xB1\xCE\xB2 A", "&#945;&#946; A"},
+        {"ruruver", "low", "\xCE\xB1\xCE\xB2 A", "&#945;&#946; A"},
+        {"Arial", "ari", "\xC5\xB8\xC2\xA0 A", "&#376;\xA0 A"},
+        {nullptr, "non", "\xC5\xB8\xC2\xA0 A", "&#376;\xA0 A"},
+    };
+    int y = 0;
+    for (const Case& c : cases) {
+        const ObjNr v = variable({.Name = "\x9F\xA0 A", .Kurz = c.kurz});
+        field(v, 100, y += 20);
+        if (c.face == nullptr)
+            continue;
+        Element label;
+        label.Typ = 'T';
+        label.x1 = 0, label.y1 = y, label.x2 = 90, label.y2 = y + 15;
+        label.RgnNr = static_cast<int>(recordStore().objectCount(formTables().FonElement)) + 1;
+        appendElement(label);
+        TextRecord t;
+        t.Inhalt = "\x9F\xA0 A (x):";
+        t.RgnNr = label.RgnNr;
+        t.font.faceName = c.face;
+        appendText(t);
+        const ObjNr placement = recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(v));
+        recordStore().setInt(formTables().Plazierung, placement, "TextNr", label.RgnNr);
+    }
+    const std::string bytes = buildXmlExport(request(form)).exportFile;
+    pugi::xml_document doc = parsed(bytes);
+    pugi::xpath_node_set sets = doc.select_nodes("//FIELDSET[@type='1-0']");
+    ASSERT_EQ(sets.size(), std::size(cases));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.kurz);
+        pugi::xml_node set = sets[i].node();
+        EXPECT_STREQ(set.attribute("name").value(), c.name);
+        EXPECT_STREQ(set.child("DESCRIPTION").text().get(), c.name);
+        EXPECT_NE(bytes.find(std::string("<FIELDSET name=\"") + c.bytesWritten + "\""), std::string::npos);
+    }
+}
+
 TEST_F(XmlExportTest, FormWithoutFieldsHasFixedPartsAndNoDataFile) {
     const ObjNr form = formular("Leer");
     dir.write("out_data.XML", "old");
@@ -304,13 +351,14 @@ protected:
 TEST_F(XmlDataSourceTest, RowsOfTheNamedColumnInKeyOrder) {
     auto rows = readDataSourceRows(*connection_, "Profile", "Name");
     ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 2u);
-    EXPECT_EQ((*rows)[0].text, "SPZ");
-    EXPECT_EQ((*rows)[1].text, "SPA_schmal");
-    EXPECT_EQ((*rows)[1].value, 2.0);
+    EXPECT_EQ(rows->end, XmlRowsEnd::Complete);
+    ASSERT_EQ(rows->rows.size(), 2u);
+    EXPECT_EQ(rows->rows[0].text, "SPZ");
+    EXPECT_EQ(rows->rows[1].text, "SPA_schmal");
+    EXPECT_EQ(rows->rows[1].value, 2.0);
     rows = readDataSourceRows(*connection_, "Profile", "Breite");
     ASSERT_TRUE(rows);
-    EXPECT_EQ((*rows)[0].text, "9.700000");
+    EXPECT_EQ(rows->rows[0].text, "9.700000");
 }
 
 TEST_F(XmlDataSourceTest, ListFieldFromTheSourceAndHostileNamesRefusedBeforeAnyStatement) {
@@ -337,6 +385,84 @@ TEST_F(XmlDataSourceTest, ListFieldFromTheSourceAndHostileNamesRefusedBeforeAnyS
                   "No table: 'Profile' in database with attribute name: 'Name\",1);DROP_TABLE_\"Profile\";--'.",
                   "No table: 'Nichts' in database with attribute name: 'Name'."}));
     EXPECT_TRUE(readDataSourceRows(*connection_, "Profile", "Name")) << "the table is still there";
+}
+
+// A source whose column `column` cannot be fetched on row `row` (counted from 1).
+class FailingRows final : public XmlRowSource {
+public:
+    FailingRows(XmlRowSource& real, int row, int column) : real_(real), row_(row), column_(column) {}
+    bool next() override {
+        ++current_;
+        return real_.next();
+    }
+    std::optional<double> key() override {
+        auto v = real_.key();
+        return current_ == row_ && column_ == 1 ? std::nullopt : v;
+    }
+    std::optional<std::string> text() override {
+        auto v = real_.text();
+        return current_ == row_ && column_ == 2 ? std::nullopt : v;
+    }
+
+private:
+    XmlRowSource& real_;
+    int row_, column_, current_ = 0;
+};
+
+TEST_F(XmlDataSourceTest, ValueThatCannotBeFetchedShowsGetDataWithTheTableAsCaption) {
+    struct Case {
+        const char* kurz;
+        int row, column;                 // the value that cannot be fetched; row 0: none
+        std::vector<std::string> inputs; // the texts of the field's rows in the data file
+        bool kept;                       // the field has its VARIABLE and its EXTERNAL_VALUE
+    };
+    const std::vector<Case> cases = {
+        {"all", 0, 0, {"SPZ", "SPA_schmal"}, true},
+        {"key2", 2, 1, {"SPZ"}, true},
+        {"key1", 1, 1, {}, true},
+        {"text2", 2, 2, {}, false},
+        {"text1", 1, 2, {}, false},
+    };
+    const ObjNr form = formular("DB");
+    int y = 0;
+    for (const Case& c : cases) {
+        const ObjNr nr = variable(
+            {.Name = std::string("N_") + c.kurz, .Kurz = c.kurz, .Formel = "#Profile -1 x 2 Name", .VarTyp = 4});
+        field(nr, 0, y += 20);
+    }
+    XmlExportRequest r = request(form);
+    r.dataSource = [this](int kind) { return kind == 2 ? &*connection_ : nullptr; };
+    size_t reads = 0;
+    r.readRows = [&](XmlRowSource& source) {
+        const Case& c = cases.at(reads++);
+        FailingRows failing(source, c.row, c.column);
+        return readXmlRows(failing);
+    };
+    const XmlExportTexts texts = buildXmlExport(r);
+    ASSERT_EQ(reads, cases.size());
+    ASSERT_EQ(messages.shown.size(), 4u);
+    for (const auto& shown : messages.shown) {
+        EXPECT_EQ(shown.text, "Error with GetData");
+        EXPECT_EQ(shown.caption, common::Caption("Profile"));
+    }
+    pugi::xml_document data = parsed(texts.dataFile);
+    pugi::xml_document doc = parsed(texts.exportFile);
+    std::vector<std::string> variables;
+    for (pugi::xml_node v : data.child("DATA").children("VARIABLE"))
+        variables.emplace_back(v.attribute("name").value());
+    EXPECT_EQ(variables, (std::vector<std::string>{"all", "key2", "key1"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kurz);
+        const std::string name = std::string("N_") + c.kurz;
+        pugi::xml_node variable = data.child("DATA").find_child_by_attribute("VARIABLE", "name", c.kurz);
+        std::vector<std::string> inputs;
+        for (pugi::xml_node input : variable.children("INPUT"))
+            inputs.emplace_back(input.text().get());
+        EXPECT_EQ(inputs, c.inputs);
+        EXPECT_TRUE(doc.select_node(("//FIELDSET[@name='" + name + "']/FORM_ELEMENT").c_str()))
+            << "the field itself is written";
+        EXPECT_EQ(bool(doc.select_node(("//FIELDSET[@name='" + name + "']//EXTERNAL_VALUE").c_str())), c.kept);
+    }
 }
 
 } // namespace
