@@ -188,4 +188,13 @@ bool confirmDeletion() {
                                      common::MessageIcon::Error) == common::MessageAnswer::Ok;
 }
 
+void GrowDialogDown(platform::ui::Dialog& dialog, int dialogUnits) {
+    auto tpl = dialog.dialogTemplate();
+    const platform::ui::BaseUnits units =
+        platform::ui::baseUnitsFor(tpl.ok() ? (*tpl)->font : platform::ui::DialogFont{});
+    platform::ui::Rect rect = dialog.windowRect();
+    rect.bottom += platform::ui::unitsToPixelsY(units, dialogUnits);
+    dialog.setWindowRect(rect).logIfFailed();
+}
+
 } // namespace host

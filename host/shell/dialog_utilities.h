@@ -60,6 +60,8 @@ bool GreekEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke
 // Sets control 1111 to the label of the current GreekMode.
 void ShowGreekModeLabel(platform::ui::Dialog& dialog);
 
+// Makes the dialog taller by `dialogUnits` of its own font's dialog units.
+void GrowDialogDown(platform::ui::Dialog& dialog, int dialogUnits);
 // The text of control `id`; empty when it has none.
 std::string controlText(const platform::ui::Dialog& dialog, int id);
 // The text of the chosen item of list or combo `id`; empty when none is chosen.

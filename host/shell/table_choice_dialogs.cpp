@@ -62,12 +62,7 @@ private:
             return;
         dialog.setFont(kHelp, ListenSchrift()).logIfFailed();
         dialog.setText(kHelp, request_.help).logIfFailed();
-        auto tpl = dialog.dialogTemplate();
-        const platform::ui::BaseUnits units =
-            platform::ui::baseUnitsFor(tpl.ok() ? (*tpl)->font : platform::ui::DialogFont{});
-        platform::ui::Rect rect = dialog.windowRect();
-        rect.bottom += platform::ui::unitsToPixelsY(units, kHelpGrowth);
-        dialog.setWindowRect(rect).logIfFailed();
+        GrowDialogDown(dialog, kHelpGrowth);
     }
 
     const TableChoiceRequest& request_;

@@ -46,12 +46,7 @@ void showHelp(Dialog& dialog, const EingabeAustausch& entry) {
         return;
     }
     dialog.setText(kHelp, entry.Hilfe).logIfFailed();
-    auto tpl = dialog.dialogTemplate();
-    const platform::ui::BaseUnits units =
-        platform::ui::baseUnitsFor(tpl.ok() ? (*tpl)->font : platform::ui::DialogFont{});
-    platform::ui::Rect rect = dialog.windowRect();
-    rect.bottom += platform::ui::unitsToPixelsY(units, kHelpGrowth);
-    dialog.setWindowRect(rect).logIfFailed();
+    GrowDialogDown(dialog, kHelpGrowth);
 }
 
 // The shared start of the dialogs: the prompt, the help text, centred last.
