@@ -21,16 +21,15 @@ namespace {
 struct SourceSpec {
     const char* name;
     bool readOnly;
-    const char* file; // registered from WSTDBS when the connect fails; nullptr: never registered
+    // Registered from WSTDBS when the connect fails; nullptr: set up by others (the installation registers the
+    // archive, a team may point it at a shared server), and left unconnected while it is not set up.
+    const char* file;
     bool showFailures;
-    // The installation registers the archive (a team may point it at a shared server); a host that finds it
-    // unregistered, as one started from the build tree, leaves it unconnected and writes into no archive.
-    bool registeredByInstallation = false;
 };
 
 const SourceSpec& specOf(HostSource source) {
     static const SourceSpec specs[] = {
-        {kArchiveSource, false, "KaldorBerechnung.mdb", true, true},
+        {kArchiveSource, false, nullptr, true},
         {kExcelSource, true, nullptr, false},
         {kBeltSource, true, "zahnriem32.mdb", true},
     };
@@ -136,7 +135,8 @@ int HostConnections::open(HostSource which) {
     SQLRETURN rc = connection.value().connect(spec.name);
     if (!platform::odbc::succeeded(rc)) {
         if (!spec.file) {
-            showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
+            if (platform::odbc::dataSourceExists(spec.name))
+                showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
             return 0;
         }
         // A first start: the source is registered for its database file (in WSTDBS, else beside the
@@ -146,10 +146,6 @@ int HostConnections::open(HostSource which) {
         if (!file) {
             std::fprintf(stderr, "%s: the database file %s is missing\n", spec.name,
                          (programDirectory_ / "WSTDBS" / spec.file).c_str());
-            return 0;
-        }
-        if (spec.registeredByInstallation && !platform::odbc::dataSourceExists(spec.name)) {
-            std::fprintf(stderr, "%s: the data source is not set up\n", spec.name);
             return 0;
         }
         if (platform::odbc::dataSourceExists(spec.name)) {

@@ -36,10 +36,11 @@ public:
         : programDirectory_(std::move(programDirectory)) {}
     ~HostConnections() override;
 
-    // `OpenBeltDb`, `OpenExcelDb`, `OpenArchiveDb`: 1 connected, 0 not. The archive and the catalogue are
-    // registered (SQLite, NoCreat=1) when the first connect fails, no entry of that name exists and their file
-    // is there (in WSTDBS, else in the program directory); a failure shows one box (the ODBC message, captioned
-    // with the SQLSTATE), a missing file is written to standard error. The spreadsheet source fails silently.
+    // `OpenBeltDb`, `OpenExcelDb`, `OpenArchiveDb`: 1 connected, 0 not. The catalogue is registered (SQLite,
+    // NoCreat=1) when the first connect fails, no entry of that name exists and its file is there (in WSTDBS,
+    // else in the program directory); a missing file is written to standard error. The archive stays
+    // unconnected while nobody set it up. A failure shows one box (the ODBC message, captioned with the
+    // SQLSTATE); the spreadsheet source fails silently.
     int open(HostSource source);
     // `CloseBeltDb` and its twins: 1 closed, 0 not connected or a step failed (text 281, caption "01" to "04";
     // silent for the spreadsheet source).
