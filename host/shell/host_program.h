@@ -5,6 +5,7 @@
 #include "host/data/host_connections.h"
 #include "host/draw/form_pages.h"
 #include "host/model/command_line.h"
+#include "host/shell/editing_state.h"
 #include "host/shell/host_document.h"
 #include "host/shell/recent_files.h"
 #include "host/shell/password_store.h"
@@ -54,6 +55,8 @@ public:
     HostSession session;
     FormPages pages;
     HostDocument document{pages, session};
+    // Master mode's tools, their settings and the marked elements.
+    EditingSession editing;
     // The last forms opened; the program keeps it in the user's settings file, tests in memory.
     RecentFileList recentFiles;
     int AuswahlStart = 0;

@@ -1,0 +1,154 @@
+// What master mode's editing shares between the main window, its toolbox and the form view: the tool ids, the
+// current tool, the settings the toolbox's dialogs leave for the tool, the marked elements, the feedback drawn
+// over the view while a tool drags, and the interface through which the view hands the mouse to a tool.
+#pragma once
+
+#include "host/model/record_store.h"
+#include "platform/canvas/types.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// The command ids of the tools (the toolbox buttons and the commands that select a tool).
+namespace tool_id {
+inline constexpr int kInput = 32771;
+inline constexpr int kFieldLength = 32778;
+inline constexpr int kVariableStatus = 32779;
+inline constexpr int kPlaceVariable = 32780;
+inline constexpr int kMove = 32781;
+inline constexpr int kEditVariable = 32782;
+inline constexpr int kProgramButton = 32783;
+inline constexpr int kProgramCallEdit = 32784;
+inline constexpr int kGraphicImport = 32785;
+inline constexpr int kDllButton = 32786;
+inline constexpr int kFont = 32788;
+inline constexpr int kText = 32789;
+inline constexpr int kDelete = 32793;
+inline constexpr int kGraphicWindow = 32794;
+inline constexpr int kMark = 32795;
+inline constexpr int kColour = 32800;
+inline constexpr int kDesignButton = 32801;
+inline constexpr int kHelpButton = 32802;
+inline constexpr int kEditText = 32803;
+inline constexpr int kLine = 32804;
+inline constexpr int kRectangle = 32805;
+inline constexpr int kArc = 32806;
+inline constexpr int kFilledRectangle = 32807;
+inline constexpr int kEllipse = 32808;
+inline constexpr int kFilledEllipse = 32809;
+inline constexpr int kStatusButton = 32827;
+inline constexpr int kTextFile = 40048;
+inline constexpr int kPlacementOptions = 40055;
+} // namespace tool_id
+
+// `Werkzeug` (what the view does with the mouse), `VorigesWerkzeug` (the last confirmed tool, where one-shot
+// tools and cancelled dialogs return) and the main window's own copy `RahmenWerkzeug`.
+struct ToolState {
+    int Werkzeug = tool_id::kInput;
+    int VorigesWerkzeug = tool_id::kInput;
+    int RahmenWerkzeug = tool_id::kInput;
+};
+
+// `WerkzeugVorgaben`: what a tool command's dialog leaves for the tool the view then carries out. The pen
+// style, pen width and colour are the drawing state's (`FormPages::LinienStil`, `LinienBreite`, `aktuelleFarbe`).
+struct WerkzeugVorgaben {
+    std::string Verzeichnis;  // the tool's directory (for a DLL button: the call text)
+    std::string Datei;        // the tool's file name
+    std::string Beschriftung; // a button's caption; for a graphic window its CAD-Script file
+    int Aufrufart = 0;        // when a program button is called by itself
+    int HilfeThema = 0;       // a help button's topic
+    ObjNr SteuerVariable = 0; // the variable that enables a help button (0: always)
+    int VorgabeFeldweite = 10;
+    int VorgabeNachkomma = 2;
+    int GrafikBreite = 1; // a graphic window's proportions
+    int GrafikHoehe = 1;
+    int GrafikBezugX = 0;   // its reference point (also the X and Y of a text link)
+    int GrafikBezugY = 0;
+    int GrafikSchalter = 0;
+    int SymbolModus = 0; // 0: the graphic import tool places a symbol, else a picture
+    int SymbolArt = 0;   // 0 or 1 'b', 2 'm', 4 'M'
+    int BildGrosse = 0;  // 0: a picture is sized by dragging, else BildBreite x BildHoehe
+    std::string BildBreite;
+    std::string BildHoehe;
+    bool PlazierenWeiter = false; // the placement dialog asks for another placement
+    bool ListenwerteNeu = false;  // list values go into the new placement
+};
+
+// The marked elements (`Markiert`, `MarkiertAnzahl`, `MarkierungVorhanden`): region numbers in marking order,
+// at most kMax. Deleting a region renumbers the region table, so the set is cleared with every deletion.
+class MarkedSet {
+public:
+    static constexpr int kMax = 1000;
+
+    const std::vector<int>& regions() const { return regions_; }
+    int count() const { return static_cast<int>(regions_.size()); }
+    // `MarkierungVorhanden`.
+    bool any() const { return !regions_.empty(); }
+    bool contains(int region) const;
+    // Appends a region not yet marked; false (nothing added) when the set is full.
+    bool add(int region);
+    // Removes a region; later entries move up.
+    void remove(int region);
+    void clear() { regions_.clear(); }
+
+private:
+    std::vector<int> regions_;
+};
+
+// Everything of master mode's editing the program keeps while it runs.
+struct EditingSession {
+    ToolState tools;
+    WerkzeugVorgaben vorgaben;
+    MarkedSet markiert;
+    // The grid step the grid toggle switches to (`RasterAbstand`, 8 to 32); the step in use is
+    // `FormPages::RasterWeite` (`Raster`, 1 = no grid).
+    int RasterAbstand = 8;
+    bool RegionenGeaendert = false;
+    bool EinfuegeModus = true;
+    bool Kopfmodus = false;
+};
+
+// Feedback over the form view while a tool drags: bands, focus rectangles, rubber shapes, a text preview, the
+// caret. It lies on top of the page and never changes it; clear() erases all of it. Client coordinates.
+class EditFeedback {
+public:
+    virtual ~EditFeedback() = default;
+    virtual void clear() = 0;
+    virtual void focusRect(const platform::canvas::Rect& rect) = 0;
+    virtual void line(platform::canvas::Point from, platform::canvas::Point to) = 0;
+    virtual void ellipse(const platform::canvas::Rect& box) = 0;
+    // The counter-clockwise arc of the ellipse in `box` from the ray through `from` to the ray through `to`.
+    virtual void arc(const platform::canvas::Rect& box, platform::canvas::Point from, platform::canvas::Point to) = 0;
+    virtual void text(platform::canvas::Point at, std::string_view text, const platform::canvas::LogFont& font,
+                      platform::canvas::Rgb colour) = 0;
+    // The text caret; an empty rectangle hides it.
+    virtual void caret(const platform::canvas::Rect& rect) = 0;
+};
+
+// A pointer event handed to a tool: the client point as pressed and snapped to the grid, the key modifiers
+// (platform::ui KeyModifier bits) and whether the left button is still down (for moves).
+struct ToolPointer {
+    platform::canvas::Point raw;
+    platform::canvas::Point snapped;
+    int modifiers = 0;
+    bool leftDown = false;
+};
+
+// One group of tools the form view hands the mouse to outside input mode. The view asks handles() for the
+// current `Werkzeug` and passes the events on; move() answers the cursor to show ("VBCursor", "VPCursor",
+// "PCursor", "MMCursor", "LCursor", "IBeam"), or an empty view for the arrow.
+class ToolHandler {
+public:
+    virtual ~ToolHandler() = default;
+    virtual bool handles(int werkzeug) const = 0;
+    virtual void press(int werkzeug, const ToolPointer& pointer) = 0;
+    virtual std::string_view move(int werkzeug, const ToolPointer& pointer) = 0;
+    virtual void release(int werkzeug, const ToolPointer& pointer) = 0;
+    // A right click: cancels what the tool is doing and returns one-shot tools to `VorigesWerkzeug`.
+    virtual void rightClick(int werkzeug) = 0;
+};
+
+} // namespace host
