@@ -21,4 +21,43 @@ void MarkedSet::remove(int region) {
         regions_.erase(it);
 }
 
+ToolHandler* EditingSession::handlerFor(int werkzeug) const {
+    for (ToolHandler* handler : handlers)
+        if (handler->handles(werkzeug))
+            return handler;
+    return nullptr;
+}
+
+namespace {
+void press(EditingSession& session, int werkzeug) {
+    if (session.pressToolButton)
+        session.pressToolButton(werkzeug);
+}
+} // namespace
+
+void resetTool(EditingSession& session) {
+    session.tools.RahmenWerkzeug = session.tools.Werkzeug = session.tools.VorigesWerkzeug;
+    press(session, session.tools.VorigesWerkzeug);
+}
+
+void repressTool(EditingSession& session) { press(session, session.tools.VorigesWerkzeug); }
+
+void selectTool(EditingSession& session, int werkzeug) {
+    session.tools.RahmenWerkzeug = session.tools.Werkzeug = session.tools.VorigesWerkzeug = werkzeug;
+}
+
+void armTool(EditingSession& session, int werkzeug) {
+    session.tools.RahmenWerkzeug = session.tools.Werkzeug = werkzeug;
+}
+
+void leaveMarking(EditingSession& session) {
+    if (session.tools.RahmenWerkzeug == tool_id::kMark && session.markierungVerlassen)
+        session.markierungVerlassen();
+}
+
+void returnFromOneShot(EditingSession& session) {
+    session.tools.Werkzeug = session.tools.VorigesWerkzeug;
+    press(session, session.tools.VorigesWerkzeug);
+}
+
 } // namespace host

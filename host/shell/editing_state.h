@@ -6,6 +6,7 @@
 #include "host/model/record_store.h"
 #include "platform/canvas/types.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,18 +99,6 @@ private:
     std::vector<int> regions_;
 };
 
-// Everything of master mode's editing the program keeps while it runs.
-struct EditingSession {
-    ToolState tools;
-    WerkzeugVorgaben vorgaben;
-    MarkedSet markiert;
-    // The grid step the grid toggle switches to (`RasterAbstand`, 8 to 32); the step in use is
-    // `FormPages::RasterWeite` (`Raster`, 1 = no grid).
-    int RasterAbstand = 8;
-    bool RegionenGeaendert = false;
-    bool EinfuegeModus = true;
-    bool Kopfmodus = false;
-};
 
 // Feedback over the form view while a tool drags: bands, focus rectangles, rubber shapes, a text preview, the
 // caret. It lies on top of the page and never changes it; clear() erases all of it. Client coordinates.
@@ -150,5 +139,51 @@ public:
     // A right click: cancels what the tool is doing and returns one-shot tools to `VorigesWerkzeug`.
     virtual void rightClick(int werkzeug) = 0;
 };
+
+// Everything of master mode's editing the program keeps while it runs.
+struct EditingSession {
+    ToolState tools;
+    WerkzeugVorgaben vorgaben;
+    MarkedSet markiert;
+    // The grid step the grid toggle switches to (`RasterAbstand`, 8 to 32); the step in use is
+    // `FormPages::RasterWeite` (`Raster`, 1 = no grid).
+    int RasterAbstand = 8;
+    bool RegionenGeaendert = false;
+    bool EinfuegeModus = true;
+    bool Kopfmodus = false;
+
+    // The tool groups the form view hands the mouse to outside input mode, asked in the order added.
+    std::vector<ToolHandler*> handlers;
+    ToolHandler* handlerFor(int werkzeug) const;
+    // The feedback over the form view; null while there is no window.
+    EditFeedback* feedback = nullptr;
+
+    // Hooks one part of the editing fills and others call; an empty hook does nothing.
+    // Presses a toolbox button (the check group shows it pressed); set by the toolbox.
+    std::function<void(int commandId)> pressToolButton;
+    // `MarkierungVerlassen`: clears the marking (handles erased, set emptied) and repaints; set by the
+    // marking tool.
+    std::function<void()> markierungVerlassen;
+    // A right click in input mode: the context actions.
+    std::function<void(const ToolPointer& pointer)> contextAction;
+    // The in-place edit of the text in a region (the 'T' context action and the text-edit tool).
+    std::function<void(int region)> editTextInPlace;
+};
+
+// The tool steps of the main window's commands.
+// Reset: `RahmenWerkzeug` and `Werkzeug` return to `VorigesWerkzeug`, whose button is pressed.
+void resetTool(EditingSession& session);
+// Re-press: only the button of `VorigesWerkzeug` is pressed.
+void repressTool(EditingSession& session);
+// Select: a lasting tool (`VorigesWerkzeug` too).
+void selectTool(EditingSession& session, int werkzeug);
+// Arm: a one-shot tool; `VorigesWerkzeug` stays.
+void armTool(EditingSession& session, int werkzeug);
+// Leave marking: when `RahmenWerkzeug` is the marking tool, `MarkierungVerlassen`.
+void leaveMarking(EditingSession& session);
+// After a one-shot tool placed its element or was cancelled: `Werkzeug` returns to `VorigesWerkzeug` and its
+// button is pressed (`RahmenWerkzeug` is the frame's and stays).
+void returnFromOneShot(EditingSession& session);
+
 
 } // namespace host

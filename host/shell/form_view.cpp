@@ -86,6 +86,8 @@ int RegionUnterPunkt(const RegionTabelle& regions, Point at) {
 FormView::FormView(HostProgram& program, ValueDialogs& dialogs)
     : program_(program), dialogs_(dialogs), scroll_(program.pages) {}
 
+int FormView::werkzeug() const { return program_.editing.tools.Werkzeug; }
+
 bool FormView::hasElements() const {
     return program_.document.AktuellesFormular != 0 && formTables().FonElement != nullptr &&
            recordStore().NextObjekt(formTables().FonElement, 0) != 0;
@@ -148,7 +150,7 @@ int FormView::currentField() const {
 }
 
 void FormView::press(Point at, char typed) {
-    if (Werkzeug != kInputMode || !hasElements())
+    if (werkzeug() != kInputMode || !hasElements())
         return;
     // The program's values come back when it ends: an entry meanwhile would be overwritten.
     if (calculationProgramRunning()) {
@@ -372,7 +374,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
     const int count = static_cast<int>(pages.EingabeReihenfolge.size());
     switch (virtualKey) {
     case kTab: {
-        if (Werkzeug != kInputMode || count == 0)
+        if (werkzeug() != kInputMode || count == 0)
             return true;
         const int region = currentField();
         if (region < 0 || region >= pages.regionen.anzahl()) {
@@ -391,7 +393,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
         return true;
     }
     case kEnter:
-        if (Werkzeug == kInputMode && count > 0 && !pages.SeitenModus)
+        if (werkzeug() == kInputMode && count > 0 && !pages.SeitenModus)
             pressCentreOfCurrentField(0);
         return true;
     case kPageUp:
@@ -430,7 +432,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
 }
 
 void FormView::typed(unsigned char ch) {
-    if (Werkzeug != kInputMode || !hasElements() || program_.pages.EingabeReihenfolge.empty())
+    if (werkzeug() != kInputMode || !hasElements() || program_.pages.EingabeReihenfolge.empty())
         return;
     if (ch <= 32)
         return;

@@ -44,7 +44,8 @@ public:
 
     FormViewScroll& scroll() { return scroll_; }
     EntrySettings settings;
-    int Werkzeug = kInputMode;
+    // The current tool (`Werkzeug`, the program's editing session holds it).
+    int werkzeug() const;
     bool TooltipAktiv = true;
 
     // The window's services: a whole repaint, the page now at the top (for the page tabs), a help topic, a beep.
