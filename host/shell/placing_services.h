@@ -42,7 +42,8 @@ public:
 // The real services over the main window `owner`, with the text dialog's preview on `session.feedback`.
 class ShellPlacingServices final : public PlacingServices {
 public:
-    ShellPlacingServices(EditingSession& session, const platform::ui::Window* owner) : session_(session), owner_(owner) {}
+    ShellPlacingServices(EditingSession& session, const platform::ui::Window* owner)
+        : session_(session), owner_(owner) {}
 
     std::optional<std::string> askText(platform::canvas::Point at, const std::string& text) override;
     int askNextPlacement() override;

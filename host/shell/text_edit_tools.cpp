@@ -18,9 +18,7 @@ std::string insufficientMemoryText() { return programText(161, "Insufficient mem
 
 } // namespace
 
-bool TextEditTools::handles(int werkzeug) const {
-    return werkzeug == tool_id::kFont || werkzeug == tool_id::kEditText;
-}
+bool TextEditTools::handles(int werkzeug) const { return werkzeug == tool_id::kFont || werkzeug == tool_id::kEditText; }
 
 void TextEditTools::press(int werkzeug, const ToolPointer& pointer) {
     const int n = RegionUnterPunkt(program_.pages.regionen, pointer.raw);

@@ -26,9 +26,8 @@ class PlacingToolsTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        load(makeForm("PLACE.DLP", {.more = [](FormBuilder& form) {
-                                        form.text({.Inhalt = "Belt drive", .x = 300, .y = 400});
-                                    }}));
+        load(makeForm("PLACE.DLP",
+                      {.more = [](FormBuilder& form) { form.text({.Inhalt = "Belt drive", .x = 300, .y = 400}); }}));
         program.editing.feedback = &feedback;
         program.editing.pressToolButton = [this](int id) { pressed.push_back(id); };
         program.editing.tools.VorigesWerkzeug = tool_id::kMove;
@@ -96,20 +95,65 @@ TEST_F(PlacingToolsTest, ButtonsTakeTheToolsSettingsAndAreSizedByTheirCaption) {
         // Blanks in the directory and every parameter stay in the command.
         {tool_id::kProgramButton,
          {.Verzeichnis = "C:\\Prog Files", .Datei = "calc.exe -x 1 2", .Aufrufart = 3},
-         'S', "C:\\Prog Files\\calc.exe -x 1 2", program301, {100, 500, 100 + width(program301), 516}, 0, 3, 0,
+         'S',
+         "C:\\Prog Files\\calc.exe -x 1 2",
+         program301,
+         {100, 500, 100 + width(program301), 516},
+         0,
+         3,
+         0,
          tool_id::kProgramButton},
         {tool_id::kDllButton,
          {.Verzeichnis = "/ext.dll/ <Run> \"a b\"", .Datei = "ext.dll", .Beschriftung = "Run", .Aufrufart = 2},
-         's', "/ext.dll/ <Run> \"a b\"", "Run", {100, 500, 138, 516}, 0, 2, 0, tool_id::kDllButton},
-        {tool_id::kDesignButton, {.Datei = "x", .Aufrufart = 5}, 'a', "", design303,
-         {100, 500, 100 + width(design303), 516}, 0, 0, 0, tool_id::kDesignButton},
-        {tool_id::kHelpButton, {.Datei = "KEIL.HLP", .Aufrufart = 4, .HilfeThema = 12, .SteuerVariable = steuer}, 'H',
-         "KEIL.HLP", "", {100, 500, 117, 517}, 12, 0, steuer, tool_id::kHelpButton},
-        {tool_id::kHelpButton, {.Verzeichnis = "C:\\H", .Datei = "KEIL.HLP", .Beschriftung = "Hilfe", .HilfeThema = 3},
-         'H', "C:\\H\\KEIL.HLP", "Hilfe", {100, 500, 154, 516}, 3, 0, 0, tool_id::kHelpButton},
+         's',
+         "/ext.dll/ <Run> \"a b\"",
+         "Run",
+         {100, 500, 138, 516},
+         0,
+         2,
+         0,
+         tool_id::kDllButton},
+        {tool_id::kDesignButton,
+         {.Datei = "x", .Aufrufart = 5},
+         'a',
+         "",
+         design303,
+         {100, 500, 100 + width(design303), 516},
+         0,
+         0,
+         0,
+         tool_id::kDesignButton},
+        {tool_id::kHelpButton,
+         {.Datei = "KEIL.HLP", .Aufrufart = 4, .HilfeThema = 12, .SteuerVariable = steuer},
+         'H',
+         "KEIL.HLP",
+         "",
+         {100, 500, 117, 517},
+         12,
+         0,
+         steuer,
+         tool_id::kHelpButton},
+        {tool_id::kHelpButton,
+         {.Verzeichnis = "C:\\H", .Datei = "KEIL.HLP", .Beschriftung = "Hilfe", .HilfeThema = 3},
+         'H',
+         "C:\\H\\KEIL.HLP",
+         "Hilfe",
+         {100, 500, 154, 516},
+         3,
+         0,
+         0,
+         tool_id::kHelpButton},
         // The status toggle button is placed once, then the last confirmed tool is back.
-        {tool_id::kStatusButton, {.Datei = "ein.sta", .Aufrufart = 1}, 'U', "ein.sta", status302,
-         {100, 500, 100 + width(status302), 516}, 0, 1, 0, tool_id::kMove},
+        {tool_id::kStatusButton,
+         {.Datei = "ein.sta", .Aufrufart = 1},
+         'U',
+         "ein.sta",
+         status302,
+         {100, 500, 100 + width(status302), 516},
+         0,
+         1,
+         0,
+         tool_id::kMove},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -145,14 +189,19 @@ TEST_F(PlacingToolsTest, RightClickReturnsTheCreatingToolsAndCancelsNothingElse)
         bool buttonPressed;
     };
     const Case cases[] = {
-        {tool_id::kPlaceVariable, tool_id::kMove, true},  {tool_id::kProgramButton, tool_id::kMove, true},
-        {tool_id::kGraphicImport, tool_id::kMove, true},  {tool_id::kDesignButton, tool_id::kMove, true},
-        {tool_id::kHelpButton, tool_id::kMove, true},     {tool_id::kStatusButton, tool_id::kMove, true},
+        {tool_id::kPlaceVariable, tool_id::kMove, true},
+        {tool_id::kProgramButton, tool_id::kMove, true},
+        {tool_id::kGraphicImport, tool_id::kMove, true},
+        {tool_id::kDesignButton, tool_id::kMove, true},
+        {tool_id::kHelpButton, tool_id::kMove, true},
+        {tool_id::kStatusButton, tool_id::kMove, true},
         {tool_id::kTextFile, tool_id::kMove, true},
         // The DLL button's command never pressed a button of the toolbox.
         {tool_id::kDllButton, tool_id::kMove, false},
-        {tool_id::kText, tool_id::kText, false},          {tool_id::kEditText, tool_id::kEditText, false},
-        {tool_id::kFont, tool_id::kFont, false},          {tool_id::kFieldLength, tool_id::kFieldLength, false},
+        {tool_id::kText, tool_id::kText, false},
+        {tool_id::kEditText, tool_id::kEditText, false},
+        {tool_id::kFont, tool_id::kFont, false},
+        {tool_id::kFieldLength, tool_id::kFieldLength, false},
         {tool_id::kEditVariable, tool_id::kEditVariable, false},
         {tool_id::kPlacementOptions, tool_id::kPlacementOptions, false},
         {tool_id::kGraphicWindow, tool_id::kGraphicWindow, false},

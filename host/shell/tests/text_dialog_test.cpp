@@ -54,9 +54,7 @@ protected:
     ScriptedDriver driver;
 };
 
-TEST(TextDialogTemplate, HoldsTheIdsItsCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(textDialogs());
-}
+TEST(TextDialogTemplate, HoldsTheIdsItsCodeUses) { platform::ui::testing::expectTemplatesServeProgram(textDialogs()); }
 
 TEST_F(TextDialogTest, EachChangeErasesTheWholeEarlierPreviewBeforeDrawingTheText) {
     driver.onDialog("150", [](DialogDriver& d) {
