@@ -30,6 +30,8 @@ void VariablePlacingTool::press(int werkzeug, const ToolPointer& pointer) {
     program_.editing.RegionenGeaendert = true;
     if (vorgaben.ListenwerteNeu)
         ListenWerteAktualisieren();
+    // The label is drawn on the window at once only where the window draws directly: the view shows it now.
+    services_.repaint();
     if (services_.askNextPlacement() == 0) {
         endPlacing();
         return;

@@ -352,6 +352,7 @@ TEST_F(PlacingToolsTest, VariablesArePlacedOneAfterAnotherUntilTheDialogEndsIt) 
     EXPECT_FALSE(program.editing.vorgaben.PlazierenWeiter);
     EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
     EXPECT_EQ(services.asked, (std::vector<std::string>{"next placement", "next placement"}));
+    EXPECT_EQ(services.repaints, 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 
