@@ -4,6 +4,7 @@
 
 #include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
+#include "host/draw/graphic_windows.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
@@ -268,6 +269,31 @@ int SchaltflaecheAnlegen(const ButtonSpec& b) {
     return 1;
 }
 
+int GrafikElementAnlegen(const GraphicRegionSpec& spec) {
+    FormPages& pages = formPages();
+    const int slot = FreierGrafikSlot(pages.grafikFenster);
+    if (slot >= FormPages::kMaxGrafikFenster) {
+        GrafikFensterGrenzeMelden();
+        return 0;
+    }
+    Element e = boxElement('G', normalised({spec.x1, spec.y1, spec.x2, spec.y2}));
+    e.Pen = slot;
+    TextRecord text;
+    text.Inhalt = spec.datei;
+    text.font = LogFont{.height = spec.hoehe,
+                        .width = spec.breite,
+                        .escapement = slot,
+                        .orientation = spec.bezugY,
+                        .weight = spec.bezugX,
+                        .italic = static_cast<std::uint8_t>(spec.schalter),
+                        .charSet = 0};
+    if (!createElement(e, text))
+        return 0;
+    pages.grafikFenster[slot] = true;
+    graphicWindowHost().create(slot, pages.regionen.at(pages.regionen.anzahl() - 1));
+    return 1;
+}
+
 int TextElementAnlegen(std::string& inhalt, int x, int y) {
     FormPages& pages = formPages();
     Canvas& canvas = windowCanvas();
@@ -319,6 +345,8 @@ void DrawButtonFrame(Canvas& canvas, const Rect& r, bool raised) {
     canvas.restoreDc();
 }
 
+LogFont buttonCaptionFont() { return {.height = -12, .weight = 700, .faceName = "Arial"}; }
+
 void drawButton(Canvas& canvas, const Element& e, const TextRecord& text) {
     const Rect r = toWindow(e.rect());
     const std::string& caption = text.font.faceName;
@@ -331,7 +359,7 @@ void drawButton(Canvas& canvas, const Element& e, const TextRecord& text) {
     canvas.intersectClipRect(r);
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(e.farbe());
-    canvas.selectFont({.height = -12, .weight = 700, .faceName = "Arial"});
+    canvas.selectFont(buttonCaptionFont());
     const int width = canvas.textExtent(caption).cx;
     canvas.textOut(r.left + r.width() / 2 - width / 2, r.top + 1, caption);
     canvas.restoreDc();

@@ -68,6 +68,20 @@ struct ButtonSpec {
 };
 int SchaltflaecheAnlegen(const ButtonSpec& button);
 
+// A graphic region: its window rectangle and what its `Text` record keeps (the drawing file, the window's
+// proportions and reference point, and the further switch of its dialog).
+struct GraphicRegionSpec {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string datei;
+    int breite = 1, hoehe = 1;
+    int bezugX = 0, bezugY = 0;
+    int schalter = 0;
+};
+// `GrafikElementAnlegen`: a 'G' element with the first free window number in `Pen` (and the text record's
+// `Esc`), and its window. 1, or 0 after a message (126 when all 21 windows are in use, the region table's limit,
+// 161) with nothing made.
+int GrafikElementAnlegen(const GraphicRegionSpec& spec);
+
 // `TextElementAnlegen`: a text in the editor's current font at window point (x, y), sized to the text;
 // `text` is emptied on success.
 int TextElementAnlegen(std::string& text, int x, int y);
@@ -76,6 +90,8 @@ int TextDateiElementAnlegen(std::string_view fileName, int x, int y);
 
 // `DrawButtonFrame`: raised grey button face, or (not raised) a rectangle in the background colour.
 void DrawButtonFrame(platform::canvas::Canvas& canvas, const Rect& rect, bool raised);
+// The font of button captions.
+platform::canvas::LogFont buttonCaptionFont();
 // Draws a button element (at its window rectangle) with its caption.
 void drawButton(platform::canvas::Canvas& canvas, const Element& element, const TextRecord& text);
 // True when the enabling variable (0: none) lets the button work.

@@ -128,17 +128,30 @@ std::optional<CadScript> readCadScriptFile(std::string_view name) {
     return parseCadScript(*bytes);
 }
 
+int FreierGrafikSlot(const bool (&belegt)[FormPages::kMaxGrafikFenster]) {
+    int i = 0;
+    while (i < FormPages::kMaxGrafikFenster && belegt[i])
+        ++i;
+    return i;
+}
+
+void GrafikFensterGrenzeMelden() {
+    std::string text = programText(126, "Max. limit of interactive display is %d.");
+    if (const std::size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(FormPages::kMaxGrafikFenster));
+    askUser(text, "ZERVOLAN", common::MessageButtons::Ok);
+}
+
 int GrafikFensterAnlegen(int n) {
     FormPages& pages = formPages();
-    for (int index = 0; index < FormPages::kMaxGrafikFenster; ++index) {
-        if (pages.grafikFenster[index])
-            continue;
-        pages.grafikFenster[index] = true;
-        graphicWindowHost().create(index, pages.regionen.at(n));
-        return index;
+    const int index = FreierGrafikSlot(pages.grafikFenster);
+    if (index >= FormPages::kMaxGrafikFenster) {
+        ShowError("No more than 21 graphic windows can be placed on a form.");
+        return -1;
     }
-    ShowError("No more than 21 graphic windows can be placed on a form.");
-    return -1;
+    pages.grafikFenster[index] = true;
+    graphicWindowHost().create(index, pages.regionen.at(n));
+    return index;
 }
 
 int GrafikFensterFuerFormular() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/draw/cad_script.h"
+#include "host/draw/form_pages.h"
 #include "platform/canvas/canvas.h"
 
 #include <optional>
@@ -29,6 +30,13 @@ GraphicWindowHost* installGraphicWindowHost(GraphicWindowHost* host);
 
 // Reads a script file named in a form (resolved like pictures); nothing when it is missing or empty.
 std::optional<CadScript> readCadScriptFile(std::string_view name);
+
+// `FreierGrafikSlot`: the first window number whose used flag is clear, or kMaxGrafikFenster (21) when all are
+// in use.
+int FreierGrafikSlot(const bool (&belegt)[FormPages::kMaxGrafikFenster]);
+
+// Message 126 "Max. limit of interactive display is %d." with 21, in a message box.
+void GrafikFensterGrenzeMelden();
 
 // `GrafikFensterAnlegen`: takes the first free window number for region n and makes its window; the number,
 // or -1 after a message when all 21 are in use.

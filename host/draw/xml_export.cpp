@@ -2,6 +2,7 @@
 #include "host/draw/xml_export.h"
 
 #include "host/model/form_tables.h"
+#include "host/model/help_text_split.h"
 #include "host/model/user_messages.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
@@ -140,19 +141,15 @@ struct Field {
     bool show = true;
 };
 
-// A help text splits at the first "#[" into the tooltip and the help file (less the closing ']').
+// A help text splits into the tooltip and the help file.
 struct HelpParts {
     std::string tooltip;
     std::string file;
 };
 HelpParts splitHelp(const std::string& help) {
-    const std::size_t mark = help.find("#[");
-    if (mark == std::string::npos)
-        return {help, {}};
-    std::string file = help.substr(mark + 2);
-    if (!file.empty())
-        file.pop_back();
-    return {help.substr(0, mark), file};
+    HelpParts parts;
+    HilfTextTrennen(help, parts.tooltip, parts.file);
+    return parts;
 }
 
 // The list formula "#NAME column text kind dbcolumn": what a table variable reads.

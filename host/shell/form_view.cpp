@@ -8,6 +8,7 @@
 #include "host/draw/picture_files.h"
 #include "host/draw/placed_values.h"
 #include "host/model/dependencies.h"
+#include "host/model/help_text_split.h"
 #include "host/model/recalculation.h"
 #include "host/model/status_file.h"
 #include "host/shell/form_button_services.h"
@@ -135,10 +136,12 @@ std::string FormView::tipAt(Point at) const {
     Placement placement;
     if (!readPlacement(placementOfRegion(e.RgnNr), placement))
         return {};
-    std::string text = firstHelpText(placement.VarObj);
-    // The part after "#[" is the master's note.
-    if (program_.session.BenutzerModus != 0)
-        text = text.substr(0, text.find("#["));
+    const std::string help = firstHelpText(placement.VarObj);
+    // The help file after the text is the master's to see.
+    if (program_.session.BenutzerModus == 0)
+        return help;
+    std::string text, datei;
+    HilfTextTrennen(help, text, datei);
     return text;
 }
 

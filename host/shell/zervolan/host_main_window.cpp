@@ -76,6 +76,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     frame_.qtWidget()->setGeometry(placed.left, placed.top, placed.width(), placed.height());
     splitter_.setPaneSizes({treeWidth_, placed.width() - treeWidth_}).logIfFailed();
     program_.document.repaint = [this] { view_.invalidate(); };
+    placingServices_.repaintView = [this] { view_.invalidate(); };
     program_.document.showWait = [this](const std::string& text) { return showWaitBox(&frame_, text); };
     // A form opened before this window existed made its graphic windows without it: make them again here.
     if (program_.document.AktuellesFormular != 0) {
@@ -217,7 +218,7 @@ void HostMainWindow::buildCommands() {
         return 1;
     });
     own(kInsertMode, [this] {
-        insertMode_ = !insertMode_;
+        placingTools_.toggleInsertMode();
         return 1;
     });
     own(kHelp, [this] {

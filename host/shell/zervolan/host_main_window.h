@@ -11,6 +11,7 @@
 #include "host/shell/formula_manager.h"
 #include "host/shell/host_program.h"
 #include "host/shell/page_label_dialog.h"
+#include "host/shell/placing_tools.h"
 #include "host/shell/series_dialogs.h"
 #include "host/shell/value_dialogs.h"
 #include "host/shell/zervolan/main_bars.h"
@@ -120,6 +121,9 @@ private:
     platform::ui::ScrollView view_{kViewId};
     ShellValueDialogs dialogs_;
     FormView formView_;
+    // The tools that place and edit elements in place (the editing session holds them while the window lives).
+    ShellPlacingServices placingServices_{program_.editing, &frame_};
+    PlacingTools placingTools_{program_, placingServices_};
     AboutBox aboutBox_;
     UserMenuBar userMenuBar_;
     std::string userMenuForm_; // the form whose menu the bar shows
@@ -134,7 +138,6 @@ private:
     int treeWidth_ = 150;
     bool toolbarShown_ = true;
     bool statusBarShown_ = true;
-    bool insertMode_ = false;
     FormWindow* previousWindow_ = nullptr;
     SolutionBrowser* browser_ = nullptr;
     SeitenBeschriftungFenster pageLabels_;
