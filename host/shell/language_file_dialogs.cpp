@@ -151,8 +151,16 @@ private:
 
 int runLanguageDialog(HostProgram& program, const platform::ui::Window* owner, Direction direction) {
     if (program.document.AktuellesFormular != 0) {
-        if (!askToSaveChanges(program, owner))
+        // The open form is closed first: unsaved changes are offered for saving (Cancel stops), an unchanged
+        // form is closed only when the user agrees.
+        const HostDocument& document = program.document;
+        if (document.WerteGeaendert && !document.FormularDateiName.empty()) {
+            if (!askToSaveChanges(program, owner, SaveQuestion::YesNoCancel))
+                return 0;
+        } else if (askUser("Das Formular wird geschlossen", kModelCaption, common::MessageButtons::YesNo) !=
+                   common::MessageAnswer::Yes) {
             return 0;
+        }
         program.document.FormularSchliessen();
     }
     const std::filesystem::path formDirectory = formDirectoryPath(program);
