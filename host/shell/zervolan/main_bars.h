@@ -52,6 +52,7 @@ inline constexpr int kTutorial = 40049;
 inline constexpr int kInsertMode = 32790;
 inline constexpr int kDebugList = 40033;
 inline constexpr int kMaterialDb = 40040;
+inline constexpr int kStatusSwitchTool = 40079;
 inline constexpr int kDefine = 32776;
 inline constexpr int kEdit = 40044;
 inline constexpr int kDelete = 32791;
