@@ -87,9 +87,9 @@ private:
         const std::string program = (auftrag_.programDirectory / kWordmailProgram).string();
         const std::string argumente = emailArgumentListe(folder, seiten);
         // The pages' names go to the program as one argument, never through a shell.
-        const auto started = platform::startProgram(
-            platform::quoteArgument(program) + " " + platform::quoteArgument(argumente),
-            {.chain = platform::ChainMembership::leave});
+        const auto started =
+            platform::startProgram(platform::quoteArgument(program) + " " + platform::quoteArgument(argumente),
+                                   {.chain = platform::ChainMembership::leave});
         if (!started) {
             cursor.reset();
             common::showMessage(platform::formatC("Fehler bei Starten:%s", (program + " " + argumente).c_str()));
@@ -97,15 +97,17 @@ private:
         }
         wartet_ = true;
         abgebrochen_ = false;
-        const platform::mail::WaitEnd end =
-            platform::mail::waitForFile(done, [this] { return abgebrochen_; }, auftrag_.limit);
+        const platform::mail::WaitEnd end = platform::mail::waitForFile(
+            done, [this] { return abgebrochen_; }, auftrag_.limit);
         wartet_ = false;
         cursor.reset();
         if (end == platform::mail::WaitEnd::Ready)
             return platform::ui::IDOK;
         if (end == platform::mail::WaitEnd::Cancelled)
             return platform::ui::IDCANCEL;
-        common::showMessage(platform::formatC("%s hat die Seiten nicht \xFC" "bernommen.", kWordmailProgram));
+        common::showMessage(platform::formatC("%s hat die Seiten nicht \xFC"
+                                              "bernommen.",
+                                              kWordmailProgram));
         return 0;
     }
 

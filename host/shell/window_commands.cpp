@@ -51,15 +51,15 @@ int materialDatabaseCommand(const std::filesystem::path& programDirectory) {
     if (!program)
         return 0;
     // The program may outlive the host: it stays out of the chain of programs the host waits for.
-    const auto started = platform::startProgram(platform::quoteArgument(program->string()),
-                                                {.chain = platform::ChainMembership::leave});
+    const auto started =
+        platform::startProgram(platform::quoteArgument(program->string()), {.chain = platform::ChainMembership::leave});
     return started ? 1 : 0;
 }
 
 int statusSwitchToolCommand(EditingSession& session, const platform::ui::Window* owner) {
     WerkzeugVorgaben& vorgaben = session.vorgaben;
-    HelpLinkRequest request{.Directory = vorgaben.Verzeichnis, .FileName = vorgaben.Datei,
-                            .Caption = vorgaben.Beschriftung};
+    HelpLinkRequest request{
+        .Directory = vorgaben.Verzeichnis, .FileName = vorgaben.Datei, .Caption = vorgaben.Beschriftung};
     if (StatusSwitchDialog(owner, request) != 1)
         return 0;
     vorgaben.Verzeichnis = request.Directory;

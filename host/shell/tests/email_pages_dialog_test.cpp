@@ -60,8 +60,8 @@ protected:
         ASSERT_TRUE(registerWindowDialogs(SUITE_BUILD_DIR));
         // A form whose last element lies on page 5.
         load(makeForm("PAGES.DLP", {.grosse = "EL.-A4", .more = [](FormBuilder& form) {
-                                        form.element({.Typ = 'R', .x1 = 30, .y1 = 4 * 890 + 100, .x2 = 90,
-                                                      .y2 = 4 * 890 + 160});
+                                        form.element(
+                                            {.Typ = 'R', .x1 = 30, .y1 = 4 * 890 + 100, .x2 = 90, .y2 = 4 * 890 + 160});
                                     }}));
         ASSERT_GE(SeitenAnzahlBerechnen(), 5);
         fs::create_directories(dir / "programs");

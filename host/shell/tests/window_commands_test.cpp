@@ -65,10 +65,13 @@ TEST_F(WindowCommandsTest, TheMaterialDatabaseIsStartedByNameAndNotWaitedFor) {
 
     // The program waits for a sign of the test: the command returns while it runs.
     const fs::path go = dir / "go", ran = dir / "ran";
-    const fs::path program = dir.write("programs/zirizodu",
-                                       "#!/bin/sh\necho \"$#\" > \"" + ran.string() + ".part\"\n"
-                                       "i=0; while [ ! -e \"" + go.string() + "\" ] && [ $i -lt 100 ]; do sleep 0.1; "
-                                       "i=$((i+1)); done\nmv \"" + ran.string() + ".part\" \"" + ran.string() + "\"\n");
+    const fs::path program = dir.write("programs/zirizodu", "#!/bin/sh\necho \"$#\" > \"" + ran.string() +
+                                                                ".part\"\n"
+                                                                "i=0; while [ ! -e \"" +
+                                                                go.string() +
+                                                                "\" ] && [ $i -lt 100 ]; do sleep 0.1; "
+                                                                "i=$((i+1)); done\nmv \"" +
+                                                                ran.string() + ".part\" \"" + ran.string() + "\"\n");
     fs::permissions(program, fs::perms::owner_all);
     ASSERT_EQ(materialDatabaseProgram(dir / "programs"), std::optional<fs::path>(program));
     EXPECT_EQ(materialDatabaseCommand(dir / "programs"), 1);

@@ -74,9 +74,9 @@ protected:
 };
 
 TEST_F(MainWindowCommands, EveryIdReachesItsHandler) {
-    for (int id : {command::kGrid, command::kGridModify, command::kColourVariables, command::kTipColour,
-                   command::kTips, command::kDebugList, command::kMaterialDb, command::kStatusSwitchTool,
-                   kLanguageExportCommandId, kLanguageImportCommandId, command::kClose})
+    for (int id : {command::kGrid, command::kGridModify, command::kColourVariables, command::kTipColour, command::kTips,
+                   command::kDebugList, command::kMaterialDb, command::kStatusSwitchTool, kLanguageExportCommandId,
+                   kLanguageImportCommandId, command::kClose})
         EXPECT_TRUE(window->hasCommand(id)) << id;
 }
 
