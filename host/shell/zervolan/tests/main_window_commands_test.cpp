@@ -11,11 +11,15 @@
 #include "host/shell/variable_dialogs.h"
 #include "host/shell/window_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
+#include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
 
 #include <filesystem>
 
@@ -122,6 +126,11 @@ TEST_F(MainWindowCommands, TheGridItemsChangeTheStepInUse) {
     ASSERT_TRUE(window->frame().menuBar().choose(command::kGridModify));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.pages.RasterWeite, 16);
+    // The form window shows a dot every 16 pixels.
+    window->frame().show();
+    const QImage shown = window->view().qtWidget()->grab().toImage();
+    platform::testing::CaptureFolder captures;
+    shown.save(QString::fromStdString((captures.path() / "main_window_grid16.png").string()));
     ASSERT_TRUE(window->frame().menuBar().choose(command::kGrid));
     EXPECT_EQ(program.pages.RasterWeite, 1);
     EXPECT_EQ(program.editing.RasterAbstand, 16);
