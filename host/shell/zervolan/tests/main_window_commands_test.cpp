@@ -196,6 +196,7 @@ TEST_F(MainWindowCommands, TheLanguageExportAsksBeforeItClosesTheForm) {
     ASSERT_TRUE(window->frame().menuBar().choose(kLanguageImportCommandId));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.document.AktuellesFormular, 0);
+    EXPECT_EQ(program.document.WerteGeaendert, 0) << "the discarded changes are not offered again";
 }
 
 } // namespace
