@@ -1,4 +1,5 @@
-// The wait box: shown without a caption while its handle lives, with the text it was given, and gone after.
+// The wait box: shown without a caption while its handle lives, with the text it was given or set later, and
+// gone after.
 #include "host/shell/wait_box.h"
 
 #include "host/shell/shell_dialogs.h"
@@ -37,9 +38,12 @@ TEST(WaitBox, ShowsItsTextWithoutACaptionWhileItsHandleLives) {
         EXPECT_TRUE(shown->windowFlags() & Qt::FramelessWindowHint) << "a popup without a caption";
         platform::testing::CaptureFolder captures;
         EXPECT_TRUE(shown->grab().save(QString::fromStdString((captures.path() / "WARTE_DIALOG.png").string())));
+        setWaitBoxText(box, "Export: LUMO.dlp");
+        EXPECT_EQ(shownWindowWith("Export: LUMO.dlp"), shown) << "the same box shows the new text";
     }
     QApplication::processEvents();
-    EXPECT_EQ(shownWindowWith("Load File: KEIL.dlp"), nullptr) << "released: the box is gone";
+    EXPECT_EQ(shownWindowWith("Export: LUMO.dlp"), nullptr) << "released: the box is gone";
+    setWaitBoxText(nullptr, "no box");
 }
 
 } // namespace
