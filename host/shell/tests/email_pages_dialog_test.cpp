@@ -1,10 +1,12 @@
 // The pages to mail: the choice and the mail program's argument as tables, and the dialog through the scripted
 // driver with a stand-in mail program that records its arguments and answers, or stays silent.
 #include "host/shell/email_pages_dialog.h"
+#include "host/shell/mail_commands.h"
 
 #include "host/draw/page_geometry.h"
 #include "host/shell/window_dialogs.h"
 #include "platform/base/text_file.h"
+#include "platform/process/command_line.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -23,6 +25,15 @@ namespace fs = std::filesystem;
 using namespace email_seiten_control;
 using namespace platform::ui;
 using namespace std::chrono_literals;
+
+TEST(EmailPages, TheMailProgramGetsTheConvertedDocumentAsOneArgument) {
+    const auto argv = platform::splitCommandLine(
+        mailProgramCommand("/opt/belt suite/EMAIL.EXE", "/home/a b/.mail/vkoemail.doc"));
+    const std::vector<std::string> expected{"/opt/belt suite/EMAIL.EXE", std::string("-e:") + kSupportMailAddress,
+                                            std::string("-ae:") + kSupportMailName,
+                                            "-d:/home/a b/.mail/vkoemail.doc", "-ad:VKO.DOC"};
+    EXPECT_EQ(argv, expected);
+}
 
 TEST(EmailPages, ThePagesAndTheArgumentList) {
     auto ticked = [](std::initializer_list<int> pages) {

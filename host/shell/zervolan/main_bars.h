@@ -32,6 +32,7 @@ inline constexpr int kPageTitle = 32799;
 inline constexpr int kPrintBasics = 40051;
 inline constexpr int kInformation = 40036;
 inline constexpr int kMail = 40037;
+inline constexpr int kMailPages = 40065;
 inline constexpr int kHtmlExport = 40062;
 inline constexpr int kLanguageExport = 40063;
 inline constexpr int kLanguageImport = 40064;
