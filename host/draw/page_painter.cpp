@@ -6,6 +6,7 @@
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/draw/graphic_windows.h"
+#include "host/draw/grid_pattern.h"
 #include "host/draw/input_order.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/picture_files.h"
@@ -273,14 +274,10 @@ void paintElements(Canvas& canvas, const PaintRequest& request, const Band& band
 } // namespace
 
 Brush formBackgroundBrush() {
-    const Rgb back = displayColour(5);
-    if (formPages().RasterWeite <= 1)
-        return Brush::solid(back);
-    // One dot every 8 units.
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(QColor(back.red, back.green, back.blue));
-    image.setPixel(0, 0, qRgb(0, 0, 0));
-    return Brush::fromPattern(Bitmap(std::move(image)));
+    // Without a grid pattern the background is plain.
+    if (formPages().RasterWeite <= 1 || rasterMuster().isNull())
+        return Brush::solid(displayColour(5));
+    return Brush::fromPattern(rasterMuster());
 }
 
 void BogenZeichnen(Canvas& canvas, int x1, int y1, int x2, int y2, int style, int width, Rgb colour) {

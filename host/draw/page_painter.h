@@ -48,8 +48,8 @@ void FormularZeichnenVorbereiten();
 // as high as the page's proportions give.
 QImage FormularSeiteAlsBild(int seite, int widthPx, int dpi = 96);
 
-// The background of the form window and its graphic windows: the grid's dots when the grid step is above 1,
-// else display colour 5.
+// The background of the form window and its graphic windows: the grid pattern (rasterMuster) when the grid
+// step is above 1, else display colour 5.
 platform::canvas::Brush formBackgroundBrush();
 
 // Shape primitives. `style` is the element's `Pen` (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,

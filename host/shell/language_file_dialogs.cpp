@@ -57,19 +57,25 @@ void report(const LanguageRunResult& result, const char* success, const char* fa
     common::showMessage(text, std::string(kModelCaption), common::MessageIcon::Warning);
 }
 
+// `OnFormularSchliessen` without the form's end commands: the form emptied and nothing left to save.
+void closeForm(HostProgram& program) {
+    program.document.FormularSchliessen();
+    program.document.WerteGeaendert = 0;
+}
+
 template <typename Run>
 LanguageRunResult runList(HostProgram& program, const platform::ui::Window* owner,
                           const std::vector<std::filesystem::path>& files, Run run) {
     LanguageRunResult result;
     for (const std::filesystem::path& file : files) {
         const std::shared_ptr<void> wait = showWaitBox(owner, file.filename().string());
-        program.document.FormularSchliessen();
+        closeForm(program);
         if (run(file))
             ++result.done;
         else
             result.failed.push_back(file.filename().string());
     }
-    program.document.FormularSchliessen();
+    closeForm(program);
     return result;
 }
 
@@ -151,9 +157,17 @@ private:
 
 int runLanguageDialog(HostProgram& program, const platform::ui::Window* owner, Direction direction) {
     if (program.document.AktuellesFormular != 0) {
-        if (!askToSaveChanges(program, owner))
+        // The open form is closed first: unsaved changes are offered for saving (Cancel stops), an unchanged
+        // form is closed only when the user agrees.
+        const HostDocument& document = program.document;
+        if (document.WerteGeaendert && !document.FormularDateiName.empty()) {
+            if (!askToSaveChanges(program, owner, SaveQuestion::YesNoCancel))
+                return 0;
+        } else if (askUser("Das Formular wird geschlossen", kModelCaption, common::MessageButtons::YesNo) !=
+                   common::MessageAnswer::Yes) {
             return 0;
-        program.document.FormularSchliessen();
+        }
+        closeForm(program);
     }
     const std::filesystem::path formDirectory = formDirectoryPath(program);
     const std::filesystem::path folder =
@@ -161,7 +175,7 @@ int runLanguageDialog(HostProgram& program, const platform::ui::Window* owner, D
     LanguageListProcedure procedure(program, direction, folder, formDirectory);
     Dialog dialog(kindOf(direction).templateName, &procedure);
     const auto result = dialog.runModal(owner);
-    program.document.FormularSchliessen();
+    closeForm(program);
     if (!result.ok()) {
         ShowError(result.error());
         return 0;

@@ -4,7 +4,11 @@
 #include "common/message_sink.h"
 #include "host/model/form_file.h"
 #include "host/model/user_messages.h"
+#include "host/shell/email_pages_dialog.h"
+#include "platform/base/program_dir.h"
 #include "platform/mail/mail.h"
+#include "platform/process/command_line.h"
+#include "platform/process/program_start.h"
 
 #include <string>
 
@@ -26,6 +30,36 @@ int mailFormCommand(HostProgram& program, const platform::ui::Window*) {
     });
     if (!sent) {
         common::showMessage(sent.error(), std::string(kModelCaption), common::MessageIcon::Error);
+        return 0;
+    }
+    return 1;
+}
+
+std::string mailProgramCommand(const std::filesystem::path& program, const std::filesystem::path& document) {
+    return platform::quoteArgument(program.string()) + " -e:" + kSupportMailAddress + " " +
+           platform::quoteArgument(std::string("-ae:") + kSupportMailName) + " " +
+           platform::quoteArgument("-d:" + document.string()) + " -ad:VKO.DOC";
+}
+
+int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.document.AktuellesFormular == 0 || platform::mail::BindMapi() != 0)
+        return 0;
+    const auto folder = platform::mail::mailFolder();
+    if (!folder) {
+        common::showMessage(folder.error(), std::string(kModelCaption), common::MessageIcon::Error);
+        return 0;
+    }
+    const std::filesystem::path programDirectory = platform::programDirectory();
+    if (EmailSeitenDialogAusfuehren(owner, {.programDirectory = programDirectory, .folder = folder.value()}) != 1)
+        return 0;
+    const std::string command =
+        mailProgramCommand(programDirectory / kMailProgram, folder.value() / kWordmailDoneFile);
+    platform::StartOptions options;
+    options.workingDirectory = programDirectory.parent_path();
+    options.chain = platform::ChainMembership::leave;
+    if (!platform::startProgram(command, options)) {
+        common::showMessage("Fehler bei Starten:" + command, std::string(kModelCaption),
+                            common::MessageIcon::Error);
         return 0;
     }
     return 1;

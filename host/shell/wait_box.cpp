@@ -36,6 +36,15 @@ struct WaitBox {
 
 } // namespace
 
+void setWaitBoxText(const std::shared_ptr<void>& box, std::string_view text) {
+    if (!box)
+        return;
+    // Every handle comes from showWaitBox.
+    WaitBox& shown = *static_cast<WaitBox*>(box.get());
+    shown.dialog.setText(wait_control::kText, text).logIfFailed();
+    platform::ui::processPendingEvents();
+}
+
 std::shared_ptr<void> showWaitBox(const platform::ui::Window* owner, std::string_view text) {
     auto box = std::make_shared<WaitBox>(text);
     if (!box->dialog.createModeless(owner))

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -151,6 +152,12 @@ void ScrollView::showTip(Point at, std::string_view text) {
     if (text.empty()) {
         QToolTip::hideText();
         return;
+    }
+    if (tipColour_) {
+        // Tips share one palette: the view's colour is given to it before each tip.
+        QPalette palette = QToolTip::palette();
+        palette.setColor(QPalette::ToolTipBase, QColor(tipColour_->red, tipColour_->green, tipColour_->blue));
+        QToolTip::setPalette(palette);
     }
     const QPoint global = view_->viewport()->mapToGlobal(QPoint(at.x, at.y));
     QToolTip::showText(global, QString::fromStdString(cp1252ToUtf8(text)), view_->viewport());

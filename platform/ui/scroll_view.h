@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform::ui {
@@ -61,6 +62,9 @@ public:
 
     // A help tip at a client point (Windows-1252); an empty text hides it.
     void showTip(Point at, std::string_view text);
+    // The background of the tips shown from now on; the desktop's tip colour until it is set.
+    void setTipColour(canvas::Rgb colour) { tipColour_ = colour; }
+    std::optional<canvas::Rgb> tipColour() const { return tipColour_; }
     // The pointing hand over elements that act on a click, else the arrow.
     void setPointingCursor(bool pointing);
 
@@ -118,6 +122,7 @@ private:
     KeyHandler key_;
     CharHandler char_;
     ResizeHandler resized_;
+    std::optional<canvas::Rgb> tipColour_;
 };
 
 } // namespace platform::ui

@@ -1,6 +1,7 @@
 // The host's template file serves the shared dialogs with every id their code uses.
 #include "host/shell/form_dialogs.h"
 #include "host/shell/shell_dialogs.h"
+#include "host/shell/window_dialogs.h"
 
 #include "platform/ui/testing/template_check.h"
 
@@ -13,6 +14,10 @@ TEST(ShellTemplates, EveryTemplateHoldsTheIdsTheShellUses) {
 
 TEST(ShellTemplates, TheFormDialogsHoldTheIdsTheirCodeUses) {
     platform::ui::testing::expectTemplatesServeProgram(formDialogs());
+}
+
+TEST(ShellTemplates, TheMainWindowsDialogsHoldTheIdsTheirCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(windowDialogs());
 }
 
 } // namespace

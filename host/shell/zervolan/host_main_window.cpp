@@ -28,6 +28,7 @@
 #include "host/shell/table_choice_dialogs.h"
 #include "host/shell/variable_commands.h"
 #include "host/shell/wait_box.h"
+#include "host/shell/window_commands.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 #include "platform/help/help.h"
@@ -246,6 +247,7 @@ void HostMainWindow::buildCommands() {
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
     buildDocumentCommands();
     buildOutsideCallCommands();
+    buildWindowCommands();
 }
 
 void HostMainWindow::buildDocumentCommands() {
@@ -436,6 +438,9 @@ void HostMainWindow::updateMenus() {
             enabled = enabled && form;
         if (id == kLastFile)
             enabled = enabled && !program_.recentFiles.files().empty();
+        // The material database is an item only where its program lies in the program directory.
+        if (id == kMaterialDb)
+            enabled = enabled && materialDatabaseProgram(program_.programDirectory).has_value();
         if (stateOf(mode, id) == ItemState::Disabled)
             enabled = false;
         menu.enableItem(id, enabled).logIfFailed();

@@ -108,6 +108,8 @@ private:
     void showHelpTopic(const std::string& file, int topic);
     // The user-menu bar's commands and the mail; the bar's reload when another form was opened.
     void buildOutsideCallCommands();
+    // The grid, the colours, the tips' colour, the debug listing, the material database, the status toggle tool.
+    void buildWindowCommands();
     void loadUserMenu();
     void loadUserMenuOfNewForm();
 

@@ -20,6 +20,12 @@ void HostMainWindow::buildOutsideCallCommands() {
         frame_.qtWidget()->activateWindow();
         return sent;
     };
+    commands_[command::kMailPages] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        const int sent = mailPagesCommand(p, owner);
+        frame_.qtWidget()->raise();
+        frame_.qtWidget()->activateWindow();
+        return sent;
+    };
     commands_[kUserMenuToggle] = [this](HostProgram&, const platform::ui::Window*) {
         userMenuBar_.toggle();
         updateMenus();

@@ -61,7 +61,6 @@ std::vector<int> buildMainMenu(Menu& bar) {
                        {kSaveAs, "Save &As...\tF8"},
                        {0, nullptr},
                        {kInformation, "&Information ..\tStrg+I / F5"},
-                       {kMail, "Send by &mail ..\tStrg+M / F6"},
                        {0, nullptr},
                        {kPrint, "&Print Form...\tStrg+P"},
                        {kPreview, "Page Pre&view"},
@@ -69,6 +68,8 @@ std::vector<int> buildMainMenu(Menu& bar) {
                        {0, nullptr},
                        {kLastFile, "Last File"}});
     form.appendSeparator(kRecentFilesEnd);
+    Menu& mail = form.appendSubmenu("&E-Mail");
+    appendItems(mail, {{kMail, "Zervolan\tStrg+M / F6"}, {kMailPages, "Word"}});
     Menu& exportMenu = form.appendSubmenu("E&xport");
     appendItems(exportMenu, {{kXmlExport, "XML-File"},
                              {kHtmlExport, "HTML Export .."},

@@ -14,6 +14,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -422,6 +424,17 @@ TEST(FrameScrollView, TheUsersScrollingGoesToTheHandlerOrMovesTheView) {
     s.view.userScroll(Orientation::Vertical, ScrollAction::PageDown);
     EXPECT_EQ(heard, std::vector<ScrollAction>{ScrollAction::PageDown});
     EXPECT_EQ(s.view.scrollPos(Orientation::Vertical), 3) << "the handler decides";
+}
+
+TEST(FrameScrollView, TipsTakeTheViewsColour) {
+    testApplication();
+    SquareView s;
+    EXPECT_FALSE(s.view.tipColour()) << "the desktop's colour until one is set";
+    s.view.setTipColour({255, 255, 128});
+    s.view.showTip({105, 105}, "Power at the motor");
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 128));
+    EXPECT_EQ(QToolTip::text(), "Power at the motor");
+    s.view.showTip({105, 105}, "");
 }
 
 // The sample: menu, two toolbars (one a floating palette), status bar, a splitter with a tree and a column of

@@ -167,9 +167,12 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     openForm();
     platform::testing::CaptureFolder captures;
     ScriptedDriver driver;
+    // The open form is closed first, when the user agrees.
+    messages.answer = common::MessageAnswer::Yes;
     driver.onDialog("SPRACH_EXPORT", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(sprach_dialog_control::kExport));
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Kein Datei zum exportieren"});
+        EXPECT_EQ(messages.texts(),
+                  (std::vector<std::string>{"Das Formular wird geschlossen", "Kein Datei zum exportieren"}));
         EXPECT_TRUE(d.select(sprach_dialog_control::kFiles, 0));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.click(IDOK)); // the same file is listed once

@@ -1,0 +1,43 @@
+// `CEmailSeitenDialog`: the pages of the open form chosen, written as metafiles and handed to the mail program
+// "Wordmail.exe", which writes "vkoemail.doc" beside them when it has taken them over.
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace host {
+
+inline constexpr const char* kWordmailProgram = "Wordmail.exe";
+inline constexpr const char* kWordmailDoneFile = "vkoemail.doc";
+
+// The pages to send: every page 1 .. `seitenAnzahl` with "All", else the pages up to `seitenAnzahl` whose box
+// is ticked (box k - 1 for page k), in ascending order.
+std::vector<int> emailSeitenWahl(bool alle, int seitenAnzahl, const std::array<bool, 10>& angekreuzt);
+
+// `name` in `folder`: joined directly when the folder ends with a separator, else with one.
+std::string emailPfad(const std::string& folder, const std::string& name);
+
+// The mail program's argument: "[E%d]" for each page, the first preceded by the folder as emailPfad joins it
+// ("<folder>/[E2][E4]"); empty without pages.
+std::string emailArgumentListe(const std::string& folder, const std::vector<int>& seiten);
+
+struct EmailSeitenAuftrag {
+    std::filesystem::path programDirectory; // where the mail program lies
+    std::filesystem::path folder;           // where the pages and the mail program's answer go
+    // How long OK waits for the mail program's answer.
+    std::chrono::milliseconds limit = std::chrono::minutes(2);
+};
+
+// The dialog over `owner`. OK writes the chosen pages as "E%d.EMF" into the folder, starts the mail program
+// with the argument list and waits, serving events, until its answer file can be read and written: then the
+// dialog ends (1). Cancel ends it (0), also while it waits. A page that cannot be written, a mail program that
+// does not start ("Fehler bei Starten:%s" with the command line) or that does not answer within the limit leave
+// the dialog open. 0 as well when the dialog cannot be shown (after the error box).
+int EmailSeitenDialogAusfuehren(const platform::ui::Window* owner, const EmailSeitenAuftrag& auftrag);
+
+} // namespace host
