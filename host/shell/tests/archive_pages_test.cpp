@@ -170,11 +170,15 @@ TEST_F(ArchivedPageFiles, PrintOffersEveryPageAndPrintsTheRangeChosen) {
         {"a range beyond the last page", platform::ui::PageRange{4, 9}, std::nullopt, {4, 5}},
         {"two copies of page 5", platform::ui::PageRange{5, 5}, 2, {5, 5}},
     };
+    const platform::testing::CaptureFolder captures;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto pdf = dir / "printed.pdf";
         platform::ui::ScriptedDriver driver;
-        driver.answerPrintDialog({.pdfFile = pdf, .pages = c.pages, .copies = c.copies});
+        driver.answerPrintDialog({.pdfFile = pdf,
+                                  .captures = {captures / "archive_print_dialog.png"},
+                                  .pages = c.pages,
+                                  .copies = c.copies});
         PrintArchivedPages(42, dir.path(), nullptr);
         EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
         ASSERT_EQ(driver.shownPrintDialogs().size(), 1u);
