@@ -6,15 +6,40 @@
 
 namespace host {
 
+HostArchive::HostArchive() : source_(kArchiveDataSource) {}
+
 HostArchive::HostArchive(platform::odbc::Connection* connection, std::string source)
-    : connection_(connection), source_(std::move(source)) {
-    if (connection_ && connection_->connected())
-        store_.emplace(*connection_);
+    : own_(true), connection_(connection), source_(std::move(source)) {}
+
+platform::odbc::Connection* HostArchive::connection() const {
+    if (own_)
+        return connection_;
+    OpenSource* open = archiveConnection();
+    return open ? &open->connection : nullptr;
+}
+
+bool HostArchive::connected() const {
+    const platform::odbc::Connection* current = connection();
+    return current && current->connected();
+}
+
+ArchiveStore* HostArchive::connectedStore() {
+    platform::odbc::Connection* current = connection();
+    if (!current || !current->connected()) {
+        store_.reset();
+        storeConnection_ = nullptr;
+        return nullptr;
+    }
+    if (!store_ || storeConnection_ != current) {
+        store_.emplace(*current);
+        storeConnection_ = current;
+    }
+    return &*store_;
 }
 
 ArchiveStore* HostArchive::store() {
-    if (store_ && connection_->connected())
-        return &*store_;
+    if (ArchiveStore* connected = connectedStore())
+        return connected;
     if (!toldUnconnected_) {
         toldUnconnected_ = true;
         common::showMessage("The calculation archive \"" + source_ + "\" is not connected.", std::string("ZERVOLAN"),
@@ -26,9 +51,10 @@ ArchiveStore* HostArchive::store() {
 int HostArchive::NextArchiveId(long& number) {
     number = 0;
     // Every form open asks: an archive that is not set up stays quiet until the user turns to it.
-    if (!store_ || !connection_->connected())
+    ArchiveStore* connected = connectedStore();
+    if (!connected)
         return 0;
-    auto highest = store_->highestId();
+    auto highest = connected->highestId();
     if (!highest) {
         ShowArchiveError(highest.error());
         return 0;

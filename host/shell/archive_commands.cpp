@@ -12,6 +12,7 @@
 #include "host/model/input_checks.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 #include "host/shell/archive_dialogs.h"
 #include "host/shell/archive_list_dialog.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace host {
 namespace {
@@ -200,12 +202,15 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
     long storedId = archiveId;
     int stored = 0;
     if (EditRecordDialog(owner, record, programDirectory(program))) {
+        std::optional<platform::ui::WaitCursor> busy(std::in_place);
         auto written = store->write(record, archiveValuesOfForm(), mode);
         if (!written) {
+            busy.reset();
             archive->ShowArchiveError(written.error());
         } else {
             storedId = *written;
             stored = 1;
+            busy.reset();
             // The pages follow the committed rows; a failure here leaves the stored values and says why.
             SeitenMetafileExportieren(archivePageFileName(storedId));
             document.AktuelleBerechnungsNr = static_cast<int>(storedId);
@@ -272,12 +277,15 @@ bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platfor
     document.Gedruckt = record.gedruckt;
     document.AktuelleBerechnungsNr = static_cast<int>(archiveId);
     document.berechnungsNrVorgeschlagen = false;
+    std::optional<platform::ui::WaitCursor> busy(std::in_place);
     auto values = store->values(archiveId);
     if (!values) {
+        busy.reset();
         archive->ShowArchiveError(values.error());
         return false;
     }
     const ArchiveApplied applied = applyArchiveValues(*values, archiveId);
+    busy.reset();
     const int current = document.document().AktuelleSprache;
     if (applied.language && *applied.language != current) {
         const std::string path = languageFilePath(document, *applied.language);

@@ -9,8 +9,10 @@
 #include "host/shell/dialog_utilities.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/ui/event_loop.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace host {
 namespace {
@@ -81,13 +83,16 @@ private:
             dialog.setText(kCount, programText(371, "No records were found")).logIfFailed();
             return false;
         }
+        std::optional<platform::ui::WaitCursor> busy(std::in_place);
         auto rows = store->list(query);
         if (!rows) {
+            busy.reset();
             archive_.ShowArchiveError(rows.error());
             return false;
         }
         for (const ArchiveListRow& row : *rows)
             (void)dialog.addString(kList, archiveListLine(row));
+        busy.reset();
         const long found = static_cast<long>(rows->size());
         if (found == 0) {
             enableButtons(dialog, false);

@@ -9,6 +9,7 @@
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/printer_canvas.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/print_dialog.h"
@@ -83,14 +84,15 @@ platform::Status ArchivedPageState::paint(platform::canvas::Canvas& canvas) cons
 }
 
 platform::Status printArchivedPageFile(const SeitenBildDatei& pages, platform::canvas::Canvas& printer,
-                                       const std::function<platform::Status()>& nextSheet) {
+                                       const std::function<platform::Status()>& nextSheet,
+                                       std::optional<platform::ui::PageRange> range, int copies) {
+    const int count = static_cast<int>(pages.seiten.size());
+    const platform::ui::PageRange all{1, count};
+    const platform::ui::PageRange chosen = range.value_or(all);
     const auto& caps = printer.deviceCaps();
     const double scale = std::min(static_cast<double>(caps.horzRes) / std::max(pages.breite, 1),
                                   static_cast<double>(caps.vertRes) / std::max(pages.hoehe, 1));
-    for (std::size_t k = 0; k < pages.seiten.size(); ++k) {
-        if (k > 0)
-            if (platform::Status next = nextSheet(); !next)
-                return next;
+    auto playPage = [&](std::size_t k) -> platform::Status {
         printer.saveDc();
         printer.setMapMode(platform::canvas::MapMode::Anisotropic);
         printer.setWindowOrg(0, 0);
@@ -101,6 +103,18 @@ platform::Status printArchivedPageFile(const SeitenBildDatei& pages, platform::c
         printer.restoreDc();
         if (!played)
             return platform::Error{"page " + std::to_string(k + 1) + ": " + played.error()};
+        return {};
+    };
+    bool firstSheet = true;
+    for (int copy = 0; copy < std::max(copies, 1); ++copy) {
+        for (int page = std::max(chosen.first, 1); page <= std::min(chosen.last, count); ++page) {
+            if (!firstSheet)
+                if (platform::Status next = nextSheet(); !next)
+                    return next;
+            firstSheet = false;
+            if (platform::Status played = playPage(static_cast<std::size_t>(page - 1)); !played)
+                return played;
+        }
     }
     return {};
 }
@@ -138,10 +152,12 @@ std::optional<SeitenBildDatei> readArchivedPages(long archiveId, const std::file
     auto path = platform::resolveExisting(name, pictureDirectory);
     if (!path)
         return fail();
+    std::optional<platform::ui::WaitCursor> busy(std::in_place);
     auto bytes = platform::readFileBytes(*path);
+    auto pages = bytes ? seitenBildLesen(*bytes) : platform::Result<SeitenBildDatei>(platform::Error{bytes.error()});
+    busy.reset();
     if (!bytes)
         return fail();
-    auto pages = seitenBildLesen(*bytes);
     if (!pages) {
         if (display)
             return fail();
@@ -198,24 +214,30 @@ void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDire
     auto pages = readArchivedPages(archiveId, pictureDirectory, 197, &name);
     if (!pages)
         return;
+    const platform::ui::PageRange all{1, static_cast<int>(pages->seiten.size())};
     platform::ui::PrinterChoice choice;
-    if (!choice.exec(owner, {kPrintCaption, {}}))
+    if (!choice.exec(owner, {.caption = kPrintCaption, .note = {}, .pages = all}))
         return;
     bool printed = false;
+    int failure = 0; // the text of what went wrong, shown once the busy cursor is gone
     {
+        platform::ui::WaitCursor busy;
         auto canvas = choice.beginJob();
         if (platform::Status started = canvas->startDoc(platform::formatC("KALDOR DBS-Nr.%8.8s", name.c_str()));
             !started) {
-            ShowError(programText(131, "Print cannot start"));
+            failure = 131;
         } else {
-            platform::Status done = printArchivedPageFile(*pages, *canvas, [&] {
-                if (platform::Status ended = canvas->endPage(); !ended)
-                    return ended;
-                return canvas->startPage();
-            });
+            platform::Status done = printArchivedPageFile(
+                *pages, *canvas,
+                [&] {
+                    if (platform::Status ended = canvas->endPage(); !ended)
+                        return ended;
+                    return canvas->startPage();
+                },
+                choice.chosenPages(all), choice.copiesToPrint());
             if (!done) {
                 canvas->abort();
-                ShowError(programText(197, "File cannot be loaded!"));
+                failure = 197;
             } else if (canvas->endPage() && canvas->endDoc()) {
                 printed = true;
             }
@@ -224,6 +246,10 @@ void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDire
         }
     }
     choice.endJob(printed).logIfFailed();
+    if (failure == 131)
+        ShowError(programText(131, "Print cannot start"));
+    else if (failure == 197)
+        ShowError(programText(197, "File cannot be loaded!"));
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "host/draw/page_metafiles.h"
 #include "platform/canvas/canvas.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/print_dialog.h"
 
 #include <filesystem>
 #include <functional>
@@ -49,11 +50,12 @@ private:
     int vertical_ = 0;
 };
 
-// Plays every page onto the printer canvas (whose job and first sheet are started), one sheet a page with
-// `nextSheet` between them, each page frame mapped onto the printable area keeping its aspect. Fails with the
-// first page that cannot be played.
+// Plays the pages of `range` (every page without one) onto the printer canvas (whose job and first sheet are
+// started), `copies` times, one sheet a page with `nextSheet` between them, each page frame mapped onto the
+// printable area keeping its aspect. Fails with the first page that cannot be played.
 platform::Status printArchivedPageFile(const SeitenBildDatei& pages, platform::canvas::Canvas& printer,
-                                       const std::function<platform::Status()>& nextSheet);
+                                       const std::function<platform::Status()>& nextSheet,
+                                       std::optional<platform::ui::PageRange> range = std::nullopt, int copies = 1);
 
 // The page-image file of a stored calculation: its name from the archive, reduced to a plain name inside the
 // picture directory, read and checked. On failure the message has been shown (the archive's error box, or
@@ -61,7 +63,8 @@ platform::Status printArchivedPageFile(const SeitenBildDatei& pages, platform::c
 std::optional<SeitenBildDatei> readArchivedPages(long archiveId, const std::filesystem::path& pictureDirectory,
                                                  int missingText, std::string* fileName = nullptr);
 
-// `ViewArchivedPages` (View Calculation) and `PrintArchivedPages` (Print..) of the archive dialog.
+// `ViewArchivedPages` (View Calculation) and `PrintArchivedPages` (Print..) of the archive dialog. The print
+// dialog offers the pages 1 to the page count, all of them preset, and one copy.
 void ViewArchivedPages(long archiveId, const std::filesystem::path& pictureDirectory,
                        const platform::ui::Window* owner);
 void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDirectory,

@@ -42,6 +42,28 @@ inline std::string noiseBytes(std::size_t size) {
     return noise;
 }
 
+// Temporary ODBC ini files for as long as the object lives: an empty user odbc.ini, and the SQLite driver in a
+// driver list of its own when the driver was found. Child processes started meanwhile see them too.
+class TemporaryOdbcFiles {
+public:
+    TemporaryOdbcFiles() : userIni_("ODBCINI", (dir_ / "odbc.ini").string()) {
+#ifdef SUITE_SQLITE_ODBC_DRIVER
+        systemIni_.emplace("ODBCSYSINI", dir_.path().string());
+        dir_.write("odbcinst.ini",
+                   std::string("[") + platform::odbc::kSqliteDriver + "]\nDriver=" SUITE_SQLITE_ODBC_DRIVER "\n");
+#endif
+        dir_.write("odbc.ini", "");
+    }
+
+    // The user odbc.ini.
+    std::filesystem::path userIni() const { return dir_ / "odbc.ini"; }
+
+private:
+    TempDir dir_;
+    ScopedEnvironmentVariable userIni_;
+    std::optional<ScopedEnvironmentVariable> systemIni_;
+};
+
 class SqliteDataSource {
 public:
     explicit SqliteDataSource(std::string name = "SUITE_TEST_DB")

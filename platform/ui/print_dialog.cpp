@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -39,8 +41,14 @@ PrinterChoice::~PrinterChoice() = default;
 bool PrinterChoice::exec(const Window* owner, const PrintDialogRequest& request) {
     QPrintDialog dialog(printer_.get(), owner ? owner->qtWidget() : nullptr);
     dialog.setWindowTitle(cp1252ToQString(request.caption));
-    // The program chooses the pages itself, before this dialog.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Without a job's pages the program has chosen them itself, before this dialog.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pages.has_value());
+    if (request.pages) {
+        dialog.setMinMax(request.pages->first, request.pages->last);
+        printer_->setPrintRange(QPrinter::AllPages);
+        printer_->setFromTo(request.pages->first, request.pages->last);
+        printer_->setCopyCount(1);
+    }
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (!request.note.empty()) {
@@ -58,6 +66,18 @@ bool PrinterChoice::exec(const Window* owner, const PrintDialogRequest& request)
 void PrinterChoice::setOrientation(PageOrientation orientation) {
     printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                            : QPageLayout::Portrait);
+}
+
+PageRange PrinterChoice::chosenPages(const PageRange& all) const {
+    if (printer_->printRange() != QPrinter::PageRange || printer_->fromPage() < 1)
+        return all;
+    const int first = std::clamp(printer_->fromPage(), all.first, all.last);
+    const int last = std::clamp(std::max(printer_->toPage(), printer_->fromPage()), first, all.last);
+    return {first, last};
+}
+
+int PrinterChoice::copiesToPrint() const {
+    return printer_->supportsMultipleCopies() ? 1 : std::max(printer_->copyCount(), 1);
 }
 
 bool PrinterChoice::landscape() const {

@@ -27,10 +27,20 @@ class Window;
 
 enum class PageOrientation { Portrait, Landscape };
 
+// Pages `first` to `last` of a job, counted from 1.
+struct PageRange {
+    int first = 1;
+    int last = 1;
+    bool operator==(const PageRange&) const = default;
+};
+
 struct PrintDialogRequest {
     std::string caption; // Windows-1252
     // Shown on a tab of its own beside the printer choice (what is about to be printed); empty: no tab.
     std::string note;
+    // The job's pages: the dialog offers a range within them, preset to all of them, and one copy. Without them
+    // the program has chosen the pages before the dialog, and the dialog offers no range.
+    std::optional<PageRange> pages;
 };
 
 // A printer chosen in the print dialog, kept from one showing of the dialog to the next so that the dialog
@@ -46,6 +56,11 @@ public:
     bool exec(const Window* owner, const PrintDialogRequest& request);
 
     void setOrientation(PageOrientation orientation);
+    // The pages chosen in the last dialog that offered `all`: the range typed there, held within `all`, or all of
+    // them.
+    PageRange chosenPages(const PageRange& all) const;
+    // How often the program itself prints the job: the copies chosen, when the printer cannot make them; else 1.
+    int copiesToPrint() const;
     // Whether the sheets of the chosen printer are wider than high.
     bool landscape() const;
     // The PDF file the printer writes, or nothing for a printer of the desktop.

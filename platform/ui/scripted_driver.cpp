@@ -20,6 +20,7 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 #include <QTimer>
@@ -335,6 +336,13 @@ void captureShown(QWidget& widget, const std::vector<std::filesystem::path>& fil
 
 bool ScriptedDriver::printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption) {
     printDialogs_.push_back(caption);
+    ShownPrintDialog shown;
+    auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
+    if (printDialog && printDialog->testOption(QAbstractPrintDialog::PrintPageRange))
+        shown.offered = PageRange{printDialog->minPage(), printDialog->maxPage()};
+    shown.preset = {printer.fromPage(), printer.toPage()};
+    shown.copies = printer.copyCount();
+    shownPrintDialogs_.push_back(shown);
     bool print = false;
     if (printAnswers_.empty()) {
         fail("unexpected print dialog \"" + caption + "\"");
@@ -350,6 +358,12 @@ bool ScriptedDriver::printDialogShown(QDialog& dialog, QPrinter& printer, const 
         if (print && answer.orientation)
             printer.setPageOrientation(*answer.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                          : QPageLayout::Portrait);
+        if (print && answer.pages) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(answer.pages->first, answer.pages->last);
+        }
+        if (print && answer.copies)
+            printer.setCopyCount(*answer.copies);
     }
     record("printdialog " + caption + " -> " + (print ? "print" : "cancel"));
     return print;

@@ -173,11 +173,14 @@ public:
     ScriptedDriver& answerMessageBox(int answer, BoxActions actions = {});
     // The answer to the next print dialog: print (on a PDF file when `pdfFile` is given, on the sheets of
     // `orientation` when given) or cancel; pictures of the dialog go to `captures` first.
+    // A dialog that offers a range of pages prints `pages` when given, and makes `copies` when given.
     struct PrintDialogAnswer {
         bool print = true;
         std::optional<std::filesystem::path> pdfFile;
         std::optional<PageOrientation> orientation;
         std::vector<std::filesystem::path> captures;
+        std::optional<PageRange> pages;
+        std::optional<int> copies;
     };
     ScriptedDriver& answerPrintDialog(PrintDialogAnswer answer);
     // The answer to the next file dialog: the file chosen, or Cancel when `path` is empty, with its check box set
@@ -206,6 +209,14 @@ public:
     const std::vector<ShownMessageBox>& messageBoxes() const { return messageBoxes_; }
     // The captions of the print dialogs shown, and the sheet counts of the previews shown.
     const std::vector<std::string>& printDialogs() const { return printDialogs_; }
+    // What each print dialog offered as it opened: the range of pages it lets the user choose from (none when it
+    // offers no range), the range preset and the copies preset.
+    struct ShownPrintDialog {
+        std::optional<PageRange> offered;
+        PageRange preset;
+        int copies = 1;
+    };
+    const std::vector<ShownPrintDialog>& shownPrintDialogs() const { return shownPrintDialogs_; }
     const std::vector<int>& previewPages() const { return previewPages_; }
     // The captions of the file dialogs shown.
     const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
@@ -269,6 +280,7 @@ private:
     std::deque<FileDialogAnswer> fileAnswers_;
     std::vector<std::string> fileDialogs_;
     std::vector<std::string> printDialogs_;
+    std::vector<ShownPrintDialog> shownPrintDialogs_;
     std::vector<int> previewPages_;
     std::vector<ShownWindow> shownWindows_;
     std::vector<std::string> shownDialogs_;

@@ -6,13 +6,17 @@
 #include "host/data/archive_config.h"
 #include "host/data/archive_form.h"
 #include "host/data/host_archive.h"
+#include "host/data/host_connections.h"
 #include "host/data/tests/archive_database.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
+#include "host/model/form_languages.h"
+#include "host/model/language_files.h"
 #include "host/shell/archive_dialogs.h"
 #include "host/shell/archive_list_dialog.h"
 #include "host/shell/form_dialogs.h"
 #include "host/shell/shell_dialogs.h"
+#include "platform/base/numbers.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -55,6 +59,40 @@ bool flag(const platform::Result<bool>& value, bool otherwise) { return value ? 
 
 TEST(ArchiveTemplates, TheArchiveDialogsHoldTheIdsTheirCodeUses) {
     platform::ui::testing::expectTemplatesServeProgram(archiveDialogs());
+}
+
+// The program's archive has no connection of its own: it uses the one the host's data sources open for
+// KALDOR-BERECHNUNG, and is unconnected before they open and after they close.
+TEST(HostArchiveConnection, TheArchiveUsesTheConnectionOfTheHostsDataSources) {
+    platform::ui::testing::testApplication();
+    ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+    common::testing::RecordingMessages messages;
+    SqliteArchive database; // registers KALDOR-BERECHNUNG in this test's ODBC files
+    HostArchive archive;
+    common::ScopedInstall<CalculationArchive> installed{archive};
+    long number = -1;
+    EXPECT_FALSE(archive.connected());
+    EXPECT_EQ(archive.NextArchiveId(number), 0);
+    EXPECT_EQ(number, 0);
+    {
+        platform::testing::TempDir dir;
+        HostProgram program;
+        ASSERT_TRUE(program.start({}, dir.path()));
+        ASSERT_TRUE(archive.connected());
+        ASSERT_NE(archiveConnection(), nullptr);
+        ASSERT_NE(archive.store(), nullptr);
+        ArchiveRecord record;
+        record.archiveId = 3;
+        ASSERT_TRUE(archive.store()->write(record, {}, ArchiveSave::New));
+        // Stored in the archive's file, as a connection of the test's own sees it.
+        EXPECT_TRUE(*ArchiveStore(database.connection()).exists(3));
+        EXPECT_EQ(archive.NextArchiveId(number), 1);
+        EXPECT_EQ(number, 3);
+        program.shutDown();
+    }
+    EXPECT_FALSE(archive.connected());
+    EXPECT_EQ(archive.NextArchiveId(number), 0);
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
 }
 
 class ArchiveCommandsTest : public ::testing::Test {
@@ -244,6 +282,61 @@ TEST_F(ArchiveCommandsTest, LoadBringsTheValuesBackAndTheNumber) {
     EXPECT_EQ(placed("DBSID"), "000001");
     EXPECT_EQ(program.document.AktuelleBerechnungsNr, 1);
     EXPECT_FALSE(program.document.berechnungsNrVorgeschlagen);
+}
+
+// A stored calculation speaks its language through SD_01 or an answer text; the load switches the form to that
+// language's file when the form has one, and otherwise loads the values in the language shown.
+TEST_F(ArchiveCommandsTest, ALoadSwitchesToTheFormsFileOfTheStoredLanguage) {
+    const std::string french = SprachDateiName("Archiv.dlp", 36);
+    ASSERT_EQ(french, "Archiv.fr_");
+    const ObjNr formular = program.document.AktuellesFormular;
+    recordStore().setText(formTables().Formular, formular, "Titel", "Transmission");
+    recordStore().setText(formTables().Variable, archiveVariable("KW"), "Name", "Puissance");
+    ASSERT_EQ(SprachTexteSpeichern(36, dir / "FORMULAR" / french, formular), 1);
+    auto nameOfPower = [] {
+        std::string name;
+        recordStore().getText(formTables().Variable, archiveVariable("KW"), "Name", name);
+        return name;
+    };
+    const struct {
+        const char* name;
+        ArchiveValue languageRow;
+        bool fileThere;
+        int language;
+        const char* powerName;
+    } cases[] = {
+        {"SD_01 36 with the French file", {"SD_01", "", 36, 0, 0}, true, 36, "Puissance"},
+        {"SD_01 36 without it", {"SD_01", "", 36, 0, 0}, false, 30, "Power"},
+        {"the answer oui", {"KUNDE", "Oui", 0, 0, 0}, true, 36, "Puissance"},
+    };
+    long id = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "FORMULAR" / french;
+        const fs::path away = dir / "french.away";
+        if (!c.fileThere)
+            fs::rename(file, away);
+        // The form as it is in its own file, shown in English.
+        ASSERT_EQ(program.document.OnOpenDocument((dir / "FORMULAR" / "Archiv.dlp").string()), 1);
+        program.document.document().AktuelleSprache = 30;
+        ASSERT_EQ(nameOfPower(), "Power");
+        ArchiveRecord stored;
+        stored.archiveId = ++id;
+        stored.formId = 104200;
+        stored.formVersion = "2.0";
+        stored.formName = "Archiv.dlp";
+        // DBSID comes back as the number it is stored under, whatever text it was stored with.
+        ASSERT_TRUE(archive.store()->write(
+            stored, {c.languageRow, {"DBSID", "000099", 0, 0, 0}, {"KW", "9.5", 9.5, 0, 0}}, ArchiveSave::New));
+        ASSERT_TRUE(LoadArchivedCalculation(program, id, nullptr));
+        EXPECT_EQ(program.document.document().AktuelleSprache, c.language);
+        EXPECT_EQ(nameOfPower(), c.powerName);
+        EXPECT_EQ(value("KW"), 9.5);
+        EXPECT_EQ(placed("DBSID"), platform::formatC("%06ld", id));
+        if (!c.fileThere)
+            fs::rename(away, file);
+    }
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
 }
 
 TEST_F(ArchiveCommandsTest, AStoredFormNameCannotLeaveTheFormDirectory) {

@@ -155,5 +155,48 @@ TEST_F(ArchivedPageFiles, TheDisplayOffersEveryPageAndEnds) {
     EXPECT_EQ(entries, (std::vector<std::string>{" &1. page", " &2. page", "\xBB&3. page", " &4. page", " &5. page"}));
 }
 
+// Print.. offers pages 1 to 5 with all of them and one copy preset; the range chosen there is what is printed,
+// as often as the copies chosen.
+TEST_F(ArchivedPageFiles, PrintOffersEveryPageAndPrintsTheRangeChosen) {
+    dir.write("00000042.DMF", seitenBildBytes(fivePages()));
+    const struct {
+        const char* name;
+        std::optional<platform::ui::PageRange> pages;
+        std::optional<int> copies;
+        std::vector<int> printed;
+    } cases[] = {
+        {"as preset", std::nullopt, std::nullopt, {1, 2, 3, 4, 5}},
+        {"pages 2 to 4", platform::ui::PageRange{2, 4}, std::nullopt, {2, 3, 4}},
+        {"a range beyond the last page", platform::ui::PageRange{4, 9}, std::nullopt, {4, 5}},
+        {"two copies of page 5", platform::ui::PageRange{5, 5}, 2, {5, 5}},
+    };
+    const platform::testing::CaptureFolder captures;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pdf = dir / "printed.pdf";
+        platform::ui::ScriptedDriver driver;
+        driver.answerPrintDialog({.pdfFile = pdf,
+                                  .captures = {captures / "archive_print_dialog.png"},
+                                  .pages = c.pages,
+                                  .copies = c.copies});
+        PrintArchivedPages(42, dir.path(), nullptr);
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+        ASSERT_EQ(driver.shownPrintDialogs().size(), 1u);
+        const auto& shown = driver.shownPrintDialogs()[0];
+        EXPECT_EQ(shown.offered, (platform::ui::PageRange{1, 5}));
+        EXPECT_EQ(shown.preset, (platform::ui::PageRange{1, 5}));
+        EXPECT_EQ(shown.copies, 1);
+        auto bytes = platform::readFileBytes(pdf);
+        ASSERT_TRUE(bytes);
+        std::vector<int> printed;
+        for (const auto& page : platform::testing::pdfPages(*bytes))
+            for (int n = 1; n <= 5; ++n)
+                if (page.text.find("Seite " + std::to_string(n)) != std::string::npos)
+                    printed.push_back(n);
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    }
+}
+
 } // namespace
 } // namespace host::testing

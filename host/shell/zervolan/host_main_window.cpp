@@ -12,7 +12,6 @@
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
 #include "host/shell/archive_commands.h"
-#include "host/shell/archive_connection.h"
 #include "host/shell/document_commands.h"
 #include "host/shell/editor_commands.h"
 #include "host/shell/file_dialog.h"
@@ -163,7 +162,7 @@ void HostMainWindow::buildCommands() {
     formCommand(kOverview, variableOverviewCommand);
     formCommand(kArchiveSave, archiveSaveCommand);
     formCommand(kArchiveLoad, archiveLoadCommand);
-    commands_[kDatabaseConfigCommandId] = databaseConfigCommand;
+    commands_[kDatabaseConfig] = databaseConfigCommand;
     for (int k = 0; k < static_cast<int>(RecentFileList::kSize); ++k)
         commands_[kLastFile + k] = [this, k](HostProgram& p, const platform::ui::Window* owner) {
             const int done = openRecentFileCommand(p, owner, k);
@@ -660,9 +659,8 @@ int runHost(const std::vector<std::string>& arguments) {
     ShaftProgramLink shaftProgram;
     common::ScopedInstall<ShaftFileLink> installedShaftProgram(shaftProgram);
     program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
-    // The calculation archive, over its own connection.
-    ArchiveConnection archiveConnection(kArchiveDataSource);
-    HostArchive archive(archiveConnection.connection());
+    // The calculation archive, over the archive connection of the data sources the start opens.
+    HostArchive archive;
     common::ScopedInstall<CalculationArchive> installedArchive(archive);
     if (!program.start(arguments, platform::programDirectory()))
         return 1;

@@ -80,6 +80,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
     Menu& calculation = bar.appendSubmenu("&Calculation");
     appendItems(calculation, {{kArchiveSave, "Save..."},
                               {kArchiveLoad, "Load..."},
+                              {kDatabaseConfig, "Database &configuration .."},
                               {kNewIdDeleteValues, "&New ID-No.(delete values)"},
                               {kNewId, "New &ID-No.(retain values)"},
                               {0, nullptr},

@@ -25,6 +25,7 @@ inline constexpr int kExit = 57665;
 inline constexpr int kClose = 40071;
 inline constexpr int kArchiveSave = 40056;
 inline constexpr int kArchiveLoad = 40057;
+inline constexpr int kDatabaseConfig = 40058;
 inline constexpr int kNewId = 40073;
 inline constexpr int kNewIdDeleteValues = 40072;
 inline constexpr int kXmlExport = 40059;
