@@ -86,6 +86,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
 }
 
 HostMainWindow::~HostMainWindow() {
+    program_.editing.contextAction = nullptr;
     program_.document.repaint = nullptr;
     program_.document.showWait = nullptr;
     setFileChooser(std::move(previousChooser_));
@@ -245,6 +246,7 @@ void HostMainWindow::buildCommands() {
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
     buildDocumentCommands();
     buildOutsideCallCommands();
+    buildEditingCommands();
 }
 
 void HostMainWindow::buildDocumentCommands() {
