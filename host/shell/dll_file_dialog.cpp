@@ -62,7 +62,7 @@ public:
         const DllCallOptions options = dllCallOptionsAtOpening(dllDatei_, settings_);
         settings_.eventNumber = options.eventNumber;
         if (options.loadFunctionList)
-            loadFunctionList(dialog, dllFunctionListPath(directory_, dllDatei_));
+            loadFunctionList(dialog, dllFunctionListPath(directory_, dllDatei_), Missing::KeepTyped);
         dialog.setCheck(kAutoCall, settings_.autoCall).logIfFailed();
         dialog.enable(kAutoCall, options.autoBoxEnabled).logIfFailed();
         enableEvents(dialog, options.eventsEnabled);
@@ -103,14 +103,17 @@ private:
             return;
         dialog.setText(kFileName, *name).logIfFailed();
         if (*name != dllDatei_)
-            loadFunctionList(dialog, dllFunctionListPath(directory_, *name));
+            loadFunctionList(dialog, dllFunctionListPath(directory_, *name), Missing::FirstEntry);
         dllDatei_ = *name;
     }
 
-    // The combo lists the functions and shows the call's function: the entry of that name, the first entry for
-    // a call without a function. A function the list lacks stays as typed, so that opening a call to change its
-    // caption does not change the function it calls.
-    void loadFunctionList(Dialog& dialog, const fs::path& path) {
+    // What the combo shows when the list lacks the function typed.
+    enum class Missing { KeepTyped, FirstEntry };
+
+    // The combo lists the functions and shows the function: the entry of that name, else the first entry. An
+    // existing call keeps a function its list lacks, so that opening it to change the caption does not change
+    // the function it calls.
+    void loadFunctionList(Dialog& dialog, const fs::path& path, Missing missing) {
         auto typed = dialog.text(kFunction);
         const std::string function = typed ? *typed : std::string();
         dialog.resetContent(kFunction).logIfFailed();
@@ -121,7 +124,7 @@ private:
         auto found = dialog.findStringExact(kFunction, function);
         if (!function.empty() && found && *found >= 0)
             dialog.setCurrentSelection(kFunction, *found).logIfFailed();
-        else if (function.empty() && names && !names->empty())
+        else if ((function.empty() || missing == Missing::FirstEntry) && names && !names->empty())
             dialog.setCurrentSelection(kFunction, 0).logIfFailed();
         else
             dialog.setText(kFunction, function).logIfFailed();
