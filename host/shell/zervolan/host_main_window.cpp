@@ -17,6 +17,7 @@
 #include "host/shell/editor_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_commands.h"
+#include "host/shell/header_mode.h"
 #include "host/shell/language_commands.h"
 #include "host/shell/language_file_dialogs.h"
 #include "host/shell/login_commands.h"
@@ -525,6 +526,9 @@ bool HostMainWindow::askToClose() {
         beep();
         return false;
     }
+    // A head being edited is offered as a template first; keeping it keeps the program running.
+    if (!KopfBeenden(program_, &frame_))
+        return false;
     // The question of New and Open, with Cancel: user mode proposes a new file instead of the form's own.
     return program_.document.AktuellesFormular == 0 || askToSaveChanges(program_, &frame_, SaveQuestion::YesNoCancel);
 }

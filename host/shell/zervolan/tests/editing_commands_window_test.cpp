@@ -118,6 +118,20 @@ TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSav
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
 }
 
+TEST_F(EditingCommandsWindow, ClosingTheProgramOffersTheHeadAsATemplateFirst) {
+    openForm("PUMP.DLP");
+    window->frame().show();
+    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = 20, .x2 = 400, .y2 = 20}), 1);
+    // No name and the head kept: the program stays.
+    messages.answer = common::MessageAnswer::No;
+    EXPECT_FALSE(window->frame().close());
+    EXPECT_TRUE(program.pages.KopfModus);
+    chosen = "LAST.KOP";
+    EXPECT_TRUE(window->frame().close());
+    EXPECT_TRUE(fs::exists(forms() / "LAST.KOP"));
+}
+
 TEST_F(EditingCommandsWindow, TheRightClickOfInputModeReachesTheContextActionUntilTheWindowGoes) {
     openForm("PUMP.DLP");
     ASSERT_TRUE(program.editing.contextAction);
