@@ -23,16 +23,20 @@ void changed(HostProgram& program) {
         program.document.repaint();
 }
 
-// Runs an alignment on the marked regions and resets the tool whatever happened.
+constexpr int kCancelled = -1;
+
+// Runs an alignment on the marked regions and resets the tool whatever happened. An alignment that ran counts as a
+// change even when it stopped with a message: the elements before that point have moved.
 template <typename Align>
 int alignMarked(HostProgram& program, Align align) {
     int done = 0;
-    if (markedOrReported(program) && align(program.editing.markiert.regions()) == 1) {
-        changed(program);
-        done = 1;
+    if (markedOrReported(program)) {
+        done = align(program.editing.markiert.regions());
+        if (done != kCancelled)
+            changed(program);
     }
     resetTool(program.editing);
-    return done;
+    return done == 1 ? 1 : 0;
 }
 
 int fontOfMarked(HostProgram& program) {
@@ -55,7 +59,7 @@ int RechtsAusrichten(HostProgram& program, const platform::ui::Window*) {
 int Zentrieren(HostProgram& program, const platform::ui::Window* owner) {
     return alignMarked(program, [owner](const std::vector<int>& regions) {
         if (ZentrierenModusWaehlen(owner) != 1)
-            return 0;
+            return kCancelled;
         const AlignmentSettings& settings = alignmentSettings();
         return ZentriertAusrichten(regions, settings.zentrierModus, settings.spaltenAbstand);
     });
@@ -64,7 +68,7 @@ int Zentrieren(HostProgram& program, const platform::ui::Window* owner) {
 int ZeilenAbstand(HostProgram& program, const platform::ui::Window* owner) {
     return alignMarked(program, [owner](const std::vector<int>& regions) {
         if (ZeilenAbstandEingeben(owner) != 1)
-            return 0;
+            return kCancelled;
         return ZeilenAbstandVerteilen(regions, alignmentSettings().zeilenAbstand);
     });
 }
