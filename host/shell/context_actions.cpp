@@ -137,8 +137,8 @@ bool isLabelOfValue(int region) {
     return readElement(elementOfRegion(region + 1), next) && next.Typ == 'V';
 }
 
-void editHelpButton(HostProgram& program, const platform::ui::Window* owner, ButtonTargetDialogs& dialogs,
-                    int region, const Element& element) {
+void editHelpButton(HostProgram& program, const platform::ui::Window* owner, ButtonTargetDialogs& dialogs, int region,
+                    const Element& element) {
     TextRecord text;
     if (!readButtonText(region, text))
         return;
@@ -231,8 +231,7 @@ int ButtonTargetDialogs::programCall(const platform::ui::Window* owner, ProgramC
     return ProgramInterfaceDialog(owner, settings);
 }
 
-int ButtonTargetDialogs::libraryCall(const platform::ui::Window* owner, DllCall& call,
-                                     ProgramCallSettings& settings) {
+int ButtonTargetDialogs::libraryCall(const platform::ui::Window* owner, DllCall& call, ProgramCallSettings& settings) {
     return DllDateiDialog(owner, userLibraryDirectory(), call, settings);
 }
 

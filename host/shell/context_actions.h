@@ -23,8 +23,7 @@ public:
     // DLL_AUFRUF over a program button's values.
     virtual int programCall(const platform::ui::Window* owner, ProgramCallSettings& settings);
     // The user-library dialog over a library button's call.
-    virtual int libraryCall(const platform::ui::Window* owner, DllCall& call,
-                            ProgramCallSettings& settings);
+    virtual int libraryCall(const platform::ui::Window* owner, DllCall& call, ProgramCallSettings& settings);
 };
 
 // `KontextAktion`: the action on the element under the client point `at` (the smallest region there, as every

@@ -128,8 +128,7 @@ bool saveHead(HostProgram& program, const platform::ui::Window* owner) {
 bool leaveHeaderMode(HostProgram& program, const platform::ui::Window* owner) {
     if (headHasElements() && !saveHead(program, owner)) {
         // The head is the master's work: it goes only when the master says so.
-        if (askUser(kDiscardHeaderQuestion, kModelCaption, common::MessageButtons::YesNo) !=
-            common::MessageAnswer::Yes)
+        if (askUser(kDiscardHeaderQuestion, kModelCaption, common::MessageButtons::YesNo) != common::MessageAnswer::Yes)
             return false;
         program.document.WerteGeaendert = 0;
     }
@@ -176,8 +175,7 @@ FileRequest headerTemplateRequest(HostProgram& program, FileRequest::Kind kind) 
 }
 
 int KopfBearbeiten(HostProgram& program, const platform::ui::Window* owner) {
-    const bool changed =
-        program.pages.KopfModus ? leaveHeaderMode(program, owner) : enterHeaderMode(program, owner);
+    const bool changed = program.pages.KopfModus ? leaveHeaderMode(program, owner) : enterHeaderMode(program, owner);
     repressTool(program.editing);
     return changed ? 1 : 0;
 }

@@ -77,8 +77,7 @@ int TexteVerbinden(HostProgram& program, const platform::ui::Window* owner) {
     int done = 0;
     if (markedOrReported(program)) {
         if (program.editing.markiert.count() != 2) {
-            askUser(programText(367, "It can only be linked to 2 elements"), kModelCaption,
-                    common::MessageButtons::Ok);
+            askUser(programText(367, "It can only be linked to 2 elements"), kModelCaption, common::MessageButtons::Ok);
         } else {
             WerkzeugVorgaben& vorgaben = program.editing.vorgaben;
             if (TextAttributEingeben(owner, vorgaben.GrafikBezugX, vorgaben.GrafikBezugY) == 1 &&

@@ -64,14 +64,30 @@ protected:
                           textFile = form.regionCount();
                           form.textFile({.file = "notes.txt", .x = 300, .y = 90});
                           help = form.regionCount();
-                          form.button({.Typ = 'H', .x1 = 300, .y1 = 160, .x2 = 340, .y2 = 180,
-                                       .command = "C:\\help\\KEILRIEM.HLP", .caption = "Help"});
+                          form.button({.Typ = 'H',
+                                       .x1 = 300,
+                                       .y1 = 160,
+                                       .x2 = 340,
+                                       .y2 = 180,
+                                       .command = "C:\\help\\KEILRIEM.HLP",
+                                       .caption = "Help"});
                           programButton = form.regionCount();
-                          form.button({.Typ = 'S', .x1 = 300, .y1 = 200, .x2 = 380, .y2 = 220,
-                                       .command = "C:\\tools\\calc.exe 1 extra", .caption = "Calc", .number = 1});
+                          form.button({.Typ = 'S',
+                                       .x1 = 300,
+                                       .y1 = 200,
+                                       .x2 = 380,
+                                       .y2 = 220,
+                                       .command = "C:\\tools\\calc.exe 1 extra",
+                                       .caption = "Calc",
+                                       .number = 1});
                           library = form.regionCount();
-                          form.button({.Typ = 's', .x1 = 300, .y1 = 240, .x2 = 380, .y2 = 260,
-                                       .command = "/calc.dll/ <Run> \"a b\"", .caption = "Lib"});
+                          form.button({.Typ = 's',
+                                       .x1 = 300,
+                                       .y1 = 240,
+                                       .x2 = 380,
+                                       .y2 = 260,
+                                       .command = "/calc.dll/ <Run> \"a b\"",
+                                       .caption = "Lib"});
                           withoutText = form.regionCount();
                           form.element({.Typ = 'S', .x1 = 300, .y1 = 280, .x2 = 380, .y2 = 300});
                       }}));
@@ -207,8 +223,7 @@ TEST_F(ContextActionsTest, AProgramButtonKeepsEveryParameterAndTakesTheDefaultCa
     EXPECT_EQ(element.x2 - element.x1, size.cx);
     EXPECT_EQ(element.y2 - element.y1, size.cy);
     EXPECT_EQ(element.Pen, 1);
-    EXPECT_EQ(program.pages.regionen.at(programButton).right - program.pages.regionen.at(programButton).left,
-              size.cx);
+    EXPECT_EQ(program.pages.regionen.at(programButton).right - program.pages.regionen.at(programButton).left, size.cx);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
     EXPECT_TRUE(program.editing.RegionenGeaendert);
 }
@@ -274,10 +289,10 @@ TEST(SplitProgramCommand, KeepsEveryParameterAndQuotedPaths) {
         const char* program;
         const char* parameter;
     };
-    for (const Case& c : {Case{"calc.exe", "calc.exe", ""}, Case{"C:\\x\\calc.exe 1", "C:\\x\\calc.exe", "1"},
-                          Case{"calc.exe 1 2  3", "calc.exe", "1 2  3"},
-                          Case{"\"C:\\my tools\\calc.exe\" -a", "\"C:\\my tools\\calc.exe\"", "-a"},
-                          Case{"", "", ""}}) {
+    for (const Case& c :
+         {Case{"calc.exe", "calc.exe", ""}, Case{"C:\\x\\calc.exe 1", "C:\\x\\calc.exe", "1"},
+          Case{"calc.exe 1 2  3", "calc.exe", "1 2  3"},
+          Case{"\"C:\\my tools\\calc.exe\" -a", "\"C:\\my tools\\calc.exe\"", "-a"}, Case{"", "", ""}}) {
         SCOPED_TRACE(c.command);
         const ProgramAndParameter parts = splitProgramCommand(c.command);
         EXPECT_EQ(parts.program, c.program);

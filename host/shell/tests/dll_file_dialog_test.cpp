@@ -27,9 +27,18 @@ TEST(DllCallOptions, NewAutomaticAndPlacedCallsOpenWithTheirOwnEnableStates) {
     };
     const Case cases[] = {
         {"", false, 4, {.autoBoxEnabled = true, .eventsEnabled = false, .loadFunctionList = false, .eventNumber = 1}},
-        {"*.DLL", true, 4, {.autoBoxEnabled = true, .eventsEnabled = false, .loadFunctionList = false, .eventNumber = 1}},
-        {"calc.dll", true, 4, {.autoBoxEnabled = false, .eventsEnabled = true, .loadFunctionList = true, .eventNumber = 4}},
-        {"calc.dll", false, 4, {.autoBoxEnabled = false, .eventsEnabled = false, .loadFunctionList = true, .eventNumber = 1}},
+        {"*.DLL",
+         true,
+         4,
+         {.autoBoxEnabled = true, .eventsEnabled = false, .loadFunctionList = false, .eventNumber = 1}},
+        {"calc.dll",
+         true,
+         4,
+         {.autoBoxEnabled = false, .eventsEnabled = true, .loadFunctionList = true, .eventNumber = 4}},
+        {"calc.dll",
+         false,
+         4,
+         {.autoBoxEnabled = false, .eventsEnabled = false, .loadFunctionList = true, .eventNumber = 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "'" << c.dllDatei << "' auto " << c.autoCall);
