@@ -17,6 +17,7 @@
 #include "host/shell/archive_dialogs.h"
 #include "host/shell/archive_list_dialog.h"
 #include "host/shell/archive_pages.h"
+#include "host/shell/header_mode.h"
 #include "host/shell/language_commands.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -269,7 +270,7 @@ bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platfor
         ShowError(programText(197, "File cannot be loaded!") + "\n" + record.formName);
         return false;
     }
-    if (!document.OnOpenDocument(formFile->string()))
+    if (!KopfBeenden(program, owner) || !document.OnOpenDocument(formFile->string()))
         return false;
     program.rememberOpenedFile(formFile->string());
     shaftFiles.restore();

@@ -10,6 +10,7 @@
 #include "host/shell/archive_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_dialogs.h"
+#include "host/shell/header_mode.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 #include "platform/ui/message_box.h"
@@ -25,9 +26,6 @@ namespace {
 bool hasStatusVariable() {
     return recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("STATU"))) != 0;
 }
-
-// `KopfModusVerlassenStill`: header-template mode ends without saving the template or reopening a form.
-void leaveHeaderModeQuietly(HostProgram& program) { program.pages.KopfModus = false; }
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -93,8 +91,8 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner, S
 }
 
 int newFormCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.pages.KopfModus)
-        leaveHeaderModeQuietly(program);
+    if (!KopfBeenden(program, owner))
+        return 0;
     if (!askToSaveChanges(program, owner))
         return 0;
     NewFormValues values;
@@ -113,8 +111,8 @@ namespace {
 enum class OpenResult { Opened, Cancelled, NotLoaded };
 
 OpenResult openForm(HostProgram& program, const platform::ui::Window* owner, const std::string& path) {
-    if (program.pages.KopfModus)
-        leaveHeaderModeQuietly(program);
+    if (!KopfBeenden(program, owner))
+        return OpenResult::Cancelled;
     if (!askToArchiveChanges(program, owner))
         return OpenResult::Cancelled;
     if (!program.document.OnOpenDocument(path))

@@ -31,7 +31,8 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner,
 void setStatusForMode(HostProgram& program);
 
 inline constexpr int kNewFormCommandId = 57600;
-// New: the save question, the new-form dialog, the new-form event commands and the empty form.
+// New: the end of the header mode (KopfBeenden), the save question, the new-form dialog, the new-form event
+// commands and the empty form.
 int newFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
 inline constexpr int kOpenFormCommandId = 57601;
@@ -39,9 +40,9 @@ inline constexpr int kOpenFormCommandId = 57601;
 // openFormPath with the chosen file.
 int openFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
-// Open, once the file is chosen: the save question, then the load (a reload when it is the open form's file); a
-// loaded file goes to the top of the recent-file list. The open command (57601) calls it with the path its file
-// dialog gave.
+// Open, once the file is chosen: the end of the header mode (KopfBeenden), the save question, then the load (a
+// reload when it is the open form's file); a loaded file goes to the top of the recent-file list. The open command
+// (57601) calls it with the path its file dialog gave.
 int openFormPath(HostProgram& program, const platform::ui::Window* owner, const std::string& path);
 
 inline constexpr int kRecentFileCommandId = 57616;

@@ -2,6 +2,7 @@
 #include "host/shell/outside_call_dialogs.h"
 
 #include "common/message_sink.h"
+#include "host/shell/dll_file_dialog.h"
 #include "host/model/user_messages.h"
 
 #include <vector>
@@ -21,6 +22,13 @@ const platform::ui::ProgramDialogs& outsideCallDialogs() {
                                     kFormat,    kLabel, kIgnoreDirectory, kAutoCall, kLanguageChange};
         for (int id = kFirstEvent; id <= kLastEvent; ++id)
             callIds.push_back(id);
+        std::vector<int> dllIds = {dll_file_control::kFolder,    dll_file_control::kFiles,
+                                   dll_file_control::kFileName,  dll_file_control::kFunction,
+                                   dll_file_control::kParameter, dll_file_control::kCaption,
+                                   kAutoCall,                    kLanguageChange,
+                                   platform::ui::IDOK,           platform::ui::IDCANCEL};
+        for (int id = kFirstEvent; id <= kLastEvent; ++id)
+            dllIds.push_back(id);
         return platform::ui::ProgramDialogs{
             "host_outside_calls.dlg",
             {},
@@ -28,6 +36,7 @@ const platform::ui::ProgramDialogs& outsideCallDialogs() {
              {"DLL_AUFRUF", callIds},
              {"AUSLEGUNG_AUFRUF", {kLabel, platform::ui::IDOK, platform::ui::IDCANCEL}},
              {"DLL_ANZEIGEN", {194, 190, 605, 606}},
+             {"DLL_DATEI", dllIds},
              {"DLG_VAR_DLL_VERKNUPFEN", {164, 307, 728, 850, 855, 860, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
     }();
     return dialogs;

@@ -16,6 +16,7 @@
 #include "host/shell/editor_commands.h"
 #include "host/shell/file_dialog.h"
 #include "host/shell/form_commands.h"
+#include "host/shell/header_mode.h"
 #include "host/shell/language_commands.h"
 #include "host/shell/language_file_dialogs.h"
 #include "host/shell/login_commands.h"
@@ -87,6 +88,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
 }
 
 HostMainWindow::~HostMainWindow() {
+    program_.editing.contextAction = nullptr;
     program_.document.repaint = nullptr;
     program_.document.showWait = nullptr;
     setFileChooser(std::move(previousChooser_));
@@ -247,6 +249,7 @@ void HostMainWindow::buildCommands() {
     buildDocumentCommands();
     buildOutsideCallCommands();
     buildWindowCommands();
+    buildEditingCommands();
 }
 
 void HostMainWindow::buildDocumentCommands() {
@@ -528,6 +531,9 @@ bool HostMainWindow::askToClose() {
         beep();
         return false;
     }
+    // A head being edited is offered as a template first; keeping it keeps the program running.
+    if (!KopfBeenden(program_, &frame_))
+        return false;
     // The question of New and Open, with Cancel: user mode proposes a new file instead of the form's own.
     return program_.document.AktuellesFormular == 0 || askToSaveChanges(program_, &frame_, SaveQuestion::YesNoCancel);
 }

@@ -112,6 +112,9 @@ private:
     void buildWindowCommands();
     void loadUserMenu();
     void loadUserMenuOfNewForm();
+    // The header mode and templates, the commands on the marked elements, the user-library call builder and
+    // the context actions of the form view.
+    void buildEditingCommands();
 
     HostProgram& program_;
     platform::ui::FrameWindow frame_{kName};

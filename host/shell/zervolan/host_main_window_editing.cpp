@@ -1,0 +1,47 @@
+// The main window's commands of the form view's editing that act on the open form as a whole: the header mode,
+// the header templates, the commands on the marked elements, the user-library call builder, and the right
+// click in input mode.
+#include "host/shell/zervolan/host_main_window.h"
+
+#include "host/shell/context_actions.h"
+#include "host/shell/dll_call_command.h"
+#include "host/shell/header_mode.h"
+#include "host/shell/marked_element_commands.h"
+
+namespace host {
+
+void HostMainWindow::buildEditingCommands() {
+    // Commands after which the window shows another form or another state of it.
+    auto formCommand = [this](int id, int (*body)(HostProgram&, const platform::ui::Window*)) {
+        commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
+            const int done = body(p, owner);
+            formChanged();
+            return done;
+        };
+    };
+    formCommand(kKopfBearbeitenCommandId, KopfBearbeiten);
+    formCommand(kKopfLadenCommandId, KopfLaden);
+    using namespace marked_command;
+    for (auto [id, body] : std::initializer_list<std::pair<int, int (*)(HostProgram&, const platform::ui::Window*)>>{
+             {kLinksAusrichten, LinksAusrichten},
+             {kRechtsAusrichten, RechtsAusrichten},
+             {kZentrieren, Zentrieren},
+             {kZeilenAbstand, ZeilenAbstand},
+             {kTexteVerbinden, TexteVerbinden},
+             {kSchrift, SchriftMarkierte},
+             {kSchriftWerkzeug, SchriftWerkzeugWaehlen},
+             {kDllCallBuilderCommandId, dllCallBuilderCommand}})
+        commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
+            const int done = body(p, owner);
+            updateMenus();
+            view_.invalidate();
+            return done;
+        };
+    program_.editing.contextAction = [this](const ToolPointer& pointer) {
+        static ButtonTargetDialogs dialogs;
+        KontextAktion(program_, formView_.settings, &frame_, pointer.raw, dialogs);
+        updateMenus();
+    };
+}
+
+} // namespace host

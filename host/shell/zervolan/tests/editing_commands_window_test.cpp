@@ -1,0 +1,159 @@
+// The main window's header and marked-element commands and its context action: a head edited in header mode,
+// kept as a template and put into another form that is saved and read again; the right click of input mode.
+#include "common/testing/recording_messages.h"
+#include "host/draw/form_elements.h"
+#include "host/draw/form_records.h"
+#include "host/draw/input_order.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_document.h"
+#include "host/shell/file_dialog.h"
+#include "host/shell/header_mode.h"
+#include "host/shell/marked_element_commands.h"
+#include "host/shell/shell_dialogs.h"
+#include "host/shell/zervolan/host_main_window.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::ui;
+
+class EditingCommandsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        fs::create_directories(forms());
+        ASSERT_TRUE(program.start({}, dir.path()));
+        program.document.document().settings.FormularOrdner = forms().string();
+        program.session.BenutzerModus = 0;
+        program.session.BenutzerName = "Master";
+        window = std::make_unique<HostMainWindow>(program);
+        setFileChooser([this](const Window*, const FileRequest& request) -> std::optional<FileChoice> {
+            requests.push_back(request);
+            if (chosen.empty())
+                return std::nullopt;
+            return FileChoice{(forms() / chosen).string()};
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        setFileChooser(nullptr);
+        headerModeMemory() = {};
+    }
+
+    fs::path forms() { return dir.path() / "FORMULAR"; }
+
+    // A saved form `name` with a rectangle and the input P with the computed M = P*2, opened.
+    void openForm(const std::string& name) {
+        {
+            FormDocument scratch;
+            scratch.createFormKlassen();
+            scratch.settings = program.document.document().settings;
+            CurrentFormDocument current(scratch);
+            FormBuilder form;
+            form.header(7, "1.0");
+            form.formular({.Titel = name});
+            form.element({.Typ = 'R', .x1 = 10, .y1 = 200, .x2 = 400, .y2 = 300});
+            const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5});
+            const ObjNr m = form.variable({.Name = "Double", .Kurz = "M", .Formel = "P*2"});
+            form.place(p, {.x = 40, .y = 220});
+            form.place(m, {.x = 40, .y = 250});
+            ASSERT_EQ(form.save((forms() / name).string()), 1);
+        }
+        ASSERT_EQ(program.document.LoadFormIntoView((forms() / name).string()), 1);
+        window->formChanged();
+    }
+    // The element types of the open form without page ends, '*' after a header element.
+    std::string elements() {
+        std::string kinds;
+        RecordStore& store = recordStore();
+        for (ObjNr nr = store.NextObjekt(formTables().FonElement, 0); nr != 0;
+             nr = store.NextObjekt(formTables().FonElement, nr)) {
+            Element e;
+            if (readElement(nr, e) && e.Typ != 'P')
+                kinds += e.Blau > 255 ? std::string{e.Typ, '*'} : std::string{e.Typ};
+        }
+        return kinds;
+    }
+
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+    HostProgram program;
+    std::unique_ptr<HostMainWindow> window;
+    std::vector<FileRequest> requests;
+    std::string chosen;
+};
+
+TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSavedWithIt) {
+    openForm("PUMP.DLP");
+    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    ASSERT_TRUE(program.pages.KopfModus);
+    EXPECT_EQ(elements(), "");
+    ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = 20, .x2 = 400, .y2 = 20}), 1);
+    ASSERT_EQ(RechteckElementAnlegen({.x1 = 10, .y1 = 10, .x2 = 400, .y2 = 60}), 1);
+    chosen = "HEAD.KOP";
+    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    EXPECT_FALSE(program.pages.KopfModus);
+    EXPECT_TRUE(fs::exists(forms() / "HEAD.KOP"));
+    EXPECT_EQ(program.document.FormularDateiName, "PUMP.DLP") << "the form came back";
+    EXPECT_EQ(elements().find('*'), std::string::npos) << elements();
+
+    openForm("GEAR.DLP");
+    chosen = "HEAD.KOP";
+    window->frame().sendCommand(kKopfLadenCommandId);
+    const std::string inserted = elements();
+    EXPECT_NE(inserted.find("L*"), std::string::npos) << inserted;
+    EXPECT_NE(inserted.find("R*"), std::string::npos) << inserted;
+    ASSERT_TRUE(window->frame().menuBar().choose(57603));
+    ASSERT_EQ(program.document.LoadFormIntoView((forms() / "GEAR.DLP").string()), 1);
+    EXPECT_EQ(elements(), inserted) << "after save and reopen the head is there";
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+}
+
+TEST_F(EditingCommandsWindow, ClosingTheProgramOffersTheHeadAsATemplateFirst) {
+    openForm("PUMP.DLP");
+    window->frame().show();
+    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = 20, .x2 = 400, .y2 = 20}), 1);
+    // No name and the head kept: the program stays.
+    messages.answer = common::MessageAnswer::No;
+    EXPECT_FALSE(window->frame().close());
+    EXPECT_TRUE(program.pages.KopfModus);
+    chosen = "LAST.KOP";
+    EXPECT_TRUE(window->frame().close());
+    EXPECT_TRUE(fs::exists(forms() / "LAST.KOP"));
+}
+
+TEST_F(EditingCommandsWindow, TheRightClickOfInputModeReachesTheContextActionUntilTheWindowGoes) {
+    openForm("PUMP.DLP");
+    ASSERT_TRUE(program.editing.contextAction);
+    RecordStore& store = recordStore();
+    const ObjNr m = store.FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("M")));
+    Placement placement;
+    ASSERT_TRUE(readPlacement(store.FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(m)), placement));
+    const platform::canvas::Rect hit = program.pages.regionen.at(placement.RgnNr);
+    program.editing.contextAction({.raw = {(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2}});
+    EXPECT_GE(EingabeFeldIndex(placement.RgnNr), 0) << "the computed value became an input field";
+    window.reset();
+    EXPECT_FALSE(program.editing.contextAction);
+}
+
+TEST_F(EditingCommandsWindow, TheFontCommandIsOpenAndWithoutMarkingAsksNothingButTheFont) {
+    openForm("PUMP.DLP");
+    auto enabled = window->frame().menuBar().isEnabled(marked_command::kSchrift);
+    ASSERT_TRUE(enabled);
+    EXPECT_TRUE(*enabled);
+    window->frame().sendCommand(marked_command::kLinksAusrichten);
+    EXPECT_EQ(messages.boxes(), std::vector<std::string>{"First mark elements"});
+}
+
+} // namespace
+} // namespace host
