@@ -244,7 +244,58 @@ void HostMainWindow::buildCommands() {
     };
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
     buildDocumentCommands();
+    buildToolCommands();
     buildOutsideCallCommands();
+}
+
+void HostMainWindow::buildToolCommands() {
+    toolCommands_.statusText = [this](const std::string& text) {
+        frame_.statusBar().setPaneText(0, text).logIfFailed();
+    };
+    toolCommands_.repaint = [this] { view_.invalidate(); };
+    for (int id : ToolCommands::ids())
+        commands_[id] = [this, id](HostProgram&, const platform::ui::Window*) {
+            const int done = toolCommands_.run(id);
+            updateMenus();
+            view_.invalidate();
+            return done;
+        };
+    commands_[command::kToolbox] = [this](HostProgram&, const platform::ui::Window*) {
+        toolbox_.WerkzeugkastenErzeugen();
+        showToolbox(!toolbox_.visible());
+        return 1;
+    };
+}
+
+void HostMainWindow::showToolbox(bool visible) {
+    toolbox_.show(visible);
+    frame_.menuBar().checkItem(command::kToolbox, visible).logIfFailed();
+    formView_.settings.WerkzeugleisteSichtbar = visible;
+    program_.pages.FormelToolboxSichtbar = visible;
+}
+
+void HostMainWindow::EingabeWerkzeugWaehlen() {
+    if (!toolbox_.GetWerkzeugkasten())
+        return;
+    toolbox_.press(tool_id::kInput);
+    toolCommands_.run(tool_id::kInput);
+}
+
+void HostMainWindow::applyToolboxForMode() {
+    const int mode = program_.session.BenutzerModus;
+    const std::string form = program_.document.AktuellesFormular != 0 ? program_.document.formPath() : std::string();
+    if (mode == toolboxMode_ && form == toolboxForm_)
+        return;
+    toolboxMode_ = mode;
+    toolboxForm_ = form;
+    const ItemState bar = UpdateMenusForMode(mode, !form.empty()).formulaToolboxBar;
+    if (bar == ItemState::Unchanged)
+        return;
+    if (bar == ItemState::Enabled)
+        toolbox_.WerkzeugkastenErzeugen();
+    if (toolbox_.GetWerkzeugkasten())
+        showToolbox(bar == ItemState::Enabled);
+    EingabeWerkzeugWaehlen();
 }
 
 void HostMainWindow::buildDocumentCommands() {
@@ -359,6 +410,7 @@ void HostMainWindow::formChanged() {
     refreshLanguageItems();
     refreshRecentFileItems();
     loadUserMenuOfNewForm();
+    applyToolboxForMode();
     updateMenus();
     view_.invalidate();
 }
@@ -437,7 +489,16 @@ void HostMainWindow::updateMenus() {
             enabled = enabled && !program_.recentFiles.files().empty();
         if (stateOf(mode, id) == ItemState::Disabled)
             enabled = false;
+        // The editing tools are master mode's, over a form.
+        if (ToolCommands::handles(id) && id != tool_id::kInput && (program_.session.BenutzerModus != 0 || !form))
+            enabled = false;
         menu.enableItem(id, enabled).logIfFailed();
+    }
+    if (platform::ui::ToolBar* box = toolbox_.GetWerkzeugkasten()) {
+        menu.checkItem(kToolbox, box->isShown()).logIfFailed();
+        // A button without a command stays grey, as its menu item would.
+        for (const ToolboxButton& button : toolboxButtons())
+            box->enableButton(button.id, hasCommand(button.id)).logIfFailed();
     }
     const bool userMenu = userMenuBar_.hasEntries() && stateOf(mode, kUserMenuToggle) != ItemState::Disabled;
     menu.enableItem(kUserMenuToggle, userMenu).logIfFailed();
@@ -446,10 +507,11 @@ void HostMainWindow::updateMenus() {
     menu.enableItem(kEditUserMenu, hasCommand(kEditUserMenu) && form && program_.session.BenutzerModus == 0)
         .logIfFailed();
     menu.enableSubmenu(kVariablesMenuPosition, mode.variablesMenu == ItemState::Enabled).logIfFailed();
-    if (platform::ui::ToolBar* toolbar = frame_.toolBar(kFormularToolbarId))
-        for (int id : {kInformation, kPreview, kPrint, kAbout}) {
+    // Toolbar buttons follow their menu items; an id without an item stays enabled.
+    for (int id : {kNew, kSave, kSaveAs, kPrint, kPreview, kInformation, kMail, kMaterialDb, 40060, 40061, kAbout})
+        if (platform::ui::ToolBar* toolbar = frame_.toolBarWithButton(id)) {
             auto enabled = menu.isEnabled(id);
-            toolbar->enableButton(id, enabled && *enabled).logIfFailed();
+            toolbar->enableButton(id, !enabled || *enabled).logIfFailed();
         }
 }
 
@@ -457,11 +519,12 @@ void HostMainWindow::afterLogin() {
     const HostSession& session = program_.session;
     program_.pages.BenutzerModus = session.BenutzerModus;
     formView_.settings.KonstantenFrei = session.accessLevel1 ? 1 : 0;
-    // The window has no formula toolbox bar: the user mode marks it hidden.
+    // The user mode hides the toolbox; the master mode shows it over an open form.
     if (UpdateMenusForMode(session.BenutzerModus, false).formulaToolboxBar == ItemState::Disabled) {
         program_.pages.FormelToolboxSichtbar = false;
         formView_.settings.WerkzeugleisteSichtbar = false;
     }
+    applyToolboxForMode();
     showCaption();
     updateMenus();
     view_.invalidate();
@@ -644,7 +707,8 @@ int runHost(const std::vector<std::string>& arguments) {
         return 1;
     HostProgram program;
     HostDataServices dataServices([&program] {
-        const auto directory = platform::resolveExisting(program.document.FormularVerzeichnis, platform::programDirectory());
+        const auto directory =
+            platform::resolveExisting(program.document.FormularVerzeichnis, platform::programDirectory());
         return directory ? *directory : std::filesystem::path(program.document.FormularVerzeichnis);
     });
     ProgramCallServices services(dataServices);
