@@ -707,8 +707,7 @@ int runHost(const std::vector<std::string>& arguments) {
         return 1;
     HostProgram program;
     HostDataServices dataServices([&program] {
-        const auto directory =
-            platform::resolveExisting(program.document.FormularVerzeichnis, platform::programDirectory());
+        const auto directory = platform::resolveExisting(program.document.FormularVerzeichnis, platform::programDirectory());
         return directory ? *directory : std::filesystem::path(program.document.FormularVerzeichnis);
     });
     ProgramCallServices services(dataServices);
