@@ -179,13 +179,18 @@ void HostMainWindow::buildCommands() {
         updateMenus();
         return saved;
     });
-    commands_[kPrint] = [](HostProgram& p, const platform::ui::Window* owner) {
+    // Printing and the preview are the form view's, also when the formula manager has the focus.
+    commands_[kPrint] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        focusFormView();
         return printCommand(p, owner, DruckArt::Seiten);
     };
     commands_[kPrintBasics] = [](HostProgram& p, const platform::ui::Window* owner) {
         return printCommand(p, owner, DruckArt::Variablen);
     };
-    commands_[kPreview] = [](HostProgram& p, const platform::ui::Window* owner) { return previewCommand(p, owner); };
+    commands_[kPreview] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        focusFormView();
+        return previewCommand(p, owner);
+    };
     commands_[kConditions] = conditionEditorCommand;
     commands_[kBranches] = branchEditorCommand;
     commands_[kSolveFormula] = solveFormulaCommand;
@@ -260,11 +265,18 @@ void HostMainWindow::buildToolCommands() {
             view_.invalidate();
             return done;
         };
+    // The close box of the floating window hides it as the menu item does.
+    toolbox_.closedByUser = [this] { showToolbox(false); };
     commands_[command::kToolbox] = [this](HostProgram&, const platform::ui::Window*) {
         toolbox_.WerkzeugkastenErzeugen();
         showToolbox(!toolbox_.visible());
         return 1;
     };
+}
+
+void HostMainWindow::focusFormView() {
+    if (QWidget* view = view_.qtWidget())
+        view->setFocus();
 }
 
 void HostMainWindow::showToolbox(bool visible) {

@@ -95,6 +95,8 @@ private:
     // input mode selected; after a login and when another form was opened or closed.
     void applyToolboxForMode();
     void showToolbox(bool visible);
+    // Makes the form view the active view.
+    void focusFormView();
     void wireView();
     void wireFormulaManager();
     void paint(platform::canvas::Canvas& canvas);

@@ -4,6 +4,7 @@
 #include "host/shell/tool_commands.h"
 #include "platform/base/encoding.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -55,6 +56,20 @@ void alignmentPicture(QPainter& p, int id) {
         p.drawLine(x, 5 + 4 * k, x + w, 5 + 4 * k);
     }
 }
+
+// Tells when the floating window was closed with its close box.
+class CloseWatch final : public QObject {
+public:
+    explicit CloseWatch(std::function<void()> closed) : closed_(std::move(closed)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && closed_)
+            closed_();
+        return false;
+    }
+
+private:
+    std::function<void()> closed_;
+};
 
 } // namespace
 
@@ -133,7 +148,11 @@ QImage toolboxPicture(int id) {
 
 Toolbox::Toolbox(platform::ui::FrameWindow& frame, EditingSession& session) : frame_(frame), session_(session) {}
 
-Toolbox::~Toolbox() { session_.pressToolButton = nullptr; }
+Toolbox::~Toolbox() {
+    session_.pressToolButton = nullptr;
+    if (bar_ && bar_->qtWidget())
+        bar_->qtWidget()->removeEventFilter(closeWatch_.get());
+}
 
 void Toolbox::WerkzeugkastenErzeugen() {
     if (bar_)
@@ -150,6 +169,11 @@ void Toolbox::WerkzeugkastenErzeugen() {
         const QRect outer = frame_.qtWidget()->frameGeometry();
         palette->adjustSize();
         palette->move(outer.left() + 8, outer.bottom() - 210);
+        closeWatch_ = std::make_unique<CloseWatch>([this] {
+            if (closedByUser)
+                closedByUser();
+        });
+        palette->installEventFilter(closeWatch_.get());
     }
     session_.pressToolButton = [this](int id) { press(id); };
     press(tool_id::kInput);

@@ -7,6 +7,11 @@
 
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
+class QObject;
+
 namespace host {
 
 // The toolbar id of the toolbox.
@@ -32,10 +37,14 @@ public:
     // Shows `id` pressed and releases the other buttons.
     void press(int id);
 
+    // Called when the user closed the floating window with its close box.
+    std::function<void()> closedByUser;
+
 private:
     platform::ui::FrameWindow& frame_;
     EditingSession& session_;
     platform::ui::ToolBar* bar_ = nullptr;
+    std::unique_ptr<QObject> closeWatch_;
 };
 
 } // namespace host

@@ -131,6 +131,13 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
     ASSERT_TRUE(window->frame().menuBar().choose(32773));
     EXPECT_TRUE(box->isShown());
     EXPECT_TRUE(menuChecked(32773));
+    // Its close box hides it the same way.
+    box->qtWidget()->close();
+    EXPECT_FALSE(box->isShown());
+    EXPECT_FALSE(menuChecked(32773));
+    EXPECT_FALSE(program.pages.FormelToolboxSichtbar);
+    ASSERT_TRUE(window->frame().menuBar().choose(32773));
+    EXPECT_TRUE(box->isShown());
 
     // The user mode hides it and goes back to input mode.
     logIn("");
