@@ -182,13 +182,18 @@ void HostMainWindow::buildCommands() {
         updateMenus();
         return saved;
     });
-    commands_[kPrint] = [](HostProgram& p, const platform::ui::Window* owner) {
+    // Printing and the preview are the form view's, also when the formula manager has the focus.
+    commands_[kPrint] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        focusFormView();
         return printCommand(p, owner, DruckArt::Seiten);
     };
     commands_[kPrintBasics] = [](HostProgram& p, const platform::ui::Window* owner) {
         return printCommand(p, owner, DruckArt::Variablen);
     };
-    commands_[kPreview] = [](HostProgram& p, const platform::ui::Window* owner) { return previewCommand(p, owner); };
+    commands_[kPreview] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        focusFormView();
+        return previewCommand(p, owner);
+    };
     commands_[kConditions] = conditionEditorCommand;
     commands_[kBranches] = branchEditorCommand;
     commands_[kSolveFormula] = solveFormulaCommand;
@@ -247,9 +252,67 @@ void HostMainWindow::buildCommands() {
     };
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
     buildDocumentCommands();
+    buildToolCommands();
     buildOutsideCallCommands();
     buildWindowCommands();
     buildEditingCommands();
+}
+
+void HostMainWindow::buildToolCommands() {
+    toolCommands_.statusText = [this](const std::string& text) {
+        frame_.statusBar().setPaneText(0, text).logIfFailed();
+    };
+    toolCommands_.repaint = [this] { view_.invalidate(); };
+    for (int id : ToolCommands::ids())
+        commands_[id] = [this, id](HostProgram&, const platform::ui::Window*) {
+            const int done = toolCommands_.run(id);
+            updateMenus();
+            view_.invalidate();
+            return done;
+        };
+    // The close box of the floating window hides it as the menu item does.
+    toolbox_.closedByUser = [this] { showToolbox(false); };
+    commands_[command::kToolbox] = [this](HostProgram&, const platform::ui::Window*) {
+        toolbox_.WerkzeugkastenErzeugen();
+        showToolbox(!toolbox_.visible());
+        return 1;
+    };
+}
+
+void HostMainWindow::focusFormView() {
+    if (QWidget* view = view_.qtWidget())
+        view->setFocus();
+}
+
+void HostMainWindow::showToolbox(bool visible) {
+    toolbox_.show(visible);
+    frame_.menuBar().checkItem(command::kToolbox, visible).logIfFailed();
+    formView_.settings.WerkzeugleisteSichtbar = visible;
+    program_.pages.FormelToolboxSichtbar = visible;
+}
+
+void HostMainWindow::EingabeWerkzeugWaehlen() {
+    if (!toolbox_.GetWerkzeugkasten())
+        return;
+    toolbox_.press(tool_id::kInput);
+    toolCommands_.run(tool_id::kInput);
+}
+
+void HostMainWindow::applyToolboxForMode() {
+    const int mode = program_.session.BenutzerModus;
+    const std::string form = program_.document.AktuellesFormular != 0 ? program_.document.formPath() : std::string();
+    if (mode == toolboxMode_ && form == toolboxForm_)
+        return;
+    toolboxMode_ = mode;
+    toolboxForm_ = form;
+    const ItemState bar = UpdateMenusForMode(mode, !form.empty()).formulaToolboxBar;
+    if (bar == ItemState::Unchanged)
+        return;
+    if (bar == ItemState::Enabled)
+        toolbox_.WerkzeugkastenErzeugen();
+    if (toolbox_.GetWerkzeugkasten())
+        showToolbox(bar == ItemState::Enabled);
+    EingabeWerkzeugWaehlen();
 }
 
 void HostMainWindow::buildDocumentCommands() {
@@ -364,6 +427,7 @@ void HostMainWindow::formChanged() {
     refreshLanguageItems();
     refreshRecentFileItems();
     loadUserMenuOfNewForm();
+    applyToolboxForMode();
     updateMenus();
     view_.invalidate();
 }
@@ -445,7 +509,16 @@ void HostMainWindow::updateMenus() {
             enabled = enabled && materialDatabaseProgram(program_.programDirectory).has_value();
         if (stateOf(mode, id) == ItemState::Disabled)
             enabled = false;
+        // The editing tools are master mode's, over a form.
+        if (ToolCommands::handles(id) && id != tool_id::kInput && (program_.session.BenutzerModus != 0 || !form))
+            enabled = false;
         menu.enableItem(id, enabled).logIfFailed();
+    }
+    if (platform::ui::ToolBar* box = toolbox_.GetWerkzeugkasten()) {
+        menu.checkItem(kToolbox, box->isShown()).logIfFailed();
+        // A button without a command stays grey, as its menu item would.
+        for (const ToolboxButton& button : toolboxButtons())
+            box->enableButton(button.id, hasCommand(button.id)).logIfFailed();
     }
     const bool userMenu = userMenuBar_.hasEntries() && stateOf(mode, kUserMenuToggle) != ItemState::Disabled;
     menu.enableItem(kUserMenuToggle, userMenu).logIfFailed();
@@ -454,10 +527,11 @@ void HostMainWindow::updateMenus() {
     menu.enableItem(kEditUserMenu, hasCommand(kEditUserMenu) && form && program_.session.BenutzerModus == 0)
         .logIfFailed();
     menu.enableSubmenu(kVariablesMenuPosition, mode.variablesMenu == ItemState::Enabled).logIfFailed();
-    if (platform::ui::ToolBar* toolbar = frame_.toolBar(kFormularToolbarId))
-        for (int id : {kInformation, kPreview, kPrint, kAbout}) {
+    // Toolbar buttons follow their menu items; an id without an item stays enabled.
+    for (int id : {kNew, kSave, kSaveAs, kPrint, kPreview, kInformation, kMail, kMaterialDb, 40060, 40061, kAbout})
+        if (platform::ui::ToolBar* toolbar = frame_.toolBarWithButton(id)) {
             auto enabled = menu.isEnabled(id);
-            toolbar->enableButton(id, enabled && *enabled).logIfFailed();
+            toolbar->enableButton(id, !enabled || *enabled).logIfFailed();
         }
 }
 
@@ -465,11 +539,12 @@ void HostMainWindow::afterLogin() {
     const HostSession& session = program_.session;
     program_.pages.BenutzerModus = session.BenutzerModus;
     formView_.settings.KonstantenFrei = session.accessLevel1 ? 1 : 0;
-    // The window has no formula toolbox bar: the user mode marks it hidden.
+    // The user mode hides the toolbox; the master mode shows it over an open form.
     if (UpdateMenusForMode(session.BenutzerModus, false).formulaToolboxBar == ItemState::Disabled) {
         program_.pages.FormelToolboxSichtbar = false;
         formView_.settings.WerkzeugleisteSichtbar = false;
     }
+    applyToolboxForMode();
     showCaption();
     updateMenus();
     view_.invalidate();

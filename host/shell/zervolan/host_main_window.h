@@ -13,8 +13,10 @@
 #include "host/shell/page_label_dialog.h"
 #include "host/shell/placing_tools.h"
 #include "host/shell/series_dialogs.h"
+#include "host/shell/tool_commands.h"
 #include "host/shell/value_dialogs.h"
 #include "host/shell/zervolan/main_bars.h"
+#include "host/shell/zervolan/toolbox.h"
 #include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/scroll_view.h"
@@ -61,6 +63,9 @@ public:
     platform::ui::ScrollView& view() { return view_; }
     FormView& formView() { return formView_; }
     UserMenuBar& userMenuBar() { return userMenuBar_; }
+    Toolbox& toolbox() { return toolbox_; }
+    // `EingabeWerkzeugWaehlen`: when the toolbox exists, presses its input button and selects input mode.
+    void EingabeWerkzeugWaehlen();
     FormulaManager& formulaManager() { return formulaManager_; }
 
     // FormWindow
@@ -85,6 +90,14 @@ private:
     void buildCommands();
     // Line style and width, page labels, clearing inputs, new calculation numbers, XML and HTML export.
     void buildDocumentCommands();
+    // The toolbox's commands and its toggle.
+    void buildToolCommands();
+    // The toolbox as the mode and the open form want it: shown in master mode with a form, hidden in user mode,
+    // input mode selected; after a login and when another form was opened or closed.
+    void applyToolboxForMode();
+    void showToolbox(bool visible);
+    // Makes the form view the active view.
+    void focusFormView();
     void wireView();
     void wireFormulaManager();
     void paint(platform::canvas::Canvas& canvas);
@@ -134,7 +147,7 @@ private:
     std::string userMenuForm_; // the form whose menu the bar shows
     std::vector<int> menuIds_;
     std::vector<int> languageItems_; // the open form's languages in the menu
-    int recentFileItems_ = 0;         // the recent files shown in the menu
+    int recentFileItems_ = 0;        // the recent files shown in the menu
     std::map<int, Command> commands_;
     std::vector<PageTab> pageTabs_;
     std::map<int, platform::canvas::Rect> graphicWindows_;
@@ -145,6 +158,12 @@ private:
     bool statusBarShown_ = true;
     FormWindow* previousWindow_ = nullptr;
     SolutionBrowser* browser_ = nullptr;
+    Toolbox toolbox_{frame_, program_.editing};
+    ShellToolDialogs toolDialogs_{program_.document, &frame_};
+    ToolCommands toolCommands_{program_, toolDialogs_};
+    // The form and mode the toolbox was last set for.
+    std::string toolboxForm_;
+    int toolboxMode_ = -1;
     SeitenBeschriftungFenster pageLabels_;
     PageLabelDialog* previousPageLabels_ = nullptr;
     GraphicWindowHost* previousGraphics_ = nullptr;

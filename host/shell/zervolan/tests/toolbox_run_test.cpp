@@ -1,0 +1,65 @@
+// The toolbox in the running program: the master's login over a form shows it, and a program called by itself
+// at its event becomes an event command that the saved form keeps.
+#include "host/draw/form_records.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_document.h"
+#include "host/model/form_file.h"
+#include "host/shell/zervolan/tests/project_form_road.h"
+#include "host/shell/zervolan/tests/zervolan_process.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ToolboxRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"ZERVOLAN", "zervolan.dlg", "host_forms.dlg", "host_outside_calls.dlg"})
+            fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
+        fs::create_directories(dir / "FORMULAR");
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        common::testing::RecordingMessages messages;
+        FormBuilder form;
+        form.header(1, "Be1.0");
+        form.formular({.Titel = "Events"});
+        form.place(form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5}), {.x = 40, .y = 60});
+        ASSERT_EQ(form.save((dir / "FORMULAR" / "EVENTS.DLP").string()), 1);
+    }
+
+    std::string log() const {
+        std::ifstream in(dir / "ui.log", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    platform::testing::TempDir dir;
+};
+
+TEST_F(ToolboxRun, AProgramCalledAtItsEventIsSavedAsAnEventCommand) {
+    const std::string script = "window main\ntoolbutton 32783\nmenu 57603\nclose\n"
+                               "dialog DLL_AUFRUF\ntext 306 belt.exe -q\ncheck 317 1\ntext 316 Run\ncheck 980 1\n"
+                               "check 983 1\ncheck 987 1\nclick 311\n";
+    EXPECT_EQ(testing::runZervolan(dir.path(), {"EVENTS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
+    EXPECT_EQ(log().find("failure"), std::string::npos) << log();
+
+    FormDocument document;
+    document.createFormKlassen();
+    CurrentFormDocument current(document);
+    common::testing::RecordingMessages messages;
+    ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "EVENTS.DLP").string()), 1);
+    const ObjNr nr = recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(-2));
+    TextRecord text;
+    ASSERT_TRUE(readText(nr, text)) << log();
+    EXPECT_EQ(text.Inhalt, "belt.exe -q");
+    EXPECT_EQ(text.font.height, 3);
+    EXPECT_EQ(text.font.width, 1);
+    EXPECT_EQ(text.font.faceName, "Run");
+}
+
+} // namespace
+} // namespace host
