@@ -13,7 +13,9 @@
 #include "host/model/parameter_file.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
+#include "host/shell/button_placing_tool.h"
 #include "host/shell/form_view.h"
+#include "host/shell/placing_services.h"
 #include "platform/base/numbers.h"
 #include "platform/process/command_line.h"
 #include "platform/process/program_start.h"
@@ -257,16 +259,9 @@ ProgramAndParameter splitProgramCommand(const std::string& command) {
 }
 
 Size buttonSizeFor(char typ, const std::string& caption) {
-    if (caption.empty() && typ == 'H')
-        return {17, 17};
-    platform::canvas::Canvas& canvas = windowCanvas();
-    canvas.saveDc();
-    canvas.selectFont(symbolSchrift());
-    const int average = canvas.textMetrics().averageCharWidth;
-    canvas.selectFont({.height = -12, .weight = 700, .faceName = "Arial"});
-    const Size extent = canvas.textExtent(caption);
-    canvas.restoreDc();
-    return {extent.cx + 2 * average, extent.cy + 2};
+    EditingSession session;
+    ShellPlacingServices services(session, nullptr);
+    return buttonSize(typ, caption, services);
 }
 
 void KontextAktion(HostProgram& program, const EntrySettings& settings, const platform::ui::Window* owner,

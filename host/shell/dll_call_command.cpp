@@ -2,9 +2,9 @@
 #include "host/shell/dll_call_command.h"
 
 #include "host/data/user_libraries.h"
-#include "host/draw/form_records.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dll_file_dialog.h"
+#include "host/shell/event_command_insert.h"
 #include "host/shell/program_call_dialogs.h"
 
 namespace host {
@@ -30,18 +30,8 @@ int dllCallBuilderCommand(HostProgram& program, const platform::ui::Window* owne
     }
     if (settings.label.empty())
         settings.label = programText(301, "Program interface");
-    TextRecord record;
-    record.Inhalt = callText;
-    record.RgnNr = kDllEventRegion;
-    record.font = platform::canvas::LogFont{.height = settings.eventNumber,
-                                            .width = settings.languageChange ? 1 : 0,
-                                            .weight = 0,
-                                            .faceName = settings.label};
-    record.Color = 0;
-    if (program.document.AktuellesFormular == 0 || appendText(record) == 0) {
-        askUser(programText(161, "Insufficient memory available!"), kModelCaption, common::MessageButtons::Ok);
+    if (program.document.AktuellesFormular == 0 || !insertEventCommand(kDllEventCommand, callText, settings))
         return 0;
-    }
     program.document.WerteGeaendert = 1;
     return 1;
 }

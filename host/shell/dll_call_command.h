@@ -8,8 +8,6 @@
 namespace host {
 
 inline constexpr int kDllCallBuilderCommandId = 40066;
-// The region number of an event command that calls a user library.
-inline constexpr int kDllEventRegion = -3;
 
 // The call settings' language and automatic flags are cleared; the library dialog opens over the library
 // directory. OK writes the call text into ProgramCallSettings' directory and the tool settings' `Verzeichnis`,

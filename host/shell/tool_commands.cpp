@@ -113,7 +113,8 @@ void takeProgramCall(WerkzeugVorgaben& v, const ProgramCallSettings& settings) {
     v.Verzeichnis = settings.directory;
     v.Datei = settings.programName;
     v.Beschriftung = settings.label;
-    v.Aufrufart = settings.eventNumber;
+    // A placed button keeps the language-change flag as its call setting (the event applies to unplaced calls).
+    v.Aufrufart = settings.languageChange ? 1 : 0;
 }
 
 } // namespace
@@ -283,6 +284,7 @@ int ToolCommands::placeVariable() {
         return 0;
     }
     armTool(session, kPlaceVariable);
+    session.vorgaben.PlazierenWeiter = true;
     program_.document.WerteGeaendert = 1;
     session.RegionenGeaendert = true;
     EingabeReihenfolgeBilden();

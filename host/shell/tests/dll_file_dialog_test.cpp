@@ -4,6 +4,7 @@
 #include "host/shell/dll_file_dialog.h"
 
 #include "host/shell/dll_call_command.h"
+#include "host/shell/event_command_insert.h"
 #include "host/shell/outside_call_dialogs.h"
 #include "host/shell/tests/view_fixture.h"
 #include "platform/ui/scripted_driver.h"
@@ -135,7 +136,7 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
     const ProgramCallSettings& settings = programCallSettings();
     EXPECT_EQ(settings.directory, "/calc.dll/ <Stop> \"x 1\"");
     EXPECT_EQ(settings.eventNumber, 3);
-    const ObjNr command = recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(kDllEventRegion));
+    const ObjNr command = recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(kDllEventCommand));
     TextRecord text;
     ASSERT_TRUE(readText(command, text));
     EXPECT_EQ(text.Inhalt, "/calc.dll/ <Stop> \"x 1\"");
@@ -164,7 +165,7 @@ TEST_F(DllFileDialogTest, APlacedCallArmsTheButtonToolAndACancelChangesNothing) 
     EXPECT_EQ(program.editing.tools.RahmenWerkzeug, tool_id::kLine);
     EXPECT_EQ(program.editing.vorgaben.Verzeichnis, "/gear.DLL/ <Mesh> \"\"");
     EXPECT_EQ(programCallSettings().eventNumber, 1) << "without the box the event stays 1";
-    EXPECT_EQ(recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(kDllEventRegion)), 0);
+    EXPECT_EQ(recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(kDllEventCommand)), 0);
     EXPECT_EQ(program.document.WerteGeaendert, 0);
 }
 
