@@ -64,6 +64,7 @@ protected:
 
 TEST_F(EditingToolsRun, ALineDrawnAndElementsMarkedMovedAndDeletedAreSavedAsEdited) {
     const fs::path band = dir / "rubber_band.png";
+    const fs::path handles = dir / "marked.png";
     const std::string script = "window main\n"
                                "command 32804\n"
                                "viewpress 59648 300 100\n"
@@ -77,6 +78,9 @@ TEST_F(EditingToolsRun, ALineDrawnAndElementsMarkedMovedAndDeletedAreSavedAsEdit
                                "viewpress 59648 90 190\n"
                                "viewdrag 59648 250 230\n"
                                "viewrelease 59648 250 230\n"
+                               "capture " +
+                               handles.string() +
+                               "\n"
                                "command 32781\n"
                                "viewpress 59648 120 210\n"
                                "viewdrag 59648 130 230\n"
@@ -91,10 +95,11 @@ TEST_F(EditingToolsRun, ALineDrawnAndElementsMarkedMovedAndDeletedAreSavedAsEdit
     EXPECT_EQ(run.wait(60000), 0);
     EXPECT_EQ(run.log().find("failure"), std::string::npos) << run.log();
 
-    const QImage picture(QString::fromStdString(band.string()));
-    ASSERT_FALSE(picture.isNull());
-    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
-        fs::copy_file(band, fs::path(keep) / "run-rubber_band.png", fs::copy_options::overwrite_existing);
+    for (const fs::path& png : {band, handles}) {
+        ASSERT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()), fs::copy_options::overwrite_existing);
+    }
 
     auto saved = savedElements(dir / "FORMULAR" / "TOOLS.DLP");
     using Corners = std::vector<std::array<int, 4>>;
