@@ -274,8 +274,12 @@ void MarkingTools::endMove() {
     });
     if (ZiehenAktiv) {
         ZiehenAktiv = false;
-        if (moved && RegionVerschieben(ZiehRegion))
-            changed(program_);
+        if (moved) {
+            if (RegionVerschieben(ZiehRegion))
+                changed(program_);
+            else
+                program_.pages.regionen.set(ZiehRegion, ZiehBox); // the records stayed where they were
+        }
         formWindow().invalidate(ZiehBox);
     } else {
         KlickInMarkierung = false;

@@ -5,6 +5,7 @@
 #include "host/shell/marking_tools.h"
 #include "host/shell/shape_tools.h"
 #include "host/shell/tests/view_fixture.h"
+#include "host/shell/view_feedback.h"
 #include "platform/ui/frame_window.h"
 
 #include <algorithm>
@@ -497,6 +498,32 @@ TEST_F(EditingToolsTest, CtrlPressTogglesOnlyWithAMarkedSetOrTheMarkingTool) {
     run({{Act::Press, {120, 410}, KeyModifier::Control}, {Act::Release, {300, 300}}});
     EXPECT_EQ(marked(), (std::vector<int>{b, a}));
     EXPECT_EQ(elementCount(), before);
+}
+
+} // namespace
+} // namespace host
+
+namespace host {
+namespace {
+
+TEST(ViewFeedback, MarksGoOnTheOverlayWithOneCaretAtATime) {
+    platform::ui::testing::testApplication();
+    platform::ui::ScrollView view(0xE904);
+    ViewFeedback feedback(view);
+    using Kind = platform::ui::OverlayMark::Kind;
+    feedback.focusRect({1, 2, 3, 4});
+    feedback.caret({10, 10, 12, 26});
+    feedback.text({10, 10}, "Abc", {.height = -13, .faceName = "Arial"}, {0, 0, 255});
+    feedback.caret({40, 10, 42, 26});
+    std::vector<Kind> kinds;
+    for (const auto& mark : view.overlay())
+        kinds.push_back(mark.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::FocusRect, Kind::Text, Kind::Caret}));
+    EXPECT_EQ(view.overlay().back().box.left, 40);
+    feedback.caret({});
+    EXPECT_EQ(view.overlay().size(), 2u) << "an empty caret hides it";
+    feedback.clear();
+    EXPECT_TRUE(view.overlay().empty());
 }
 
 } // namespace
