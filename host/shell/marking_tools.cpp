@@ -31,8 +31,8 @@ bool inside(const Rect& band, Point p) {
 }
 
 bool containsPoint(const Rect& r, Point p) {
-    return p.x >= std::min(r.left, r.right) && p.x < std::max(r.left, r.right) &&
-           p.y >= std::min(r.top, r.bottom) && p.y < std::max(r.top, r.bottom);
+    return p.x >= std::min(r.left, r.right) && p.x < std::max(r.left, r.right) && p.y >= std::min(r.top, r.bottom) &&
+           p.y < std::max(r.top, r.bottom);
 }
 
 char typeOfRegion(int region) {

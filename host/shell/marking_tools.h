@@ -26,9 +26,6 @@ public:
     void release(int werkzeug, const ToolPointer& pointer) override;
     void rightClick(int werkzeug) override;
 
-    // A drag is running (a band, one element or the marked set being moved).
-    bool dragging() const { return RahmenAktiv || ZiehenAktiv || KlickInMarkierung; }
-
 private:
     void startBand(platform::canvas::Point at);
     void showBand();

@@ -64,8 +64,15 @@ void ShapeTools::release(int werkzeug, const ToolPointer& pointer) {
     if (end == ZugStart)
         return;
     const FormPages& pages = program_.pages;
-    ShapeSpec shape{ZugStart.x, ZugStart.y, end.x, end.y, pages.LinienStil, pages.LinienBreite,
-                    pages.aktuelleFarbe.red, pages.aktuelleFarbe.green, pages.aktuelleFarbe.blue};
+    ShapeSpec shape{ZugStart.x,
+                    ZugStart.y,
+                    end.x,
+                    end.y,
+                    pages.LinienStil,
+                    pages.LinienBreite,
+                    pages.aktuelleFarbe.red,
+                    pages.aktuelleFarbe.green,
+                    pages.aktuelleFarbe.blue};
     int made = 0;
     switch (werkzeug) {
     case tool_id::kLine:

@@ -27,8 +27,6 @@ public:
     void release(int werkzeug, const ToolPointer& pointer) override;
     void rightClick(int werkzeug) override;
 
-    bool dragging() const { return FormZugAktiv; }
-
 private:
     void showFeedback(int werkzeug);
     void cancel();

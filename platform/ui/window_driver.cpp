@@ -238,8 +238,8 @@ Status WindowDriver::releaseView(int viewId, Point at, int modifiers) {
 
 Status WindowDriver::rightClickView(int viewId, Point at, int modifiers) {
     ScrollView* view = scrollView(viewId);
-    if (Status pressed = sendViewMouse(view, viewId, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton,
-                                       modifiers);
+    if (Status pressed =
+            sendViewMouse(view, viewId, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, modifiers);
         !pressed.ok())
         return pressed;
     return sendViewMouse(view, viewId, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, modifiers);

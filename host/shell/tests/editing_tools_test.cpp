@@ -71,10 +71,10 @@ protected:
     }
     void loadTools() {
         load(makeForm("TOOLS.DLP", {.more = [](FormBuilder& f) {
-                                        f.element({.Typ = 'R', .x1 = 100, .y1 = 400, .x2 = 140, .y2 = 420});
-                                        f.element({.Typ = 'R', .x1 = 200, .y1 = 400, .x2 = 240, .y2 = 420});
-                                        f.element({.Typ = 'R', .x1 = 100, .y1 = 500, .x2 = 140, .y2 = 520});
-                                    }}));
+                          f.element({.Typ = 'R', .x1 = 100, .y1 = 400, .x2 = 140, .y2 = 420});
+                          f.element({.Typ = 'R', .x1 = 200, .y1 = 400, .x2 = 240, .y2 = 420});
+                          f.element({.Typ = 'R', .x1 = 100, .y1 = 500, .x2 = 140, .y2 = 520});
+                      }}));
         a = regionAt(100, 400);
         b = regionAt(200, 400);
         c = regionAt(100, 500);
@@ -153,13 +153,17 @@ TEST_F(EditingToolsTest, TheMarkingToolMarksWhatLiesWhollyInsideItsBand) {
         std::vector<char> expected; // 'a', 'b', 'c' in marking order
     };
     const Case cases[] = {
-        {"band down to the right", {{Act::Press, {90, 390}}, {Act::Drag, {250, 430}}, {Act::Release, {250, 430}}}, {'a', 'b'}},
-        {"the same band up to the left", {{Act::Press, {250, 430}}, {Act::Drag, {90, 390}}, {Act::Release, {90, 390}}},
+        {"band down to the right",
+         {{Act::Press, {90, 390}}, {Act::Drag, {250, 430}}, {Act::Release, {250, 430}}},
+         {'a', 'b'}},
+        {"the same band up to the left",
+         {{Act::Press, {250, 430}}, {Act::Drag, {90, 390}}, {Act::Release, {90, 390}}},
          {'a', 'b'}},
         {"a corner on the band's right edge is outside", {{Act::Press, {90, 390}}, {Act::Release, {141, 430}}}, {}},
         {"one pixel further it is inside", {{Act::Press, {90, 390}}, {Act::Release, {142, 430}}}, {'a'}},
         {"a corner on the left edge is inside", {{Act::Press, {99, 399}}, {Act::Release, {142, 422}}}, {'a'}},
-        {"Ctrl+press adds", {{Act::Press, {120, 410}, KeyModifier::Control}, {Act::Press, {120, 510}, KeyModifier::Control}},
+        {"Ctrl+press adds",
+         {{Act::Press, {120, 410}, KeyModifier::Control}, {Act::Press, {120, 510}, KeyModifier::Control}},
          {'a', 'c'}},
         {"Ctrl+press on a marked element removes it",
          {{Act::Press, {90, 390}}, {Act::Release, {250, 530}}, {Act::Press, {220, 410}, KeyModifier::Control}},
@@ -168,15 +172,21 @@ TEST_F(EditingToolsTest, TheMarkingToolMarksWhatLiesWhollyInsideItsBand) {
          {{Act::Press, {120, 410}, KeyModifier::Control}, {Act::Press, {600, 700}, KeyModifier::Control}},
          {'a'}},
         {"a new band replaces the set",
-         {{Act::Press, {120, 510}, KeyModifier::Control}, {Act::Press, {90, 390}}, {Act::Release, {150, 430}}}, {'a'}},
+         {{Act::Press, {120, 510}, KeyModifier::Control}, {Act::Press, {90, 390}}, {Act::Release, {150, 430}}},
+         {'a'}},
         {"a right click cancels the band and unmarks",
-         {{Act::Press, {120, 510}, KeyModifier::Control}, {Act::Press, {90, 390}}, {Act::Drag, {250, 430}},
-          {Act::Right, {250, 430}}, {Act::Release, {250, 430}}},
+         {{Act::Press, {120, 510}, KeyModifier::Control},
+          {Act::Press, {90, 390}},
+          {Act::Drag, {250, 430}},
+          {Act::Right, {250, 430}},
+          {Act::Release, {250, 430}}},
          {}},
         {"the button found up ends the band as a cancel",
-         {{Act::Press, {90, 390}}, {Act::Drag, {250, 430}}, {Act::Hover, {250, 430}}, {Act::Release, {250, 430}}}, {}},
+         {{Act::Press, {90, 390}}, {Act::Drag, {250, 430}}, {Act::Hover, {250, 430}}, {Act::Release, {250, 430}}},
+         {}},
         {"a release outside the view cancels the band",
-         {{Act::Press, {90, 390}}, {Act::Drag, {250, 430}}, {Act::ReleaseOutside, {250, 2000}}}, {}},
+         {{Act::Press, {90, 390}}, {Act::Drag, {250, 430}}, {Act::ReleaseOutside, {250, 2000}}},
+         {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -211,7 +221,8 @@ TEST_F(EditingToolsTest, PageEndsAreNeitherMarkedMovedNorDeleted) {
     const Element before = element(p);
 
     tool(tool_id::kMark);
-    run({{Act::Press, {r.left - 1, r.top - 1}}, {Act::Release, {r.right + 1, r.bottom + 1}},
+    run({{Act::Press, {r.left - 1, r.top - 1}},
+         {Act::Release, {r.right + 1, r.bottom + 1}},
          {Act::Press, on, KeyModifier::Control}});
     EXPECT_TRUE(marked().empty());
 
@@ -234,21 +245,48 @@ TEST_F(EditingToolsTest, TheMoveToolMovesOneElementOrTheMarkedSetOnTheGrid) {
         bool changed;
     };
     const Case cases[] = {
-        {"one element", 1, false, {{Act::Press, {120, 410}}, {Act::Drag, {150, 430}}, {Act::Release, {150, 430}}},
-         {130, 420}, {200, 400}, true},
-        {"one element on a grid of 10", 10, false,
+        {"one element",
+         1,
+         false,
+         {{Act::Press, {120, 410}}, {Act::Drag, {150, 430}}, {Act::Release, {150, 430}}},
+         {130, 420},
+         {200, 400},
+         true},
+        {"one element on a grid of 10",
+         10,
+         false,
          {{Act::Press, {123, 407}}, {Act::Drag, {147, 428}}, {Act::Drag, {151, 439}}, {Act::Release, {151, 439}}},
-         {130, 430}, {200, 400}, true},
-        {"the marked set", 1, true, {{Act::Press, {210, 410}}, {Act::Drag, {200, 470}}, {Act::Release, {200, 470}}},
-         {90, 460}, {190, 460}, true},
-        {"a click without a drag changes nothing", 1, false, {{Act::Press, {120, 410}}, {Act::Release, {120, 410}}},
-         {100, 400}, {200, 400}, false},
-        {"a release outside the view puts it back", 1, false,
-         {{Act::Press, {120, 410}}, {Act::Drag, {150, 430}}, {Act::ReleaseOutside, {150, 3000}}}, {100, 400},
-         {200, 400}, false},
-        {"a right click puts the set back and unmarks", 1, true,
+         {130, 430},
+         {200, 400},
+         true},
+        {"the marked set",
+         1,
+         true,
+         {{Act::Press, {210, 410}}, {Act::Drag, {200, 470}}, {Act::Release, {200, 470}}},
+         {90, 460},
+         {190, 460},
+         true},
+        {"a click without a drag changes nothing",
+         1,
+         false,
+         {{Act::Press, {120, 410}}, {Act::Release, {120, 410}}},
+         {100, 400},
+         {200, 400},
+         false},
+        {"a release outside the view puts it back",
+         1,
+         false,
+         {{Act::Press, {120, 410}}, {Act::Drag, {150, 430}}, {Act::ReleaseOutside, {150, 3000}}},
+         {100, 400},
+         {200, 400},
+         false},
+        {"a right click puts the set back and unmarks",
+         1,
+         true,
          {{Act::Press, {120, 410}}, {Act::Drag, {150, 430}}, {Act::Right, {150, 430}}, {Act::Release, {150, 430}}},
-         {100, 400}, {200, 400}, false},
+         {100, 400},
+         {200, 400},
+         false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -355,16 +393,54 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
     const Case cases[] = {
         {tool_id::kLine, 1, {300, 300}, {350, 320}, {360, 330}, "line 300,300 350,320", 'L', {300, 300, 360, 330}},
         {tool_id::kLine, 10, {23, 47}, {58, 71}, {58, 71}, "line 20,40 50,70", 'L', {20, 40, 50, 70}},
-        {tool_id::kRectangle, 1, {360, 330}, {300, 300}, {300, 300}, "focus 300,300,360,330", 'R', {300, 300, 360, 330}},
-        {tool_id::kFilledRectangle, 1, {300, 300}, {360, 330}, {360, 330}, "focus 300,300,360,330", 'r',
+        {tool_id::kRectangle,
+         1,
+         {360, 330},
+         {300, 300},
+         {300, 300},
+         "focus 300,300,360,330",
+         'R',
          {300, 300, 360, 330}},
-        {tool_id::kEllipse, 1, {300, 330}, {360, 300}, {360, 300}, "ellipse 300,300,360,330", 'K', {300, 300, 360, 330}},
-        {tool_id::kFilledEllipse, 1, {300, 300}, {360, 330}, {360, 330}, "ellipse 300,300,360,330", 'k',
+        {tool_id::kFilledRectangle,
+         1,
+         {300, 300},
+         {360, 330},
+         {360, 330},
+         "focus 300,300,360,330",
+         'r',
+         {300, 300, 360, 330}},
+        {tool_id::kEllipse,
+         1,
+         {300, 330},
+         {360, 300},
+         {360, 300},
+         "ellipse 300,300,360,330",
+         'K',
+         {300, 300, 360, 330}},
+        {tool_id::kFilledEllipse,
+         1,
+         {300, 300},
+         {360, 330},
+         {360, 330},
+         "ellipse 300,300,360,330",
+         'k',
          {300, 300, 360, 330}},
         // Arcs keep their direction: the element runs from the press to the release about (release.x, press.y).
-        {tool_id::kArc, 1, {300, 300}, {360, 330}, {360, 330}, "arc 300,270,420,330 300,300 360,330", 'A',
+        {tool_id::kArc,
+         1,
+         {300, 300},
+         {360, 330},
+         {360, 330},
+         "arc 300,270,420,330 300,300 360,330",
+         'A',
          {300, 300, 360, 330}},
-        {tool_id::kArc, 1, {360, 330}, {300, 300}, {300, 300}, "arc 240,300,360,360 360,330 300,300", 'A',
+        {tool_id::kArc,
+         1,
+         {360, 330},
+         {300, 300},
+         {300, 300},
+         "arc 240,300,360,360 360,330 300,300",
+         'A',
          {360, 330, 300, 300}},
     };
     for (const Case& k : cases) {
@@ -394,10 +470,10 @@ TEST_F(EditingToolsTest, AShapeDragThatEndsWithoutAReleaseMakesNothing) {
         const char* name;
         std::vector<Step> steps;
     } cases[] = {
-        {"right click", {{Act::Press, {300, 300}}, {Act::Drag, {360, 330}}, {Act::Right, {360, 330}},
-                         {Act::Release, {360, 330}}}},
-        {"button found up", {{Act::Press, {300, 300}}, {Act::Drag, {360, 330}}, {Act::Hover, {360, 330}},
-                             {Act::Release, {360, 330}}}},
+        {"right click",
+         {{Act::Press, {300, 300}}, {Act::Drag, {360, 330}}, {Act::Right, {360, 330}}, {Act::Release, {360, 330}}}},
+        {"button found up",
+         {{Act::Press, {300, 300}}, {Act::Drag, {360, 330}}, {Act::Hover, {360, 330}}, {Act::Release, {360, 330}}}},
         {"release outside", {{Act::Press, {300, 300}}, {Act::Drag, {360, 330}}, {Act::ReleaseOutside, {360, 3000}}}},
         {"a click of one point", {{Act::Press, {300, 300}}, {Act::Release, {300, 300}}}},
     };
@@ -451,10 +527,13 @@ TEST_F(EditingToolsTest, AFullMarkedSetRefusesMoreWithAMessage) {
 
 TEST_F(EditingToolsTest, ABandOverMoreThanTheBoundKeepsTheOldMarking) {
     load(makeForm("MANY.DLP", {.more = [](FormBuilder& f) {
-                                   for (int n = 0; n < MarkedSet::kMax + 1; ++n)
-                                       f.element({.Typ = 'L', .x1 = 300 + (n % 40) * 5, .y1 = 300 + (n / 40) * 5,
-                                                  .x2 = 302 + (n % 40) * 5, .y2 = 302 + (n / 40) * 5});
-                               }}));
+                      for (int n = 0; n < MarkedSet::kMax + 1; ++n)
+                          f.element({.Typ = 'L',
+                                     .x1 = 300 + (n % 40) * 5,
+                                     .y1 = 300 + (n / 40) * 5,
+                                     .x2 = 302 + (n % 40) * 5,
+                                     .y2 = 302 + (n / 40) * 5});
+                  }}));
     const int line = regionAt(300, 300);
     program.editing.markiert.add(line);
     tool(tool_id::kMark);

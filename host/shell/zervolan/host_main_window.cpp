@@ -88,8 +88,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
 
 HostMainWindow::~HostMainWindow() {
     EditingSession& editing = program_.editing;
-    std::erase_if(editing.handlers,
-                  [this](ToolHandler* h) { return h == &markingTools_ || h == &shapeTools_; });
+    std::erase_if(editing.handlers, [this](ToolHandler* h) { return h == &markingTools_ || h == &shapeTools_; });
     if (editing.feedback == &feedback_)
         editing.feedback = nullptr;
     editing.markierungVerlassen = nullptr;

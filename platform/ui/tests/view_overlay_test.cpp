@@ -25,7 +25,9 @@ struct SquareView {
     bool applicationMade = (testApplication(), true);
     ScrollView view{0xE902};
     SquareView() {
-        view.setPaintHandler([](canvas::Canvas& c) { c.fillRect({100, 100, 110, 110}, canvas::Brush::solid({0, 0, 0})); });
+        view.setPaintHandler([](canvas::Canvas& c) {
+            c.fillRect({100, 100, 110, 110}, canvas::Brush::solid({0, 0, 0}));
+        });
         view.qtWidget()->resize(300, 250);
         view.qtWidget()->show();
         processPendingEvents();
@@ -90,10 +92,14 @@ TEST(ViewOverlay, NamedCursorsFallBackToTheArrow) {
         const char* name;
         Qt::CursorShape shape;
         const char* kept;
-    } cases[] = {{"VBCursor", Qt::PointingHandCursor, "VBCursor"}, {"MMCursor", Qt::SizeAllCursor, "MMCursor"},
-                 {"LCursor", Qt::ForbiddenCursor, "LCursor"},      {"PCursor", Qt::CrossCursor, "PCursor"},
-                 {"IBeam", Qt::IBeamCursor, "IBeam"},              {"VPCursor", Qt::DragCopyCursor, "VPCursor"},
-                 {"Nonsense", Qt::ArrowCursor, ""},                {"", Qt::ArrowCursor, ""}};
+    } cases[] = {{"VBCursor", Qt::PointingHandCursor, "VBCursor"},
+                 {"MMCursor", Qt::SizeAllCursor, "MMCursor"},
+                 {"LCursor", Qt::ForbiddenCursor, "LCursor"},
+                 {"PCursor", Qt::CrossCursor, "PCursor"},
+                 {"IBeam", Qt::IBeamCursor, "IBeam"},
+                 {"VPCursor", Qt::DragCopyCursor, "VPCursor"},
+                 {"Nonsense", Qt::ArrowCursor, ""},
+                 {"", Qt::ArrowCursor, ""}};
     QWidget* viewport = s.view.qtWidget()->findChild<QWidget*>("qt_scrollarea_viewport");
     ASSERT_NE(viewport, nullptr);
     for (const auto& c : cases) {

@@ -98,7 +98,8 @@ TEST_F(EditingToolsRun, ALineDrawnAndElementsMarkedMovedAndDeletedAreSavedAsEdit
     for (const fs::path& png : {band, handles}) {
         ASSERT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
-            fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()), fs::copy_options::overwrite_existing);
+            fs::copy_file(png, fs::path(keep) / ("run-" + png.filename().string()),
+                          fs::copy_options::overwrite_existing);
     }
 
     auto saved = savedElements(dir / "FORMULAR" / "TOOLS.DLP");
