@@ -118,7 +118,8 @@ void moveElementBy(int region, int dx, int dy) {
 
 // Writes a region's rectangle (form units) back into its element by type; the horizontal distance moved.
 int writeBack(Element& e, const Rect& r) {
-    const int t = e.PenDich;
+    // The hit rectangle of a shape lies outside it by the pen width (hitRectangle).
+    const int t = std::max(e.PenDich, 1);
     const int oldX1 = e.x1;
     switch (e.Typ) {
     case 'A':
@@ -139,6 +140,14 @@ int writeBack(Element& e, const Rect& r) {
             e.x1 = r.left + t, e.y1 = r.top + t, e.x2 = r.right - t, e.y2 = r.bottom - t;
         }
         return 0;
+    case 'R':
+    case 'r':
+    case 'K':
+    case 'k':
+        e.x1 = r.left + t, e.y1 = r.top + t, e.x2 = r.right - t, e.y2 = r.bottom - t;
+        e.YRef = e.y1;
+        e.XRef += e.x1 - oldX1;
+        return e.x1 - oldX1;
     case 'G':
         e.x1 = r.left, e.y1 = r.top, e.x2 = r.right, e.y2 = r.bottom;
         formWindow().moveGraphicWindow(e.Pen, r.left - formPages().ScrollX, r.top - formPages().ScrollY);

@@ -3,11 +3,13 @@
 // The window hands it client points and keys and repaints when it is told to.
 #pragma once
 
+#include "host/shell/editing_state.h"
 #include "host/shell/form_view_scroll.h"
 #include "host/shell/value_entry.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -76,8 +78,23 @@ public:
     // The current input field's region, -1 when the order is empty.
     int currentField() const;
 
+    // The mouse as the window hands it on. In input mode a left press is press() and a right click the
+    // context actions (`EditingSession::contextAction`); outside it each event goes to the handler of the
+    // current tool with the point as pressed and snapped to the grid (`RasterWeite`). A Ctrl+press toggles
+    // the marking of the element under the point while elements are marked or the marking tool is current;
+    // otherwise it is a plain press.
+    ToolPointer toolPointer(platform::canvas::Point at, int modifiers, bool leftDown) const;
+    void mousePress(platform::canvas::Point at, int modifiers);
+    // The cursor the tool shows over the point (empty: the arrow); nothing in input mode.
+    std::string_view mouseMove(platform::canvas::Point at, int modifiers, bool leftDown);
+    // A release outside the client area (`inside` false) cancels the tool's drag.
+    void mouseRelease(platform::canvas::Point at, int modifiers, bool inside);
+    // Outside input mode the marking goes first, then the tool cancels.
+    void rightClick(platform::canvas::Point at, int modifiers);
+
 private:
     bool hasElements() const;
+    ToolHandler* tool() const;
     void pressValue(int region, char typed);
     void pressProgramButton(int region);
     void pressHelpButton(int region);

@@ -50,9 +50,13 @@
 //                                <name> ("main", "help"), once the event loop runs and no modal dialog is open:
 //       menu <id>                chooses a menu item
 //       toolbutton <id>          presses a toolbar button
+//       command <id>             sends a command to the frame as the program's own message would
 //       key <virtual key> [<modifiers>]   1 Shift, 2 Ctrl, 4 Alt, added
 //       tab <bar id> <index>     clicks a tab
 //       viewclick <view id> <x> <y>  left click at a client point of a view
+//       viewpress | viewrelease | viewrightclick <view id> <x> <y> [<modifiers>]   the left button pressed or
+//                                released, a right click, at a client point of a view (modifiers as for key)
+//       viewdrag | viewmove <view id> <x> <y> [<modifiers>]   the mouse moved with the left button held or not
 //       type <text>              types the text where the window has its focus
 //       resize <width> <height>  gives the window a new size
 //       rightclick <tree id> <item> / doubleclick <tree id> <item>

@@ -82,6 +82,7 @@ protected:
         view_.paintIfNeeded();
         QPainter painter(viewport());
         painter.drawImage(event->rect(), view_.backing_.image(), event->rect());
+        paintOverlay(painter, view_.overlay_);
     }
     void resizeEvent(QResizeEvent* event) override {
         QAbstractScrollArea::resizeEvent(event);
@@ -126,6 +127,7 @@ private:
         event.button = buttonOf(e->button());
         event.at = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
         event.modifiers = modifierBits(e->modifiers());
+        event.leftDown = (e->buttons() & Qt::LeftButton) != 0;
         view_.mouse_(event);
     }
 
@@ -163,12 +165,49 @@ void ScrollView::showTip(Point at, std::string_view text) {
     QToolTip::showText(global, QString::fromStdString(cp1252ToUtf8(text)), view_->viewport());
 }
 
-void ScrollView::setPointingCursor(bool pointing) {
-    if (!view_)
+void ScrollView::setPointingCursor(bool pointing) { setNamedCursor(pointing ? "VBCursor" : ""); }
+
+void ScrollView::setNamedCursor(std::string_view name) {
+    if (!view_ || name == cursorName_)
         return;
-    const Qt::CursorShape shape = pointing ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (view_->viewport()->cursor().shape() != shape)
-        view_->viewport()->setCursor(shape);
+    cursorName_ = std::string(name);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (name == "VBCursor")
+        shape = Qt::PointingHandCursor;
+    else if (name == "VPCursor")
+        shape = Qt::DragCopyCursor;
+    else if (name == "MMCursor")
+        shape = Qt::SizeAllCursor;
+    else if (name == "LCursor")
+        shape = Qt::ForbiddenCursor;
+    else if (name == "PCursor")
+        shape = Qt::CrossCursor;
+    else if (name == "IBeam")
+        shape = Qt::IBeamCursor;
+    else
+        cursorName_.clear();
+    view_->viewport()->setCursor(shape);
+}
+
+void ScrollView::addOverlay(OverlayMark mark) {
+    overlay_.push_back(std::move(mark));
+    if (view_)
+        view_->viewport()->update();
+}
+
+void ScrollView::clearOverlay() {
+    if (overlay_.empty())
+        return;
+    overlay_.clear();
+    if (view_)
+        view_->viewport()->update();
+}
+
+QImage ScrollView::composedImage() {
+    QImage composed = image().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&composed);
+    paintOverlay(painter, overlay_);
+    return composed;
 }
 
 QWidget* ScrollView::qtWidget() const { return view_; }

@@ -5,13 +5,16 @@
 #include "platform/canvas/backing_image.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/view_overlay.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::ui {
 
@@ -23,6 +26,7 @@ struct ViewMouseEvent {
     Button button = Button::None;
     Point at;
     int modifiers = 0; // KeyModifier bits (frame_window.h)
+    bool leftDown = false; // the left button is held (after the event)
 };
 
 // The view's contents are drawn in document coordinates: the canvases it hands out have their viewport origin at
@@ -67,6 +71,19 @@ public:
     std::optional<canvas::Rgb> tipColour() const { return tipColour_; }
     // The pointing hand over elements that act on a click, else the arrow.
     void setPointingCursor(bool pointing);
+    // The program's named cursors: "VBCursor" (an element that acts), "VPCursor" (placing), "MMCursor"
+    // (moving), "LCursor" (deleting), "PCursor" (drawing), "IBeam"; an empty or unknown name is the arrow.
+    // The shape changes only when the name does.
+    void setNamedCursor(std::string_view name);
+    // The name last set (empty for the arrow).
+    const std::string& cursorName() const { return cursorName_; }
+
+    // Marks drawn over the page, never into it (view_overlay.h), in client pixels; clearing erases them.
+    void addOverlay(OverlayMark mark);
+    void clearOverlay();
+    const std::vector<OverlayMark>& overlay() const { return overlay_; }
+    // The backing image with the overlay on top, as the screen shows it.
+    QImage composedImage();
 
     // The range of positions 0..maximum in scroll units; a maximum of 0 or less hides the bar and scrolls back
     // to 0. The position is kept inside the range.
@@ -123,6 +140,8 @@ private:
     CharHandler char_;
     ResizeHandler resized_;
     std::optional<canvas::Rgb> tipColour_;
+    std::string cursorName_;
+    std::vector<OverlayMark> overlay_;
 };
 
 } // namespace platform::ui

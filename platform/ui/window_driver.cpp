@@ -193,6 +193,58 @@ Status WindowDriver::clickView(int viewId, Point at) {
     return {};
 }
 
+namespace {
+
+Status sendViewMouse(ScrollView* view, int viewId, QEvent::Type type, Point at, Qt::MouseButton button,
+                     Qt::MouseButtons held, int modifiers) {
+    if (!view)
+        return Error{"view mouse: " + missing("view", viewId)};
+    QWidget* target = static_cast<QAbstractScrollArea*>(view->qtWidget())->viewport();
+    if (!target->isEnabled())
+        return Error{"view mouse: the view is disabled"};
+    const QPointF local(at.x, at.y);
+    const QPointF global = target->mapToGlobal(local);
+    if (type == QEvent::MouseButtonPress)
+        target->setFocus();
+    QMouseEvent event(type, local, global, button, held, qtModifiersOf(modifiers));
+    QApplication::sendEvent(target, &event);
+    return {};
+}
+
+} // namespace
+
+Status WindowDriver::sendCommand(int id) {
+    FrameWindow* f = frame();
+    if (!f)
+        return Error{"sendCommand: the window is no frame"};
+    f->sendCommand(id);
+    return {};
+}
+
+Status WindowDriver::pressView(int viewId, Point at, int modifiers) {
+    return sendViewMouse(scrollView(viewId), viewId, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+                         modifiers);
+}
+
+Status WindowDriver::moveView(int viewId, Point at, bool leftDown, int modifiers) {
+    return sendViewMouse(scrollView(viewId), viewId, QEvent::MouseMove, at, Qt::NoButton,
+                         leftDown ? Qt::LeftButton : Qt::NoButton, modifiers);
+}
+
+Status WindowDriver::releaseView(int viewId, Point at, int modifiers) {
+    return sendViewMouse(scrollView(viewId), viewId, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                         modifiers);
+}
+
+Status WindowDriver::rightClickView(int viewId, Point at, int modifiers) {
+    ScrollView* view = scrollView(viewId);
+    if (Status pressed =
+            sendViewMouse(view, viewId, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, modifiers);
+        !pressed.ok())
+        return pressed;
+    return sendViewMouse(view, viewId, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, modifiers);
+}
+
 Status WindowDriver::typeText(std::string_view text) {
     QWidget* top = window_.qtWidget();
     if (!top)
@@ -357,10 +409,12 @@ Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest)
         std::filesystem::path file(text.substr(blank + 1));
         return WindowStep([position, file](WindowDriver& d) { return d.captureMenu(position, file); });
     }
-    if (w == "menu" || w == "toolbutton") {
+    if (w == "menu" || w == "toolbutton" || w == "command") {
         if (!needs(1))
             return Error{w + " needs a command id"};
         const int id = numbers[0];
+        if (w == "command")
+            return WindowStep([id](WindowDriver& d) { return d.sendCommand(id); });
         if (w == "menu")
             return WindowStep([id](WindowDriver& d) { return d.chooseMenu(id); });
         return WindowStep([id](WindowDriver& d) { return d.pressToolButton(id); });
@@ -384,6 +438,22 @@ Result<WindowStep> parseWindowStep(std::string_view word, std::string_view rest)
         const int id = numbers[0];
         const Point at{numbers[1], numbers[2]};
         return WindowStep([id, at](WindowDriver& d) { return d.clickView(id, at); });
+    }
+    if (w == "viewpress" || w == "viewdrag" || w == "viewmove" || w == "viewrelease" || w == "viewrightclick") {
+        if (!(needs(2) && numbers.size() >= 3 && numbers[2] != INT_MIN))
+            return Error{w + " needs a view id and a point"};
+        const int id = numbers[0];
+        const Point at{numbers[1], numbers[2]};
+        const int modifiers = numbers.size() > 3 && numbers[3] != INT_MIN ? numbers[3] : 0;
+        if (w == "viewpress")
+            return WindowStep([=](WindowDriver& d) { return d.pressView(id, at, modifiers); });
+        if (w == "viewdrag" || w == "viewmove") {
+            const bool held = w == "viewdrag";
+            return WindowStep([=](WindowDriver& d) { return d.moveView(id, at, held, modifiers); });
+        }
+        if (w == "viewrelease")
+            return WindowStep([=](WindowDriver& d) { return d.releaseView(id, at, modifiers); });
+        return WindowStep([=](WindowDriver& d) { return d.rightClickView(id, at, modifiers); });
     }
     if (w == "tab" || w == "rightclick" || w == "doubleclick") {
         if (!needs(2))

@@ -32,6 +32,8 @@ public:
 
     // Chooses an item of the frame's menu bar.
     Status chooseMenu(int id);
+    // Sends the command `id` to the frame as the program's own message would (no menu item needed).
+    Status sendCommand(int id);
     // Presses the button `id` of whichever toolbar of the frame holds it.
     Status pressToolButton(int id);
     // Presses a key (virtual key, KeyModifier bits) where the window has its focus; the frame's accelerator
@@ -43,6 +45,13 @@ public:
     Status scroll(int viewId, Orientation bar, ScrollAction action, int trackPosition = 0);
     // A left click (press and release) at a client point of a view.
     Status clickView(int viewId, Point at);
+    // The mouse on a view as the user works it, at a client point with KeyModifier bits: the left button
+    // pressed, the mouse moved (with the left button held or not), the left button released, a right click.
+    // A point outside the client area is where a held button went.
+    Status pressView(int viewId, Point at, int modifiers = 0);
+    Status moveView(int viewId, Point at, bool leftDown, int modifiers = 0);
+    Status releaseView(int viewId, Point at, int modifiers = 0);
+    Status rightClickView(int viewId, Point at, int modifiers = 0);
     // Types the text (Windows-1252) character by character where the window has its focus.
     Status typeText(std::string_view text);
     // Gives the window a new outer size.

@@ -240,7 +240,7 @@ TEST_F(FormElementsTest, MovingAValueFieldShiftsItsReferenceAndItsLabel) {
     EXPECT_EQ(messages.shown[0].text, "Internal error in GetRectBox () function");
 }
 
-TEST_F(FormElementsTest, MovedLinesAndArcsKeepTheirDirection) {
+TEST_F(FormElementsTest, MovedShapesKeepTheirDirectionAndSize) {
     struct Case {
         char typ;
         Rect stored;
@@ -248,9 +248,17 @@ TEST_F(FormElementsTest, MovedLinesAndArcsKeepTheirDirection) {
     };
     // Window rectangle (10, 10, 50, 40) with pen width 2.
     const Case cases[] = {
-        {'L', {0, 0, 10, 10}, {12, 12, 48, 38}}, {'L', {10, 0, 0, 10}, {12, 38, 48, 12}},
-        {'A', {0, 0, 10, 10}, {12, 12, 48, 38}}, {'A', {0, 10, 10, 0}, {12, 38, 48, 12}},
-        {'A', {10, 10, 0, 0}, {48, 38, 12, 12}}, {'A', {10, 0, 0, 10}, {48, 12, 12, 38}},
+        {'L', {0, 0, 10, 10}, {12, 12, 48, 38}},
+        {'L', {10, 0, 0, 10}, {12, 38, 48, 12}},
+        {'A', {0, 0, 10, 10}, {12, 12, 48, 38}},
+        {'A', {0, 10, 10, 0}, {12, 38, 48, 12}},
+        {'A', {10, 10, 0, 0}, {48, 38, 12, 12}},
+        {'A', {10, 0, 0, 10}, {48, 12, 12, 38}},
+        // Rectangles and ellipses keep their size: the hit rectangle lies outside them by the pen width.
+        {'R', {0, 0, 10, 10}, {12, 12, 48, 38}},
+        {'r', {0, 0, 10, 10}, {12, 12, 48, 38}},
+        {'K', {0, 0, 10, 10}, {12, 12, 48, 38}},
+        {'k', {0, 0, 10, 10}, {12, 12, 48, 38}},
     };
     for (const Case& c : cases) {
         recordStore().ClearKlasse(formTables().FonElement);

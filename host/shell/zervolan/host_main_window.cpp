@@ -71,6 +71,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     buildBars();
     buildCommands();
     wireView();
+    wireEditingTools();
     wireFormulaManager();
     // 1000 x 720, or what the screen's work area holds with the window's frame.
     const platform::ui::Rect placed = platform::ui::clientRectWithin({1000, 720}, platform::ui::desktopRect());
@@ -89,6 +90,11 @@ HostMainWindow::HostMainWindow(HostProgram& program)
 
 HostMainWindow::~HostMainWindow() {
     program_.editing.contextAction = nullptr;
+    EditingSession& editing = program_.editing;
+    std::erase_if(editing.handlers, [this](ToolHandler* h) { return h == &markingTools_ || h == &shapeTools_; });
+    if (editing.feedback == &feedback_)
+        editing.feedback = nullptr;
+    editing.markierungVerlassen = nullptr;
     program_.document.repaint = nullptr;
     program_.document.showWait = nullptr;
     setFileChooser(std::move(previousChooser_));
@@ -367,22 +373,7 @@ void HostMainWindow::wireView() {
         syncScrollBars();
         refreshPageTabs();
     });
-    view_.setMouseHandler([this](const platform::ui::ViewMouseEvent& event) {
-        using Kind = platform::ui::ViewMouseEvent::Kind;
-        if (event.kind == Kind::Press && event.button == platform::ui::ViewMouseEvent::Button::Left &&
-            (event.modifiers & platform::ui::KeyModifier::Control) == 0) {
-            view_.showTip(event.at, "");
-            formView_.press(event.at);
-            updateMenus();
-        } else if (event.kind == Kind::Move) {
-            view_.setPointingCursor(formView_.IstEingabefeld(event.at));
-            const std::string tip = formView_.tipAt(event.at);
-            if (tip != shownTip_) {
-                shownTip_ = tip;
-                view_.showTip(event.at, tip);
-            }
-        }
-    });
+    view_.setMouseHandler([this](const platform::ui::ViewMouseEvent& event) { viewMouse(event); });
     view_.setKeyHandler([this](int virtualKey, int modifiers) {
         const bool handled = formView_.keyDown(virtualKey, modifiers, clientSize());
         if (handled) {
@@ -404,6 +395,61 @@ void HostMainWindow::wireView() {
     formView_.beep = [] { QApplication::beep(); };
 }
 
+void HostMainWindow::wireEditingTools() {
+    EditingSession& editing = program_.editing;
+    editing.feedback = &feedback_;
+    editing.handlers.push_back(&markingTools_);
+    editing.handlers.push_back(&shapeTools_);
+    editing.markierungVerlassen = [this] {
+        MarkierungAufheben(program_);
+        view_.invalidate();
+    };
+}
+
+void HostMainWindow::viewMouse(const platform::ui::ViewMouseEvent& event) {
+    using Kind = platform::ui::ViewMouseEvent::Kind;
+    using Button = platform::ui::ViewMouseEvent::Button;
+    const bool inputMode = formView_.werkzeug() == FormView::kInputMode;
+    switch (event.kind) {
+    case Kind::Press:
+        if (event.button == Button::Left) {
+            view_.showTip(event.at, "");
+            formView_.mousePress(event.at, event.modifiers);
+            updateMenus();
+        } else if (event.button == Button::Right) {
+            formView_.rightClick(event.at, event.modifiers);
+            updateMenus();
+        }
+        break;
+    case Kind::Move:
+        if (inputMode) {
+            view_.setPointingCursor(formView_.IstEingabefeld(event.at));
+            const std::string tip = formView_.tipAt(event.at);
+            if (tip != shownTip_) {
+                shownTip_ = tip;
+                view_.showTip(event.at, tip);
+            }
+        } else {
+            view_.setNamedCursor(formView_.mouseMove(event.at, event.modifiers, event.leftDown));
+        }
+        break;
+    case Kind::Release:
+        if (event.button == Button::Left && !inputMode) {
+            const platform::ui::Rect client = view_.clientRect();
+            const bool inside = event.at.x >= client.left && event.at.x < client.right && event.at.y >= client.top &&
+                                event.at.y < client.bottom;
+            formView_.mouseRelease(event.at, event.modifiers, inside);
+            updateMenus();
+        }
+        break;
+    case Kind::DoubleClick:
+        // A quick second press is a press for the tools; input mode leaves it alone.
+        if (event.button == Button::Left && !inputMode)
+            formView_.mousePress(event.at, event.modifiers);
+        break;
+    }
+}
+
 void HostMainWindow::wireFormulaManager() {
     formulaManager_.formOpened = [this] { formChanged(); };
     formulaManager_.create(program_.programDirectory);
@@ -416,6 +462,9 @@ void HostMainWindow::wireFormulaManager() {
 
 void HostMainWindow::formChanged() {
     showCaption();
+    // A form opened, closed or rebuilt numbers its regions anew.
+    program_.editing.markiert.clear();
+    feedback_.clear();
     if (program_.document.AktuellesFormular == 0) {
         formView_.scroll().clear();
     } else {
@@ -646,6 +695,8 @@ void HostMainWindow::paint(platform::canvas::Canvas& canvas) {
     FormularZeichnenVorbereiten();
     PaintRequest request;
     request.client = clientSize();
+    request.markierteRegionen = program_.editing.markiert.regions();
+    request.markierungenZeigen = !request.markierteRegionen.empty();
     FormularAnsichtZeichnen(canvas, request);
     for (const auto& [index, rect] : graphicWindows_) {
         canvas.setViewportOrg(rect.left, rect.top);

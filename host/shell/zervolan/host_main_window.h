@@ -10,11 +10,14 @@
 #include "host/shell/form_view.h"
 #include "host/shell/formula_manager.h"
 #include "host/shell/host_program.h"
+#include "host/shell/marking_tools.h"
 #include "host/shell/page_label_dialog.h"
 #include "host/shell/placing_tools.h"
 #include "host/shell/series_dialogs.h"
 #include "host/shell/tool_commands.h"
+#include "host/shell/shape_tools.h"
 #include "host/shell/value_dialogs.h"
+#include "host/shell/view_feedback.h"
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/toolbox.h"
 #include "host/shell/zervolan/user_menu_bar.h"
@@ -88,6 +91,10 @@ public:
 private:
     void buildBars();
     void buildCommands();
+    // The marking, moving, deleting and shape tools: their handlers, the feedback and the marking hook.
+    void wireEditingTools();
+    // A mouse event of the view outside the tips and cursor of input mode.
+    void viewMouse(const platform::ui::ViewMouseEvent& event);
     // Line style and width, page labels, clearing inputs, new calculation numbers, XML and HTML export.
     void buildDocumentCommands();
     // The toolbox's commands and its toggle.
@@ -142,6 +149,9 @@ private:
     // The tools that place and edit elements in place (the editing session holds them while the window lives).
     ShellPlacingServices placingServices_{program_.editing, &frame_};
     PlacingTools placingTools_{program_, placingServices_};
+    ViewFeedback feedback_{view_};
+    MarkingTools markingTools_{program_};
+    ShapeTools shapeTools_{program_};
     AboutBox aboutBox_;
     UserMenuBar userMenuBar_;
     std::string userMenuForm_; // the form whose menu the bar shows

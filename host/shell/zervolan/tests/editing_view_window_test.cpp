@@ -1,0 +1,129 @@
+// The main window hands the view's mouse to the editing tools: a drag shows on the view's overlay with the
+// tool's cursor, a release outside the view cancels it, right clicks go to the context actions in input mode
+// and unmark elsewhere, and leaving the marking tool clears the marking.
+#include "host/draw/form_records.h"
+#include "host/shell/shell_dialogs.h"
+#include "host/shell/zervolan/host_main_window.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/testing/application.h"
+#include "platform/ui/window_driver.h"
+
+#include "common/testing/recording_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace host {
+namespace {
+
+using platform::canvas::Point;
+using platform::ui::OverlayMark;
+using platform::ui::WindowDriver;
+
+class EditingViewWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        std::filesystem::create_directories(dir / "FORMULAR");
+        ASSERT_TRUE(program.start({}, dir.path()));
+        program.session.BenutzerModus = 0;
+        program.session.BenutzerName = "Tester";
+        window = std::make_unique<HostMainWindow>(program);
+        NewFormValues values;
+        values.directory = (dir / "FORMULAR").string();
+        values.fileName = "EDIT.dlp";
+        values.title = "Edit";
+        ASSERT_EQ(program.document.NeuesFormularAnlegen(values), 1);
+        window->formChanged();
+        window->frame().show();
+        platform::ui::processPendingEvents();
+        program.document.WerteGeaendert = 0;
+    }
+
+    int linesOnTheForm() {
+        int n = 0;
+        RecordStore& store = recordStore();
+        for (ObjNr nr = store.NextObjekt(formTables().FonElement, 0); nr != 0;
+             nr = store.NextObjekt(formTables().FonElement, nr)) {
+            Element e;
+            n += readElement(nr, e) && e.Typ == 'L';
+        }
+        return n;
+    }
+
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+    HostProgram program;
+    std::unique_ptr<HostMainWindow> window;
+};
+
+TEST_F(EditingViewWindow, ADragShowsOnTheOverlayAndAReleaseOutsideTheViewCancelsIt) {
+    WindowDriver d(window->frame());
+    const int view = HostMainWindow::kViewId;
+    ASSERT_TRUE(d.sendCommand(tool_id::kLine));
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine);
+
+    ASSERT_TRUE(d.pressView(view, {100, 100}));
+    ASSERT_TRUE(d.moveView(view, {160, 130}, true));
+    ASSERT_EQ(window->view().overlay().size(), 1u);
+    EXPECT_EQ(window->view().overlay()[0],
+              (OverlayMark{.kind = OverlayMark::Kind::Line, .from = {100, 100}, .to = {160, 130}}));
+    EXPECT_EQ(window->view().cursorName(), "PCursor");
+    ASSERT_TRUE(d.releaseView(view, {160, 5000}));
+    EXPECT_TRUE(window->view().overlay().empty());
+    EXPECT_EQ(linesOnTheForm(), 0);
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+
+    ASSERT_TRUE(d.pressView(view, {100, 100}));
+    ASSERT_TRUE(d.moveView(view, {160, 130}, true));
+    ASSERT_TRUE(d.releaseView(view, {160, 130}));
+    EXPECT_TRUE(window->view().overlay().empty());
+    EXPECT_EQ(linesOnTheForm(), 1);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+}
+
+TEST_F(EditingViewWindow, RightClicksAndLeavingTheMarkingTool) {
+    WindowDriver d(window->frame());
+    const int view = HostMainWindow::kViewId;
+    std::vector<Point> context;
+    program.editing.contextAction = [&](const ToolPointer& p) { context.push_back(p.raw); };
+    ASSERT_TRUE(d.sendCommand(tool_id::kRectangle));
+    ASSERT_TRUE(d.pressView(view, {100, 100}));
+    ASSERT_TRUE(d.releaseView(view, {150, 140}));
+    const int rectangle = program.pages.regionen.anzahl() - 1;
+
+    // Outside input mode a right click unmarks.
+    program.editing.markiert.add(rectangle);
+    ASSERT_TRUE(d.rightClickView(view, {300, 300}));
+    EXPECT_FALSE(program.editing.markiert.any());
+    EXPECT_TRUE(context.empty());
+
+    // In input mode it is the context actions' with the point as clicked.
+    selectTool(program.editing, tool_id::kInput);
+    ASSERT_TRUE(d.rightClickView(view, {123, 107}));
+    EXPECT_EQ(context, (std::vector<Point>{Point{123, 107}}));
+
+    // Ctrl+press marks with the marking tool; choosing another tool from it leaves the marking.
+    ASSERT_TRUE(d.sendCommand(tool_id::kMark));
+    ASSERT_TRUE(d.pressView(view, {120, 120}, platform::ui::KeyModifier::Control));
+    EXPECT_EQ(program.editing.markiert.regions(), std::vector<int>{rectangle});
+    ASSERT_TRUE(d.sendCommand(tool_id::kLine));
+    EXPECT_FALSE(program.editing.markiert.any());
+    program.editing.contextAction = nullptr;
+}
+
+TEST_F(EditingViewWindow, TheWindowTakesItsToolsAlongWhenItCloses) {
+    EXPECT_EQ(program.editing.handlers.size(), 2u);
+    EXPECT_NE(program.editing.feedback, nullptr);
+    window.reset();
+    EXPECT_TRUE(program.editing.handlers.empty());
+    EXPECT_EQ(program.editing.feedback, nullptr);
+    EXPECT_FALSE(program.editing.markierungVerlassen);
+}
+
+} // namespace
+} // namespace host
