@@ -150,7 +150,6 @@ struct EditingSession {
     int RasterAbstand = 8;
     bool RegionenGeaendert = false;
     bool EinfuegeModus = true;
-    bool Kopfmodus = false;
 
     // The tool groups the form view hands the mouse to outside input mode, asked in the order added.
     std::vector<ToolHandler*> handlers;

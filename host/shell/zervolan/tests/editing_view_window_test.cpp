@@ -117,7 +117,8 @@ TEST_F(EditingViewWindow, RightClicksAndLeavingTheMarkingTool) {
 }
 
 TEST_F(EditingViewWindow, TheWindowTakesItsToolsAlongWhenItCloses) {
-    EXPECT_EQ(program.editing.handlers.size(), 2u);
+    // The marking and shape tools and the seven groups of placing tools.
+    EXPECT_EQ(program.editing.handlers.size(), 9u);
     EXPECT_NE(program.editing.feedback, nullptr);
     window.reset();
     EXPECT_TRUE(program.editing.handlers.empty());
