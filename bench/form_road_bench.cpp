@@ -1,7 +1,8 @@
-// The main road of each project form, from the assistant's last page to the values back in the form: the
-// form's values handed to the exchange table, the engine started as a real process with its results table
-// (OK on the first line, by script), the values read back and the form recalculated. The belt-length form has
-// no engine: its road is Lumo's pages to its calculation and drawing read back. Each road is also given in
+// The main road of each project form as the user waits for it, from the assistant's last page finished to the
+// values back in the form: the assistant's values handed to the exchange table, the engine started as a real
+// process with its results table (OK on the first line, by script), the values read back and the form
+// recalculated. The belt-length form has no engine: its road is Lumo's results page to its calculation and
+// drawing read back. Each road is also given in
 // process starts (counters bare_starts and program_starts, see ProcessStarts): programs started and ended
 // through the same process layer.
 #include "bench/bench_once.h"
@@ -13,12 +14,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -110,25 +118,85 @@ BENCHMARK(BM_SuiteProgramStart)
     ->UseManualTime()
     ->Iterations(bench_support::iterations(10));
 
+// The moment a line shows up in a program's log: a thread that follows the log's writes (inotify) and notes
+// the time of the first one after which the log holds `line`. The programs log a dialog as it opens, and the
+// scripts press its button right after.
+class LogLineWatch {
+public:
+    LogLineWatch(const fs::path& log, std::string line)
+        : log_(log), line_(std::move(line)), inotify_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        if (inotify_ < 0 || inotify_add_watch(inotify_, log.parent_path().c_str(), IN_MODIFY | IN_CREATE) < 0)
+            return;
+        thread_ = std::thread([this] { follow(); });
+    }
+    ~LogLineWatch() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (inotify_ >= 0)
+            close(inotify_);
+    }
+    LogLineWatch(const LogLineWatch&) = delete;
+    LogLineWatch& operator=(const LogLineWatch&) = delete;
+
+    // When the line was seen, once the watch has ended (after the road).
+    std::optional<Clock::time_point> seen() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return seen_;
+    }
+
+private:
+    void follow() {
+        alignas(inotify_event) char events[4096];
+        pollfd wait{inotify_, POLLIN, 0};
+        while (!stop_) {
+            if (poll(&wait, 1, 5) <= 0)
+                continue;
+            const Clock::time_point at = Clock::now();
+            bool logWritten = false;
+            for (ssize_t got; (got = read(inotify_, events, sizeof events)) > 0;) {
+                for (char* next = events; next < events + got;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(next);
+                    if (event->len > 0 && log_.filename() == event->name)
+                        logWritten = true;
+                    next += sizeof(inotify_event) + event->len;
+                }
+            }
+            if (logWritten && host::testing::roadFileText(log_).find(line_) != std::string::npos) {
+                seen_ = at;
+                return;
+            }
+        }
+    }
+
+    fs::path log_;
+    std::string line_;
+    int inotify_;
+    std::atomic<bool> stop_{false};
+    std::optional<Clock::time_point> seen_;
+    std::thread thread_;
+};
+
 // The catalogue database a road's programs read through ODBC.
 enum class Catalogue { none, timingBelts };
 
-// A form's road: the programs its suite directory needs, the assistant's run that brings the form to its last
-// page finished (none for the belt-length form), and the button of the road with the script of its dialogs.
+// A form's road as the user waits for it: from the last page of its assistant (or of Lumo's pages) finished
+// until the values are back in the form and it is recalculated. The button that starts the assistant is pressed
+// on the form as installed; the script answers the pages and the results table's dialog.
 struct Road {
     const char* form;
     std::initializer_list<const char*> programs;
     Catalogue catalogue;
-    const char* assistant;
-    std::string assistantScript;
     const char* command;
     std::string script;
+    // The last page: the road is timed from its opening (its button is pressed at once).
+    const char* lastPage;
     // A dialog the programs' log holds when the road went as far as it should.
     const char* lastDialog;
 };
 
-// `road.command` pressed on a fresh copy of `prepared` with the form as the assistant left it, until the
-// values are back in the form and it is recalculated.
 void runRoad(benchmark::State& state, const Road& road) {
     const ScratchHome home;
     // The host's table is closed and emptied when the benchmark ends, however it ends.
@@ -146,28 +214,10 @@ void runRoad(benchmark::State& state, const Road& road) {
     }
     const common::testing::RecordingMessages messages;
 
-    // The suite directory as it is when the assistant's last page is finished: the form holds the
-    // assistant's values, RESULTAT and FORMULAR are as installed.
+    // The suite directory as installed.
     platform::testing::TempDir prepared;
     host::testing::layOutRoadSuite(prepared.path(), road.programs);
     fs::create_directories(prepared / "bild");
-    if (road.assistant) {
-        platform::testing::TempDir assistantRun;
-        host::testing::layOutRoadSuite(assistantRun.path(), road.programs);
-        const host::testing::RoadEnvironment environment(assistantRun.path());
-        host::FormDocument document;
-        const host::CurrentFormDocument current(document);
-        std::string failure = host::testing::openRoadForm(document, assistantRun.path(), road.form);
-        if (failure.empty())
-            failure = host::testing::pressFormButton(document, assistantRun.path(), road.assistant,
-                                                     road.assistantScript, messages);
-        if (failure.empty() && host::FormularSpeichern((prepared / "FORMULAR" / road.form).string()) != 1)
-            failure = "the form was not saved";
-        if (!failure.empty()) {
-            state.SkipWithError(("the assistant: " + failure).c_str());
-            return;
-        }
-    }
 
     // Each road is followed by one start of each unit, so that road and units are measured under the same load.
     const ProcessStarts starts;
@@ -185,14 +235,23 @@ void runRoad(benchmark::State& state, const Road& road) {
             state.SkipWithError(failure.c_str());
             break;
         }
-        const Clock::time_point start = Clock::now();
-        failure = host::testing::pressFormButton(document, run.path(), road.command, road.script, messages);
-        host::FormularBerechnen(document.calculation);
-        const double iteration = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(iteration);
-        seconds += iteration;
+        std::optional<Clock::time_point> lastPage;
+        {
+            LogLineWatch watch(run / "ui.log", std::string("dialog ") + road.lastPage + "\n");
+            failure = host::testing::pressFormButton(document, run.path(), road.command, road.script, messages);
+            host::FormularBerechnen(document.calculation);
+            const Clock::time_point end = Clock::now();
+            lastPage = watch.seen();
+            if (lastPage) {
+                const double iteration = std::chrono::duration<double>(end - *lastPage).count();
+                state.SetIterationTime(iteration);
+                seconds += iteration;
+            }
+        }
         if (failure.empty() && host::testing::roadFileText(run / "ui.log").find(road.lastDialog) == std::string::npos)
             failure = std::string(road.lastDialog) + " was not shown";
+        if (failure.empty() && !lastPage)
+            failure = std::string("the last page ") + road.lastPage + " was not seen";
         if (failure.empty() && !messages.shown.empty())
             failure = messages.shown.front().text;
         if (!failure.empty()) {
@@ -222,10 +281,9 @@ void BM_VBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "us_keil2.dlp",
                     .programs = {"vwizard", "vbeltcalc", "vbtable"},
                     .catalogue = Catalogue::none,
-                    .assistant = "vwizard.exe",
-                    .assistantScript = std::string(kVBeltAssistantPages) + kVBeltFirstLine,
-                    .command = "vbeltcalc.exe",
-                    .script = kVBeltFirstLine,
+                    .command = "vwizard.exe",
+                    .script = std::string(kVBeltAssistantPages) + kVBeltFirstLine,
+                    .lastPage = "IDD_EN_KEILASSI_02",
                     .lastDialog = "ANZEIG_MELDUNG"});
 }
 
@@ -233,10 +291,9 @@ void BM_TimingBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "Lumzahn.dlp",
                     .programs = {"tbassist", "timingcalc", "tbtable"},
                     .catalogue = Catalogue::timingBelts,
-                    .assistant = "tbassist.exe",
-                    .assistantScript = std::string(kTimingAssistantPages) + kFirstLine,
-                    .command = "timingcalc.exe",
-                    .script = kFirstLine,
+                    .command = "tbassist.exe",
+                    .script = std::string(kTimingAssistantPages) + kFirstLine,
+                    .lastPage = "123",
                     .lastDialog = "ANZEIG_MELDUNG"});
 }
 
@@ -244,22 +301,20 @@ void BM_RibbedBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "Luripp2.dlp",
                     .programs = {"ribwizard", "ribbedcalc", "ribbedresults"},
                     .catalogue = Catalogue::none,
-                    .assistant = "ribwizard.exe",
-                    .assistantScript = std::string(kRibbedAssistantPages) + kFirstLine,
-                    .command = "ribbedcalc.exe",
-                    .script = kFirstLine,
+                    .command = "ribwizard.exe",
+                    .script = std::string(kRibbedAssistantPages) + kFirstLine,
+                    .lastPage = "IDD_EN_RIPPASSI_02",
                     .lastDialog = "ANZEIG_MELDUNG"});
 }
 
-// Lumo has no assistant before it: its pages are part of its road.
+// Lumo has no assistant before it: its road runs from its results page to the values in the form.
 void BM_BeltLengthRoad(benchmark::State& state) {
     runRoad(state, {.form = "Crestil.dlp",
                     .programs = {"Lumo"},
                     .catalogue = Catalogue::none,
-                    .assistant = nullptr,
-                    .assistantScript = {},
                     .command = "Lumo.exe",
                     .script = kBeltLengthPages,
+                    .lastPage = "ResultatDlg",
                     .lastDialog = "ResultatDlg"});
 }
 

@@ -4,7 +4,10 @@
 #include "engines/ribbedcalc/ribbed_main.h"
 
 int main(int argc, char* argv[]) {
-    return common::runProgram(argc, argv, {"ribbedcalc", 1}, [](const platform::ui::ProgramArguments& args) {
-        return engines::RibbedMain(args, engines::DesignAllRibbedProfiles);
-    });
+    // The window system comes with the first window or box: a run that ends without one (not started by a
+    // form, inputs refused) needs no display.
+    return common::runProgram(argc, argv, {"ribbedcalc", 1, platform::ui::WindowSystemStart::OnDemand},
+                              [](const platform::ui::ProgramArguments& args) {
+                                  return engines::RibbedMain(args, engines::DesignAllRibbedProfiles);
+                              });
 }

@@ -4,7 +4,10 @@
 #include "engines/timingcalc/timing_main.h"
 
 int main(int argc, char* argv[]) {
-    return common::runProgram(argc, argv, {"timingcalc", 1}, [](const platform::ui::ProgramArguments& args) {
-        return engines::TimingMain(args, engines::DesignAllProfiles);
-    });
+    // The window system comes with the first window or box: a run that ends without one (not started by a
+    // form, inputs refused) needs no display.
+    return common::runProgram(argc, argv, {"timingcalc", 1, platform::ui::WindowSystemStart::OnDemand},
+                              [](const platform::ui::ProgramArguments& args) {
+                                  return engines::TimingMain(args, engines::DesignAllProfiles);
+                              });
 }

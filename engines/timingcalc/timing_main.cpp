@@ -120,6 +120,8 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
 
     double powerEntered = 0;
     double widthEntered = 0;
+    // One connection for every pass of the run: opened for the first, closed after the last.
+    bool catalogueOpen = false;
     for (;;) {
         waitDialog.clearStatus();
         waitDialog.show();
@@ -130,8 +132,9 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
             DesignPassFiles files(false);
             emptySolutionsFile(profile);
             TimingRejectionCounts counts{};
-            if (!openTimingCatalogue(language))
+            if (!catalogueOpen && !openTimingCatalogue(language))
                 return 1;
+            catalogueOpen = true;
             DesignContext context = makeDesignContext(files, messages, flags.debug != 0, flags.internalMode);
             context.updateMode = updateMode;
             context.languageCode = language;
@@ -141,7 +144,8 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
                 notWritten = common::solutionsNotWrittenText(language, file, reason);
             };
             searchResult = design(inputs, flags.price, solutions, counts, powerEntered, widthEntered, context);
-            if (!closeTimingCatalogue())
+            const bool lastPass = notWritten || solutions > 0 || updateMode || searchResult == kDesignEscaped;
+            if (lastPass && !closeTimingCatalogue())
                 return 1;
             if (notWritten)
                 files.protocol.print("%s\n", notWritten->c_str());
@@ -162,6 +166,8 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
             break;
         if (RunNewCalcDialog(profile, language, inputs.standardPulleysOnly, inputs.standardLengthsOnly) !=
             kNewCalculation) {
+            if (!closeTimingCatalogue())
+                return 1;
             ClearTimingResults(exchange.variables(), writer);
             WriteBackTimingOptions(exchange.variables(), writer, messages, inputs.standardPulleysOnly,
                                    inputs.standardLengthsOnly, inputs.bushKind);

@@ -4,7 +4,9 @@
 #include "engines/vbeltcalc/vbelt_main.h"
 
 int main(int argc, char* argv[]) {
-    return common::runProgram(argc, argv, {"vbeltcalc", 1}, [](const platform::ui::ProgramArguments& args) {
-        return engines::VBeltMain(args, engines::DesignAllTypes);
-    });
+    // The window system comes with the first window or box: a run that ends without one (not started by a
+    // form, inputs refused) needs no display.
+    return common::runProgram(
+        argc, argv, {"vbeltcalc", 1, platform::ui::WindowSystemStart::OnDemand},
+        [](const platform::ui::ProgramArguments& args) { return engines::VBeltMain(args, engines::DesignAllTypes); });
 }

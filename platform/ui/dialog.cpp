@@ -5,6 +5,7 @@
 #include "platform/base/qt/qt_text.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/ui/driver_hooks.h"
+#include "platform/ui/launcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,6 +261,7 @@ int Dialog::lastColumn() const { return d->lastColumn; }
 Status Dialog::Impl::open(Mode how, const Window* owner) {
     if (window)
         return Error{"dialog " + templateName + " is already open"};
+    ensureWindowSystem(); // a program that creates it on demand has none before its first window
     auto tmpl = self->dialogTemplate();
     if (!tmpl)
         return Error{tmpl.error()};

@@ -7,10 +7,47 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::ui {
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+namespace {
+
+std::vector<WaitCursor*>& waitingCursors() {
+    static std::vector<WaitCursor*> cursors;
+    return cursors;
+}
+
+} // namespace
+
+WaitCursor::WaitCursor() {
+    if (!QCoreApplication::instance()) {
+        waitingCursors().push_back(this);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    shown_ = true;
+}
+
+WaitCursor::~WaitCursor() {
+    if (shown_) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    auto& waiting = waitingCursors();
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+}
+
+void showWaitingCursors() {
+    if (!QCoreApplication::instance())
+        return;
+    for (WaitCursor* cursor : waitingCursors()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        cursor->shown_ = true;
+    }
+    waitingCursors().clear();
+}
 
 void processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

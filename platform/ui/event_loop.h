@@ -7,14 +7,22 @@
 
 namespace platform::ui {
 
-// Shows the wait cursor while it lives.
+// Shows the wait cursor while it lives. Made before a program's window system exists, it is shown from the
+// system's creation on (over the first window), as it would have been with the system made at start.
 class WaitCursor {
 public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    friend void showWaitingCursors();
+    bool shown_ = false;
 };
+
+// Shows the wait cursors made before the window system existed; the launcher calls it right after creating it.
+void showWaitingCursors();
 
 // Serves the pending events of the user interface once and returns.
 void processPendingEvents();

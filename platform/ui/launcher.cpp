@@ -3,6 +3,8 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
+#include "platform/ui/deferred_icons.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -32,6 +34,8 @@ void createApplication(WindowSystem& system) {
     system.application = std::make_unique<QApplication>(*system.argc, system.argv);
     platform::useCNumericLocale();
     QApplication::setApplicationName(QString::fromStdString(system.title));
+    deferRarelyShownIcons();
+    showWaitingCursors();
 }
 
 // Ends the application object that runProgram made, on every way out of it.

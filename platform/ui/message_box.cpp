@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_hooks.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/launcher.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -99,6 +100,7 @@ int messageBoxAnswer(const QMessageBox& box, MessageButtons buttons) {
 
 int messageBox(const Window* owner, std::string_view text, std::optional<std::string_view> caption,
                MessageButtons buttons, MessageIcon icon) {
+    ensureWindowSystem(); // a program that creates it on demand has none before its first box
     const std::string shownCaption =
         caption ? std::string(*caption) : defaultMessageCaption(platform::programStrings().currentLanguage());
     LayerMessageBox box(buttons, owner ? owner->qtWidget() : nullptr);

@@ -172,6 +172,9 @@ TEST_F(EngineRun, InputFaultsAreWrittenToErrorFileShownAndEndTheExchange) {
          {Case{&kVBelt, Starter::Form}, Case{&kRibbed, Starter::Form}, Case{&kTiming, Starter::Form},
           Case{&kVBelt, Starter::Assistant}, Case{&kRibbed, Starter::Assistant}, Case{&kTiming, Starter::Assistant}}) {
         SCOPED_TRACE(std::string(c.engine->program) + (c.starter == Starter::Assistant ? " by an assistant" : ""));
+        // The engine shows no window of its own here and makes no window system: a platform that does not
+        // exist would end it before it released the exchange.
+        const platform::testing::ScopedEnvironmentVariable noWindows("QT_QPA_PLATFORM", "no-such-platform");
         fs::remove(dir / "started.log");
         fs::remove(dir / "error.txt");
         installEngine(c.engine->program);
@@ -296,7 +299,7 @@ protected:
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue->databaseFile(),
                       fs::copy_options::overwrite_existing);
     }
-    // The timing engine opens its catalogue around each pass, and reads it once to see that it can.
+    // The timing engine opens its catalogue once for its passes, and reads it once to see that it can.
     std::optional<platform::testing::SqliteDataSource> catalogue{std::in_place, "ZERVOLAN_ZAHNRIEMEN32"};
 };
 

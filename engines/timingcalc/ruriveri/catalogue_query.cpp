@@ -4,7 +4,9 @@
 #include "platform/base/numbers.h"
 
 #include <sqlext.h>
+#include <strings.h>
 
+#include <charconv>
 #include <cstring>
 
 namespace engines {
@@ -12,6 +14,17 @@ namespace engines {
 namespace {
 
 constexpr double kWidthTolerance = 0.01;
+
+// `value` as "%.6f" writes it and read back.
+double atSixDecimals(double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    if (written.ec != std::errc())
+        return value;
+    double rounded = value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
+}
 
 CatalogueQueryMemo* currentMemo = nullptr;
 
@@ -66,6 +79,15 @@ const RowValue* CatalogueRow::valueAt(int position) const {
 std::string CatalogueRow::name(int position) const {
     const RowValue* v = valueAt(position);
     return v ? std::string(v->name) : std::string();
+}
+
+int CatalogueRow::position(std::string_view name) const {
+    for (int i = 0; i < count_; ++i) {
+        const char* column = values_[i].name;
+        if (std::strlen(column) == name.size() && strncasecmp(column, name.data(), name.size()) == 0)
+            return i + 1;
+    }
+    return 0;
 }
 
 std::optional<double> CatalogueRow::number(int position) const {
@@ -139,6 +161,10 @@ bool ForEachCatalogueRow(const std::string& sql, const std::function<void(const 
     }
 }
 
+bool ForEachTableRow(const std::string& table, const std::function<void(const CatalogueRow&)>& onRow) {
+    return ForEachCatalogueRow("SELECT * FROM \"" + table + "\"", onRow);
+}
+
 bool CatalogueColumnNames(const std::string& table, std::vector<std::string>& names) {
     CatalogueQueryMemo* memo = CatalogueQueryMemo::current();
     if (memo) {
@@ -166,7 +192,8 @@ CatalogueQueryCounts& catalogueQueryCounts() {
     return counts;
 }
 
-std::string SqlNumber(double value) { return platform::formatC("%.6f", value); }
+WidthMatch::WidthMatch(double width)
+    : low(atSixDecimals(width - kWidthTolerance)), high(atSixDecimals(width + kWidthTolerance)) {}
 
 std::string WidthEquals(const char* column, double width) {
     return platform::formatC("\"%s\" BETWEEN %.6f AND %.6f", column, width - kWidthTolerance, width + kWidthTolerance);

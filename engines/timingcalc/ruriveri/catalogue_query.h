@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engines {
@@ -25,6 +26,9 @@ public:
     std::optional<int> integer(int position) const;
     // A text column (Windows-1252); empty for NULL or a position beyond the row.
     std::string text(int position) const;
+    // The position of the column named `name` (compared without regard to case, as SQL names are), 0 when the
+    // row has none.
+    int position(std::string_view name) const;
 
 private:
     const RowValue* valueAt(int position) const;
@@ -35,6 +39,10 @@ private:
 // Runs `sql` and hands every row to `onRow`, reading the query to its end. False when the query cannot be run.
 // While a CatalogueQueryMemo is alive, a query it holds is answered from memory.
 bool ForEachCatalogueRow(const std::string& sql, const std::function<void(const CatalogueRow&)>& onRow);
+
+// Every row of `table` with all its columns, in the table's order ("SELECT * FROM" the quoted name). While a
+// CatalogueQueryMemo is alive the table is read once; the readers pick their rows from it.
+bool ForEachTableRow(const std::string& table, const std::function<void(const CatalogueRow&)>& onRow);
 
 // The column names of a table (Get_ODBC_Spalten, then Free_ODBC_Spalten); false when the library cannot
 // describe it. While a CatalogueQueryMemo is alive, a table it holds is answered from memory.
@@ -73,11 +81,17 @@ struct CatalogueQueryCounts {
 };
 CatalogueQueryCounts& catalogueQueryCounts();
 
-// A number as SQL text ("%.6f"), for the numbers of the engine that go into a query.
-std::string SqlNumber(double value);
+// The widths of the catalogue that match a belt width `width`: within the rounding of catalogue widths
+// (0.01 mm), or at least the width less that rounding, so that inch widths stored as 25.4 * n / 8 match the
+// two-decimal widths. The bounds are taken at six decimals.
+struct WidthMatch {
+    explicit WidthMatch(double width);
+    bool equals(double catalogueWidth) const { return catalogueWidth >= low && catalogueWidth <= high; }
+    bool atLeast(double catalogueWidth) const { return catalogueWidth >= low; }
+    double low, high;
+};
 
-// Condition that `column` holds `width` within the rounding of catalogue widths (0.01 mm), and that it
-// holds at least `width`, so that inch widths stored as 25.4 * n / 8 match the two-decimal widths.
+// The same conditions as SQL text, for the debug boxes that show what is asked of the catalogue.
 std::string WidthEquals(const char* column, double width);
 std::string WidthAtLeast(const char* column, double width);
 

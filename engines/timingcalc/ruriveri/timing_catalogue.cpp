@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace engines {
 
@@ -144,8 +147,22 @@ std::string pulleyTable(int code, const std::string& key, int taper) {
     std::string table = "Scheibe_" + key;
     if (taper == 1 && IsTaperBushProfile(code))
         table += "_TB";
-    return quoted(table);
+    return table;
 }
+
+// The positions of a table's named columns, found in its first row (0 for a column it lacks).
+class TableColumns {
+public:
+    int at(const CatalogueRow& row, std::string_view name) {
+        for (const auto& [known, position] : positions_)
+            if (known == name)
+                return position;
+        return positions_.emplace_back(name, row.position(name)).second;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, int>> positions_;
+};
 
 } // namespace
 
@@ -206,27 +223,46 @@ int StandardScheibenLesen(int code, int family, std::vector<int>& teeth) {
         common::showMessage("Keine Daten f\xfcr gew\xe4hlte Scheibe");
         return 1;
     }
-    ForEachCatalogueRow("SELECT DISTINCT \"Zahnanzahl\" FROM " + quoted("Scheibe_" + key),
-                        [&](const CatalogueRow& row) {
-                            const auto z = row.integer(1);
-                            if (z && teeth.size() < static_cast<size_t>(kMaxStandardTeeth))
-                                teeth.push_back(*z);
-                        });
+    // The distinct teeth numbers in the order the table holds them, as a distinct query gives them.
+    std::vector<double> distinct;
+    TableColumns columns;
+    ForEachTableRow("Scheibe_" + key, [&](const CatalogueRow& row) {
+        const auto z = row.number(columns.at(row, "Zahnanzahl"));
+        if (!z || std::find(distinct.begin(), distinct.end(), *z) != distinct.end())
+            return;
+        distinct.push_back(*z);
+        if (teeth.size() < static_cast<size_t>(kMaxStandardTeeth))
+            teeth.push_back(static_cast<int>(*z));
+    });
     // The design takes the first entry as the smallest and walks the list in order: keep it ascending.
     std::sort(teeth.begin(), teeth.end());
     return 0;
 }
 
 void ReadTimingTaperBush(PulleyRow& row, const CatalogueOptions& options) {
-    ForEachCatalogueRow(
-        platform::formatC("SELECT \"Preis\" FROM \"Taperbuchsen\" WHERE \"Nummer\" = %d", row.bushNumber),
-        [&](const CatalogueRow& r) { row.bushPrice = r.number(1).value_or(0); });
+    TableColumns bushes;
+    ForEachTableRow("Taperbuchsen", [&](const CatalogueRow& r) {
+        const auto number = r.number(bushes.at(r, "Nummer"));
+        if (number && *number == row.bushNumber)
+            row.bushPrice = r.number(bushes.at(r, "Preis")).value_or(0);
+    });
     row.bushCode = platform::formatC("%d", row.bushNumber);
-    ForEachCatalogueRow("SELECT MIN(\"d2mm\"), MAX(\"d2mm\") FROM " + quoted("Taper_" + row.bushCode),
-                        [&](const CatalogueRow& r) {
-                            row.smallestBore = r.number(1).value_or(0);
-                            row.largestBore = r.number(2).value_or(0);
-                        });
+    // The smallest and largest bore of the bush's table; both 0 when it has no bore.
+    std::optional<double> smallest, largest;
+    bool bores = true;
+    TableColumns boreColumns;
+    const bool read = ForEachTableRow("Taper_" + row.bushCode, [&](const CatalogueRow& r) {
+        const int column = boreColumns.at(r, "d2mm");
+        bores = column != 0;
+        if (const auto bore = r.number(column)) {
+            smallest = std::min(smallest.value_or(*bore), *bore);
+            largest = std::max(largest.value_or(*bore), *bore);
+        }
+    });
+    if (read && bores) {
+        row.smallestBore = smallest.value_or(0);
+        row.largestBore = largest.value_or(0);
+    }
     debugBox(options,
              platform::formatC("%d\ndMin=%f\ndMax=%f\nPreis=%f", row.bushNumber, row.smallestBore, row.largestBore,
                                row.bushPrice),
@@ -242,13 +278,29 @@ int GetScheibenWerte(int code, int family, int taper, int z, bool standardOnly, 
     }
     row = PulleyRow{};
     const std::string table = pulleyTable(code, key, taper);
-    const std::string widthCondition =
-        options.internalMode ? WidthEquals("Riemenbreite", b) : WidthAtLeast("Riemenbreite", b);
-    const std::string sql = "SELECT * FROM " + table + " WHERE " + widthCondition +
-                            platform::formatC(" AND \"Zahnanzahl\" = %d ORDER BY \"Riemenbreite\" ASC LIMIT 1", z);
-    debugBox(options, sql, std::string("pcSQL_Befehl in GetScheibenWerte"));
+    const WidthMatch width(b);
+    if (options.debug) {
+        const std::string widthCondition =
+            options.internalMode ? WidthEquals("Riemenbreite", b) : WidthAtLeast("Riemenbreite", b);
+        debugBox(options,
+                 "SELECT * FROM " + quoted(table) + " WHERE " + widthCondition +
+                     platform::formatC(" AND \"Zahnanzahl\" = %d ORDER BY \"Riemenbreite\" ASC LIMIT 1", z),
+                 std::string("pcSQL_Befehl in GetScheibenWerte"));
+    }
     const bool taperBushPulley = taper == 1 && IsTaperBushProfile(code);
-    ForEachCatalogueRow(sql, [&](const CatalogueRow& r) {
+    // The narrowest matching row; the first of the table among equally wide ones.
+    std::optional<double> narrowest;
+    TableColumns columns;
+    ForEachTableRow(table, [&](const CatalogueRow& r) {
+        const auto teeth = r.number(columns.at(r, "Zahnanzahl"));
+        const auto rowWidth = r.number(columns.at(r, "Riemenbreite"));
+        if (!teeth || *teeth != z || !rowWidth)
+            return;
+        if (!(options.internalMode ? width.equals(*rowWidth) : width.atLeast(*rowWidth)))
+            return;
+        if (narrowest && *narrowest <= *rowWidth)
+            return;
+        narrowest = *rowWidth;
         row.kind = 1;
         row.designation = r.text(2);
         row.designText = r.text(5);
@@ -290,12 +342,16 @@ int GetScheibenWerte(int code, int family, int taper, int z, bool standardOnly, 
     } else {
         row.designation = platform::formatC("%d %s ", z, text.c_str());
     }
-    ForEachCatalogueRow("SELECT DISTINCT \"b1\" FROM " + table + " WHERE " + WidthEquals("Riemenbreite", b) +
-                            " ORDER BY \"b1\" DESC LIMIT 1",
-                        [&](const CatalogueRow& r) {
-                            if (const auto faceWidth = r.number(1))
-                                row.faceWidth = *faceWidth;
-                        });
+    // The widest face of the catalogue's pulleys for this belt width.
+    std::optional<double> widestFace;
+    ForEachTableRow(table, [&](const CatalogueRow& r) {
+        const auto rowWidth = r.number(columns.at(r, "Riemenbreite"));
+        const auto faceWidth = r.number(columns.at(r, "b1"));
+        if (rowWidth && faceWidth && width.equals(*rowWidth))
+            widestFace = std::max(widestFace.value_or(*faceWidth), *faceWidth);
+    });
+    if (widestFace)
+        row.faceWidth = *widestFace;
     debugBox(options, platform::formatC("Kranzbreite=%f", row.faceWidth), std::string("Sonderscheibe"));
     return 0;
 }
@@ -303,13 +359,16 @@ int GetScheibenWerte(int code, int family, int taper, int z, bool standardOnly, 
 int NearestStandardBeltTeeth(int code, int family, double x, const CatalogueOptions& options) {
     std::string beltKey, familyKey, text;
     BeltTableNames(code, family, beltKey, familyKey, text);
-    const std::string sql =
-        "SELECT DISTINCT \"Zahnanzahl\" FROM " + quoted("Riemen_" + beltKey) + " WHERE \"STANDARD\" = 1";
-    debugBox(options, sql, std::string("ODBC_Befehl"));
+    const std::string table = "Riemen_" + beltKey;
+    debugBox(options, "SELECT DISTINCT \"Zahnanzahl\" FROM " + quoted(table) + " WHERE \"STANDARD\" = 1",
+             std::string("ODBC_Befehl"));
     double best = 1e30;
     int result = 0;
-    ForEachCatalogueRow(sql, [&](const CatalogueRow& row) {
-        const auto z = row.integer(1);
+    TableColumns columns;
+    ForEachTableRow(table, [&](const CatalogueRow& row) {
+        if (row.number(columns.at(row, "STANDARD")) != 1.0)
+            return;
+        const auto z = row.integer(columns.at(row, "Zahnanzahl"));
         if (z && std::fabs(*z - x) < best) {
             best = std::fabs(*z - x);
             result = *z;
@@ -322,10 +381,20 @@ int GetRiemenWerte(int code, int family, int zb, double Lw, double b, BeltRow& r
     std::string beltKey, text;
     row = BeltRow{};
     BeltTableNames(code, family, beltKey, row.familyKey, text);
-    const std::string sql = "SELECT * FROM " + quoted("Riemen_" + beltKey) + " WHERE " + WidthEquals("Breite", b) +
-                            platform::formatC(" AND \"Zahnanzahl\" = %d AND \"STANDARD\" = 1", zb);
-    debugBox(options, sql, std::string("pcSQL_Befehl"));
-    ForEachCatalogueRow(sql, [&](const CatalogueRow& r) {
+    const std::string table = "Riemen_" + beltKey;
+    if (options.debug)
+        debugBox(options,
+                 "SELECT * FROM " + quoted(table) + " WHERE " + WidthEquals("Breite", b) +
+                     platform::formatC(" AND \"Zahnanzahl\" = %d AND \"STANDARD\" = 1", zb),
+                 std::string("pcSQL_Befehl"));
+    const WidthMatch width(b);
+    TableColumns columns;
+    // The last matching row of the table counts.
+    ForEachTableRow(table, [&](const CatalogueRow& r) {
+        const auto rowWidth = r.number(columns.at(r, "Breite"));
+        if (!rowWidth || !width.equals(*rowWidth) || r.number(columns.at(r, "Zahnanzahl")) != zb ||
+            r.number(columns.at(r, "STANDARD")) != 1.0)
+            return;
         row.kind = 1;
         row.designation = r.text(1);
         row.price = r.number(7).value_or(0);

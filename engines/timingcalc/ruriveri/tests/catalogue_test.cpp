@@ -4,6 +4,8 @@
 #include "engines/timingcalc/ruriveri/timing_rating.h"
 #include "timing_test_support.h"
 
+#include "platform/base/numbers.h"
+
 #include <gmock/gmock.h>
 
 namespace engines {
@@ -239,6 +241,44 @@ TEST_F(CatalogueTest, APassAsksEachQueryOnceAndAFailedOneEveryTime) {
     EXPECT_EQ(ratings(), directRatings);
     EXPECT_EQ(ratings(), directRatings);
     EXPECT_EQ(catalogueQueryCounts().queries, 4 + 1);
+}
+
+// Within a pass every reader takes its rows from one reading of each table, and finds what it found alone.
+TEST_F(CatalogueTest, APassReadsEachTableOnceAndFindsTheSameRows) {
+    auto readers = [this] {
+        std::vector<std::string> found;
+        PulleyRow pulley;
+        for (const CatalogueOptions& mode : {options, CatalogueOptions{false, true}})
+            for (const int z : {18, 25, 30, 31})
+                for (const double width : {19.995, 25.0, 26.0, 32.0}) {
+                    GetScheibenWerte(11, 1, 0, z, false, width, pulley, mode);
+                    found.push_back(
+                        platform::formatC("%d %s %g", pulley.kind, pulley.designation.c_str(), pulley.faceWidth));
+                }
+        GetScheibenWerte(73, 8, 0, 30, false, 20, pulley, options);
+        found.push_back(platform::formatC("%s %g", pulley.designation.c_str(), pulley.faceWidth));
+        GetScheibenWerte(42, 4, 1, 40, true, 30, pulley, options);
+        found.push_back(platform::formatC("%s %g %g %g", pulley.bushCode.c_str(), pulley.bushPrice, pulley.smallestBore,
+                                          pulley.largestBore));
+        BeltRow belt;
+        for (const int zb : {100, 102, 104}) {
+            GetRiemenWerte(21, 2, zb, 508, 19.05, belt, options);
+            found.push_back(platform::formatC("%d %s %g", belt.kind, belt.designation.c_str(), belt.price));
+            found.push_back(std::to_string(NearestStandardBeltTeeth(21, 2, zb - 0.5, options)));
+        }
+        std::vector<int> teeth;
+        StandardScheibenLesen(11, 1, teeth);
+        for (const int z : teeth)
+            found.push_back(std::to_string(z));
+        return found;
+    };
+    const auto alone = readers();
+    const CatalogueQueryMemo memo;
+    catalogueQueryCounts() = {};
+    EXPECT_EQ(readers(), alone);
+    EXPECT_EQ(readers(), alone);
+    // Scheibe_AT10, Scheibe_8M, Scheibe_8M_TB, Taperbuchsen, Taper_1210 and Riemen_ZRP_XL.
+    EXPECT_EQ(catalogueQueryCounts().queries, 6);
 }
 
 TEST(CatalogueWithoutDataSourceTest, ReadersDeliverNothingWithoutAConnection) {
