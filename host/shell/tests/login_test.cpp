@@ -79,6 +79,9 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
         EXPECT_EQ(stateOf(menus, 32773), c.toolbox);
         EXPECT_EQ(stateOf(menus, 32799), c.pageTitle);
         EXPECT_EQ(stateOf(menus, 40035), c.pageTitle);
+        // The form's header and its marked elements are edited in master mode only.
+        EXPECT_EQ(stateOf(menus, 40001), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, 32823), c.pageTitle);
         EXPECT_EQ(stateOf(menus, 40054), c.password);
         EXPECT_EQ(stateOf(menus, 57603), c.save);
         EXPECT_EQ(stateOf(menus, 57604), c.saveAs);
@@ -92,7 +95,7 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
         std::set<int> ids;
         for (const ModeMenus::Item& item : menus.items)
             EXPECT_TRUE(ids.insert(item.id).second) << item.id;
-        EXPECT_EQ(ids.size(), 21u);
+        EXPECT_EQ(ids.size(), 30u);
     }
 }
 

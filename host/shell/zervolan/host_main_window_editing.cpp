@@ -10,10 +10,17 @@
 
 namespace host {
 
+namespace {
+// The form is edited in master mode only.
+bool editingAllowed(const HostProgram& p) { return p.session.BenutzerModus == 0 && p.document.AktuellesFormular != 0; }
+} // namespace
+
 void HostMainWindow::buildEditingCommands() {
     // Commands after which the window shows another form or another state of it.
     auto formCommand = [this](int id, int (*body)(HostProgram&, const platform::ui::Window*)) {
         commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
+            if (!editingAllowed(p))
+                return 0;
             const int done = body(p, owner);
             formChanged();
             return done;
@@ -32,6 +39,8 @@ void HostMainWindow::buildEditingCommands() {
              {kSchriftWerkzeug, SchriftWerkzeugWaehlen},
              {kDllCallBuilderCommandId, dllCallBuilderCommand}})
         commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
+            if (!editingAllowed(p))
+                return 0;
             const int done = body(p, owner);
             updateMenus();
             view_.invalidate();
