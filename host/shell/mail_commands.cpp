@@ -10,19 +10,32 @@
 #include "platform/process/command_line.h"
 #include "platform/process/program_start.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
+namespace {
 
-int mailFormCommand(HostProgram& program, const platform::ui::Window*) {
+// The private mail folder, when a form is open and a mail composer is there; a folder that cannot be made is
+// named in a message.
+std::optional<std::filesystem::path> mailFolderOfOpenForm(const HostProgram& program) {
     if (program.document.AktuellesFormular == 0 || platform::mail::BindMapi() != 0)
-        return 0;
+        return std::nullopt;
     const auto folder = platform::mail::mailFolder();
     if (!folder) {
         common::showMessage(folder.error(), std::string(kModelCaption), common::MessageIcon::Error);
-        return 0;
+        return std::nullopt;
     }
-    const std::filesystem::path file = folder.value() / kMailFormFile;
+    return *folder;
+}
+
+} // namespace
+
+int mailFormCommand(HostProgram& program, const platform::ui::Window*) {
+    const auto folder = mailFolderOfOpenForm(program);
+    if (!folder)
+        return 0;
+    const std::filesystem::path file = *folder / kMailFormFile;
     if (FormularSpeichern(file.string()) == 0)
         return 0;
     const platform::Status sent = platform::mail::sendDocument(file, [](const std::string& failure) {
@@ -42,18 +55,14 @@ std::string mailProgramCommand(const std::filesystem::path& program, const std::
 }
 
 int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.document.AktuellesFormular == 0 || platform::mail::BindMapi() != 0)
+    const auto folder = mailFolderOfOpenForm(program);
+    if (!folder)
         return 0;
-    const auto folder = platform::mail::mailFolder();
-    if (!folder) {
-        common::showMessage(folder.error(), std::string(kModelCaption), common::MessageIcon::Error);
-        return 0;
-    }
     const std::filesystem::path programDirectory = platform::programDirectory();
-    if (EmailSeitenDialogAusfuehren(owner, {.programDirectory = programDirectory, .folder = folder.value()}) != 1)
+    if (EmailSeitenDialogAusfuehren(owner, {.programDirectory = programDirectory, .folder = *folder}) != 1)
         return 0;
     const std::string command =
-        mailProgramCommand(programDirectory / kMailProgram, folder.value() / kWordmailDoneFile);
+        mailProgramCommand(programDirectory / kMailProgram, *folder / kWordmailDoneFile);
     platform::StartOptions options;
     options.workingDirectory = programDirectory.parent_path();
     options.chain = platform::ChainMembership::leave;

@@ -4,6 +4,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
@@ -38,28 +39,18 @@ std::map<char, std::vector<std::array<int, 4>>> savedElements(const fs::path& fi
     return out;
 }
 
-class EditingToolsRun : public ::testing::Test {
+class EditingToolsRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"ZERVOLAN", "zervolan.dlg", "host_forms.dlg", "host_editors.dlg"})
-            fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
-        fs::create_directories(dir / "FORMULAR");
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Tools"});
-        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
-        form.place(p, {.x = 40, .y = 60});
-        form.element({.Typ = 'R', .x1 = 100, .y1 = 200, .x2 = 140, .y2 = 220});
-        form.element({.Typ = 'R', .x1 = 200, .y1 = 200, .x2 = 240, .y2 = 220});
-        form.element({.Typ = 'R', .x1 = 100, .y1 = 300, .x2 = 140, .y2 = 320});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / "TOOLS.DLP").string()), 1);
+        prepareHost({"host_editors.dlg"});
+        writeForm("TOOLS.DLP", "Tools", [](FormBuilder& form) {
+            const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+            form.place(p, {.x = 40, .y = 60});
+            form.element({.Typ = 'R', .x1 = 100, .y1 = 200, .x2 = 140, .y2 = 220});
+            form.element({.Typ = 'R', .x1 = 200, .y1 = 200, .x2 = 240, .y2 = 220});
+            form.element({.Typ = 'R', .x1 = 100, .y1 = 300, .x2 = 140, .y2 = 320});
+        });
     }
-
-    platform::testing::TempDir dir;
 };
 
 TEST_F(EditingToolsRun, ALineDrawnAndElementsMarkedMovedAndDeletedAreSavedAsEdited) {

@@ -3,6 +3,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
@@ -15,32 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EditorCommandsRun : public ::testing::Test {
+class EditorCommandsRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"ZERVOLAN", "zervolan.dlg", "host_forms.dlg", "host_editors.dlg"})
-            fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
-        fs::create_directories(dir / "FORMULAR");
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Conditions"});
-        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
-        const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*2"});
-        form.place(p, {.x = 40, .y = 60});
-        form.place(m, {.x = 40, .y = 90});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / "COND.DLP").string()), 1);
+        prepareHost({"host_editors.dlg"});
+        writeForm("COND.DLP", "Conditions", [](FormBuilder& form) {
+            const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+            const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*2"});
+            form.place(p, {.x = 40, .y = 60});
+            form.place(m, {.x = 40, .y = 90});
+        });
     }
-
-    std::string log() const {
-        std::ifstream in(dir / "ui.log", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    platform::testing::TempDir dir;
 };
 
 TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithTheForm) {

@@ -3,6 +3,7 @@
 #include "common/testing/recording_messages.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
@@ -11,35 +12,22 @@
 #include <QColor>
 #include <QImage>
 
-#include <fstream>
-
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(MainWindowCommandsRun, TheGridDialogAndToggleReachTheFormWindow) {
-    platform::testing::TempDir dir;
-    for (const char* name : {"ZERVOLAN", "zervolan.dlg", "host_forms.dlg", "host_window.dlg"})
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
-    fs::create_directories(dir / "FORMULAR");
-    {
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Grid"});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / "GRID.DLP").string()), 1);
-    }
+class MainWindowCommandsRun : public testing::HostRunTest {};
+
+TEST_F(MainWindowCommandsRun, TheGridDialogAndToggleReachTheFormWindow) {
+    prepareHost({"host_window.dlg"});
+    writeForm("GRID.DLP", "Grid", [](FormBuilder&) {});
     const fs::path shown = dir / "grid.png";
     const std::string script = "window main\nmenu 40035\nmenu 40034\ncapture " + shown.string() +
                                "\nclose\n"
                                "dialog RASTER_DIALOG\nselecttext 1003 20\nclick 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"GRID.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
-    std::ifstream in(dir / "ui.log", std::ios::binary);
-    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog RASTER_DIALOG"), std::string::npos) << log;
     const QImage image(QString::fromStdString(shown.string()));

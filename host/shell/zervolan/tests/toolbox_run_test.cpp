@@ -5,6 +5,7 @@
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
@@ -15,29 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ToolboxRun : public ::testing::Test {
+class ToolboxRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"ZERVOLAN", "zervolan.dlg", "host_forms.dlg", "host_outside_calls.dlg"})
-            fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
-        fs::create_directories(dir / "FORMULAR");
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Events"});
-        form.place(form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5}), {.x = 40, .y = 60});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / "EVENTS.DLP").string()), 1);
+        prepareHost({"host_outside_calls.dlg"});
+        writeForm("EVENTS.DLP", "Events", [](FormBuilder& form) {
+            form.place(form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5}), {.x = 40, .y = 60});
+        });
     }
-
-    std::string log() const {
-        std::ifstream in(dir / "ui.log", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    platform::testing::TempDir dir;
 };
 
 TEST_F(ToolboxRun, AProgramCalledAtItsEventIsSavedAsAnEventCommand) {

@@ -5,6 +5,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
@@ -19,30 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VariableRun : public ::testing::Test {
+class VariableRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"ZERVOLAN", "zervolan.dlg", "variables.dlg", "host_forms.dlg"})
-            fs::copy_file(fs::path(SUITE_BUILD_DIR) / name, dir / name);
-        fs::create_directories(dir / "FORMULAR");
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Variables"});
-        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
-        form.place(p, {.x = 40, .y = 60});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / "VARS.DLP").string()), 1);
+        prepareHost({"variables.dlg"});
+        writeForm("VARS.DLP", "Variables", [](FormBuilder& form) {
+            const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+            form.place(p, {.x = 40, .y = 60});
+        });
     }
-
-    std::string file(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    platform::testing::TempDir dir;
 };
 
 TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
@@ -72,7 +58,7 @@ TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
                                "dialog D_V_UBERSICHT\n"
                                "click 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"VARS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
-    const std::string log = file("ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     ASSERT_TRUE(fs::exists(after));
     if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
