@@ -4,7 +4,10 @@
 // have several), so that the C library takes the locks of a threaded process (stdio, malloc) and the
 // figures are those users see. One widget application, offscreen unless a platform is set, serves every
 // benchmark, whichever runs first and whichever are chosen: drawing, windows, dialogs and the event loop of
-// program waits all need one, and only one can be made in a process.
+// program waits all need one, and only one can be made in a process. The ODBC driver list is the run's own, for
+// the same reason: the driver manager reads it once per process.
+#include "bench/odbc_run_setup.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     char name[] = "bench";
     char* qtArgv[] = {name, nullptr};
     const QApplication application(qtArgc, qtArgv);
+    const bench_support::RunDriverList driverList;
     // A filter that matches nothing is a mistake, not a run.
     const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();

@@ -1,21 +1,28 @@
 // Walking a catalogue query through the link library, as a timing-belt design search does.
+#include "bench/odbc_run_setup.h"
 #include "dblink/dblink.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
 int quietBox(void*, const char*, const char*, int) { return DBLINK_ID_OK; }
 
 void BM_DbLinkWalkCatalogueQuery(benchmark::State& state) {
-    platform::testing::SqliteDataSource source("BENCH_CATALOGUE");
+    // A name of its own for each call: the driver manager may keep a data source's entry once it has read it, and
+    // would then open the database of an earlier call, removed with its folder.
+    static int calls = 0;
+    platform::testing::SqliteDataSource source("BENCH_CATALOGUE_" + std::to_string(++calls));
     {
-        using namespace platform::odbc;
-        auto environment = Environment::create().value();
-        auto connection = Connection::open(environment, source.name()).value();
-        auto statement = Statement::allocate(connection).value();
+        auto filling = bench_support::connectForFilling(source.name());
+        if (!filling) {
+            state.SkipWithError(filling.error().c_str());
+            return;
+        }
+        auto& statement = filling.value().statement;
         statement.execute(R"(CREATE TABLE "Scheibe" ("IDNr" INTEGER, "Name" VARCHAR(30), "d2mm" DOUBLE PRECISION))")
             .logIfFailed();
         statement.execute("BEGIN").logIfFailed();

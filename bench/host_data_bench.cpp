@@ -1,13 +1,13 @@
 // What users wait for on the table side of the host: a design series over a large VELLUM table, and a list
 // variable filled from a database table.
 #include "bench/bench_once.h"
+#include "bench/odbc_run_setup.h"
 #include "host/data/db_list_variables.h"
 #include "host/data/host_connections.h"
 #include "host/data/series_run.h"
 #include "host/draw/form_pages.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
 
@@ -54,10 +54,12 @@ BENCHMARK(BM_SeriesOverVellumTable)->Unit(benchmark::kMillisecond)->Iterations(b
 void BM_DatabaseListOf500Entries(benchmark::State& state) {
     platform::testing::SqliteDataSource source(kBeltSource);
     {
-        using namespace platform::odbc;
-        auto environment = Environment::create().value();
-        auto connection = Connection::open(environment, source.name()).value();
-        auto statement = Statement::allocate(connection).value();
+        auto filling = bench_support::connectForFilling(source.name());
+        if (!filling) {
+            state.SkipWithError(filling.error().c_str());
+            return;
+        }
+        auto& statement = filling.value().statement;
         statement.execute(R"(CREATE TABLE "Riemen" ("IDNr" INTEGER, "Laenge" DOUBLE PRECISION))").logIfFailed();
         statement.execute("BEGIN").logIfFailed();
         for (long long i = 0; i < 500; ++i)
