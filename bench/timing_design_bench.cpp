@@ -29,14 +29,17 @@ engines::TimingInputs benchInputs() {
 }
 
 void BM_TimingDesignAllProfiles(benchmark::State& state) {
-    platform::testing::SqliteDataSource source(engines::kTimingCatalogueDataSource);
-    platform::odbc::registerSqliteDataSource(source.name(),
+    // The suite's catalogue registered once: a data source registered again within a run may be served from
+    // the driver manager's cache of the first entry.
+    const platform::testing::TemporaryOdbcFiles odbcFiles;
+    const platform::testing::TempDir programDirectory;
+    platform::odbc::registerSqliteDataSource(engines::kTimingCatalogueDataSource,
                                              std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile)
         .logIfFailed();
     DBLink_SetMessageBoxHandler(quietBox, nullptr);
-    Open_ODBC_DB(source.name().c_str());
+    Open_ODBC_DB(engines::kTimingCatalogueDataSource);
     engines::DesignContext context;
-    context.programDirectory = source.directory().path();
+    context.programDirectory = programDirectory.path();
     std::filesystem::create_directories(context.programDirectory / "RESULTAT");
     engines::catalogueQueryCounts() = {};
     long solutionsTotal = 0;
@@ -56,6 +59,8 @@ void BM_TimingDesignAllProfiles(benchmark::State& state) {
     state.counters["solutions"] = solutionsTotal / passes;
     state.counters["queries"] = engines::catalogueQueryCounts().queries / passes;
     state.counters["rows"] = engines::catalogueQueryCounts().rows / passes;
+    if (engines::catalogueQueryCounts().rows == 0)
+        state.SkipWithError("the catalogue gave no row: the pass measured nothing");
 }
 BENCHMARK(BM_TimingDesignAllProfiles)->Unit(benchmark::kMillisecond);
 
