@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 int quietBox(void*, const char*, const char*, int) { return DBLINK_ID_OK; }
@@ -29,15 +31,17 @@ engines::TimingInputs benchInputs() {
 }
 
 void BM_TimingDesignAllProfiles(benchmark::State& state) {
-    // The suite's catalogue registered once: a data source registered again within a run may be served from
-    // the driver manager's cache of the first entry.
+    // The suite's catalogue under a name of this call alone: the driver manager may serve a name registered
+    // earlier in the run (by another benchmark, or an earlier call) from its cache of the first entry.
+    static int calls = 0;
+    const std::string dataSource = "BENCH_TIMING_CATALOGUE_" + std::to_string(++calls);
     const platform::testing::TemporaryOdbcFiles odbcFiles;
     const platform::testing::TempDir programDirectory;
-    platform::odbc::registerSqliteDataSource(engines::kTimingCatalogueDataSource,
+    platform::odbc::registerSqliteDataSource(dataSource,
                                              std::filesystem::path(SUITE_BUILD_DIR) / engines::kTimingCatalogueFile)
         .logIfFailed();
     DBLink_SetMessageBoxHandler(quietBox, nullptr);
-    Open_ODBC_DB(engines::kTimingCatalogueDataSource);
+    Open_ODBC_DB(dataSource.c_str());
     engines::DesignContext context;
     context.programDirectory = programDirectory.path();
     std::filesystem::create_directories(context.programDirectory / "RESULTAT");
