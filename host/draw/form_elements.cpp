@@ -278,23 +278,23 @@ int SchaltflaecheAnlegen(const ButtonSpec& b) {
     return 1;
 }
 
-int GrafikElementAnlegen(const GraphicRegionSpec& spec) {
+int GrafikElementAnlegen(const GraphicRegion& region) {
     FormPages& pages = formPages();
     const int slot = FreierGrafikSlot(pages.grafikFenster);
     if (slot >= FormPages::kMaxGrafikFenster) {
         GrafikFensterGrenzeMelden();
         return 0;
     }
-    Element e = boxElement('G', normalised({spec.x1, spec.y1, spec.x2, spec.y2}));
+    Element e = boxElement('G', normalised({region.x1, region.y1, region.x2, region.y2}));
     e.Pen = slot;
     TextRecord text;
-    text.Inhalt = spec.datei;
-    text.font = LogFont{.height = spec.hoehe,
-                        .width = spec.breite,
+    text.Inhalt = region.datei;
+    text.font = LogFont{.height = region.hoehe,
+                        .width = region.breite,
                         .escapement = slot,
-                        .orientation = spec.bezugY,
-                        .weight = spec.bezugX,
-                        .italic = static_cast<std::uint8_t>(spec.schalter),
+                        .orientation = region.bezugY,
+                        .weight = region.bezugX,
+                        .italic = static_cast<std::uint8_t>(region.schalter),
                         .charSet = 0};
     if (!createElement(e, text))
         return 0;

@@ -70,7 +70,7 @@ int SchaltflaecheAnlegen(const ButtonSpec& button);
 
 // A graphic region: its window rectangle and what its `Text` record keeps (the drawing file, the window's
 // proportions and reference point, and the further switch of its dialog).
-struct GraphicRegionSpec {
+struct GraphicRegion {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string datei;
     int breite = 1, hoehe = 1;
@@ -80,7 +80,7 @@ struct GraphicRegionSpec {
 // `GrafikElementAnlegen`: a 'G' element with the first free window number in `Pen` (and the text record's
 // `Esc`), and its window. 1, or 0 after a message (126 when all 21 windows are in use, the region table's limit,
 // 161) with nothing made.
-int GrafikElementAnlegen(const GraphicRegionSpec& spec);
+int GrafikElementAnlegen(const GraphicRegion& region);
 
 // `TextElementAnlegen`: a text in the editor's current font at window point (x, y), sized to the text;
 // `text` is emptied on success.

@@ -5,6 +5,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialog_utilities.h"
 #include "host/shell/outside_call_dialogs.h"
+#include "host/shell/program_call_dialogs.h"
 #include "platform/base/text_compare.h"
 
 #include <algorithm>
@@ -65,9 +66,8 @@ public:
             loadFunctionList(dialog, dllFunctionListPath(directory_, dllDatei_), Missing::KeepTyped);
         dialog.setCheck(kAutoCall, settings_.autoCall).logIfFailed();
         dialog.enable(kAutoCall, options.autoBoxEnabled).logIfFailed();
-        enableEvents(dialog, options.eventsEnabled);
-        const int event = std::clamp(settings_.eventNumber, 1, kLastEvent - kFirstEvent + 1);
-        dialog.checkRadio(kFirstEvent, kLastEvent, kAutoCall + event).logIfFailed();
+        enableCallEvents(dialog, options.eventsEnabled);
+        showCallEvent(dialog, settings_.eventNumber);
         dialog.setCheck(kLanguageChange, settings_.languageChange).logIfFailed();
     }
 
@@ -83,16 +83,11 @@ public:
             accept(dialog);
         } else if (id == kAutoCall && code == Notification::Clicked) {
             settings_.autoCall = !settings_.autoCall;
-            enableEvents(dialog, settings_.autoCall);
+            enableCallEvents(dialog, settings_.autoCall);
         }
     }
 
 private:
-    static void enableEvents(Dialog& dialog, bool enabled) {
-        for (int id = kFirstEvent; id <= kLastEvent; ++id)
-            dialog.enable(id, enabled).logIfFailed();
-    }
-
     // Another library picked in the list: its function list, unless it is the one shown.
     void picked(Dialog& dialog) {
         auto index = dialog.currentSelection(kFiles);
@@ -148,15 +143,8 @@ private:
         call_.caption = text(dialog, kCaption, kDllCaptionLimit);
         auto language = dialog.isChecked(kLanguageChange);
         settings_.languageChange = language && *language;
-        if (settings_.autoCall) {
-            settings_.eventNumber = kLastEvent - kFirstEvent + 1;
-            for (int id = kFirstEvent; id < kLastEvent; ++id) {
-                if (auto checked = dialog.isChecked(id); checked && *checked) {
-                    settings_.eventNumber = id - kFirstEvent + 1;
-                    break;
-                }
-            }
-        }
+        if (settings_.autoCall)
+            settings_.eventNumber = chosenCallEvent(dialog);
         dialog.end(1);
     }
 

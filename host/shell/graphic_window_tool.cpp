@@ -58,7 +58,7 @@ void GraphicWindowTool::release(int werkzeug, const ToolPointer& pointer) {
     if (ZugPunkt.x <= ZugStart.x || ZugPunkt.y <= ZugStart.y)
         return;
     const WerkzeugVorgaben& vorgaben = program_.editing.vorgaben;
-    const GraphicRegionSpec spec{.x1 = ZugStart.x,
+    const GraphicRegion region{.x1 = ZugStart.x,
                                  .y1 = ZugStart.y,
                                  .x2 = ZugPunkt.x,
                                  .y2 = ZugPunkt.y,
@@ -68,7 +68,7 @@ void GraphicWindowTool::release(int werkzeug, const ToolPointer& pointer) {
                                  .bezugX = vorgaben.GrafikBezugX,
                                  .bezugY = vorgaben.GrafikBezugY,
                                  .schalter = vorgaben.GrafikSchalter};
-    if (GrafikElementAnlegen(spec) == 1)
+    if (GrafikElementAnlegen(region) == 1)
         program_.document.WerteGeaendert = 1;
 }
 

@@ -78,9 +78,8 @@ public:
             dialog.setText(kName, "*.EXE").logIfFailed();
             dialog.setText(kLabel, programText(301, "Program interface")).logIfFailed();
         }
-        enableEvents(dialog, !settings_.programName.empty() && settings_.autoCall);
-        const int event = std::clamp(settings_.eventNumber, 1, kLastEvent - kFirstEvent + 1);
-        dialog.checkRadio(kFirstEvent, kLastEvent, kFirstEvent + event - 1).logIfFailed();
+        enableCallEvents(dialog, !settings_.programName.empty() && settings_.autoCall);
+        showCallEvent(dialog, settings_.eventNumber);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -105,7 +104,7 @@ public:
         } else if (id == kAutoCall && code == Notification::Clicked) {
             auto checked = dialog.isChecked(kAutoCall);
             settings_.autoCall = checked && *checked;
-            enableEvents(dialog, settings_.autoCall);
+            enableCallEvents(dialog, settings_.autoCall);
         }
     }
 
@@ -116,11 +115,6 @@ private:
             return std::nullopt;
         auto text = dialog.itemText(list, *index);
         return text ? std::optional<std::string>(*text) : std::nullopt;
-    }
-
-    void enableEvents(Dialog& dialog, bool enabled) {
-        for (int id = kFirstEvent; id <= kLastEvent; ++id)
-            dialog.enable(id, enabled).logIfFailed();
     }
 
     void listBoth(Dialog& dialog, const std::string& pattern) {
@@ -177,15 +171,8 @@ private:
         settings_.directory = ignore && *ignore ? std::string() : directory_.string();
         auto label = dialog.text(kLabel);
         settings_.label = label ? label->substr(0, kMaxLabel) : std::string();
-        if (settings_.autoCall) {
-            settings_.eventNumber = kLastEvent - kFirstEvent + 1;
-            for (int id = kFirstEvent; id < kLastEvent; ++id) {
-                if (auto checked = dialog.isChecked(id); checked && *checked) {
-                    settings_.eventNumber = id - kFirstEvent + 1;
-                    break;
-                }
-            }
-        }
+        if (settings_.autoCall)
+            settings_.eventNumber = chosenCallEvent(dialog);
         auto language = dialog.isChecked(kLanguageChange);
         settings_.languageChange = language && *language;
         dialog.end(1);
@@ -240,6 +227,23 @@ int ProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSetting
 int DesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& settings) {
     DesignCallProcedure procedure(settings);
     return runOutsideCallDialog("AUSLEGUNG_AUFRUF", procedure, owner);
+}
+
+void enableCallEvents(Dialog& dialog, bool enabled) {
+    for (int id = kFirstEvent; id <= kLastEvent; ++id)
+        dialog.enable(id, enabled).logIfFailed();
+}
+
+void showCallEvent(Dialog& dialog, int eventNumber) {
+    const int event = std::clamp(eventNumber, 1, kLastEvent - kFirstEvent + 1);
+    dialog.checkRadio(kFirstEvent, kLastEvent, kFirstEvent + event - 1).logIfFailed();
+}
+
+int chosenCallEvent(const Dialog& dialog) {
+    for (int id = kFirstEvent; id < kLastEvent; ++id)
+        if (auto checked = dialog.isChecked(id); checked && *checked)
+            return id - kFirstEvent + 1;
+    return kLastEvent - kFirstEvent + 1;
 }
 
 } // namespace host

@@ -26,6 +26,12 @@ ProgramCallSettings& programCallSettings();
 // and stores the values; 1, or 0 on Cancel. Browsing changes the dialog's own directory only.
 int ProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSettings& settings);
 
+// The event choice the call dialogs share (radio buttons for events 1 to 6): enabled or not, the event shown
+// (held within 1..6), and the event chosen (the last one when none of the others is checked).
+void enableCallEvents(platform::ui::Dialog& dialog, bool enabled);
+void showCallEvent(platform::ui::Dialog& dialog, int eventNumber);
+int chosenCallEvent(const platform::ui::Dialog& dialog);
+
 // `AUSLEGUNG_AUFRUF`: the label of a design-calculation button, preset with text 303; 1 with the label stored,
 // 0 on Cancel.
 int DesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& settings);

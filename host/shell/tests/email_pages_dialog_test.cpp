@@ -50,11 +50,11 @@ TEST(EmailPages, ThePagesAndTheArgumentList) {
         std::string folder;
         std::string liste;
     } cases[] = {
-        {"all pages", true, 3, ticked({2}), "/tmp/m", "/tmp/m/[E1][E2][E3]"},
-        {"pages 2 and 4", false, 5, ticked({2, 4}), "/tmp/m", "/tmp/m/[E2][E4]"},
-        {"a folder that ends with its separator", false, 5, ticked({2, 4}), "/tmp/m/", "/tmp/m/[E2][E4]"},
-        {"a box past the last page is left out", false, 3, ticked({1, 7}), "/tmp/m", "/tmp/m/[E1]"},
-        {"nothing ticked", false, 5, ticked({}), "/tmp/m", ""},
+        {"all pages", true, 3, ticked({2}), "mail", "mail/[E1][E2][E3]"},
+        {"pages 2 and 4", false, 5, ticked({2, 4}), "mail", "mail/[E2][E4]"},
+        {"a folder that ends with its separator", false, 5, ticked({2, 4}), "mail/", "mail/[E2][E4]"},
+        {"a box past the last page is left out", false, 3, ticked({1, 7}), "mail", "mail/[E1]"},
+        {"nothing ticked", false, 5, ticked({}), "mail", ""},
         {"ten pages", true, 10, ticked({}), "T", "T/[E1][E2][E3][E4][E5][E6][E7][E8][E9][E10]"},
     };
     for (const auto& c : cases) {
