@@ -66,14 +66,7 @@ private:
 
 class SqliteDataSource {
 public:
-    explicit SqliteDataSource(std::string name = "SUITE_TEST_DB")
-        : name_(std::move(name)), userIni_("ODBCINI", (dir_ / "odbc.ini").string()) {
-#ifdef SUITE_SQLITE_ODBC_DRIVER
-        systemIni_.emplace("ODBCSYSINI", dir_.path().string());
-        dir_.write("odbcinst.ini",
-                   std::string("[") + platform::odbc::kSqliteDriver + "]\nDriver=" SUITE_SQLITE_ODBC_DRIVER "\n");
-#endif
-        dir_.write("odbc.ini", "");
+    explicit SqliteDataSource(std::string name = "SUITE_TEST_DB") : name_(std::move(name)) {
         databaseFile_ = dir_.write("catalogue.sqlite", ""); // an empty file is an empty SQLite database
         if (const auto status = platform::odbc::registerSqliteDataSource(name_, databaseFile_); !status)
             throw std::runtime_error(status.error());
@@ -84,10 +77,9 @@ public:
     const TempDir& directory() const { return dir_; }
 
 private:
+    TemporaryOdbcFiles odbcFiles_; // the data source is registered in these
     TempDir dir_;
     std::string name_;
-    ScopedEnvironmentVariable userIni_;
-    std::optional<ScopedEnvironmentVariable> systemIni_; // our own driver list, when the driver was found
     std::filesystem::path databaseFile_;
 };
 
