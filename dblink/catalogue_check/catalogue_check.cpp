@@ -1,9 +1,10 @@
-// The check of an opened catalogue: one count of every table.
+// The check of an opened catalogue: one count of every table, many tables to a statement.
 #include "dblink/catalogue_check/catalogue_check.h"
 
 #include "common/fault_texts.h"
 #include "platform/odbc/data_source.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace dblink {
@@ -22,6 +23,10 @@ std::string quotedIdentifier(std::string name) {
         name.insert(at, 1, '"');
     return '"' + name + '"';
 }
+
+// Tables counted in one statement: one statement for a hundred tables costs little more than one for a
+// single table, and a hundred stays well inside the compound-statement limits of the databases.
+constexpr std::size_t kTablesPerStatement = 100;
 
 // Runs the query to its end; false when it fails.
 bool readsToTheEnd(const std::string& sql) {
@@ -48,11 +53,11 @@ std::optional<std::string> catalogueReadFailure(DbLinkMessageBoxHandler restore,
     Free_ODBC_Tabellen();
     // A damaged file lists no tables (its schema cannot be read); a catalogue without tables serves no search.
     bool readable = !tables.empty();
-    for (const std::string& table : tables) {
-        if (!readsToTheEnd("SELECT COUNT(*) FROM " + quotedIdentifier(table))) {
-            readable = false;
-            break;
-        }
+    for (std::size_t first = 0; readable && first < tables.size(); first += kTablesPerStatement) {
+        std::string counts;
+        for (std::size_t i = first; i < std::min(tables.size(), first + kTablesPerStatement); ++i)
+            counts += (counts.empty() ? "" : " UNION ALL ") + ("SELECT COUNT(*) FROM " + quotedIdentifier(tables[i]));
+        readable = readsToTheEnd(counts);
     }
     DBLink_SetMessageBoxHandler(restore, context);
     if (readable)

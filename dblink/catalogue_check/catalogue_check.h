@@ -9,7 +9,7 @@
 
 namespace dblink {
 
-// Reads every table of the catalogue open in the library once. The library's message boxes are held back
+// Reads every table of the catalogue open in the library once (counts its rows). The library's message boxes are held back
 // meanwhile (the first one's text is the reason) and `restore` (null: the default) is installed afterwards with
 // `context`. nullopt when every table can be read; a catalogue without tables cannot be read.
 std::optional<std::string> catalogueReadFailure(DbLinkMessageBoxHandler restore = nullptr, void* context = nullptr);

@@ -15,6 +15,7 @@
 #include "engines/common/window/new_calc_dialog.h"
 #include "engines/common/window/program_starts.h"
 #include "engines/common/window/wait_dialog.h"
+#include "engines/timingcalc/catalogue_opening.h"
 #include "engines/timingcalc/power_entry_dialog.h"
 #include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/timing_design.h"
@@ -40,15 +41,13 @@ int catalogueMessageBox(void*, const char* text, const char* caption, int icon) 
     return platform::ui::IDOK;
 }
 
-bool openTimingCatalogue(int language) {
-    if (Open_ODBC_DB(kTimingCatalogue) != 0) {
-        if (const std::optional<std::string> report =
-                dblink::unreadableCatalogueReport(kTimingCatalogue, language, catalogueMessageBox)) {
-            Close_ODBC_DB(kTimingCatalogue);
-            common::showMessage(*report, std::nullopt, common::MessageIcon::Error);
-            return false;
-        }
+// The outcome of the catalogue's opening, reported as the program reports it.
+bool reportCatalogueOpening(const CatalogueOpening::Outcome& outcome) {
+    if (outcome.opened)
         return true;
+    if (outcome.unreadable) {
+        common::showMessage(*outcome.unreadable, std::nullopt, common::MessageIcon::Error);
+        return false;
     }
     common::showMessage(platform::formatC("Kann DatenBank %s nicht \xF6"
                                           "ffnen!",
@@ -120,7 +119,9 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
 
     double powerEntered = 0;
     double widthEntered = 0;
-    // One connection for every pass of the run: opened for the first, closed after the last.
+    // One connection for every pass of the run: opened for the first, closed after the last. It opens while
+    // the wait dialog comes up.
+    CatalogueOpening opening(kTimingCatalogue, language, catalogueMessageBox, nullptr);
     bool catalogueOpen = false;
     for (;;) {
         waitDialog.clearStatus();
@@ -132,7 +133,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
             DesignPassFiles files(false);
             emptySolutionsFile(profile);
             TimingRejectionCounts counts{};
-            if (!catalogueOpen && !openTimingCatalogue(language))
+            if (!catalogueOpen && !reportCatalogueOpening(opening.finish()))
                 return 1;
             catalogueOpen = true;
             DesignContext context = makeDesignContext(files, messages, flags.debug != 0, flags.internalMode);

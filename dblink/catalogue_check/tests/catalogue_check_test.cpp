@@ -52,6 +52,21 @@ TEST_F(CatalogueCheckTest, ASoundCatalogueIsReadableAndTheHandlerComesBack) {
     EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(CatalogueCheckTest, ACatalogueOfMoreTablesThanOneStatementCountsIsReadable) {
+    createTables();
+    {
+        auto environment = platform::odbc::Environment::create().value();
+        auto connection = platform::odbc::Connection::open(environment, source.name());
+        ASSERT_TRUE(connection);
+        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
+        for (int i = 0; i < 250; ++i)
+            ASSERT_TRUE(statement.execute("CREATE TABLE \"Leistung_" + std::to_string(i) + "\" (n INTEGER)"));
+    }
+    ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);
+    EXPECT_EQ(catalogueReadFailure(recordBox, &boxes), std::nullopt);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(CatalogueCheckTest, ADamagedOrEmptyCatalogueIsNamedWithItsFileInTheProgramsLanguage) {
     createTables();
     const std::string sound = [&] {

@@ -1,0 +1,58 @@
+// The timing catalogue opened on a thread of its own, its boxes held for the program's thread.
+#include "engines/timingcalc/catalogue_opening.h"
+
+#include "dblink/catalogue_check/catalogue_check.h"
+
+#include <utility>
+
+namespace engines {
+namespace {
+
+int holdBox(void* held, const char* text, const char* caption, int icon) {
+    CatalogueOpening::HeldBox box{text ? text : "", std::nullopt, icon};
+    if (caption)
+        box.caption = caption;
+    static_cast<std::vector<CatalogueOpening::HeldBox>*>(held)->push_back(std::move(box));
+    return DBLINK_ID_OK;
+}
+
+} // namespace
+
+CatalogueOpening::CatalogueOpening(std::string dataSource, int languageCode, DbLinkMessageBoxHandler show,
+                                   void* context)
+    : dataSource_(std::move(dataSource)), languageCode_(languageCode), show_(show), context_(context) {
+    DBLink_SetMessageBoxHandler(holdBox, &held_);
+    thread_ = std::thread([this] { open(); });
+}
+
+CatalogueOpening::~CatalogueOpening() {
+    if (thread_.joinable())
+        thread_.join();
+    if (finished_)
+        return;
+    if (outcome_.opened)
+        Close_ODBC_DB(dataSource_.c_str());
+    DBLink_SetMessageBoxHandler(show_, context_);
+}
+
+void CatalogueOpening::open() {
+    if (Open_ODBC_DB(dataSource_.c_str()) == 0)
+        return;
+    outcome_.unreadable = dblink::unreadableCatalogueReport(dataSource_, languageCode_, holdBox, &held_);
+    if (outcome_.unreadable)
+        Close_ODBC_DB(dataSource_.c_str());
+    else
+        outcome_.opened = true;
+}
+
+CatalogueOpening::Outcome CatalogueOpening::finish() {
+    thread_.join();
+    finished_ = true;
+    DBLink_SetMessageBoxHandler(show_, context_);
+    for (const HeldBox& box : held_)
+        show_(context_, box.text.c_str(), box.caption ? box.caption->c_str() : nullptr, box.icon);
+    held_.clear();
+    return outcome_;
+}
+
+} // namespace engines

@@ -1,0 +1,116 @@
+// The catalogue opened on its own thread: the outcome of a sound, a missing and a damaged catalogue, and the
+// library's boxes handed to the program's handler in order on the program's thread, after the opening.
+#include "engines/timingcalc/catalogue_opening.h"
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+#include "platform/testing/sqlite_data_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engines {
+namespace {
+
+struct ShownBox {
+    std::string text;
+    std::thread::id thread;
+};
+
+// The one value of the test table, read through the library's connection; nullopt when it cannot be read.
+std::optional<int32_t> storedTeeth() {
+    void* value = nullptr;
+    if (Get_DB_Wert("SELECT z FROM \"Scheibe_8M\"", &value) != 1 || !value)
+        return std::nullopt;
+    const int32_t teeth = *static_cast<int32_t*>(value);
+    std::free(value);
+    return teeth;
+}
+
+int recordBox(void* boxes, const char* text, const char*, int) {
+    static_cast<std::vector<ShownBox>*>(boxes)->push_back({text ? text : "", std::this_thread::get_id()});
+    return DBLINK_ID_OK;
+}
+
+class CatalogueOpeningTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Close_ODBC_DB(source.name().c_str());
+        DBLink_SetMessageBoxHandler(nullptr, nullptr);
+    }
+
+    void createTable() {
+        auto environment = platform::odbc::Environment::create().value();
+        auto connection = platform::odbc::Connection::open(environment, source.name());
+        ASSERT_TRUE(connection);
+        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
+        ASSERT_TRUE(statement.execute("CREATE TABLE \"Scheibe_8M\" (z INTEGER)"));
+        ASSERT_TRUE(statement.execute("INSERT INTO \"Scheibe_8M\" VALUES (22)"));
+    }
+
+    platform::testing::SqliteDataSource source{"SUITE_TIMING_CATALOGUE"};
+    std::vector<ShownBox> boxes;
+};
+
+TEST_F(CatalogueOpeningTest, ASoundCatalogueIsOpenAndReadableAfterTheFinish) {
+    createTable();
+    CatalogueOpening opening(source.name(), 30, recordBox, &boxes);
+    const CatalogueOpening::Outcome outcome = opening.finish();
+    EXPECT_TRUE(outcome.opened);
+    EXPECT_FALSE(outcome.unreadable);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(storedTeeth(), 22);
+    // The program's handler is back for the library's next box.
+    EXPECT_EQ(Insert_DB_Wert("INSERT INTO no_such_table VALUES (1)"), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().thread, std::this_thread::get_id());
+}
+
+TEST_F(CatalogueOpeningTest, AFailedOrDamagedOpeningShowsItsBoxesOnTheProgramsThreadAtTheFinish) {
+    struct Case {
+        const char* what;
+        std::string dataSource;
+        std::string bytes; // the database file's bytes; empty: the file left as it is
+        bool unreadable;
+    };
+    const Case cases[] = {{"no such data source", "SUITE_NO_SUCH_CATALOGUE", "", false},
+                          {"random bytes", source.name(), platform::testing::noiseBytes(8192), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.bytes.empty())
+            std::ofstream(source.databaseFile(), std::ios::binary | std::ios::trunc) << c.bytes;
+        boxes.clear();
+        CatalogueOpening opening(c.dataSource, 40, recordBox, &boxes);
+        EXPECT_TRUE(boxes.empty()); // held until the finish
+        const CatalogueOpening::Outcome outcome = opening.finish();
+        EXPECT_FALSE(outcome.opened);
+        EXPECT_EQ(outcome.unreadable.has_value(), c.unreadable);
+        if (outcome.unreadable)
+            EXPECT_EQ(outcome.unreadable->rfind("Der Katalog " + source.name() + " (", 0), 0u) << *outcome.unreadable;
+        else
+            EXPECT_FALSE(boxes.empty()); // the library said why it could not connect
+        for (const ShownBox& box : boxes)
+            EXPECT_EQ(box.thread, std::this_thread::get_id()) << box.text;
+    }
+}
+
+TEST_F(CatalogueOpeningTest, AnOpeningNeverFinishedIsClosedAndTheHandlerPutBack) {
+    createTable();
+    {
+        CatalogueOpening opening(source.name(), 30, recordBox, &boxes);
+    }
+    EXPECT_EQ(storedTeeth(), std::nullopt); // nothing open to ask
+    // The program's handler is back.
+    ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);
+    EXPECT_EQ(Insert_DB_Wert("INSERT INTO no_such_table VALUES (1)"), 0);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+} // namespace
+} // namespace engines
