@@ -30,7 +30,8 @@ struct RunningQuery {
     std::vector<RowValue> row;
     std::vector<std::vector<char>> buffers; // empty for a column that is not bound
     std::vector<SQLLEN> lengths;
-    int columnCount = 0; // set once a row has been handed out
+    std::vector<std::size_t> capacities; // bytes allocated for each column's value, reused row after row
+    int columnCount = 0;                 // set once a row has been handed out
 };
 
 struct LibraryState {

@@ -54,6 +54,7 @@ bool startQuery(const std::string& sql) {
     query.row.resize(columns.size(), RowValue{});
     query.buffers.resize(columns.size());
     query.lengths.assign(columns.size(), 0);
+    query.capacities.assign(columns.size(), 0);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         RowValue& value = query.row[i];
         value.sqlType = columns[i].sqlType;
@@ -78,26 +79,38 @@ bool startQuery(const std::string& sql) {
     return true;
 }
 
-// The value of one bound column of the fetched row, in a new allocation.
-void storeValue(RowValue& value, const std::vector<char>& buffer, SQLLEN indicator) {
-    std::free(value.value);
-    value.value = nullptr;
+// `size` bytes from `bytes` as the column's value; the allocation of the row before is reused when it is
+// large enough (the caller's values last only until the next row).
+void placeValue(RowValue& value, std::size_t& capacity, const char* bytes, std::size_t size) {
+    if (value.value == nullptr || capacity < size) {
+        std::free(value.value);
+        value.value = nullptr;
+        value.value = allocate(size);
+        capacity = size;
+    }
+    std::memcpy(value.value, bytes, size);
+}
+
+// The value of one bound column of the fetched row.
+void storeValue(RowValue& value, std::size_t& capacity, const std::vector<char>& buffer, SQLLEN indicator) {
     value.length = clampedLength(indicator);
-    if (buffer.empty())
+    if (buffer.empty()) {
+        std::free(value.value);
+        value.value = nullptr;
         return;
+    }
     const ColumnBinding& binding = bindingFor(value.sqlType);
     if (binding.kind != ValueKind::Text) {
-        value.value = allocate(buffer.size());
-        std::memcpy(value.value, buffer.data(), buffer.size());
+        placeValue(value, capacity, buffer.data(), buffer.size());
         return;
     }
     if (indicator == SQL_NULL_DATA) {
-        value.value = duplicateText("", 0);
+        placeValue(value, capacity, "", 1);
         return;
     }
     const std::string text =
         platform::odbc::fromBoundBuffer(buffer.data(), buffer.size(), indicator, binding.textLimit);
-    value.value = duplicateText(text.data(), text.size());
+    placeValue(value, capacity, text.c_str(), text.size() + 1);
     value.length = clampedLength(static_cast<SQLLEN>(text.size()));
 }
 
@@ -123,7 +136,7 @@ int walkRow(RowValue** row, int* count, const char* sql) {
         return 1;
     }
     for (std::size_t i = 0; i < query.row.size(); ++i)
-        storeValue(query.row[i], query.buffers[i], query.lengths[i]);
+        storeValue(query.row[i], query.capacities[i], query.buffers[i], query.lengths[i]);
     query.columnCount = static_cast<int>(query.row.size());
     *row = query.row.data();
     *count = query.columnCount;

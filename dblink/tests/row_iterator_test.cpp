@@ -95,6 +95,42 @@ TEST_F(RowIteratorTest, NullValuesCarryTheNullLength) {
     Get_ODBC_Zeile(&row, &count, nullptr);
 }
 
+// The values of a column live in one allocation reused row after row: each row still reads as its own when
+// texts grow, shrink and are NULL between, and when numbers are NULL between.
+TEST_F(RowIteratorTest, EachRowReadsAsItsOwnWhenValuesGrowShrinkOrAreNull) {
+    runSql({R"(CREATE TABLE "Folge" ("Nr" INTEGER, "Text" VARCHAR(40), "Wert" DOUBLE PRECISION))",
+            R"(INSERT INTO "Folge" VALUES (1, 'kurz', 1.5))",
+            R"(INSERT INTO "Folge" VALUES (2, 'ein viel laengerer Text', NULL))",
+            R"(INSERT INTO "Folge" VALUES (3, NULL, 2.5))", R"(INSERT INTO "Folge" VALUES (4, 'ab', 3.5))",
+            R"(INSERT INTO "Folge" VALUES (5, 'wieder ein langer Text', -1))"});
+    struct Expected {
+        const char* text;
+        int32_t textLength;
+        double value;
+        int32_t valueLength;
+    };
+    const Expected rows[] = {{"kurz", 4, 1.5, 8},
+                             {"ein viel laengerer Text", 23, 0, -1},
+                             {"", -1, 2.5, 8},
+                             {"ab", 2, 3.5, 8},
+                             {"wieder ein langer Text", 22, -1, 8}};
+    const char* query = R"(SELECT "Text", "Wert" FROM "Folge" ORDER BY "Nr")";
+    RowValue* row = nullptr;
+    int count = 0;
+    for (const Expected& expected : rows) {
+        SCOPED_TRACE(expected.text);
+        ASSERT_EQ(Get_ODBC_Zeile(&row, &count, query), 1);
+        ASSERT_EQ(count, 2);
+        EXPECT_STREQ(static_cast<char*>(row[0].value), expected.text);
+        EXPECT_EQ(row[0].length, expected.textLength);
+        EXPECT_EQ(*static_cast<double*>(row[1].value), expected.value);
+        EXPECT_EQ(row[1].length, expected.valueLength);
+    }
+    ASSERT_EQ(Get_ODBC_Zeile(&row, &count, query), 1);
+    EXPECT_EQ(row, nullptr);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(RowIteratorTest, TextsArriveAsSystemTextCutToTheirBuffer) {
     const std::string umlauts(200, 'a');
     runSql({R"(CREATE TABLE "Texte" ("Nr" INTEGER, "Kurz" VARCHAR(20), "Lang" TEXT))",

@@ -16,7 +16,17 @@ int holdBox(void* held, const char* text, const char* caption, int icon) {
     return DBLINK_ID_OK;
 }
 
+int dropBox(void*, const char*, const char*, int) { return DBLINK_ID_OK; }
+
 } // namespace
+
+// An SQLite catalogue is read through a memory map: reading every page once in a new process then costs a
+// fraction of one read call per page. Another database refuses the statement, which is of no consequence.
+void CatalogueOpening::mapTheFile() {
+    DBLink_SetMessageBoxHandler(dropBox, nullptr);
+    Insert_DB_Wert("PRAGMA mmap_size = 268435456");
+    DBLink_SetMessageBoxHandler(holdBox, &held_);
+}
 
 CatalogueOpening::CatalogueOpening(std::string dataSource, int languageCode, DbLinkMessageBoxHandler show,
                                    void* context)
@@ -38,6 +48,7 @@ CatalogueOpening::~CatalogueOpening() {
 void CatalogueOpening::open() {
     if (Open_ODBC_DB(dataSource_.c_str()) == 0)
         return;
+    mapTheFile();
     outcome_.unreadable = dblink::unreadableCatalogueReport(dataSource_, languageCode_, holdBox, &held_);
     if (outcome_.unreadable)
         Close_ODBC_DB(dataSource_.c_str());

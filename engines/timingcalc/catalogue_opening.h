@@ -38,6 +38,7 @@ public:
 
 private:
     void open();
+    void mapTheFile();
 
     std::string dataSource_;
     int languageCode_;

@@ -83,7 +83,8 @@ TEST_F(CatalogueCheckTest, ADamagedOrEmptyCatalogueIsNamedWithItsFileInTheProgra
     };
     const Case cases[] = {
         {"random bytes", noise, 30, "The catalogue " + named + " cannot be read: "},
-        {"cut to a third", sound.substr(0, sound.size() / 3), 40, "Der Katalog " + named + " kann nicht gelesen werden: "},
+        {"cut to a third", sound.substr(0, sound.size() / 3), 40,
+         "Der Katalog " + named + " kann nicht gelesen werden: "},
         {"no tables", "", 36, "Le catalogue " + named + " ne peut pas \xeatre lu : no tables can be read"},
     };
     for (const Case& c : cases) {

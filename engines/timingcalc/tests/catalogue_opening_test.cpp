@@ -7,6 +7,7 @@
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
+#include <sqlext.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -66,6 +67,14 @@ TEST_F(CatalogueOpeningTest, ASoundCatalogueIsOpenAndReadableAfterTheFinish) {
     EXPECT_FALSE(outcome.unreadable);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(storedTeeth(), 22);
+    // The file is read through a memory map.
+    RowValue* row = nullptr;
+    int count = 0;
+    ASSERT_EQ(Get_ODBC_Zeile(&row, &count, "PRAGMA mmap_size"), 1);
+    ASSERT_EQ(count, 1);
+    ASSERT_EQ(row[0].sqlType, SQL_INTEGER);
+    EXPECT_GT(*static_cast<const int32_t*>(row[0].value), 0);
+    Get_ODBC_Zeile(&row, &count, nullptr);
     // The program's handler is back for the library's next box.
     EXPECT_EQ(Insert_DB_Wert("INSERT INTO no_such_table VALUES (1)"), 0);
     ASSERT_EQ(boxes.size(), 1u);
@@ -102,9 +111,7 @@ TEST_F(CatalogueOpeningTest, AFailedOrDamagedOpeningShowsItsBoxesOnTheProgramsTh
 
 TEST_F(CatalogueOpeningTest, AnOpeningNeverFinishedIsClosedAndTheHandlerPutBack) {
     createTable();
-    {
-        CatalogueOpening opening(source.name(), 30, recordBox, &boxes);
-    }
+    { CatalogueOpening opening(source.name(), 30, recordBox, &boxes); }
     EXPECT_EQ(storedTeeth(), std::nullopt); // nothing open to ask
     // The program's handler is back.
     ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);
