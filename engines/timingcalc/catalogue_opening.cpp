@@ -1,4 +1,4 @@
-// The timing catalogue opened on a thread of its own, its boxes held for the program's thread.
+// The timing catalogue opened and read ahead on a thread of its own, its boxes held for the program's thread.
 #include "engines/timingcalc/catalogue_opening.h"
 
 #include "dblink/catalogue_check/catalogue_check.h"
@@ -28,16 +28,19 @@ void CatalogueOpening::mapTheFile() {
     DBLink_SetMessageBoxHandler(holdBox, &held_);
 }
 
-CatalogueOpening::CatalogueOpening(std::string dataSource, int languageCode, DbLinkMessageBoxHandler show,
-                                   void* context)
-    : dataSource_(std::move(dataSource)), languageCode_(languageCode), show_(show), context_(context) {
+CatalogueOpening::CatalogueOpening(std::string dataSource, int languageCode, std::vector<std::string> readAhead,
+                                   DbLinkMessageBoxHandler show, void* context)
+    : dataSource_(std::move(dataSource)), languageCode_(languageCode), queries_(std::move(readAhead)), show_(show),
+      context_(context) {
     DBLink_SetMessageBoxHandler(holdBox, &held_);
     thread_ = std::thread([this] { open(); });
 }
 
 CatalogueOpening::~CatalogueOpening() {
+    stopReadAhead_ = true;
     if (thread_.joinable())
         thread_.join();
+    readAhead_.reset();
     if (finished_)
         return;
     if (outcome_.opened)
@@ -50,13 +53,23 @@ void CatalogueOpening::open() {
         return;
     mapTheFile();
     outcome_.unreadable = dblink::unreadableCatalogueReport(dataSource_, languageCode_, holdBox, &held_);
-    if (outcome_.unreadable)
+    if (outcome_.unreadable) {
         Close_ODBC_DB(dataSource_.c_str());
-    else
-        outcome_.opened = true;
+        return;
+    }
+    outcome_.opened = true;
+    DBLink_SetMessageBoxHandler(dropBox, nullptr);
+    readAhead_.emplace();
+    for (const std::string& query : queries_) {
+        if (stopReadAhead_)
+            break;
+        ForEachCatalogueRow(query, [](const CatalogueRow&) {});
+    }
+    DBLink_SetMessageBoxHandler(holdBox, &held_);
 }
 
 CatalogueOpening::Outcome CatalogueOpening::finish() {
+    stopReadAhead_ = true;
     thread_.join();
     finished_ = true;
     DBLink_SetMessageBoxHandler(show_, context_);

@@ -119,9 +119,10 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
 
     double powerEntered = 0;
     double widthEntered = 0;
-    // One connection for every pass of the run: opened for the first, closed after the last. It opens while
-    // the wait dialog comes up.
-    CatalogueOpening opening(kTimingCatalogue, language, catalogueMessageBox, nullptr);
+    // One connection for every pass of the run: opened for the first, closed after the last. It opens, and the
+    // first pass's tables are read, while the wait dialog comes up.
+    CatalogueOpening opening(kTimingCatalogue, language, CatalogueQueriesOfPass(inputs, flags.internalMode),
+                             catalogueMessageBox, nullptr);
     bool catalogueOpen = false;
     for (;;) {
         waitDialog.clearStatus();
@@ -145,6 +146,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
                 notWritten = common::solutionsNotWrittenText(language, file, reason);
             };
             searchResult = design(inputs, flags.price, solutions, counts, powerEntered, widthEntered, context);
+            opening.endReadAhead();
             const bool lastPass = notWritten || solutions > 0 || updateMode || searchResult == kDesignEscaped;
             if (lastPass && !closeTimingCatalogue())
                 return 1;

@@ -70,6 +70,20 @@ CatalogueQueryMemo::~CatalogueQueryMemo() { currentMemo = previous_; }
 
 CatalogueQueryMemo* CatalogueQueryMemo::current() { return currentMemo; }
 
+const std::vector<CatalogueQueryMemo::StoredRow>* CatalogueQueryMemo::heldRows(const std::string& sql) const {
+    for (const CatalogueQueryMemo* memo = this; memo; memo = memo->previous_)
+        if (const auto known = memo->queries.find(sql); known != memo->queries.end())
+            return &known->second;
+    return nullptr;
+}
+
+const std::vector<std::string>* CatalogueQueryMemo::heldColumns(const std::string& table) const {
+    for (const CatalogueQueryMemo* memo = this; memo; memo = memo->previous_)
+        if (const auto known = memo->columns.find(table); known != memo->columns.end())
+            return &known->second;
+    return nullptr;
+}
+
 const RowValue* CatalogueRow::valueAt(int position) const {
     if (position < 1 || position > count_)
         return nullptr;
@@ -134,12 +148,10 @@ std::string CatalogueRow::text(int position) const {
 
 bool ForEachCatalogueRow(const std::string& sql, const std::function<void(const CatalogueRow&)>& onRow) {
     CatalogueQueryMemo* memo = CatalogueQueryMemo::current();
-    if (memo) {
-        if (const auto known = memo->queries.find(sql); known != memo->queries.end()) {
-            for (const CatalogueQueryMemo::StoredRow& row : known->second)
-                onRow(CatalogueRow(row.values.data(), static_cast<int>(row.values.size())));
-            return true;
-        }
+    if (const auto* held = memo ? memo->heldRows(sql) : nullptr) {
+        for (const CatalogueQueryMemo::StoredRow& row : *held)
+            onRow(CatalogueRow(row.values.data(), static_cast<int>(row.values.size())));
+        return true;
     }
     ++catalogueQueryCounts().queries;
     std::vector<CatalogueQueryMemo::StoredRow> stored;
@@ -161,17 +173,17 @@ bool ForEachCatalogueRow(const std::string& sql, const std::function<void(const 
     }
 }
 
+std::string TableQuery(const std::string& table) { return "SELECT * FROM \"" + table + "\""; }
+
 bool ForEachTableRow(const std::string& table, const std::function<void(const CatalogueRow&)>& onRow) {
-    return ForEachCatalogueRow("SELECT * FROM \"" + table + "\"", onRow);
+    return ForEachCatalogueRow(TableQuery(table), onRow);
 }
 
 bool CatalogueColumnNames(const std::string& table, std::vector<std::string>& names) {
     CatalogueQueryMemo* memo = CatalogueQueryMemo::current();
-    if (memo) {
-        if (const auto known = memo->columns.find(table); known != memo->columns.end()) {
-            names = known->second;
-            return true;
-        }
+    if (const auto* held = memo ? memo->heldColumns(table) : nullptr) {
+        names = *held;
+        return true;
     }
     ColumnDesc* columns = nullptr;
     int count = 0;

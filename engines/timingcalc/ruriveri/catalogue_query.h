@@ -40,9 +40,11 @@ private:
 // While a CatalogueQueryMemo is alive, a query it holds is answered from memory.
 bool ForEachCatalogueRow(const std::string& sql, const std::function<void(const CatalogueRow&)>& onRow);
 
-// Every row of `table` with all its columns, in the table's order ("SELECT * FROM" the quoted name). While a
-// CatalogueQueryMemo is alive the table is read once; the readers pick their rows from it.
+// Every row of `table` with all its columns, in the table's order (TableQuery). While a CatalogueQueryMemo is
+// alive the table is read once; the readers pick their rows from it.
 bool ForEachTableRow(const std::string& table, const std::function<void(const CatalogueRow&)>& onRow);
+// "SELECT * FROM" the quoted table name.
+std::string TableQuery(const std::string& table);
 
 // The column names of a table (Get_ODBC_Spalten, then Free_ODBC_Spalten); false when the library cannot
 // describe it. While a CatalogueQueryMemo is alive, a table it holds is answered from memory.
@@ -51,8 +53,9 @@ bool CatalogueColumnNames(const std::string& table, std::vector<std::string>& na
 // The answers of the catalogue during one design pass: each query, and each table's columns, asked of the
 // link library once and then given from memory (the catalogue does not change while a pass runs). It is
 // in use from its construction to its end; the link library has one connection per process, and so has
-// this memory. A query that fails is not kept, so that it fails (and says so) each time, as without it;
-// nor is one with a column the library does not bind.
+// this memory. A memo made while another is in use answers from both and keeps what it reads itself (the
+// queries read ahead of a pass, then the pass). A query that fails is not kept, so that it fails (and says
+// so) each time, as without it; nor is one with a column the library does not bind.
 class CatalogueQueryMemo {
 public:
     CatalogueQueryMemo();
@@ -69,6 +72,11 @@ public:
     };
     std::map<std::string, std::vector<StoredRow>, std::less<>> queries;
     std::map<std::string, std::vector<std::string>, std::less<>> columns;
+
+    // The rows of `sql`, or the columns of `table`, held by this memo or one it was made in; nullptr when none
+    // holds them.
+    const std::vector<StoredRow>* heldRows(const std::string& sql) const;
+    const std::vector<std::string>* heldColumns(const std::string& table) const;
 
 private:
     CatalogueQueryMemo* previous_ = nullptr;

@@ -108,6 +108,10 @@ struct PowerTables {
     std::vector<double> widths; // empty: one table whatever the width
 };
 
+std::string powerTableOfWidth(const PowerTables& tables, double width) {
+    return platform::formatC("%s%d", tables.prefix, static_cast<int>(width));
+}
+
 const std::vector<PowerTables>& powerTables() {
     static const std::vector<PowerTables> tables{
         {{1, 2, 3, 4, 10, 11, 12, 20, 21, 22}, "Leistung_PU", {}},
@@ -142,9 +146,23 @@ void debugBox(const CatalogueOptions& options, const std::string& text, const co
 
 std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
 
+// The pulley names of the code in its family; nullptr for an unknown family or a code outside its list.
+const PulleyName* findPulley(int code, int family) {
+    const FamilyNames* names = findFamily(family);
+    if (!names)
+        return nullptr;
+    for (const PulleyName& p : names->pulleys)
+        if (p.code == code)
+            return &p;
+    return nullptr;
+}
+
+std::string standardPulleyTable(const std::string& key) { return "Scheibe_" + key; }
+std::string beltTable(const std::string& beltKey) { return "Riemen_" + beltKey; }
+
 // The pulley table of a profile: the "_TB" variant for taper-bush pulleys of the taper-bush profiles.
 std::string pulleyTable(int code, const std::string& key, int taper) {
-    std::string table = "Scheibe_" + key;
+    std::string table = standardPulleyTable(key);
     if (taper == 1 && IsTaperBushProfile(code))
         table += "_TB";
     return table;
@@ -167,21 +185,14 @@ private:
 } // namespace
 
 int PulleyTableNames(int code, int family, std::string& key, std::string& profileText) {
-    const FamilyNames* names = findFamily(family);
-    if (!names) {
+    const PulleyName* pulley = findPulley(code, family);
+    if (!pulley) {
         common::showMessage("Keine Scheibenwerte f\xfcr Profil");
         return 1;
     }
-    for (const PulleyName& p : names->pulleys) {
-        if (p.code == code) {
-            key = p.key;
-            profileText = p.text;
-            return 0;
-        }
-    }
-    // A code outside its family's list has no pulley table either.
-    common::showMessage("Keine Scheibenwerte f\xfcr Profil");
-    return 1;
+    key = pulley->key;
+    profileText = pulley->text;
+    return 0;
 }
 
 int BeltTableNames(int code, int family, std::string& beltKey, std::string& familyKey, std::string& profileText) {
@@ -208,12 +219,39 @@ int PowerTableName(int code, double width, std::string& name) {
         } else {
             for (double w : t.widths)
                 if (std::fabs(w - width) < 1e-5)
-                    name = platform::formatC("%s%d", t.prefix, static_cast<int>(w));
+                    name = powerTableOfWidth(t, w);
         }
         return name == "FEHLER" ? 0 : 1;
     }
     common::showMessage("Leistungstabellennamen nicht gefunden!", std::string());
     return 0;
+}
+
+std::vector<std::string> ProfileCatalogueTables(int code, int family, int taper) {
+    const PulleyName* pulley = findPulley(code, family);
+    if (!pulley)
+        return {};
+    std::vector<std::string> tables{standardPulleyTable(pulley->key)};
+    if (const std::string pulleys = pulleyTable(code, pulley->key, taper); pulleys != tables.front())
+        tables.push_back(pulleys);
+    std::string beltKey, familyKey, text;
+    BeltTableNames(code, family, beltKey, familyKey, text);
+    tables.push_back(beltTable(beltKey));
+    return tables;
+}
+
+std::vector<std::string> PowerTableNames(int code) {
+    for (const PowerTables& t : powerTables()) {
+        if (std::find(t.codes.begin(), t.codes.end(), code) == t.codes.end())
+            continue;
+        if (t.widths.empty())
+            return {t.prefix};
+        std::vector<std::string> names;
+        for (double w : t.widths)
+            names.push_back(powerTableOfWidth(t, w));
+        return names;
+    }
+    return {};
 }
 
 int StandardScheibenLesen(int code, int family, std::vector<int>& teeth) {
@@ -226,7 +264,7 @@ int StandardScheibenLesen(int code, int family, std::vector<int>& teeth) {
     // The distinct teeth numbers in the order the table holds them, as a distinct query gives them.
     std::vector<double> distinct;
     TableColumns columns;
-    ForEachTableRow("Scheibe_" + key, [&](const CatalogueRow& row) {
+    ForEachTableRow(standardPulleyTable(key), [&](const CatalogueRow& row) {
         const auto z = row.number(columns.at(row, "Zahnanzahl"));
         if (!z || std::find(distinct.begin(), distinct.end(), *z) != distinct.end())
             return;
@@ -359,7 +397,7 @@ int GetScheibenWerte(int code, int family, int taper, int z, bool standardOnly, 
 int NearestStandardBeltTeeth(int code, int family, double x, const CatalogueOptions& options) {
     std::string beltKey, familyKey, text;
     BeltTableNames(code, family, beltKey, familyKey, text);
-    const std::string table = "Riemen_" + beltKey;
+    const std::string table = beltTable(beltKey);
     debugBox(options, "SELECT DISTINCT \"Zahnanzahl\" FROM " + quoted(table) + " WHERE \"STANDARD\" = 1",
              std::string("ODBC_Befehl"));
     double best = 1e30;
@@ -381,7 +419,7 @@ int GetRiemenWerte(int code, int family, int zb, double Lw, double b, BeltRow& r
     std::string beltKey, text;
     row = BeltRow{};
     BeltTableNames(code, family, beltKey, row.familyKey, text);
-    const std::string table = "Riemen_" + beltKey;
+    const std::string table = beltTable(beltKey);
     if (options.debug)
         debugBox(options,
                  "SELECT * FROM " + quoted(table) + " WHERE " + WidthEquals("Breite", b) +

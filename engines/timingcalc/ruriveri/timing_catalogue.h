@@ -38,6 +38,12 @@ int BeltTableNames(int code, int family, std::string& beltKey, std::string& fami
 // 1 with the power table of the code and width, 0 ("FEHLER") when there is none.
 int PowerTableName(int code, double width, std::string& name);
 
+// The pulley and belt tables a design of the profile reads (the pulley table of the bush kind `taper` too,
+// where it is another); none for a profile without pulley key. Says nothing.
+std::vector<std::string> ProfileCatalogueTables(int code, int family, int taper);
+// Every power table of the code, one per width where it has widths; none for a code without.
+std::vector<std::string> PowerTableNames(int code);
+
 // The distinct teeth numbers of the profile's pulleys, at most 110, ascending. 1 when the profile has no
 // pulley key (after "Keine Daten für gewählte Scheibe"); a query that cannot be run gives an empty list.
 int StandardScheibenLesen(int code, int family, std::vector<int>& teeth);

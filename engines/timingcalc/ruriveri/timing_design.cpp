@@ -4,8 +4,12 @@
 #include "common/message_sink.h"
 #include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/profile_design.h"
+#include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
+#include "engines/timingcalc/ruriveri/timing_rating.h"
 #include "platform/base/numbers.h"
+
+#include <algorithm>
 
 namespace engines {
 
@@ -25,7 +29,31 @@ void writeLimitLine(const DesignContext& context, const char* displayName, int m
     context.protocol->write(kDashes);
 }
 
+// The preselection's limits are widened by half in the first processing mode.
+double limitFactor(bool firstProcessingMode) { return firstProcessingMode ? 1.5 : 1.0; }
+
 } // namespace
+
+std::vector<std::string> CatalogueQueriesOfPass(const TimingInputs& inputs, bool firstProcessingMode) {
+    const double pb = inputs.power * inputs.serviceFactor;
+    std::vector<std::string> queries;
+    auto add = [&queries](std::string query) {
+        if (std::find(queries.begin(), queries.end(), query) == queries.end())
+            queries.push_back(std::move(query));
+    };
+    for (size_t slot = 0; slot < kTimingProfileTable.size(); ++slot) {
+        const TimingProfileSlot& profile = kTimingProfileTable[slot];
+        if (inputs.profileFlags[slot] == 0 || IsUnsupportedProfile(profile.code) ||
+            PreselectProfile(profile.code, pb, inputs.speed1, limitFactor(firstProcessingMode)) != kProfileAdmissible ||
+            CheckProfileConditions(inputs, profile.code, profile.family) != kProfileAdmissible)
+            continue;
+        for (const std::string& table : ProfileCatalogueTables(profile.code, profile.family, inputs.bushKind))
+            add(TableQuery(table));
+        for (const std::string& table : PowerTableNames(profile.code))
+            add(PowerTableQuery(table));
+    }
+    return queries;
+}
 
 int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionCounts& counts,
                       double& nominalPowerEntered, double& beltWidthEntered, const DesignContext& context) {
@@ -35,7 +63,6 @@ int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionC
     const CatalogueQueryMemo memo;
     const double pb = inputs.power * inputs.serviceFactor;
     debugBox(context, platform::formatC("dPb = %f", pb), std::string("Berechnungsleistung"));
-    const double limitFactor = context.firstProcessingMode ? 1.5 : 1.0;
     int lastCode = 0;
     for (size_t slot = 0; slot < kTimingProfileTable.size(); ++slot) {
         if (inputs.profileFlags[slot] == 0)
@@ -51,7 +78,8 @@ int DesignAllProfiles(TimingInputs inputs, int, int& solutions, TimingRejectionC
         debugBox(context,
                  platform::formatC("index:%d \nProfil:%d\tProfilbez.:%s\nPb=%8.2f\nn=%8.2f", static_cast<int>(slot),
                                    profile.code, profile.displayName, pb, inputs.speed1));
-        const int preselection = PreselectProfile(profile.code, pb, inputs.speed1, limitFactor);
+        const int preselection =
+            PreselectProfile(profile.code, pb, inputs.speed1, limitFactor(context.firstProcessingMode));
         debugBox(context, platform::formatC("Ergebnis Vorauswahl Profil(%d) = %d\tProfilbez.:%s ", profile.code,
                                             preselection, profile.displayName));
         if (preselection == kPowerTooHigh) {

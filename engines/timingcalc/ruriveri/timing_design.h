@@ -5,6 +5,9 @@
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
 
+#include <string>
+#include <vector>
+
 namespace engines {
 
 inline constexpr int kDesignEscaped = 410;
@@ -17,5 +20,10 @@ inline constexpr int kDesignNotWritten = 411;
 // solutions file cannot be written, otherwise 0.
 int DesignAllProfiles(TimingInputs inputs, int priceFlag, int& solutions, TimingRejectionCounts& counts,
                       double& nominalPowerEntered, double& beltWidthEntered, const DesignContext& context);
+
+// The catalogue queries a pass over `inputs` asks, for reading them ahead: the pulley, belt and power tables of
+// the selected profiles that pass the preselection and the profile conditions. A pass may ask fewer (it stops
+// at the first width that carries the power) or more (taper bushes); the list is only ever read ahead.
+std::vector<std::string> CatalogueQueriesOfPass(const TimingInputs& inputs, bool firstProcessingMode);
 
 } // namespace engines

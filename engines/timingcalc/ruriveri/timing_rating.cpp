@@ -142,12 +142,14 @@ int GetKatalogBreite(double computedWidth, const std::vector<double>& candidates
     return 1;
 }
 
+std::string PowerTableQuery(const std::string& table) { return TableQuery(table) + " ORDER BY 2"; }
+
 std::optional<double> SpecificPowerPU(int code, double n) {
     const int column = puColumn(code);
     if (column == 0)
         return std::nullopt;
     SpeedBracket<double> bracket;
-    ForEachCatalogueRow("SELECT * FROM \"Leistung_PU\" ORDER BY 2", [&](const CatalogueRow& row) {
+    ForEachCatalogueRow(PowerTableQuery("Leistung_PU"), [&](const CatalogueRow& row) {
         const auto speed = row.number(2);
         const auto power = row.number(column);
         if (speed && power)
@@ -172,7 +174,7 @@ std::optional<double> LeistungCHLOROLesen(int code, double width, double n, int 
     // The columns come with the rows; a table without rows is described by the link library.
     std::optional<TeethColumns> columns;
     bool described = false;
-    ForEachCatalogueRow("SELECT * FROM \"" + table + "\" ORDER BY 2", [&](const CatalogueRow& row) {
+    ForEachCatalogueRow(PowerTableQuery(table), [&](const CatalogueRow& row) {
         if (!described) {
             std::vector<std::string> names;
             for (int position = 1; position <= row.columnCount(); ++position)

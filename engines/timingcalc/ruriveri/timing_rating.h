@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engines {
@@ -11,6 +12,9 @@ double Interpolate(double x, double x1, double x2, double y1, double y2);
 
 // 0 with the first candidate at least `computedWidth`; 1 (width 0) when there is none.
 int GetKatalogBreite(double computedWidth, const std::vector<double>& candidates, double& width);
+
+// The query of a power table's rows, by speed.
+std::string PowerTableQuery(const std::string& table);
 
 // Specific power of the polyurethane profiles (W per 10 mm, tooth and tooth in mesh) at speed n;
 // nullopt when the table gives none.

@@ -2,6 +2,7 @@
 // library's boxes handed to the program's handler in order on the program's thread, after the opening.
 #include "engines/timingcalc/catalogue_opening.h"
 
+#include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
@@ -59,13 +60,33 @@ protected:
     std::vector<ShownBox> boxes;
 };
 
-TEST_F(CatalogueOpeningTest, ASoundCatalogueIsOpenAndReadableAfterTheFinish) {
+TEST_F(CatalogueOpeningTest, ASoundCatalogueIsOpenAndReadAheadAfterTheFinish) {
     createTable();
-    CatalogueOpening opening(source.name(), 30, recordBox, &boxes);
+    const std::string readAhead = "SELECT * FROM \"Scheibe_8M\"";
+    const std::string missing = "SELECT * FROM \"Scheibe_T5\"";
+    CatalogueOpening opening(source.name(), 30, {readAhead, missing}, recordBox, &boxes);
     const CatalogueOpening::Outcome outcome = opening.finish();
     EXPECT_TRUE(outcome.opened);
     EXPECT_FALSE(outcome.unreadable);
     EXPECT_TRUE(boxes.empty());
+
+    // Until the read-ahead ends, what it read is answered from memory (what it read depends on when the finish
+    // came); a failed query is asked again, and after the end every query is asked.
+    catalogueQueryCounts() = {};
+    std::vector<double> teeth;
+    {
+        const CatalogueQueryMemo pass;
+        EXPECT_TRUE(ForEachCatalogueRow(readAhead, [&](const CatalogueRow& row) { teeth.push_back(*row.number(1)); }));
+        EXPECT_FALSE(ForEachCatalogueRow(missing, [](const CatalogueRow&) {}));
+    }
+    EXPECT_EQ(teeth, std::vector<double>{22});
+    const long asked = catalogueQueryCounts().queries;
+    EXPECT_GE(asked, 1);
+    EXPECT_LE(asked, 2);
+    opening.endReadAhead();
+    EXPECT_TRUE(ForEachCatalogueRow(readAhead, [](const CatalogueRow&) {}));
+    EXPECT_EQ(catalogueQueryCounts().queries, asked + 1);
+
     EXPECT_EQ(storedTeeth(), 22);
     // The file is read through a memory map.
     RowValue* row = nullptr;
@@ -95,7 +116,7 @@ TEST_F(CatalogueOpeningTest, AFailedOrDamagedOpeningShowsItsBoxesOnTheProgramsTh
         if (!c.bytes.empty())
             std::ofstream(source.databaseFile(), std::ios::binary | std::ios::trunc) << c.bytes;
         boxes.clear();
-        CatalogueOpening opening(c.dataSource, 40, recordBox, &boxes);
+        CatalogueOpening opening(c.dataSource, 40, {"SELECT * FROM \"Scheibe_8M\""}, recordBox, &boxes);
         EXPECT_TRUE(boxes.empty()); // held until the finish
         const CatalogueOpening::Outcome outcome = opening.finish();
         EXPECT_FALSE(outcome.opened);
@@ -111,7 +132,7 @@ TEST_F(CatalogueOpeningTest, AFailedOrDamagedOpeningShowsItsBoxesOnTheProgramsTh
 
 TEST_F(CatalogueOpeningTest, AnOpeningNeverFinishedIsClosedAndTheHandlerPutBack) {
     createTable();
-    { CatalogueOpening opening(source.name(), 30, recordBox, &boxes); }
+    { CatalogueOpening opening(source.name(), 30, {"SELECT * FROM \"Scheibe_8M\""}, recordBox, &boxes); }
     EXPECT_EQ(storedTeeth(), std::nullopt); // nothing open to ask
     // The program's handler is back.
     ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);

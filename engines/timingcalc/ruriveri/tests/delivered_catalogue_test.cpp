@@ -3,6 +3,7 @@
 // capacity of the teeth list.
 #include "engines/timingcalc/ruriveri/timing_design.h"
 
+#include "engines/timingcalc/ruriveri/catalogue_query.h"
 #include "engines/timingcalc/ruriveri/timing_catalogue.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 
@@ -11,6 +12,8 @@
 
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engines {
@@ -118,6 +121,55 @@ TEST_P(TimingDeliveredCatalogue, FindsADriveWithCataloguePulleysAndBelts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, TimingDeliveredCatalogue, ::testing::ValuesIn(rows()));
+
+// The queries read ahead of a pass are every query the pass asks, and answering them from the read-ahead
+// changes nothing the pass writes: a drive with all its chart's profiles, the pass run without and then with
+// the queries read ahead.
+class TimingReadAhead : public TimingDeliveredCatalogue {
+protected:
+    // The solutions file a pass over `in` writes, and the queries it asks of the library.
+    std::pair<std::string, long> pass(const TimingInputs& in) {
+        const std::filesystem::path solutionsFile = catalogue.directory() / "RESULTAT" / "RESZAHN.DAT";
+        std::filesystem::remove(solutionsFile);
+        catalogueQueryCounts() = {};
+        int solutions = 0;
+        TimingRejectionCounts counts{};
+        double power = 0, width = 0;
+        EXPECT_EQ(DesignAllProfiles(in, 0, solutions, counts, power, width, context), 0);
+        EXPECT_GT(solutions, 0);
+        const auto written = platform::readFileBytes(solutionsFile);
+        return {written ? *written : std::string(), catalogueQueryCounts().queries};
+    }
+};
+
+TEST_F(TimingReadAhead, CoversEveryQueryOfThePassAndChangesNothing) {
+    for (const Drive* drive : {&kDrives[1], &kDrives[3], &kDrives[6]}) {
+        SCOPED_TRACE(std::to_string(drive->kW) + " kW");
+        TimingInputs in;
+        in.power = drive->kW * 1000;
+        in.speed1 = drive->n1;
+        in.ratio = drive->ratio;
+        in.serviceFactor = drive->serviceFactor;
+        in.ratioTolerancePlus = 3;
+        in.ratioToleranceMinus = 3;
+        in.c2TolerancePlus = drive->serviceFactor;
+        in.standardPulleysOnly = 1;
+        in.standardLengthsOnly = 1;
+        for (int slot : drive->profiles)
+            in.profileFlags[slot] = 1;
+
+        const auto [alone, asked] = pass(in);
+        EXPECT_GT(asked, 0);
+        const CatalogueQueryMemo readAhead;
+        for (const std::string& query : CatalogueQueriesOfPass(in, false))
+            EXPECT_TRUE(ForEachCatalogueRow(query, [](const CatalogueRow&) {})) << query;
+        const auto [afterReadAhead, askedAfter] = pass(in);
+        EXPECT_EQ(askedAfter, 0);
+        EXPECT_EQ(afterReadAhead, alone);
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    EXPECT_TRUE(catalogue.linkBoxes.empty()) << catalogue.linkBoxes.front();
+}
 
 } // namespace
 } // namespace engines
