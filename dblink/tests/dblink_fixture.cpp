@@ -2,7 +2,6 @@
 #include "dblink_fixture.h"
 
 #include "platform/base/encoding.h"
-#include "platform/odbc/connection.h"
 
 namespace dblink::testing {
 namespace {
@@ -34,16 +33,12 @@ void DbLinkTest::TearDown() {
 }
 
 void DbLinkTest::runSql(const std::vector<std::string>& statements) {
-    using namespace platform::odbc;
-    auto environment = Environment::create().value();
-    auto connection = Connection::open(environment, source.name());
-    ASSERT_TRUE(connection) << connection.error();
-    auto statement = Statement::allocate(connection.value()).value();
-    for (const auto& sql : statements) {
-        // The fixture's texts are written in UTF-8 already; they go in as they stand.
-        const auto status = statement.execute(platform::utf8ToCp1252(sql));
-        ASSERT_TRUE(status) << status.error();
-    }
+    // The fixture's texts are written in UTF-8 already; they go in as they stand.
+    std::vector<std::string> systemTexts;
+    for (const auto& sql : statements)
+        systemTexts.push_back(platform::utf8ToCp1252(sql));
+    const auto status = source.execute(systemTexts);
+    ASSERT_TRUE(status) << status.error();
 }
 
 std::vector<std::string> DbLinkTest::takeBoxTexts() {

@@ -2,13 +2,16 @@
 // through temporary ODBC ini files for as long as the object lives.
 #pragma once
 
+#include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
+#include "platform/odbc/statement.h"
 #include "platform/testing/temp_dir.h"
 
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform::testing {
 
@@ -75,6 +78,24 @@ public:
     const std::string& name() const { return name_; }
     const std::filesystem::path& databaseFile() const { return databaseFile_; }
     const TempDir& directory() const { return dir_; }
+
+    // Runs `statements` (system text) in order through a connection of its own; the first failure, with its
+    // statement.
+    Status execute(const std::vector<std::string>& statements) const {
+        auto environment = platform::odbc::Environment::create();
+        if (!environment)
+            return Error{environment.error()};
+        auto connection = platform::odbc::Connection::open(environment.value(), name_);
+        if (!connection)
+            return Error{connection.error()};
+        auto statement = platform::odbc::Statement::allocate(connection.value());
+        if (!statement)
+            return Error{statement.error()};
+        for (const std::string& sql : statements)
+            if (const Status run = statement.value().execute(sql); !run)
+                return Error{sql + ": " + run.error()};
+        return {};
+    }
 
 private:
     TemporaryOdbcFiles odbcFiles_; // the data source is registered in these

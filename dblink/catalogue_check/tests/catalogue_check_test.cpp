@@ -2,8 +2,6 @@
 // reason, and the library's boxes of the check are held back.
 #include "dblink/catalogue_check/catalogue_check.h"
 
-#include "platform/odbc/connection.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +27,12 @@ protected:
     }
 
     void createTables() {
-        auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, source.name());
-        ASSERT_TRUE(connection);
-        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
-        ASSERT_TRUE(statement.execute("CREATE TABLE \"Scheibe_8M\" (z INTEGER, dw DOUBLE PRECISION)"));
+        std::vector<std::string> statements{"CREATE TABLE \"Scheibe_8M\" (z INTEGER, dw DOUBLE PRECISION)"};
         for (int i = 0; i < 400; ++i)
-            ASSERT_TRUE(statement.execute("INSERT INTO \"Scheibe_8M\" VALUES (" + std::to_string(i) + ", 1.5)"));
-        ASSERT_TRUE(statement.execute("CREATE TABLE \"Odd\"\"Name\" (a INTEGER)"));
+            statements.push_back("INSERT INTO \"Scheibe_8M\" VALUES (" + std::to_string(i) + ", 1.5)");
+        statements.push_back("CREATE TABLE \"Odd\"\"Name\" (a INTEGER)");
+        const auto created = source.execute(statements);
+        ASSERT_TRUE(created) << created.error();
     }
 
     platform::testing::SqliteDataSource source{"SUITE_CATALOGUE"};
@@ -54,14 +50,10 @@ TEST_F(CatalogueCheckTest, ASoundCatalogueIsReadableAndTheHandlerComesBack) {
 
 TEST_F(CatalogueCheckTest, ACatalogueOfMoreTablesThanOneStatementCountsIsReadable) {
     createTables();
-    {
-        auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, source.name());
-        ASSERT_TRUE(connection);
-        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
-        for (int i = 0; i < 250; ++i)
-            ASSERT_TRUE(statement.execute("CREATE TABLE \"Leistung_" + std::to_string(i) + "\" (n INTEGER)"));
-    }
+    std::vector<std::string> statements;
+    for (int i = 0; i < 250; ++i)
+        statements.push_back("CREATE TABLE \"Leistung_" + std::to_string(i) + "\" (n INTEGER)");
+    ASSERT_TRUE(source.execute(statements));
     ASSERT_EQ(Open_ODBC_DB(source.name().c_str()), 1);
     EXPECT_EQ(catalogueReadFailure(recordBox, &boxes), std::nullopt);
     EXPECT_TRUE(boxes.empty());

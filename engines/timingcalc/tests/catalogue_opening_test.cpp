@@ -3,8 +3,6 @@
 #include "engines/timingcalc/catalogue_opening.h"
 
 #include "engines/timingcalc/ruriveri/catalogue_query.h"
-#include "platform/odbc/connection.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +46,9 @@ protected:
     }
 
     void createTable() {
-        auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, source.name());
-        ASSERT_TRUE(connection);
-        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
-        ASSERT_TRUE(statement.execute("CREATE TABLE \"Scheibe_8M\" (z INTEGER)"));
-        ASSERT_TRUE(statement.execute("INSERT INTO \"Scheibe_8M\" VALUES (22)"));
+        const auto created =
+            source.execute({"CREATE TABLE \"Scheibe_8M\" (z INTEGER)", "INSERT INTO \"Scheibe_8M\" VALUES (22)"});
+        ASSERT_TRUE(created) << created.error();
     }
 
     platform::testing::SqliteDataSource source{"SUITE_TIMING_CATALOGUE"};

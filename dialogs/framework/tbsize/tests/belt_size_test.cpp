@@ -7,9 +7,7 @@
 #include "common/testing/test_exchange.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
-#include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/testing/template_check.h"
 
@@ -320,17 +318,15 @@ class TbsizeFixtureRun : public dialogs::plain::testing::ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, source.name());
-        ASSERT_TRUE(connection);
-        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
+        std::vector<std::string> statements;
         for (const char* key : {"HTD_8M", "ZR_XL"})
-            ASSERT_TRUE(
-                statement.execute(std::string("CREATE TABLE Riemen_") + key +
-                                  cp(" (Breite DOUBLE, Codenr TEXT, Wirklänge DOUBLE, Artikelbezeichnung TEXT)")));
-        ASSERT_TRUE(statement.execute(cp("INSERT INTO Riemen_ZR_XL (Breite, Codenr, Wirklänge, Artikelbezeichnung) "
-                                         "VALUES (6.35, 'A/1', 254, 'Riemen 100/XL 1/4'), "
-                                         "(9.53, 'A/2', 304.8, 'Riemen 120/XL 3/8')")));
+            statements.push_back(std::string("CREATE TABLE Riemen_") + key +
+                                 cp(" (Breite DOUBLE, Codenr TEXT, Wirklänge DOUBLE, Artikelbezeichnung TEXT)"));
+        statements.push_back(cp("INSERT INTO Riemen_ZR_XL (Breite, Codenr, Wirklänge, Artikelbezeichnung) "
+                                "VALUES (6.35, 'A/1', 254, 'Riemen 100/XL 1/4'), "
+                                "(9.53, 'A/2', 304.8, 'Riemen 120/XL 3/8')"));
+        const auto created = source.execute(statements);
+        ASSERT_TRUE(created) << created.error();
         install("TBSIZE");
     }
     platform::testing::SqliteDataSource source{kCatalogueDataSource};

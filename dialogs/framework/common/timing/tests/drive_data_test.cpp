@@ -1,9 +1,7 @@
 #include "dialogs/framework/common/timing/drive_data.h"
 
 #include "common/testing/recording_messages.h"
-#include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
-#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
@@ -343,14 +341,8 @@ TEST(LoadPulleyTableTest, AMissingCatalogueGivesAMessageAndNoTable) {
 // The catalogue opens but the profile's table is missing or empty: a message and no table.
 TEST(LoadPulleyTableTest, AMissingOrEmptyTableGivesAMessageAndNoTable) {
     platform::testing::SqliteDataSource source(kCatalogueDataSource);
-    {
-        auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, source.name());
-        ASSERT_TRUE(connection);
-        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
-        ASSERT_TRUE(statement.execute("CREATE TABLE \"Scheibe_8M\" (a INTEGER, b TEXT, c DOUBLE, "
-                                      "\"Zahnanzahl\" INTEGER, e TEXT, f TEXT, dw DOUBLE)"));
-    }
+    ASSERT_TRUE(source.execute({"CREATE TABLE \"Scheibe_8M\" (a INTEGER, b TEXT, c DOUBLE, "
+                                "\"Zahnanzahl\" INTEGER, e TEXT, f TEXT, dw DOUBLE)"}));
     common::testing::RecordingMessages messages;
     EXPECT_FALSE(LoadPulleyTable(42, 0, 30)); // empty table
     EXPECT_FALSE(LoadPulleyTable(41, 0, 30)); // no table of 5M
