@@ -1,6 +1,7 @@
 // Header mode on a running program: the open form kept while a head is edited, the head saved as a template
 // and put into another form, and the ways the master keeps both the form and the head when a step is
 // cancelled or fails.
+#include "host/draw/tests/current_elements.h"
 #include "host/shell/header_mode.h"
 
 #include "common/testing/recording_messages.h"
@@ -72,19 +73,6 @@ protected:
     }
     void drawLine(int y = 20) { ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = y, .x2 = 300, .y2 = y}), 1); }
 
-    // The element types of the open form, page ends left out, with '*' after a header element.
-    std::string elements() {
-        std::string kinds;
-        RecordStore& store = recordStore();
-        for (ObjNr nr = store.NextObjekt(formTables().FonElement, 0); nr != 0;
-             nr = store.NextObjekt(formTables().FonElement, nr)) {
-            Element e;
-            if (readElement(nr, e) && e.Typ != 'P')
-                kinds += e.Blau > 255 ? std::string{e.Typ, '*'} : std::string{e.Typ};
-        }
-        return kinds;
-    }
-
     platform::testing::TempDir dir;
     fs::path previousProgramDirectory;
     common::testing::RecordingMessages messages;
@@ -103,7 +91,7 @@ TEST_F(HeaderModeTest, ANeverSavedFormGetsANameFirstAndComesBackAfterAnEmptyHead
     EXPECT_TRUE(program.pages.KopfModus);
     EXPECT_TRUE(fs::exists(forms() / "NEW.DLP"));
     EXPECT_EQ(requests.front().kind, FileRequest::Kind::Save);
-    EXPECT_EQ(elements(), "") << "the head starts on an empty page";
+    EXPECT_EQ(testing::currentElementKinds(), "") << "the head starts on an empty page";
     EXPECT_EQ(pressed, std::vector<int>{tool_id::kInput});
 
     // An empty head asks for no file.
@@ -111,7 +99,7 @@ TEST_F(HeaderModeTest, ANeverSavedFormGetsANameFirstAndComesBackAfterAnEmptyHead
     EXPECT_FALSE(program.pages.KopfModus);
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_EQ(program.document.FormularDateiName, "NEW.DLP");
-    EXPECT_EQ(elements(), "L") << "the form came back";
+    EXPECT_EQ(testing::currentElementKinds(), "L") << "the form came back";
     EXPECT_EQ(program.document.WerteGeaendert, 0);
     EXPECT_EQ(pressed.size(), 2u);
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
@@ -141,7 +129,7 @@ TEST_F(HeaderModeTest, AFormThatCannotBeKeptStaysOpenAndChanged) {
         EXPECT_EQ(KopfBearbeiten(program, nullptr), 0);
         EXPECT_FALSE(program.pages.KopfModus);
         EXPECT_EQ(program.document.WerteGeaendert, 1);
-        EXPECT_NE(elements().find('L'), std::string::npos) << "the form is as it was";
+        EXPECT_NE(testing::currentElementKinds().find('L'), std::string::npos) << "the form is as it was";
         EXPECT_TRUE(answers.empty());
     }
 }
@@ -160,14 +148,14 @@ TEST_F(HeaderModeTest, TheHeadBecomesATemplateThatAnotherFormTakes) {
     EXPECT_TRUE(fs::exists(forms() / "HEAD.KOP")) << "the default extension";
     EXPECT_FALSE(program.pages.KopfModus);
     EXPECT_EQ(program.document.FormularDateiName, "PUMP.DLP");
-    EXPECT_EQ(elements(), "R");
+    EXPECT_EQ(testing::currentElementKinds(), "R");
 
     saveForm("GEAR.DLP");
     ASSERT_EQ(program.document.LoadFormIntoView((forms() / "GEAR.DLP").string()), 1);
     answers = {"HEAD.KOP"};
     ASSERT_EQ(KopfLaden(program, nullptr), 1);
     EXPECT_EQ(requests.back().kind, FileRequest::Kind::Open);
-    EXPECT_EQ(elements(), "RL*");
+    EXPECT_EQ(testing::currentElementKinds(), "RL*");
     EXPECT_EQ(program.document.WerteGeaendert, 1);
 
     // A file that is no template leaves the form unchanged and not marked changed.
@@ -175,7 +163,7 @@ TEST_F(HeaderModeTest, TheHeadBecomesATemplateThatAnotherFormTakes) {
     program.document.WerteGeaendert = 0;
     answers = {"BAD.KOP"};
     EXPECT_EQ(KopfLaden(program, nullptr), 0);
-    EXPECT_EQ(elements(), "RL*");
+    EXPECT_EQ(testing::currentElementKinds(), "RL*");
     EXPECT_EQ(program.document.WerteGeaendert, 0);
     EXPECT_FALSE(messages.shown.empty());
 }
@@ -188,7 +176,7 @@ TEST_F(HeaderModeTest, AnUnsavedHeadGoesOnlyWhenTheMasterSaysSo) {
     messages.answer = MessageAnswer::No;
     EXPECT_EQ(KopfBearbeiten(program, nullptr), 0);
     EXPECT_TRUE(program.pages.KopfModus) << "the head stays to be saved";
-    EXPECT_EQ(elements(), "L*");
+    EXPECT_EQ(testing::currentElementKinds(), "L*");
     ASSERT_EQ(messages.boxes().size(), 1u);
 
     answers = {std::nullopt};

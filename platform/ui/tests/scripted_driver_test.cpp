@@ -142,7 +142,7 @@ TEST(ScriptReader, WindowSectionsAndPopupAnswers) {
 namespace platform::ui {
 namespace {
 
-TEST(ScriptReader, ViewClicksTypingAndResizing) {
+TEST(ScriptReader, ViewMouseStepsTypingResizingAndCommands) {
     struct Case {
         const char* script;
         const char* error; // empty: valid
@@ -151,6 +151,12 @@ TEST(ScriptReader, ViewClicksTypingAndResizing) {
         {"window main\n  viewclick 59648 10 20\n  type 12.5\n  resize 800 600\n", ""},
         {"window main\n  viewclick 59648 10\n", "a view id and a point"},
         {"window main\n  resize 800\n", "a width and a height"},
+        {"window main\n  viewpress 59648 10 20 2\n  viewdrag 59648 30 40\n  viewmove 59648 30 40\n"
+         "  viewrelease 59648 30 40\n  viewrightclick 59648 5 5 1\n  command 32804\n",
+         ""},
+        {"window main\n  viewdrag 59648 30\n", "a view id and a point"},
+        {"window main\n  viewrightclick x 1 2\n", "a view id and a point"},
+        {"window main\n  command\n", "a command id"},
     };
     for (const Case& c : cases) {
         auto driver = ScriptedDriver::fromScript(c.script);

@@ -2,7 +2,6 @@
 // driver's mouse on a view.
 #include "platform/ui/event_loop.h"
 #include "platform/ui/frame_window.h"
-#include "platform/ui/scripted_driver.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/testing/application.h"
 #include "platform/ui/window_driver.h"
@@ -171,30 +170,6 @@ TEST(ViewDriver, PressMoveReleaseAndRightClickReachTheViewWithTheirModifiers) {
         EXPECT_EQ(seen[i].leftDown, expected[i].leftDown) << i;
     }
     EXPECT_EQ(commands, std::vector<int>{32804});
-}
-
-TEST(ScriptReader, ViewMouseSteps) {
-    struct Case {
-        const char* script;
-        const char* error; // empty: valid
-    };
-    const Case cases[] = {
-        {"window main\n  viewpress 59648 10 20 2\n  viewdrag 59648 30 40\n  viewmove 59648 30 40\n"
-         "  viewrelease 59648 30 40\n  viewrightclick 59648 5 5 1\n  command 32804\n",
-         ""},
-        {"window main\n  viewdrag 59648 30\n", "a view id and a point"},
-        {"window main\n  viewrightclick x 1 2\n", "a view id and a point"},
-        {"window main\n  command\n", "a command id"},
-    };
-    for (const Case& c : cases) {
-        auto driver = ScriptedDriver::fromScript(c.script);
-        if (*c.error == '\0') {
-            EXPECT_TRUE(driver) << c.script << driver.error();
-        } else {
-            ASSERT_FALSE(driver) << c.script;
-            EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();
-        }
-    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/draw/form_elements.h"
 #include "host/draw/form_records.h"
 #include "host/draw/input_order.h"
+#include "host/draw/tests/current_elements.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/file_dialog.h"
@@ -71,18 +72,6 @@ protected:
         ASSERT_EQ(program.document.LoadFormIntoView((forms() / name).string()), 1);
         window->formChanged();
     }
-    // The element types of the open form without page ends, '*' after a header element.
-    std::string elements() {
-        std::string kinds;
-        RecordStore& store = recordStore();
-        for (ObjNr nr = store.NextObjekt(formTables().FonElement, 0); nr != 0;
-             nr = store.NextObjekt(formTables().FonElement, nr)) {
-            Element e;
-            if (readElement(nr, e) && e.Typ != 'P')
-                kinds += e.Blau > 255 ? std::string{e.Typ, '*'} : std::string{e.Typ};
-        }
-        return kinds;
-    }
 
     platform::testing::TempDir dir;
     common::testing::RecordingMessages messages;
@@ -96,7 +85,7 @@ TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSav
     openForm("PUMP.DLP");
     window->frame().sendCommand(kKopfBearbeitenCommandId);
     ASSERT_TRUE(program.pages.KopfModus);
-    EXPECT_EQ(elements(), "");
+    EXPECT_EQ(testing::currentElementKinds(), "");
     ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = 20, .x2 = 400, .y2 = 20}), 1);
     ASSERT_EQ(RechteckElementAnlegen({.x1 = 10, .y1 = 10, .x2 = 400, .y2 = 60}), 1);
     chosen = "HEAD.KOP";
@@ -104,17 +93,17 @@ TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSav
     EXPECT_FALSE(program.pages.KopfModus);
     EXPECT_TRUE(fs::exists(forms() / "HEAD.KOP"));
     EXPECT_EQ(program.document.FormularDateiName, "PUMP.DLP") << "the form came back";
-    EXPECT_EQ(elements().find('*'), std::string::npos) << elements();
+    EXPECT_EQ(testing::currentElementKinds().find('*'), std::string::npos) << testing::currentElementKinds();
 
     openForm("GEAR.DLP");
     chosen = "HEAD.KOP";
     window->frame().sendCommand(kKopfLadenCommandId);
-    const std::string inserted = elements();
+    const std::string inserted = testing::currentElementKinds();
     EXPECT_NE(inserted.find("L*"), std::string::npos) << inserted;
     EXPECT_NE(inserted.find("R*"), std::string::npos) << inserted;
     ASSERT_TRUE(window->frame().menuBar().choose(57603));
     ASSERT_EQ(program.document.LoadFormIntoView((forms() / "GEAR.DLP").string()), 1);
-    EXPECT_EQ(elements(), inserted) << "after save and reopen the head is there";
+    EXPECT_EQ(testing::currentElementKinds(), inserted) << "after save and reopen the head is there";
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
 }
 

@@ -1,10 +1,11 @@
 // The master's editing tools in the running program: a line drawn with its rubber band, two rectangles marked
 // with a band and moved together, one deleted, the form saved and its records read back.
 #include "host/draw/form_records.h"
+#include "host/draw/tests/current_elements.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
+#include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
 
@@ -29,13 +30,8 @@ std::map<char, std::vector<std::array<int, 4>>> savedElements(const fs::path& fi
     std::map<char, std::vector<std::array<int, 4>>> out;
     if (FormularLaden(file.string()) != 1)
         return out;
-    RecordStore& store = recordStore();
-    for (ObjNr nr = store.NextObjekt(formTables().FonElement, 0); nr != 0;
-         nr = store.NextObjekt(formTables().FonElement, nr)) {
-        Element e;
-        if (readElement(nr, e))
-            out[e.Typ].push_back({e.x1, e.y1, e.x2, e.y2});
-    }
+    for (const Element& e : testing::currentElements())
+        out[e.Typ].push_back({e.x1, e.y1, e.x2, e.y2});
     return out;
 }
 

@@ -2,6 +2,7 @@
 // tool's cursor, a release outside the view cancels it, right clicks go to the context actions in input mode
 // and unmark elsewhere, and leaving the marking tool clears the marking.
 #include "host/draw/form_records.h"
+#include "host/draw/tests/current_elements.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -45,14 +47,9 @@ protected:
     }
 
     int linesOnTheForm() {
-        int n = 0;
-        RecordStore& store = recordStore();
-        for (ObjNr nr = store.NextObjekt(formTables().FonElement, 0); nr != 0;
-             nr = store.NextObjekt(formTables().FonElement, nr)) {
-            Element e;
-            n += readElement(nr, e) && e.Typ == 'L';
-        }
-        return n;
+        const std::vector<Element> elements = testing::currentElements();
+        return static_cast<int>(
+            std::count_if(elements.begin(), elements.end(), [](const Element& e) { return e.Typ == 'L'; }));
     }
 
     platform::testing::TempDir dir;

@@ -6,6 +6,7 @@
 #include "host/data/tests/form_road_pages.h"
 #include "host/draw/form_records.h"
 #include "host/draw/result_text_files.h"
+#include "host/draw/tests/current_elements.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
 #include "host/model/form_languages.h"
@@ -527,10 +528,8 @@ TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
         common::testing::RecordingMessages messages;
         ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "stale.dlp").string()), 1);
         int resultFiles = 0;
-        for (ObjNr nr = recordStore().NextObjekt(formTables().FonElement, 0); nr != 0;
-             nr = recordStore().NextObjekt(formTables().FonElement, nr)) {
-            Element element;
-            if (readElement(nr, element) && element.Typ == 't' && element.iRes1 != 0) {
+        for (const Element& element : testing::currentElements()) {
+            if (element.Typ == 't' && element.iRes1 != 0) {
                 ++resultFiles;
                 EXPECT_EQ(element.iRes1, kNoOwnResult);
             }

@@ -4,6 +4,7 @@
 #include "host/data/user_menu.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/pdf_text.h"
@@ -22,13 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class UserMenuRun : public ::testing::Test {
+class UserMenuRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "ZERVOLAN", dir / "ZERVOLAN");
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zervolan.dlg", dir / "zervolan.dlg");
+        prepareHost({});
         fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "varxch_player", dir / "varxch_player");
-        fs::create_directories(dir / "FORMULAR");
         fs::create_directories(dir / "BILD");
         makeForm();
         for (const char* picture : {"calc.bmp", "print.bmp"}) {
@@ -45,26 +44,13 @@ protected:
 
     // vx is handed to the program, which answers 2vx + 1; y = 3vx only when the form is recalculated.
     void makeForm() {
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Menu drive"});
-        const ObjNr vx = form.variable({.Name = "Program value", .Kurz = "vx", .wert = 1});
-        const ObjNr y = form.variable({.Name = "Triple", .Kurz = "y", .Formel = "vx*3"});
-        form.place(vx, {.x = 40, .y = 60, .labelWidth = 100});
-        form.place(y, {.x = 40, .y = 90, .labelWidth = 100});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / "X.DLP").string()), 1);
+        writeForm("X.DLP", "Menu drive", [](FormBuilder& form) {
+            const ObjNr vx = form.variable({.Name = "Program value", .Kurz = "vx", .wert = 1});
+            const ObjNr y = form.variable({.Name = "Triple", .Kurz = "y", .Formel = "vx*3"});
+            form.place(vx, {.x = 40, .y = 60, .labelWidth = 100});
+            form.place(y, {.x = 40, .y = 90, .labelWidth = 100});
+        });
     }
-
-    std::string file(const fs::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    platform::testing::TempDir dir;
 };
 
 TEST_F(UserMenuRun, TheFormsMenuRunsAProgramPrintsAndHides) {
@@ -72,18 +58,24 @@ TEST_F(UserMenuRun, TheFormsMenuRunsAProgramPrintsAndHides) {
     const fs::path hidden = dir / "user-menu-hidden.png";
     const fs::path pdf = dir / "FORMULAR" / "X.pdf";
     const std::string script = "printdialog print\n"
-                               "pdf " + pdf.string() + "\n"
+                               "pdf " +
+                               pdf.string() +
+                               "\n"
                                "window main\n"
                                "toolbutton 40010\n"
-                               "capture " + shown.string() + "\n"
+                               "capture " +
+                               shown.string() +
+                               "\n"
                                "toolbutton 40012\n"
                                "menu 40009\n"
-                               "capture " + hidden.string() + "\n"
+                               "capture " +
+                               hidden.string() +
+                               "\n"
                                "menu 40009\n"
                                "menu 57603\n"
                                "close\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"X.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
-    const std::string log = file(dir / "ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
 
     std::map<std::string, double> values;
@@ -92,7 +84,7 @@ TEST_F(UserMenuRun, TheFormsMenuRunsAProgramPrintsAndHides) {
     ASSERT_EQ(values.count("vx"), 1u);
     EXPECT_DOUBLE_EQ(values.at("vx"), 3);
     EXPECT_DOUBLE_EQ(values.at("y"), 9);
-    EXPECT_EQ(platform::testing::pdfPages(file(pdf)).size(), 1u);
+    EXPECT_EQ(platform::testing::pdfPages(read(pdf.string())).size(), 1u);
     for (const fs::path& png : {shown, hidden}) {
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))

@@ -6,6 +6,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/capture_folder.h"
@@ -28,29 +29,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ZervolanRun : public ::testing::Test {
+class ZervolanRun : public testing::HostRunTest {
 protected:
-    void SetUp() override {
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "ZERVOLAN", dir / "ZERVOLAN");
-        fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zervolan.dlg", dir / "zervolan.dlg");
-        fs::create_directories(dir / "FORMULAR");
-    }
+    void SetUp() override { prepareHost({}); }
 
     void makeForm(const std::string& name) {
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        FormBuilder form;
-        form.header(1, "Be1.0");
-        form.formular({.Titel = "Demo drive"});
-        const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
-        const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*9550/1450"});
-        form.text({.Inhalt = "Belt drive", .x = 40, .y = 20, .font = {.Height = -20, .Weight = 700}});
-        form.element({.Typ = 'R', .x1 = 20, .y1 = 10, .x2 = 400, .y2 = 140, .PenDich = 2});
-        form.place(p, {.x = 40, .y = 60});
-        form.place(m, {.x = 40, .y = 90});
-        ASSERT_EQ(form.save((dir / "FORMULAR" / name).string()), 1);
+        writeForm(name, "Demo drive", [](FormBuilder& form) {
+            const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+            const ObjNr m = form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*9550/1450"});
+            form.text({.Inhalt = "Belt drive", .x = 40, .y = 20, .font = {.Height = -20, .Weight = 700}});
+            form.element({.Typ = 'R', .x1 = 20, .y1 = 10, .x2 = 400, .y2 = 140, .PenDich = 2});
+            form.place(p, {.x = 40, .y = 60});
+            form.place(m, {.x = 40, .y = 90});
+        });
     }
 
     // A form of three labelled pages: power and speed give the torque, a program button answers "vx", which
@@ -117,11 +108,6 @@ protected:
         return testing::runZervolan(dir.path(), arguments, script, 60000, login);
     }
 
-    std::string file(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
     // The colours of a picture, every second pixel.
     static std::size_t coloursOf(const fs::path& png) {
         const QImage image(QString::fromStdString(png.string()));
@@ -132,8 +118,6 @@ protected:
                 colours.insert(image.pixel(x, y));
         return colours.size();
     }
-
-    platform::testing::TempDir dir;
 };
 
 TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
@@ -141,7 +125,7 @@ TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
     const fs::path png = dir / "main.png";
     EXPECT_EQ(run({"DEMO.DLP"}, "window main\ncapture " + png.string() + "\nclose\n"), 0);
     EXPECT_TRUE(fs::exists(dir / "RURUVER.SYS"));
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     // The form's frame, texts and values are drawn: the picture is more than its background.
     EXPECT_GT(coloursOf(png), 3u);
 }
@@ -152,24 +136,24 @@ TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
     const std::string demo = (dir / "FORMULAR" / "DEMO.DLP").string();
     const std::string other = (dir / "FORMULAR" / "OTHER.DLP").string();
     EXPECT_EQ(run({"DEMO.DLP"}, "window main\nclose\n"), 0);
-    EXPECT_NE(file("config/zervolan/zervolan.ini").find("File1=" + demo + "\r\n"), std::string::npos)
-        << file("config/zervolan/zervolan.ini");
+    EXPECT_NE(read("config/zervolan/zervolan.ini").find("File1=" + demo + "\r\n"), std::string::npos)
+        << read("config/zervolan/zervolan.ini");
 
     // Started with another form, the second entry opens the first one again and moves it to the top.
     const fs::path menu = dir / "menu.png";
     EXPECT_EQ(run({"OTHER.DLP"}, "window main\nmenucapture 0 " + menu.string() + "\nmenu 57617\nclose\n"), 0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
-    const std::string settings = file("config/zervolan/zervolan.ini");
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
+    const std::string settings = read("config/zervolan/zervolan.ini");
     EXPECT_NE(settings.find("File1=" + demo + "\r\nFile2=" + other + "\r\n"), std::string::npos) << settings;
     EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());
 
     // Started without a form, the first entry opens it.
     const fs::path empty = dir / "empty.png";
     const fs::path opened = dir / "opened.png";
-    EXPECT_EQ(run({}, "window main\ncapture " + empty.string() + "\nmenu 57616\ncapture " + opened.string() +
-                          "\nclose\n"),
-              0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(
+        run({}, "window main\ncapture " + empty.string() + "\nmenu 57616\ncapture " + opened.string() + "\nclose\n"),
+        0);
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_GT(coloursOf(opened), coloursOf(empty));
 }
 
@@ -178,23 +162,23 @@ TEST_F(ZervolanRun, AFormDroppedOnTheWindowOpens) {
     const std::string demo = (dir / "FORMULAR" / "DEMO.DLP").string();
     const fs::path empty = dir / "empty.png";
     const fs::path dropped = dir / "dropped.png";
-    EXPECT_EQ(run({}, "window main\ncapture " + empty.string() + "\ndrop " + demo + "\ncapture " +
-                          dropped.string() + "\nclose\n"),
+    EXPECT_EQ(run({}, "window main\ncapture " + empty.string() + "\ndrop " + demo + "\ncapture " + dropped.string() +
+                          "\nclose\n"),
               0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_GT(coloursOf(dropped), coloursOf(empty));
-    EXPECT_NE(file("config/zervolan/zervolan.ini").find("File1=" + demo + "\r\n"), std::string::npos);
+    EXPECT_NE(read("config/zervolan/zervolan.ini").find("File1=" + demo + "\r\n"), std::string::npos);
 }
 
 TEST_F(ZervolanRun, StartsWithoutAFormAndEndsWhenClosed) {
     EXPECT_EQ(run({}, "window main\nclose\n"), 0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
 }
 
 TEST_F(ZervolanRun, AFormThatCannotBeLoadedIsReportedAndEndsTheStart) {
     dir.write("FORMULAR/BROKEN.DLP", "no form");
     EXPECT_EQ(run({"BROKEN.DLP"}, "messagebox ok\n"), 1);
-    EXPECT_NE(file("ui.log").find("messagebox"), std::string::npos) << file("ui.log");
+    EXPECT_NE(read("ui.log").find("messagebox"), std::string::npos) << read("ui.log");
 }
 
 // Counts the pages of a PDF file.
@@ -253,7 +237,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                "capture " +
                                after.string() + "\nclose\n";
     EXPECT_EQ(run({"DRIVE.DLP"}, script, testing::StartLogin::AsTestMaster), 0);
-    const std::string log = file("ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     // "abc" and 900 are refused, each with its error box; 15 is taken.
     const std::size_t firstError = log.find("dialog D_FEHLER");
@@ -267,7 +251,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
     EXPECT_DOUBLE_EQ(saved.at("M"), 15 * 9550 / 3.0);
     EXPECT_NE(saved.at("vx"), 1);
     EXPECT_DOUBLE_EQ(saved.at("y"), 3 * saved.at("vx"));
-    EXPECT_EQ(pdfPages(file("FORMULAR/DRIVE.pdf")), 3);
+    EXPECT_EQ(pdfPages(read("FORMULAR/DRIVE.pdf")), 3);
     for (const fs::path& png : {before, entered, after, entry}) {
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
         // Pictures for looking at, when asked for.
@@ -284,7 +268,7 @@ TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
     EXPECT_EQ(run({"DRIVE.DLP"}, enter + "messagebox cancel\nmessagebox no\nwindow main\nviewclick 59648 190 67\n"
                                          "close\nclose\n"),
               0);
-    const std::string log = file("ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("Do you want to save the calculation?"), std::string::npos) << log;
     EXPECT_DOUBLE_EQ(savedValues("DRIVE.DLP").at("P"), 7.5);
@@ -303,7 +287,7 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
                                      "window main\nviewclick 59648 190 67\nmenu 57603\nclose\n";
     // Save is the master's: the user mode saves only under a new name.
     EXPECT_EQ(run({"LINKED.DLP"}, enterAndSave, testing::StartLogin::AsTestMaster), 0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_TRUE(fs::is_symlink(dir / "FORMULAR" / "LINKED.DLP"));
     EXPECT_DOUBLE_EQ(savedValues("LINKED.DLP").at("P"), 20);
     EXPECT_EQ(fs::status(dir / "shared" / "REAL.DLP").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -311,17 +295,18 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
 
     makeDriveForm("READONLY.DLP");
     fs::permissions(dir / "FORMULAR" / "READONLY.DLP", fs::perms::owner_read | fs::perms::group_read);
-    const std::string before = file("FORMULAR/READONLY.DLP");
+    const std::string before = read("FORMULAR/READONLY.DLP");
     fs::remove(dir / "ui.log");
     // The save fails with its error box; closing then asks about the unsaved values (No).
-    EXPECT_EQ(run({"READONLY.DLP"}, "dialog D_EINGABE\ntext 1101 20\nclick 1\ndialog D_FEHLER\nclick 1\n"
-                                    "messagebox no\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+    EXPECT_EQ(run({"READONLY.DLP"},
+                  "dialog D_EINGABE\ntext 1101 20\nclick 1\ndialog D_FEHLER\nclick 1\n"
+                  "messagebox no\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
                   testing::StartLogin::AsTestMaster),
               0);
-    const std::string log = file("ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog D_FEHLER"), std::string::npos) << log;
-    EXPECT_EQ(file("FORMULAR/READONLY.DLP"), before);
+    EXPECT_EQ(read("FORMULAR/READONLY.DLP"), before);
 }
 
 TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
@@ -352,7 +337,7 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
                                "capture " +
                                mainPng.string() + "\nclose\n";
     EXPECT_EQ(run({}, script), 0);
-    const std::string log = file("ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("filedialog Save As -> " + (dir / "FORMULAR" / "COPY").string() + "\n"), std::string::npos)
         << log;
@@ -373,7 +358,7 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
 TEST_F(ZervolanRun, F1OpensTheHelp) {
     makeDriveForm("DRIVE.DLP");
     EXPECT_EQ(run({"DRIVE.DLP"}, "window main\nkey 112\nclose\n"), 0);
-    const std::string log = file("ui.log");
+    const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("window help"), std::string::npos) << log;
 }
