@@ -11,6 +11,7 @@
 #include "host/shell/language_file_dialogs.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
@@ -26,17 +27,10 @@ namespace {
 
 using namespace platform::ui;
 
-class DocumentCommandsWindow : public ::testing::Test {
+class DocumentCommandsWindow : public testing::MainWindowTest {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
-        std::filesystem::create_directories(dir / "FORMULAR");
-        ASSERT_TRUE(program.start({}, dir.path()));
-        program.document.document().settings.FormularOrdner = (dir / "FORMULAR").string();
-        program.session.BenutzerModus = 0; // master: the Variables menu and Save are open
-        program.session.BenutzerName = "Tester";
-        window = std::make_unique<HostMainWindow>(program);
+        MainWindowTest::SetUp();
         setFileChooser([this](const Window*, const FileRequest& request) -> std::optional<FileChoice> {
             requests.push_back(request);
             if (chosen.empty())
@@ -62,20 +56,8 @@ protected:
         window->formChanged();
     }
 
-    bool enabled(int id) {
-        auto state = window->frame().menuBar().isEnabled(id);
-        return state && *state;
-    }
-    bool checked(int id) {
-        auto state = window->frame().menuBar().isChecked(id);
-        return state && *state;
-    }
     void choose(int id) { ASSERT_TRUE(window->frame().menuBar().choose(id)) << id; }
 
-    platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
-    HostProgram program;
-    std::unique_ptr<HostMainWindow> window;
     std::vector<FileRequest> requests;
     std::string chosen;
 };

@@ -12,6 +12,7 @@
 #include "host/shell/marked_element_commands.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -26,17 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::ui;
 
-class EditingCommandsWindow : public ::testing::Test {
+class EditingCommandsWindow : public testing::MainWindowTest {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
-        fs::create_directories(forms());
-        ASSERT_TRUE(program.start({}, dir.path()));
-        program.document.document().settings.FormularOrdner = forms().string();
-        program.session.BenutzerModus = 0;
-        program.session.BenutzerName = "Master";
-        window = std::make_unique<HostMainWindow>(program);
+        userName = "Master";
+        MainWindowTest::SetUp();
         setFileChooser([this](const Window*, const FileRequest& request) -> std::optional<FileChoice> {
             requests.push_back(request);
             if (chosen.empty())
@@ -49,8 +44,6 @@ protected:
         setFileChooser(nullptr);
         headerModeMemory() = {};
     }
-
-    fs::path forms() { return dir.path() / "FORMULAR"; }
 
     // A saved form `name` with a rectangle and the input P with the computed M = P*2, opened.
     void openForm(const std::string& name) {
@@ -73,10 +66,6 @@ protected:
         window->formChanged();
     }
 
-    platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
-    HostProgram program;
-    std::unique_ptr<HostMainWindow> window;
     std::vector<FileRequest> requests;
     std::string chosen;
 };

@@ -5,6 +5,7 @@
 #include "host/draw/tests/current_elements.h"
 #include "host/shell/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/testing/application.h"
@@ -25,16 +26,10 @@ using platform::canvas::Point;
 using platform::ui::OverlayMark;
 using platform::ui::WindowDriver;
 
-class EditingViewWindow : public ::testing::Test {
+class EditingViewWindow : public testing::MainWindowTest {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
-        std::filesystem::create_directories(dir / "FORMULAR");
-        ASSERT_TRUE(program.start({}, dir.path()));
-        program.session.BenutzerModus = 0;
-        program.session.BenutzerName = "Tester";
-        window = std::make_unique<HostMainWindow>(program);
+        MainWindowTest::SetUp();
         NewFormValues values;
         values.directory = (dir / "FORMULAR").string();
         values.fileName = "EDIT.dlp";
@@ -51,11 +46,6 @@ protected:
         return static_cast<int>(
             std::count_if(elements.begin(), elements.end(), [](const Element& e) { return e.Typ == 'L'; }));
     }
-
-    platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
-    HostProgram program;
-    std::unique_ptr<HostMainWindow> window;
 };
 
 TEST_F(EditingViewWindow, ADragShowsOnTheOverlayAndAReleaseOutsideTheViewCancelsIt) {

@@ -11,6 +11,7 @@
 #include "host/shell/variable_dialogs.h"
 #include "host/shell/window_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -42,19 +43,12 @@ public:
     std::vector<Rgb> shown;
 };
 
-class MainWindowCommands : public ::testing::Test {
+class MainWindowCommands : public testing::MainWindowTest {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        MainWindowTest::SetUp();
         ASSERT_TRUE(registerWindowDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(registerVariableDialogs(SUITE_BUILD_DIR));
-        std::filesystem::create_directories(dir / "FORMULAR");
-        ASSERT_TRUE(program.start({}, dir.path()));
-        program.document.document().settings.FormularOrdner = (dir / "FORMULAR").string();
-        program.session.BenutzerModus = 0;
-        program.session.BenutzerName = "Tester";
-        window = std::make_unique<HostMainWindow>(program);
     }
 
     void openForm() {
@@ -66,15 +60,6 @@ protected:
         ASSERT_EQ(program.document.saveAs((dir / "FORMULAR" / "KEIL.dlp").string()), 1);
         window->formChanged();
     }
-    bool enabled(int id) {
-        auto state = window->frame().menuBar().isEnabled(id);
-        return state && *state;
-    }
-
-    platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
-    HostProgram program;
-    std::unique_ptr<HostMainWindow> window;
 };
 
 TEST_F(MainWindowCommands, EveryIdReachesItsHandler) {
