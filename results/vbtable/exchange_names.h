@@ -23,7 +23,8 @@ inline constexpr auto kVbtableNames = common::exchangeNames({
 });
 
 // What the numbers it writes mean. The V-belt engine gives forces, powers and speeds in US units, and the lengths
-// of the drive in inch once the drive's sections are inch or classical sections (the form's unit system).
+// of the drive in inch once the drive's sections are inch or classical sections (the form's unit system). Its
+// allowance table gives take-up and fitting allowance in inch for every section.
 inline constexpr auto kVbtableQuantities = common::exchangeQuantities(kVbtableNames, {
     {"dw1", "Diameter of the driving pulley", "mm", "inch"},
     {"dw2", "Diameter of the driven pulley", "mm", "inch"},
@@ -40,8 +41,8 @@ inline constexpr auto kVbtableQuantities = common::exchangeQuantities(kVbtableNa
     {"c3", "Length factor", ""},
     {"sa", "Static shaft load", "lbf"},
     {"sadyn", "Dynamic shaft load", "lbf"},
-    {"x", "Take-up", "mm"},
-    {"y", "Fitting allowance", "mm"},
+    {"x", "Take-up", "inch"},
+    {"y", "Fitting allowance", "inch"},
     {"b2", "Pulley width", "inch"},
     {"c2Res", "Service factor reached", ""},
     {"ltrum", "Span length", "mm", "inch"},
