@@ -118,17 +118,20 @@ std::string listLine(const engines::VBeltSolution& s, int index, const ListLineO
     return results::markLine(line, marks);
 }
 
+std::string columnUnits(bool wholeNumbers) {
+    return wholeNumbers ? "             [mm]      [mm]  [mm]   [mm]   [rpm]  [ft/min]       [lbf]"
+                        : "            [inch]    [inch][inch] [inch]  [rpm]  [ft/min]       [lbf]";
+}
+
 std::vector<std::string> resultHeader(int languageCode, bool wholeNumbers) {
     const bool english = languageCode == 31 || languageCode == 36 || languageCode == 109;
     if (english)
         return {"No. Section Length  z   d1    d2     c     n2eff    v   c2 real. Sa stat. Price",
-                wholeNumbers ? "             [mm]      [mm]  [mm]   [mm]   [rpm]  [ft/min]       [lbf]    [$]"
-                             : "            [inch]    [inch][inch] [inch]  [rpm]  [ft/min]       [lbf]    [$]"};
+                columnUnits(wholeNumbers) + "    [$]"};
     // The German line names the units the columns hold: speeds in ft/min and forces in lbf, as the engine
     // writes them.
     return {"Nr. Profil  L\xE4nge   z   d1    d2     a     n2eff   v   c2 real. Sa stat. Preis",
-            wholeNumbers ? "             [mm]      [mm]  [mm]   [mm]   [rpm]  [ft/min]       [lbf]    [EUR]"
-                         : "            [inch]    [inch][inch] [inch]  [rpm]  [ft/min]       [lbf]    [EUR]"};
+            columnUnits(wholeNumbers) + "    [EUR]"};
 }
 
 SolutionList readSolutionList(const std::filesystem::path& directory, bool pricesEnabled) {

@@ -33,6 +33,9 @@ struct ListLineOptions {
 // of belts red when the belt width exceeds both diameters.
 std::string listLine(const engines::VBeltSolution& solution, int index, const ListLineOptions& options);
 
+// The units of the list's columns, aligned with its lines in a fixed-pitch font, without the currency: for
+// whole-number lines (metric sections) or two-decimal lines (inch sections).
+std::string columnUnits(bool wholeNumbers);
 // The two header lines of the result file for the language code.
 std::vector<std::string> resultHeader(int languageCode, bool wholeNumbers);
 

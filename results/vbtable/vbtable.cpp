@@ -2,6 +2,7 @@
 #include "results/vbtable/vbtable.h"
 
 #include "engines/common/solutions/solution_format.h"
+#include "results/common/results_dialog.h"
 #include "results/common/results_program.h"
 #include "results/vbtable/solution_transfer.h"
 #include "results/vbtable/vbelt_list.h"
@@ -45,8 +46,11 @@ public:
 
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
         load();
-        if (!list_.solutions.empty())
-            dialog.setText(control::kUnits, list_.wholeNumbers ? kMetricUnits : kInchUnits).logIfFailed();
+        if (!list_.solutions.empty()) {
+            // In the list's font the units stand over their columns, whatever font the dialog has.
+            dialog.setFont(control::kUnits, results::listFont()).logIfFailed();
+            dialog.setText(control::kUnits, columnUnits(list_.wholeNumbers)).logIfFailed();
+        }
         return list_.lines;
     }
 

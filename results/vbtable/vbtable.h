@@ -18,15 +18,6 @@ inline constexpr int kSection = 1103, kLength = 1104, kBelts = 1105, kDw1 = 1100
 inline constexpr int kRedLegend = 2200, kVioletLegend = 2210;
 } // namespace control
 
-// The units static's text: for a list of metric sections, and for one of inch sections (whose columns the
-// German and Swedish templates would otherwise name in mm).
-inline constexpr const char* kMetricUnits =
-    "                                [mm]                   [mm]      [mm]         "
-    "[mm]         [rpm]        [ft/min]                        [lbf]";
-inline constexpr const char* kInchUnits =
-    "                                [inch]                 [inch]     [inch]       "
-    "[inch]        [rpm]       [ft/min]                         [lbf]";
-
 const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();
 const platform::ui::ProgramDialogs& programDialogs();
