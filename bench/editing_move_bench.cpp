@@ -1,10 +1,10 @@
 // Moving a marked set of 500 elements on a form of 1500 regions with the move tool: a drag step until the
 // overlay is painted again over the page, and the release until every moved record is written.
 #include "host/model/form_builder.h"
-#include "host/shell/form_view.h"
-#include "host/shell/host_program.h"
-#include "host/shell/marking_tools.h"
-#include "host/shell/view_feedback.h"
+#include "host/shell/view/form_view.h"
+#include "host/shell/program/host_program.h"
+#include "host/shell/tools/marking_tools.h"
+#include "host/shell/view/view_feedback.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/testing/application.h"

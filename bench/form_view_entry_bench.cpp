@@ -3,8 +3,8 @@
 #include "host/draw/input_order.h"
 #include "host/draw/page_painter.h"
 #include "host/model/form_builder.h"
-#include "host/shell/form_view.h"
-#include "host/shell/host_program.h"
+#include "host/shell/view/form_view.h"
+#include "host/shell/program/host_program.h"
 #include "platform/canvas/backing_image.h"
 #include "platform/testing/temp_dir.h"
 

@@ -1,7 +1,7 @@
 // A login's password check, which a user waits for after OK: a password that is none of the three costs three
 // hash verifications. The delivered hashes' limits, and others beside them to choose limits a user does not feel.
-#include "host/shell/login.h"
-#include "host/shell/password_store.h"
+#include "host/shell/program/login.h"
+#include "host/shell/program/password_store.h"
 #include "platform/passwords/password_hash.h"
 
 #include <benchmark/benchmark.h>

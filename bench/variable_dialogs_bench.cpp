@@ -3,8 +3,8 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/variable_references.h"
-#include "host/shell/variable_dialogs.h"
-#include "host/shell/variable_overview.h"
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/dialogs/variables/variable_overview.h"
 #include "platform/ui/scripted_driver.h"
 
 #include <benchmark/benchmark.h>

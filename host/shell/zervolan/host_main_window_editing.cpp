@@ -3,10 +3,10 @@
 // click in input mode.
 #include "host/shell/zervolan/host_main_window.h"
 
-#include "host/shell/context_actions.h"
-#include "host/shell/dll_call_command.h"
-#include "host/shell/header_mode.h"
-#include "host/shell/marked_element_commands.h"
+#include "host/shell/view/context_actions.h"
+#include "host/shell/commands/dll_call_command.h"
+#include "host/shell/commands/header_mode.h"
+#include "host/shell/commands/marked_element_commands.h"
 
 namespace host {
 

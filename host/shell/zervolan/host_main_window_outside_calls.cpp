@@ -3,9 +3,9 @@
 #include "host/shell/zervolan/host_main_window.h"
 
 #include "host/data/program_calls.h"
-#include "host/shell/mail_commands.h"
-#include "host/shell/user_menu_commands.h"
-#include "host/shell/user_menu_editor.h"
+#include "host/shell/commands/mail_commands.h"
+#include "host/shell/commands/user_menu_commands.h"
+#include "host/shell/dialogs/form/user_menu_editor.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 

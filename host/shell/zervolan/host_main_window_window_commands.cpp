@@ -2,9 +2,9 @@
 // listing, the material database program and the status toggle button tool.
 #include "host/shell/zervolan/host_main_window.h"
 
-#include "host/shell/grid_commands.h"
-#include "host/shell/variable_colour_dialog.h"
-#include "host/shell/window_commands.h"
+#include "host/shell/commands/grid_commands.h"
+#include "host/shell/dialogs/variables/variable_colour_dialog.h"
+#include "host/shell/commands/window_commands.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 // The bars of the host's main window.
 #include "host/shell/zervolan/main_bars.h"
 
-#include "host/shell/editor_commands.h"
+#include "host/shell/commands/editor_commands.h"
 #include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/base/encoding.h"
 

@@ -1,7 +1,7 @@
 // The editing toolbox.
 #include "host/shell/zervolan/toolbox.h"
 
-#include "host/shell/tool_commands.h"
+#include "host/shell/tools/tool_commands.h"
 #include "platform/base/encoding.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 // made when master mode first needs it.
 #pragma once
 
-#include "host/shell/editing_state.h"
+#include "host/shell/program/editing_state.h"
 #include "platform/ui/frame_window.h"
 
 #include <QImage>

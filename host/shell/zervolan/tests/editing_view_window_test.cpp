@@ -3,7 +3,7 @@
 // and unmark elsewhere, and leaving the marking tool clears the marking.
 #include "host/draw/form_records.h"
 #include "host/draw/tests/current_elements.h"
-#include "host/shell/shell_dialogs.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/temp_dir.h"

@@ -1,7 +1,7 @@
 // ZERVOLAN run as a process through its logins: the user mode at start with the editing commands grey, the master
 // mode through the master password, a new master password that holds after a new start, and no file of the
 // installation that shows a password.
-#include "host/shell/password_store.h"
+#include "host/shell/program/password_store.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"

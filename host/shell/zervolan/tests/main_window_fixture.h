@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/testing/recording_messages.h"
-#include "host/shell/shell_dialogs.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"

@@ -1,7 +1,7 @@
 // The login in the main window: the about box under the login at start, the caption with the user's name, the
 // menu states of each mode, a new login as master and the about box of the Info command.
 #include "common/testing/recording_messages.h"
-#include "host/shell/shell_dialogs.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"

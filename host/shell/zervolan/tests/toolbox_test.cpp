@@ -4,7 +4,7 @@
 #include "common/testing/recording_messages.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "host/shell/shell_dialogs.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"

@@ -2,7 +2,7 @@
 // settings folders, a dialog script (after the login at start) and the log the scripted driver writes.
 #pragma once
 
-#include "host/shell/password_store.h"
+#include "host/shell/program/password_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,37 @@
+// The document's archive commands: Save (40056) stores the open calculation in the archive, Load (40057) brings
+// one back through the archive dialog, and the archive configuration (40058, master mode).
+#pragma once
+
+#include "host/shell/program/host_program.h"
+#include "platform/ui/dialog.h"
+
+namespace host {
+
+inline constexpr int kArchiveSaveCommandId = 40056;
+inline constexpr int kArchiveLoadCommandId = 40057;
+inline constexpr int kDatabaseConfigCommandId = 40058;
+
+// `OnArchivSpeichern`: with a form open and GetStatu not 0 (else message 376), the calculation number from DBSID
+// (110 without it; the remembered number wins when set and different); a stored number asks 111 (Yes replaces, No
+// takes a new number, Cancel ends) unless this host only proposed it, which takes a new number; then the record,
+// the Edit Record dialog and, on OK, the save in one transaction and the page-image file. A new number goes into
+// DBSID. The shaft or language files of forms 104100 and 112001 are copied under the number either way. 1 when
+// stored.
+int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner);
+
+// `OnArchivLaden`: the archive dialog; after a load the event commands 6, the calculation when they allow it and
+// the formulas are ready, the lists and placements renewed and the values marked unchanged. 1 when loaded.
+int archiveLoadCommand(HostProgram& program, const platform::ui::Window* owner);
+
+// `LoadArchivedCalculation`: opens the stored calculation's form and writes its values in; true when loaded. The
+// form is unchanged when the load ends before the open.
+bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platform::ui::Window* owner);
+
+// `OnDatenbankKonfig`: `DATENBANK_CONFIG_EDIT` in master mode only.
+int databaseConfigCommand(HostProgram& program, const platform::ui::Window* owner);
+
+// Before another form replaces a calculation with changed values that may be stored (GetStatu not 0): "Do you want
+// to save the calculation?"; Yes archives it. False when the archive save was wanted and did not happen.
+bool askToArchiveChanges(HostProgram& program, const platform::ui::Window* owner);
+
+} // namespace host

@@ -1,0 +1,155 @@
+// The document commands on the open form.
+#include "host/shell/commands/document_commands.h"
+
+#include "host/draw/html_formula_export.h"
+#include "host/draw/page_geometry.h"
+#include "host/draw/placed_values.h"
+#include "host/draw/xml_export.h"
+#include "host/model/input_checks.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/file_dialog.h"
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+bool formOpen(const HostProgram& program) { return program.document.AktuellesFormular != 0; }
+
+// The form's file name with its extension replaced ("KEIL.DLP" -> "KEIL.XML"); a name without one gets it.
+std::string withExtension(const std::string& fileName, const std::string& extension) {
+    const std::size_t dot = fileName.find_last_of('.');
+    return (dot == std::string::npos ? fileName : fileName.substr(0, dot)) + "." + extension;
+}
+
+std::string withoutExtension(const std::string& fileName) {
+    const std::size_t dot = fileName.find_last_of('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+std::optional<CheckMove> choose(int& value, int first, int low, int high, int commandId) {
+    const int chosen = commandId - first;
+    if (chosen < low || chosen > high || chosen == value)
+        return std::nullopt;
+    const CheckMove move{first + value, commandId};
+    value = chosen;
+    return move;
+}
+
+} // namespace
+
+std::filesystem::path formDirectoryPath(HostProgram& program) {
+    const std::string& ordner = program.document.document().settings.FormularOrdner;
+    const auto resolved = platform::resolveExisting(ordner, platform::programDirectory());
+    return resolved ? *resolved : platform::resolveForWrite(ordner, platform::programDirectory());
+}
+
+std::optional<CheckMove> chooseLineStyle(FormPages& pages, int commandId) {
+    return choose(pages.LinienStil, kFirstLineStyleCommandId, 0, 4, commandId);
+}
+
+std::optional<CheckMove> chooseLineWidth(FormPages& pages, int commandId) {
+    return choose(pages.LinienBreite, kFirstLineWidthCommandId, 1, 5, commandId);
+}
+
+int pageLabelsCommand(HostProgram& program, const platform::ui::Window*) {
+    if (!formOpen(program) || !SeitenBeschriftungDialog())
+        return 0;
+    program.document.TexteGeaendert = 1;
+    program.document.WerteGeaendert = 1;
+    SeitenAnzahlErmitteln();
+    program.document.seitenAnzahl = SeitenAnzahlBerechnen();
+    return 1;
+}
+
+int clearInputsCommand(HostProgram& program, const platform::ui::Window*) {
+    if (!formOpen(program))
+        return 0;
+    const auto answer = common::messageSink().ask(programText(308, "Are you sure!"), std::string(kModelCaption),
+                                                  common::MessageButtons::OkCancel, common::MessageIcon::Error);
+    if (answer != common::MessageAnswer::Ok)
+        return 0;
+    CalculationContext& context = program.document.document().calculation;
+    SetStatu(context, 0);
+    EingabenLoeschen(context);
+    program.document.WerteGeaendert = 1;
+    return 1;
+}
+
+int newIdDeleteValuesCommand(HostProgram& program, const platform::ui::Window*) {
+    if (!formOpen(program))
+        return 0;
+    // Never a save question: the values are to go.
+    program.document.WerteGeaendert = 0;
+    if (!program.document.OnOpenDocument(program.document.formPath()))
+        return 0;
+    SetStatu(program.document.document().calculation, 0);
+    return 1;
+}
+
+int newIdKeepValuesCommand(HostProgram& program, const platform::ui::Window*) {
+    if (!formOpen(program))
+        return 0;
+    program.document.NeueBerechnungsNr();
+    ListenWerteAktualisieren();
+    if (program.document.repaint)
+        program.document.repaint();
+    return 1;
+}
+
+int xmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (!formOpen(program))
+        return 0;
+    FileRequest request;
+    request.kind = FileRequest::Kind::Save;
+    request.title = "XML-File";
+    request.directory = program.document.FormularVerzeichnis;
+    request.proposedName = withExtension(program.document.FormularDateiName, "XML");
+    request.filters = {{"XML-Dateien (*.xml)", "*.xml"}, {"Alle Dateien (*.*)", "*.*"}};
+    request.overwritePrompt = true;
+    const auto choice = chooseFile(owner, request);
+    if (!choice)
+        return 0;
+    XmlExportRequest xml;
+    xml.target = choice->path;
+    if (!xml.target.has_extension())
+        xml.target += ".XML";
+    xml.formBaseName = withoutExtension(program.document.FormularDateiName);
+    xml.formular = program.document.AktuellesFormular;
+    xml.formDirectory = formDirectoryPath(program);
+    const Parameter& settings = program.document.document().settings;
+    xml.htmlDirectory = settings.HtmlOrdner;
+    xml.htmlPictureDirectory = settings.HtmlBildOrdner;
+    xml.dataSource = [](int kind) { return common::installed<XmlDataSources>().connection(kind); };
+    if (!XmlExportieren(xml))
+        return 0;
+    common::showMessage("Export XML ist OK", std::string("Export XML"));
+    return 1;
+}
+
+int htmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (!formOpen(program))
+        return 0;
+    FileRequest request;
+    request.kind = FileRequest::Kind::Save;
+    request.title = "HTML Export";
+    const std::filesystem::path formel = formDirectoryPath(program) / "Formel";
+    std::error_code error;
+    request.directory =
+        std::filesystem::is_directory(formel, error) ? formel.string() : program.document.FormularVerzeichnis;
+    request.proposedName = withoutExtension(program.document.FormularDateiName) + "_formel.htm";
+    request.filters = {{"HTML-Files (*.htm)", "*.htm"}, {"All Files (*.*)", "*.*"}};
+    request.overwritePrompt = true;
+    const auto choice = chooseFile(owner, request);
+    if (!choice)
+        return 0;
+    std::filesystem::path target = choice->path;
+    if (!target.has_extension())
+        target += ".HTM";
+    HtmlFormelExport writer(target);
+    return writer.WriteHtmlFormulaTable();
+}
+
+} // namespace host

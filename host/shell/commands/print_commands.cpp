@@ -1,0 +1,190 @@
+// The user's print commands.
+#include "host/shell/commands/print_commands.h"
+
+#include "host/data/archive_form.h"
+#include "host/data/host_archive.h"
+#include "host/draw/page_geometry.h"
+#include "host/draw/print_config_file.h"
+#include "host/model/calculation_context.h"
+#include "host/model/input_checks.h"
+#include "host/model/user_messages.h"
+#include "host/shell/commands/archive_commands.h"
+#include "host/shell/dialogs/common/print_abort_dialog.h"
+#include "host/shell/dialogs/common/print_setup_dialog.h"
+#include "platform/ui/print_dialog.h"
+
+#include <fstream>
+
+namespace host {
+
+namespace {
+
+using platform::ui::PageOrientation;
+using platform::ui::PrinterChoice;
+
+constexpr const char* kPrintCaption = "ZERVOLAN - Print";
+
+// Shows the print dialog until the printer gives landscape sheets where two pages go to a sheet (message 247
+// between the showings). False when the user cancelled.
+bool choosePrinter(PrinterChoice& choice, const platform::ui::Window* owner, bool zweiSeiten, const std::string& note) {
+    choice.setOrientation(zweiSeiten ? PageOrientation::Landscape : PageOrientation::Portrait);
+    while (choice.exec(owner, {kPrintCaption, note})) {
+        if (!zweiSeiten || choice.landscape())
+            return true;
+        common::showMessage(programText(247, "You have set the '2 pages in one' option, you will now have to "
+                                             "apply Landscape in the Setup"));
+    }
+    return false;
+}
+
+// Whether a PDF file can be written at `target` (tried with its temporary name, which is removed again).
+bool writable(const std::filesystem::path& target) {
+    std::filesystem::path probe = target;
+    probe += ".part";
+    bool ok = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::app);
+        ok = out.good();
+    }
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return ok;
+}
+
+// One job on the chosen printer, with the abort dialog open over `owner` while it prints; 1 when it was
+// printed to its end. A PDF file takes its name only then.
+int runJob(PrinterChoice& choice, const DruckEinstellungen& settings, DruckArt art, ObjNr formular,
+           const platform::ui::Window* owner) {
+    if (auto file = choice.outputFile(); file && !writable(*file)) {
+        ShowError(programText(197, "File cannot be loaded!"));
+        return 0;
+    }
+    bool printed = false;
+    {
+        DruckAbbruchDialog abbruch(owner, formular);
+        if (!abbruch.offen()) {
+            ShowError(programText(161, "Insufficient memory available!"));
+            return 0;
+        }
+        auto canvas = choice.beginJob();
+        printed = formularDruckauftrag(*canvas, settings, art, formular, [&] { return abbruch.weiter(); }).ok();
+    }
+    if (Status done = choice.endJob(printed); !done) {
+        ShowError(programText(197, "File cannot be loaded!"));
+        return 0;
+    }
+    return printed ? 1 : 0;
+}
+
+bool formOpen(const HostProgram& program) { return program.document.AktuellesFormular != 0; }
+
+// The landscape pass's PDF file beside the portrait pass's: "name-2.pdf".
+std::filesystem::path secondFile(const std::filesystem::path& file) {
+    return file.parent_path() / (file.stem().string() + "-2" + file.extension().string());
+}
+
+} // namespace
+
+int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckArt art) {
+    if (druckAuftragLaeuft() || !formOpen(program))
+        return 0;
+    if (art == DruckArt::Seiten && GetStatu(calculationContext()) == 0) {
+        common::showMessage(programText(376, "You have changed the drive details since the last drive "
+                                             "calculation.\nThis prevents you printing or saving.\nPlease start "
+                                             "a new calculation!"),
+                            std::string(kModelCaption), common::MessageIcon::Warning);
+        return 0;
+    }
+    DruckAuftragSperre sperre;
+    DruckEinstellungen& settings = druckEinstellungen();
+    const int seitenZahl = SeitenAnzahlBerechnen();
+    druckVorauswahl(settings, art, seitenZahl);
+    if (DruckOptionenDialog(owner, settings, seitenZahl, art) != 1)
+        return 0;
+    if (art == DruckArt::Seiten) {
+        if (settings.AlleSeiten)
+            settings.DruckVon = 1;
+        settings.DruckBis = seitenZahl;
+    }
+    PrinterChoice choice;
+    if (!choosePrinter(choice, owner, art == DruckArt::Seiten && settings.ZweiSeitenProBlatt, {}))
+        return 0;
+    const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    if (printed == 1 && art == DruckArt::Seiten) {
+        // A printed calculation goes into the archive, marked as printed; a form without a calculation number
+        // (no placed DBSID) is no calculation of the archive, and without an archive set up the print is all.
+        program.document.Gedruckt = 1;
+        HostArchive* archive = hostArchive();
+        if (archivePlacementText("DBSID") && archive && archive->connected())
+            archiveSaveCommand(program, owner);
+    }
+    return printed;
+}
+
+int previewCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (druckAuftragLaeuft() || !formOpen(program))
+        return 0;
+    platform::ui::PreviewResult result = platform::ui::PreviewResult::Closed;
+    {
+        DruckAuftragSperre sperre;
+        // The preview shows what a print would start with and changes no setting.
+        DruckEinstellungen settings = druckEinstellungen();
+        const int seitenZahl = SeitenAnzahlBerechnen();
+        druckVorauswahl(settings, DruckArt::Seiten, seitenZahl);
+        if (settings.AlleSeiten) {
+            settings.SeitenAuswahl.fill(true);
+            settings.DruckVon = 1;
+        }
+        PrinterChoice choice;
+        choice.setOrientation(settings.ZweiSeitenProBlatt ? PageOrientation::Landscape : PageOrientation::Portrait);
+        result =
+            platform::ui::showPrintPreview(owner, choice, kPrintCaption, [&](platform::canvas::PrinterCanvas& canvas) {
+                return formularDruckauftrag(canvas, settings).ok();
+            });
+    }
+    if (result == platform::ui::PreviewResult::Print)
+        return printCommand(program, owner, DruckArt::Seiten);
+    return 0;
+}
+
+int DruckenNachKonfigDatei(HostProgram& program, const platform::ui::Window* owner, const std::filesystem::path& path) {
+    if (druckAuftragLaeuft() || !formOpen(program))
+        return 0;
+    auto konfig = druckKonfigDateiLesen(path);
+    if (!konfig.ok())
+        return 0;
+    DruckAuftragSperre sperre;
+    DruckEinstellungen& settings = druckEinstellungen();
+    const auto hoch = druckKonfigEinstellungen(*konfig, KonfigDurchgang::Hoch, settings);
+    const auto quer = druckKonfigEinstellungen(*konfig, KonfigDurchgang::Quer, settings);
+    if (!hoch && !quer)
+        return 1;
+    const ObjNr formular = program.document.AktuellesFormular;
+    PrinterChoice choice;
+    choice.setOrientation(PageOrientation::Portrait);
+    if (!choice.exec(owner, {kPrintCaption, druckKonfigZusammenfassung(*konfig)}))
+        return 0;
+    const auto file = choice.outputFile();
+    if (hoch) {
+        settings = *hoch;
+        if (runJob(choice, settings, DruckArt::Seiten, formular, owner) != 1)
+            return 0;
+    }
+    if (quer) {
+        choice.setOrientation(PageOrientation::Landscape);
+        if (!choice.landscape()) {
+            common::showMessage(programText(247, "You have set the '2 pages in one' option, you will now have to "
+                                                 "apply Landscape in the Setup"));
+            return 0;
+        }
+        // A second job into the same file would replace the first.
+        if (hoch && file)
+            choice.setOutputFile(secondFile(*file));
+        settings = *quer;
+        if (runJob(choice, settings, DruckArt::Seiten, formular, owner) != 1)
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace host

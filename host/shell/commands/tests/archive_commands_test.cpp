@@ -1,0 +1,469 @@
+// The archive commands over a real SQLite archive: Save with its questions and the Edit Record dialog, the archive
+// dialog with Load, Info and Erase, the search dialogs, the configuration dialog, and the values a load brings back.
+#include "host/shell/commands/archive_commands.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/data/archive_config.h"
+#include "host/data/archive_form.h"
+#include "host/data/host_archive.h"
+#include "host/data/host_connections.h"
+#include "host/data/tests/archive_database.h"
+#include "host/draw/form_records.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_languages.h"
+#include "host/model/language_files.h"
+#include "host/shell/dialogs/archive/archive_dialogs.h"
+#include "host/shell/dialogs/archive/archive_list_dialog.h"
+#include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
+#include "platform/base/numbers.h"
+#include "platform/testing/capture_folder.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+#include "platform/ui/testing/template_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace host::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ui::DialogDriver;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::ScriptedDriver;
+
+// What a dialog shows, with a stand-in when it cannot be read.
+std::string textOf(DialogDriver& d, int id) {
+    auto text = d.dialog().text(id);
+    return text ? *text : "<unreadable>";
+}
+int countOf(DialogDriver& d, int id) {
+    auto count = d.dialog().count(id);
+    return count ? *count : -1;
+}
+std::string itemOf(DialogDriver& d, int id, int index) {
+    auto text = d.dialog().itemText(id, index);
+    return text ? *text : "<unreadable>";
+}
+std::vector<std::string> itemsOf(DialogDriver& d, int id) {
+    std::vector<std::string> items;
+    for (int k = 0; k < countOf(d, id); ++k)
+        items.push_back(itemOf(d, id, k));
+    return items;
+}
+bool flag(const platform::Result<bool>& value, bool otherwise) { return value ? *value : otherwise; }
+
+TEST(ArchiveTemplates, TheArchiveDialogsHoldTheIdsTheirCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(archiveDialogs());
+}
+
+// The program's archive has no connection of its own: it uses the one the host's data sources open for
+// KALDOR-BERECHNUNG, and is unconnected before they open and after they close.
+TEST(HostArchiveConnection, TheArchiveUsesTheConnectionOfTheHostsDataSources) {
+    platform::ui::testing::testApplication();
+    ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+    common::testing::RecordingMessages messages;
+    SqliteArchive database; // registers KALDOR-BERECHNUNG in this test's ODBC files
+    HostArchive archive;
+    common::ScopedInstall<CalculationArchive> installed{archive};
+    long number = -1;
+    EXPECT_FALSE(archive.connected());
+    EXPECT_EQ(archive.NextArchiveId(number), 0);
+    EXPECT_EQ(number, 0);
+    {
+        platform::testing::TempDir dir;
+        HostProgram program;
+        ASSERT_TRUE(program.start({}, dir.path()));
+        ASSERT_TRUE(archive.connected());
+        ASSERT_NE(archiveConnection(), nullptr);
+        ASSERT_NE(archive.store(), nullptr);
+        ArchiveRecord record;
+        record.archiveId = 3;
+        ASSERT_TRUE(archive.store()->write(record, {}, ArchiveSave::New));
+        // Stored in the archive's file, as a connection of the test's own sees it.
+        EXPECT_TRUE(*ArchiveStore(database.connection()).exists(3));
+        EXPECT_EQ(archive.NextArchiveId(number), 1);
+        EXPECT_EQ(number, 3);
+        program.shutDown();
+    }
+    EXPECT_FALSE(archive.connected());
+    EXPECT_EQ(archive.NextArchiveId(number), 0);
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+}
+
+class ArchiveCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(registerFormDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(registerArchiveDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(program.start({}, dir.path()));
+        fs::create_directories(dir / "FORMULAR");
+        fs::create_directories(dir / "bild");
+        auto& settings = program.document.document().settings;
+        settings.ProgrammVerzeichnis = dir.path().string();
+        settings.FormularOrdner = (dir / "FORMULAR").string();
+        settings.BildOrdner = (dir / "bild").string();
+        program.session.BenutzerName = "mi";
+        program.session.BenutzerModus = 0;
+        DatabaseConfig config;
+        config[0] = {"KUNDE", "Customer"};
+        config[1] = {"", "Order"};
+        config[2] = {"TOOLONG", "Drive"};
+        ASSERT_TRUE(writeDatabaseConfig(dir.path(), config));
+        makeForm();
+        ASSERT_EQ(program.document.OnOpenDocument((dir / "FORMULAR" / "Archiv.dlp").string()), 1);
+        messages.shown.clear();
+    }
+    void TearDown() override { program.shutDown(); }
+
+    void makeForm() {
+        FormBuilder form;
+        form.header(104200, "2.0");
+        form.formular({.Titel = "Archive drive"});
+        int y = 20;
+        for (const char* kurz : {"DBSID", "DATUM", "BEARB", "KUNDE"}) {
+            const ObjNr v = form.variable({.Name = kurz, .Kurz = kurz, .VarTyp = 5});
+            form.place(v, {.x = 20, .y = y, .inhalt = std::string(kurz) == "KUNDE" ? "O'Brien Mills" : ""});
+            y += 20;
+        }
+        const ObjNr kw = form.variable({.Name = "Power", .Kurz = "KW", .Einheit = "kW", .wert = 7.5});
+        form.place(kw, {.x = 20, .y = y});
+        const ObjNr tiny = form.variable({.Name = "Slip", .Kurz = "SLIP", .wert = 1.5e-7});
+        form.place(tiny, {.x = 20, .y = y + 20});
+        ASSERT_EQ(form.save((dir / "FORMULAR" / "Archiv.dlp").string()), 1);
+    }
+
+    std::string placed(std::string_view kurz) { return archivePlacementText(kurz).value_or("<none>"); }
+    double value(std::string_view kurz) {
+        ValueRecord record;
+        readValue(recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(archiveVariable(kurz))),
+                  record);
+        return record.Wert;
+    }
+    void setValue(std::string_view kurz, double wert) {
+        ValueRecord record;
+        readValue(recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(archiveVariable(kurz))),
+                  record);
+        record.Wert = wert;
+        writeValue(record);
+    }
+
+    // Saves through the Edit Record dialog, typing `order` into text 2.
+    int saveWith(const std::string& order, bool ok = true) {
+        ScriptedDriver driver;
+        driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
+            recordShown = textOf(d, 723);
+            customerShown = textOf(d, 728);
+            EXPECT_TRUE(d.setText(729, order));
+            EXPECT_TRUE(d.click(ok ? 248 : IDCANCEL));
+        });
+        const int saved = archiveSaveCommand(program, nullptr);
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+        return saved;
+    }
+
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+    SqliteArchive database;
+    HostArchive archive{&database.connection()};
+    common::ScopedInstall<CalculationArchive> installed{archive};
+    HostProgram program;
+    std::string recordShown, customerShown;
+};
+
+TEST_F(ArchiveCommandsTest, SaveStoresTheCalculationAndAsksBeforeReplacing) {
+    // The open proposed the first number of the empty archive.
+    EXPECT_EQ(placed("DBSID"), "000001");
+    ASSERT_EQ(saveWith("Order 4711"), 1);
+    EXPECT_EQ(recordShown, "Archiv.dlp");
+    EXPECT_EQ(customerShown, "O'Brien Mills");
+    // The six-character link was reported and its text left empty; the save went on.
+    ASSERT_EQ(messages.texts().size(), 1u) << ::testing::PrintToString(messages.texts());
+    EXPECT_NE(messages.texts()[0].find("TOOLONG"), std::string::npos);
+    auto header = archive.store()->header(1);
+    ASSERT_TRUE(header && *header);
+    EXPECT_EQ((*header)->texts[0], "O'Brien Mills");
+    EXPECT_EQ((*header)->texts[1], "Order 4711");
+    EXPECT_EQ((*header)->produkt, "Archive drive");
+    EXPECT_EQ((*header)->formId, 104200);
+    EXPECT_EQ((*header)->bearbeiter, placed("BEARB"));
+    EXPECT_TRUE(fs::exists(dir / "bild" / "00000001.DMF"));
+    auto rows = archive.store()->values(1);
+    ASSERT_TRUE(rows);
+    bool slipKept = false;
+    for (const ArchiveValue& row : *rows)
+        slipKept = slipKept || (row.kurz == "SLIP" && row.wert == 1.5e-7);
+    EXPECT_TRUE(slipKept);
+
+    const struct {
+        const char* name;
+        common::MessageAnswer answer;
+        int saved;
+        long storedAs;
+        const char* dbsid;
+    } answers[] = {
+        {"Cancel ends", common::MessageAnswer::Cancel, 0, 0, "000001"},
+        {"Yes replaces", common::MessageAnswer::Yes, 1, 1, "000001"},
+        {"No takes a new number", common::MessageAnswer::No, 1, 2, "000002"},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        messages.shown.clear();
+        messages.answer = a.answer;
+        ScriptedDriver driver;
+        if (a.saved)
+            driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
+                EXPECT_TRUE(d.setText(729, a.name));
+                EXPECT_TRUE(d.click(248));
+            });
+        EXPECT_EQ(archiveSaveCommand(program, nullptr), a.saved);
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+        EXPECT_NE(messages.texts().at(0).find("already exists"), std::string::npos);
+        if (a.storedAs)
+            EXPECT_EQ((**archive.store()->header(a.storedAs)).texts[1], a.name);
+        EXPECT_EQ(placed("DBSID"), a.dbsid);
+    }
+    // After No the dialog's Cancel stores nothing and leaves the number.
+    messages.answer = common::MessageAnswer::No;
+    EXPECT_EQ(saveWith("not stored", false), 0);
+    EXPECT_FALSE(*archive.store()->exists(3));
+    EXPECT_EQ(placed("DBSID"), "000002");
+}
+
+TEST_F(ArchiveCommandsTest, AProposedNumberTakenMeanwhileIsNeverOfferedForReplace) {
+    EXPECT_EQ(placed("DBSID"), "000001");
+    // Another host stores number 1 after this one proposed it.
+    ArchiveRecord other;
+    other.archiveId = 1;
+    other.bearbeiter = "anna";
+    ASSERT_TRUE(archive.store()->write(other, {}, ArchiveSave::New));
+    ASSERT_EQ(saveWith("mine"), 1);
+    EXPECT_EQ(placed("DBSID"), "000002");
+    EXPECT_EQ((**archive.store()->header(1)).bearbeiter, "anna");
+    for (const std::string& text : messages.texts())
+        EXPECT_EQ(text.find("already exists"), std::string::npos);
+}
+
+TEST_F(ArchiveCommandsTest, SaveRefusesWithoutConfigurationOrNumber) {
+    fs::remove(dir / "kaldordb.sys");
+    {
+        ScriptedDriver driver;
+        EXPECT_EQ(archiveSaveCommand(program, nullptr), 0);
+        EXPECT_TRUE(driver.shownDialogs().empty());
+        EXPECT_EQ(messages.texts().back(), "Keine Datenbank-Konfiguration");
+    }
+    recordStore().DeleteObjekt(formTables().Plazierung, archivePlacementOf(archiveVariable("DBSID")));
+    EXPECT_EQ(archiveSaveCommand(program, nullptr), 0);
+    EXPECT_EQ(messages.texts().back(), "ID-No. not found!");
+    EXPECT_EQ(*archive.store()->highestId(), 0);
+}
+
+TEST_F(ArchiveCommandsTest, LoadBringsTheValuesBackAndTheNumber) {
+    ASSERT_EQ(saveWith("Order"), 1);
+    setValue("KW", 99.0);
+    recordStore().setText(formTables().Plazierung, archivePlacementOf(archiveVariable("KUNDE")), "Inhalt", "changed");
+    // Another form is open: the load asks first (208); No leaves it as it is.
+    program.document.document().header.FormularIdNr = 1;
+    messages.answer = common::MessageAnswer::No;
+    EXPECT_FALSE(LoadArchivedCalculation(program, 1, nullptr));
+    EXPECT_EQ(value("KW"), 99.0);
+    EXPECT_NE(messages.texts().back().find("does not coincide"), std::string::npos);
+    messages.answer = common::MessageAnswer::Yes;
+    ASSERT_TRUE(LoadArchivedCalculation(program, 1, nullptr));
+    EXPECT_EQ(value("KW"), 7.5);
+    EXPECT_EQ(value("SLIP"), 1.5e-7);
+    EXPECT_EQ(placed("KUNDE"), "O'Brien Mills");
+    EXPECT_EQ(placed("DBSID"), "000001");
+    EXPECT_EQ(program.document.AktuelleBerechnungsNr, 1);
+    EXPECT_FALSE(program.document.berechnungsNrVorgeschlagen);
+}
+
+// A stored calculation speaks its language through SD_01 or an answer text; the load switches the form to that
+// language's file when the form has one, and otherwise loads the values in the language shown.
+TEST_F(ArchiveCommandsTest, ALoadSwitchesToTheFormsFileOfTheStoredLanguage) {
+    const std::string french = SprachDateiName("Archiv.dlp", 36);
+    ASSERT_EQ(french, "Archiv.fr_");
+    const ObjNr formular = program.document.AktuellesFormular;
+    recordStore().setText(formTables().Formular, formular, "Titel", "Transmission");
+    recordStore().setText(formTables().Variable, archiveVariable("KW"), "Name", "Puissance");
+    ASSERT_EQ(SprachTexteSpeichern(36, dir / "FORMULAR" / french, formular), 1);
+    auto nameOfPower = [] {
+        std::string name;
+        recordStore().getText(formTables().Variable, archiveVariable("KW"), "Name", name);
+        return name;
+    };
+    const struct {
+        const char* name;
+        ArchiveValue languageRow;
+        bool fileThere;
+        int language;
+        const char* powerName;
+    } cases[] = {
+        {"SD_01 36 with the French file", {"SD_01", "", 36, 0, 0}, true, 36, "Puissance"},
+        {"SD_01 36 without it", {"SD_01", "", 36, 0, 0}, false, 30, "Power"},
+        {"the answer oui", {"KUNDE", "Oui", 0, 0, 0}, true, 36, "Puissance"},
+    };
+    long id = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "FORMULAR" / french;
+        const fs::path away = dir / "french.away";
+        if (!c.fileThere)
+            fs::rename(file, away);
+        // The form as it is in its own file, shown in English.
+        ASSERT_EQ(program.document.OnOpenDocument((dir / "FORMULAR" / "Archiv.dlp").string()), 1);
+        program.document.document().AktuelleSprache = 30;
+        ASSERT_EQ(nameOfPower(), "Power");
+        ArchiveRecord stored;
+        stored.archiveId = ++id;
+        stored.formId = 104200;
+        stored.formVersion = "2.0";
+        stored.formName = "Archiv.dlp";
+        // DBSID comes back as the number it is stored under, whatever text it was stored with.
+        ASSERT_TRUE(archive.store()->write(
+            stored, {c.languageRow, {"DBSID", "000099", 0, 0, 0}, {"KW", "9.5", 9.5, 0, 0}}, ArchiveSave::New));
+        ASSERT_TRUE(LoadArchivedCalculation(program, id, nullptr));
+        EXPECT_EQ(program.document.document().AktuelleSprache, c.language);
+        EXPECT_EQ(nameOfPower(), c.powerName);
+        EXPECT_EQ(value("KW"), 9.5);
+        EXPECT_EQ(placed("DBSID"), platform::formatC("%06ld", id));
+        if (!c.fileThere)
+            fs::rename(away, file);
+    }
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+}
+
+TEST_F(ArchiveCommandsTest, AStoredFormNameCannotLeaveTheFormDirectory) {
+    ASSERT_EQ(saveWith("Order"), 1);
+    auto statement = platform::odbc::Statement::allocate(database.connection());
+    ASSERT_TRUE(statement);
+    ASSERT_TRUE(statement.value().execute(
+        "UPDATE \"BerechnungInfo\" SET \"bi_FormularName\" = '../Archiv.dlp', \"bi_MetalFilename\" = '../x'"));
+    fs::copy_file(dir / "FORMULAR" / "Archiv.dlp", dir / "Archiv.dlp");
+    dir.write("x", "outside");
+    // The name is taken as its plain name inside the form directory.
+    ASSERT_TRUE(LoadArchivedCalculation(program, 1, nullptr));
+    EXPECT_EQ(program.document.FormularVerzeichnis, (dir / "FORMULAR").string());
+    // Erase deletes nothing outside the picture directory.
+    ArchiveListSetup setup{.user = "mi", .masterMode = true, .programDirectory = dir.path(),
+                           .pictureDirectory = dir / "bild"};
+    ScriptedDriver driver;
+    driver.onDialog("ARCHIV_LISTE", [](DialogDriver& d) {
+        EXPECT_TRUE(d.click(860));
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    messages.answer = common::MessageAnswer::Ok;
+    ArchiveListDialog(nullptr, setup);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_FALSE(*archive.store()->exists(1));
+    EXPECT_TRUE(fs::exists(dir / "x"));
+}
+
+TEST_F(ArchiveCommandsTest, TheArchiveDialogListsSearchesAndErases) {
+    ASSERT_EQ(saveWith("First"), 1);
+    ArchiveRecord other;
+    other.archiveId = 5;
+    other.bearbeiter = "anna";
+    other.produkt = "Other drive";
+    other.aktuellDatum = "2.1.2000";
+    ASSERT_TRUE(archive.store()->write(other, {}, ArchiveSave::New));
+    ArchiveListSetup setup{.user = placed("BEARB"), .masterMode = true, .programDirectory = dir.path(),
+                           .pictureDirectory = dir / "bild"};
+    const platform::testing::CaptureFolder captures;
+    ScriptedDriver driver;
+    std::vector<std::string> firstList, searched;
+    driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.capture(captures / "archive_list.png"));
+        firstList = itemsOf(d, 970);
+        EXPECT_EQ(textOf(d, 962), "1 record was found");
+        EXPECT_TRUE(d.click(960)); // search
+        searched = itemsOf(d, 970);
+        EXPECT_TRUE(d.click(860)); // erase anna's: refused
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.click(754));
+        EXPECT_TRUE(d.setText(756, "1.1.2000"));
+        EXPECT_TRUE(d.setText(758, "2001"));
+        EXPECT_TRUE(d.capture(captures / "archive_search.png"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(ArchiveListDialog(nullptr, setup), 0);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    ASSERT_EQ(firstList.size(), 1u);
+    EXPECT_EQ(firstList[0].substr(0, 8), "000001  ");
+    EXPECT_EQ(firstList[0].back(), 'N');
+    ASSERT_EQ(searched.size(), 1u);
+    EXPECT_EQ(searched[0].substr(0, 13), "000005  anna ");
+    EXPECT_NE(messages.texts().back().find("another user"), std::string::npos);
+    EXPECT_TRUE(*archive.store()->exists(5));
+}
+
+TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
+    ASSERT_EQ(saveWith("First"), 1);
+    ArchiveListSetup setup{.user = placed("BEARB"), .masterMode = false, .programDirectory = dir.path(),
+                           .pictureDirectory = dir / "bild"};
+    ScriptedDriver driver;
+    std::vector<std::string> criteria;
+    int found = -1;
+    driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
+        EXPECT_FALSE(flag(d.dialog().isEnabled(860), true)) << "Erase is for master mode";
+        EXPECT_TRUE(d.click(960));
+        found = countOf(d, 970);
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.click(770));
+        EXPECT_TRUE(d.click(770));
+        criteria = itemsOf(d, 772);
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
+        EXPECT_FALSE(flag(d.dialog().isShown(805), true));
+        EXPECT_TRUE(d.selectText(800, "Customer"));
+        EXPECT_TRUE(d.setText(962, "o'brien*"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
+        EXPECT_TRUE(flag(d.dialog().isShown(805), false));
+        EXPECT_TRUE(d.setText(962, "12a"));
+        EXPECT_TRUE(d.click(IDOK)); // refused: not a number
+        EXPECT_TRUE(d.setText(962, "5"));
+        EXPECT_TRUE(d.selectText(830, "is less than"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    ArchiveListDialog(nullptr, setup);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_EQ(criteria, (std::vector<std::string>{"Customer is equal o'brien*", "and ID No.  is less than 5"}));
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(messages.texts().back(), "Invalid value");
+
+    ScriptedDriver config;
+    config.onDialog("DATENBANK_CONFIG_EDIT", [](DialogDriver& d) {
+        EXPECT_EQ(textOf(d, 962), "Customer");
+        EXPECT_EQ(itemOf(d, 729, *d.dialog().currentSelection(729)), "Keine") << "an unlinked text shows Keine";
+        EXPECT_TRUE(d.selectText(729, "KW"));
+        EXPECT_TRUE(d.setText(963, "Power"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(databaseConfigCommand(program, nullptr), 1);
+    EXPECT_TRUE(config.failures().empty()) << ::testing::PrintToString(config.failures());
+    const auto written = readDatabaseLinkLines(dir.path());
+    ASSERT_TRUE(written);
+    EXPECT_EQ((*written)[1].kurz, "KW");
+    EXPECT_EQ((*written)[1].label, "Power");
+    EXPECT_EQ((*written)[3].kurz, "");
+    program.session.BenutzerModus = 1;
+    ScriptedDriver none;
+    EXPECT_EQ(databaseConfigCommand(program, nullptr), 0);
+    EXPECT_TRUE(none.shownDialogs().empty());
+}
+
+} // namespace
+} // namespace host::testing

@@ -1,0 +1,47 @@
+// The Variables menu commands.
+#include "host/shell/commands/variable_commands.h"
+
+#include "host/shell/program/after_dialog_rules.h"
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/dialogs/variables/variable_overview.h"
+
+namespace host {
+namespace {
+
+using Dialog = int (*)(const platform::ui::Window*, VariableChanges&);
+
+int run(HostProgram& program, const platform::ui::Window* owner, Dialog dialog, AfterDialogRule rule) {
+    HostDocument& document = program.document;
+    if (document.AktuellesFormular == 0)
+        return 0;
+    VariableChanges changes;
+    const int result = dialog(owner, changes);
+    if (changes.values)
+        document.WerteGeaendert = 1;
+    if (changes.texts)
+        document.TexteGeaendert = 1;
+    applyAfterDialogRule(document, rule, changes.dialog);
+    return result;
+}
+
+} // namespace
+
+int defineVariablesCommand(HostProgram& program, const platform::ui::Window* owner) {
+    return run(program, owner, DefineVariables, AfterDialogRule::Define);
+}
+
+int editVariablesCommand(HostProgram& program, const platform::ui::Window* owner) {
+    return run(program, owner, EditVariables, AfterDialogRule::Edit);
+}
+
+int deleteVariablesCommand(HostProgram& program, const platform::ui::Window* owner) {
+    return run(program, owner, DeleteVariables, AfterDialogRule::Delete);
+}
+
+int variableOverviewCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.document.AktuellesFormular == 0)
+        return 0;
+    return VariableOverviewDialog(owner);
+}
+
+} // namespace host

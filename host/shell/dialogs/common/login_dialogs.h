@@ -1,0 +1,44 @@
+// The login dialogs (START_BENUTZER_NAME at start, BENUTZER_NAME later) and the two dialogs that take a new
+// master password (MASTERNAME_EINGABE, MASTERNAME_WIEDERHOLUNG), thin over the login rules.
+#pragma once
+
+#include "host/shell/program/host_document.h"
+#include "host/shell/program/password_store.h"
+#include "platform/ui/dialog.h"
+
+#include <string>
+
+namespace host {
+
+namespace login_control {
+inline constexpr int kName = 3500;     // the user name; in the password dialogs the new password
+inline constexpr int kPassword = 7100; // BENUTZER_NAME
+inline constexpr int kDate = 955;
+} // namespace login_control
+
+// Messages of the new-password dialogs.
+inline constexpr const char* kPasswordBlanks = "Password may not contain spaces!"; // 291
+inline constexpr const char* kPasswordsDiffer = "Password are not identical!";     // 292
+inline constexpr const char* kPasswordCodePage = "Password may only contain characters of Western European "
+                                                 "languages (Windows-1252)!";
+
+// Today's date as the login shows it ("%d.%m.%Y", local time).
+std::string loginDate();
+
+// `AskUserName`: START_BENUTZER_NAME when `startLogin` (name and date only, so the user mode), else BENUTZER_NAME
+// with the name shown and a password, modal over `owner`. An empty name keeps the dialog open; a password that is
+// none of the three is refused with a message and the dialog stays. On OK the session holds the name and the mode
+// and levels the password gave: 1. Cancel or the close box: 0, the session unchanged.
+int AskUserName(HostSession& session, const PasswordStore& passwords, bool startLogin,
+                const platform::ui::Window* owner);
+
+// MASTERNAME_EINGABE, repeated in MASTERNAME_WIEDERHOLUNG: 1 with the new password (not empty, at most 10
+// Windows-1252 characters, no blanks, typed twice alike) in `password`; 0 on Cancel.
+int NeuesPasswortEingeben(std::string& password, const platform::ui::Window* owner);
+
+// Command 40054 "Change Password...": in master mode, the new password twice, then stored, valid at once and after
+// every start. A store that fails is reported with the file and the reason; the password stays as it was. 1 when
+// the password was changed.
+int PasswortAendern(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner);
+
+} // namespace host

@@ -1,0 +1,123 @@
+// The program's print options dialog.
+#include "host/shell/dialogs/common/print_setup_dialog.h"
+
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+
+namespace host {
+
+namespace {
+
+using namespace print_control;
+using platform::ui::Dialog;
+
+class PrintOptionsProcedure final : public platform::ui::DialogProcedure {
+public:
+    PrintOptionsProcedure(DruckEinstellungen& settings, int seitenZahl, DruckArt art)
+        : settings_(settings), seitenZahl_(seitenZahl), art_(art) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        for (int k = 1; k <= DruckEinstellungen::kMaxSeiten; ++k)
+            dialog.setCheck(kSeite1 + k - 1, settings_.SeitenAuswahl[std::size_t(k - 1)]).logIfFailed();
+        dialog.setCheck(settings_.AlleSeiten ? kAlle : kSeiten, true).logIfFailed();
+        dialog.setInt(kKopien, settings_.DruckKopien).logIfFailed();
+        dialog.setInt(kRand, settings_.DruckRand).logIfFailed();
+        dialog.setInt(kNummerX, settings_.SeitenNrX).logIfFailed();
+        dialog.setInt(kNummerY, settings_.SeitenNrY).logIfFailed();
+        dialog.setCheck(kZweiSeiten, settings_.ZweiSeitenProBlatt).logIfFailed();
+        dialog.setCheck(kRahmen, settings_.DruckRahmen).logIfFailed();
+        dialog.setCheck(kNumerieren, settings_.SeitenNumerieren).logIfFailed();
+        if (art_ != DruckArt::Seiten) {
+            for (int id : {kSeiten, kZweiSeiten, kRand, kKopien, kRahmen, kNumerieren})
+                dialog.enable(id, false).logIfFailed();
+        }
+        enableChoices(dialog);
+    }
+
+    void command(Dialog& dialog, int id, platform::ui::Notification code) override {
+        if (code != platform::ui::Notification::Clicked)
+            return;
+        if (id == kAlle || id == kSeiten || id == kNumerieren)
+            enableChoices(dialog);
+        else if (id == platform::ui::IDOK)
+            takeOver(dialog);
+        else if (id == platform::ui::IDCANCEL)
+            dialog.end(0);
+    }
+
+private:
+    bool checked(const Dialog& dialog, int id) const {
+        auto state = dialog.isChecked(id);
+        return state.ok() && *state;
+    }
+
+    void enableChoices(Dialog& dialog) {
+        const bool chosen = !checked(dialog, kAlle) && art_ == DruckArt::Seiten;
+        for (int k = 1; k <= DruckEinstellungen::kMaxSeiten; ++k)
+            dialog.enable(kSeite1 + k - 1, chosen && k <= seitenZahl_).logIfFailed();
+        const bool numbers = checked(dialog, kNumerieren) && art_ == DruckArt::Seiten;
+        dialog.enable(kNummerX, numbers).logIfFailed();
+        dialog.enable(kNummerY, numbers).logIfFailed();
+    }
+
+    // The choices are taken over only here, so that Cancel leaves every setting as it was.
+    void takeOver(Dialog& dialog) {
+        DruckEinstellungen next = settings_;
+        next.AlleSeiten = checked(dialog, kAlle);
+        if (next.AlleSeiten) {
+            next.SeitenAuswahl.fill(true);
+        } else {
+            int first = 0;
+            for (int k = DruckEinstellungen::kMaxSeiten; k >= 1; --k) {
+                const bool on = k <= seitenZahl_ && checked(dialog, kSeite1 + k - 1);
+                next.SeitenAuswahl[std::size_t(k - 1)] = on;
+                if (on)
+                    first = k;
+            }
+            if (first == 0) {
+                dialog.setFocus(kSeite1).logIfFailed();
+                return;
+            }
+            next.DruckVon = first;
+        }
+        const int kopien = dialog.intValue(kKopien).ok() ? *dialog.intValue(kKopien) % 65536 : 0;
+        if (kopien <= 0) {
+            dialog.setFocus(kKopien).logIfFailed();
+            return;
+        }
+        next.DruckKopien = kopien;
+        next.DruckRand = std::max(0, dialog.intValue(kRand).ok() ? *dialog.intValue(kRand) : 0);
+        next.ZweiSeitenProBlatt = checked(dialog, kZweiSeiten);
+        next.DruckRahmen = checked(dialog, kRahmen);
+        next.SeitenNumerieren = checked(dialog, kNumerieren);
+        if (next.SeitenNumerieren) {
+            for (auto [id, field] : {std::pair{kNummerX, &next.SeitenNrX}, std::pair{kNummerY, &next.SeitenNrY}}) {
+                const int value = dialog.intValue(id).ok() ? *dialog.intValue(id) : 0;
+                if (value <= 0) {
+                    ShowError(programText(200, "Invalid value"), "");
+                    dialog.setFocus(id).logIfFailed();
+                    return;
+                }
+                *field = value;
+            }
+        }
+        settings_ = next;
+        dialog.end(1);
+    }
+
+    DruckEinstellungen& settings_;
+    int seitenZahl_;
+    DruckArt art_;
+};
+
+} // namespace
+
+int DruckOptionenDialog(const platform::ui::Window* owner, DruckEinstellungen& settings, int seitenZahl, DruckArt art) {
+    PrintOptionsProcedure procedure(settings, seitenZahl, art);
+    Dialog dialog("LUMO_DRUCK_SETUP_WD_DLG", &procedure);
+    auto result = dialog.runModal(owner);
+    return result ? *result : 0;
+}
+
+} // namespace host

@@ -1,0 +1,163 @@
+// The parameters of the alignment tools.
+#include "host/shell/dialogs/editors/alignment_dialogs.h"
+
+#include "host/draw/alignment_tools.h"
+#include "host/model/editor_checks.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
+#include "host/shell/dialogs/editors/element_dialog_parts.h"
+#include "platform/ui/message_box.h"
+
+namespace host {
+namespace {
+
+using platform::ui::Dialog;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::Notification;
+
+constexpr int kAbstand = 260;
+constexpr int kX = 187;
+constexpr int kY = 260;
+constexpr int kEinheiten = 500;
+constexpr int kBeide = 502;
+
+// A whole number in `id`, or a beep with the focus on it.
+bool readOrBeep(Dialog& dialog, int id, int& value) {
+    if (readWholeNumber(controlText(dialog, id), value))
+        return true;
+    platform::ui::beep();
+    dialog.setFocus(id).logIfFailed();
+    return false;
+}
+
+// OK and Cancel of a small parameter dialog: `accept` decides whether OK ends it.
+class ParameterDialog : public platform::ui::DialogProcedure {
+public:
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code != Notification::Clicked)
+            return;
+        if (id == IDCANCEL)
+            dialog.end(0);
+        else if (id == IDOK && accept(dialog))
+            dialog.end(1);
+    }
+
+protected:
+    virtual bool accept(Dialog& dialog) = 0;
+};
+
+class RowDistance final : public ParameterDialog {
+public:
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setInt(kAbstand, alignmentSettings().zeilenAbstand).logIfFailed();
+    }
+
+private:
+    bool accept(Dialog& dialog) override {
+        if (controlText(dialog, kAbstand).empty()) {
+            refuse(dialog, 219, kAbstand);
+            return false;
+        }
+        int distance = 0;
+        if (!readOrBeep(dialog, kAbstand, distance))
+            return false;
+        if (distance < 0) {
+            platform::ui::beep();
+            return false;
+        }
+        alignmentSettings().zeilenAbstand = distance;
+        return true;
+    }
+};
+
+class CentringMode final : public ParameterDialog {
+public:
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        const AlignmentSettings& settings = alignmentSettings();
+        dialog.checkRadio(kEinheiten, kBeide, kEinheiten + settings.zentrierModus - 2).logIfFailed();
+        dialog.setInt(kAbstand, settings.spaltenAbstand).logIfFailed();
+        enableDistance(dialog);
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (id >= kEinheiten && id <= kBeide)
+            enableDistance(dialog);
+        ParameterDialog::command(dialog, id, code);
+    }
+
+private:
+    static bool both(const Dialog& dialog) {
+        auto checked = dialog.isChecked(kBeide);
+        return checked.ok() && *checked;
+    }
+
+    static void enableDistance(Dialog& dialog) { dialog.enable(kAbstand, both(dialog)).logIfFailed(); }
+
+    bool accept(Dialog& dialog) override {
+        int mode = 2;
+        for (int id = kEinheiten; id <= kBeide; ++id) {
+            auto checked = dialog.isChecked(id);
+            if (checked.ok() && *checked)
+                mode = 2 + id - kEinheiten;
+        }
+        if (mode == 4) {
+            int distance = 0;
+            if (!readWholeNumber(controlText(dialog, kAbstand), distance) || distance <= 0) {
+                askUser(programText(200, "Invalid value"), "ZERVOLAN", common::MessageButtons::Ok);
+                dialog.setFocus(kAbstand).logIfFailed();
+                return false;
+            }
+            alignmentSettings().spaltenAbstand = distance;
+        }
+        alignmentSettings().zentrierModus = mode;
+        return true;
+    }
+};
+
+class LinkValues final : public ParameterDialog {
+public:
+    LinkValues(int& x, int& y) : x_(x), y_(y) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setInt(kX, x_).logIfFailed();
+        dialog.setInt(kY, y_).logIfFailed();
+    }
+
+private:
+    bool accept(Dialog& dialog) override {
+        int x = 0;
+        int y = 0;
+        if (!readOrBeep(dialog, kX, x) || !readOrBeep(dialog, kY, y))
+            return false;
+        x_ = x;
+        y_ = y;
+        return true;
+    }
+
+    int& x_;
+    int& y_;
+};
+
+} // namespace
+
+int ZeilenAbstandEingeben(const platform::ui::Window* owner) {
+    RowDistance procedure;
+    return runEditorDialog("D_ZEILE_ABSTAND_EINGABE", procedure, owner);
+}
+
+int ZentrierenModusWaehlen(const platform::ui::Window* owner) {
+    CentringMode procedure;
+    return runEditorDialog("DLG_ZENTRIEREN_MODE", procedure, owner);
+}
+
+int TextAttributEingeben(const platform::ui::Window* owner, int& x, int& y) {
+    LinkValues procedure(x, y);
+    return runEditorDialog("D_TEXT_ATTRIBUT", procedure, owner);
+}
+
+} // namespace host

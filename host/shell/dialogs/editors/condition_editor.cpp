@@ -1,0 +1,246 @@
+// The condition editor VAR_BEDINGUNG: new, edit and delete conditions of the open form.
+#include "host/draw/placed_values.h"
+#include "host/model/editor_records.h"
+#include "host/model/user_messages.h"
+#include "host/model/var_typ.h"
+#include "host/shell/dialogs/common/dialog_text_font.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
+#include "host/shell/dialogs/editors/element_dialog_parts.h"
+#include "host/shell/dialogs/editors/record_list_editor.h"
+
+namespace host {
+namespace {
+
+using platform::ui::Dialog;
+using platform::ui::Notification;
+
+enum Control {
+    kWenn = 800,
+    kOp1 = 805,
+    kFormel1 = 810,
+    kVerknuepfung = 815,
+    kOp2 = 820,
+    kFormel2 = 825,
+    kDann = 830,
+    kFormel3 = 835,
+    kSonstName = 840,
+    kFormel4 = 845,
+    kNeu = 850,
+    kEdit = 855,
+    kLoeschen = 860,
+    kListe = 865,
+    kSonst = 870,
+    kSonstGleich = 875,
+    kFormatProgramm = 885,
+    kFormatVellum = 890,
+    kFormatGruppe = 312,
+};
+
+int controlOf(ConditionField field) {
+    switch (field) {
+    case ConditionField::Var1:
+        return kWenn;
+    case ConditionField::Op1:
+        return kOp1;
+    case ConditionField::Formel1:
+        return kFormel1;
+    case ConditionField::Op2:
+        return kOp2;
+    case ConditionField::Formel2:
+        return kFormel2;
+    case ConditionField::Var2:
+        return kDann;
+    case ConditionField::Formel3:
+        return kFormel3;
+    case ConditionField::Formel4:
+        return kFormel4;
+    }
+    return 0;
+}
+
+int selectionOf(const Dialog& dialog, int id) {
+    auto selection = dialog.currentSelection(id);
+    return selection.ok() ? *selection : -1;
+}
+
+bool isSeriesResult(const EditorVariable* v) { return v && v->varTyp == var_typ::kTable && tableKind(v->formel) == -6; }
+
+class ConditionEditor final : public RecordListEditor<BedingungRecord> {
+public:
+    explicit ConditionEditor(EditorRun& run)
+        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Bedingungen}) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        variables_ = editorVariables(run_.store, run_.tables);
+        dialog.setTextLimit(kFormel1, static_cast<int>(kEditorShortNameBytes)).logIfFailed();
+        dialog.setTextLimit(kFormel2, static_cast<int>(kEditorShortNameBytes)).logIfFailed();
+        dialog.setTextLimit(kFormel3, static_cast<int>(kEditorFormulaBytes)).logIfFailed();
+        dialog.setTextLimit(kFormel4, static_cast<int>(kEditorFormulaBytes)).logIfFailed();
+        if (DialogTextFont) {
+            for (int id : {kListe, kWenn, kFormel1, kFormel2, kDann, kFormel3, kSonstName, kFormel4})
+                dialog.setFont(id, *DialogTextFont).logIfFailed();
+        }
+        for (int id : {kFormel3, kFormel4})
+            dialog.addKeyFilter(id, GreekEditProc).logIfFailed();
+        (void)dialog.addString(kFormel2, kUnbesetzt);
+        for (const EditorVariable& v : variables_) {
+            for (int id : {kWenn, kFormel1, kFormel2, kDann})
+                (void)dialog.addString(id, v.kurz);
+        }
+        for (const char* op : kConditionOperators) {
+            (void)dialog.addString(kOp1, op);
+            (void)dialog.addString(kOp2, op);
+        }
+        dialog.setCurrentSelection(kOp1, 0).logIfFailed();
+        for (const char* connective : {"", "und", "oder"})
+            (void)dialog.addString(kVerknuepfung, connective);
+        dialog.setCurrentSelection(kVerknuepfung, 0).logIfFailed();
+        startInModeNew(dialog);
+        dialog.checkRadio(kFormatProgramm, kFormatVellum, kFormatProgramm).logIfFailed();
+        showFileFormat(dialog, false);
+        showSonst(dialog, false);
+    }
+
+private:
+    bool otherCommand(Dialog& dialog, int id, Notification code) override {
+        if (id == kFormel3 || id == kFormel4)
+            ShowGreekModeLabel(dialog);
+        else
+            dialog.setText(kGreekLabelControl, " ").logIfFailed();
+        if (id == kVerknuepfung) {
+            if ((code == Notification::SelChange || code == Notification::KillFocus) &&
+                selectionOf(dialog, kVerknuepfung) == 0) {
+                dialog.setCurrentSelection(kOp2, -1).logIfFailed();
+                dialog.setText(kFormel2, "").logIfFailed();
+            }
+            return true;
+        }
+        if (id == kDann) {
+            targetChosen(dialog, code);
+            return true;
+        }
+        return false;
+    }
+
+    Records readRecords() override { return readConditions(run_.store, run_.tables); }
+    std::string lineOf(const BedingungRecord& record) const override { return conditionLine(record); }
+    bool write(ObjNr nr, const BedingungRecord& record) override {
+        return writeCondition(run_.store, run_.tables, nr, record);
+    }
+    ObjNr append(const BedingungRecord& record) override { return appendCondition(run_.store, run_.tables, record); }
+    void erase(ObjNr nr) override { run_.store.DeleteObjekt(run_.tables.Bedingung, nr); }
+
+    void showSonst(Dialog& dialog, bool shown) {
+        sonstHidden_ = !shown;
+        for (int id : {kSonst, kSonstGleich, kFormel4})
+            dialog.show(id, shown).logIfFailed();
+    }
+
+    void showFileFormat(Dialog& dialog, bool shown) {
+        for (int id : {kFormatGruppe, kFormatProgramm, kFormatVellum})
+            dialog.show(id, shown).logIfFailed();
+    }
+
+    // The "Dann" variable decides on the "Sonst" part and the file-format group.
+    void targetChosen(Dialog& dialog, Notification code) {
+        std::string name = controlText(dialog, kDann);
+        if (code == Notification::SelChange) {
+            auto item = dialog.itemText(kDann, selectionOf(dialog, kDann));
+            if (item.ok())
+                name = *item;
+        }
+        if (name.empty())
+            return;
+        const EditorVariable* target = findVariable(variables_, name);
+        if (target && (target->varTyp == var_typ::kOutput || target->varTyp == var_typ::kConstant)) {
+            showSonst(dialog, true);
+            dialog.setText(kFormel3, target->formel).logIfFailed();
+            dialog.setText(kSonstName, target->kurz).logIfFailed();
+            showFileFormat(dialog, false);
+            return;
+        }
+        showSonst(dialog, false);
+        dialog.setText(kFormel3, "").logIfFailed();
+        dialog.setText(kSonstName, "").logIfFailed();
+        const int kind = target && target->varTyp == var_typ::kTable ? tableKind(target->formel) : 0;
+        showFileFormat(dialog, kind == -6);
+        if (kind == -6)
+            dialog.setText(kFormel3, "tmp.erg").logIfFailed();
+        if (kind == -2)
+            showSonst(dialog, true);
+    }
+
+    void emptyFields(Dialog& dialog) override {
+        for (int id : {kWenn, kOp1, kFormel1, kVerknuepfung, kOp2, kFormel2, kDann})
+            dialog.setCurrentSelection(id, -1).logIfFailed();
+        for (int id : {kWenn, kFormel1, kFormel2, kDann, kFormel3, kFormel4, kSonstName})
+            dialog.setText(id, "").logIfFailed();
+        dialog.setText(kGreekLabelControl, " ").logIfFailed();
+    }
+
+    void showRecord(Dialog& dialog, const BedingungRecord& r) override {
+        dialog.setCurrentSelection(kWenn, ComboEintragSuchen(dialog, kWenn, r.Var_1)).logIfFailed();
+        dialog.setCurrentSelection(kDann, ComboEintragSuchen(dialog, kDann, r.Var_2)).logIfFailed();
+        dialog.setText(kWenn, r.Var_1).logIfFailed();
+        dialog.setText(kDann, r.Var_2).logIfFailed();
+        dialog.setCurrentSelection(kOp1, r.Op_1).logIfFailed();
+        dialog.setCurrentSelection(kVerknuepfung, r.Verknupfen).logIfFailed();
+        dialog.setCurrentSelection(kOp2, r.Op_2).logIfFailed();
+        dialog.setText(kFormel1, r.Formel_1).logIfFailed();
+        dialog.setText(kFormel2, r.Formel_2).logIfFailed();
+        dialog.setText(kFormel4, r.Formel_4).logIfFailed();
+        showSonst(dialog, !r.Formel_4.empty());
+        dialog.setText(kSonstName, r.Formel_4.empty() ? std::string() : r.Var_2).logIfFailed();
+        showFileFormat(dialog, false);
+        std::string formel3 = r.Formel_3;
+        if (isSeriesResult(findVariable(variables_, r.Var_2))) {
+            showFileFormat(dialog, true);
+            const size_t blank = formel3.rfind(' ');
+            const bool vellum = blank != std::string::npos && formel3.substr(blank + 1) == "0";
+            if (blank != std::string::npos)
+                formel3.resize(blank);
+            dialog.checkRadio(kFormatProgramm, kFormatVellum, vellum ? kFormatVellum : kFormatProgramm).logIfFailed();
+        }
+        dialog.setText(kFormel3, formel3).logIfFailed();
+    }
+
+    std::optional<BedingungRecord> checkedInput(Dialog& dialog) override {
+        ConditionInput in;
+        in.var1 = controlText(dialog, kWenn);
+        in.op1 = selectionOf(dialog, kOp1);
+        in.formel1 = controlText(dialog, kFormel1);
+        const int connective = selectionOf(dialog, kVerknuepfung);
+        in.verknupfen = connective == 1 || connective == 2 ? connective : 0;
+        in.op2 = selectionOf(dialog, kOp2);
+        in.formel2 = controlText(dialog, kFormel2);
+        in.var2 = controlText(dialog, kDann);
+        in.formel3 = controlText(dialog, kFormel3);
+        in.formel4 = controlText(dialog, kFormel4);
+        in.sonstShown = !sonstHidden_;
+        in.seriesResultTarget = isSeriesResult(findVariable(variables_, in.var2));
+        auto vellum = dialog.isChecked(kFormatVellum);
+        in.fileFormat = vellum.ok() && *vellum ? 0 : 1;
+        BedingungRecord record;
+        const auto refusal = BedingungPruefen(in, shortNamesOf(variables_), record);
+        if (!refusal.accepted()) {
+            refuse(dialog, refusal.message, controlOf(refusal.field));
+            return std::nullopt;
+        }
+        return record;
+    }
+
+    std::vector<EditorVariable> variables_;
+    bool sonstHidden_ = true;
+};
+
+} // namespace
+
+int BedingungenEditieren(EditorRun& run, const platform::ui::Window* owner) {
+    ConditionEditor editor(run);
+    runEditorDialog("VAR_BEDINGUNG", editor, owner);
+    return 0;
+}
+
+} // namespace host

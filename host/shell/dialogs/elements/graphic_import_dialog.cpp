@@ -1,0 +1,310 @@
+// B_OPEN and BITMAP_INFO.
+#include "host/shell/dialogs/elements/graphic_import_dialog.h"
+
+#include "host/draw/draw_services.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/common/directory_lists.h"
+#include "platform/base/paths.h"
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace graphic_control;
+using platform::ui::Dialog;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::Notification;
+using Modus = GrafikAuswahl::Modus;
+
+// The picture directory of the settings as a directory of this system.
+std::string pictureDirectory() {
+    const auto found = platform::resolveExisting(parameter().BildOrdner, settingsProgramDirectory());
+    return found ? found->string() : parameter().BildOrdner;
+}
+
+std::string patternOf(Modus modus, int format) {
+    if (modus == Modus::Export)
+        return "*.CAD";
+    return format == GrafikAuswahl::kPcx ? "*.PCX" : "*.BMP";
+}
+
+std::string textOf(const Dialog& dialog, int id) {
+    auto text = dialog.text(id);
+    return text.ok() ? *text : std::string();
+}
+
+// The file `name` of `directory` when it exists.
+std::optional<fs::path> existing(const std::string& directory, const std::string& name) {
+    const auto found = platform::resolveExisting(name, directory);
+    if (!found || !fs::is_regular_file(*found))
+        return std::nullopt;
+    return found.value();
+}
+
+class GraphicImportProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit GraphicImportProcedure(GrafikAuswahl& auswahl) : auswahl_(auswahl) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setTextLimit(kDateiname, 255).logIfFailed();
+        dialog.setTextLimit(kTitel, 31).logIfFailed();
+        lists_.setDirectory(pictureDirectory());
+        pattern_ = patternOf(auswahl_.modus, auswahl_.format);
+        fillFormats(dialog);
+        const bool import = auswahl_.modus == Modus::Import;
+        dialog.setCheck(kImport, import).logIfFailed();
+        dialog.setCheck(kExport, !import).logIfFailed();
+        dialog.setCheck(kAnzeigen, auswahl_.anzeigen).logIfFailed();
+        dialog.setCheck(kOriginalGroesse, auswahl_.originalGroesse).logIfFailed();
+        dialog.setCheck(kIgnoriere, true).logIfFailed();
+        enableForMode(dialog);
+        dialog.setText(kTitel, auswahl_.titel).logIfFailed();
+        showPattern(dialog);
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (id == kDateien && code == Notification::SelChange)
+            takeSelectedFile(dialog);
+        else if (id == kDateien && code == Notification::DoubleClicked)
+            load(dialog);
+        else if (id == kVerzeichnisse && code == Notification::DoubleClicked)
+            enterDirectory(dialog);
+        else if (id == kFormat && code == Notification::SelChange)
+            changeFormat(dialog);
+        else if (code != Notification::Clicked)
+            return;
+        else if (id == IDOK) // Enter
+            takeTypedPattern(dialog);
+        else if (id == kImport || id == kExport)
+            changeMode(dialog, id == kImport ? Modus::Import : Modus::Export);
+        else if (id == kAnzeigen)
+            toggleShow(dialog);
+        else if (id == kOriginalGroesse)
+            auswahl_.originalGroesse = isChecked(dialog, kOriginalGroesse);
+        else if (id == kInfo)
+            info(dialog);
+        else if (id == kLaden)
+            load(dialog);
+        else if (id == kCancel || id == IDCANCEL)
+            dialog.end(0);
+    }
+
+private:
+    static bool isChecked(const Dialog& dialog, int id) {
+        auto checked = dialog.isChecked(id);
+        return checked.ok() && *checked;
+    }
+
+    void fillFormats(Dialog& dialog) {
+        dialog.resetContent(kFormat).logIfFailed();
+        const bool import = auswahl_.modus == Modus::Import;
+        (void)dialog.addString(kFormat, import ? "BMP" : "MEGACAD");
+        (void)dialog.addString(kFormat, import ? "PCX" : "DXF    ");
+        const bool second = auswahl_.format == (import ? GrafikAuswahl::kPcx : GrafikAuswahl::kDxf);
+        dialog.setCurrentSelection(kFormat, second ? 1 : 0).logIfFailed();
+    }
+
+    void enableForMode(Dialog& dialog) {
+        const bool import = auswahl_.modus == Modus::Import;
+        dialog.enable(kAnzeigen, import).logIfFailed();
+        dialog.enable(kInfo, import).logIfFailed();
+        dialog.enable(kOriginalGroesse, import && auswahl_.anzeigen).logIfFailed();
+    }
+
+    // The pattern in the name field and the lists of the current directory.
+    void showPattern(Dialog& dialog) {
+        dialog.setText(kDateiname, pattern_).logIfFailed();
+        lists_.fill(dialog, pattern_);
+    }
+
+    void takeTypedPattern(Dialog& dialog) {
+        std::string typed = textOf(dialog, kDateiname);
+        const std::size_t slash = typed.find_last_of("\\/");
+        // A directory in front of the pattern changes the directory of the lists.
+        if (slash != std::string::npos && typed.find(':') == std::string::npos) {
+            const std::string directory = typed.substr(0, slash + 1);
+            const auto found = platform::resolveExisting(directory, lists_.directory());
+            if (found)
+                lists_.change(found->string());
+            typed = typed.substr(slash + 1);
+        } else if (lists_.enter(platform::toSlashes(typed))) {
+            typed = pattern_;
+        }
+        if (!typed.empty())
+            pattern_ = typed;
+        showPattern(dialog);
+    }
+
+    void takeSelectedFile(Dialog& dialog) {
+        auto index = dialog.currentSelection(kDateien);
+        if (!index.ok() || *index < 0)
+            return;
+        auto name = dialog.itemText(kDateien, *index);
+        if (name.ok())
+            dialog.setText(kDateiname, *name).logIfFailed();
+    }
+
+    void enterDirectory(Dialog& dialog) {
+        auto index = dialog.currentSelection(kVerzeichnisse);
+        if (!index.ok() || *index < 0)
+            return;
+        auto name = dialog.itemText(kVerzeichnisse, *index);
+        if (name.ok() && lists_.enter(*name))
+            lists_.fill(dialog, pattern_);
+    }
+
+    void changeFormat(Dialog& dialog) {
+        auto index = dialog.currentSelection(kFormat);
+        const bool second = index.ok() && *index == 1;
+        if (auswahl_.modus == Modus::Import)
+            auswahl_.format = second ? GrafikAuswahl::kPcx : GrafikAuswahl::kBmp;
+        else
+            auswahl_.format = second ? GrafikAuswahl::kDxf : GrafikAuswahl::kMegaCad;
+        pattern_ = patternOf(auswahl_.modus, auswahl_.format);
+        showPattern(dialog);
+    }
+
+    void changeMode(Dialog& dialog, Modus modus) {
+        auswahl_.modus = modus;
+        if (modus == Modus::Export) {
+            auswahl_.format = GrafikAuswahl::kMegaCad;
+            auswahl_.anzeigen = false;
+            dialog.setCheck(kAnzeigen, false).logIfFailed();
+        } else {
+            auswahl_.format = GrafikAuswahl::kBmp;
+        }
+        fillFormats(dialog);
+        enableForMode(dialog);
+        pattern_ = patternOf(auswahl_.modus, auswahl_.format);
+        showPattern(dialog);
+    }
+
+    void toggleShow(Dialog& dialog) {
+        auswahl_.anzeigen = isChecked(dialog, kAnzeigen);
+        dialog.enable(kOriginalGroesse, auswahl_.anzeigen).logIfFailed();
+    }
+
+    // The typed file in the current directory; nothing, after a message or with the focus on the name, when
+    // the name is empty or the file is missing.
+    std::optional<fs::path> typedFile(Dialog& dialog) {
+        const std::string name = textOf(dialog, kDateiname);
+        if (name.empty()) {
+            ShowError(programText(219, "Input is not complete!"));
+            return std::nullopt;
+        }
+        auto file = existing(lists_.directory(), name);
+        if (!file)
+            dialog.setFocus(kDateiname).logIfFailed();
+        return file;
+    }
+
+    // The picture's information, or nothing after "File is not available or has wrong format!" naming it.
+    std::optional<BildInfo> pictureInfo(Dialog& dialog, const std::string& name) {
+        // A name with a backslash is taken as a path, not looked up in the picture directory.
+        auto info = BildDateiInfo(lists_.directory() + "\\" + name);
+        if (!info) {
+            ShowError(lists_.directory() + "\\" + name + " : " +
+                      programText(220, "File is not available or has wrong format!"));
+            dialog.setFocus(kDateiname).logIfFailed();
+        }
+        return info;
+    }
+
+    void info(Dialog& dialog) {
+        if (!typedFile(dialog))
+            return;
+        if (const auto shown = pictureInfo(dialog, textOf(dialog, kDateiname)))
+            BitmapInfoDialog(&dialog, *shown);
+    }
+
+    void load(Dialog& dialog) {
+        if (!typedFile(dialog))
+            return;
+        const std::string name = textOf(dialog, kDateiname);
+        if (auswahl_.modus == Modus::Import) {
+            const auto shown = pictureInfo(dialog, name);
+            if (!shown)
+                return;
+            if (DateiEndungGross(name) == ".PCX" && shown->farben != "16") {
+                ShowError(programText(258, "PCX format can only import 16 colours"));
+                return;
+            }
+        }
+        const bool fromPictures = isChecked(dialog, kIgnoriere);
+        const std::string directory = fromPictures ? std::string() : lists_.directory();
+        if (!existing(fromPictures ? pictureDirectory() : directory, name)) {
+            ShowError(programText(197, "File cannot be loaded!"));
+            dialog.setFocus(kDateiname).logIfFailed();
+            return;
+        }
+        auswahl_.verzeichnis = directory;
+        auswahl_.dateiname = name;
+        auswahl_.titel = textOf(dialog, kTitel);
+        dialog.end(1);
+    }
+
+    GrafikAuswahl& auswahl_;
+    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
+    std::string pattern_;
+};
+
+class BitmapInfoProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit BitmapInfoProcedure(const BildInfo& info) : info_(info) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setText(kBreite, info_.breite).logIfFailed();
+        dialog.setText(kHoehe, info_.hoehe).logIfFailed();
+        dialog.setText(kFarben, info_.farben).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code == Notification::Clicked && (id == IDOK || id == IDCANCEL))
+            dialog.end(id);
+    }
+
+private:
+    const BildInfo& info_;
+};
+
+} // namespace
+
+GrafikAuswahl& grafikAuswahl() {
+    static GrafikAuswahl auswahl;
+    return auswahl;
+}
+
+const platform::ui::ProgramDialogs& graphicDialogs() {
+    static const platform::ui::ProgramDialogs dialogs{
+        "host_graphics.dlg",
+        {},
+        {{"B_OPEN",
+          {kVerzeichnis, kDateiname, kDateien, kVerzeichnisse, kCancel, kInfo, kLaden, kFormat, kAnzeigen, kImport,
+           kExport, kTitel, kIgnoriere, kOriginalGroesse}},
+         {"BITMAP_INFO", {kBreite, kHoehe, kFarben, IDOK, IDCANCEL}}},
+    };
+    return dialogs;
+}
+
+platform::Status registerGraphicDialogs(const std::filesystem::path& directory) {
+    return loadTemplatesOnce(graphicDialogs(), directory);
+}
+
+int GrafikImportExportDialog(const platform::ui::Window* owner) {
+    GraphicImportProcedure procedure(grafikAuswahl());
+    return runProgramDialog(graphicDialogs(), "B_OPEN", procedure, owner);
+}
+
+void BitmapInfoDialog(const platform::ui::Window* owner, const BildInfo& info) {
+    BitmapInfoProcedure procedure(info);
+    runProgramDialog(graphicDialogs(), "BITMAP_INFO", procedure, owner);
+}
+
+} // namespace host

@@ -1,0 +1,143 @@
+// The dynamic drawing's and the text file's choosers through the scripted driver, the editor a real process.
+#include "host/model/parameter_file.h"
+#include "host/model/tests/test_document.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
+#include "host/shell/dialogs/elements/element_dialogs.h"
+
+#include "host/shell/testing/editor_dialog_fixture.h"
+
+#include "common/testing/recording_messages.h"
+#include "platform/base/string_table.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::ui;
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class FileChoosersTest : public host::testing::EditorDialogFixture {
+protected:
+    void SetUp() override {
+        EditorDialogFixture::SetUp();
+        parameter().BildOrdner = dir.path().string();
+        parameter().FormularOrdner = dir.path().string();
+    }
+
+    platform::testing::TempDir dir;
+};
+
+TEST_F(FileChoosersTest, AScriptWithItsOwnWindowLocksTheWindowValues) {
+    writeFile(dir.path() / "new.cad", "KALDOR 5.11-Grafik # CAD-Script\r\nWD      400 300 10 20 1 1\r\n");
+    writeFile(dir.path() / "old.cad", "KALDOR 5.0-Grafik # CAD-Script\r\nWD      400 300 10 20 1 1\r\n");
+    DynamicDrawing drawing{"old.cad", 100, 80, 0, 5};
+    ScriptedDriver driver;
+    driver.onDialog("D_INTERAKTIV_GRAFIK", [](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_TRUE(*dialog.isChecked(317));
+        EXPECT_EQ(*dialog.text(977), "old.cad");
+        EXPECT_EQ(*dialog.text(975), "100");
+        EXPECT_TRUE(*dialog.isEnabled(975)) << "an older script brings no window";
+        EXPECT_TRUE(d.selectText(307, "new.cad"));
+        EXPECT_EQ(*dialog.text(977), "new.cad");
+        EXPECT_EQ(*dialog.text(975), "400");
+        EXPECT_EQ(*dialog.text(979), "20");
+        EXPECT_FALSE(*dialog.isEnabled(976));
+        keepCapture(d, "D_INTERAKTIV_GRAFIK.png");
+        EXPECT_TRUE(d.selectText(307, "old.cad"));
+        EXPECT_TRUE(*dialog.isEnabled(976));
+        EXPECT_TRUE(d.setText(975, "0"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_EQ(dialog.focusedControl(), 975);
+        EXPECT_TRUE(d.setText(975, "120"));
+        EXPECT_TRUE(d.setText(977, "missing.cad"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_EQ(dialog.focusedControl(), 977);
+        EXPECT_TRUE(d.setText(977, "old.cad"));
+        EXPECT_TRUE(d.check(317, false));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(DynamischeGrafikWaehlen(nullptr, drawing), 1);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Invalid border value", "File cannot be loaded!"}));
+    EXPECT_EQ(drawing.name, dir.path().string() + "\\old.cad");
+    EXPECT_EQ(drawing.w, 120);
+    EXPECT_EQ(drawing.oy, 5);
+}
+
+TEST_F(FileChoosersTest, TheWholeTypedPatternListsAndViewStartsTheEditorWithTheFile) {
+    writeFile(dir.path() / "notes.txt", "a");
+    writeFile(dir.path() / "notebook.txt", "b");
+    const fs::path editor = dir.path() / "editor.sh";
+    writeFile(editor, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg\"\n");
+    fs::permissions(editor, fs::perms::owner_all);
+    parameter().EditorProgramm = editor.string();
+    std::string datei = "*.TXT";
+    ScriptedDriver driver;
+    driver.onDialog("TEXT_DATEI", [](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_EQ(*dialog.count(307), 2);
+        EXPECT_TRUE(d.setText(306, "noteb*.txt"));
+        d.enter();
+        EXPECT_EQ(*dialog.count(307), 1) << "the pattern is taken whole";
+        EXPECT_TRUE(d.select(307, 0));
+        EXPECT_EQ(*dialog.text(306), "notebook.txt");
+        EXPECT_TRUE(d.click(310));
+        EXPECT_TRUE(d.check(317, false));
+        EXPECT_TRUE(d.click(311));
+    });
+    EXPECT_EQ(TextDateiWaehlen(nullptr, datei), 1);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_EQ(datei, dir.path().string() + "\\notebook.txt");
+    const fs::path argument = dir.path() / "editor.sh.arg";
+    for (int k = 0; k < 200 && !fs::exists(argument); ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::ifstream in(argument);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, (dir.path() / "notebook.txt").string());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileChoosersTest, AnEditorThatWillNotStartAndAMissingFileAreReported) {
+    writeFile(dir.path() / "notes.txt", "a");
+    parameter().EditorProgramm = (dir.path() / "no-editor").string();
+    std::string datei = "*.TXT";
+    ScriptedDriver driver;
+    driver.onDialog("TEXT_DATEI", [](DialogDriver& d) {
+        EXPECT_TRUE(d.setText(306, ""));
+        EXPECT_TRUE(d.click(310));
+        EXPECT_TRUE(d.setText(306, "gone.txt"));
+        EXPECT_TRUE(d.click(311));
+        EXPECT_EQ(d.dialog().focusedControl(), 306);
+        EXPECT_TRUE(d.setText(306, "notes.txt"));
+        EXPECT_TRUE(d.click(310));
+        EXPECT_TRUE(d.click(309));
+    });
+    EXPECT_EQ(TextDateiWaehlen(nullptr, datei), 0);
+    EXPECT_EQ(datei, "*.TXT");
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0].text, "Input is not complete!");
+    EXPECT_EQ(messages.shown[1].text, "File cannot be loaded!");
+    EXPECT_EQ(messages.shown[2].text, (dir.path() / "no-editor").string());
+    EXPECT_EQ(messages.shown[2].icon, common::MessageIcon::Error);
+}
+
+TEST_F(FileChoosersTest, APictureThatCannotBeDescribedIsReported) {
+    GrafikAnzeigen(nullptr, "nothing.bmp", "");
+    ASSERT_EQ(messages.errors().size(), 1u);
+    EXPECT_EQ(messages.errors()[0], "nothing.bmp : File is not available or has wrong format!");
+}
+
+} // namespace
+} // namespace host

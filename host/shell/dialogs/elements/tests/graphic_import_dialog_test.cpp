@@ -1,0 +1,203 @@
+// B_OPEN and BITMAP_INFO through the scripted driver: the lists and controls of each mode, the choice kept between
+// openings, and what "Laden" and "Info.." refuse.
+#include "host/shell/dialogs/elements/graphic_import_dialog.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/model/parameter_file.h"
+#include "host/model/tests/test_document.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+#include "platform/ui/testing/template_check.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+using namespace graphic_control;
+using platform::ui::DialogDriver;
+using platform::ui::ScriptedDriver;
+
+// A PCX header of 8 x 2 pixels with `planes` planes of `bits` bits.
+std::string pcx(int planes, int bits) {
+    std::string h(128, '\0');
+    h[0] = 10, h[1] = 5, h[2] = 1, h[3] = static_cast<char>(bits), h[8] = 7, h[10] = 1;
+    h[65] = static_cast<char>(planes), h[66] = 1;
+    return h + std::string(16, '\x01');
+}
+
+std::vector<std::string> items(const platform::ui::Dialog& dialog, int id) {
+    std::vector<std::string> out;
+    for (int k = 0; k < dialog.count(id).value(); ++k)
+        out.push_back(dialog.itemText(id, k).value());
+    return out;
+}
+
+bool enabled(const platform::ui::Dialog& dialog, int id) { return dialog.isEnabled(id).value(); }
+
+class GraphicImportDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerGraphicDialogs(SUITE_BUILD_DIR));
+        document.createFormKlassen();
+        parameter().BildOrdner = dir.path().string();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        ASSERT_TRUE(picture.save(QString::fromStdString((dir / "riemen.bmp").string()), "BMP"));
+        dir.write("kaputt.bmp", "BM\x10\x00");
+        dir.write("zwei.pcx", pcx(4, 1));
+        dir.write("bunt.pcx", pcx(1, 8));
+        dir.write("drive.cad", "KALDOR 5.11-Grafik\r\n");
+        dir.write("other/more.bmp", "");
+        grafikAuswahl() = GrafikAuswahl{};
+    }
+
+    testing::TestDocument document;
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+};
+
+TEST(GraphicTemplates, TheyHoldTheIdsTheirCodeUses) {
+    platform::ui::testing::expectTemplatesServeProgram(graphicDialogs());
+}
+
+TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
+    ScriptedDriver driver;
+    driver.onDialog("B_OPEN", [&](DialogDriver& d) {
+        const platform::ui::Dialog& dialog = d.dialog();
+        EXPECT_EQ(*dialog.text(kVerzeichnis), dir.path().string());
+        EXPECT_EQ(*dialog.text(kDateiname), "*.BMP");
+        EXPECT_EQ(items(dialog, kDateien), (std::vector<std::string>{"kaputt.bmp", "riemen.bmp"}));
+        EXPECT_EQ(items(dialog, kVerzeichnisse), (std::vector<std::string>{"..", "other"}));
+        EXPECT_EQ(items(dialog, kFormat), (std::vector<std::string>{"BMP", "PCX"}));
+        EXPECT_TRUE(*dialog.isChecked(kImport));
+        EXPECT_TRUE(*dialog.isChecked(kIgnoriere));
+        EXPECT_FALSE(enabled(dialog, kOriginalGroesse)) << "only with Anzeigen";
+        EXPECT_TRUE(d.check(kAnzeigen, true));
+        EXPECT_TRUE(enabled(dialog, kOriginalGroesse));
+        EXPECT_TRUE(d.check(kOriginalGroesse, true));
+        EXPECT_TRUE(d.select(kDateien, 1));
+        EXPECT_EQ(*dialog.text(kDateiname), "riemen.bmp");
+        EXPECT_TRUE(d.setText(kTitel, "Drive photo"));
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-import.png"));
+        EXPECT_TRUE(d.click(kLaden));
+    });
+    EXPECT_EQ(GrafikImportExportDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    const GrafikAuswahl& chosen = grafikAuswahl();
+    EXPECT_EQ(chosen.modus, GrafikAuswahl::Modus::Import);
+    EXPECT_EQ(chosen.format, GrafikAuswahl::kBmp);
+    EXPECT_TRUE(chosen.anzeigen);
+    EXPECT_TRUE(chosen.originalGroesse);
+    EXPECT_EQ(chosen.verzeichnis, "") << "ignoriere Verzeichnis: the picture directory";
+    EXPECT_EQ(chosen.dateiname, "riemen.bmp");
+    EXPECT_EQ(chosen.titel, "Drive photo");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
+    ScriptedDriver driver;
+    driver.onDialog("B_OPEN", [&](DialogDriver& d) {
+        const platform::ui::Dialog& dialog = d.dialog();
+        EXPECT_TRUE(d.check(kAnzeigen, true));
+        EXPECT_TRUE(d.click(kExport));
+        EXPECT_EQ(items(dialog, kFormat), (std::vector<std::string>{"MEGACAD", "DXF    "}));
+        EXPECT_EQ(*dialog.text(kDateiname), "*.CAD");
+        EXPECT_EQ(items(dialog, kDateien), std::vector<std::string>{"drive.cad"});
+        EXPECT_FALSE(*dialog.isChecked(kAnzeigen));
+        for (int id : {kAnzeigen, kInfo, kOriginalGroesse})
+            EXPECT_FALSE(enabled(dialog, id)) << id;
+        EXPECT_TRUE(d.select(kFormat, 1));
+        EXPECT_TRUE(d.check(kIgnoriere, false));
+        EXPECT_TRUE(d.doubleClick(kDateien, 0)) << "a double click loads";
+    });
+    EXPECT_EQ(GrafikImportExportDialog(nullptr), 1);
+    EXPECT_EQ(grafikAuswahl().format, GrafikAuswahl::kDxf);
+    EXPECT_EQ(grafikAuswahl().verzeichnis, dir.path().string());
+    EXPECT_EQ(grafikAuswahl().dateiname, "drive.cad");
+
+    // The next opening shows the export of a DXF file again; Cancel keeps the choice.
+    driver.onDialog("B_OPEN", [&](DialogDriver& d) {
+        EXPECT_TRUE(*d.dialog().isChecked(kExport));
+        EXPECT_EQ(*d.dialog().currentSelection(kFormat), 1);
+        EXPECT_FALSE(enabled(d.dialog(), kInfo));
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-export.png"));
+        EXPECT_TRUE(d.click(kCancel));
+    });
+    EXPECT_EQ(GrafikImportExportDialog(nullptr), 0);
+    EXPECT_EQ(grafikAuswahl().dateiname, "drive.cad");
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(GraphicImportDialogTest, WhatLadenAndInfoRefuse) {
+    struct Case {
+        const char* name;
+        const char* message; // "" when only the focus moves
+    };
+    const Case cases[] = {
+        {"", "Input is not complete!"},
+        {"missing.bmp", ""},
+        {"kaputt.bmp", "kaputt.bmp : File is not available or has wrong format!"},
+        {"bunt.pcx", "PCX format can only import 16 colours"},
+    };
+    ScriptedDriver driver;
+    driver.onDialog("B_OPEN", [&](DialogDriver& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            messages.clear();
+            EXPECT_TRUE(d.setText(kDateiname, c.name));
+            EXPECT_TRUE(d.click(kLaden));
+            if (*c.message == '\0') {
+                EXPECT_TRUE(messages.shown.empty());
+                EXPECT_EQ(d.dialog().focusedControl(), kDateiname);
+            } else {
+                ASSERT_EQ(messages.errors().size(), 1u);
+                EXPECT_TRUE(messages.errors()[0].ends_with(c.message)) << messages.errors()[0];
+            }
+        }
+        // A 16-colour PCX is taken; its information first.
+        EXPECT_TRUE(d.setText(kDateiname, "zwei.pcx"));
+        EXPECT_TRUE(d.click(kInfo));
+        EXPECT_TRUE(d.click(kLaden));
+    });
+    driver.onDialog("BITMAP_INFO", [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(kBreite), "8");
+        EXPECT_EQ(*d.dialog().text(kHoehe), "2");
+        EXPECT_EQ(*d.dialog().text(kFarben), "16");
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "BITMAP_INFO.png"));
+        EXPECT_TRUE(d.click(platform::ui::IDOK));
+    });
+    EXPECT_EQ(GrafikImportExportDialog(nullptr), 1);
+    EXPECT_EQ(grafikAuswahl().dateiname, "zwei.pcx");
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(GraphicImportDialogTest, EnterTakesAPatternAndADirectory) {
+    ScriptedDriver driver;
+    driver.onDialog("B_OPEN", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.setText(kDateiname, "*.pcx"));
+        d.enter();
+        EXPECT_EQ(items(d.dialog(), kDateien), (std::vector<std::string>{"bunt.pcx", "zwei.pcx"}));
+        EXPECT_TRUE(d.setText(kDateiname, "other\\*.bmp"));
+        d.enter();
+        EXPECT_EQ(*d.dialog().text(kVerzeichnis), (dir / "other").string());
+        EXPECT_EQ(items(d.dialog(), kDateien), std::vector<std::string>{"more.bmp"});
+        EXPECT_TRUE(d.doubleClick(kVerzeichnisse, 0)) << "..";
+        EXPECT_EQ(*d.dialog().text(kVerzeichnis), dir.path().string());
+        EXPECT_TRUE(d.click(kCancel));
+    });
+    EXPECT_EQ(GrafikImportExportDialog(nullptr), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,135 @@
+// TEXT_DATEI: the text file of a text-from-file element, with a look at it in the configured editor.
+#include "host/model/form_file_paths.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/common/directory_lists.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
+#include "host/shell/dialogs/editors/element_dialog_parts.h"
+#include "host/shell/dialogs/elements/element_dialogs.h"
+#include "platform/process/command_line.h"
+#include "platform/process/program_start.h"
+
+namespace host {
+namespace {
+
+using platform::ui::Dialog;
+using platform::ui::Notification;
+
+constexpr int kDateiname = 306;
+constexpr int kVerzeichnis = 305;
+constexpr int kVerzeichnisse = 308;
+constexpr int kDateien = 307;
+constexpr int kOhneVerzeichnis = 317;
+constexpr int kAnsehen = 310;
+constexpr int kOk = 311;
+constexpr int kAbbrechen = 309;
+
+class TextFileProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit TextFileProcedure(std::string& datei) : datei_(datei) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setTextLimit(kDateiname, 255).logIfFailed();
+        const auto [directory, file] = splitChosenName(datei_);
+        lists_.setDirectory(chooserDirectory(directory.empty() ? parameter().FormularOrdner : directory));
+        dialog.setCheck(kOhneVerzeichnis, directory.empty()).logIfFailed();
+        pattern_ = patternFor(file, "TXT");
+        lists_.fill(dialog, pattern_);
+        dialog.setText(kDateiname, file).logIfFailed();
+        if (auto index = dialog.findStringExact(kDateien, file); index.ok() && *index >= 0)
+            dialog.setCurrentSelection(kDateien, *index).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (id == kDateien && code == Notification::SelChange) {
+            dialog.setText(kDateiname, selectedItemText(dialog, kDateien)).logIfFailed();
+        } else if (id == kDateien && code == Notification::DoubleClicked) {
+            dialog.setText(kDateiname, selectedItemText(dialog, kDateien)).logIfFailed();
+            if (take(dialog))
+                dialog.end(1);
+        } else if (id == kVerzeichnisse && code == Notification::DoubleClicked) {
+            if (lists_.enter(selectedItemText(dialog, kVerzeichnisse)))
+                lists_.fill(dialog, pattern_);
+        } else if (code != Notification::Clicked) {
+            return;
+        } else if (id == platform::ui::IDOK) { // Enter
+            typedPattern(dialog);
+        } else if (id == kAnsehen) {
+            if (take(dialog))
+                view();
+        } else if (id == kOk) {
+            if (take(dialog))
+                dialog.end(1);
+        } else if (id == kAbbrechen || id == platform::ui::IDCANCEL) {
+            dialog.end(0);
+        }
+    }
+
+private:
+    // The whole typed text is the pattern; a directory in it becomes the listed one.
+    void typedPattern(Dialog& dialog) {
+        const auto [directory, pattern] = splitChosenName(controlText(dialog, kDateiname));
+        if (!directory.empty())
+            lists_.change(chooserDirectory(directory));
+        if (!pattern.empty())
+            pattern_ = pattern;
+        lists_.fill(dialog, pattern_);
+    }
+
+    std::string directory(const Dialog& dialog) const {
+        auto bare = dialog.isChecked(kOhneVerzeichnis);
+        return bare.ok() && *bare ? chooserDirectory(parameter().FormularOrdner) : lists_.directory();
+    }
+
+    // Checks the typed file and remembers it; false after a message.
+    bool take(Dialog& dialog) {
+        const std::string file = controlText(dialog, kDateiname);
+        if (file.empty()) {
+            ShowError(programText(219, "Input is not complete!"));
+            dialog.setFocus(kDateiname).logIfFailed();
+            return false;
+        }
+        const std::string inDirectory = OhneEndTrenner(directory(dialog)) + "\\" + file;
+        chosenPath_ = existingFile(inDirectory);
+        if (!chosenPath_) {
+            ShowError(programText(197, "File cannot be loaded!"));
+            dialog.setFocus(kDateiname).logIfFailed();
+            return false;
+        }
+        auto bare = dialog.isChecked(kOhneVerzeichnis);
+        datei_ = bare.ok() && *bare ? file : inDirectory;
+        return true;
+    }
+
+    // The configured editor with the file as its one argument, never through a shell.
+    void view() const {
+        const std::string editor = parameter().EditorProgramm;
+        const std::string command =
+            platform::quoteArgument(editor) + " " + platform::quoteArgument(chosenPath_->string());
+        platform::StartOptions options;
+        options.chain = platform::ChainMembership::leave;
+        if (auto started = platform::startProgram(command, options); !started.ok()) {
+            common::messageSink().ask(editor, command, common::MessageButtons::Ok, common::MessageIcon::Error);
+        }
+    }
+
+    std::string& datei_;
+    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
+    std::string pattern_;
+    std::optional<std::filesystem::path> chosenPath_;
+};
+
+} // namespace
+
+int TextDateiWaehlen(const platform::ui::Window* owner, std::string& datei) {
+    std::string chosen = datei;
+    TextFileProcedure procedure(chosen);
+    if (runEditorDialog("TEXT_DATEI", procedure, owner) != 1)
+        return 0;
+    datei = chosen;
+    return 1;
+}
+
+} // namespace host

@@ -1,0 +1,253 @@
+// The dialogs around form files.
+#include "host/shell/dialogs/form/form_dialogs.h"
+
+#include "host/model/form_file_paths.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/message_box.h"
+
+#include <charconv>
+
+namespace host {
+namespace {
+
+using namespace form_control;
+using platform::ui::Dialog;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::Notification;
+
+constexpr int kTextLaenge = 255;
+
+std::string textOf(const Dialog& dialog, int id) {
+    auto text = dialog.text(id);
+    return text.ok() ? *text : std::string();
+}
+
+void incomplete(Dialog& dialog, int focus) {
+    ShowError(programText(219, "Input is not complete!"));
+    dialog.setFocus(focus).logIfFailed();
+}
+
+void fillSizes(Dialog& dialog, int id, int count, std::string_view selected) {
+    for (int k = 0; k < count; ++k)
+        (void)dialog.addString(id, kSeitenFormate[k]);
+    auto index = dialog.findStringExact(id, selected);
+    dialog.setCurrentSelection(id, index.ok() ? *index : -1).logIfFailed();
+}
+
+std::string selectedItemText(const Dialog& dialog, int id) {
+    auto index = dialog.currentSelection(id);
+    if (!index.ok() || *index < 0)
+        return {};
+    auto text = dialog.itemText(id, *index);
+    return text.ok() ? *text : std::string();
+}
+
+class NewFormProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit NewFormProcedure(NewFormValues& values) : values_(values) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        for (int id : {kNeuVerzeichnis, kNeuName, kNeuTitel, kNeuBeschreib})
+            dialog.setTextLimit(id, kTextLaenge).logIfFailed();
+        dialog.setText(kNeuVerzeichnis, values_.directory).logIfFailed();
+        fillSizes(dialog, kNeuGroesse, 6, "DIN-A4");
+        dialog.setFocus(kNeuName).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code != Notification::Clicked)
+            return;
+        if (id == kNeuOk || id == IDOK)
+            takeOver(dialog);
+        else if (id == kNeuCancel || id == IDCANCEL)
+            dialog.end(0);
+    }
+
+private:
+    void takeOver(Dialog& dialog) {
+        NewFormValues next = values_;
+        next.directory = textOf(dialog, kNeuVerzeichnis);
+        next.fileName = textOf(dialog, kNeuName);
+        if (next.fileName.empty()) {
+            incomplete(dialog, kNeuName);
+            return;
+        }
+        if (next.fileName.find('.') == std::string::npos)
+            next.fileName += ".DLP";
+        if (DateiExistiert(joinPath(next.directory, next.fileName))) {
+            platform::ui::beep();
+            if (askUser(programText(305, "File exists already. Overwrite?"), kModelCaption,
+                        common::MessageButtons::YesNo) != common::MessageAnswer::Yes)
+                return;
+        }
+        next.title = textOf(dialog, kNeuTitel);
+        next.description = textOf(dialog, kNeuBeschreib);
+        next.size = selectedItemText(dialog, kNeuGroesse).substr(0, 15);
+        values_ = next;
+        dialog.end(1);
+    }
+
+    NewFormValues& values_;
+};
+
+class InfoProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit InfoProcedure(const FormInfo& info) : info_(info) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setText(kInfoPfad, info_.pfad).logIfFailed();
+        dialog.setText(kInfoTitel, info_.titel).logIfFailed();
+        dialog.setText(kInfoBeschreib, info_.beschreib).logIfFailed();
+        dialog.setText(kInfoGroesse, info_.groesse).logIfFailed();
+        dialog.setText(kInfoVersion, info_.version).logIfFailed();
+        dialog.setText(kInfoIdNr, std::to_string(info_.idNr)).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code == Notification::Clicked && (id == IDOK || id == IDCANCEL))
+            dialog.end(id);
+    }
+
+private:
+    const FormInfo& info_;
+};
+
+class ChangeProcedure final : public platform::ui::DialogProcedure {
+public:
+    ChangeProcedure(FormInfo& info, bool kopfModus) : info_(info), kopfModus_(kopfModus) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setText(kAenderPfad, info_.pfad).logIfFailed();
+        dialog.setTextLimit(kAenderTitel, kTextLaenge).logIfFailed();
+        dialog.setTextLimit(kAenderBeschreib, kTextLaenge).logIfFailed();
+        dialog.setTextLimit(kAenderVersion, 7).logIfFailed();
+        dialog.setTextLimit(kAenderIdNr, 10).logIfFailed();
+        dialog.addKeyFilter(kAenderIdNr, DigitEditProc).logIfFailed();
+        dialog.setText(kAenderTitel, info_.titel).logIfFailed();
+        dialog.setText(kAenderBeschreib, info_.beschreib).logIfFailed();
+        dialog.setText(kAenderVersion, info_.version).logIfFailed();
+        dialog.setText(kAenderIdNr, std::to_string(info_.idNr)).logIfFailed();
+        // The present size is found by its text, so a size the list does not offer selects nothing.
+        fillSizes(dialog, kAenderGroesse, kopfModus_ ? 3 : 6, info_.groesse);
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code != Notification::Clicked)
+            return;
+        if (id == IDOK) // Enter
+            dialog.setFocus(kAenderTitel).logIfFailed();
+        else if (id == kAenderOk)
+            takeOver(dialog);
+        else if (id == kAenderCancel || id == IDCANCEL)
+            dialog.end(0);
+    }
+
+private:
+    void takeOver(Dialog& dialog) {
+        FormInfo next = info_;
+        next.groesse = selectedItemText(dialog, kAenderGroesse);
+        if (next.groesse.empty()) {
+            incomplete(dialog, kAenderGroesse);
+            return;
+        }
+        next.titel = textOf(dialog, kAenderTitel);
+        next.beschreib = textOf(dialog, kAenderBeschreib);
+        const std::string idText = textOf(dialog, kAenderIdNr);
+        const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), next.idNr);
+        if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
+            incomplete(dialog, kAenderIdNr);
+            return;
+        }
+        next.version = textOf(dialog, kAenderVersion).substr(0, 7);
+        info_ = next;
+        dialog.end(1);
+    }
+
+    FormInfo& info_;
+    bool kopfModus_;
+};
+
+class LanguageProcedure final : public platform::ui::OkCancelProcedure {
+public:
+    LanguageProcedure(const std::vector<FormLanguage>& languages, FormLanguage& chosen)
+        : languages_(languages), chosen_(chosen) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        for (const FormLanguage& language : languages_)
+            (void)dialog.addString(kSprache, platform::formatC("%-80s%d", language.name.c_str(), language.nummer));
+        dialog.setCurrentSelection(kSprache, languages_.empty() ? -1 : 0).logIfFailed();
+    }
+
+    void ok(Dialog& dialog) override {
+        auto index = dialog.currentSelection(kSprache);
+        if (!index.ok() || *index < 0 || *index >= static_cast<int>(languages_.size()))
+            return;
+        chosen_ = languages_[static_cast<size_t>(*index)];
+        dialog.end(1);
+    }
+
+private:
+    const std::vector<FormLanguage>& languages_;
+    FormLanguage& chosen_;
+};
+
+int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
+    return runProgramDialog(formDialogs(), name, procedure, owner);
+}
+
+} // namespace
+
+const platform::ui::ProgramDialogs& formDialogs() {
+    static const platform::ui::ProgramDialogs dialogs{
+        "host_forms.dlg",
+        {},
+        {{"D_NEU", {kNeuName, kNeuVerzeichnis, kNeuTitel, kNeuBeschreib, kNeuGroesse, kNeuCancel, kNeuOk}},
+         {"D_F_INFO", {kInfoPfad, kInfoBeschreib, kInfoGroesse, kInfoTitel, kInfoVersion, kInfoIdNr, IDOK}},
+         {"D_ANDERN",
+          {kAenderPfad, kAenderVersion, kAenderIdNr, kAenderBeschreib, kAenderCancel, kAenderGroesse, kAenderOk,
+           kAenderTitel}},
+         {"SPRACH_EINGABE", {kSprache, IDOK, IDCANCEL}},
+         {"D_VAR_VERKNUPFUNG", {701, 702, 703, 704, 705, 706, 707, 708, 710, 317}},
+         {"DLG_SEITE_BESCHRIFTUNG", {1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 520, 522, 524, 526,
+                                     528, 530, 532, 534, 536, 538, IDOK, IDCANCEL}}},
+    };
+    return dialogs;
+}
+
+platform::Status registerFormDialogs(const std::filesystem::path& directory) {
+    return loadTemplatesOnce(formDialogs(), directory);
+}
+
+int NeuesFormularDialog(const platform::ui::Window* owner, NewFormValues& values) {
+    NewFormProcedure procedure(values);
+    return runDialog("D_NEU", procedure, owner);
+}
+
+void FormularInfoDialog(const platform::ui::Window* owner, const FormInfo& info) {
+    InfoProcedure procedure(info);
+    runDialog("D_F_INFO", procedure, owner);
+}
+
+int FormularAenderungDialog(const platform::ui::Window* owner, FormInfo& info, bool kopfModus) {
+    ChangeProcedure procedure(info, kopfModus);
+    return runDialog("D_ANDERN", procedure, owner);
+}
+
+int SprachEingabeDialog(const platform::ui::Window* owner, const std::filesystem::path& table, FormLanguage& chosen) {
+    const auto languages = SprachTabelleLesen(table);
+    if (!languages) {
+        ShowError(platform::formatC(programText(268, "File %s is not available!").c_str(), kSprachTabelle));
+        return 0;
+    }
+    LanguageProcedure procedure(*languages, chosen);
+    return runDialog("SPRACH_EINGABE", procedure, owner);
+}
+
+} // namespace host

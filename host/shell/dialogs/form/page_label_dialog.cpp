@@ -1,0 +1,76 @@
+// The page-label dialog.
+#include "host/shell/dialogs/form/page_label_dialog.h"
+
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/form/form_dialogs.h"
+
+namespace host {
+namespace {
+
+using namespace page_label_control;
+using platform::ui::Dialog;
+using platform::ui::Notification;
+
+int checkBoxOf(int k) { return kErsteSeite + k - 1; }
+int editOf(int k) { return kErsterText + 2 * (k - 1); }
+
+class SeitenBeschriftungProcedure final : public platform::ui::DialogProcedure {
+public:
+    SeitenBeschriftungProcedure(PageLabels& rows, bool onePage) : rows_(rows), onePage_(onePage) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        for (int k = 1; k <= 10; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            dialog.setCheck(checkBoxOf(k), rows_.used[i]).logIfFailed();
+            dialog.setText(editOf(k), rows_.labels[i]).logIfFailed();
+            if (onePage_ && k > 1) {
+                dialog.enable(checkBoxOf(k), false).logIfFailed();
+                dialog.enable(editOf(k), false).logIfFailed();
+            }
+        }
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code != Notification::Clicked)
+            return;
+        if (id == platform::ui::IDCANCEL) {
+            dialog.end(0);
+            return;
+        }
+        if (id != platform::ui::IDOK)
+            return;
+        for (int k = 1; k <= 10; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            auto text = dialog.text(editOf(k));
+            auto checked = dialog.isChecked(checkBoxOf(k));
+            rows_.labels[i] = text.ok() ? text->substr(0, kTextLaenge) : std::string();
+            rows_.used[i] = checked.ok() && *checked;
+        }
+        dialog.end(1);
+    }
+
+private:
+    PageLabels& rows_;
+    bool onePage_;
+};
+
+} // namespace
+
+int SeitenBeschriftungFenster::run(PageLabels& rows, bool onePage) {
+    if (const platform::Status loaded = registerFormDialogs(); !loaded) {
+        ShowError(loaded.error());
+        return 0;
+    }
+    PageLabels edited = rows;
+    SeitenBeschriftungProcedure procedure(edited, onePage);
+    Dialog dialog("DLG_SEITE_BESCHRIFTUNG", &procedure);
+    auto result = dialog.runModal(nullptr);
+    if (!result.ok() || *result != 1)
+        return 0;
+    rows = edited;
+    return 1;
+}
+
+} // namespace host

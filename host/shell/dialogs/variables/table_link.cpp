@@ -1,0 +1,408 @@
+// The table link of a variable and D_TAB_OPEN.
+#include "host/shell/dialogs/variables/table_link.h"
+
+#include "common/installable.h"
+#include "host/data/database_tables.h"
+#include "host/draw/draw_services.h"
+#include "host/model/form_file_paths.h"
+#include "host/model/form_tables.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_text_font.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/common/directory_lists.h"
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/dialogs/variables/variable_editing.h"
+#include "platform/base/numbers.h"
+#include "platform/process/program_start.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace table_control;
+using platform::ui::Dialog;
+using platform::ui::IDCANCEL;
+using platform::ui::Notification;
+
+constexpr size_t kFormulaLength = 255;
+
+void systemBox(const std::string& text, common::MessageIcon icon = common::MessageIcon::Information,
+               std::optional<std::string> caption = std::nullopt) {
+    common::messageSink().ask(text, caption, common::MessageButtons::Ok, icon);
+}
+
+void invalidCombination() { systemBox(programText(216, "Invalid combination!")); }
+
+// The table kind of the variable with that short name; nothing when there is none.
+std::optional<int> tableKindOf(const std::string& kurz) {
+    const ObjNr variable = recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(kurz));
+    if (variable == 0)
+        return std::nullopt;
+    std::string formel;
+    recordStore().getText(formTables().Variable, variable, "Formel", formel);
+    const auto link = ParseTableLink(formel, {});
+    return link ? (link->kind >= kExact ? link->kind - kExact + 1 : link->kind) : 0;
+}
+
+bool isDatabase(int format) { return format == kDatabaseTable || format == kExcelTable; }
+
+class TableLinkProcedure final : public platform::ui::DialogProcedure {
+public:
+    TableLinkProcedure(TableLinkState& link, ObjNr leaveOut) : link_(link), leaveOut_(leaveOut) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        dialog.setTextLimit(kDirectory, 255).logIfFailed();
+        dialog.setTextLimit(kName, 30).logIfFailed();
+        const size_t slash = link_.path.find_last_of('\\');
+        std::string directory = slash == std::string::npos ? std::string() : link_.path.substr(0, slash);
+        if (directory.empty() || !lists_.change(ResolvedDirectory(directory)))
+            lists_.change(ResolvedDirectory(parameter().FormularOrdner));
+        format_ = link_.format;
+        choice_ = kExact;
+        showFormat(dialog, false);
+        dialog.setText(kName, link_.fileName).logIfFailed();
+        setChoicesFromKind(dialog);
+        if (DialogTextFont)
+            dialog.setFont(kDependency, *DialogTextFont).logIfFailed();
+        for (const char* fixed : {"Keine", "Eing.", "Loop_"})
+            (void)dialog.addString(kDependency, fixed);
+        RecordStore& store = recordStore();
+        for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
+            if (v == leaveOut_)
+                continue;
+            std::string kurz;
+            store.getText(formTables().Variable, v, "Kurz", kurz);
+            (void)dialog.addString(kDependency, kurz);
+        }
+        auto index = dialog.findStringExact(kDependency, link_.dependency);
+        dialog.setCurrentSelection(kDependency, index.ok() ? *index : 0).logIfFailed();
+        dialog.setCheck(kIgnoreDirectory, true).logIfFailed();
+        if (auto found = dialog.findStringExact(kTables, link_.fileName); found.ok())
+            dialog.setCurrentSelection(kTables, *found).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (id == kTables && code == Notification::SelChange) {
+            chooseTable(dialog);
+        } else if (id == kDirectories && code == Notification::DoubleClicked) {
+            if (!isDatabase(format_) && lists_.enter(selectedItemText(dialog, kDirectories))) {
+                showFiles(dialog);
+                dialog.setText(kName, pattern()).logIfFailed();
+            }
+        } else if (id == kDependency && code == Notification::SelChange) {
+            dependencyChanged(dialog);
+        } else if (code != Notification::Clicked) {
+            return;
+        } else if (id == kAscii || id == kVellum || id == kDatabase || id == kExcel) {
+            format_ = id - kAscii;
+            showFormat(dialog, true);
+        } else if (id == kExact || id == kRounding || id == kInterpolation) {
+            choice_ = id;
+            dialog.checkRadio(kExact, kInterpolation, id).logIfFailed();
+        } else if (id == kAsString) {
+            toggleString(dialog);
+        } else if (id == kShow || id == kEdit) {
+            view(dialog, id == kEdit);
+        } else if (id == kOk) {
+            ok(dialog);
+        } else if (id == kCancel || id == IDCANCEL) {
+            dialog.end(0);
+        }
+    }
+
+private:
+    std::string pattern() const { return format_ == kVellumTable ? "*.TXT" : "*.DTA"; }
+
+    void showFiles(Dialog& dialog) { lists_.fill(dialog, pattern()); }
+
+    void showFormat(Dialog& dialog, bool changed) {
+        dialog.checkRadio(kAscii, kExcel, kAscii + format_).logIfFailed();
+        if (!isDatabase(format_)) {
+            dialog.setText(kListLabel, "Verzeichnisse:").logIfFailed();
+            if (changed)
+                dialog.setText(kName, pattern()).logIfFailed();
+            showFiles(dialog);
+            return;
+        }
+        dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
+        dialog.resetContent(kTables).logIfFailed();
+        dialog.resetContent(kDirectories).logIfFailed();
+        const auto tables = common::installed<DatabaseTables>().ListDbTables(format_);
+        for (const std::string& table : tables.value_or(std::vector<std::string>{}))
+            (void)dialog.addString(kTables, table);
+        if (changed) {
+            dialog.setText(kName, "").logIfFailed();
+            dependencyChanged(dialog);
+        } else {
+            listColumns(dialog, link_.fileName, link_.column);
+            dialog.show(kRounding, false).logIfFailed();
+            dialog.show(kInterpolation, false).logIfFailed();
+        }
+    }
+
+    void listColumns(Dialog& dialog, const std::string& table, const std::string& selected) {
+        dialog.resetContent(kDirectories).logIfFailed();
+        if (table.empty())
+            return;
+        const auto columns = common::installed<DatabaseTables>().ListDbColumns(format_, table);
+        for (const std::string& column : columns.value_or(std::vector<std::string>{}))
+            (void)dialog.addString(kDirectories, column);
+        if (auto found = dialog.findStringExact(kDirectories, selected); found.ok())
+            dialog.setCurrentSelection(kDirectories, *found).logIfFailed();
+    }
+
+    void chooseTable(Dialog& dialog) {
+        const std::string table = selectedItemText(dialog, kTables);
+        dialog.setText(kName, table).logIfFailed();
+        if (isDatabase(format_)) {
+            dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
+            listColumns(dialog, table, {});
+        }
+    }
+
+    void showChoices(Dialog& dialog, bool exact, bool rounding, bool interpolation) {
+        dialog.show(kExact, exact).logIfFailed();
+        dialog.show(kRounding, rounding).logIfFailed();
+        dialog.show(kInterpolation, interpolation).logIfFailed();
+    }
+
+    void setChoicesFromKind(Dialog& dialog) {
+        const int kind = link_.kind;
+        asString_ = false;
+        loop_ = false;
+        showChoices(dialog, true, !isDatabase(format_), !isDatabase(format_));
+        if (kind >= kExact && kind <= kInterpolation) {
+            choice_ = kind;
+        } else if (kind == -7) {
+            showChoices(dialog, true, false, false);
+            loop_ = true;
+        } else if (kind == -6 || kind == -2) {
+            showChoices(dialog, false, false, false);
+            asString_ = kind == -2;
+        } else if (kind >= -5 && kind <= -3) {
+            choice_ = kExact + (kind == -3 ? 0 : kind == -4 ? 1 : 2);
+            asString_ = true;
+        } else {
+            showChoices(dialog, false, false, false);
+        }
+        if (asString_)
+            dialog.show(kInterpolation, false).logIfFailed();
+        dialog.checkRadio(kExact, kInterpolation, choice_).logIfFailed();
+        dialog.setCheck(kAsString, asString_).logIfFailed();
+    }
+
+    std::string dependency(const Dialog& dialog) const { return controlText(dialog, kDependency); }
+
+    void toggleString(Dialog& dialog) {
+        const std::string dep = dependency(dialog);
+        const bool allowed = (dep != "Eing." && dep != "Loop_" && !loop_) || asString_;
+        if (!allowed) {
+            dialog.setCheck(kAsString, false).logIfFailed();
+            invalidCombination();
+            return;
+        }
+        showChoices(dialog, true, true, true);
+        asString_ = !asString_;
+        if (asString_) {
+            if (choice_ == kInterpolation)
+                choice_ = kExact;
+            dialog.show(kInterpolation, false).logIfFailed();
+            if (isDatabase(format_))
+                dialog.show(kRounding, false).logIfFailed();
+            if (dep == "Keine")
+                showChoices(dialog, false, false, false);
+        } else if (dep != "Keine") {
+            if (isDatabase(format_))
+                showChoices(dialog, true, false, false);
+        } else {
+            showChoices(dialog, false, false, false);
+        }
+        dialog.checkRadio(kExact, kInterpolation, choice_).logIfFailed();
+        dialog.setCheck(kAsString, asString_).logIfFailed();
+    }
+
+    void dependencyChanged(Dialog& dialog) {
+        const std::string dep = dependency(dialog);
+        if (asString_ && (dep == "Eing." || dep == "Loop_")) {
+            dialog.setCurrentSelection(kDependency, 0).logIfFailed();
+            invalidCombination();
+            return;
+        }
+        loop_ = false;
+        showChoices(dialog, true, true, true);
+        if (dep == "Keine" || dep == "Loop_" || dep == "Eing.") {
+            showChoices(dialog, false, false, false);
+            if (dep != "Eing." && isDatabase(format_)) {
+                invalidCombination();
+                dialog.setCurrentSelection(kDependency, 1).logIfFailed();
+            }
+        } else {
+            const std::optional<int> kind = tableKindOf(dep);
+            if (!kind) {
+                insufficientMemory();
+                return;
+            }
+            if (*kind == -6) {
+                if (asString_) {
+                    dialog.setCurrentSelection(kDependency, 0).logIfFailed();
+                    invalidCombination();
+                    showChoices(dialog, false, false, false);
+                    return;
+                }
+                showChoices(dialog, true, false, false);
+                loop_ = true;
+                choice_ = kExact;
+            } else if (isDatabase(format_)) {
+                showChoices(dialog, true, false, false);
+                choice_ = kExact;
+            }
+            dialog.checkRadio(kExact, kInterpolation, choice_).logIfFailed();
+        }
+        if (asString_)
+            dialog.show(kInterpolation, false).logIfFailed();
+    }
+
+    // The file of field 451 in the current directory, with its extension.
+    std::string typedFile(const Dialog& dialog) const {
+        std::string name = controlText(dialog, kName);
+        if (!name.empty() && name.find('.') == std::string::npos)
+            name += format_ == kVellumTable ? ".TXT" : ".DTA";
+        return name;
+    }
+
+    void view(Dialog& dialog, bool edit) {
+        if (format_ == kVellumTable) {
+            systemBox(programText(218, "This function has not been implemented for the VELLUM format"),
+                      common::MessageIcon::Information, "ZERVOLAN");
+            return;
+        }
+        if (isDatabase(format_)) {
+            systemBox(programText(217, "This function has not been implemented for the ODBC Database format"),
+                      common::MessageIcon::Information, "ZERVOLAN");
+            return;
+        }
+        const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), typedFile(dialog));
+        const std::string file = joinPath(lists_.directory(), found.value_or(typedFile(dialog)));
+        if (!edit && !found) {
+            ShowError(programText(220, "File is not available or has wrong format!"));
+            return;
+        }
+        const Parameter& settings = parameter();
+        // Each part quoted: the start splits the text into an argument vector, never through a shell.
+        const std::string command =
+            settings.ExternerEditor ? "\"" + settings.EditorProgramm + "\" \"" + file + "\""
+                                    : "\"" + joinPath(settings.ProgrammVerzeichnis, "v_izur") + "\" \"" + file + "\" " +
+                                          (edit ? "1" : "0");
+        if (file.find('"') != std::string::npos || !platform::startProgram(command).ok())
+            systemBox(platform::formatC(programText(61450, "Fehler bei Start Programm '%s' !").c_str(), command.c_str()),
+                      common::MessageIcon::Error);
+    }
+
+    void ok(Dialog& dialog) {
+        const std::string typed = controlText(dialog, kName);
+        if (typed.empty()) {
+            ShowError(programText(219, "Input is not complete!"));
+            dialog.setFocus(kName).logIfFailed();
+            return;
+        }
+        TableLinkState result = link_;
+        result.fileName = isDatabase(format_) ? typed : typedFile(dialog);
+        if (isDatabase(format_)) {
+            result.column = selectedItemText(dialog, kDirectories);
+            result.path = result.fileName;
+        } else {
+            const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), result.fileName);
+            if (!found) {
+                askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
+                dialog.setFocus(kName).logIfFailed();
+                return;
+            }
+            result.fileName = *found;
+            auto ignore = dialog.isChecked(kIgnoreDirectory);
+            result.path = ignore.ok() && *ignore ? result.fileName
+                                                 : OhneEndTrenner(lists_.directory()) + "\\" + result.fileName;
+            result.column.clear();
+        }
+        result.dependency = dependency(dialog);
+        if (asString_) {
+            result.kind = result.dependency == "Keine" ? -2 : -3 - (choice_ - kExact);
+        } else if (result.dependency == "Loop_") {
+            result.kind = -6;
+        } else if (result.dependency == "Eing.") {
+            result.kind = -1;
+        } else if (result.dependency == "Keine") {
+            result.kind = 0;
+        } else {
+            const std::optional<int> kind = tableKindOf(result.dependency);
+            if (!kind) {
+                insufficientMemory();
+                return;
+            }
+            result.kind = *kind == -6 ? -7 : choice_;
+        }
+        result.format = format_;
+        // The formula must be readable back: a blank in the path or column, or a link too long, is refused here.
+        if (!TableLinkFormula(result)) {
+            dialog.setFocus(kName).logIfFailed();
+            return;
+        }
+        link_ = result;
+        dialog.end(1);
+    }
+
+    TableLinkState& link_;
+    ObjNr leaveOut_;
+    DirectoryFileLists lists_{kDirectory, kTables, kDirectories};
+    int format_ = kAsciiTable;
+    int choice_ = kExact;
+    bool asString_ = false;
+    bool loop_ = false;
+};
+
+} // namespace
+
+std::optional<std::string> TableLinkFormula(const TableLinkState& link) {
+    if (link.path.find(' ') != std::string::npos || link.column.find(' ') != std::string::npos) {
+        ShowError("A table link cannot hold a blank in its table name, directory or column: please rename it.");
+        return std::nullopt;
+    }
+    const int kind = link.kind >= kExact ? link.kind - kExact + 1 : link.kind;
+    std::string formula = "#" + link.path + " " + std::to_string(kind) + " " + link.dependency + " " +
+                          std::to_string(link.format);
+    if (isDatabase(link.format))
+        formula += " " + link.column;
+    if (formula.size() > kFormulaLength) {
+        ShowError("The table link is longer than 255 characters: choose a shorter path or \"ignoriere Verzeichnis\".");
+        return std::nullopt;
+    }
+    return formula;
+}
+
+std::optional<TableLinkState> ParseTableLink(const std::string& formel, const std::string& defaultColumn) {
+    if (formel.empty() || formel.front() != '#')
+        return std::nullopt;
+    TableLinkState link;
+    link.column = defaultColumn;
+    std::istringstream fields(formel.substr(1));
+    fields >> link.path >> link.kind >> link.dependency >> link.format;
+    std::string column;
+    if (fields >> column)
+        link.column = column;
+    if (link.kind > 0)
+        link.kind += kExact - 1;
+    const size_t slash = link.path.find_last_of('\\');
+    link.fileName = slash == std::string::npos ? link.path : link.path.substr(slash + 1);
+    return link;
+}
+
+int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
+    TableLinkProcedure procedure(link, leaveOut);
+    return RunVariableDialog("D_TAB_OPEN", procedure, owner);
+}
+
+} // namespace host

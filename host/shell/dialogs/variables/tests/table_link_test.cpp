@@ -1,0 +1,157 @@
+// Table links: the formula made and read back over kinds and formats, and D_TAB_OPEN through the scripted
+// driver with table files in a temporary directory and a fake database.
+#include "host/shell/dialogs/variables/table_link.h"
+
+#include "common/installable.h"
+#include "common/testing/recording_messages.h"
+#include "host/data/database_tables.h"
+#include "host/model/form_builder.h"
+#include "host/model/parameter_file.h"
+#include "host/model/tests/test_document.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+using namespace table_control;
+using namespace platform::ui;
+
+class FakeDatabase final : public DatabaseTables {
+public:
+    std::optional<std::vector<std::string>> ListDbTables(int kind) override {
+        if (kind != kDatabaseTable)
+            return std::nullopt;
+        return std::vector<std::string>{"BELTS", "PULLEYS"};
+    }
+    std::optional<std::vector<std::string>> ListDbColumns(int, const std::string& table) override {
+        if (table == "BELTS")
+            return std::vector<std::string>{"LENGTH", "WIDTH"};
+        return std::nullopt;
+    }
+};
+
+TEST(TableLinkFormulaTest, MadeAndReadBack) {
+    common::testing::RecordingMessages messages;
+    struct Case {
+        TableLinkState link;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {{"C:\\TAB\\LEN.DTA", 464, "P", kAsciiTable}, "#C:\\TAB\\LEN.DTA 3 P 0"},
+        {{"LEN.TXT", 0, "Keine", kVellumTable}, "#LEN.TXT 0 Keine 1"},
+        {{"BELTS", -1, "Eing.", kDatabaseTable, "LENGTH"}, "#BELTS -1 Eing. 2 LENGTH"},
+        {{"Sheet1", -3, "P", kExcelTable, "A"}, "#Sheet1 -3 P 3 A"},
+        {{"L.DTA", -7, "Q", kAsciiTable}, "#L.DTA -7 Q 0"},
+    };
+    for (const Case& c : cases) {
+        const auto formula = TableLinkFormula(c.link);
+        ASSERT_TRUE(formula) << c.formula;
+        EXPECT_EQ(*formula, c.formula);
+        const auto back = ParseTableLink(*formula, "K");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->path, c.link.path);
+        EXPECT_EQ(back->kind, c.link.kind);
+        EXPECT_EQ(back->dependency, c.link.dependency);
+        EXPECT_EQ(back->format, c.link.format);
+        EXPECT_EQ(back->column, c.link.format >= kDatabaseTable ? c.link.column : "K");
+    }
+    EXPECT_EQ(ParseTableLink("#C:\\TAB\\LEN.DTA 1 P 0", "")->fileName, "LEN.DTA");
+    EXPECT_FALSE(ParseTableLink("a+b", ""));
+
+    // A blank or an overlong link would be read back as another table: refused.
+    EXPECT_FALSE(TableLinkFormula({"C:\\MY TABLES\\LEN.DTA", 0, "Keine", kAsciiTable}));
+    EXPECT_FALSE(TableLinkFormula({"BELTS", -1, "Eing.", kDatabaseTable, "BELT LENGTH"}));
+    EXPECT_FALSE(TableLinkFormula({std::string(250, 'x'), 0, "Keine", kAsciiTable}));
+    EXPECT_EQ(messages.errors().size(), 3u);
+}
+
+class TableLinkDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerVariableDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(document.createFormKlassen());
+        form.formular({.Titel = "tables"});
+        form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5});
+        form.variable({.Name = "Series", .Kurz = "S", .Formel = "#S.DTA -6 Loop_ 0"});
+        dir.write("tables/antrieb.dta", "1 2\n");
+        dir.write("tables/sub/x.dta", "1 2\n");
+        parameter().FormularOrdner = (dir / "tables").string();
+        parameter().ProgrammVerzeichnis = dir.path().string();
+    }
+    static void capture(DialogDriver& d, const char* name) {
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / (std::string(name) + ".png")));
+    }
+
+    testing::TestDocument document;
+    FormBuilder form;
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+};
+
+TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
+    TableLinkState link;
+    ScriptedDriver driver;
+    driver.onDialog("D_TAB_OPEN", [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().count(kTables), 1); // *.DTA finds antrieb.dta
+        EXPECT_EQ(*d.dialog().itemText(kDirectories, 1), "sub");
+        EXPECT_TRUE(d.setText(kName, "missing"));
+        EXPECT_TRUE(d.click(kOk)); // 197
+        EXPECT_TRUE(d.setText(kName, "antrieb"));
+        EXPECT_TRUE(d.selectText(kDependency, "P"));
+        EXPECT_TRUE(d.click(kInterpolation));
+        capture(d, "D_TAB_OPEN");
+        EXPECT_TRUE(d.click(kOk));
+    });
+    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"File cannot be loaded!"});
+    EXPECT_EQ(*TableLinkFormula(link), "#antrieb.dta 3 P 0");
+
+    // A dependency on a series variable gives -7; the directory kept when not ignored.
+    ScriptedDriver again;
+    again.onDialog("D_TAB_OPEN", [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(kName), "antrieb.dta");
+        EXPECT_TRUE(d.selectText(kDependency, "S"));
+        EXPECT_FALSE(*d.dialog().isShown(kRounding));
+        EXPECT_TRUE(d.check(kIgnoreDirectory, false));
+        EXPECT_TRUE(d.click(kOk));
+    });
+    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(*TableLinkFormula(link), "#" + (dir / "tables").string() + "\\antrieb.dta -7 S 0");
+}
+
+TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
+    FakeDatabase database;
+    common::ScopedInstall<DatabaseTables> installed(database);
+    TableLinkState link;
+    ScriptedDriver driver;
+    driver.onDialog("D_TAB_OPEN", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.click(kDatabase)); // dependency "Keine": 216, then "Eing."
+        EXPECT_EQ(*d.dialog().text(kDependency), "Eing.");
+        EXPECT_EQ(*d.dialog().text(kListLabel), "Zuordnung:");
+        EXPECT_TRUE(d.select(kTables, 0));
+        EXPECT_EQ(*d.dialog().text(kName), "BELTS");
+        EXPECT_EQ(*d.dialog().count(kDirectories), 2);
+        EXPECT_TRUE(d.select(kDirectories, 0));
+        EXPECT_TRUE(d.click(kAsString)); // refused with "Eing."
+        EXPECT_FALSE(*d.dialog().isChecked(kAsString));
+        EXPECT_TRUE(d.click(kOk));
+    });
+    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Invalid combination!", "Invalid combination!"}));
+    EXPECT_EQ(*TableLinkFormula(link), "#BELTS -1 Eing. 2 LENGTH");
+}
+
+} // namespace
+} // namespace host

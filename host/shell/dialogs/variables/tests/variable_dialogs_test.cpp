@@ -1,0 +1,439 @@
+// The variable dialogs through the scripted driver on small forms: defining one after another with the
+// refusals, editing a placed computed value into a list, deleting with the references kept.
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/draw/form_elements.h"
+#include "host/draw/form_pages.h"
+#include "host/draw/form_records.h"
+#include "host/model/form_builder.h"
+#include "host/model/tests/test_document.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
+#include "host/shell/dialogs/variables/object_listing.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/dialogs/variables/placement_dialogs.h"
+#include "host/shell/dialogs/variables/variable_overview.h"
+#include "host/shell/dialogs/variables/variable_status_dialogs.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+using namespace variable_control;
+using namespace platform::ui;
+
+class VariableDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerVariableDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(document.createFormKlassen());
+        form.formular({.Titel = "belt"});
+        power = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+        torque = form.variable({.Name = "Torque", .Kurz = "M", .Formel = "P*9550"});
+        form.place(torque, {.x = 40, .y = 80});
+        buildRegionTable();
+    }
+
+    std::optional<VariableEditRecord> fieldsOf(const std::string& kurz) {
+        for (int n = 0; n < VariableCount(); ++n) {
+            auto fields = LoadVariableFields(n);
+            if (fields && fields->Kurz == kurz)
+                return fields;
+        }
+        return std::nullopt;
+    }
+    VariableView view(ObjNr v) {
+        VariableView out;
+        readVariable(v, out);
+        return out;
+    }
+    static void capture(DialogDriver& d, const char* name) {
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / (std::string(name) + ".png")));
+    }
+
+    testing::TestDocument document;
+    FormBuilder form;
+    FormPages pages;
+    CurrentFormPages currentPages{pages};
+    common::testing::RecordingMessages messages;
+    ObjNr power = 0, torque = 0;
+};
+
+TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
+    ScriptedDriver driver;
+    driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
+        // A short name taken already, case counts.
+        EXPECT_TRUE(d.setText(kDefName, "  Speed"));
+        EXPECT_TRUE(d.setText(kDefKurz, "P"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.setText(kDefKurz, "n"));
+        EXPECT_TRUE(d.setText(kDefEinheit, "1/min"));
+        EXPECT_TRUE(d.setText(kMinimal, "12.5x"));
+        EXPECT_TRUE(d.click(IDOK)); // 225
+        EXPECT_TRUE(d.setText(kMinimal, "-p"));
+        EXPECT_TRUE(d.setText(kMaximal, "3000"));
+        capture(d, "D_DEFINI");
+        EXPECT_TRUE(d.click(IDOK)); // "Weiter"
+        EXPECT_EQ(*d.dialog().text(kDefName), "");
+        EXPECT_GE(*d.dialog().findStringExact(kMinimal, "-n"), 1);
+        EXPECT_TRUE(d.setText(kDefName, "Ratio"));
+        EXPECT_TRUE(d.setText(kDefKurz, "p"));
+        EXPECT_TRUE(d.setText(kDefFormel, "2.5"));
+        EXPECT_TRUE(d.click(IDOK)); // "Weiter"
+        EXPECT_TRUE(d.setText(kDefName, "Note"));
+        EXPECT_TRUE(d.setText(kDefKurz, "T"));
+        EXPECT_TRUE(d.setText(kDefFormel, "?"));
+        EXPECT_TRUE(d.click(kEnde));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_TRUE(changes.dialog);
+    EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Variable 'P' is already available!", "Invalid border value"}));
+
+    const auto speed = fieldsOf("n");
+    ASSERT_TRUE(speed);
+    EXPECT_EQ(speed->Name, "Speed");
+    EXPECT_EQ(speed->Einheit, "1/min");
+    EXPECT_EQ(speed->Minimal, "-p");
+    EXPECT_EQ(speed->Typ, 0x01 | 0x10);
+    const auto ratio = fieldsOf("p");
+    ASSERT_TRUE(ratio);
+    EXPECT_EQ(view(VariableAt(3)).VarTyp, 3);
+    EXPECT_EQ(view(VariableAt(4)).VarTyp, 5);
+    EXPECT_EQ(VariableCount(), 5);
+}
+
+TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsTheLast) {
+    ScriptedDriver empty;
+    empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(kEnde)); });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_FALSE(changes.dialog);
+    EXPECT_EQ(VariableCount(), 2);
+
+    for (int k = VariableCount(); k < kMaxVariables; ++k)
+        InsertVariableObjekt(recordStore(), formTables().Variable, {"v", "V" + std::to_string(k)});
+    ScriptedDriver full;
+    full.onDialog("D_DEFINI", [](DialogDriver& d) {
+        EXPECT_TRUE(d.setText(kDefName, "One more"));
+        EXPECT_TRUE(d.setText(kDefKurz, "X"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_EQ(messages.errors().back(), "Maximum number of variables is 500");
+    EXPECT_EQ(VariableCount(), kMaxVariables);
+}
+
+TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
+    CurrentVariableIndex = 1;
+    Placement before;
+    ASSERT_TRUE(
+        readPlacement(recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(torque)), before));
+    Element label;
+    readElement(elementOfRegion(before.TextNr), label);
+    ScriptedDriver driver;
+    driver.onDialog("V_IZUR", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().currentSelection(kList), 1);
+        EXPECT_TRUE(d.click(kListEdit));
+        EXPECT_EQ(*d.dialog().itemText(kList, 1), "Turning moment (M)");
+        EXPECT_TRUE(d.click(kListEnd));
+    });
+    driver.onDialog("D_VEDIT", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(kEditFormel), "P*9550");
+        EXPECT_TRUE(d.setText(kEditName, "Turning moment"));
+        EXPECT_TRUE(d.setText(kEditKurz, "P"));
+        EXPECT_TRUE(d.click(IDOK)); // 231
+        EXPECT_TRUE(d.setText(kEditKurz, "M"));
+        EXPECT_TRUE(d.setText(kEditFormel, "&3"));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    VariableChanges changes;
+    EditVariables(nullptr, changes);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.errors(), std::vector<std::string>{"Variable 'P' is already available!"});
+    const VariableView m = view(torque);
+    EXPECT_EQ(m.Formel, "&3");
+    EXPECT_EQ(m.VarTyp, 6);
+    EXPECT_EQ(m.Anzahl, 3);
+    Placement p;
+    ASSERT_TRUE(readPlacement(recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(torque)), p));
+    Element moved;
+    readElement(elementOfRegion(p.TextNr), moved);
+    EXPECT_EQ(moved.x1, label.x1);
+    EXPECT_EQ(moved.y1, label.y1);
+}
+
+TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
+    ScriptedDriver driver;
+    driver.onDialog("D_LOSCH", [](DialogDriver& d) {
+        EXPECT_TRUE(d.click(kDelDelete)); // nothing chosen: 232
+        EXPECT_TRUE(d.select(kDelList, 0));
+        EXPECT_TRUE(d.select(kDelList, 1));
+        EXPECT_EQ(*d.dialog().text(kDelName), "Torque");
+        capture(d, "D_LOSCH");
+        EXPECT_TRUE(d.click(kDelDelete));
+        EXPECT_EQ(*d.dialog().count(kDelList), 1);
+        EXPECT_EQ(*d.dialog().itemText(kDelList, 0), "Power (P)");
+        EXPECT_TRUE(d.click(kDelEnd));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DeleteVariables(nullptr, changes), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    const auto texts = messages.texts();
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0], "Variable name must be input!");
+    EXPECT_EQ(texts[1], "The variable 'P' cannot be deleted: it is still used by\n  Formula of Torque (M)");
+    EXPECT_EQ(texts[2], "Are you sure!");
+    EXPECT_EQ(VariableCount(), 1);
+    EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), 0u);
+    EXPECT_TRUE(changes.dialog);
+}
+
+TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
+    CurrentVariableIndex = 1;
+    Placement before;
+    ASSERT_TRUE(
+        readPlacement(recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(torque)), before));
+    Element label;
+    readElement(elementOfRegion(before.TextNr), label);
+    ScriptedDriver driver;
+    driver.onDialog("D_S_EDIT", [](DialogDriver& d) {
+        using namespace status_control;
+        EXPECT_FALSE(*d.dialog().isEnabled(kEditStatusFirst + 2)); // "Konstante"
+        EXPECT_FALSE(*d.dialog().isShown(kEditCount));
+        EXPECT_TRUE(d.click(kEditList));
+        EXPECT_TRUE(d.click(kEditStatusFirst)); // "Wert-Eingabe": the formula stays, unused
+        for (const char* count : {"0", "101", "3"}) {
+            EXPECT_TRUE(d.setText(kEditCount, count));
+            EXPECT_TRUE(d.click(kEditOk));
+        }
+    });
+    EXPECT_EQ(StatusEditDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.errors(), std::vector<std::string>(2, "The number of list entries must lie between 1 and 100."));
+    const VariableView m = view(torque);
+    EXPECT_EQ(m.VarTyp, 0);
+    EXPECT_EQ(m.List, 1);
+    EXPECT_EQ(m.Anzahl, 3);
+    int fields = 0;
+    for (ObjNr nr = recordStore().NextObjekt(formTables().Plazierung, 0); nr != 0;
+         nr = recordStore().NextObjekt(formTables().Plazierung, nr)) {
+        Placement p;
+        readPlacement(nr, p);
+        if (p.VarObj == torque) {
+            ++fields;
+            if (p.TextNr >= 0) {
+                Element moved;
+                readElement(elementOfRegion(p.TextNr), moved);
+                EXPECT_EQ(moved.x1, label.x1);
+                EXPECT_EQ(moved.y1, label.y1);
+            }
+        }
+    }
+    EXPECT_EQ(fields, 3);
+    EXPECT_EQ(LastListCount, 3);
+}
+
+TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
+    namespace pc = placement_control;
+    pages.platzierung.nichtDrucken = true;
+    PlacementIndex = 7; // beyond the variables: the first
+    ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR)); // PLAZ_OPTION
+    ScriptedDriver driver;
+    int labelOptionsShown = 0;
+    driver.onDialog("PLAZ_OPTION", [&](DialogDriver& d) {
+        ++labelOptionsShown;
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    driver.onDialog("D_VARPLATZ", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().currentSelection(pc::kList), 0);
+        EXPECT_TRUE(d.click(pc::kOptions)); // the label layout of the chosen variable
+        EXPECT_FALSE(*d.dialog().isChecked(pc::kNotPrinted));
+        EXPECT_FALSE(*d.dialog().isEnabled(pc::kQuickInput)); // no table variable
+        EXPECT_TRUE(d.select(pc::kList, 1));
+        EXPECT_EQ(*d.dialog().text(pc::kName), "Torque");
+        EXPECT_TRUE(d.click(pc::kKeepValues));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(PlaceVariableDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(labelOptionsShown, 1);
+    EXPECT_EQ(PlacementIndex, 1);
+    EXPECT_FALSE(pages.platzierung.nichtDrucken);
+    EXPECT_TRUE(pages.platzierung.werteNichtLoeschen);
+    EXPECT_TRUE(pages.DoppelWerte); // Torque is placed already
+
+    ScriptedDriver options;
+    options.onDialog("D_OPTION_VARPLATZ", [](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().text(pc::kName), "Torque");
+        EXPECT_TRUE(*d.dialog().isChecked(pc::kKeepValues));
+        EXPECT_TRUE(d.click(pc::kNoAutoJump));
+        EXPECT_TRUE(d.click(pc::kEnd));
+    });
+    EXPECT_EQ(PlacementOptionsDialog(nullptr, "Torque"), 0);
+    EXPECT_TRUE(pages.platzierung.nichtAutoSprung); // changed at once, Cancel or not
+}
+
+TEST_F(VariableDialogTest, LimitTextsGiveTheirKinds) {
+    const std::vector<std::string> choices = LimitChoices();
+    struct Case {
+        const char* text;
+        LimitSide side;
+        std::optional<int> bits;
+    };
+    const Case cases[] = {
+        {"", LimitSide::Minimum, 0},          {"Keine", LimitSide::Maximum, 0}, {"P", LimitSide::Minimum, 0x01},
+        {"-p", LimitSide::Minimum, 0x01},     {"M", LimitSide::Maximum, 0x08},  {"12.5", LimitSide::Minimum, 0x02},
+        {"-3e2", LimitSide::Maximum, 0x10},   {"12.5x", LimitSide::Minimum, {}}, {"Q", LimitSide::Maximum, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LimitBits(c.text, choices, c.side), c.bits) << c.text;
+}
+
+TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
+    form.variable({.Name = "Belt length", .Kurz = "L", .Formel = "#C:\\TAB\\LEN.DTA 3 P 0"});
+    form.variable({.Name = "Lengths", .Kurz = "LL", .Einheit = "millimetre", .Formel = "&3", .liste = {1, 2, 3}});
+    form.variable({.Name = "Type", .Kurz = "TY", .Formel = "#TYPES.DTA -2 Keine 0"});
+    form.variable({.Name = "Note", .Kurz = "T", .Formel = "?"});
+    const std::vector<std::string> lines = OverviewLines();
+    ASSERT_EQ(lines.size(), 6u);
+    // Name 25, short name 5, unit 7, status 6, list 7, then the formula column from 54 on.
+    EXPECT_EQ(lines[0], "Power                         P      kW    E      -   " + std::string(32, ' '));
+    EXPECT_EQ(lines[1], "Torque                        M    --      A      -   P*9550                          ");
+    EXPECT_EQ(lines[2].substr(41), "  T      -   Dependent on P Option Interpolation (Linear)");
+    EXPECT_EQ(lines[3].substr(26, 20), "   LL  millim    E  ");
+    EXPECT_EQ(lines[3].substr(46, 7), "    J  ");
+    EXPECT_EQ(lines[4].substr(54), "Dependent on Keine Output as string");
+    EXPECT_EQ(lines[5].substr(54, 15), "Input as string");
+
+    ScriptedDriver driver;
+    driver.onDialog("D_V_UBERSICHT", [&](DialogDriver& d) {
+        EXPECT_EQ(*d.dialog().count(overview_control::kList), 6);
+        capture(d, "D_V_UBERSICHT");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(VariableOverviewDialog(nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
+    form.helpText("Check the belt tension");
+    const ObjNr orphan = form.value(9999, 1.25, 3);
+    const Berechnungsliste calculation{{torque, 0}, {power, -1}};
+    const auto lines = [&](int level) { return ObjectListingLines(level, calculation); };
+    const auto after = [](const std::vector<std::string>& all, const std::string& heading) {
+        auto at = std::find(all.begin(), all.end(), heading);
+        return at == all.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, all.end());
+    };
+    const std::string id = [](ObjNr nr) { return platform::formatC("%5ld", static_cast<long>(nr)); }(torque);
+
+    const std::vector<std::string> seven = lines(7);
+    ASSERT_GE(seven.size(), 4u);
+    EXPECT_EQ(seven[0].substr(0, 27), platform::formatC("  1.%5ld: Power          P", static_cast<long>(power)));
+    EXPECT_NE(seven[1].find(" M         "), std::string::npos);
+    EXPECT_NE(seven[1].find("P*9550"), std::string::npos);
+    EXPECT_EQ(seven[2], "WertK:");
+    // A value whose variable is gone names "VORX".
+    const std::vector<std::string> values = after(seven, "WertK:");
+    EXPECT_TRUE(std::any_of(values.begin(), values.end(), [&](const std::string& line) {
+        return line.find(platform::formatC("ObjNr: %5ld VORX  [3]       1.2500", static_cast<long>(orphan))) !=
+               std::string::npos;
+    }));
+    const std::vector<std::string> calc = after(seven, "Berechnen Obj:  Index:  Formel:");
+    ASSERT_EQ(calc.size(), 3u);
+    EXPECT_EQ(calc[0], platform::formatC("  1.%-5ld  0     M = P*9550.", static_cast<long>(torque)));
+    EXPECT_EQ(calc[1], platform::formatC("  2.%-5ld -1     P = .", static_cast<long>(power)));
+    EXPECT_EQ(calc[2], "ENDE.");
+
+    const std::vector<std::string> placements = after(lines(9), "PlazierK:");
+    ASSERT_EQ(placements.size(), 2u);
+    EXPECT_EQ(placements[0].substr(23, 5), id) << placements[0];
+    // Help texts: ObjNr and size only.
+    const std::vector<std::string> help = after(lines(10), "HilfText:");
+    ASSERT_EQ(help.size(), 2u);
+    unsigned long nr = 0, size = 0;
+    char rest = 0;
+    EXPECT_EQ(std::sscanf(help[0].c_str(), "HilfText-Obj: %lu %lu%c", &nr, &size, &rest), 2) << help[0];
+    EXPECT_GE(size, 22u);
+    // The placed value's drawing element, then the text attributes.
+    const std::vector<std::string> pictures = after(lines(6), "PicK:");
+    ASSERT_GE(pictures.size(), 3u);
+    EXPECT_NE(pictures[0].find(" Typ:"), std::string::npos) << pictures[0];
+    EXPECT_EQ(after(pictures, "TextAttributK:").back(), "ENDE.");
+    EXPECT_EQ(after(lines(8), "TextK:").back(), "ENDE.");
+
+    ScriptedDriver driver;
+    driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().caption(), "Mehrfach Plazierung");
+        EXPECT_EQ(*d.dialog().count(object_listing_control::kList), static_cast<int>(lines(9).size()));
+        const std::vector<std::string> nine = lines(9);
+        const int heading = static_cast<int>(std::find(nine.begin(), nine.end(), "PlazierK:") - nine.begin());
+        EXPECT_EQ(*d.dialog().itemText(object_listing_control::kList, heading), "PlazierK:");
+        capture(d, "D_V_DEBUG");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(ObjectListingDialog(nullptr, 9, true, calculation), 1);
+    driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().caption(), "keine Mehrfach Plazierung");
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(ObjectListingDialog(nullptr, 0, false, calculation), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
+    const int before = VariableCount();
+    ScriptedDriver driver;
+    driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_EQ(*dialog.count(kGreekChoice), 52);
+        EXPECT_EQ(*dialog.currentSelection(kGreekChoice), 26);
+        EXPECT_EQ(*dialog.itemText(kGreekChoice, 0), std::string(" \x7F"));
+        EXPECT_EQ(*dialog.itemText(kGreekChoice, 51), std::string(" \xB8"));
+        // The name field has the focus at the start: the preselected letter goes there.
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_EQ(*dialog.text(kDefName), "\x9F");
+
+        EXPECT_TRUE(d.setText(kDefName, "Angle "));
+        EXPECT_TRUE(*dialog.isEnabled(kGreekTake));
+        EXPECT_NE(*dialog.text(kGreekLabelControl), " ");
+        EXPECT_TRUE(d.select(kGreekChoice, 27)); // b + 62
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_TRUE(d.click(kGreekTake)); // the field stays remembered
+        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+
+        EXPECT_TRUE(d.setText(kDefFormel, "2*"));
+        EXPECT_TRUE(d.select(kGreekChoice, 0)); // A + 62
+        EXPECT_TRUE(d.click(kGreekTake));
+        EXPECT_EQ(*dialog.text(kDefFormel), "2*\x7F");
+        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+
+        // Any other command forgets the field.
+        EXPECT_TRUE(d.click(kHelpInput));
+        EXPECT_FALSE(*dialog.isEnabled(kGreekTake));
+        EXPECT_EQ(*dialog.text(kGreekLabelControl), " ");
+        capture(d, "D_DEFINI_greek");
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    VariableChanges changes;
+    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(VariableCount(), before);
+    EXPECT_TRUE(messages.errors().empty());
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,107 @@
+// The variable-to-program links through the scripted driver: a new link and its refusals, editing, deleting.
+#include "host/shell/dialogs/variables/variable_program_links.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_document.h"
+#include "host/shell/program/host_program.h"
+#include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace host {
+namespace {
+
+using namespace var_link_control;
+using namespace platform::ui;
+
+std::vector<std::string> items(Dialog& dialog, int list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < *dialog.count(list); ++i)
+        texts.push_back(*dialog.itemText(list, i));
+    return texts;
+}
+
+class VariableProgramLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerOutsideCallDialogs(SUITE_BUILD_DIR));
+        FormDocument& document = program.document.document();
+        document.createFormKlassen();
+        document.settings.ProgrammVerzeichnis = dir.path().string();
+        dir.write("calc.exe", "");
+        dir.write("notes.txt", "");
+        FormBuilder form(document.store, document.tables);
+        form.header(1, "V1");
+        form.variable({.Name = "a", .Kurz = "a", .wert = 1});
+        form.variable({.Name = "b", .Kurz = "b", .wert = 2});
+        form.variable({.Name = "sum", .Kurz = "sum", .Formel = "a+b"});
+    }
+    std::size_t links() { return currentFormDocument().store.objectCount(currentFormDocument().tables.VarUndDll); }
+    std::string linkField(const char* name) {
+        const ObjNr link = currentFormDocument().store.NextObjekt(currentFormDocument().tables.VarUndDll, 0);
+        std::string value;
+        currentFormDocument().store.getText(currentFormDocument().tables.VarUndDll, link, name, value);
+        return value;
+    }
+
+    platform::testing::TempDir dir;
+    common::testing::RecordingMessages messages;
+    HostProgram program;
+    CurrentFormDocument current{program.document.document()};
+};
+
+TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
+    ScriptedDriver driver;
+    driver.onDialog("DLG_VAR_DLL_VERKNUPFEN", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_EQ(items(dialog, kVariable), (std::vector<std::string>{"a", "b"})) << "outputs are not offered";
+        EXPECT_EQ(items(dialog, kProgram), std::vector<std::string>{"calc.exe"});
+        EXPECT_TRUE(*dialog.isChecked(kNew));
+        // No variable, then a missing program, then a good link.
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.select(kVariable, 0));
+        EXPECT_TRUE(d.setText(kProgram, "gone.exe"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.select(kProgram, 0));
+        EXPECT_TRUE(d.setText(kParameter, "-x 1"));
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_VAR_DLL_VERKNUPFEN.png"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_EQ(*dialog.text(kParameter), "");
+        // A second link of the same variable is refused.
+        EXPECT_TRUE(d.select(kVariable, 0));
+        EXPECT_TRUE(d.select(kProgram, 0));
+        EXPECT_TRUE(d.click(IDOK));
+        // Edit shows the link and changes its parameter.
+        EXPECT_TRUE(d.click(kEdit));
+        EXPECT_EQ(items(dialog, kVariable), std::vector<std::string>{"a"});
+        EXPECT_TRUE(d.select(kVariable, 0));
+        EXPECT_EQ(*dialog.text(kParameter), "-x 1");
+        EXPECT_TRUE(d.setText(kParameter, "-y"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_EQ(linkField("Param"), "-y");
+        // Delete after the question.
+        EXPECT_TRUE(d.click(kDelete));
+        EXPECT_TRUE(d.select(kVariable, 0));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(items(dialog, kVariable).empty());
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    EXPECT_EQ(VariableProgramLinkDialog(nullptr, program.document), 1);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Input is not complete!", "File cannot be loaded!",
+                                                          "Variable is already linked", "Are you sure!"}));
+    EXPECT_EQ(links(), 0u);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,155 @@
+// D_COLOR: the five display colours of the variable kinds and the background.
+#include "host/shell/dialogs/variables/variable_colour_dialog.h"
+
+#include "host/model/form_file_header.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+using platform::canvas::Brush;
+using platform::canvas::Rgb;
+using platform::ui::Dialog;
+using platform::ui::Notification;
+using platform::ui::ScrollAction;
+
+constexpr int kRot = 400; // scroll bars 400..402, their numbers 410..412
+constexpr int kZahl = 410;
+constexpr int kLabel = 420;  // labels 420..424
+constexpr int kSlot = 430;   // slot buttons 430..434
+constexpr int kMuster = 435; // the swatch
+constexpr int kPreset = 500; // presets 500..515
+constexpr int kBackground = 4;
+
+constexpr Farbe kPresets[16] = {
+    {255, 255, 255}, {0, 0, 0},     {192, 192, 192}, {128, 128, 128}, {255, 0, 0},   {128, 0, 0},
+    {255, 255, 0},   {128, 128, 0}, {0, 255, 0},     {0, 128, 0},     {0, 255, 255}, {0, 128, 128},
+    {0, 0, 255},     {0, 0, 128},   {255, 0, 255},   {128, 0, 128},
+};
+
+Rgb rgbOf(const Farbe& f) { return {std::uint8_t(f.rot), std::uint8_t(f.gruen), std::uint8_t(f.blau)}; }
+
+int& component(Farbe& f, int bar) { return bar == 0 ? f.rot : bar == 1 ? f.gruen : f.blau; }
+
+int scrolled(int value, ScrollAction action, int position) {
+    switch (action) {
+    case ScrollAction::LineUp:
+    case ScrollAction::PageUp:
+        return std::max(value - 1, 0);
+    case ScrollAction::LineDown:
+    case ScrollAction::PageDown:
+        return std::min(value + 1, 255);
+    case ScrollAction::Top:
+        return 0;
+    case ScrollAction::Bottom:
+        return 255;
+    case ScrollAction::Track:
+        return std::clamp(position, 0, 255);
+    }
+    return value;
+}
+
+} // namespace
+
+Farbe presetColour(int k) { return kPresets[std::clamp(k, 0, 15)]; }
+
+void VariablenFarbeProcedure::init(Dialog& dialog) {
+    CentreDialog(dialog, 0);
+    const char* texts[kSlots] = {"Input Variables", "Output Variables", "Constants", "Table Variables", "Background"};
+    for (int k = 0; k < kSlots; ++k)
+        dialog.setText(kLabel + k, programText(153 + k, texts[k])).logIfFailed();
+    for (int bar = 0; bar < 3; ++bar)
+        dialog.setScrollRange(kRot + bar, 0, 255).logIfFailed();
+    slot_ = 0;
+    showSlot(dialog);
+}
+
+void VariablenFarbeProcedure::showSlot(Dialog& dialog) {
+    Farbe& f = colours_[static_cast<size_t>(slot_)];
+    for (int bar = 0; bar < 3; ++bar) {
+        dialog.setScrollPos(kRot + bar, component(f, bar)).logIfFailed();
+        dialog.setInt(kZahl + bar, component(f, bar)).logIfFailed();
+    }
+}
+
+// The selected slot's label, or for the background the swatch and every label.
+void VariablenFarbeProcedure::repaintSlot(Dialog& dialog) {
+    if (slot_ != kBackground) {
+        dialog.invalidate(kLabel + slot_).logIfFailed();
+        return;
+    }
+    dialog.invalidate(kMuster).logIfFailed();
+    for (int k = 0; k < kSlots; ++k)
+        dialog.invalidate(kLabel + k).logIfFailed();
+}
+
+void VariablenFarbeProcedure::command(Dialog& dialog, int id, Notification code) {
+    if (code != Notification::Clicked)
+        return;
+    if (id >= kSlot && id < kSlot + kSlots) {
+        slot_ = id - kSlot;
+        showSlot(dialog);
+    } else if (id >= kPreset && id < kPreset + 16) {
+        colours_[static_cast<size_t>(slot_)] = kPresets[id - kPreset];
+        showSlot(dialog);
+        repaintSlot(dialog);
+    } else if (id == platform::ui::IDOK) {
+        dialog.end(1);
+    } else if (id == platform::ui::IDCANCEL) {
+        dialog.end(0);
+    }
+}
+
+void VariablenFarbeProcedure::scroll(Dialog& dialog, int id, ScrollAction action, int position) {
+    const int bar = id - kRot;
+    if (bar < 0 || bar > 2)
+        return;
+    int& value = component(colours_[static_cast<size_t>(slot_)], bar);
+    value = scrolled(value, action, position);
+    dialog.setScrollPos(id, value).logIfFailed();
+    dialog.setInt(kZahl + bar, value).logIfFailed();
+    repaintSlot(dialog);
+}
+
+void VariablenFarbeProcedure::drawItem(Dialog&, const platform::ui::DrawItem& item) {
+    if (!item.canvas)
+        return;
+    platform::canvas::Canvas& canvas = *item.canvas;
+    const Rgb background = rgbOf(colours_[kBackground]);
+    if (item.controlId >= kPreset && item.controlId < kPreset + 16) {
+        canvas.fillRect(item.rect, Brush::solid(rgbOf(kPresets[item.controlId - kPreset])));
+        canvas.frameRect(item.rect, Brush::solid({0, 0, 0}));
+    } else if (item.controlId == kMuster) {
+        const platform::canvas::Rect r = item.rect;
+        canvas.frameRect(r, Brush::solid({0, 0, 0}));
+        canvas.fillRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, Brush::solid(background));
+    } else if (item.controlId >= kLabel && item.controlId < kLabel + kSlots) {
+        const int k = item.controlId - kLabel;
+        canvas.fillRect(item.rect, Brush::solid(background));
+        canvas.setBkMode(platform::canvas::BkMode::Transparent);
+        canvas.setTextColor(k == kBackground ? Rgb{0, 0, 0} : rgbOf(colours_[static_cast<size_t>(k)]));
+        canvas.textOut(item.rect.left + 2, item.rect.top + 1, item.text);
+    }
+}
+
+int VariablenFarbeWaehlen(const platform::ui::Window* owner) {
+    Parameter& settings = parameter();
+    VariablenFarbeProcedure procedure({settings.FarbeEingabe, settings.FarbeAusgabe, settings.FarbeKonstante,
+                                       settings.FarbeTabelle, settings.FarbeHintergrund});
+    if (runEditorDialog("D_COLOR", procedure, owner) != 1)
+        return 0;
+    const auto& c = procedure.colours();
+    settings.FarbeEingabe = c[0];
+    settings.FarbeAusgabe = c[1];
+    settings.FarbeKonstante = c[2];
+    settings.FarbeTabelle = c[3];
+    settings.FarbeHintergrund = c[4];
+    writeKopfFarben(formularKopfWerte().FormularKopf, settings);
+    return 1;
+}
+
+} // namespace host

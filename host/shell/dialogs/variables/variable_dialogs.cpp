@@ -1,0 +1,524 @@
+// D_DEFINI, V_IZUR, D_VEDIT and D_VINFO.
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+
+#include "host/draw/draw_services.h"
+#include "host/draw/form_pages.h"
+#include "host/draw/variable_kind_change.h"
+#include "host/draw/variable_placement.h"
+#include "host/model/form_tables.h"
+#include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_text_font.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/variables/link_dialog.h"
+#include "host/shell/dialogs/variables/table_link.h"
+#include "host/shell/dialogs/variables/variable_editing.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/template_file.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace host {
+
+int CurrentVariableIndex = 0;
+
+TableLinkState& tableLinkState() {
+    static TableLinkState state;
+    return state;
+}
+
+namespace {
+
+using namespace variable_control;
+using platform::ui::Dialog;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::Notification;
+
+const std::vector<int> kSharedIds{kMinimal,  kMaximal,       kHelpInput,    kHelpInputEdit, kHelpBelow,
+                                  kHelpBelowEdit, kHelpAbove, kHelpAboveEdit, kGreekChoice,   kGreekTake,
+                                  kGreekLabelControl};
+
+std::vector<int> withShared(std::vector<int> ids) {
+    ids.insert(ids.end(), kSharedIds.begin(), kSharedIds.end());
+    return ids;
+}
+
+const platform::ui::ProgramDialogs& variableDialogs() {
+    static const platform::ui::ProgramDialogs dialogs{
+        "variables.dlg",
+        {},
+        {{"D_DEFINI", withShared({kDefName, kDefKurz, kDefEinheit, kDefFormel, kDefFormLink, kDefTable, kEnde, IDOK,
+                                  IDCANCEL})},
+         {"V_IZUR", {kListEdit, kListInfo, kListEnd, kListName, kList}},
+         {"D_VEDIT", withShared({kEditName, kEditKurz, kEditEinheit, kEditFormel, kEditFormLink, kEditFormLinkButton,
+                                 kEditTable, kEditTableButton, IDOK, kEditCancel})},
+         {"D_VINFO", {kInfoName, kInfoKurz, kInfoEinheit, kInfoFormel, kInfoTable, kInfoKind, kInfoTableLabel,
+                      kInfoKindLabel, kInfoDependency, kInfoDependencyLabel, kMinimal, kMaximal, IDOK}},
+         {"D_LOSCH", {kDelEnd, kDelInfo, kDelDelete, kDelName, kDelList}},
+         {"D_V_UBERSICHT", {351, 350, IDOK}},
+         {"D_TAB_OPEN", {450, 451, 452, 453, 305, 457, 458, 459, 460, 462, 463, 464, 466, 317, 431, 454, 465, 455,
+                         456}},
+         {"D_VARSTATUS", {210, 211, 212, 213, IDCANCEL}},
+         {"D_S_INFO", {225, 222, 224, 220, 221, 223, 227, 228, 226, 258, 259, 231, 232, 233, 234, 235, 236, 237}},
+         {"D_S_EDIT", {240, 241, 242, 247, 243, 244, 245, 246, 248, 258, 259, 251, 252, 253, 254, 255, 256, 257,
+                       IDCANCEL}},
+         {"D_AUSGABEFORMAT", {270, 271, 272, 273, IDCANCEL}},
+         {"D_VARPLATZ", {330, 331, 332, 333, 334, 335, 336, 337, 338, IDOK}},
+         {"D_OPTION_VARPLATZ", {330, 335, 336, 337, 338, IDOK, 333}},
+         {"WD_HELP_AUFRUF", {305, 306, 307, 308, 309, 311, 312, 316, 317, 707}},
+         {"DLG_V_STATUS_UMSCHALTER", {305, 306, 307, 308, 311, 316, 317, IDCANCEL}}},
+    };
+    return dialogs;
+}
+
+void incomplete(Dialog& dialog, int focus) {
+    ShowError(programText(219, "Input is not complete!"));
+    dialog.setFocus(focus).logIfFailed();
+}
+
+void alreadyAvailable(Dialog& dialog, const std::string& kurz, int focus) {
+    ShowError(platform::formatC(programText(231, "Variable '%s' is already available!").c_str(), kurz.c_str()));
+    dialog.setFocus(focus).logIfFailed();
+}
+
+void bothLinks() { ShowError(programText(229, "A variable cannot be linked with a table and file simultaneously")); }
+
+
+// D_DEFINI.
+class DefineProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit DefineProcedure(VariableChanges& changes) : changes_(changes) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        CurrentVariableIndex = 0;
+        editing_.current = &fields_;
+        editing_.init(dialog, 0, fields_);
+        editing_.resetLimits(dialog);
+        if (formPages().KopfModus) {
+            for (int id : {kDefFormLink, kDefTable, kHelpInput, kHelpBelow, kHelpAbove, kMinimal, kMaximal})
+                dialog.enable(id, false).logIfFailed();
+        }
+        dialog.setFocus(kDefName).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (editing_.command(dialog, id, code) || code != Notification::Clicked)
+            return;
+        if (id == kDefFormLink) {
+            formLink(dialog);
+        } else if (id == kDefTable) {
+            tableLink(dialog);
+        } else if (id == IDOK || id == kEnde) {
+            define(dialog, id == kEnde);
+        } else if (id == IDCANCEL) {
+            editing_.help().discard();
+            dialog.end(0);
+        }
+    }
+
+private:
+    void tableLink(Dialog& dialog) {
+        if (formLink_) {
+            bothLinks();
+            dialog.setCheck(kDefTable, false).logIfFailed();
+            return;
+        }
+        if (tableLink_) {
+            tableLink_ = false;
+            dialog.setCheck(kDefTable, false).logIfFailed();
+            return;
+        }
+        TableLinkState& link = tableLinkState();
+        link.column.clear();
+        if (TableLinkDialog(&dialog, link, 0) == 1) {
+            if (auto formula = TableLinkFormula(link)) {
+                tableLink_ = true;
+                fields_.Formel = *formula;
+            }
+            link.kind = 0;
+            link.dependency = "Keine";
+            link.format = kAsciiTable;
+        }
+        dialog.setCheck(kDefTable, tableLink_).logIfFailed();
+    }
+
+    void formLink(Dialog& dialog) {
+        if (tableLink_) {
+            bothLinks();
+            dialog.setCheck(kDefFormLink, false).logIfFailed();
+            return;
+        }
+        if (formLink_) {
+            formLink_ = false;
+            dialog.setCheck(kDefFormLink, false).logIfFailed();
+            return;
+        }
+        std::string formel;
+        if (VerknuepfungDialog(&dialog, formel) == 1) {
+            formLink_ = true;
+            fields_.Formel = formel;
+        }
+        dialog.setCheck(kDefFormLink, formLink_).logIfFailed();
+    }
+
+    void define(Dialog& dialog, bool ende) {
+        if (VariableCount() >= kMaxVariables) {
+            ShowError(platform::formatC(programText(230, "Maximum number of variables is %d").c_str(), kMaxVariables));
+            editing_.help().discard();
+            dialog.end(0);
+            return;
+        }
+        fields_.Name = TrimLeadingBlanks(controlText(dialog, kDefName).substr(0, 255));
+        if (fields_.Name.empty()) {
+            if (ende) {
+                editing_.help().discard();
+                dialog.end(0);
+            } else {
+                incomplete(dialog, kDefName);
+            }
+            return;
+        }
+        fields_.Kurz = controlText(dialog, kDefKurz).substr(0, 15);
+        if (fields_.Kurz.empty()) {
+            incomplete(dialog, kDefKurz);
+            return;
+        }
+        if (ShortNameExists(fields_.Kurz)) {
+            alreadyAvailable(dialog, fields_.Kurz, kDefKurz);
+            return;
+        }
+        if (!formLink_ && !tableLink_)
+            fields_.Formel = TrimLeadingBlanks(controlText(dialog, kDefFormel).substr(0, 255));
+        fields_.Einheit = controlText(dialog, kDefEinheit).substr(0, 31);
+        if (!editing_.readLimits(dialog, fields_))
+            return;
+        editing_.help().attach(fields_);
+
+        RecordStore& store = recordStore();
+        const KlasseHandle table = formTables().Variable;
+        const ObjNr variable = InsertVariableObjekt(store, table,
+                                                    {fields_.Name, fields_.Kurz, fields_.Einheit, fields_.Formel,
+                                                     fields_.Typ, fields_.Minimal, fields_.Maximal, fields_.Hilf[0],
+                                                     fields_.Hilf[1], fields_.Hilf[2]});
+        if (variable == 0) {
+            insufficientMemory();
+            return;
+        }
+        if (VarWerteAnlegen(variable, fields_.Formel) == 0) {
+            store.DeleteObjekt(table, variable);
+            insufficientMemory();
+            return;
+        }
+        changes_.dialog = changes_.texts = changes_.values = true;
+        if (ende) {
+            dialog.end(1);
+            return;
+        }
+        editing_.resetHelp(dialog);
+        if (fields_.Formel.empty() || fields_.Formel.front() != '?')
+            editing_.addLimitChoice(dialog, fields_.Kurz);
+        editing_.resetLimits(dialog);
+        fields_ = {};
+        for (int id : {kDefName, kDefKurz, kDefEinheit, kDefFormel})
+            dialog.setText(id, "").logIfFailed();
+        formLink_ = tableLink_ = false;
+        dialog.setCheck(kDefFormLink, false).logIfFailed();
+        dialog.setCheck(kDefTable, false).logIfFailed();
+        dialog.setFocus(kDefName).logIfFailed();
+    }
+
+    VariableChanges& changes_;
+    VariableEditRecord fields_;
+    VariableEditing editing_{{kDefName, kDefKurz, kDefEinheit, kDefFormel}};
+    bool formLink_ = false;
+    bool tableLink_ = false;
+};
+
+// D_VEDIT.
+class EditProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit EditProcedure(VariableEditRecord& fields) : fields_(fields), edited_(fields) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        editing_.current = &edited_;
+        editing_.init(dialog, VariableAt(CurrentVariableIndex), edited_);
+        dialog.setText(kEditName, edited_.Name).logIfFailed();
+        dialog.setText(kEditKurz, edited_.Kurz).logIfFailed();
+        dialog.setText(kEditEinheit, edited_.Einheit).logIfFailed();
+        const char first = edited_.Formel.empty() ? 0 : edited_.Formel.front();
+        tableLink_ = first == '#';
+        formLink_ = first == '$';
+        if (tableLink_) {
+            if (auto link = ParseTableLink(edited_.Formel, edited_.Kurz))
+                tableLinkState() = *link;
+        }
+        if (!tableLink_ && !formLink_)
+            dialog.setText(kEditFormel, edited_.Formel).logIfFailed();
+        dialog.setCheck(kEditTable, tableLink_).logIfFailed();
+        dialog.setCheck(kEditFormLink, formLink_).logIfFailed();
+        dialog.enable(kEditFormLinkButton, formLink_).logIfFailed();
+        dialog.enable(kEditTableButton, tableLink_).logIfFailed();
+        if (formPages().KopfModus) {
+            for (int id : {kEditFormLink, kEditFormLinkButton, kEditTable, kEditTableButton, kHelpInput, kHelpBelow,
+                           kHelpAbove, kMinimal, kMaximal})
+                dialog.enable(id, false).logIfFailed();
+        }
+        dialog.setFocus(kEditName).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (editing_.command(dialog, id, code) || code != Notification::Clicked)
+            return;
+        if (id == kEditTable) {
+            if (formLink_) {
+                bothLinks();
+            } else {
+                tableLink_ = !tableLink_;
+                dialog.enable(kEditTableButton, tableLink_).logIfFailed();
+            }
+            dialog.setCheck(kEditTable, tableLink_).logIfFailed();
+        } else if (id == kEditTableButton) {
+            TableLinkState& link = tableLinkState();
+            if (TableLinkDialog(&dialog, link, VariableAt(CurrentVariableIndex)) == 1) {
+                if (auto formula = TableLinkFormula(link)) {
+                    tableLink_ = true;
+                    edited_.Formel = *formula;
+                    dialog.setCheck(kEditTable, true).logIfFailed();
+                }
+            }
+        } else if (id == kEditFormLink) {
+            if (tableLink_) {
+                bothLinks();
+            } else {
+                formLink_ = !formLink_;
+                dialog.enable(kEditFormLinkButton, formLink_).logIfFailed();
+            }
+            dialog.setCheck(kEditFormLink, formLink_).logIfFailed();
+        } else if (id == kEditFormLinkButton) {
+            std::string formel = formLink_ ? edited_.Formel : std::string();
+            if (VerknuepfungDialog(&dialog, formel) == 1) {
+                formLink_ = true;
+                edited_.Formel = formel;
+                dialog.setCheck(kEditFormLink, true).logIfFailed();
+            }
+        } else if (id == IDOK) {
+            ok(dialog);
+        } else if (id == kEditCancel || id == IDCANCEL) {
+            editing_.help().discard();
+            dialog.end(0);
+        }
+    }
+
+private:
+    void ok(Dialog& dialog) {
+        const std::string kurz = controlText(dialog, kEditKurz).substr(0, 15);
+        if (ShortNameUsedByOther(CurrentVariableIndex, kurz)) {
+            formWindow().beep();
+            alreadyAvailable(dialog, kurz, kEditKurz);
+            return;
+        }
+        if (kurz.empty()) {
+            incomplete(dialog, kEditKurz);
+            return;
+        }
+        const std::string name = controlText(dialog, kEditName).substr(0, 255);
+        if (name.empty()) {
+            incomplete(dialog, kEditName);
+            return;
+        }
+        edited_.Kurz = kurz;
+        edited_.Name = name;
+        edited_.Einheit = controlText(dialog, kEditEinheit).substr(0, 31);
+        if (!editing_.readLimits(dialog, edited_))
+            return;
+        if (!tableLink_ && !formLink_)
+            edited_.Formel = TrimLeadingBlanks(controlText(dialog, kEditFormel).substr(0, 255));
+        else if ((formLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '$')) ||
+                 (tableLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '#')))
+            edited_.Formel.clear(); // the box without a chosen link
+        editing_.help().attach(edited_);
+        fields_ = edited_;
+        dialog.end(1);
+    }
+
+    VariableEditRecord& fields_;
+    VariableEditRecord edited_;
+    VariableEditing editing_{{kEditName, kEditKurz, kEditEinheit, kEditFormel}};
+    bool tableLink_ = false;
+    bool formLink_ = false;
+};
+
+std::string listEntry(ObjNr variable) {
+    std::string name, kurz;
+    recordStore().getText(formTables().Variable, variable, "Name", name);
+    recordStore().getText(formTables().Variable, variable, "Kurz", kurz);
+    return name + " (" + kurz + ")";
+}
+
+// V_IZUR.
+class EditListProcedure final : public platform::ui::DialogProcedure {
+public:
+    explicit EditListProcedure(VariableChanges& changes) : changes_(changes) {}
+
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        FillVariableList(dialog, kList, kListName);
+        if (VariableAt(CurrentVariableIndex) == 0)
+            CurrentVariableIndex = 0;
+        dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
+        dialog.setText(kListName, VariableName(VariableAt(CurrentVariableIndex))).logIfFailed();
+    }
+
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (id == kList && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
+            auto index = dialog.currentSelection(kList);
+            if (index.ok() && *index >= 0) {
+                CurrentVariableIndex = *index;
+                dialog.setText(kListName, VariableName(VariableAt(*index))).logIfFailed();
+            }
+            if (code == Notification::DoubleClicked)
+                edit(dialog);
+            return;
+        }
+        if (code != Notification::Clicked)
+            return;
+        if (id == kListEdit || id == IDOK)
+            edit(dialog);
+        else if (id == kListInfo)
+            VariableInfoDialog(&dialog);
+        else if (id == kListEnd || id == IDCANCEL)
+            dialog.end(0);
+    }
+
+private:
+    void edit(Dialog& dialog) {
+        std::optional<VariableEditRecord> fields = LoadVariableFields(CurrentVariableIndex);
+        if (!fields) {
+            insufficientMemory();
+            return;
+        }
+        if (EditVariableDialog(&dialog, *fields) != 1)
+            return;
+        if (!StoreEditedVariable(CurrentVariableIndex, *fields)) {
+            insufficientMemory();
+            return;
+        }
+        changes_.dialog = changes_.texts = changes_.values = true;
+        const ObjNr variable = VariableAt(CurrentVariableIndex);
+        dialog.setText(kListName, VariableName(variable)).logIfFailed();
+        dialog.deleteString(kList, CurrentVariableIndex).logIfFailed();
+        (void)dialog.insertString(kList, CurrentVariableIndex, listEntry(variable));
+        dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
+    }
+
+    VariableChanges& changes_;
+};
+
+// D_VINFO.
+class InfoProcedure final : public platform::ui::DialogProcedure {
+public:
+    void init(Dialog& dialog) override {
+        CentreDialog(dialog, 0);
+        const std::optional<VariableEditRecord> fields = LoadVariableFields(CurrentVariableIndex);
+        if (!fields) {
+            insufficientMemory();
+            dialog.end(1);
+            return;
+        }
+        if (DialogTextFont) {
+            for (int id : {kInfoName, kInfoKurz, kInfoEinheit, kInfoFormel, kMinimal, kMaximal, kInfoDependency})
+                dialog.setFont(id, *DialogTextFont).logIfFailed();
+        }
+        dialog.setText(kInfoName, fields->Name).logIfFailed();
+        dialog.setText(kInfoKurz, fields->Kurz).logIfFailed();
+        dialog.setText(kInfoEinheit, fields->Einheit).logIfFailed();
+        dialog.setText(kMinimal, fields->Minimal).logIfFailed();
+        dialog.setText(kMaximal, fields->Maximal).logIfFailed();
+        const std::string& formel = fields->Formel;
+        std::istringstream words(formel.size() > 1 ? formel.substr(1) : std::string());
+        if (!formel.empty() && formel.front() == '#') {
+            std::string path, dependency;
+            int kind = 0;
+            words >> path >> kind >> dependency;
+            dialog.setText(kInfoTable, path).logIfFailed();
+            if (kind >= 1 && kind <= 3) {
+                static const char* const kKinds[] = {"Exact value", "Blend", "Interpolation (Linear)"};
+                dialog.setText(kInfoKind, programText(310 + kind, kKinds[kind - 1])).logIfFailed();
+            } else {
+                dialog.setText(kInfoKind, "Keine").logIfFailed();
+                dialog.show(kInfoKind, false).logIfFailed();
+                dialog.show(kInfoKindLabel, false).logIfFailed();
+            }
+            dialog.setText(kInfoDependency, dependency).logIfFailed();
+        } else if (!formel.empty() && formel.front() == '$') {
+            std::string file, kurz;
+            words >> file >> kurz;
+            dialog.setText(kInfoTableLabel, "Formularname:").logIfFailed();
+            dialog.setText(kInfoTable, file).logIfFailed();
+            dialog.setText(kInfoDependencyLabel, "Verkn\xFCpfen mit:").logIfFailed();
+            dialog.setText(kInfoDependency, kurz).logIfFailed();
+            dialog.show(kInfoKind, false).logIfFailed();
+            dialog.show(kInfoKindLabel, false).logIfFailed();
+        } else {
+            dialog.setText(kInfoFormel, formel).logIfFailed();
+            for (int id : {kInfoTable, kInfoKind, kInfoTableLabel, kInfoKindLabel, kInfoDependency,
+                           kInfoDependencyLabel})
+                dialog.show(id, false).logIfFailed();
+        }
+    }
+    void command(Dialog& dialog, int id, Notification code) override {
+        if (code == Notification::Clicked && (id == IDOK || id == IDCANCEL))
+            dialog.end(1);
+    }
+};
+
+} // namespace
+
+platform::Status registerVariableDialogs(const std::filesystem::path& directory) {
+    static bool registered = false;
+    if (registered)
+        return {};
+    if (platform::Status loaded = platform::ui::loadProgramTemplates(variableDialogs(), directory); !loaded)
+        return loaded;
+    registered = true;
+    return {};
+}
+
+int DefineVariables(const platform::ui::Window* owner, VariableChanges& changes) {
+    DefineProcedure procedure(changes);
+    return RunVariableDialog("D_DEFINI", procedure, owner);
+}
+
+int EditVariables(const platform::ui::Window* owner, VariableChanges& changes) {
+    EditListProcedure procedure(changes);
+    RunVariableDialog("V_IZUR", procedure, owner);
+    return 0;
+}
+
+int EditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields) {
+    EditProcedure procedure(fields);
+    return RunVariableDialog("D_VEDIT", procedure, owner);
+}
+
+bool StoreEditedVariable(int position, const VariableEditRecord& fields) {
+    const ObjNr variable = VariableAt(position);
+    if (variable == 0)
+        return false;
+    std::int32_t kind = 0;
+    recordStore().getInt(formTables().Variable, variable, "VarTyp", kind);
+    WriteVariableFields(variable, fields);
+    if (kind != 0)
+        ApplyVariableType(variable, fields.Formel);
+    return true;
+}
+
+int VariableInfoDialog(const platform::ui::Window* owner) {
+    InfoProcedure procedure;
+    RunVariableDialog("D_VINFO", procedure, owner);
+    return 1;
+}
+
+} // namespace host

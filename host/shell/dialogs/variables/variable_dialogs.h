@@ -1,0 +1,80 @@
+// The dialogs that define, edit, inspect and delete the variables of a form in master mode: D_DEFINI, V_IZUR,
+// D_VEDIT, D_VINFO and D_LOSCH.
+#pragma once
+
+#include "host/shell/dialogs/variables/variable_fields.h"
+#include "platform/base/program_dir.h"
+#include "platform/base/result.h"
+#include "platform/ui/dialog.h"
+
+#include <filesystem>
+
+namespace host {
+
+namespace variable_control {
+// D_DEFINI
+inline constexpr int kDefName = 154, kDefKurz = 153, kDefEinheit = 151, kDefFormel = 152;
+inline constexpr int kDefFormLink = 709, kDefTable = 156, kEnde = 150;
+// D_VEDIT
+inline constexpr int kEditName = 180, kEditKurz = 181, kEditEinheit = 182, kEditFormel = 183;
+inline constexpr int kEditFormLink = 700, kEditFormLinkButton = 709, kEditTable = 156, kEditTableButton = 186;
+inline constexpr int kEditCancel = 184;
+// shared
+inline constexpr int kMinimal = 157, kMaximal = 158;
+inline constexpr int kHelpInput = 187, kHelpInputEdit = 188, kHelpBelow = 189, kHelpBelowEdit = 1090;
+inline constexpr int kHelpAbove = 1091, kHelpAboveEdit = 1092;
+inline constexpr int kGreekChoice = 2222, kGreekTake = 3333;
+// V_IZUR
+inline constexpr int kListEdit = 161, kListInfo = 162, kListEnd = 160, kListName = 163, kList = 164;
+// D_VINFO
+inline constexpr int kInfoName = 170, kInfoKurz = 171, kInfoEinheit = 172, kInfoFormel = 173;
+inline constexpr int kInfoTable = 174, kInfoKind = 175, kInfoTableLabel = 176, kInfoKindLabel = 177;
+inline constexpr int kInfoDependency = 178, kInfoDependencyLabel = 179;
+// D_LOSCH
+inline constexpr int kDelEnd = 190, kDelInfo = 191, kDelDelete = 192, kDelName = 193, kDelList = 194;
+} // namespace variable_control
+
+// What the dialogs changed: the command that opened them recompiles on `dialog`, and the document takes the
+// other two as its `WerteGeaendert` and `TexteGeaendert`.
+struct VariableChanges {
+    bool dialog = false;
+    bool values = false;
+    bool texts = false;
+};
+
+// `CurrentVariableIndex`: the variable last chosen in the variable lists (0-based, record order).
+extern int CurrentVariableIndex;
+
+struct TableLinkState;
+// The table link state the definition dialogs share with D_TAB_OPEN (kept for the whole run).
+TableLinkState& tableLinkState();
+
+// Registers the templates (once; later calls do nothing).
+platform::Status registerVariableDialogs(const std::filesystem::path& directory = platform::programDirectory());
+
+// D_DEFINI: defines variables one after another ("Weiter"); 1 when ended with "Ende" after creating the last
+// one, else 0 (variables made before still stand, and `changes` says so).
+int DefineVariables(const platform::ui::Window* owner, VariableChanges& changes);
+
+// V_IZUR: the list of variables; "Edit .." opens D_VEDIT and stores what it returns. 0.
+int EditVariables(const platform::ui::Window* owner, VariableChanges& changes);
+
+// D_VEDIT for the variable at `CurrentVariableIndex`: edits `fields`; 1 after OK, 0 after Cancel (`fields`
+// unchanged then).
+int EditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields);
+
+// Stores `fields` into the variable at `position` and adjusts its kind to the new formula (unless its kind is
+// 0). False when there is no variable there.
+bool StoreEditedVariable(int position, const VariableEditRecord& fields);
+
+// D_VINFO for the variable at `CurrentVariableIndex`. 1.
+int VariableInfoDialog(const platform::ui::Window* owner);
+
+// D_LOSCH: deletes the selected variables after asking for each; a variable that something still names is
+// listed with those places and kept. 1 when the last variable of the form was deleted, else 0.
+int DeleteVariables(const platform::ui::Window* owner, VariableChanges& changes);
+
+// Deletes a variable with its placements, value records and help texts.
+void DeleteVariable(ObjNr variable);
+
+} // namespace host

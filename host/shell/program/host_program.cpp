@@ -1,0 +1,118 @@
+// Start-up, the login at start and shut-down of the host program.
+#include "host/shell/program/host_program.h"
+
+#include "host/data/program_calls.h"
+#include "host/draw/graphic_windows.h"
+#include "host/model/form_file_header.h"
+#include "host/model/form_file_paths.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+#include "host/shell/program/login.h"
+#include "host/shell/dialogs/common/login_dialogs.h"
+
+namespace host {
+
+bool AskUserNameAtStart(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.AuswahlStart) {
+        program.StartAnmeldung = 0;
+        return true;
+    }
+    program.StartAnmeldung = 1;
+    if (!AskUserName(program.session, program.passwords, true, owner))
+        return false;
+    program.pages.BenutzerModus = program.session.BenutzerModus;
+    // The form opened before the login gets the user's name.
+    UserInFormAktualisieren(program.session);
+    program.StartAnmeldung = 0;
+    return true;
+}
+
+void reportUnknownFileType(const std::string& path) {
+    askUser("Unknown file type: " + path + "\nForms have the extension .dlp.", kModelCaption,
+            common::MessageButtons::Ok);
+}
+
+HostProgram::HostProgram() : previousPages_(setCurrentFormPages(&pages)) {}
+
+HostProgram::~HostProgram() {
+    shutDown();
+    setCurrentFormPages(previousPages_);
+}
+
+bool HostProgram::start(const std::vector<std::string>& arguments, const std::filesystem::path& programDirectory) {
+    this->programDirectory = programDirectory;
+    session = HostSession{};
+    StartAnmeldung = 1;
+    if (!document.createTables()) {
+        ShowError("Error KaldorKlasseNeuErzeug ()");
+        return false;
+    }
+    started_ = true;
+    if (!ParameterLesen(programDirectory)) {
+        askUser("Read Error: RURUVER.SYS!", kModelCaption, common::MessageButtons::Ok);
+        return false;
+    }
+    openDatabaseSources(programDirectory);
+    passwords = PasswordStore(programDirectory / kPasswordFileName);
+    if (const std::string problem = passwords.load(); !problem.empty())
+        ShowError(problem);
+    FormDocument& form = document.document();
+    writeKopfFarben(form.header.FormularKopf, form.settings);
+    pages.BenutzerModus = session.BenutzerModus;
+
+    const StartRequest request = classifyCommandLine(arguments, form.settings.FormularOrdner);
+    switch (request.kind) {
+    case StartRequest::Kind::Selection:
+        AuswahlStart = 1;
+        AuswahlDatei = request.selectionFile;
+        break;
+    case StartRequest::Kind::Unknown:
+        reportUnknownFileType(request.path);
+        break;
+    case StartRequest::Kind::Form:
+        if (!document.LoadFormIntoView(request.path))
+            return false;
+        rememberOpenedFile(request.path);
+        break;
+    case StartRequest::Kind::Empty:
+        break;
+    }
+    return true;
+}
+
+void HostProgram::rememberOpenedFile(const std::string& path) {
+    // The file as found on disk, so that every spelling of one file is one entry.
+    const auto found = existingFile(path);
+    recentFiles.add(found ? found->string() : path);
+}
+
+void HostProgram::shutDown() {
+    if (!started_)
+        return;
+    started_ = false;
+    if (!document.FormularDateiName.empty())
+        RunFormEndCommands();
+    document.FormularSchliessen();
+    GrafikFensterAlleSchliessen();
+    closeDatabaseSources();
+}
+
+void HostProgram::openDatabaseSources(const std::filesystem::path& programDirectory) {
+    connections_ = std::make_unique<HostConnections>(programDirectory);
+    connections_->openAll();
+    setHostConnections(connections_.get());
+    common::install<DatabaseTables>(connections_.get());
+    common::install<XmlDataSources>(connections_.get());
+}
+
+void HostProgram::closeDatabaseSources() {
+    if (!connections_)
+        return;
+    common::install<DatabaseTables>(nullptr);
+    common::install<XmlDataSources>(nullptr);
+    setHostConnections(nullptr);
+    connections_->closeAll();
+    connections_.reset();
+}
+
+} // namespace host

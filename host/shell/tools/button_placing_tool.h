@@ -1,0 +1,36 @@
+// The tools that place buttons: program 'S' (32783), DLL 's' (32786), design calculation 'a' (32801), help 'H'
+// (32802) and status toggle 'U' (32827), each from the settings its command's dialog left.
+#pragma once
+
+#include "host/shell/program/host_program.h"
+#include "host/shell/tools/placing_services.h"
+
+#include <string>
+
+namespace host {
+
+// The caption a button of type `typ` shows: `beschriftung`, or the default of its type when that is empty
+// (301 "Program interface" for 'S' and 's', 303 "Layout calculation" for 'a', 302 "Status toggle" for 'U'; a
+// help button keeps an empty one).
+std::string buttonCaption(char typ, const std::string& beschriftung);
+
+// The size of a button with `caption`: the caption's extent widened by twice the symbol font's average
+// character width and heightened by 2; 17 x 17 for a help button without a caption.
+platform::canvas::Size buttonSize(char typ, const std::string& caption, PlacingServices& services);
+
+class ButtonPlacingTool final : public ToolHandler {
+public:
+    ButtonPlacingTool(HostProgram& program, PlacingServices& services) : program_(program), services_(services) {}
+
+    bool handles(int werkzeug) const override;
+    void press(int werkzeug, const ToolPointer& pointer) override;
+    std::string_view move(int werkzeug, const ToolPointer& pointer) override { return "VPCursor"; }
+    void release(int werkzeug, const ToolPointer& pointer) override {}
+    void rightClick(int werkzeug) override;
+
+private:
+    HostProgram& program_;
+    PlacingServices& services_;
+};
+
+} // namespace host

@@ -1,0 +1,33 @@
+// Insert and overwrite mode of the text tool.
+#include "host/shell/tools/insert_mode.h"
+
+#include "host/draw/draw_services.h"
+#include "host/draw/form_pages.h"
+
+namespace host {
+
+platform::canvas::Rect textCaret(bool einfuegeModus, platform::canvas::Point at, const TextSchriftMasse& masse) {
+    const int width = einfuegeModus ? 2 : masse.mittlereBreite;
+    return {at.x, at.y, at.x + width, at.y + masse.hoehe};
+}
+
+TextSchriftMasse currentTextFontMeasures() {
+    const TextSchriftMasse stored = textSchriftMasse();
+    if (stored.hoehe > 0)
+        return stored;
+    platform::canvas::Canvas& canvas = windowCanvas();
+    canvas.saveDc();
+    canvas.selectFont(formPages().aktuelleTextSchrift);
+    const platform::canvas::TextMetrics metrics = canvas.textMetrics();
+    canvas.restoreDc();
+    return {metrics.height, metrics.averageCharWidth};
+}
+
+void EinfuegeModusUmschalten(EditingSession& session, platform::canvas::Point at) {
+    session.EinfuegeModus = !session.EinfuegeModus;
+    if (session.tools.Werkzeug != tool_id::kText || session.feedback == nullptr)
+        return;
+    session.feedback->caret(textCaret(session.EinfuegeModus, at, currentTextFontMeasures()));
+}
+
+} // namespace host

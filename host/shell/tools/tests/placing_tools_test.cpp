@@ -1,0 +1,661 @@
+// The tools that place elements and edit them in place, driven as the form view drives them: press, move,
+// release and right click at points, with the records, the feedback and the tool afterwards compared.
+#include "host/shell/tools/placing_tools.h"
+
+#include "host/draw/graphic_windows.h"
+#include "host/model/parameter_file.h"
+#include "host/model/user_messages.h"
+#include "host/shell/tools/insert_mode.h"
+#include "host/shell/testing/placing_fixture.h"
+#include "host/shell/testing/view_fixture.h"
+#include "host/shell/dialogs/variables/variable_dialogs.h"
+
+#include <QImage>
+
+namespace host {
+namespace {
+
+using platform::canvas::Point;
+using platform::canvas::Rect;
+using testing::FakePlacingServices;
+using testing::PlacingFeedbackLog;
+using testing::ViewTest;
+using Kind = common::testing::RecordingMessages::Kind;
+
+class PlacingToolsTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        load(makeForm("PLACE.DLP",
+                      {.more = [](FormBuilder& form) { form.text({.Inhalt = "Belt drive", .x = 300, .y = 400}); }}));
+        program.editing.feedback = &feedback;
+        program.editing.pressToolButton = [this](int id) { pressed.push_back(id); };
+        program.editing.tools.VorigesWerkzeug = tool_id::kMove;
+        program.document.WerteGeaendert = 0;
+        program.document.TexteGeaendert = 0;
+    }
+    void TearDown() override { program.editing.feedback = nullptr; }
+
+    // Arms `tool` as a tool command does; the last confirmed tool stays the move tool.
+    void arm(int tool) { program.editing.tools.Werkzeug = program.editing.tools.RahmenWerkzeug = tool; }
+    ToolHandler& handler(int tool) {
+        ToolHandler* h = program.editing.handlerFor(tool);
+        EXPECT_NE(h, nullptr) << tool;
+        return *h;
+    }
+    static ToolPointer at(Point raw, Point snapped, bool leftDown = true) { return {raw, snapped, 0, leftDown}; }
+    static ToolPointer at(Point p, bool leftDown = true) { return at(p, p, leftDown); }
+    void press(int tool, const ToolPointer& p) { handler(tool).press(tool, p); }
+
+    int regions() const { return program.pages.regionen.anzahl(); }
+    Element elementAt(int region) {
+        Element e;
+        readElement(elementOfRegion(region), e);
+        return e;
+    }
+    TextRecord textAt(int region) {
+        TextRecord t;
+        readText(textOfRegion(region), t);
+        return t;
+    }
+    Element lastElement() { return elementAt(regions() - 1); }
+    TextRecord lastText() { return textAt(regions() - 1); }
+    int regionOfText(const std::string& inhalt) {
+        for (int n = 0; n < regions(); ++n)
+            if (elementAt(n).Typ == 'T' && textAt(n).Inhalt == inhalt)
+                return n;
+        return -1;
+    }
+    int labelOf(const std::string& kurz) { return placementOf(kurz).TextNr; }
+
+    PlacingFeedbackLog feedback;
+    FakePlacingServices services;
+    PlacingTools tools{program, services};
+    std::vector<int> pressed;
+};
+
+TEST_F(PlacingToolsTest, ButtonsTakeTheToolsSettingsAndAreSizedByTheirCaption) {
+    const ObjNr steuer = variableOf("P");
+    struct Case {
+        int tool;
+        WerkzeugVorgaben vorgaben;
+        char typ;
+        std::string inhalt;
+        std::string caption;
+        Rect rect;
+        int height = 0, number = 0;
+        ObjNr color = 0;
+        int werkzeugAfter = 0;
+    };
+    const std::string program301 = programText(301, "Program interface");
+    const std::string design303 = programText(303, "Layout calculation");
+    const std::string status302 = programText(302, "Status toggle");
+    const auto width = [](const std::string& caption) { return 8 * static_cast<int>(caption.size()) + 14; };
+    const Case cases[] = {
+        // Blanks in the directory and every parameter stay in the command.
+        {.tool = tool_id::kProgramButton,
+         .vorgaben = {.Verzeichnis = "C:\\Prog Files", .Datei = "calc.exe -x 1 2", .Aufrufart = 3},
+         .typ = 'S',
+         .inhalt = "C:\\Prog Files\\calc.exe -x 1 2",
+         .caption = program301,
+         .rect = {100, 500, 100 + width(program301), 516},
+         .number = 3,
+         .werkzeugAfter = tool_id::kProgramButton},
+        {.tool = tool_id::kDllButton,
+         .vorgaben =
+             {.Verzeichnis = "/ext.dll/ <Run> \"a b\"", .Datei = "ext.dll", .Beschriftung = "Run", .Aufrufart = 2},
+         .typ = 's',
+         .inhalt = "/ext.dll/ <Run> \"a b\"",
+         .caption = "Run",
+         .rect = {100, 500, 138, 516},
+         .number = 2,
+         .werkzeugAfter = tool_id::kDllButton},
+        {.tool = tool_id::kDesignButton,
+         .vorgaben = {.Datei = "x", .Aufrufart = 5},
+         .typ = 'a',
+         .caption = design303,
+         .rect = {100, 500, 100 + width(design303), 516},
+         .werkzeugAfter = tool_id::kDesignButton},
+        {.tool = tool_id::kHelpButton,
+         .vorgaben = {.Datei = "KEIL.HLP", .Aufrufart = 4, .HilfeThema = 12, .SteuerVariable = steuer},
+         .typ = 'H',
+         .inhalt = "KEIL.HLP",
+         .rect = {100, 500, 117, 517},
+         .height = 12,
+         .color = steuer,
+         .werkzeugAfter = tool_id::kHelpButton},
+        {.tool = tool_id::kHelpButton,
+         .vorgaben = {.Verzeichnis = "C:\\H", .Datei = "KEIL.HLP", .Beschriftung = "Hilfe", .HilfeThema = 3},
+         .typ = 'H',
+         .inhalt = "C:\\H\\KEIL.HLP",
+         .caption = "Hilfe",
+         .rect = {100, 500, 154, 516},
+         .height = 3,
+         .werkzeugAfter = tool_id::kHelpButton},
+        // The status toggle button is placed once, then the last confirmed tool is back.
+        {.tool = tool_id::kStatusButton,
+         .vorgaben = {.Datei = "ein.sta", .Aufrufart = 1},
+         .typ = 'U',
+         .inhalt = "ein.sta",
+         .caption = status302,
+         .rect = {100, 500, 100 + width(status302), 516},
+         .number = 1,
+         .werkzeugAfter = tool_id::kMove},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        program.editing.vorgaben = c.vorgaben;
+        program.editing.RegionenGeaendert = false;
+        program.document.WerteGeaendert = 0;
+        arm(c.tool);
+        const int before = regions();
+        press(c.tool, at({103, 505}, {100, 500}));
+        ASSERT_EQ(regions(), before + 1);
+        const Element e = lastElement();
+        const TextRecord t = lastText();
+        EXPECT_EQ(e.Typ, c.typ);
+        EXPECT_EQ(e.rect(), c.rect);
+        EXPECT_EQ(e.Pen, c.number);
+        EXPECT_EQ(t.Inhalt, c.inhalt);
+        EXPECT_EQ(t.font.faceName, c.caption);
+        EXPECT_EQ(t.font.height, c.height);
+        EXPECT_EQ(t.font.width, c.number);
+        EXPECT_EQ(static_cast<ObjNr>(t.Color), c.color);
+        EXPECT_EQ(program.document.WerteGeaendert, 1);
+        EXPECT_EQ(program.editing.RegionenGeaendert, c.typ == 'U');
+        EXPECT_EQ(program.editing.tools.Werkzeug, c.werkzeugAfter);
+    }
+    EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlacingToolsTest, RightClickReturnsTheCreatingToolsAndCancelsNothingElse) {
+    struct Case {
+        int tool;
+        int werkzeugAfter;
+        bool buttonPressed;
+    };
+    const Case cases[] = {
+        {tool_id::kPlaceVariable, tool_id::kMove, true},
+        {tool_id::kProgramButton, tool_id::kMove, true},
+        {tool_id::kGraphicImport, tool_id::kMove, true},
+        {tool_id::kDesignButton, tool_id::kMove, true},
+        {tool_id::kHelpButton, tool_id::kMove, true},
+        {tool_id::kStatusButton, tool_id::kMove, true},
+        {tool_id::kTextFile, tool_id::kMove, true},
+        // The DLL button's command never pressed a button of the toolbox.
+        {tool_id::kDllButton, tool_id::kMove, false},
+        {tool_id::kText, tool_id::kText, false},
+        {tool_id::kEditText, tool_id::kEditText, false},
+        {tool_id::kFont, tool_id::kFont, false},
+        {tool_id::kFieldLength, tool_id::kFieldLength, false},
+        {tool_id::kEditVariable, tool_id::kEditVariable, false},
+        {tool_id::kPlacementOptions, tool_id::kPlacementOptions, false},
+        {tool_id::kGraphicWindow, tool_id::kGraphicWindow, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        pressed.clear();
+        arm(c.tool);
+        handler(c.tool).rightClick(c.tool);
+        EXPECT_EQ(program.editing.tools.Werkzeug, c.werkzeugAfter);
+        EXPECT_EQ(pressed, c.buttonPressed ? std::vector<int>{tool_id::kMove} : std::vector<int>{});
+    }
+}
+
+TEST_F(PlacingToolsTest, TheTextToolPlacesTheTypedTextWhereItsPreviewStood) {
+    arm(tool_id::kText);
+    EXPECT_EQ(handler(tool_id::kText).move(tool_id::kText, at({120, 307})), "IBeam");
+    services.texts.push_back([] { return std::optional<std::string>("Gear"); });
+    const int before = regions();
+    // x is snapped, y is the pointer's less half the symbol font's height.
+    press(tool_id::kText, at({123, 307}, {120, 300}));
+    EXPECT_EQ(services.asked, std::vector<std::string>{"text 120,299 "});
+    ASSERT_EQ(regions(), before + 1);
+    const Element e = lastElement();
+    EXPECT_EQ(e.Typ, 'T');
+    EXPECT_EQ(e.x1, 120);
+    EXPECT_EQ(e.y1, 299);
+    EXPECT_GT(e.x2, e.x1);
+    EXPECT_EQ(lastText().Inhalt, "Gear");
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+    EXPECT_TRUE(program.editing.RegionenGeaendert);
+    EXPECT_EQ(feedback.calls, std::vector<std::string>{"clear"}) << "the preview gives way to the element";
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kText);
+
+    // Cancel: nothing made, the view painted again.
+    program.document.WerteGeaendert = 0;
+    services.texts.push_back([] { return std::nullopt; });
+    press(tool_id::kText, at({200, 200}));
+    EXPECT_EQ(regions(), before + 1);
+    EXPECT_EQ(services.repaints, 1);
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+}
+
+TEST_F(PlacingToolsTest, TheTextFileToolPlacesTheFileItsSettingsName) {
+    arm(tool_id::kTextFile);
+    program.editing.vorgaben = {.Verzeichnis = "C:\\TXT", .Datei = "ERG.TXT"};
+    const int before = regions();
+    press(tool_id::kTextFile, at({44, 603}, {40, 600}));
+    ASSERT_EQ(regions(), before + 1);
+    EXPECT_EQ(lastElement().Typ, 't');
+    EXPECT_EQ(lastElement().rect(), (Rect{40, 600, 90, 650}));
+    EXPECT_EQ(lastText().Inhalt, "C:\\TXT\\ERG.TXT");
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+    EXPECT_EQ(services.repaints, 1);
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kTextFile);
+
+    program.editing.vorgaben = {};
+    press(tool_id::kTextFile, at({40, 700}));
+    EXPECT_EQ(regions(), before + 1) << "no file named, nothing placed";
+}
+
+TEST_F(PlacingToolsTest, SymbolsArePlacedAtTheirSizeAndPicturesWhenTheyCanBeDrawn) {
+    parameter().BildOrdner = dir.path().string();
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "pumpe.bmp").string()), "BMP"));
+    arm(tool_id::kGraphicImport);
+    struct Case {
+        const char* name;
+        WerkzeugVorgaben vorgaben;
+        char typ; // 0: nothing made
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"symbol 0", {.Datei = "a.dxf", .SymbolModus = 0, .SymbolArt = 0}, 'b', {300, 500, 360, 520}},
+        {"symbol 1", {.Datei = "a.dxf", .SymbolModus = 0, .SymbolArt = 1}, 'b', {300, 500, 360, 520}},
+        {"symbol 2", {.Datei = "a.cad", .SymbolModus = 0, .SymbolArt = 2}, 'm', {300, 500, 360, 520}},
+        {"symbol 4", {.Datei = "a.cad", .SymbolModus = 0, .SymbolArt = 4}, 'M', {300, 500, 360, 520}},
+        {"sized picture",
+         {.Datei = "pumpe.bmp", .SymbolModus = 1, .BildGrosse = 1, .BildBreite = "80", .BildHoehe = "40"},
+         'B',
+         {300, 500, 380, 540}},
+        {"picture that is missing",
+         {.Datei = "fehlt.bmp", .SymbolModus = 1, .BildGrosse = 1, .BildBreite = "80", .BildHoehe = "40"},
+         0,
+         {}},
+        {"size that is no number",
+         {.Datei = "pumpe.bmp", .SymbolModus = 1, .BildGrosse = 1, .BildBreite = "breit", .BildHoehe = "40"},
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.editing.vorgaben = c.vorgaben;
+        const int before = regions();
+        press(tool_id::kGraphicImport, at({302, 503}, {300, 500}));
+        if (c.typ == 0) {
+            EXPECT_EQ(regions(), before);
+            continue;
+        }
+        ASSERT_EQ(regions(), before + 1);
+        EXPECT_EQ(lastElement().Typ, c.typ);
+        EXPECT_EQ(lastElement().rect(), c.rect);
+        EXPECT_EQ(lastText().Inhalt, c.vorgaben.Datei);
+    }
+    ASSERT_EQ(messages.shown.size(), 1u) << "the missing picture is reported";
+    EXPECT_NE(messages.shown[0].text.find("fehlt.bmp"), std::string::npos);
+}
+
+TEST_F(PlacingToolsTest, AnUnsizedPictureIsDraggedWithARectangleFeedback) {
+    parameter().BildOrdner = dir.path().string();
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "motor.bmp").string()), "BMP"));
+    arm(tool_id::kGraphicImport);
+    program.editing.vorgaben = {.Datei = "motor.bmp", .SymbolModus = 1, .BildGrosse = 0};
+    ToolHandler& tool = handler(tool_id::kGraphicImport);
+    const int before = regions();
+
+    tool.press(tool_id::kGraphicImport, at({300, 500}));
+    EXPECT_EQ(tool.move(tool_id::kGraphicImport, at({350, 450})), "PCursor");
+    EXPECT_EQ(feedback.calls, (std::vector<std::string>{"clear", "focus 300,450,350,500"}));
+    tool.release(tool_id::kGraphicImport, at({350, 450}));
+    ASSERT_EQ(regions(), before + 1);
+    EXPECT_EQ(lastElement().Typ, 'B');
+    EXPECT_EQ(lastElement().rect(), (Rect{300, 450, 350, 500}));
+
+    // A move with the button already up ends the drag without a picture; so does a click without a drag.
+    tool.press(tool_id::kGraphicImport, at({100, 100}));
+    EXPECT_EQ(tool.move(tool_id::kGraphicImport, at({150, 150}, false)), "VPCursor");
+    tool.release(tool_id::kGraphicImport, at({150, 150}));
+    tool.press(tool_id::kGraphicImport, at({100, 100}));
+    tool.release(tool_id::kGraphicImport, at({100, 100}));
+    EXPECT_EQ(regions(), before + 1);
+    EXPECT_EQ(feedback.calls.back(), "clear");
+}
+
+TEST_F(PlacingToolsTest, VariablesArePlacedOneAfterAnotherUntilTheDialogEndsIt) {
+    arm(tool_id::kPlaceVariable);
+    ToolHandler& tool = handler(tool_id::kPlaceVariable);
+    const int before = regions();
+    tool.press(tool_id::kPlaceVariable, at({200, 600}));
+    EXPECT_EQ(regions(), before) << "only while the placement dialog asks for it";
+
+    program.editing.vorgaben.PlazierenWeiter = true;
+    CurrentVariableIndex = PositionOf(variableOf("C"));
+    services.placements.push_back([] { return 1; });
+    services.placements.push_back([] { return 0; });
+    tool.press(tool_id::kPlaceVariable, at({205, 603}, {200, 600}));
+    ASSERT_EQ(regions(), before + 2);
+    EXPECT_EQ(elementAt(before).Typ, 'T');
+    EXPECT_EQ(elementAt(before).x1, 200);
+    EXPECT_EQ(elementAt(before + 1).Typ, 'V');
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kPlaceVariable);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+    EXPECT_TRUE(program.editing.RegionenGeaendert);
+
+    tool.press(tool_id::kPlaceVariable, at({200, 650}));
+    EXPECT_EQ(regions(), before + 4);
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+    EXPECT_FALSE(program.editing.vorgaben.PlazierenWeiter);
+    EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
+    EXPECT_EQ(services.asked, (std::vector<std::string>{"next placement", "next placement"}));
+    EXPECT_EQ(services.repaints, 2);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlacingToolsTest, APlacementWithoutAVariableOrWithoutRoomMakesNothing) {
+    arm(tool_id::kPlaceVariable);
+    program.editing.vorgaben.PlazierenWeiter = true;
+    CurrentVariableIndex = 99;
+    const int before = regions();
+    press(tool_id::kPlaceVariable, at({200, 600}));
+    EXPECT_EQ(regions(), before);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, Kind::MessageBox);
+    EXPECT_EQ(messages.shown[0].text, programText(161, "Insufficient memory available!"));
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kPlaceVariable);
+
+    // A full region table: the creator says so, nothing is half made and the placing ends.
+    messages.shown.clear();
+    CurrentVariableIndex = PositionOf(variableOf("P"));
+    while (!program.pages.regionen.voll())
+        program.pages.regionen.append({0, 0, 1, 1});
+    const std::size_t elements = recordStore().objectCount(formTables().FonElement);
+    press(tool_id::kPlaceVariable, at({200, 600}));
+    EXPECT_EQ(recordStore().objectCount(formTables().FonElement), elements);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(services.asked.empty());
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+}
+
+TEST_F(PlacingToolsTest, TheFieldLengthToolSetsTheValueFieldUnderThePoint) {
+    arm(tool_id::kFieldLength);
+    program.editing.vorgaben.VorgabeFeldweite = 6;
+    program.editing.vorgaben.VorgabeNachkomma = 1;
+    ToolHandler& tool = handler(tool_id::kFieldLength);
+    const Point label = centreOf(labelOf("P"));
+    const Point value = centreOf(fieldOf("P"));
+    EXPECT_EQ(tool.move(tool_id::kFieldLength, at(value)), "VBCursor");
+    EXPECT_EQ(tool.move(tool_id::kFieldLength, at(label)), "");
+
+    tool.press(tool_id::kFieldLength, at(label));
+    EXPECT_EQ(program.document.WerteGeaendert, 0) << "a label is no value field";
+    tool.press(tool_id::kFieldLength, at(value));
+    VariableView p;
+    readVariable(variableOf("P"), p);
+    EXPECT_EQ(p.Feldweite, 6);
+    EXPECT_EQ(p.Nachkomma, 1);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+
+    // The same lengths again change nothing.
+    program.document.WerteGeaendert = 0;
+    tool.press(tool_id::kFieldLength, at(value));
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+}
+
+TEST_F(PlacingToolsTest, TheVariableToolEditsTheVariableOfAPlacedLabel) {
+    arm(tool_id::kEditVariable);
+    ToolHandler& tool = handler(tool_id::kEditVariable);
+    const Point label = centreOf(labelOf("P"));
+    EXPECT_EQ(tool.move(tool_id::kEditVariable, at(label)), "VBCursor");
+    EXPECT_EQ(tool.move(tool_id::kEditVariable, at(centreOf(fieldOf("P")))), "");
+
+    tool.press(tool_id::kEditVariable, at(centreOf(fieldOf("P"))));
+    EXPECT_TRUE(services.asked.empty()) << "a value field is no label";
+
+    services.variableEdits.push_back([](VariableEditRecord&) { return 0; });
+    tool.press(tool_id::kEditVariable, at(label));
+    EXPECT_EQ(program.document.WerteGeaendert, 0) << "cancelled";
+
+    services.variableEdits.push_back([](VariableEditRecord& fields) {
+        fields.Name = "Motor power";
+        return 1;
+    });
+    tool.press(tool_id::kEditVariable, at(label));
+    EXPECT_EQ(services.asked, (std::vector<std::string>{"variable P", "variable P"}));
+    EXPECT_EQ(CurrentVariableIndex, PositionOf(variableOf("P")));
+    VariableView p;
+    readVariable(variableOf("P"), p);
+    EXPECT_EQ(p.Name, "Motor power");
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+    EXPECT_EQ(program.document.TexteGeaendert, 1);
+    EXPECT_NE(textAt(labelOf("P")).Inhalt.find("Motor power"), std::string::npos) << "the label is rewritten";
+    EXPECT_EQ(services.repaints, 1);
+}
+
+TEST_F(PlacingToolsTest, ThePlacementSettingsToolWritesTheFlagsIntoLabelAndValue) {
+    arm(tool_id::kPlacementOptions);
+    const int label = labelOf("P");
+    const int value = fieldOf("P");
+    program.pages.platzierung = {.nichtDrucken = false, .werteNichtLoeschen = true};
+    services.flags.push_back([this] {
+        PlacementFlags& flags = program.pages.platzierung;
+        // The dialog starts from the placement's own flags.
+        EXPECT_FALSE(flags.nichtDrucken);
+        EXPECT_FALSE(flags.werteNichtLoeschen);
+        flags.nichtDrucken = true;
+        flags.werteNichtLoeschen = true;
+        flags.schnellEingabe = true;
+        return 1;
+    });
+    press(tool_id::kPlacementOptions, at(centreOf(label)));
+    EXPECT_EQ(services.asked, std::vector<std::string>{"flags Power (P)"});
+    for (int n : {label, value}) {
+        const Element e = elementAt(n);
+        EXPECT_EQ(e.Pen, 1) << n;
+        EXPECT_EQ(e.PenDich, 0) << n;
+        EXPECT_EQ(e.Rot, 1) << n;
+        EXPECT_EQ(e.Gruen, 0) << n;
+    }
+    EXPECT_TRUE(program.pages.ReihenfolgeNeu);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+    EXPECT_TRUE(program.pages.platzierung.werteNichtLoeschen) << "the editor's own settings come back";
+    EXPECT_FALSE(program.pages.platzierung.nichtDrucken);
+
+    // Cancel changes nothing; a free text is no placed label.
+    program.document.WerteGeaendert = 0;
+    services.flags.push_back([] { return 0; });
+    press(tool_id::kPlacementOptions, at(centreOf(label)));
+    press(tool_id::kPlacementOptions, at(centreOf(regionOfText("Belt drive"))));
+    EXPECT_EQ(elementAt(value).Pen, 1);
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+    EXPECT_EQ(services.asked.size(), 2u);
+}
+
+TEST_F(PlacingToolsTest, TheFontToolGivesATextOrALabelTheChosenFont) {
+    arm(tool_id::kFont);
+    const int text = regionOfText("Belt drive");
+    ASSERT_GE(text, 0);
+    EXPECT_EQ(handler(tool_id::kFont).move(tool_id::kFont, at(centreOf(text))), "VBCursor");
+    EXPECT_EQ(handler(tool_id::kFont).move(tool_id::kFont, at(centreOf(fieldOf("P")))), "");
+    services.fonts.push_back([this, text] {
+        // The dialog starts from the text's own font.
+        EXPECT_EQ(program.pages.aktuelleTextSchrift, textAt(text).font);
+        program.pages.aktuelleTextSchrift = {.height = -20, .weight = 700, .faceName = "Courier New"};
+        return 1;
+    });
+    press(tool_id::kFont, at(centreOf(text)));
+    EXPECT_EQ(textAt(text).Inhalt, "Belt drive");
+    EXPECT_EQ(textAt(text).font.height, -20);
+    EXPECT_EQ(textAt(text).font.faceName, "Courier New");
+    EXPECT_TRUE(program.editing.RegionenGeaendert);
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+
+    // A label takes the font too; a value field is no text.
+    services.fonts.push_back([this] {
+        program.pages.aktuelleTextSchrift.height = -18;
+        return 1;
+    });
+    press(tool_id::kFont, at(centreOf(labelOf("M"))));
+    EXPECT_EQ(textAt(labelOf("M")).font.height, -18);
+    press(tool_id::kFont, at(centreOf(fieldOf("M"))));
+    EXPECT_EQ(services.asked.size(), 2u);
+
+    // A text without its record: message 161 in a message box, no font asked.
+    recordStore().DeleteObjekt(formTables().Text, textOfRegion(text));
+    press(tool_id::kFont, at(centreOf(text)));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, Kind::MessageBox);
+    EXPECT_EQ(services.asked.size(), 2u);
+}
+
+TEST_F(PlacingToolsTest, TheTextToolEditsAFreeTextInPlaceAndTheHookDoesTheSame) {
+    arm(tool_id::kEditText);
+    const int text = regionOfText("Belt drive");
+    const Rect before = program.pages.regionen.at(text);
+    EXPECT_EQ(handler(tool_id::kEditText).move(tool_id::kEditText, at(centreOf(text))), "IBeam");
+
+    press(tool_id::kEditText, at(centreOf(labelOf("P"))));
+    EXPECT_TRUE(services.asked.empty()) << "a label is edited with its variable";
+
+    services.texts.push_back([] { return std::optional<std::string>("Belt"); });
+    press(tool_id::kEditText, at(centreOf(text)));
+    EXPECT_EQ(services.asked, std::vector<std::string>{"text 300,400 Belt drive"});
+    EXPECT_EQ(textAt(text).Inhalt, "Belt");
+    const Rect after = program.pages.regionen.at(text);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_LT(after.right, before.right) << "the region shrinks to the shorter text";
+    EXPECT_EQ(elementAt(text).x2 - elementAt(text).x1, after.width());
+    EXPECT_EQ(program.document.WerteGeaendert, 1);
+    EXPECT_TRUE(program.editing.RegionenGeaendert);
+
+    // The in-place edit of the context action: Cancel paints the view again and changes nothing.
+    services.texts.push_back([] { return std::nullopt; });
+    program.editing.editTextInPlace(text);
+    EXPECT_EQ(services.asked.back(), "text 300,400 Belt");
+    EXPECT_EQ(textAt(text).Inhalt, "Belt");
+    EXPECT_EQ(services.repaints, 1);
+
+    // A text without its record: message 161 in the error box.
+    recordStore().DeleteObjekt(formTables().Text, textOfRegion(text));
+    program.editing.editTextInPlace(text);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, Kind::ErrorBox);
+    program.editing.editTextInPlace(-1);
+    program.editing.editTextInPlace(regions() + 5);
+    EXPECT_EQ(services.asked.size(), 2u);
+}
+
+TEST_F(PlacingToolsTest, AGraphicWindowIsDraggedInItsProportionsWhateverThePointersX) {
+    struct Case {
+        const char* name;
+        int breite, hoehe;
+        std::vector<ToolPointer> moves;
+        std::vector<std::string> drawn;
+        Rect made; // empty: nothing made
+    };
+    const Case cases[] = {
+        {"2:1",
+         2,
+         1,
+         {at({130, 150}), at({400, 150}), at({20, 160}, {20, 150})},
+         {"clear", "focus 100,100,200,150"},
+         {100, 100, 200, 150}},
+        {"1:3", 1, 3, {at({101, 160})}, {"clear", "focus 100,100,120,160"}, {100, 100, 120, 160}},
+        {"above the start", 2, 1, {at({150, 60})}, {}, {}},
+        {"height 0", 2, 0, {at({150, 160})}, {"clear", "focus 100,100,100,160"}, {}},
+        {"button already up", 2, 1, {at({150, 150}, false)}, {"clear"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arm(tool_id::kGraphicWindow);
+        program.editing.vorgaben = {.Beschriftung = "LUMO.CAD", .GrafikBreite = c.breite, .GrafikHoehe = c.hoehe};
+        feedback.calls.clear();
+        ToolHandler& tool = handler(tool_id::kGraphicWindow);
+        const int before = regions();
+        tool.press(tool_id::kGraphicWindow, at({103, 104}, {100, 100}));
+        for (const ToolPointer& p : c.moves)
+            tool.move(tool_id::kGraphicWindow, p);
+        EXPECT_EQ(feedback.calls, c.drawn);
+        tool.release(tool_id::kGraphicWindow, c.moves.back());
+        if (c.made == Rect{}) {
+            EXPECT_EQ(regions(), before);
+            continue;
+        }
+        ASSERT_EQ(regions(), before + 1);
+        EXPECT_EQ(lastElement().Typ, 'G');
+        EXPECT_EQ(lastElement().rect(), c.made);
+        EXPECT_EQ(lastText().Inhalt, "LUMO.CAD");
+        EXPECT_EQ(lastText().font.width, c.breite);
+        EXPECT_EQ(lastText().font.height, c.hoehe);
+        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kGraphicWindow) << "the tool stays armed";
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlacingToolsTest, AGraphicWindowBeyondTheTwentyFirstIsRefusedAndTheToolReset) {
+    arm(tool_id::kGraphicWindow);
+    program.editing.vorgaben = {.Beschriftung = "LUMO.CAD", .GrafikBreite = 1, .GrafikHoehe = 1};
+    std::fill(std::begin(program.pages.grafikFenster), std::end(program.pages.grafikFenster), true);
+    program.pages.grafikFenster[20] = false;
+    ToolHandler& tool = handler(tool_id::kGraphicWindow);
+    tool.press(tool_id::kGraphicWindow, at({100, 100}));
+    tool.move(tool_id::kGraphicWindow, at({150, 150}));
+    tool.release(tool_id::kGraphicWindow, at({150, 150}));
+    EXPECT_EQ(lastElement().Pen, 20) << "the last window number";
+    EXPECT_TRUE(messages.shown.empty());
+
+    const int before = regions();
+    tool.press(tool_id::kGraphicWindow, at({300, 100}));
+    tool.move(tool_id::kGraphicWindow, at({350, 150}));
+    tool.release(tool_id::kGraphicWindow, at({350, 150}));
+    EXPECT_EQ(regions(), before);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, Kind::MessageBox);
+    EXPECT_NE(messages.shown[0].text.find("21"), std::string::npos);
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+    EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
+}
+
+TEST_F(PlacingToolsTest, TheInsertKeyMakesTheCaretOfTheTextToolAgain) {
+    const TextSchriftMasse kept = textSchriftMasse();
+    textSchriftMasse() = {18, 9};
+    arm(tool_id::kText);
+    program.editing.EinfuegeModus = true;
+    handler(tool_id::kText).move(tool_id::kText, at({53, 108}, {50, 100}));
+    tools.toggleInsertMode();
+    EXPECT_FALSE(program.editing.EinfuegeModus);
+    tools.toggleInsertMode();
+    EXPECT_TRUE(program.editing.EinfuegeModus);
+    EXPECT_EQ(feedback.calls, (std::vector<std::string>{"caret 50,100,59,118", "caret 50,100,52,118"}));
+
+    arm(tool_id::kInput);
+    tools.toggleInsertMode();
+    EXPECT_FALSE(program.editing.EinfuegeModus);
+    EXPECT_EQ(feedback.calls.size(), 2u) << "no caret outside the text tool";
+    textSchriftMasse() = kept;
+}
+
+TEST(PlacingToolsRegistration, TheToolsLeaveTheSessionWithTheirWindow) {
+    HostProgram program;
+    FakePlacingServices services;
+    {
+        PlacingTools tools(program, services);
+        for (int tool : {tool_id::kText, tool_id::kTextFile, tool_id::kProgramButton, tool_id::kDllButton,
+                         tool_id::kDesignButton, tool_id::kHelpButton, tool_id::kStatusButton, tool_id::kGraphicImport,
+                         tool_id::kPlaceVariable, tool_id::kFieldLength, tool_id::kEditVariable, tool_id::kFont,
+                         tool_id::kEditText, tool_id::kPlacementOptions, tool_id::kGraphicWindow})
+            EXPECT_NE(program.editing.handlerFor(tool), nullptr) << tool;
+        EXPECT_EQ(program.editing.handlerFor(tool_id::kMove), nullptr);
+        EXPECT_TRUE(program.editing.editTextInPlace);
+    }
+    EXPECT_TRUE(program.editing.handlers.empty());
+    program.editing.editTextInPlace(3); // a hook left behind does nothing
+}
+
+} // namespace
+} // namespace host
