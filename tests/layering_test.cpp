@@ -104,6 +104,21 @@ bool isSharedEngineData(const std::string& header) {
            startsWith(header, "engines/common/solutions/");
 }
 
+// The rooms of host/shell, bottom to top: the program's state and the dialogs; the commands, the form view and
+// the editing tools; the program ZERVOLAN. Nothing for a file outside them (or a test helper).
+std::optional<int> shellRoomRank(const std::string& path) {
+    const std::vector<std::string> c = components(path);
+    if (c.size() < 4 || c[0] != "host" || c[1] != "shell")
+        return std::nullopt;
+    if (c[2] == "program" || c[2] == "dialogs")
+        return 0;
+    if (c[2] == "commands" || c[2] == "view" || c[2] == "tools")
+        return 1;
+    if (c[2] == "zervolan")
+        return 2;
+    return std::nullopt;
+}
+
 // Why `file` may not include `header`; empty when it may.
 std::string violation(const std::string& file, const std::string& header) {
     if (isTestHelper(header) && !isTestCode(file) && !startsWith(file, "bench/"))
@@ -112,8 +127,13 @@ std::string violation(const std::string& file, const std::string& header) {
     const std::optional<Place> to = placeOf(header);
     if (!from || !to)
         return {};
-    if (from->unit == to->unit)
+    if (from->unit == to->unit) {
+        const std::optional<int> fromRoom = shellRoomRank(file);
+        const std::optional<int> toRoom = shellRoomRank(header);
+        if (fromRoom && toRoom && *toRoom > *fromRoom && !isTestCode(file))
+            return "a room of the shell above";
         return {};
+    }
     // The test helpers of the platform serve the tests of every layer, the lowest included.
     if (isTestHelper(header) && isTestCode(file) && to->layer <= Layer::Platform)
         return {};
@@ -206,8 +226,16 @@ TEST(Layering, RulesOnKnownCases) {
     const Case cases[] = {
         {"host/model/record_store.cpp", "platform/base/paths.h", true},
         {"host/model/record_store.cpp", "common/message_sink.h", true},
-        {"host/model/record_store.cpp", "host/shell/error_box.h", false},
-        {"host/shell/error_box.cpp", "host/model/user_messages.h", true},
+        {"host/model/record_store.cpp", "host/shell/dialogs/common/error_box.h", false},
+        {"host/shell/dialogs/common/error_box.cpp", "host/model/user_messages.h", true},
+        {"host/shell/dialogs/archive/archive_dialogs.cpp", "host/shell/program/host_program.h", true},
+        {"host/shell/program/host_program.cpp", "host/shell/dialogs/common/login_dialogs.h", true},
+        {"host/shell/dialogs/common/shell_dialogs.cpp", "host/shell/commands/language_file_dialogs.h", false},
+        {"host/shell/program/host_document.cpp", "host/shell/view/form_view.h", false},
+        {"host/shell/view/form_view.cpp", "host/shell/tools/marking_tools.h", true},
+        {"host/shell/commands/form_commands.cpp", "host/shell/zervolan/host_main_window.h", false},
+        {"host/shell/zervolan/host_main_window.cpp", "host/shell/commands/form_commands.h", true},
+        {"host/shell/dialogs/common/tests/wait_box_test.cpp", "host/shell/commands/form_commands.h", true},
         {"common/message_file.cpp", "host/model/record_store.h", false},
         {"common/message_file.cpp", "common/window/centring.h", false},
         {"common/window/centring.cpp", "common/message_sink.h", true},

@@ -2,6 +2,7 @@
 // which the user collects forms (export) or form text files (import) in a list and then runs the whole list.
 #pragma once
 
+#include "host/shell/dialogs/form/language_file_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace host {
-
-namespace sprach_dialog_control {
-inline constexpr int kFolder = 1021; // the folder shown
-inline constexpr int kFiles = 1022;  // the folder's files, several selectable
-inline constexpr int kList = 1020;   // the collected list
-inline constexpr int kExport = 1018; // "Exportieren"
-inline constexpr int kImport = 1019; // "Importieren"
-inline constexpr int kRemove = 1023; // "Entfernen"
-} // namespace sprach_dialog_control
 
 inline constexpr int kLanguageExportCommandId = 40063;
 inline constexpr int kLanguageImportCommandId = 40064;

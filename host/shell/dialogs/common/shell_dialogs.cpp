@@ -3,11 +3,11 @@
 
 #include "host/shell/dialogs/common/about_box.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
-#include "host/shell/commands/language_file_dialogs.h"
 #include "host/shell/dialogs/common/print_abort_dialog.h"
 #include "host/shell/dialogs/common/series_dialogs.h"
 #include "host/shell/dialogs/values/table_choice_dialogs.h"
 #include "host/shell/dialogs/common/wait_box.h"
+#include "host/shell/dialogs/form/language_file_ids.h"
 #include "host/shell/dialogs/common/login_dialogs.h"
 #include "host/shell/dialogs/values/value_dialogs.h"
 #include "platform/base/string_table.h"
