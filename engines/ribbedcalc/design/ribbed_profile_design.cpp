@@ -7,6 +7,7 @@
 #include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/common/ribbeddata/ribbed_rating.h"
 #include "engines/common/ribbeddata/ribbed_tension.h"
+#include "engines/common/shell/candidate_step.h"
 #include "engines/common/solutions/solution_file.h"
 #include "engines/common/vbeltdata/belt_helpers.h"
 #include "engines/common/vbeltdata/drive_geometry.h"
@@ -45,15 +46,6 @@ enum Rejection {
 constexpr int kMessageDesignOf = 19;
 constexpr int kMessageSolution = 54;
 
-// What a candidate came to: a drive, a rejection under a counter, or a skip without a counter.
-struct Outcome {
-    enum Kind { Drive, Rejected, Skipped } kind;
-    int counter = 0;
-};
-constexpr Outcome drive() { return {Outcome::Drive}; }
-constexpr Outcome reject(int counter) { return {Outcome::Rejected, counter}; }
-constexpr Outcome skip() { return {Outcome::Skipped}; }
-
 class ProfileDesign {
 public:
     ProfileDesign(int profile, std::string_view code, RibbedInputs& in, double designPowerW,
@@ -66,10 +58,11 @@ public:
     int run(int& solutions, RejectionCounts& counts);
 
 private:
-    Outcome candidate(size_t k, int solutions);
-    Outcome geometryAndRating(RibbedSolution& s);
-    Outcome catalogPulleysAndChecks(RibbedSolution& s);
-    Outcome forces(RibbedSolution& s);
+    // Checks the drive of catalogue pulley k and appends it to the solutions file; nothing when it was appended.
+    StepResult candidate(size_t k, int solutions);
+    StepResult geometryAndRating(RibbedSolution& s);
+    StepResult catalogPulleysAndChecks(RibbedSolution& s);
+    StepResult forces(RibbedSolution& s);
     std::string codeText() const { return std::string(code_); }
 
     // A debug note: into debug.log with a line break and, unless `Box::None`, into a message box.
@@ -137,23 +130,22 @@ int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
     for (size_t k = 0; k < pulleys_.size() && !target_.solutionsFile.failed(); ++k) {
         if (in_.pulley1DiameterMode == kLimitFixed && k > 0)
             break;
-        const Outcome outcome = candidate(k, solutions);
-        if (outcome.kind == Outcome::Rejected)
-            ++counts[static_cast<size_t>(outcome.counter)];
-        else if (outcome.kind == Outcome::Drive)
+        if (const StepResult refused = candidate(k, solutions))
+            countRefusal(*refused, counts);
+        else
             ++solutions;
     }
     return 0;
 }
 
-Outcome ProfileDesign::candidate(size_t k, int solutions) {
+StepResult ProfileDesign::candidate(size_t k, int solutions) {
     pd_ = designPower_;
     const bool pulley1Given = in_.pulley1DiameterMode == kLimitFixed;
     const bool pulley2Given = in_.pulley2DiameterMode == kLimitFixed;
     if (!pulley1Given) {
         const double c = pulleys_[k].diameter;
         if (walk_ == DiameterWalk::Fresh && std::fabs(c - d1_) < kTolerance)
-            return skip();
+            return passedOver();
         d1_ = c;
         // A given driven pulley: try the exact driving diameter where it falls below or between catalogue sizes.
         if (pulley2Given && !in_.standardPulleysOnly) {
@@ -166,7 +158,7 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
     }
     const double d1 = d1_;
     if (!MeetsLimitMode(d1, in_.pulley1DiameterMode, in_.pulley1Diameter))
-        return reject(kPulley1Diameter);
+        return rejectedUnder(kPulley1Diameter);
 
     if (pulley2Given) {
         d2_ = in_.pulley2Diameter;
@@ -176,14 +168,14 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
         if (in_.standardPulleysOnly)
             NearestRibbedDiameter(pulleys_, x, walk_, d2_);
         if (RibbedMinPulleyDiameter(profile_) > d2_)
-            return skip();
+            return passedOver();
     }
     if (!MeetsLimitMode(d2_, in_.pulley2DiameterMode, in_.pulley2Diameter))
-        return reject(kPulley2Diameter);
+        return rejectedUnder(kPulley2Diameter);
 
     if (solutions > 0 && lastPair_ && std::fabs(d1 - lastPair_->first) < kTolerance &&
         std::fabs(d2_ - lastPair_->second) < kTolerance)
-        return skip();
+        return passedOver();
 
     dw1_ = EffectiveDiameter(profile_, d1);
     dw2_ = EffectiveDiameter(profile_, d2_);
@@ -196,7 +188,7 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
         const double low = std::min(in_.ratioMin, n1 / in_.speed2Min);
         const double high = std::max(in_.ratioMax, n1 / in_.speed2Max);
         if (ia_ < low || ia_ > high)
-            return reject(kRatio);
+            return rejectedUnder(kRatio);
     }
     debugNote(Box::Show, "vorlaeufig passende Scheibenkomination: %3.0lf - %3.0f\nDrehzahl n1: %4.0lf  n2: %4.0lf", d1,
               d2_, in_.speed1, in_.speed1 / ia_);
@@ -208,12 +200,10 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
     s.n1a = in_.speed1;
     s.n2a = in_.speed1 / ia_;
     s.ieff = ia_;
-    if (const Outcome o = geometryAndRating(s); o.kind != Outcome::Drive)
-        return o;
-    if (const Outcome o = catalogPulleysAndChecks(s); o.kind != Outcome::Drive)
-        return o;
-    if (const Outcome o = forces(s); o.kind != Outcome::Drive)
-        return o;
+    for (const auto step :
+         {&ProfileDesign::geometryAndRating, &ProfileDesign::catalogPulleysAndChecks, &ProfileDesign::forces})
+        if (StepResult refused = (this->*step)(s))
+            return refused;
 
     s.section = profile_;
     s.sectionCode = codeText();
@@ -221,7 +211,7 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
     s.gewic = DriveWeight(weight1_, weight2_, RibbedMassPerMetre(profile_), length_, z_);
     // A drive with a value that is not finite is neither written nor counted as a solution.
     if (!hasFiniteValues(s))
-        return reject(kGeometry);
+        return rejectedUnder(kGeometry);
     if (context_.protocol) {
         const std::string label = context_.messages ? context_.messages->text(kMessageSolution) : std::string();
         context_.protocol->print("%s:  d1:%3.0lfmm  d2:%3.0lfmm   l:%5.0lfmm\n", label.c_str(), d1, d2_, length_);
@@ -229,11 +219,11 @@ Outcome ProfileDesign::candidate(size_t k, int solutions) {
     debugNote(Box::Show, "%d. Loesung: Profil: %d AnzRiemen: %d", solutions + 1, profile_, z_);
     // A solutions file that cannot be written stops the search (the engine reports it); the drive is lost.
     if (AppendRibbedSolution(s, target_.solutionsFile) != 0)
-        return skip();
-    return drive();
+        return passedOver();
+    return std::nullopt;
 }
 
-Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
+StepResult ProfileDesign::geometryAndRating(RibbedSolution& s) {
     const double d1 = d1_, d2 = d2_;
     double a = in_.centreDistance;
     if (in_.centreDistanceStatus == 0) {
@@ -262,18 +252,18 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     s.anom = a_;
     // Written so that a centre distance that is not a number (a belt too short) is refused too.
     if (!((d1 + d2) / 2.0 < a_))
-        return reject(kGeometry);
+        return rejectedUnder(kGeometry);
     const XYAllowance xy = RibbedSelectXY(profile_, length_);
     s.x = xy.x;
     s.y = xy.y;
     if (a_ < in_.centreDistanceMin || a_ > in_.centreDistanceMax)
-        return reject(kGeometry);
+        return rejectedUnder(kGeometry);
     debugNote(Box::Show, "Geometrie OK: d %3.0lf-%3.0lf Riemen-L\xE4nge: %4.0lf  a: %4.1lf", d1, d2, length_, a_);
 
     const std::optional<double> c1 = ArcFactor(d1, d2, a_, isFlat(driven_) ? DriveShape::VFlat : DriveShape::VGrooved);
     const std::optional<double> c3 = RibbedLengthFactor(profile_, length_);
     if (!c1 || !c3 || *c3 <= 0.0)
-        return reject(kGeometry);
+        return rejectedUnder(kGeometry);
     c1_ = *c1;
     c3_ = *c3;
     s.c1 = c1_;
@@ -283,7 +273,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     s.v = v_;
     const bool speedLimitOff = context_.firstProcessingMode && target_.flags.svmax;
     if (!speedLimitOff && 1.2 * RibbedMaxBeltSpeed(profile_) < v_)
-        return reject(kBeltSpeed);
+        return rejectedUnder(kBeltSpeed);
 
     const bool ratedAtEffective = profileData_.ratingDiameter == RatingDiameter::Effective;
     std::optional<double> pn;
@@ -298,7 +288,7 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     }
     // A rib that carries no power at this speed: refused with the belt speed.
     if (!pn)
-        return reject(kBeltSpeed);
+        return rejectedUnder(kBeltSpeed);
     pnW_ = *pn;
     s.PN = pnW_ * 0.001;
 
@@ -310,14 +300,14 @@ Outcome ProfileDesign::geometryAndRating(RibbedSolution& s) {
     // Compared as a number first: a count that is not finite must not become an int.
     if (!(ribs <= kMaxRibs) || (in_.beltCountMode == kLimitMinimum && ribs < in_.beltCount) ||
         (in_.beltCountMode == kLimitMaximum && ribs > in_.beltCount))
-        return reject(kRibCount);
+        return rejectedUnder(kRibCount);
     z_ = static_cast<int>(ribs);
     debugNote(Box::Show, "Anzahl Riemen berechnet: %3.1lf  gerundet %3.1lf gewaehlt: %d  (Pb: %4.1lf)", zr,
               RoundUpCount(zr), z_, pd_);
-    return drive();
+    return std::nullopt;
 }
 
-Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
+StepResult ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
     const double d1 = d1_, d2 = d2_;
     for (bool retried = false;; retried = true) {
         ChosenRibbedPulley p1, p2;
@@ -329,18 +319,18 @@ Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
         if (missing1 || missing2) {
             debugNote(Box::Show, "KEINE KatalogScheiben %3.0lf - %3.0lf Rillen %d gefunden!", d1, d2, z_);
             if (in_.standardPulleysOnly)
-                return reject(kRibCount);
+                return rejectedUnder(kRibCount);
         }
         double b = RibbedPulleyWidth(profile_, z_);
         if (isFlat(driven_))
             b += RibbedFlatWidthAddition(a_);
         if (!MeetsLimitMode(b, in_.pulleyWidthMode, in_.pulleyWidthLimit))
-            return reject(kPulleyWidth);
+            return rejectedUnder(kPulleyWidth);
         s.b2 = b;
         if (!RibbedBoreFits(in_.shaft1DiameterMode, in_.shaft1Diameter, p1.bores))
-            return reject(kShaft1);
+            return rejectedUnder(kShaft1);
         if (!RibbedBoreFits(in_.shaft2DiameterMode, in_.shaft2Diameter, p2.bores))
-            return reject(kShaft2);
+            return rejectedUnder(kShaft2);
         if (isFlat(driven_))
             p2.designation = FlatPulleyDesignation(code_, d2, b);
 
@@ -360,14 +350,14 @@ Outcome ProfileDesign::catalogPulleysAndChecks(RibbedSolution& s) {
         weight2_ = p2.weight;
         s.z = z_;
         if (in_.beltCountMode == kLimitFixed || (c2r >= in_.c2Min && c2r <= in_.c2Max))
-            return drive();
+            return std::nullopt;
         if (retried)
-            return reject(kServiceFactorOutOfRange);
+            return rejectedUnder(kServiceFactorOutOfRange);
         ++z_;
     }
 }
 
-Outcome ProfileDesign::forces(RibbedSolution& s) {
+StepResult ProfileDesign::forces(RibbedSolution& s) {
     const double power = in_.power;
     double c2u = in_.serviceFactor;
     if (target_.flags.sc2 && s.c2Res > 0.0 && std::isfinite(s.c2Res)) {
@@ -386,7 +376,7 @@ Outcome ProfileDesign::forces(RibbedSolution& s) {
     const double sinHalf = std::sin(beta / 2.0);
     s.sa = 2.0 * z_ * tr * sinHalf;
     if (!MeetsLimitMode(s.sa, in_.shaftLoadMode, in_.shaftLoadLimit))
-        return reject(kShaftLoad);
+        return rejectedUnder(kShaftLoad);
     s.sadyn = DynamicShaftLoad(pd_, v_, c1_, beta);
     constexpr double kInstallation = 1.3;
     if (tr < 10.0) {
@@ -401,7 +391,7 @@ Outcome ProfileDesign::forces(RibbedSolution& s) {
     s.ltrum = a_ * sinHalf;
     s.T = z_ * tr;
     s.f = SpanFrequency(s.T, z_ * m, s.ltrum);
-    return drive();
+    return std::nullopt;
 }
 
 } // namespace
