@@ -269,6 +269,358 @@ void setAlignment(QLabel* label, std::uint32_t styleBits) {
     label->setAlignment(horizontal | Qt::AlignTop);
 }
 
+// Title, font, frame, size and place of a dialog's window.
+void shapeWindow(DialogWindow& w, const DialogTemplate& tmpl, QWidget* parent) {
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.setWindowTitle(cp1252ToQString(tmpl.caption));
+    w.setFont(qtDialogFont(tmpl.font.face, tmpl.font.pointSize));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tmpl.style & dialog_style::NoCaption)
+        flags = Qt::Dialog | Qt::FramelessWindowHint;
+    if (tmpl.style & dialog_style::Topmost)
+        flags |= Qt::WindowStaysOnTopHint;
+    w.setWindowFlags(flags);
+    const BaseUnits units = baseUnitsFor(tmpl.font);
+    const QSize size(unitsToPixelsX(units, tmpl.width), unitsToPixelsY(units, tmpl.height));
+    if (tmpl.style & dialog_style::Resizable)
+        w.resize(size);
+    else
+        w.setFixedSize(size);
+    if (!(tmpl.style & dialog_style::Centred))
+        return;
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    w.move(desk.left() + (desk.width() - size.width()) / 2, desk.top() + (desk.height() - size.height()) / 2);
+}
+
+// Numbers the radio groups in template order: a group starts at a radio button that follows a control of
+// another kind, or that has the group style.
+class RadioGroupCounter {
+public:
+    // The group of the control `ct` (-1 for any other kind than a radio button); call once per control, in order.
+    int groupOf(const ControlTemplate& ct) {
+        const bool radio = ct.kind == ControlKind::RadioButton;
+        if (radio && (previous_ != ControlKind::RadioButton || (ct.style & style::GroupStart)))
+            ++group_;
+        previous_ = ct.kind;
+        return radio ? group_ : -1;
+    }
+
+private:
+    int group_ = -1;
+    std::optional<ControlKind> previous_;
+};
+
+// What the factory of a control's widget works with.
+struct ControlSetup {
+    Dialog::Impl& impl;
+    DialogWindow& window;
+    const ControlTemplate& ct;
+    int index = 0;
+    QString text; // the template's text for Qt
+};
+
+QWidget* makeStatic(const ControlSetup& c) {
+    if (c.ct.style & style::OwnerDraw)
+        return new OwnerDrawn<QFrame>(c.window, c.index);
+    // The mnemonic marks stay while the label has a buddy (set once every control exists).
+    auto* label = new QLabel(withoutMnemonics(c.text), &c.window);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    setAlignment(label, c.ct.style);
+    return label;
+}
+
+QWidget* makePicture(const ControlSetup& c) {
+    auto* label = new QLabel(&c.window);
+    if (auto image = programBitmaps().find(c.ct.text))
+        label->setPixmap(QPixmap::fromImage(*image));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* makeFrame(const ControlSetup& c) {
+    auto* frame = new QFrame(&c.window);
+    frame->setFrameShape(c.ct.height <= 2 ? QFrame::HLine : c.ct.width <= 2 ? QFrame::VLine : QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QWidget* makeMultiLineEdit(const ControlSetup& c) {
+    const std::uint32_t styleBits = c.ct.style;
+    auto* edit = new QPlainTextEdit(&c.window);
+    edit->setTabChangesFocus(true);
+    edit->setReadOnly(styleBits & style::ReadOnly);
+    edit->setPlainText(c.text);
+    edit->setVerticalScrollBarPolicy((styleBits & style::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // A multi-line edit with a horizontal scroll bar keeps long lines whole, as on Windows.
+    if (styleBits & style::HScroll)
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Dialog::Impl* impl = &c.impl;
+    QObject::connect(edit, &QPlainTextEdit::textChanged, &c.window, [impl, id = c.ct.id, index = c.index] {
+        Control* self = impl->at(index);
+        if (!self)
+            return;
+        auto* e = static_cast<QPlainTextEdit*>(self->widget);
+        if (self->limit > 0) {
+            const QString plain = e->toPlainText();
+            std::string bytes = self->fromQt(plain);
+            const int lineBreaks = static_cast<int>(plain.count('\n'));
+            if (static_cast<int>(bytes.size()) + lineBreaks > self->limit) {
+                e->undo();
+                return;
+            }
+        }
+        impl->notify(id, Notification::Update);
+        impl->notify(id, Notification::Change);
+    });
+    return edit;
+}
+
+QWidget* makeLineEdit(const ControlSetup& c) {
+    const std::uint32_t styleBits = c.ct.style;
+    auto* edit = new QLineEdit(c.text, &c.window);
+    edit->setReadOnly(styleBits & style::ReadOnly);
+    if (styleBits & style::Password)
+        edit->setEchoMode(QLineEdit::Password);
+    if (styleBits & style::AlignCenter)
+        edit->setAlignment(Qt::AlignHCenter);
+    else if (styleBits & style::AlignRight)
+        edit->setAlignment(Qt::AlignRight);
+    Dialog::Impl* impl = &c.impl;
+    QObject::connect(edit, &QLineEdit::textChanged, &c.window, [impl, id = c.ct.id] {
+        impl->notify(id, Notification::Update);
+        impl->notify(id, Notification::Change);
+    });
+    return edit;
+}
+
+QWidget* makeEdit(const ControlSetup& c) {
+    return (c.ct.style & style::MultiLine) ? makeMultiLineEdit(c) : makeLineEdit(c);
+}
+
+// Push, default and owner-drawn buttons; a default button becomes the dialog's default.
+QWidget* makePushButton(const ControlSetup& c) {
+    const ControlKind kind = c.ct.kind;
+    QPushButton* button = kind == ControlKind::OwnerDrawButton ? new OwnerDrawn<QPushButton>(c.window, c.index)
+                                                               : new QPushButton(c.text, &c.window);
+    button->setAutoDefault(false);
+    if (kind == ControlKind::DefaultButton) {
+        button->setDefault(true);
+        c.impl.defaultId = c.ct.id;
+    }
+    Dialog::Impl* impl = &c.impl;
+    QObject::connect(button, &QPushButton::clicked, &c.window,
+                     [impl, id = c.ct.id] { impl->notify(id, Notification::Clicked); });
+    return button;
+}
+
+// Check boxes and radio buttons: an automatic one changes its own state (a radio button clears the others of
+// its group), any other is set by the program alone.
+QWidget* makeCheckOrRadio(const ControlSetup& c) {
+    const bool radio = c.ct.kind == ControlKind::RadioButton;
+    QAbstractButton* button =
+        radio ? static_cast<QAbstractButton*>(new QRadioButton(c.text, &c.window)) : new QCheckBox(c.text, &c.window);
+    button->setAutoExclusive(false);
+    if (c.ct.style & style::TextLeft)
+        button->setLayoutDirection(Qt::RightToLeft);
+    const bool automatic = c.ct.style & style::Automatic;
+    Dialog::Impl* impl = &c.impl;
+    QObject::connect(button, &QAbstractButton::clicked, &c.window,
+                     [impl, id = c.ct.id, index = c.index, automatic, radio, button](bool checked) {
+                         if (!automatic) {
+                             QSignalBlocker block(button);
+                             button->setChecked(!checked); // the program decides
+                         } else if (radio) {
+                             button->setChecked(true);
+                             if (Control* self = impl->at(index))
+                                 for (Control* other : impl->radioGroupMembers(self->radioGroup))
+                                     if (other != self)
+                                         static_cast<QAbstractButton*>(other->widget)->setChecked(false);
+                         }
+                         impl->notify(id, Notification::Clicked);
+                     });
+    return button;
+}
+
+QWidget* makeGroupBox(const ControlSetup& c) {
+    QWidget* widget = nullptr;
+    if (c.ct.style & style::OwnerDraw) {
+        auto* box = new OwnerDrawn<QGroupBox>(c.window, c.index);
+        box->setTitle(withoutMnemonics(c.text));
+        widget = box;
+    } else {
+        widget = new FramedGroupBox(withoutMnemonics(c.text), &c.window);
+    }
+    // Group boxes only frame other controls: clicks go through to what lies below.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
+QWidget* makeListBox(const ControlSetup& c) {
+    const std::uint32_t styleBits = c.ct.style;
+    auto* list = new QListWidget(&c.window);
+    list->setSelectionMode((styleBits & style::MultiSelect) ? QAbstractItemView::MultiSelection
+                                                            : QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(styleBits & style::Sorted);
+    list->setUniformItemSizes(true);
+    if (styleBits & style::OwnerDraw)
+        list->setItemDelegate(new OwnerDrawDelegate(c.window, c.index, list));
+    Dialog::Impl* impl = &c.impl;
+    const int id = c.ct.id;
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &c.window,
+                     [impl, id] { impl->notify(id, Notification::SelChange); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &c.window,
+                     [impl, id] { impl->notify(id, Notification::DoubleClicked); });
+    return list;
+}
+
+// A combo box remembers whether its text was typed or chosen from the list.
+QWidget* makeComboBox(const ControlSetup& c) {
+    auto* combo = new QComboBox(&c.window);
+    combo->setEditable(c.ct.style & style::ComboEdit);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    Dialog::Impl* impl = &c.impl;
+    const int id = c.ct.id;
+    const int index = c.index;
+    QObject::connect(combo, &QComboBox::activated, &c.window, [impl, id, index] {
+        if (Control* self = impl->at(index))
+            self->typedIntoCombo = false;
+        impl->notify(id, Notification::SelChange);
+    });
+    if (combo->lineEdit()) {
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, &c.window, [impl, id, index] {
+            if (Control* self = impl->at(index))
+                self->typedIntoCombo = true;
+            impl->notify(id, Notification::Change);
+        });
+    }
+    return combo;
+}
+
+ScrollAction scrollActionOf(int sliderAction) {
+    switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollAction::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollAction::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollAction::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollAction::PageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollAction::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollAction::Bottom;
+    default:
+        return ScrollAction::Track;
+    }
+}
+
+QWidget* makeScrollBar(const ControlSetup& c) {
+    auto* bar = new QScrollBar((c.ct.style & style::Vertical) ? Qt::Vertical : Qt::Horizontal, &c.window);
+    Dialog::Impl* impl = &c.impl;
+    QObject::connect(bar, &QScrollBar::actionTriggered, &c.window, [impl, id = c.ct.id, bar](int action) {
+        impl->proc().scroll(*impl->self, id, scrollActionOf(action), bar->sliderPosition());
+    });
+    return bar;
+}
+
+// A report-style list view (columns with clickable headers) or a tree view.
+QWidget* makeListOrTreeView(const ControlSetup& c) {
+    auto* tree = new QTreeWidget(&c.window);
+    const bool report = c.ct.kind == ControlKind::ListView;
+    tree->setRootIsDecorated(!report);
+    tree->setHeaderHidden(!report);
+    tree->setColumnCount(report ? 0 : 1);
+    tree->setSelectionMode((c.ct.style & style::MultiSelect) ? QAbstractItemView::ExtendedSelection
+                                                             : QAbstractItemView::SingleSelection);
+    Dialog::Impl* impl = &c.impl;
+    const int id = c.ct.id;
+    QObject::connect(tree, &QTreeWidget::itemClicked, &c.window,
+                     [impl, id] { impl->notify(id, Notification::Clicked); });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &c.window,
+                     [impl, id] { impl->notify(id, Notification::DoubleClicked); });
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, &c.window,
+                     [impl, id] { impl->notify(id, Notification::SelChange); });
+    if (report) {
+        tree->header()->setSectionsClickable(true);
+        QObject::connect(tree->header(), &QHeaderView::sectionClicked, &c.window, [impl, id](int column) {
+            impl->lastColumn = column;
+            impl->notify(id, Notification::ColumnClick);
+        });
+    }
+    return tree;
+}
+
+QWidget* makeTabControl(const ControlSetup& c) {
+    auto* tabs = new QTabBar(&c.window);
+    Dialog::Impl* impl = &c.impl;
+    QObject::connect(tabs, &QTabBar::currentChanged, &c.window,
+                     [impl, id = c.ct.id] { impl->notify(id, Notification::SelChange); });
+    return tabs;
+}
+
+// The widget of a control, made by the factory of its kind.
+QWidget* makeControlWidget(const ControlSetup& c) {
+    switch (c.ct.kind) {
+    case ControlKind::Static:
+        return makeStatic(c);
+    case ControlKind::Picture:
+        return makePicture(c);
+    case ControlKind::Frame:
+        return makeFrame(c);
+    case ControlKind::Edit:
+        return makeEdit(c);
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton:
+    case ControlKind::OwnerDrawButton:
+        return makePushButton(c);
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return makeCheckOrRadio(c);
+    case ControlKind::GroupBox:
+        return makeGroupBox(c);
+    case ControlKind::ListBox:
+        return makeListBox(c);
+    case ControlKind::ComboBox:
+        return makeComboBox(c);
+    case ControlKind::ScrollBar:
+        return makeScrollBar(c);
+    case ControlKind::ListView:
+    case ControlKind::TreeView:
+        return makeListOrTreeView(c);
+    case ControlKind::TabControl:
+        return makeTabControl(c);
+    }
+    return nullptr;
+}
+
+// Places the new `widget` of `control` where its template line says, enabled, shown and watched as it says.
+void placeControl(Dialog::Impl& impl, Control& control, QWidget* widget, const ControlTemplate& ct,
+                  const BaseUnits& units) {
+    const Rect r = dialogUnitsToPixels(units, ct.x, ct.y, ct.width, ct.height);
+    QRect geometry(r.left, r.top, r.width(), r.height());
+    if (ct.kind == ControlKind::ComboBox) // the template height includes the dropped-down list
+        geometry.setHeight(
+            std::min(geometry.height(), std::max(widget->sizeHint().height(), unitsToPixelsY(units, 13))));
+    widget->setGeometry(geometry);
+    widget->setEnabled(!(ct.style & style::Disabled));
+    control.shown = !(ct.style & style::Hidden);
+    widget->setVisible(control.shown);
+    auto* filter = new ControlEventFilter(*impl.window, control.index, widget);
+    widget->installEventFilter(filter);
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(filter);
+    control.widget = widget;
+    if (ct.kind == ControlKind::ListBox) {
+        control.templateHeight = geometry.height();
+        impl.fitListBoxHeight(control);
+    }
+}
+
 } // namespace
 
 void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, bool& consumed) {
@@ -320,34 +672,10 @@ void Dialog::Impl::runFilters(Control& control, QObject* target, QEvent* event, 
 void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
     QWidget* parent = owner ? owner->qtWidget() : nullptr;
     window = new DialogWindow(*this, parent);
-    DialogWindow* w = window;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->setWindowTitle(cp1252ToQString(tmpl.caption));
-    w->setFont(qtDialogFont(tmpl.font.face, tmpl.font.pointSize));
-    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (tmpl.style & dialog_style::NoCaption)
-        flags = Qt::Dialog | Qt::FramelessWindowHint;
-    if (tmpl.style & dialog_style::Topmost)
-        flags |= Qt::WindowStaysOnTopHint;
-    w->setWindowFlags(flags);
+    shapeWindow(*window, tmpl, parent);
     const BaseUnits units = baseUnitsFor(tmpl.font);
-    const QSize size(unitsToPixelsX(units, tmpl.width), unitsToPixelsY(units, tmpl.height));
-    if (tmpl.style & dialog_style::Resizable)
-        w->resize(size);
-    else
-        w->setFixedSize(size);
-    if (tmpl.style & dialog_style::Centred) {
-        QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect desk = screen->availableGeometry();
-            w->move(desk.left() + (desk.width() - size.width()) / 2, desk.top() + (desk.height() - size.height()) / 2);
-        }
-    }
-
     defaultId = IDOK;
-    int group = -1;
-    ControlKind previous = ControlKind::Static;
-    bool first = true;
+    RadioGroupCounter radioGroups;
     for (const ControlTemplate& ct : tmpl.controls) {
         const int index = static_cast<int>(controls.size());
         controls.push_back(std::make_unique<Control>());
@@ -357,253 +685,9 @@ void Dialog::Impl::build(const DialogTemplate& tmpl, const Window* owner) {
         control.kind = ct.kind;
         control.style = ct.style;
         control.text = ct.text;
-        const QString text = cp1252ToQString(ct.text);
-        const int id = ct.id;
-        QWidget* widget = nullptr;
-        switch (ct.kind) {
-        case ControlKind::Static: {
-            if (ct.style & style::OwnerDraw) {
-                widget = new OwnerDrawn<QFrame>(*w, index);
-                break;
-            }
-            // The mnemonic marks stay while the label has a buddy (set once every control exists).
-            auto* label = new QLabel(withoutMnemonics(text), w);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            setAlignment(label, ct.style);
-            widget = label;
-            break;
-        }
-        case ControlKind::Picture: {
-            auto* label = new QLabel(w);
-            if (auto image = programBitmaps().find(ct.text))
-                label->setPixmap(QPixmap::fromImage(*image));
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
-        case ControlKind::Frame: {
-            auto* frame = new QFrame(w);
-            frame->setFrameShape(ct.height <= 2 ? QFrame::HLine : ct.width <= 2 ? QFrame::VLine : QFrame::Box);
-            frame->setFrameShadow(QFrame::Sunken);
-            widget = frame;
-            break;
-        }
-        case ControlKind::Edit:
-            if (ct.style & style::MultiLine) {
-                auto* edit = new QPlainTextEdit(w);
-                edit->setTabChangesFocus(true);
-                edit->setReadOnly(ct.style & style::ReadOnly);
-                edit->setPlainText(text);
-                edit->setVerticalScrollBarPolicy((ct.style & style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                             : Qt::ScrollBarAlwaysOff);
-                // A multi-line edit with a horizontal scroll bar keeps long lines whole, as on Windows.
-                if (ct.style & style::HScroll)
-                    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-                QObject::connect(edit, &QPlainTextEdit::textChanged, w, [this, id, index] {
-                    Control* self = at(index);
-                    if (!self)
-                        return;
-                    auto* e = static_cast<QPlainTextEdit*>(self->widget);
-                    if (self->limit > 0) {
-                        const QString plain = e->toPlainText();
-                        std::string bytes = self->fromQt(plain);
-                        const int lineBreaks = static_cast<int>(plain.count('\n'));
-                        if (static_cast<int>(bytes.size()) + lineBreaks > self->limit) {
-                            e->undo();
-                            return;
-                        }
-                    }
-                    notify(id, Notification::Update);
-                    notify(id, Notification::Change);
-                });
-                widget = edit;
-            } else {
-                auto* edit = new QLineEdit(text, w);
-                edit->setReadOnly(ct.style & style::ReadOnly);
-                if (ct.style & style::Password)
-                    edit->setEchoMode(QLineEdit::Password);
-                if (ct.style & style::AlignCenter)
-                    edit->setAlignment(Qt::AlignHCenter);
-                else if (ct.style & style::AlignRight)
-                    edit->setAlignment(Qt::AlignRight);
-                QObject::connect(edit, &QLineEdit::textChanged, w, [this, id] {
-                    notify(id, Notification::Update);
-                    notify(id, Notification::Change);
-                });
-                widget = edit;
-            }
-            break;
-        case ControlKind::PushButton:
-        case ControlKind::DefaultButton:
-        case ControlKind::OwnerDrawButton: {
-            QPushButton* button = ct.kind == ControlKind::OwnerDrawButton ? new OwnerDrawn<QPushButton>(*w, index)
-                                                                          : new QPushButton(text, w);
-            button->setAutoDefault(false);
-            if (ct.kind == ControlKind::DefaultButton) {
-                button->setDefault(true);
-                defaultId = id;
-            }
-            QObject::connect(button, &QPushButton::clicked, w, [this, id] { notify(id, Notification::Clicked); });
-            widget = button;
-            break;
-        }
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton: {
-            QAbstractButton* button = ct.kind == ControlKind::CheckBox
-                                          ? static_cast<QAbstractButton*>(new QCheckBox(text, w))
-                                          : new QRadioButton(text, w);
-            button->setAutoExclusive(false);
-            if (ct.style & style::TextLeft)
-                button->setLayoutDirection(Qt::RightToLeft);
-            const bool automatic = ct.style & style::Automatic;
-            const bool radio = ct.kind == ControlKind::RadioButton;
-            QObject::connect(button, &QAbstractButton::clicked, w,
-                             [this, id, index, automatic, radio, button](bool checked) {
-                                 if (!automatic) {
-                                     QSignalBlocker block(button);
-                                     button->setChecked(!checked); // the program decides
-                                 } else if (radio) {
-                                     button->setChecked(true);
-                                     if (Control* self = at(index))
-                                         for (Control* other : radioGroupMembers(self->radioGroup))
-                                             if (other != self)
-                                                 static_cast<QAbstractButton*>(other->widget)->setChecked(false);
-                                 }
-                                 notify(id, Notification::Clicked);
-                             });
-            if (radio && (first || previous != ControlKind::RadioButton || (ct.style & style::GroupStart)))
-                ++group;
-            control.radioGroup = radio ? group : -1;
-            widget = button;
-            break;
-        }
-        case ControlKind::GroupBox:
-            if (ct.style & style::OwnerDraw) {
-                widget = new OwnerDrawn<QGroupBox>(*w, index);
-                static_cast<QGroupBox*>(widget)->setTitle(withoutMnemonics(text));
-            } else {
-                widget = new FramedGroupBox(withoutMnemonics(text), w);
-            }
-            // Group boxes only frame other controls: clicks go through to what lies below.
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-            break;
-        case ControlKind::ListBox: {
-            auto* list = new QListWidget(w);
-            list->setSelectionMode((ct.style & style::MultiSelect) ? QAbstractItemView::MultiSelection
-                                                                   : QAbstractItemView::SingleSelection);
-            list->setSortingEnabled(ct.style & style::Sorted);
-            list->setUniformItemSizes(true);
-            if (ct.style & style::OwnerDraw)
-                list->setItemDelegate(new OwnerDrawDelegate(*w, index, list));
-            QObject::connect(list, &QListWidget::itemSelectionChanged, w,
-                             [this, id] { notify(id, Notification::SelChange); });
-            QObject::connect(list, &QListWidget::itemDoubleClicked, w,
-                             [this, id] { notify(id, Notification::DoubleClicked); });
-            widget = list;
-            break;
-        }
-        case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(w);
-            combo->setEditable(ct.style & style::ComboEdit);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            QObject::connect(combo, &QComboBox::activated, w, [this, id, index] {
-                if (Control* self = at(index))
-                    self->typedIntoCombo = false;
-                notify(id, Notification::SelChange);
-            });
-            if (combo->lineEdit()) {
-                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, w, [this, id, index] {
-                    if (Control* self = at(index))
-                        self->typedIntoCombo = true;
-                    notify(id, Notification::Change);
-                });
-            }
-            widget = combo;
-            break;
-        }
-        case ControlKind::ScrollBar: {
-            auto* bar = new QScrollBar((ct.style & style::Vertical) ? Qt::Vertical : Qt::Horizontal, w);
-            QObject::connect(bar, &QScrollBar::actionTriggered, w, [this, id, bar](int action) {
-                ScrollAction what = ScrollAction::Track;
-                switch (action) {
-                case QAbstractSlider::SliderSingleStepSub:
-                    what = ScrollAction::LineUp;
-                    break;
-                case QAbstractSlider::SliderSingleStepAdd:
-                    what = ScrollAction::LineDown;
-                    break;
-                case QAbstractSlider::SliderPageStepSub:
-                    what = ScrollAction::PageUp;
-                    break;
-                case QAbstractSlider::SliderPageStepAdd:
-                    what = ScrollAction::PageDown;
-                    break;
-                case QAbstractSlider::SliderToMinimum:
-                    what = ScrollAction::Top;
-                    break;
-                case QAbstractSlider::SliderToMaximum:
-                    what = ScrollAction::Bottom;
-                    break;
-                default:
-                    break;
-                }
-                proc().scroll(*self, id, what, bar->sliderPosition());
-            });
-            widget = bar;
-            break;
-        }
-        case ControlKind::ListView:
-        case ControlKind::TreeView: {
-            auto* tree = new QTreeWidget(w);
-            const bool report = ct.kind == ControlKind::ListView;
-            tree->setRootIsDecorated(!report);
-            tree->setHeaderHidden(!report);
-            tree->setColumnCount(report ? 0 : 1);
-            tree->setSelectionMode((ct.style & style::MultiSelect) ? QAbstractItemView::ExtendedSelection
-                                                                   : QAbstractItemView::SingleSelection);
-            QObject::connect(tree, &QTreeWidget::itemClicked, w, [this, id] { notify(id, Notification::Clicked); });
-            QObject::connect(tree, &QTreeWidget::itemDoubleClicked, w,
-                             [this, id] { notify(id, Notification::DoubleClicked); });
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, w,
-                             [this, id] { notify(id, Notification::SelChange); });
-            if (report) {
-                tree->header()->setSectionsClickable(true);
-                QObject::connect(tree->header(), &QHeaderView::sectionClicked, w, [this, id](int column) {
-                    lastColumn = column;
-                    notify(id, Notification::ColumnClick);
-                });
-            }
-            widget = tree;
-            break;
-        }
-        case ControlKind::TabControl: {
-            auto* tabs = new QTabBar(w);
-            QObject::connect(tabs, &QTabBar::currentChanged, w, [this, id] { notify(id, Notification::SelChange); });
-            widget = tabs;
-            break;
-        }
-        }
-        previous = ct.kind;
-        first = false;
-        const Rect r = dialogUnitsToPixels(units, ct.x, ct.y, ct.width, ct.height);
-        QRect geometry(r.left, r.top, r.width(), r.height());
-        if (ct.kind == ControlKind::ComboBox) // the template height includes the dropped-down list
-            geometry.setHeight(
-                std::min(geometry.height(), std::max(widget->sizeHint().height(), unitsToPixelsY(units, 13))));
-        widget->setGeometry(geometry);
-        widget->setEnabled(!(ct.style & style::Disabled));
-        control.shown = !(ct.style & style::Hidden);
-        widget->setVisible(control.shown);
-        auto* filter = new ControlEventFilter(*w, index, widget);
-        widget->installEventFilter(filter);
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-            combo->lineEdit()->installEventFilter(filter);
-        control.widget = widget;
-        if (ct.kind == ControlKind::ListBox) {
-            control.templateHeight = geometry.height();
-            fitListBoxHeight(control);
-        }
+        control.radioGroup = radioGroups.groupOf(ct);
+        QWidget* widget = makeControlWidget({*this, *window, ct, index, cp1252ToQString(ct.text)});
+        placeControl(*this, control, widget, ct, units);
     }
     // Group boxes and frames lie behind the controls they frame, the first of them lowest.
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
