@@ -1,8 +1,10 @@
-// Formulas of variables and free expressions: compiled, checked and evaluated over a small form.
+// Formulas of variables and free expressions: compiled, checked and evaluated over a small form; table links read
+// back and described.
 #include "fuzz/fuzz_input.h"
 #include "fuzz/silent_messages.h"
 #include "host/model/formula_compiler.h"
 #include "host/model/formula_evaluator.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/tests/formula_fake_form.h"
 
 #include <string>
@@ -12,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static fuzz::SilentMessages silent;
     const std::string formula(fuzz::bytesOf(data, size));
+    if (const auto link = host::ParseTableLink(formula, "K"))
+        (void)host::TableLinkFormula(*link);
+    if (const auto fields = host::readTableLinkFields(formula))
+        (void)host::tableLinkDescription(*fields);
     for (const auto kind : {host::FormulaKind::Formula, host::FormulaKind::Expression}) {
         host::testing::FakeFormulaForm form;
         form.add("A", {2});

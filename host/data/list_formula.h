@@ -1,17 +1,13 @@
 // The formula of a list variable: "#file code dependency kind [column]".
 #pragma once
 
+#include "host/model/table_link_formula.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace host {
-
-// Table kinds of a list variable.
-inline constexpr int kAsciiTable = 0;
-inline constexpr int kVellumTable = 1;
-inline constexpr int kDatabaseTable = 2;
-inline constexpr int kExcelTable = 3;
 
 // The value of an entry for which a text was typed that no table row carries.
 inline constexpr double kFreeTextMark = -1234567890.1234567;

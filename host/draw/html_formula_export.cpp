@@ -2,6 +2,7 @@
 #include "host/draw/html_formula_export.h"
 
 #include "host/model/form_tables.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
@@ -83,25 +84,8 @@ std::string htmlFormulaText(const std::string& formel) {
     if (formel.empty())
         return formel;
     switch (formel.front()) {
-    case '#': {
-        char kind = 0;
-        char word[256] = {}, depends[256] = {};
-        int m = 0;
-        const int read = std::sscanf(formel.c_str(), "%c%255s%d%255s", &kind, word, &m, depends);
-        std::string text = platform::formatC(programText(309, "Dependent on %s").c_str(), depends) + " ";
-        if (read < 3)
-            return text;
-        const std::string option = programText(316, "Option") + " ";
-        if (m == 1)
-            text += option + programText(311, "Exact value");
-        else if (m == 2)
-            text += option + programText(312, "Blend");
-        else if (m == 3)
-            text += option + programText(313, "Interpolation (Linear)");
-        else if (m == -2 || m == -3 || m == -4)
-            text += programText(314, "Output as string");
-        return text;
-    }
+    case '#':
+        return tableLinkDescription(*readTableLinkFields(formel));
     case '$': {
         char kind = 0;
         char form[256] = {}, value[256] = {};

@@ -4,6 +4,7 @@
 #include "host/draw/form_pages.h"
 #include "host/draw/page_geometry.h"
 #include "host/model/form_tables.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 
 #include <cstdio>
@@ -124,21 +125,9 @@ std::vector<std::pair<int, std::string>> formulaLines(const std::string& formel)
         return lines;
     switch (formel.front()) {
     case '#': {
-        char c = 0, table[256] = "", kurz[256] = "";
-        int kind = 0;
-        std::sscanf(formel.c_str(), "%c%255s%d%255s", &c, table, &kind, kurz);
-        lines.push_back({kMainX, format("  Tabelle: %s", table)});
-        std::string dependency = format(programText(309, "Dependent on %s").c_str(), kurz) + " ";
-        const std::string option = programText(316, "Option") + " ";
-        if (kind == 1)
-            dependency += option + programText(311, "Exact value");
-        else if (kind == 2)
-            dependency += option + programText(312, "Blend");
-        else if (kind == 3)
-            dependency += option + programText(313, "Interpolation (Linear)");
-        else if (kind >= -4 && kind <= -2)
-            dependency += programText(314, "Output as string");
-        lines.push_back({kMainX, dependency});
+        const TableLinkFields link = *readTableLinkFields(formel);
+        lines.push_back({kMainX, format("  Tabelle: %s", link.path.c_str())});
+        lines.push_back({kMainX, tableLinkDescription(link)});
         return lines;
     }
     case '$': {

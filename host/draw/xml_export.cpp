@@ -3,6 +3,7 @@
 
 #include "host/model/form_tables.h"
 #include "host/model/help_text_split.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
@@ -152,30 +153,6 @@ HelpParts splitHelp(const std::string& help) {
     return parts;
 }
 
-// The list formula "#NAME column text kind dbcolumn": what a table variable reads.
-struct ListFormula {
-    std::string name;
-    std::optional<int> column;
-    int tableKind = 0;
-    std::string dbColumn;
-};
-ListFormula readListFormula(const std::string& formel) {
-    char kind = 0;
-    char name[256] = {}, word[256] = {}, dbColumn[256] = {};
-    int column = 0, tableKind = 0;
-    const int read =
-        std::sscanf(formel.c_str(), "%c%255s%d%255s%d%255s", &kind, name, &column, word, &tableKind, dbColumn);
-    ListFormula f;
-    f.name = name;
-    if (read >= 3)
-        f.column = column;
-    if (read >= 5)
-        f.tableKind = tableKind;
-    if (read >= 6)
-        f.dbColumn = dbColumn;
-    return f;
-}
-
 // A limit is written when it is a plain number as written (or empty); "Keine" and anything else are not.
 bool isPlainNumber(const std::string& limit) {
     if (limit.empty())
@@ -261,17 +238,17 @@ private:
         const int varTyp = db_.number(t.Variable, variable, "VarTyp");
         Field f;
         f.Formel = db_.text(t.Variable, variable, "Formel");
-        const ListFormula list = readListFormula(f.Formel);
+        const TableLinkFields list = readTableLinkFields(f.Formel).value_or(TableLinkFields{});
         enum class Kind { None, Input, Constant, List, Output } kind = Kind::None;
         if (side == Side::Input) {
             if (varTyp == 0 || varTyp == 1 || varTyp == 5)
                 kind = Kind::Input;
             else if (varTyp == 3)
                 kind = Kind::Constant;
-            else if (varTyp == 4 && list.column == -1)
+            else if (varTyp == 4 && list.kind == reference_kind::kWholeTable)
                 kind = Kind::List;
         } else {
-            const auto c = list.column;
+            const auto c = list.kind;
             if (varTyp == 2 || varTyp == 7 ||
                 (varTyp == 4 && c && (*c == 1 || *c == 2 || *c == 3 || *c == -2 || *c == -3)))
                 kind = Kind::Output;
@@ -425,7 +402,7 @@ private:
         attribute(element(e, "INPUT"), "type", "text");
     }
 
-    void listField(pugi::xml_node parent, const Field& f, const ListFormula& list) {
+    void listField(pugi::xml_node parent, const Field& f, const TableLinkFields& list) {
         pugi::xml_node e = openField(parent, f, "1-0", "listfield");
         widths(e, f);
         attribute(e, "input-selected", "i2");
@@ -440,28 +417,29 @@ private:
         attribute(external, "query", "SELECT *");
     }
 
-    std::optional<XmlDataRows> listRows(const ListFormula& list) {
-        if (list.tableKind == 0) {
-            std::string file = list.name;
+    std::optional<XmlDataRows> listRows(const TableLinkFields& list) {
+        const int format = list.format.value_or(kAsciiTable);
+        if (format == kAsciiTable) {
+            std::string file = list.path;
             if (file.find('\\') == std::string::npos && file.find('/') == std::string::npos)
                 file = request_.formDirectory.string() + "/" + file;
             const auto path = platform::resolveExisting(file, request_.formDirectory);
             auto rows = path ? readTableFileRows(*path) : std::nullopt;
             return rows ? std::optional(XmlDataRows{std::move(*rows)}) : std::nullopt;
         }
-        if (list.tableKind != 2 && list.tableKind != 3)
+        if (!isDatabaseFormat(format))
             return std::nullopt;
-        platform::odbc::Connection* connection = request_.dataSource ? request_.dataSource(list.tableKind) : nullptr;
+        platform::odbc::Connection* connection = request_.dataSource ? request_.dataSource(format) : nullptr;
         std::optional<XmlDataRows> rows;
         if (connection != nullptr)
-            rows = readDataSourceRows(*connection, list.name, list.dbColumn, request_.readRows);
+            rows = readDataSourceRows(*connection, list.path, list.column, request_.readRows);
         if (!rows)
             common::showMessage(
                 platform::formatC(programText(279, "No table: '%s' in database with attribute name: '%s'.").c_str(),
-                                  list.name.c_str(), list.dbColumn.c_str()),
+                                  list.path.c_str(), list.column.c_str()),
                 std::string());
         else if (rows->end != XmlRowsEnd::Complete)
-            common::showMessage(programText(280, "Error with GetData"), list.name);
+            common::showMessage(programText(280, "Error with GetData"), list.path);
         return rows;
     }
 

@@ -2,6 +2,7 @@
 #include "host/model/branches.h"
 
 #include "host/model/recalculation.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "host/model/var_typ.h"
 #include "platform/base/numbers.h"

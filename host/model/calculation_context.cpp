@@ -3,8 +3,6 @@
 
 #include "platform/base/numbers.h"
 
-#include <cctype>
-
 namespace host {
 
 int CalculationContext::varTyp(ObjNr variable) const {
@@ -55,29 +53,6 @@ NumberOrName readNumberOrName(std::string_view text) {
     if (number && number->length == text.size())
         return {number->value, {}};
     return {std::nullopt, std::string(text)};
-}
-
-std::optional<int> tableReferenceKind(std::string_view formel) {
-    if (formel.empty() || formel[0] != '#')
-        return std::nullopt;
-    size_t at = 1;
-    auto skipBlanks = [&] {
-        while (at < formel.size() && std::isspace(static_cast<unsigned char>(formel[at])))
-            ++at;
-    };
-    skipBlanks();
-    const size_t wordStart = at;
-    while (at < formel.size() && !std::isspace(static_cast<unsigned char>(formel[at])))
-        ++at;
-    if (at == wordStart)
-        return std::nullopt;
-    skipBlanks();
-    size_t digits = at;
-    if (digits < formel.size() && (formel[digits] == '-' || formel[digits] == '+'))
-        ++digits;
-    if (digits >= formel.size() || !std::isdigit(static_cast<unsigned char>(formel[digits])))
-        return std::nullopt;
-    return platform::atoiC(formel.substr(at));
 }
 
 } // namespace host

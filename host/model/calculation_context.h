@@ -94,15 +94,4 @@ struct NumberOrName {
 };
 NumberOrName readNumberOrName(std::string_view text);
 
-// The reference kind of a table formula (`#source kind ...`): the whole number after the '#' and the first
-// word; nothing when the formula does not begin with '#' or holds no such number.
-std::optional<int> tableReferenceKind(std::string_view formel);
-
-// Reference kinds of table formulas that the calculation treats specially.
-namespace reference_kind {
-inline constexpr int kWholeTable = -1;
-inline constexpr int kAssignable = -2;
-inline constexpr int kSeriesResult = -6;
-} // namespace reference_kind
-
 } // namespace host

@@ -3,6 +3,7 @@
 
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 

@@ -4,6 +4,7 @@
 #include "host/model/calculation_trace.h"
 #include "host/model/formula_compiler.h"
 #include "host/model/record_field.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "host/model/var_typ.h"
 #include "platform/base/numbers.h"

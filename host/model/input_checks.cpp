@@ -1,6 +1,7 @@
 // Checks and resets of a form's values.
 #include "host/model/input_checks.h"
 
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "host/model/var_typ.h"
 #include "platform/base/numbers.h"

@@ -1,6 +1,8 @@
 // What names a variable.
 #include "host/model/variable_references.h"
 
+#include "host/model/table_link_formula.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -21,21 +23,6 @@ std::string textOf(RecordStore& store, KlasseHandle table, ObjNr nr, std::string
     std::string text;
     store.getText(table, nr, name, text);
     return text;
-}
-
-// The fields of a table link "#path kind dependency format column", split at blanks.
-std::vector<std::string_view> linkFields(std::string_view formel) {
-    std::vector<std::string_view> fields;
-    size_t at = 0;
-    while (at < formel.size()) {
-        const size_t start = formel.find_first_not_of(' ', at);
-        if (start == std::string_view::npos)
-            break;
-        const size_t end = std::min(formel.find(' ', start), formel.size());
-        fields.push_back(formel.substr(start, end - start));
-        at = end;
-    }
-    return fields;
 }
 
 } // namespace
@@ -68,8 +55,7 @@ std::vector<std::string> VariableReferences(RecordStore& store, const FormTables
             textOf(store, tables.Variable, v, "Name") + " (" + textOf(store, tables.Variable, v, "Kurz") + ")";
         const std::string formel = textOf(store, tables.Variable, v, "Formel");
         if (!formel.empty() && formel.front() == '#') {
-            const auto fields = linkFields(formel);
-            if (fields.size() > 2 && fields[2] == kurz)
+            if (readTableLinkFields(formel)->dependency == kurz)
                 lines.push_back("Table link of " + who);
         } else if (!formel.empty() && std::string_view("$?@&").find(formel.front()) == std::string_view::npos &&
                    names(formel, kurz)) {

@@ -5,11 +5,11 @@
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_tables.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/variables/placement_options_dialog.h"
-#include "host/shell/dialogs/variables/table_link.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/dialogs/variables/variable_editing.h"
 #include "host/shell/dialogs/variables/variable_status_dialogs.h"
@@ -49,7 +49,7 @@ bool takesQuickInput(ObjNr variable) {
     if (!readVariable(variable, view) || view.VarTyp != 4)
         return false;
     const auto link = ParseTableLink(view.Formel, {});
-    return link && link->kind == -1 && link->format != kDatabaseTable && link->format != kExcelTable;
+    return link && link->kind == reference_kind::kWholeTable && !isDatabaseFormat(link->format);
 }
 
 

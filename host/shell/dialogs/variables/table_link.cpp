@@ -1,4 +1,4 @@
-// The table link of a variable and D_TAB_OPEN.
+// D_TAB_OPEN, the table link dialog.
 #include "host/shell/dialogs/variables/table_link.h"
 
 #include "common/installable.h"
@@ -17,7 +17,6 @@
 #include "platform/process/program_start.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace host {
 namespace {
@@ -27,8 +26,6 @@ using namespace table_control;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;
-
-constexpr size_t kFormulaLength = 255;
 
 void systemBox(const std::string& text, common::MessageIcon icon = common::MessageIcon::Information,
                std::optional<std::string> caption = std::nullopt) {
@@ -44,11 +41,8 @@ std::optional<int> tableKindOf(const std::string& kurz) {
         return std::nullopt;
     std::string formel;
     recordStore().getText(formTables().Variable, variable, "Formel", formel);
-    const auto link = ParseTableLink(formel, {});
-    return link ? (link->kind >= kExact ? link->kind - kExact + 1 : link->kind) : 0;
+    return tableReferenceKind(formel).value_or(0);
 }
-
-bool isDatabase(int format) { return format == kDatabaseTable || format == kExcelTable; }
 
 class TableLinkProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -90,7 +84,7 @@ public:
         if (id == kTables && code == Notification::SelChange) {
             chooseTable(dialog);
         } else if (id == kDirectories && code == Notification::DoubleClicked) {
-            if (!isDatabase(format_) && lists_.enter(selectedItemText(dialog, kDirectories))) {
+            if (!isDatabaseFormat(format_) && lists_.enter(selectedItemText(dialog, kDirectories))) {
                 showFiles(dialog);
                 dialog.setText(kName, pattern()).logIfFailed();
             }
@@ -122,7 +116,7 @@ private:
 
     void showFormat(Dialog& dialog, bool changed) {
         dialog.checkRadio(kAscii, kExcel, kAscii + format_).logIfFailed();
-        if (!isDatabase(format_)) {
+        if (!isDatabaseFormat(format_)) {
             dialog.setText(kListLabel, "Verzeichnisse:").logIfFailed();
             if (changed)
                 dialog.setText(kName, pattern()).logIfFailed();
@@ -159,7 +153,7 @@ private:
     void chooseTable(Dialog& dialog) {
         const std::string table = selectedItemText(dialog, kTables);
         dialog.setText(kName, table).logIfFailed();
-        if (isDatabase(format_)) {
+        if (isDatabaseFormat(format_)) {
             dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
             listColumns(dialog, table, {});
         }
@@ -175,9 +169,9 @@ private:
         const int kind = link_.kind;
         asString_ = false;
         loop_ = false;
-        showChoices(dialog, true, !isDatabase(format_), !isDatabase(format_));
-        if (kind >= kExact && kind <= kInterpolation) {
-            choice_ = kind;
+        showChoices(dialog, true, !isDatabaseFormat(format_), !isDatabaseFormat(format_));
+        if (kind >= 1 && kind <= 3) {
+            choice_ = kExact + kind - 1;
         } else if (kind == -7) {
             showChoices(dialog, true, false, false);
             loop_ = true;
@@ -212,12 +206,12 @@ private:
             if (choice_ == kInterpolation)
                 choice_ = kExact;
             dialog.show(kInterpolation, false).logIfFailed();
-            if (isDatabase(format_))
+            if (isDatabaseFormat(format_))
                 dialog.show(kRounding, false).logIfFailed();
             if (dep == "Keine")
                 showChoices(dialog, false, false, false);
         } else if (dep != "Keine") {
-            if (isDatabase(format_))
+            if (isDatabaseFormat(format_))
                 showChoices(dialog, true, false, false);
         } else {
             showChoices(dialog, false, false, false);
@@ -237,7 +231,7 @@ private:
         showChoices(dialog, true, true, true);
         if (dep == "Keine" || dep == "Loop_" || dep == "Eing.") {
             showChoices(dialog, false, false, false);
-            if (dep != "Eing." && isDatabase(format_)) {
+            if (dep != "Eing." && isDatabaseFormat(format_)) {
                 invalidCombination();
                 dialog.setCurrentSelection(kDependency, 1).logIfFailed();
             }
@@ -257,7 +251,7 @@ private:
                 showChoices(dialog, true, false, false);
                 loop_ = true;
                 choice_ = kExact;
-            } else if (isDatabase(format_)) {
+            } else if (isDatabaseFormat(format_)) {
                 showChoices(dialog, true, false, false);
                 choice_ = kExact;
             }
@@ -281,7 +275,7 @@ private:
                       common::MessageIcon::Information, "ZERVOLAN");
             return;
         }
-        if (isDatabase(format_)) {
+        if (isDatabaseFormat(format_)) {
             systemBox(programText(217, "This function has not been implemented for the ODBC Database format"),
                       common::MessageIcon::Information, "ZERVOLAN");
             return;
@@ -311,8 +305,8 @@ private:
             return;
         }
         TableLinkState result = link_;
-        result.fileName = isDatabase(format_) ? typed : typedFile(dialog);
-        if (isDatabase(format_)) {
+        result.fileName = isDatabaseFormat(format_) ? typed : typedFile(dialog);
+        if (isDatabaseFormat(format_)) {
             result.column = selectedItemText(dialog, kDirectories);
             result.path = result.fileName;
         } else {
@@ -343,7 +337,7 @@ private:
                 insufficientMemory();
                 return;
             }
-            result.kind = *kind == -6 ? -7 : choice_;
+            result.kind = *kind == -6 ? -7 : choice_ - kExact + 1;
         }
         result.format = format_;
         // The formula must be readable back: a blank in the path or column, or a link too long, is refused here.
@@ -365,40 +359,6 @@ private:
 };
 
 } // namespace
-
-std::optional<std::string> TableLinkFormula(const TableLinkState& link) {
-    if (link.path.find(' ') != std::string::npos || link.column.find(' ') != std::string::npos) {
-        ShowError("A table link cannot hold a blank in its table name, directory or column: please rename it.");
-        return std::nullopt;
-    }
-    const int kind = link.kind >= kExact ? link.kind - kExact + 1 : link.kind;
-    std::string formula = "#" + link.path + " " + std::to_string(kind) + " " + link.dependency + " " +
-                          std::to_string(link.format);
-    if (isDatabase(link.format))
-        formula += " " + link.column;
-    if (formula.size() > kFormulaLength) {
-        ShowError("The table link is longer than 255 characters: choose a shorter path or \"ignoriere Verzeichnis\".");
-        return std::nullopt;
-    }
-    return formula;
-}
-
-std::optional<TableLinkState> ParseTableLink(const std::string& formel, const std::string& defaultColumn) {
-    if (formel.empty() || formel.front() != '#')
-        return std::nullopt;
-    TableLinkState link;
-    link.column = defaultColumn;
-    std::istringstream fields(formel.substr(1));
-    fields >> link.path >> link.kind >> link.dependency >> link.format;
-    std::string column;
-    if (fields >> column)
-        link.column = column;
-    if (link.kind > 0)
-        link.kind += kExact - 1;
-    const size_t slash = link.path.find_last_of('\\');
-    link.fileName = slash == std::string::npos ? link.path : link.path.substr(slash + 1);
-    return link;
-}
 
 int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
     TableLinkProcedure procedure(link, leaveOut);

@@ -440,19 +440,16 @@ public:
         const std::string& formel = fields->Formel;
         std::istringstream words(formel.size() > 1 ? formel.substr(1) : std::string());
         if (!formel.empty() && formel.front() == '#') {
-            std::string path, dependency;
-            int kind = 0;
-            words >> path >> kind >> dependency;
-            dialog.setText(kInfoTable, path).logIfFailed();
-            if (kind >= 1 && kind <= 3) {
-                static const char* const kKinds[] = {"Exact value", "Blend", "Interpolation (Linear)"};
-                dialog.setText(kInfoKind, programText(310 + kind, kKinds[kind - 1])).logIfFailed();
+            const TableLinkFields link = *readTableLinkFields(formel);
+            dialog.setText(kInfoTable, link.path).logIfFailed();
+            if (const int kind = link.kind.value_or(0); kind >= 1 && kind <= 3) {
+                dialog.setText(kInfoKind, tableLinkOptionName(kind)).logIfFailed();
             } else {
                 dialog.setText(kInfoKind, "Keine").logIfFailed();
                 dialog.show(kInfoKind, false).logIfFailed();
                 dialog.show(kInfoKindLabel, false).logIfFailed();
             }
-            dialog.setText(kInfoDependency, dependency).logIfFailed();
+            dialog.setText(kInfoDependency, link.dependency).logIfFailed();
         } else if (!formel.empty() && formel.front() == '$') {
             std::string file, kurz;
             words >> file >> kurz;

@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/variables/variable_overview.h"
 
 #include "host/model/form_tables.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -22,27 +23,13 @@ using namespace overview_control;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-std::string tableKindText(int kind) {
-    static const char* const kKinds[] = {"Exact value", "Blend", "Interpolation (Linear)"};
-    return programText(310 + kind, kKinds[kind - 1]);
-}
-
 std::string formulaColumn(const std::string& formel) {
     if (formel.empty())
         return {};
     std::istringstream words(formel.substr(1));
     switch (formel.front()) {
-    case '#': {
-        std::string path, dependency;
-        int kind = 0;
-        words >> path >> kind >> dependency;
-        std::string text = platform::formatC(programText(309, "Dependent on %s").c_str(), dependency.c_str()) + " ";
-        if (kind >= 1 && kind <= 3)
-            text += programText(316, "Option") + " " + tableKindText(kind);
-        else if (kind >= -4 && kind <= -2)
-            text += programText(314, "Output as string");
-        return text;
-    }
+    case '#':
+        return tableLinkDescription(*readTableLinkFields(formel));
     case '$': {
         std::string file, kurz;
         words >> file >> kurz;

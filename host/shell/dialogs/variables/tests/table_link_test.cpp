@@ -1,5 +1,4 @@
-// Table links: the formula made and read back over kinds and formats, and D_TAB_OPEN through the scripted
-// driver with table files in a temporary directory and a fake database.
+// D_TAB_OPEN through the scripted driver with table files in a temporary directory and a fake database.
 #include "host/shell/dialogs/variables/table_link.h"
 
 #include "common/installable.h"
@@ -37,41 +36,6 @@ public:
         return std::nullopt;
     }
 };
-
-TEST(TableLinkFormulaTest, MadeAndReadBack) {
-    common::testing::RecordingMessages messages;
-    struct Case {
-        TableLinkState link;
-        const char* formula;
-    };
-    const Case cases[] = {
-        {{"C:\\TAB\\LEN.DTA", 464, "P", kAsciiTable}, "#C:\\TAB\\LEN.DTA 3 P 0"},
-        {{"LEN.TXT", 0, "Keine", kVellumTable}, "#LEN.TXT 0 Keine 1"},
-        {{"BELTS", -1, "Eing.", kDatabaseTable, "LENGTH"}, "#BELTS -1 Eing. 2 LENGTH"},
-        {{"Sheet1", -3, "P", kExcelTable, "A"}, "#Sheet1 -3 P 3 A"},
-        {{"L.DTA", -7, "Q", kAsciiTable}, "#L.DTA -7 Q 0"},
-    };
-    for (const Case& c : cases) {
-        const auto formula = TableLinkFormula(c.link);
-        ASSERT_TRUE(formula) << c.formula;
-        EXPECT_EQ(*formula, c.formula);
-        const auto back = ParseTableLink(*formula, "K");
-        ASSERT_TRUE(back);
-        EXPECT_EQ(back->path, c.link.path);
-        EXPECT_EQ(back->kind, c.link.kind);
-        EXPECT_EQ(back->dependency, c.link.dependency);
-        EXPECT_EQ(back->format, c.link.format);
-        EXPECT_EQ(back->column, c.link.format >= kDatabaseTable ? c.link.column : "K");
-    }
-    EXPECT_EQ(ParseTableLink("#C:\\TAB\\LEN.DTA 1 P 0", "")->fileName, "LEN.DTA");
-    EXPECT_FALSE(ParseTableLink("a+b", ""));
-
-    // A blank or an overlong link would be read back as another table: refused.
-    EXPECT_FALSE(TableLinkFormula({"C:\\MY TABLES\\LEN.DTA", 0, "Keine", kAsciiTable}));
-    EXPECT_FALSE(TableLinkFormula({"BELTS", -1, "Eing.", kDatabaseTable, "BELT LENGTH"}));
-    EXPECT_FALSE(TableLinkFormula({std::string(250, 'x'), 0, "Keine", kAsciiTable}));
-    EXPECT_EQ(messages.errors().size(), 3u);
-}
 
 class TableLinkDialogTest : public ::testing::Test {
 protected:
