@@ -1,9 +1,10 @@
 // The Variables menu commands.
 #include "host/shell/commands/variable_commands.h"
 
-#include "host/shell/program/after_dialog_rules.h"
+#include "host/shell/dialogs/variables/variable_delete_dialog.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/dialogs/variables/variable_overview.h"
+#include "host/shell/program/after_dialog_rules.h"
 
 namespace host {
 namespace {

@@ -176,23 +176,11 @@ const platform::ui::ProgramDialogs& archiveDialogs() {
 }
 
 platform::Status registerArchiveDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(archiveDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(archiveDialogs(), directory);
 }
 
 int runArchiveDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerArchiveDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return runProgramDialog(archiveDialogs(), name, procedure, owner);
 }
 
 std::array<std::string, 6> archiveTextLabels(const std::filesystem::path& programDirectory) {

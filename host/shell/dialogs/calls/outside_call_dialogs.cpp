@@ -2,8 +2,9 @@
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
 
 #include "common/message_sink.h"
-#include "host/shell/dialogs/calls/dll_file_dialog.h"
 #include "host/model/user_messages.h"
+#include "host/shell/dialogs/calls/dll_file_dialog.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 
 #include <vector>
 
@@ -43,13 +44,7 @@ const platform::ui::ProgramDialogs& outsideCallDialogs() {
 }
 
 platform::Status registerOutsideCallDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(outsideCallDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(outsideCallDialogs(), directory);
 }
 
 void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text) {
@@ -59,13 +54,7 @@ void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text
 
 int runOutsideCallDialog(const char* name, platform::ui::DialogProcedure& procedure,
                          const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerOutsideCallDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    platform::ui::Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return runProgramDialog(outsideCallDialogs(), name, procedure, owner);
 }
 
 } // namespace host

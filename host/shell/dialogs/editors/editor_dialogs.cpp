@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/editors/editor_dialogs.h"
 
 #include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 
 #include <algorithm>
 
@@ -113,23 +114,11 @@ const platform::ui::ProgramDialogs& editorDialogs() {
 }
 
 platform::Status registerEditorDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(editorDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(editorDialogs(), directory);
 }
 
 int runEditorDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerEditorDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return runProgramDialog(editorDialogs(), name, procedure, owner);
 }
 
 } // namespace host

@@ -1,6 +1,8 @@
 // The template file of the main window's own dialogs.
 #include "host/shell/dialogs/form/window_dialogs.h"
 
+#include "host/shell/dialogs/common/dialog_utilities.h"
+
 #include <vector>
 
 namespace host {
@@ -21,13 +23,7 @@ const platform::ui::ProgramDialogs& windowDialogs() {
 }
 
 platform::Status registerWindowDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(windowDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(windowDialogs(), directory);
 }
 
 } // namespace host

@@ -1,4 +1,6 @@
 // D_LOSCH: deleting variables that nothing names any more.
+#include "host/shell/dialogs/variables/variable_delete_dialog.h"
+
 #include "host/draw/draw_services.h"
 #include "host/draw/form_records.h"
 #include "host/draw/variable_placement.h"
@@ -7,7 +9,6 @@
 #include "host/model/variable_references.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
-#include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/dialogs/variables/variable_editing.h"
 
 #include <algorithm>

@@ -44,6 +44,8 @@ std::vector<int> withShared(std::vector<int> ids) {
     return ids;
 }
 
+} // namespace
+
 const platform::ui::ProgramDialogs& variableDialogs() {
     static const platform::ui::ProgramDialogs dialogs{
         "variables.dlg",
@@ -71,6 +73,8 @@ const platform::ui::ProgramDialogs& variableDialogs() {
     };
     return dialogs;
 }
+
+namespace {
 
 void incomplete(Dialog& dialog, int focus) {
     ShowError(programText(219, "Input is not complete!"));
@@ -475,13 +479,7 @@ public:
 } // namespace
 
 platform::Status registerVariableDialogs(const std::filesystem::path& directory) {
-    static bool registered = false;
-    if (registered)
-        return {};
-    if (platform::Status loaded = platform::ui::loadProgramTemplates(variableDialogs(), directory); !loaded)
-        return loaded;
-    registered = true;
-    return {};
+    return loadTemplatesOnce(variableDialogs(), directory);
 }
 
 int DefineVariables(const platform::ui::Window* owner, VariableChanges& changes) {

@@ -1,11 +1,12 @@
-// The dialogs that define, edit, inspect and delete the variables of a form in master mode: D_DEFINI, V_IZUR,
-// D_VEDIT, D_VINFO and D_LOSCH.
+// The dialogs that define, edit and inspect the variables of a form in master mode: D_DEFINI, V_IZUR, D_VEDIT
+// and D_VINFO (D_LOSCH, which deletes them, is in variable_delete_dialog.h).
 #pragma once
 
 #include "host/shell/dialogs/variables/variable_fields.h"
 #include "platform/base/program_dir.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/template_file.h"
 
 #include <filesystem>
 
@@ -49,6 +50,8 @@ struct TableLinkState;
 // The table link state the definition dialogs share with D_TAB_OPEN (kept for the whole run).
 TableLinkState& tableLinkState();
 
+// The template file of the variable dialogs.
+const platform::ui::ProgramDialogs& variableDialogs();
 // Registers the templates (once; later calls do nothing).
 platform::Status registerVariableDialogs(const std::filesystem::path& directory = platform::programDirectory());
 
@@ -69,12 +72,5 @@ bool StoreEditedVariable(int position, const VariableEditRecord& fields);
 
 // D_VINFO for the variable at `CurrentVariableIndex`. 1.
 int VariableInfoDialog(const platform::ui::Window* owner);
-
-// D_LOSCH: deletes the selected variables after asking for each; a variable that something still names is
-// listed with those places and kept. 1 when the last variable of the form was deleted, else 0.
-int DeleteVariables(const platform::ui::Window* owner, VariableChanges& changes);
-
-// Deletes a variable with its placements, value records and help texts.
-void DeleteVariable(ObjNr variable);
 
 } // namespace host

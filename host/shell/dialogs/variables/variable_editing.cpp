@@ -57,13 +57,7 @@ void FillVariableList(Dialog& dialog, int list, int name) {
 }
 
 int RunVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
-        ShowError(loaded.error());
-        return 0;
-    }
-    Dialog dialog(name, &procedure);
-    auto result = dialog.runModal(owner);
-    return result ? *result : 0;
+    return runProgramDialog(variableDialogs(), name, procedure, owner);
 }
 
 void VariableEditing::init(Dialog& dialog, ObjNr leaveOut, const VariableEditRecord& fields) {
