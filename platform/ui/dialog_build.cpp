@@ -5,6 +5,7 @@
 #include "platform/base/qt/qt_text.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/ui/bitmaps.h"
+#include "platform/ui/scroll_actions.h"
 #include "platform/ui/virtual_keys.h"
 
 #include <QApplication>
@@ -500,30 +501,12 @@ QWidget* makeComboBox(const ControlSetup& c) {
     return combo;
 }
 
-ScrollAction scrollActionOf(int sliderAction) {
-    switch (sliderAction) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollAction::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollAction::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollAction::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollAction::PageDown;
-    case QAbstractSlider::SliderToMinimum:
-        return ScrollAction::Top;
-    case QAbstractSlider::SliderToMaximum:
-        return ScrollAction::Bottom;
-    default:
-        return ScrollAction::Track;
-    }
-}
-
 QWidget* makeScrollBar(const ControlSetup& c) {
     auto* bar = new QScrollBar((c.ct.style & style::Vertical) ? Qt::Vertical : Qt::Horizontal, &c.window);
     Dialog::Impl* impl = &c.impl;
     QObject::connect(bar, &QScrollBar::actionTriggered, &c.window, [impl, id = c.ct.id, bar](int action) {
-        impl->proc().scroll(*impl->self, id, scrollActionOf(action), bar->sliderPosition());
+        impl->proc().scroll(*impl->self, id, scrollActionOf(action).value_or(ScrollAction::Track),
+                            bar->sliderPosition());
     });
     return bar;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/scroll_actions.h"
 #include "platform/ui/virtual_keys.h"
 
 #include <QAbstractScrollArea>
@@ -17,27 +18,6 @@
 
 namespace platform::ui {
 namespace {
-
-std::optional<ScrollAction> scrollActionOf(int sliderAction) {
-    switch (sliderAction) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollAction::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollAction::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollAction::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollAction::PageDown;
-    case QAbstractSlider::SliderToMinimum:
-        return ScrollAction::Top;
-    case QAbstractSlider::SliderToMaximum:
-        return ScrollAction::Bottom;
-    case QAbstractSlider::SliderMove:
-        return ScrollAction::Track;
-    default:
-        return std::nullopt;
-    }
-}
 
 int modifierBits(Qt::KeyboardModifiers qt) {
     int m = KeyModifier::None;
