@@ -44,7 +44,7 @@ std::optional<int> tableKindOf(const std::string& kurz) {
         return std::nullopt;
     std::string formel;
     recordStore().getText(formTables().Variable, variable, "Formel", formel);
-    const auto link = ParseTableLink(formel, {});
+    const auto link = parseTableLink(formel, {});
     return link ? (link->kind >= kExact ? link->kind - kExact + 1 : link->kind) : 0;
 }
 
@@ -60,8 +60,8 @@ public:
         dialog.setTextLimit(kName, 30).logIfFailed();
         const size_t slash = link_.path.find_last_of('\\');
         std::string directory = slash == std::string::npos ? std::string() : link_.path.substr(0, slash);
-        if (directory.empty() || !lists_.change(ResolvedDirectory(directory)))
-            lists_.change(ResolvedDirectory(parameter().FormularOrdner));
+        if (directory.empty() || !lists_.change(resolveListedDirectory(directory)))
+            lists_.change(resolveListedDirectory(parameter().FormularOrdner));
         format_ = link_.format;
         choice_ = kExact;
         showFormat(dialog, false);
@@ -286,7 +286,7 @@ private:
                       common::MessageIcon::Information, "ZERVOLAN");
             return;
         }
-        const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), typedFile(dialog));
+        const std::optional<std::string> found = findFileIgnoringCase(lists_.directory(), typedFile(dialog));
         const std::string file = joinPath(lists_.directory(), found.value_or(typedFile(dialog)));
         if (!edit && !found) {
             ShowError(programText(220, "File is not available or has wrong format!"));
@@ -316,7 +316,7 @@ private:
             result.column = selectedItemText(dialog, kDirectories);
             result.path = result.fileName;
         } else {
-            const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), result.fileName);
+            const std::optional<std::string> found = findFileIgnoringCase(lists_.directory(), result.fileName);
             if (!found) {
                 askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
                 dialog.setFocus(kName).logIfFailed();
@@ -324,8 +324,9 @@ private:
             }
             result.fileName = *found;
             auto ignore = dialog.isChecked(kIgnoreDirectory);
-            result.path = ignore.ok() && *ignore ? result.fileName
-                                                 : OhneEndTrenner(lists_.directory()) + "\\" + result.fileName;
+            result.path = ignore.ok() && *ignore
+                              ? result.fileName
+                              : withoutTrailingSeparator(lists_.directory()) + "\\" + result.fileName;
             result.column.clear();
         }
         result.dependency = dependency(dialog);
@@ -347,7 +348,7 @@ private:
         }
         result.format = format_;
         // The formula must be readable back: a blank in the path or column, or a link too long, is refused here.
-        if (!TableLinkFormula(result)) {
+        if (!tableLinkFormula(result)) {
             dialog.setFocus(kName).logIfFailed();
             return;
         }
@@ -366,7 +367,7 @@ private:
 
 } // namespace
 
-std::optional<std::string> TableLinkFormula(const TableLinkState& link) {
+std::optional<std::string> tableLinkFormula(const TableLinkState& link) {
     if (link.path.find(' ') != std::string::npos || link.column.find(' ') != std::string::npos) {
         ShowError("A table link cannot hold a blank in its table name, directory or column: please rename it.");
         return std::nullopt;
@@ -383,7 +384,7 @@ std::optional<std::string> TableLinkFormula(const TableLinkState& link) {
     return formula;
 }
 
-std::optional<TableLinkState> ParseTableLink(const std::string& formel, const std::string& defaultColumn) {
+std::optional<TableLinkState> parseTableLink(const std::string& formel, const std::string& defaultColumn) {
     if (formel.empty() || formel.front() != '#')
         return std::nullopt;
     TableLinkState link;
@@ -400,9 +401,9 @@ std::optional<TableLinkState> ParseTableLink(const std::string& formel, const st
     return link;
 }
 
-int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
+int runTableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
     TableLinkProcedure procedure(link, leaveOut);
-    return RunVariableDialog("D_TAB_OPEN", procedure, owner);
+    return runVariableDialog("D_TAB_OPEN", procedure, owner);
 }
 
 } // namespace host

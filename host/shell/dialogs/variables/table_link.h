@@ -33,14 +33,14 @@ struct TableLinkState {
 
 // The formula "#path kind dependency format[ column]"; nothing after a message when the path or column holds
 // a blank (the fields are read back at blanks) or the formula would be longer than 255 bytes.
-std::optional<std::string> TableLinkFormula(const TableLinkState& link);
+std::optional<std::string> tableLinkFormula(const TableLinkState& link);
 
 // Reads a table formula back ("#" path kind dependency format column); a kind above 0 becomes its choice
 // button, the column defaults to `defaultColumn`. Nothing when the text is no table formula.
-std::optional<TableLinkState> ParseTableLink(const std::string& formel, const std::string& defaultColumn);
+std::optional<TableLinkState> parseTableLink(const std::string& formel, const std::string& defaultColumn);
 
 // D_TAB_OPEN: 1 with `link` filled after OK, 0 after Cancel (`link` as it was). `leaveOut` is the variable
 // whose short name the dependency list leaves out (0 for none).
-int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut);
+int runTableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut);
 
 } // namespace host

@@ -52,10 +52,10 @@ TEST(TableLinkFormulaTest, MadeAndReadBack) {
         {{"L.DTA", -7, "Q", kAsciiTable}, "#L.DTA -7 Q 0"},
     };
     for (const Case& c : cases) {
-        const auto formula = TableLinkFormula(c.link);
+        const auto formula = tableLinkFormula(c.link);
         ASSERT_TRUE(formula) << c.formula;
         EXPECT_EQ(*formula, c.formula);
-        const auto back = ParseTableLink(*formula, "K");
+        const auto back = parseTableLink(*formula, "K");
         ASSERT_TRUE(back);
         EXPECT_EQ(back->path, c.link.path);
         EXPECT_EQ(back->kind, c.link.kind);
@@ -63,13 +63,13 @@ TEST(TableLinkFormulaTest, MadeAndReadBack) {
         EXPECT_EQ(back->format, c.link.format);
         EXPECT_EQ(back->column, c.link.format >= kDatabaseTable ? c.link.column : "K");
     }
-    EXPECT_EQ(ParseTableLink("#C:\\TAB\\LEN.DTA 1 P 0", "")->fileName, "LEN.DTA");
-    EXPECT_FALSE(ParseTableLink("a+b", ""));
+    EXPECT_EQ(parseTableLink("#C:\\TAB\\LEN.DTA 1 P 0", "")->fileName, "LEN.DTA");
+    EXPECT_FALSE(parseTableLink("a+b", ""));
 
     // A blank or an overlong link would be read back as another table: refused.
-    EXPECT_FALSE(TableLinkFormula({"C:\\MY TABLES\\LEN.DTA", 0, "Keine", kAsciiTable}));
-    EXPECT_FALSE(TableLinkFormula({"BELTS", -1, "Eing.", kDatabaseTable, "BELT LENGTH"}));
-    EXPECT_FALSE(TableLinkFormula({std::string(250, 'x'), 0, "Keine", kAsciiTable}));
+    EXPECT_FALSE(tableLinkFormula({"C:\\MY TABLES\\LEN.DTA", 0, "Keine", kAsciiTable}));
+    EXPECT_FALSE(tableLinkFormula({"BELTS", -1, "Eing.", kDatabaseTable, "BELT LENGTH"}));
+    EXPECT_FALSE(tableLinkFormula({std::string(250, 'x'), 0, "Keine", kAsciiTable}));
     EXPECT_EQ(messages.errors().size(), 3u);
 }
 
@@ -112,10 +112,10 @@ TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
         capture(d, "D_TAB_OPEN");
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"File cannot be loaded!"});
-    EXPECT_EQ(*TableLinkFormula(link), "#antrieb.dta 3 P 0");
+    EXPECT_EQ(*tableLinkFormula(link), "#antrieb.dta 3 P 0");
 
     // A dependency on a series variable gives -7; the directory kept when not ignored.
     ScriptedDriver again;
@@ -126,8 +126,8 @@ TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
         EXPECT_TRUE(d.check(kIgnoreDirectory, false));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
-    EXPECT_EQ(*TableLinkFormula(link), "#" + (dir / "tables").string() + "\\antrieb.dta -7 S 0");
+    EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(*tableLinkFormula(link), "#" + (dir / "tables").string() + "\\antrieb.dta -7 S 0");
 }
 
 TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
@@ -147,10 +147,10 @@ TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
         EXPECT_FALSE(*d.dialog().isChecked(kAsString));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Invalid combination!", "Invalid combination!"}));
-    EXPECT_EQ(*TableLinkFormula(link), "#BELTS -1 Eing. 2 LENGTH");
+    EXPECT_EQ(*tableLinkFormula(link), "#BELTS -1 Eing. 2 LENGTH");
 }
 
 } // namespace
