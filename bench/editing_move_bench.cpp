@@ -68,7 +68,7 @@ struct MoveSetup {
         tools = std::make_unique<host::MarkingTools>(program);
         program.editing.handlers = {tools.get()};
         program.editing.feedback = feedback.get();
-        for (int n = 0; n < 500 && n < program.pages.regionen.anzahl(); ++n)
+        for (int n = 0; n < 500 && n < program.pages.regions.anzahl(); ++n)
             program.editing.markiert.add(n);
         host::selectTool(program.editing, host::tool_id::kMove);
         return program.editing.markiert.count() == 500;
@@ -79,7 +79,7 @@ struct MoveSetup {
     }
     // A point inside the first marked region.
     platform::canvas::Point inFirst() const {
-        const auto r = program.pages.regionen.at(0);
+        const auto r = program.pages.regions.at(0);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 };

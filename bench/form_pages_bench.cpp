@@ -38,9 +38,9 @@ public:
             store.getInt(tables.Plazierung, placement, "WertObj", wertObj);
             store.setDouble(tables.VarWert, wertObj, "Wert", 1234.5678 / (i + 1));
             store.setInt(tables.VarWert, wertObj, "Status", i % 7 ? 2 : 0);
-            store.setInt(tables.FonElement, elementOfRegion(pages_state_.regionen.anzahl() - 1), "Buendig", i % 5);
+            store.setInt(tables.FonElement, elementOfRegion(pages_state_.regions.anzahl() - 1), "Buendig", i % 5);
         }
-        for (int i = 0; pages_state_.regionen.anzahl() < RegionTabelle::kMaxRegionen; ++i) {
+        for (int i = 0; pages_state_.regions.anzahl() < RegionTabelle::kMaxRegionen; ++i) {
             const int y = (i % 10) * 890 + 800;
             if (i % 2)
                 RechteckElementAnlegen({10 + i % 60 * 10, y, 40 + i % 60 * 10, y + 20, 0, 1 + i % 3});

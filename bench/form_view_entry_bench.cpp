@@ -67,7 +67,7 @@ void BM_TypedValueToRepaintedDependants(benchmark::State& state) {
     window.resize(1000, 700);
     view.repaint = [&] {
         auto canvas = window.canvas();
-        host::FormularZeichnenVorbereiten();
+        host::prepareFormDrawing();
         host::PaintRequest request;
         request.client = {1000, 700};
         host::FormularAnsichtZeichnen(*canvas, request);

@@ -77,8 +77,8 @@ void BM_DatabaseListOf500Entries(benchmark::State& state) {
     std::vector<double> keys;
     for (int i = 0; i < 500; ++i)
         keys.push_back(i);
-    build.variable({.Name = "Nummer", .Kurz = "Nr", .liste = keys});
-    const ObjNr list = build.variable({.Name = "Laenge", .Kurz = "L", .liste = std::vector<double>(500, 0.0)});
+    build.variable({.Name = "Nummer", .Kurz = "Nr", .list = keys});
+    const ObjNr list = build.variable({.Name = "Laenge", .Kurz = "L", .list = std::vector<double>(500, 0.0)});
     const TableListContext form{document.store, document.tables, source.directory().path()};
     const auto formula = *parseListFormula("#Riemen 1 Nr 2 Laenge");
     for (auto _ : state)

@@ -76,17 +76,17 @@ public:
         }
         BildElementAnlegen(660, 40, 860, 190, "foto.bmp");
         BildElementAnlegen(660, 200, 780, 290, "zahnrad.pcx");
-        TextRecord text{0, "riemen.cad", state_.regionen.anzahl(), {.height = 150, .width = 300}, 0};
+        TextRecord text{0, "riemen.cad", state_.regions.anzahl(), {.height = 150, .width = 300}, 0};
         Element g;
         g.Typ = 'G';
-        g.x1 = 660, g.y1 = 300, g.x2 = 860, g.y2 = 400, g.RgnNr = state_.regionen.anzahl();
+        g.x1 = 660, g.y1 = 300, g.x2 = 860, g.y2 = 400, g.RgnNr = state_.regions.anzahl();
         appendElement(g);
         appendText(text);
-        state_.regionen.append(g.rect());
-        for (int i = 0; state_.regionen.anzahl() < RegionTabelle::kMaxRegionen; ++i)
+        state_.regions.append(g.rect());
+        for (int i = 0; state_.regions.anzahl() < RegionTabelle::kMaxRegionen; ++i)
             RechteckElementAnlegen({660 + i % 20 * 6, 420 + i % 40 * 10, 700 + i % 20 * 6, 428 + i % 40 * 10, 0, 1});
         AllePlazierungenAktualisieren();
-        FormularZeichnenVorbereiten();
+        prepareFormDrawing();
     }
     ~PaintForm() { installFormWindow(nullptr); }
 
@@ -112,7 +112,7 @@ void BM_PaintPageRaster(benchmark::State& state) {
         request.client = {800, 890};
         FormularAnsichtZeichnen(canvas, request);
         ImageCanvas graphic(drawing);
-        CadScriptFensterZeichnen(graphic, 0, {200, 100});
+        drawCadScriptWindow(graphic, 0, {200, 100});
     }
 }
 BENCHMARK(BM_PaintPageRaster)->Unit(benchmark::kMillisecond);
@@ -127,7 +127,7 @@ void BM_RepaintAfterInput(benchmark::State& state) {
         writeValue({p.WertObj, value += 1, 0, p.VarObj, 2});
         PlazierObjAktuell(form.placement(250), true);
         ImageCanvas graphic(drawing);
-        CadScriptFensterZeichnen(graphic, 0, {200, 100});
+        drawCadScriptWindow(graphic, 0, {200, 100});
     }
 }
 BENCHMARK(BM_RepaintAfterInput)->Unit(benchmark::kMicrosecond);

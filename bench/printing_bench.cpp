@@ -53,7 +53,7 @@ public:
                     {20 + i % 10 * 60, top + 800 + i / 10 * 10, 70 + i % 10 * 60, top + 808 + i / 10 * 10, 0, 1});
         }
         AllePlazierungenAktualisieren();
-        FormularZeichnenVorbereiten();
+        prepareFormDrawing();
     }
     ~PrintForm() { installFormWindow(nullptr); }
 
@@ -69,7 +69,7 @@ private:
 
 void BM_PrintTenPagesToPdf(benchmark::State& state) {
     PrintForm form;
-    DruckEinstellungen settings;
+    PrintSettings settings;
     settings.SeitenAuswahl.fill(true);
     settings.DruckBis = 10;
     for (auto _ : state) {

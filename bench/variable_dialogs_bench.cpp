@@ -38,9 +38,9 @@ private:
 void BM_ReferenceSearch(benchmark::State& state) {
     FiveHundredVariables form;
     host::RecordStore& store = host::recordStore();
-    const host::ObjNr last = host::VariableAt(498); // In249: named by two formulas and a limit
+    const host::ObjNr last = host::variableAt(498); // In249: named by two formulas and a limit
     for (auto _ : state)
-        benchmark::DoNotOptimize(host::VariableReferences(store, host::formTables(), last));
+        benchmark::DoNotOptimize(host::findVariableReferences(store, host::formTables(), last));
 }
 BENCHMARK(BM_ReferenceSearch)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +53,7 @@ void BM_OverviewOpening(benchmark::State& state) {
     for (auto _ : state) {
         platform::ui::ScriptedDriver driver;
         driver.onDialog("D_V_UBERSICHT", [](platform::ui::DialogDriver& d) { (void)d.click(platform::ui::IDOK); });
-        host::VariableOverviewDialog(nullptr);
+        host::showVariableOverview(nullptr);
     }
 }
 BENCHMARK(BM_OverviewOpening)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,7 @@ struct GraphicForm : fuzz::DrawnForm {
         host::readText(host::textOfRegion(region), text);
         text.font.width = 100, text.font.height = 50, text.font.weight = 10, text.font.orientation = 5;
         host::writeText(text);
-        pages.regionen.append({100, 100, 300, 200});
+        pages.regions.append({100, 100, 300, 200});
     }
 };
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static GraphicForm form;
     fuzz::writeInput("drawing.cad", fuzz::bytesOf(data, size));
     platform::canvas::RecordingCanvas canvas;
-    host::CadScriptFensterZeichnen(canvas, 0, {400, 200});
+    host::drawCadScriptWindow(canvas, 0, {400, 200});
     host::CadScriptDrucken(canvas, 20, 30, 0, form.region, 2.5f, 0.5f, platform::canvas::Size{640, 480});
     (void)host::CadScriptInMetafileZeichnen(canvas, {10, 10, 500, 300}, form.region);
     const host::CadScript script = host::parseCadScript(fuzz::bytesOf(data, size));

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)files;
     const auto table = fuzz::writeInput("languages/sprachen.tab", fuzz::bytesOf(data, size));
-    (void)host::SprachTabelleLesen(table);
+    (void)host::readLanguageTable(table);
     std::string name;
     for (const int number : {-1, 0, 1, 30, 136, 137})
         (void)host::SprachNameLesen(number, table, name);

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static fuzz::SilentMessages silent;
     const std::string formula(fuzz::bytesOf(data, size));
-    if (const auto link = host::ParseTableLink(formula, "K"))
-        (void)host::TableLinkFormula(*link);
+    if (const auto link = host::parseTableLink(formula, "K"))
+        (void)host::tableLinkFormula(*link);
     if (const auto fields = host::readTableLinkFields(formula))
         (void)host::tableLinkDescription(*fields);
     for (const auto kind : {host::FormulaKind::Formula, host::FormulaKind::Expression}) {

@@ -15,7 +15,7 @@ struct PlacedForm : fuzz::DrawnForm {
         form.formular({.Titel = "Pump"});
         const auto a = form.variable({.Name = "A", .Kurz = "A", .wert = 1});
         const auto b = form.variable({.Name = "B", .Kurz = "B", .wert = 2});
-        const auto l = form.variable({.Name = "L", .Kurz = "L", .Formel = "&", .liste = {1, 2, 3}});
+        const auto l = form.variable({.Name = "L", .Kurz = "L", .Formel = "&", .list = {1, 2, 3}});
         const auto m = form.variable({.Name = "M", .Kurz = "M", .Formel = "A*B"});
         form.place(a, {.x = 40, .y = 100});
         form.place(b, {.x = 240, .y = 100});
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzz::writeInput("PUMP.EZO", fuzz::bytesOf(data, size));
     (void)host::EingabeReihenfolgeLesen(file.string());
     platform::canvas::RecordingCanvas canvas;
-    for (int region = 0; region < form.pages.regionen.anzahl(); ++region)
+    for (int region = 0; region < form.pages.regions.anzahl(); ++region)
         if (host::EingabeFeldIndex(region) >= 0)
             host::EingabeFeldAktivieren(canvas, region, true);
     host::EingabeReihenfolgeNachZeichnen(canvas);

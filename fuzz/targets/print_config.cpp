@@ -10,7 +10,7 @@
 namespace {
 
 // The pages a list names, in order (the zeros of the file's list are no pages).
-std::vector<int> named(const std::array<int, host::DruckEinstellungen::kMaxSeiten>& pages) {
+std::vector<int> named(const std::array<int, host::PrintSettings::kMaxSeiten>& pages) {
     std::vector<int> out;
     for (const int page : pages)
         if (page != 0)
@@ -23,15 +23,15 @@ std::vector<int> named(const std::array<int, host::DruckEinstellungen::kMaxSeite
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::SilentMessages silent;
     const auto file = fuzz::writeInput("DRUCK.KFG", fuzz::bytesOf(data, size));
-    const auto konfig = host::druckKonfigDateiLesen(file);
-    if (!konfig)
+    const auto config = host::readPrintConfigFile(file);
+    if (!config)
         return 0;
-    const auto again = host::druckKonfigLesen(host::druckKonfigText(*konfig), file.string());
-    if (!again || named(again->hoch) != named(konfig->hoch) || named(again->quer) != named(konfig->quer) ||
-        again->kopien != konfig->kopien)
+    const auto again = host::readPrintConfig(host::printConfigText(*config), file.string());
+    if (!again || named(again->portrait) != named(config->portrait) ||
+        named(again->landscape) != named(config->landscape) || again->copies != config->copies)
         std::abort(); // what was written must read back as the same pages and copies
-    (void)host::druckKonfigZusammenfassung(*konfig);
-    for (const auto pass : {host::KonfigDurchgang::Hoch, host::KonfigDurchgang::Quer})
-        (void)host::druckKonfigEinstellungen(*konfig, pass, host::DruckEinstellungen{});
+    (void)host::summarizePrintConfig(*config);
+    for (const auto pass : {host::PrintConfigPass::Portrait, host::PrintConfigPass::Landscape})
+        (void)host::printConfigSettings(*config, pass, host::PrintSettings{});
     return 0;
 }

@@ -223,7 +223,7 @@ void RunAutoCalls() {
     }
 }
 
-int RunFormLoadedCommands(bool formulasCompiled) {
+int runFormLoadedCommands(bool formulasCompiled) {
     if (!hasEventCommands())
         return 0;
     const int ran = RunEventCommands(3);
@@ -232,13 +232,13 @@ int RunFormLoadedCommands(bool formulasCompiled) {
     return ran;
 }
 
-int RunCalculationLoadedCommands(bool formulasCompiled) {
+int runCalculationLoadedCommands(bool formulasCompiled) {
     const int ran = RunEventCommands(6);
     if (ran != 0 && formulasCompiled)
         FormularBerechnen();
     return ran;
 }
 
-int RunFormEndCommands() { return RunEventCommands(4); }
+int runFormEndCommands() { return RunEventCommands(4); }
 
 } // namespace host

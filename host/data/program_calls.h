@@ -43,11 +43,11 @@ void RunAutoCalls();
 //   after a form was opened: event 3 when the form holds any event command; FormularBerechnen once more
 //   when a command ran and the formulas are compiled. Returns what RunEventCommands returned (0 when not
 //   raised).
-int RunFormLoadedCommands(bool formulasCompiled);
+int runFormLoadedCommands(bool formulasCompiled);
 //   after a calculation was loaded from the archive: event 6, then FormularBerechnen as above.
-int RunCalculationLoadedCommands(bool formulasCompiled);
+int runCalculationLoadedCommands(bool formulasCompiled);
 //   when the form ends (a new form confirmed, the main window closing): event 4.
-int RunFormEndCommands();
+int runFormEndCommands();
 
 // The calculation services with the event commands of this library; the list-variable and series services
 // are passed on to `others` (by default the model's, which do nothing).

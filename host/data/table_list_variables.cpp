@@ -314,7 +314,7 @@ std::string variableHelpText(const TableListContext& form, ObjNr variable) {
     form.store.getInt(form.tables.Variable, variable, "Hilf_1", help);
     if (help == 0)
         return {};
-    std::string text(form.store.GetTextBlock(form.tables.HilfText, help));
+    std::string text(form.store.textBlock(form.tables.HilfText, help));
     if (const auto end = text.find('\0'); end != std::string::npos)
         text.resize(end);
     return text;

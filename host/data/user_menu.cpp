@@ -75,8 +75,7 @@ int ReadUserMenu(const std::filesystem::path& directory, std::string_view formFi
     return 1;
 }
 
-bool WriteUserMenu(const std::filesystem::path& path, const std::vector<UserMenuEntry>& entries,
-                   std::string* reason) {
+bool writeUserMenu(const std::filesystem::path& path, const std::vector<UserMenuEntry>& entries, std::string* reason) {
     std::vector<std::string> lines = {kUserMenuHeader};
     for (const UserMenuEntry& entry : entries) {
         const std::string command = withoutLeadingBlanks(entry.command);

@@ -51,7 +51,7 @@ int ReadUserMenu(const std::filesystem::path& directory, std::string_view formFi
 
 // Writes the menu file anew: the header, then one line per entry with a command (leading blanks removed;
 // an empty bitmap becomes kDefaultMenuBitmap). Fails with the reason, leaving the old file.
-bool WriteUserMenu(const std::filesystem::path& path, const std::vector<UserMenuEntry>& entries,
+bool writeUserMenu(const std::filesystem::path& path, const std::vector<UserMenuEntry>& entries,
                    std::string* reason = nullptr);
 
 // `StartProgram`: starts the command line without a shell and without the exchange, not waiting for it. The

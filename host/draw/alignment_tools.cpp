@@ -20,7 +20,7 @@ void internalError(int step) {
 }
 
 void shiftRegion(int n, int dx, int dy) {
-    RegionTabelle& regions = formPages().regionen;
+    RegionTabelle& regions = formPages().regions;
     const Rect r = regions.at(n);
     regions.set(n, {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
 }
@@ -79,7 +79,7 @@ int alignmentWidth(const Placement& placement, int mode) {
     else
         text = platform::formatC("%1.0f", value.Wert);
     platform::canvas::Canvas& canvas = windowCanvas();
-    canvas.selectFont(korrigierteSchrift(label.font));
+    canvas.selectFont(correctedFont(label.font));
     return canvas.tabbedTextExtent(text, {}).cx;
 }
 

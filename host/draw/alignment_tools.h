@@ -10,7 +10,7 @@ namespace host {
 struct AlignmentSettings {
     int zeilenAbstand = 5;  // row distance, form units
     int zentrierModus = 2;  // `Buendig` of decimal alignment: 2 units, 3 decimal points, 4 both
-    int spaltenAbstand = 3; // mode 4: the tab stop in widest characters
+    int columnDistance = 3; // mode 4: the tab stop in widest characters
     int textX = 0;
     int textY = 0;
 };

@@ -524,7 +524,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 } // namespace
 
-int cadExportSchreiben(const CadExportRequest& request) {
+int writeCadExport(const CadExportRequest& request) {
     const std::string notLoaded = programText(197, "File cannot be loaded!");
     const std::string scriptPath = bildDateiPfad(request.scriptName);
     const auto source = exportSource(scriptPath, request.format);

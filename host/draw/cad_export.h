@@ -62,6 +62,6 @@ struct CadExportRequest {
 // Reads the script (the DXF export takes the ".CAD" twin of the name first), converts it and replaces the output
 // with the complete text. 1 when written (a field without value is reported after the file was written); 0 after
 // "File cannot be loaded!" (script or output) or "Incorrect Bitmap format!" naming the line, with no file changed.
-int cadExportSchreiben(const CadExportRequest& request);
+int writeCadExport(const CadExportRequest& request);
 
 } // namespace host

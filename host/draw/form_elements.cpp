@@ -33,11 +33,11 @@ Rect normalised(const Rect& r) {
 // Appends an element (and its text record) with the next region number and its hit rectangle.
 int createElement(Element element, std::optional<TextRecord> text) {
     FormPages& pages = formPages();
-    if (pages.regionen.voll()) {
+    if (pages.regions.isFull()) {
         regionTableFull();
         return 0;
     }
-    element.RgnNr = pages.regionen.anzahl();
+    element.RgnNr = pages.regions.anzahl();
     element.XRef = element.x1;
     element.YRef = element.y1;
     if (pages.KopfModus)
@@ -57,7 +57,7 @@ int createElement(Element element, std::optional<TextRecord> text) {
         }
     }
     const Rect hit = toWindow(hitRectangle(element));
-    pages.regionen.append(hit);
+    pages.regions.append(hit);
     pages.ReihenfolgeNeu = true;
     formWindow().invalidate(hit);
     return 1;
@@ -94,7 +94,7 @@ Element boxElement(char typ, const Rect& window) {
 
 TextRecord currentFontText(std::string_view inhalt) {
     const FormPages& pages = formPages();
-    return {0, std::string(inhalt), 0, pages.aktuelleTextSchrift, static_cast<std::int32_t>(pages.textFarbe.packed())};
+    return {0, std::string(inhalt), 0, pages.currentTextFont, static_cast<std::int32_t>(pages.textColour.packed())};
 }
 
 void moveElementBy(int region, int dx, int dy) {
@@ -109,9 +109,9 @@ void moveElementBy(int region, int dx, int dy) {
     e.XRef += dx;
     e.YRef += dy;
     writeElement(e);
-    const Rect old = pages.regionen.at(region);
+    const Rect old = pages.regions.at(region);
     const Rect moved{old.left + dx, old.top + dy, old.right + dx, old.bottom + dy};
-    pages.regionen.set(region, moved);
+    pages.regions.set(region, moved);
     formWindow().invalidate(old);
     formWindow().invalidate(moved);
 }
@@ -168,8 +168,8 @@ int GetRectBox(int left, int top, int right, int bottom, Rect& rect) {
 }
 
 bool RechteckFlaecheVergleich(int a, int b) {
-    const Rect ra = formPages().regionen.at(a);
-    const Rect rb = formPages().regionen.at(b);
+    const Rect ra = formPages().regions.at(a);
+    const Rect rb = formPages().regions.at(b);
     const auto area = [](const Rect& r) { return std::abs(r.width()) * std::abs(r.height()); };
     return area(ra) >= area(rb);
 }
@@ -187,7 +187,7 @@ Rect hitRectangle(const Element& e) {
 RegionBuildReport buildRegionTable() {
     FormPages& pages = formPages();
     SeitenFormatLesen();
-    pages.regionen.clear();
+    pages.regions.clear();
     pages.ReihenfolgeNeu = true;
     RegionBuildReport report;
     const Rect strip{0, 0, pages.SeitenBreite, pages.StreifenHoehe};
@@ -198,12 +198,12 @@ RegionBuildReport buildRegionTable() {
         Element e;
         if (!readElement(nr, e))
             continue;
-        if (pages.regionen.voll()) {
+        if (pages.regions.isFull()) {
             ++report.notShown;
             continue;
         }
         const Rect hit = hitRectangle(e);
-        pages.regionen.append(toWindow(hit));
+        pages.regions.append(toWindow(hit));
         if (e.RgnNr != position)
             report.misnumbered.push_back(position);
         if (kKnownTypes.find(e.Typ) == std::string_view::npos || e.Typ == 0)
@@ -218,7 +218,7 @@ RegionBuildReport buildRegionTable() {
         if (outside && e.Typ != 'P')
             report.outside.push_back(position);
     }
-    report.regions = pages.regionen.anzahl();
+    report.regions = pages.regions.anzahl();
 
     std::string text;
     const auto add = [&text](std::size_t count, const char* what) {
@@ -273,16 +273,16 @@ int SchaltflaecheAnlegen(const ButtonSpec& b) {
     if (!createElement(e, text))
         return 0;
     Element stored;
-    readElement(elementOfRegion(formPages().regionen.anzahl() - 1), stored);
+    readElement(elementOfRegion(formPages().regions.anzahl() - 1), stored);
     drawButton(windowCanvas(), stored, text);
     return 1;
 }
 
-int GrafikElementAnlegen(const GraphicRegion& region) {
+int createGraphicElement(const GraphicRegion& region) {
     FormPages& pages = formPages();
-    const int slot = FreierGrafikSlot(pages.grafikFenster);
+    const int slot = FreierGrafikSlot(pages.graphicWindows);
     if (slot >= FormPages::kMaxGrafikFenster) {
-        GrafikFensterGrenzeMelden();
+        reportGraphicWindowLimit();
         return 0;
     }
     Element e = boxElement('G', normalised({region.x1, region.y1, region.x2, region.y2}));
@@ -298,22 +298,22 @@ int GrafikElementAnlegen(const GraphicRegion& region) {
                         .charSet = 0};
     if (!createElement(e, text))
         return 0;
-    pages.grafikFenster[slot] = true;
-    graphicWindowHost().create(slot, pages.regionen.at(pages.regionen.anzahl() - 1));
+    pages.graphicWindows[slot] = true;
+    graphicWindowHost().create(slot, pages.regions.at(pages.regions.anzahl() - 1));
     return 1;
 }
 
 int TextElementAnlegen(std::string& inhalt, int x, int y) {
     FormPages& pages = formPages();
     Canvas& canvas = windowCanvas();
-    canvas.selectFont(pages.aktuelleTextSchrift);
+    canvas.selectFont(pages.currentTextFont);
     const Size size = canvas.tabbedTextExtent(inhalt, tabStops(8));
     Element e = boxElement('T', {x, y, x + size.cx, y + canvas.textMetrics().height});
     e.Pen = pages.LinienStil;
     e.PenDich = pages.LinienBreite;
-    e.Rot = pages.aktuelleFarbe.red;
-    e.Gruen = pages.aktuelleFarbe.green;
-    e.Blau = pages.aktuelleFarbe.blue;
+    e.Rot = pages.currentColour.red;
+    e.Gruen = pages.currentColour.green;
+    e.Blau = pages.currentColour.blue;
     if (!createElement(e, currentFontText(inhalt)))
         return 0;
     inhalt.clear();
@@ -325,9 +325,9 @@ int TextDateiElementAnlegen(std::string_view fileName, int x, int y) {
     Element e = boxElement('t', {x, y, x + 50, y + 50});
     e.Pen = pages.LinienStil;
     e.PenDich = pages.LinienBreite;
-    e.Rot = pages.aktuelleFarbe.red;
-    e.Gruen = pages.aktuelleFarbe.green;
-    e.Blau = pages.aktuelleFarbe.blue;
+    e.Rot = pages.currentColour.red;
+    e.Gruen = pages.currentColour.green;
+    e.Blau = pages.currentColour.blue;
     return createElement(e, currentFontText(fileName));
 }
 
@@ -414,7 +414,7 @@ void deleteTextLink(ObjNr elementNr) {
 
 int RegionLoeschen(int n) {
     FormPages& pages = formPages();
-    pages.regionen.remove(n);
+    pages.regions.remove(n);
     pages.ReihenfolgeNeu = true;
     Element e;
     if (!readElement(elementOfRegion(n), e)) {
@@ -438,7 +438,7 @@ int RegionLoeschen(int n) {
 int RegionVerschieben(int n) {
     FormPages& pages = formPages();
     pages.ReihenfolgeNeu = true;
-    const Rect entry = pages.regionen.at(n);
+    const Rect entry = pages.regions.at(n);
     Rect window;
     if (!GetRectBox(entry.left, entry.top, entry.right, entry.bottom, window)) {
         ShowError(programText(122, "Internal error in GetRectBox () function"), "3");
@@ -483,7 +483,7 @@ int RegionenVerschieben(const std::vector<int>& regions) {
     FormPages& pages = formPages();
     pages.ReihenfolgeNeu = true;
     for (int n : regions) {
-        const Rect entry = pages.regionen.at(n);
+        const Rect entry = pages.regions.at(n);
         Rect window;
         if (!GetRectBox(entry.left, entry.top, entry.right, entry.bottom, window)) {
             ShowError(programText(122, "Internal error in GetRectBox () function"), "4");
@@ -503,28 +503,28 @@ int RegionenVerschieben(const std::vector<int>& regions) {
 void TextRegionNeuZeichnen(int n, ObjNr variable, std::string_view inhalt) {
     FormPages& pages = formPages();
     pages.formGeaendert = true;
-    formWindow().invalidate(pages.regionen.at(n));
+    formWindow().invalidate(pages.regions.at(n));
     VariableView var;
     const bool haveVariable = variable != 0 && readVariable(variable, var);
     if (haveVariable)
         for (int k = n + 1; k <= n + var.Anzahl; ++k)
-            formWindow().invalidate(pages.regionen.at(k));
+            formWindow().invalidate(pages.regions.at(k));
     Element e;
     if (!readElement(elementOfRegion(n), e))
         return insufficientMemory();
     const Rect at = toWindow(e.rect());
     Canvas& canvas = windowCanvas();
-    canvas.selectFont(pages.aktuelleTextSchrift);
+    canvas.selectFont(pages.currentTextFont);
     canvas.setBkColor(displayColour(5));
     canvas.setBkMode(BkMode::Opaque);
-    canvas.setTextColor(pages.textFarbe);
+    canvas.setTextColor(pages.textColour);
     canvas.textOut(at.left, at.top, inhalt);
     const Size size = canvas.textExtent(inhalt);
     const int lineHeight = canvas.textMetrics().height;
     e.x2 = e.x1 + size.cx;
     e.y2 = e.y1 + lineHeight;
     writeElement(e);
-    pages.regionen.set(n, {at.left, at.top, at.left + size.cx, at.top + lineHeight});
+    pages.regions.set(n, {at.left, at.top, at.left + size.cx, at.top + lineHeight});
     TextRecord text = currentFontText(inhalt);
     text.nr = textOfRegion(n);
     text.RgnNr = n;
@@ -572,7 +572,7 @@ void TextRegionenNeuVermessen() {
         Element next;
         if (readElement(elementOfRegion(e.RgnNr + 1), next) && next.Typ == 'V')
             continue;
-        canvas.selectFont(korrigierteSchrift(text.font));
+        canvas.selectFont(correctedFont(text.font));
         const Size size = measuredOrMinimum(canvas.tabbedTextExtent(text.Inhalt, tabStops(8)));
         if (e.Buendig == 1)
             e.x1 = e.XRef - size.cx;
@@ -581,7 +581,7 @@ void TextRegionenNeuVermessen() {
         e.x2 = e.x1 + size.cx;
         e.y2 = e.y1 + size.cy;
         writeElement(e);
-        pages.regionen.set(e.RgnNr, toWindow(e.rect()));
+        pages.regions.set(e.RgnNr, toWindow(e.rect()));
     }
 }
 

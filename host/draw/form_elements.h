@@ -77,10 +77,10 @@ struct GraphicRegion {
     int bezugX = 0, bezugY = 0;
     int schalter = 0;
 };
-// `GrafikElementAnlegen`: a 'G' element with the first free window number in `Pen` (and the text record's
+// Makes a 'G' element with the first free window number in `Pen` (and the text record's
 // `Esc`), and its window. 1, or 0 after a message (126 when all 21 windows are in use, the region table's limit,
 // 161) with nothing made.
-int GrafikElementAnlegen(const GraphicRegion& region);
+int createGraphicElement(const GraphicRegion& region);
 
 // `TextElementAnlegen`: a text in the editor's current font at window point (x, y), sized to the text;
 // `text` is emptied on success.

@@ -25,7 +25,7 @@ bool RegionTabelle::set(int n, const Rect& rect) {
 }
 
 bool RegionTabelle::append(const Rect& rect) {
-    if (voll())
+    if (isFull())
         return false;
     entries_.push_back(rect);
     return true;

@@ -21,9 +21,9 @@ public:
 
     // `RgnAnzahl`.
     int anzahl() const { return static_cast<int>(entries_.size()); }
-    bool voll() const { return anzahl() >= kMaxRegionen; }
+    bool isFull() const { return anzahl() >= kMaxRegionen; }
     // Room for `count` more entries.
-    bool hatPlatz(int count) const { return anzahl() + count <= kMaxRegionen; }
+    bool hasRoom(int count) const { return anzahl() + count <= kMaxRegionen; }
 
     // Entry n; an empty rectangle for a number outside 0 .. anzahl() - 1.
     Rect at(int n) const;
@@ -46,10 +46,10 @@ private:
 
 // The placement settings of the editor (the placement dialog sets them).
 struct PlacementFlags {
-    bool nichtDrucken = false;       // "Nicht drucken"
-    bool werteNichtLoeschen = false; // "Werte nicht löschen"
-    bool schnellEingabe = false;     // "Schnell-Eingabe"
-    bool nichtAutoSprung = false;    // "Nicht auto. Sprung"
+    bool doNotPrint = false; // "Nicht drucken"
+    bool keepValues = false; // "Werte nicht löschen"
+    bool quickInput = false; // "Schnell-Eingabe"
+    bool noAutoJump = false; // "Nicht auto. Sprung"
 };
 
 // Everything the form drawing keeps for the open form. The functions of this library work on the current
@@ -62,13 +62,13 @@ struct FormPages {
     int ScrollEnde = 890;
     int AktuelleSeite = 0;
 
-    RegionTabelle regionen;
+    RegionTabelle regions;
 
     // Input order (`EingabeReihenfolge`, `ReihenfolgeNeu`) and the current input field.
     std::vector<int> EingabeReihenfolge;
     bool ReihenfolgeNeu = true;
     int EingabeIndex = 0;
-    int bearbeiteteRegion = -1; // the value field being edited in place, -1 for none
+    int editedRegion = -1; // the value field being edited in place, -1 for none
 
     // Values of the form view.
     int ScrollX = 0;
@@ -95,10 +95,10 @@ struct FormPages {
     // The editor's current drawing settings.
     int LinienStil = 0;
     int LinienBreite = 1;
-    platform::canvas::Rgb aktuelleFarbe{0, 0, 0};
-    platform::canvas::LogFont aktuelleTextSchrift{.height = -13, .weight = 400, .faceName = "Arial"};
-    platform::canvas::Rgb textFarbe{0, 0, 0};
-    PlacementFlags platzierung;
+    platform::canvas::Rgb currentColour{0, 0, 0};
+    platform::canvas::LogFont currentTextFont{.height = -13, .weight = 400, .faceName = "Arial"};
+    platform::canvas::Rgb textColour{0, 0, 0};
+    PlacementFlags placementFlags;
 
     // `DoppelWerte`: a variable is placed more than once.
     bool DoppelWerte = false;
@@ -107,9 +107,9 @@ struct FormPages {
 
     // The graphic windows in use (`GrafikFensterTabelle`; the index is the window number).
     static constexpr int kMaxGrafikFenster = 21;
-    bool grafikFenster[kMaxGrafikFenster] = {};
+    bool graphicWindows[kMaxGrafikFenster] = {};
     // The drawing problems already reported for this form (a picture or drawing is reported once).
-    std::set<std::string> gemeldet;
+    std::set<std::string> reported;
 };
 
 // `TextOhneTabs` while page metafiles are written: plain text on every system.

@@ -35,7 +35,7 @@ struct SheetLayout {
     double unitsPerMmY = 0;
 };
 
-SheetLayout layoutOf(const platform::canvas::DeviceCaps& caps, const DruckEinstellungen& settings) {
+SheetLayout layoutOf(const platform::canvas::DeviceCaps& caps, const PrintSettings& settings) {
     SheetLayout layout;
     layout.pageWidth = caps.horzRes;
     layout.pageHeight = caps.vertRes;
@@ -53,8 +53,7 @@ SheetLayout layoutOf(const platform::canvas::DeviceCaps& caps, const DruckEinste
 }
 
 // Frame and page number of one printed page; `offset` is 0 on the left half, the page width on the right.
-void drawPageHeader(Canvas& canvas, const SheetLayout& layout, const DruckEinstellungen& settings, int seite,
-                    int offset) {
+void drawPageHeader(Canvas& canvas, const SheetLayout& layout, const PrintSettings& settings, int seite, int offset) {
     canvas.selectBrush(Brush::null());
     if (settings.SeitenNumerieren) {
         const double fy = double(layout.pageHeight) / SeitenHoehe(formPages().SeitenBreite);
@@ -83,16 +82,16 @@ void drawPage(Canvas& canvas, const SheetLayout& layout, int seite, int offset, 
 
 } // namespace
 
-DruckEinstellungen& druckEinstellungen() {
-    static DruckEinstellungen settings;
+PrintSettings& printSettings() {
+    static PrintSettings settings;
     return settings;
 }
 
 bool FarbDruck(const platform::canvas::DeviceCaps& caps) { return caps.numColors < 0 || caps.numColors > 2; }
 
-std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl) {
+std::vector<int> pagesToPrint(const PrintSettings& settings, int seitenZahl) {
     std::vector<int> pages;
-    const int last = std::min({settings.DruckBis, seitenZahl, DruckEinstellungen::kMaxSeiten});
+    const int last = std::min({settings.DruckBis, seitenZahl, PrintSettings::kMaxSeiten});
     for (int copy = 0; copy < std::max(settings.DruckKopien, 1); ++copy) {
         for (int p = std::max(settings.DruckVon, 1); p <= last; ++p) {
             if (settings.SeitenAuswahl[std::size_t(p - 1)])
@@ -102,7 +101,7 @@ std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl
     return pages;
 }
 
-Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const DruckEinstellungen& settings) {
+Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const PrintSettings& settings) {
     std::vector<PrintedPage> printed;
     const std::vector<int> pages = pagesToPrint(settings, SeitenAnzahlBerechnen());
     const int perSheet = settings.ZweiSeitenProBlatt ? 2 : 1;
@@ -167,20 +166,20 @@ private:
     bool schwarz_;
 };
 
-Result<std::vector<PrintedPage>> printKind(PrintSheets& sheets, const DruckEinstellungen& settings, DruckArt art,
+Result<std::vector<PrintedPage>> printKind(PrintSheets& sheets, const PrintSettings& settings, DruckArt art,
                                            ObjNr formular) {
     Status status;
     ListingPosition position;
     switch (art) {
-    case DruckArt::Seiten:
+    case DruckArt::Pages:
         return FormularSeiteDrucken(sheets, settings);
-    case DruckArt::Variablen:
+    case DruckArt::Variables:
         status = VariablenListeDrucken(sheets, formular);
         break;
-    case DruckArt::Bedingungen:
+    case DruckArt::Conditions:
         status = BedingungenDrucken(sheets, position, ListingHeader::Write);
         break;
-    case DruckArt::Verzweigungen:
+    case DruckArt::Branches:
         status = VerzweigungenDrucken(sheets, position, ListingHeader::Write);
         break;
     }
@@ -217,10 +216,10 @@ private:
 
 } // namespace
 
-bool druckAuftragLaeuft() { return jobRunning || commandsRunning > 0; }
+bool printJobRunning() { return jobRunning || commandsRunning > 0; }
 
-DruckAuftragSperre::DruckAuftragSperre() { ++commandsRunning; }
-DruckAuftragSperre::~DruckAuftragSperre() { --commandsRunning; }
+PrintJobLock::PrintJobLock() { ++commandsRunning; }
+PrintJobLock::~PrintJobLock() { --commandsRunning; }
 
 namespace {
 
@@ -236,8 +235,8 @@ int seitenNummer(double wert) {
 
 } // namespace
 
-void druckVorauswahl(DruckEinstellungen& settings, DruckArt art, int seitenZahl) {
-    if (art != DruckArt::Seiten) {
+void preselectPrintSettings(PrintSettings& settings, DruckArt art, int seitenZahl) {
+    if (art != DruckArt::Pages) {
         settings.AlleSeiten = true;
         settings.ZweiSeitenProBlatt = false;
         settings.SeitenNumerieren = false;
@@ -257,13 +256,13 @@ void druckVorauswahl(DruckEinstellungen& settings, DruckArt art, int seitenZahl)
         settings.AlleSeiten = false;
         settings.DruckBis = std::min(seitenNummer(wert), seitenZahl);
     }
-    for (int p = std::max(settings.DruckVon, 1); p <= std::min(settings.DruckBis, DruckEinstellungen::kMaxSeiten); ++p)
+    for (int p = std::max(settings.DruckVon, 1); p <= std::min(settings.DruckBis, PrintSettings::kMaxSeiten); ++p)
         settings.SeitenAuswahl[std::size_t(p - 1)] = true;
 }
 
-Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
-                                                      const DruckEinstellungen& settings, DruckArt art,
-                                                      ObjNr formular, const DruckAbbruchProc& abbruch) {
+Result<std::vector<PrintedPage>> runFormPrintJob(platform::canvas::PrinterCanvas& printer,
+                                                 const PrintSettings& settings, DruckArt art, ObjNr formular,
+                                                 const DruckAbbruchProc& abbruch) {
     if (jobRunning)
         return Error{"a print job is already running"};
     JobScope job(printer.deviceCaps());
@@ -291,9 +290,8 @@ Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterC
     return printed;
 }
 
-Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path,
-                                                       const DruckEinstellungen& settings, DruckArt art,
-                                                       ObjNr formular) {
+Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path, const PrintSettings& settings,
+                                                       DruckArt art, ObjNr formular) {
     std::filesystem::path partial = path;
     partial += ".part";
     std::error_code ignored;
@@ -302,7 +300,7 @@ Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::pa
         auto qprinter = platform::canvas::makePdfPrinter(partial, settings.ZweiSeitenProBlatt ? QPageLayout::Landscape
                                                                                               : QPageLayout::Portrait);
         platform::canvas::PrinterCanvas printer(*qprinter);
-        printed = formularDruckauftrag(printer, settings, art, formular);
+        printed = runFormPrintJob(printer, settings, art, formular);
     }
     if (!printed.ok()) {
         std::filesystem::remove(partial, ignored);

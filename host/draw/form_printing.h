@@ -19,7 +19,7 @@ using platform::Result;
 using platform::Status;
 
 // The print settings that last from one print to the next (not saved).
-struct DruckEinstellungen {
+struct PrintSettings {
     static constexpr int kMaxSeiten = 10;
     std::array<bool, kMaxSeiten> SeitenAuswahl{true}; // page 1..10 chosen
     int DruckVon = 1;
@@ -34,7 +34,7 @@ struct DruckEinstellungen {
 };
 
 // The program's print settings.
-DruckEinstellungen& druckEinstellungen();
+PrintSettings& printSettings();
 
 // The sheets of a print job: the canvas of the current sheet (started by the job) and the change to the next.
 class PrintSheets {
@@ -59,56 +59,54 @@ struct PrintedPage {
 
 // The pages a print of the settings prints, in order, for a form of `seitenZahl` pages: the range (clamped to
 // the form) filtered by the choice, repeated for every copy.
-std::vector<int> pagesToPrint(const DruckEinstellungen& settings, int seitenZahl);
+std::vector<int> pagesToPrint(const PrintSettings& settings, int seitenZahl);
 
 // `FormularSeiteDrucken`: prints the pages of the open form on `sheets` (its first sheet started; the caller
 // ends the last). A landscape sheet takes a page of portrait proportions on its left part, or two side by side.
 // Paper leaves out buttons and editing aids (see FormPages::DruckModus). An element whose top lies exactly on
 // a page end prints at the bottom of that page, or at the top of the next when the range starts there. Fails
 // when a new sheet fails (message 245 shown, unless the user cancelled the job); what was printed stays.
-Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const DruckEinstellungen& settings);
+Result<std::vector<PrintedPage>> FormularSeiteDrucken(PrintSheets& sheets, const PrintSettings& settings);
 
 // `FarbDruck`: the printer prints colour. Devices that report -1 colours (more than a palette holds) print
 // colour too; a printer of two colours prints shapes, texts and values black.
 bool FarbDruck(const platform::canvas::DeviceCaps& caps);
 
 // `DruckArt`: what a print job prints.
-enum class DruckArt { Seiten = 1, Variablen = 2, Bedingungen = 3, Verzweigungen = 4 };
+enum class DruckArt { Pages = 1, Variables = 2, Conditions = 3, Branches = 4 };
 
 // The settings before the print dialogs of a print of `art` on a form of `seitenZahl` pages. The pages:
 // `DruckBis` the page count, the form's "APAGE" and "EPAGE" values (when set) the first and last page
 // (chosen pages instead of all), and every page of the range chosen. The listings: all pages, one to a
 // sheet, with frames, without page numbers.
-void druckVorauswahl(DruckEinstellungen& settings, DruckArt art, int seitenZahl);
+void preselectPrintSettings(PrintSettings& settings, DruckArt art, int seitenZahl);
 
 // True while a print job runs or a print command shows its dialogs or preview; the program's commands that
 // change the form refuse meanwhile.
-bool druckAuftragLaeuft();
+bool printJobRunning();
 
 // Marks a print command as running for its lifetime (nests).
-class DruckAuftragSperre {
+class PrintJobLock {
 public:
-    DruckAuftragSperre();
-    ~DruckAuftragSperre();
-    DruckAuftragSperre(const DruckAuftragSperre&) = delete;
-    DruckAuftragSperre& operator=(const DruckAuftragSperre&) = delete;
+    PrintJobLock();
+    ~PrintJobLock();
+    PrintJobLock(const PrintJobLock&) = delete;
+    PrintJobLock& operator=(const PrintJobLock&) = delete;
 };
 
 // `FormularDrucken` on a printer canvas the caller set up (the print set-up dialog or a PDF file): document,
-// sheets, end. Kind Seiten prints the pages of `settings`; the listings print the `Formular` record
+// sheets, end. Kind Pages prints the pages of `settings`; the listings print the `Formular` record
 // `formular`. Fails with the printer's reason (after message 244 when the job cannot start, 245 when a sheet
 // fails); a failed job is aborted. A job that `abbruch` cancels is aborted without a message: the printer
 // receives no further sheet, and the last one is not ended.
-Result<std::vector<PrintedPage>> formularDruckauftrag(platform::canvas::PrinterCanvas& printer,
-                                                      const DruckEinstellungen& settings,
-                                                      DruckArt art = DruckArt::Seiten, ObjNr formular = 0,
-                                                      const DruckAbbruchProc& abbruch = {});
+Result<std::vector<PrintedPage>> runFormPrintJob(platform::canvas::PrinterCanvas& printer,
+                                                 const PrintSettings& settings, DruckArt art = DruckArt::Pages,
+                                                 ObjNr formular = 0, const DruckAbbruchProc& abbruch = {});
 
 // Prints the form's pages into the PDF file `path` (A4, portrait or, for two pages to a sheet, landscape). The
 // file is written under a temporary name beside it and takes its name only when complete: a failure (message
 // shown) leaves no file and an old file of that name as it was.
-Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path,
-                                                       const DruckEinstellungen& settings,
-                                                       DruckArt art = DruckArt::Seiten, ObjNr formular = 0);
+Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path, const PrintSettings& settings,
+                                                       DruckArt art = DruckArt::Pages, ObjNr formular = 0);
 
 } // namespace host

@@ -135,7 +135,7 @@ int FreierGrafikSlot(const bool (&belegt)[FormPages::kMaxGrafikFenster]) {
     return i;
 }
 
-void GrafikFensterGrenzeMelden() {
+void reportGraphicWindowLimit() {
     std::string text = programText(126, "Max. limit of interactive display is %d.");
     if (const std::size_t at = text.find("%d"); at != std::string::npos)
         text.replace(at, 2, std::to_string(FormPages::kMaxGrafikFenster));
@@ -144,49 +144,49 @@ void GrafikFensterGrenzeMelden() {
 
 int GrafikFensterAnlegen(int n) {
     FormPages& pages = formPages();
-    const int index = FreierGrafikSlot(pages.grafikFenster);
+    const int index = FreierGrafikSlot(pages.graphicWindows);
     if (index >= FormPages::kMaxGrafikFenster) {
         ShowError("No more than 21 graphic windows can be placed on a form.");
         return -1;
     }
-    pages.grafikFenster[index] = true;
-    graphicWindowHost().create(index, pages.regionen.at(n));
+    pages.graphicWindows[index] = true;
+    graphicWindowHost().create(index, pages.regions.at(n));
     return index;
 }
 
-int GrafikFensterFuerFormular() {
+int createGraphicWindowsOfForm() {
     FormPages& pages = formPages();
     int made = 0;
     forEachGraphicElement([&](const Element& element) {
-        if (!validWindow(element.Pen) || pages.grafikFenster[element.Pen]) {
+        if (!validWindow(element.Pen) || pages.graphicWindows[element.Pen]) {
             reportOnce("window:" + std::to_string(element.RgnNr),
                        "The graphic region " + std::to_string(element.RgnNr) + " has no window number of its own (" +
                            std::to_string(element.Pen) + ").",
                        "ZERVOLAN");
             return;
         }
-        pages.grafikFenster[element.Pen] = true;
+        pages.graphicWindows[element.Pen] = true;
         graphicWindowHost().create(element.Pen, toWindow(element.rect()));
         ++made;
     });
     return made;
 }
 
-void GrafikFensterSchliessen(int index) {
-    if (!validWindow(index) || !formPages().grafikFenster[index])
+void closeGraphicWindow(int index) {
+    if (!validWindow(index) || !formPages().graphicWindows[index])
         return;
-    formPages().grafikFenster[index] = false;
+    formPages().graphicWindows[index] = false;
     graphicWindowHost().destroy(index);
 }
 
-void GrafikFensterAlleSchliessen() {
+void closeAllGraphicWindows() {
     for (int index = 0; index < FormPages::kMaxGrafikFenster; ++index)
-        GrafikFensterSchliessen(index);
+        closeGraphicWindow(index);
 }
 
 void GrafikFensterNeuZeichnen() {
     for (int index = 0; index < FormPages::kMaxGrafikFenster; ++index) {
-        if (formPages().grafikFenster[index])
+        if (formPages().graphicWindows[index])
             graphicWindowHost().invalidate(index);
     }
 }
@@ -214,7 +214,7 @@ int GespeicherteFensterAktualisieren() {
     return changed;
 }
 
-void CadScriptFensterZeichnen(Canvas& canvas, int index, Size client) {
+void drawCadScriptWindow(Canvas& canvas, int index, Size client) {
     canvas.fillRect({0, 0, client.cx, client.cy}, formBackgroundBrush());
     Element element;
     if (graphicElementOfWindow(index, element) == 0)

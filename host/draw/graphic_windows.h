@@ -36,17 +36,17 @@ std::optional<CadScript> readCadScriptFile(std::string_view name);
 int FreierGrafikSlot(const bool (&belegt)[FormPages::kMaxGrafikFenster]);
 
 // Message 126 "Max. limit of interactive display is %d." with 21, in a message box.
-void GrafikFensterGrenzeMelden();
+void reportGraphicWindowLimit();
 
 // `GrafikFensterAnlegen`: takes the first free window number for region n and makes its window; the number,
 // or -1 after a message when all 21 are in use.
 int GrafikFensterAnlegen(int n);
 // Makes the windows of every 'G' element of the form by its `Pen` (the loader calls it after building the
 // region table); a number outside 0..20 or used twice is reported once and gets no window. The count made.
-int GrafikFensterFuerFormular();
+int createGraphicWindowsOfForm();
 // Closes window `index`, or all of them (the form is closed).
-void GrafikFensterSchliessen(int index);
-void GrafikFensterAlleSchliessen();
+void closeGraphicWindow(int index);
+void closeAllGraphicWindows();
 // `GrafikFensterNeuZeichnen`: asks every window in use to repaint.
 void GrafikFensterNeuZeichnen();
 
@@ -57,7 +57,7 @@ int GespeicherteFensterAktualisieren();
 
 // `CadScriptFensterProc`'s paint: draws the drawing of graphic window `index` onto its own canvas of the
 // given client size. A missing file leaves a frame with the file name in the window.
-void CadScriptFensterZeichnen(platform::canvas::Canvas& canvas, int index, platform::canvas::Size client);
+void drawCadScriptWindow(platform::canvas::Canvas& canvas, int index, platform::canvas::Size client);
 
 // `CadScriptDrucken`: draws region n into a printer canvas at device point (left, top) with the print scale
 // factors (device units per form unit), sized like the region's graphic window `index` (its client size,

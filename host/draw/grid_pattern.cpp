@@ -15,13 +15,13 @@ namespace host {
 namespace {
 
 platform::canvas::Bitmap& pattern() {
-    static platform::canvas::Bitmap current = rasterBitmap("Raster8");
+    static platform::canvas::Bitmap current = gridBitmap("Raster8");
     return current;
 }
 
 } // namespace
 
-platform::canvas::Bitmap rasterBitmap(std::string_view name) {
+platform::canvas::Bitmap gridBitmap(std::string_view name) {
     constexpr std::string_view prefix = "raster";
     if (name.size() <= prefix.size())
         return {};
@@ -41,11 +41,11 @@ platform::canvas::Bitmap rasterBitmap(std::string_view name) {
     return platform::canvas::Bitmap(std::move(image));
 }
 
-bool RasterMusterErzeugen(int abstand) {
-    pattern() = rasterBitmap(platform::formatC("Raster%d", abstand));
+bool makeGridPattern(int abstand) {
+    pattern() = gridBitmap(platform::formatC("Raster%d", abstand));
     return !pattern().isNull();
 }
 
-const platform::canvas::Bitmap& rasterMuster() { return pattern(); }
+const platform::canvas::Bitmap& gridPattern() { return pattern(); }
 
 } // namespace host

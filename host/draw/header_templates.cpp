@@ -153,7 +153,7 @@ bool readTemplate(std::string_view directory, std::string_view name, HeaderTempl
         offset = offset > 0 ? loadKlasseFromBytes(store, klassen[k], *bytes, offset) : 0;
         loaded = offset > 0 || (offset == -1 && k + 1 == klassen.size());
     }
-    store.SetObjNrZaehler(zaehler);
+    store.setObjNrZaehler(zaehler);
     if (loaded)
         read = readTemplateRecords();
     ClearImportTables(store, imports);
@@ -222,8 +222,8 @@ void moveFormBy(int dy) {
         e.y1 = clampedSum(e.y1, dy);
         e.y2 = clampedSum(e.y2, dy);
         writeElement(e);
-        const Rect hit = pages.regionen.at(e.RgnNr);
-        pages.regionen.set(e.RgnNr, {hit.left, clampedSum(hit.top, dy), hit.right, clampedSum(hit.bottom, dy)});
+        const Rect hit = pages.regions.at(e.RgnNr);
+        pages.regions.set(e.RgnNr, {hit.left, clampedSum(hit.top, dy), hit.right, clampedSum(hit.bottom, dy)});
         if (e.Typ == 'G') {
             const Rect window = toWindow({e.x1, e.y1, e.x2, e.y2});
             formWindow().moveGraphicWindow(e.Pen, window.left, window.top);
@@ -349,7 +349,7 @@ void createPlacedVariable(const HeaderTemplate& read, size_t labelIndex, const P
     label.x2 = clampedSum(label.x1, extent.cx + 2LL);
     label.y2 = clampedSum(label.y1, extent.cy + 2LL);
     writeElement(label);
-    formPages().regionen.set(labelRegion, toWindow({label.x1, label.y1, label.x2, label.y2}));
+    formPages().regions.set(labelRegion, toWindow({label.x1, label.y1, label.x2, label.y2}));
     text.Inhalt = labelText->Inhalt;
     text.font = labelText->font;
     text.Color = labelText->Color;
@@ -390,7 +390,7 @@ void createTemplateElement(const HeaderTemplate& read, size_t index) {
         break;
     case 'T': {
         FormPages& pages = formPages();
-        pages.aktuelleTextSchrift = text->font;
+        pages.currentTextFont = text->font;
         std::string inhalt = text->Inhalt;
         created = withHeaderMode(true, [&] { return TextElementAnlegen(inhalt, e.x1, e.y1); });
         break;
@@ -420,7 +420,7 @@ void createTemplateElement(const HeaderTemplate& read, size_t index) {
 
 int KopfSpeichern(std::string_view directory, std::string_view name) {
     RecordStore& store = recordStore();
-    const std::filesystem::path path = zuSchreibendeDatei(joinPath(directory, name));
+    const std::filesystem::path path = pathToWrite(joinPath(directory, name));
     std::filesystem::path written = path;
     written += ".new";
     bool ok = false;

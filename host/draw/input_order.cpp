@@ -66,7 +66,7 @@ bool takesInput(const VariableView& v) {
 } // namespace
 
 void sortIntoRowsAndColumns(std::vector<int>& regions) {
-    const RegionTabelle& table = formPages().regionen;
+    const RegionTabelle& table = formPages().regions;
     const auto top = [&table](int n) { return table.at(n).top; };
     const auto left = [&table](int n) { return table.at(n).left; };
     bubble(regions.begin(), regions.end(), 8, top);
@@ -145,7 +145,7 @@ int EingabeReihenfolgeLesen(std::string_view fileName) {
     return static_cast<int>(pages.EingabeReihenfolge.size());
 }
 
-int EingabeReihenfolgeFuerFormular(std::string_view formPath) {
+int readInputOrderOfForm(std::string_view formPath) {
     const std::string orderFile = platform::replaceLastThree(formPath, "EZO");
     if (!platform::resolveExisting(orderFile, settingsProgramDirectory()))
         return 0;
@@ -174,9 +174,9 @@ void EingabeFeldAktivieren(Canvas& canvas, int region, bool active) {
     if (!readText(placement.TextObj, label))
         return drawingError("ERR. TextObj:" + std::to_string(placement.TextObj) + ".", "Vorx 1 EingabeFeldAktivieren");
 
-    canvas.selectFont(korrigierteSchrift(label.font));
+    canvas.selectFont(correctedFont(label.font));
     const int maxCharWidth = canvas.textMetrics().maxCharWidth;
-    const Rect hit = pages.regionen.at(region);
+    const Rect hit = pages.regions.at(region);
     std::vector<int> stops = tabStops(8);
     int origin = hit.left;
     if (field.Res != 0) {

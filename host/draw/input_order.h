@@ -23,7 +23,7 @@ int EingabeReihenfolgeLesen(std::string_view fileName);
 
 // The order file of a form file ("...\PUMP.DLP" -> "...\PUMP.EZO"), read when it exists; 1 when read. The
 // loader calls it after building the region table, which marks the order for rebuilding.
-int EingabeReihenfolgeFuerFormular(std::string_view formPath);
+int readInputOrderOfForm(std::string_view formPath);
 
 // `EingabeFeldIndex`: the position of a region in the order, -1 when absent.
 int EingabeFeldIndex(int region);

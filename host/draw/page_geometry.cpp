@@ -106,18 +106,18 @@ void SeitenFormatLesen() {
 
 int SeitenMarkenAnlegen() {
     FormPages& pages = formPages();
-    if (!pages.regionen.hatPlatz(10)) {
+    if (!pages.regions.hasRoom(10)) {
         ShowError("The form holds too many elements (at most 1500): no page ends were added.");
         return 0;
     }
     const int h = SeitenHoehe(pages.SeitenBreite);
     for (int k = 1; k <= 10; ++k) {
-        const Element e = pageEnd(k, h, pages.regionen.anzahl());
+        const Element e = pageEnd(k, h, pages.regions.anzahl());
         if (appendElement(e) == 0) {
             insufficientMemory();
             return 0;
         }
-        pages.regionen.append(toWindow({0, e.y1, 20, e.y2}));
+        pages.regions.append(toWindow({0, e.y1, 20, e.y2}));
     }
     return 1;
 }
@@ -139,8 +139,8 @@ int SeitenMarkenAnpassen() {
             return 0;
         }
         const int dy = e.y1 - ends[i].y1;
-        const Rect r = pages.regionen.at(e.RgnNr);
-        pages.regionen.set(e.RgnNr, {r.left, r.top + dy, r.right, r.bottom + dy});
+        const Rect r = pages.regions.at(e.RgnNr);
+        pages.regions.set(e.RgnNr, {r.left, r.top + dy, r.right, r.bottom + dy});
     }
     return 1;
 }
@@ -208,7 +208,7 @@ void SeitenMarkeZeichnen(Canvas& canvas, int y, int number) {
     canvas.moveTo(20, y);
     canvas.lineTo(pages.SeitenBreite, y);
     canvas.setBkMode(BkMode::Transparent);
-    canvas.selectFont(symbolSchrift());
+    canvas.selectFont(symbolFont());
     canvas.textOut(number < 10 ? 6 : 1, y - 8, std::to_string(number));
 }
 

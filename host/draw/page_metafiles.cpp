@@ -120,17 +120,17 @@ int writeMetafile(const std::filesystem::path& path, const SeitenMetafileAuftrag
 std::string seitenBildBytes(const SeitenBildDatei& datei) {
     std::string out;
     appendInt(out, kSeitenBildKennung);
-    appendInt(out, datei.breite);
-    appendInt(out, datei.hoehe);
-    appendInt(out, static_cast<std::int32_t>(datei.seiten.size()));
-    for (const std::string& seite : datei.seiten) {
+    appendInt(out, datei.width);
+    appendInt(out, datei.height);
+    appendInt(out, static_cast<std::int32_t>(datei.pages.size()));
+    for (const std::string& seite : datei.pages) {
         appendInt(out, static_cast<std::int32_t>(seite.size()));
         out += seite;
     }
     return out;
 }
 
-Result<SeitenBildDatei> seitenBildLesen(std::string_view bytes) {
+Result<SeitenBildDatei> readSeitenBildDatei(std::string_view bytes) {
     std::int32_t mark = 0, breite = 0, hoehe = 0, count = 0;
     if (!readInt(bytes, 0, mark) || !readInt(bytes, 4, breite) || !readInt(bytes, 8, hoehe) ||
         !readInt(bytes, 12, count))
@@ -149,7 +149,7 @@ Result<SeitenBildDatei> seitenBildLesen(std::string_view bytes) {
         std::int32_t length = 0;
         if (!readInt(bytes, at, length) || length < 0 || std::size_t(length) > bytes.size() - at - 4)
             return Error{"page-image file with a damaged page record"};
-        datei.seiten.emplace_back(bytes.substr(at + 4, std::size_t(length)));
+        datei.pages.emplace_back(bytes.substr(at + 4, std::size_t(length)));
         at += 4 + std::size_t(length);
     }
     return datei;
@@ -179,8 +179,8 @@ int FormularAlsEmfSchreiben(const std::filesystem::path& path) {
 
 int seitenBildSchreiben(const std::filesystem::path& path) {
     SeitenBildDatei datei;
-    datei.breite = formPages().SeitenBreite;
-    datei.hoehe = SeitenHoehe(datei.breite);
+    datei.width = formPages().SeitenBreite;
+    datei.height = SeitenHoehe(datei.width);
     const int count = SeitenAnzahlBerechnen();
     for (int seite = 1; seite <= count; ++seite) {
         // The archived pages keep the printed margin of one unit.
@@ -189,7 +189,7 @@ int seitenBildSchreiben(const std::filesystem::path& path) {
             ShowError(programText(161, "Insufficient memory available!"));
             return 0;
         }
-        datei.seiten.push_back(std::move(emf).value());
+        datei.pages.push_back(std::move(emf).value());
     }
     if (!writeWhole(path, seitenBildBytes(datei))) {
         ShowError(programText(197, "File cannot be loaded!"));

@@ -24,9 +24,9 @@ inline constexpr std::int32_t kSeitenBildKennung = 510;
 
 // A page-image file: header {510, W, H, N} as 32-bit little-endian integers, then N times (length, EMF bytes).
 struct SeitenBildDatei {
-    int breite = 660;
-    int hoehe = 890;
-    std::vector<std::string> seiten; // the metafile of each page, page 1 first
+    int width = 660;
+    int height = 890;
+    std::vector<std::string> pages; // the metafile of each page, page 1 first
 };
 
 // What a page metafile is made of: the page (1-based, or PaintRequest::kGanzerStreifen), the shift to the
@@ -62,7 +62,7 @@ std::optional<platform::canvas::Rect> einzelseitenRahmen(const FormAnsichtGroess
 // The page-image file's bytes, and reading them back. The reader fails on a wrong mark, a bad size pair, a
 // page count outside 1..10 or a record that runs past the end.
 std::string seitenBildBytes(const SeitenBildDatei& datei);
-Result<SeitenBildDatei> seitenBildLesen(std::string_view bytes);
+Result<SeitenBildDatei> readSeitenBildDatei(std::string_view bytes);
 
 // `SeitenMetafileExportieren`: writes every page of the open form into the page-image file `name` of the
 // picture directory (`BildOrdner`). The file appears only when complete (written beside it and renamed); on

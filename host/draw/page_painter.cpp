@@ -275,9 +275,9 @@ void paintElements(Canvas& canvas, const PaintRequest& request, const Band& band
 
 Brush formBackgroundBrush() {
     // Without a grid pattern the background is plain.
-    if (formPages().RasterWeite <= 1 || rasterMuster().isNull())
+    if (formPages().RasterWeite <= 1 || gridPattern().isNull())
         return Brush::solid(displayColour(5));
-    return Brush::fromPattern(rasterMuster());
+    return Brush::fromPattern(gridPattern());
 }
 
 void BogenZeichnen(Canvas& canvas, int x1, int y1, int x2, int y2, int style, int width, Rgb colour) {
@@ -328,9 +328,9 @@ void FormularAnsichtZeichnen(Canvas& canvas, const PaintRequest& request) {
         if (recordStore().objectCount(formTables().FonElement) == 0)
             return;
         paintElements(canvas, request, {0, request.client.cy});
-        if (request.markierungenZeigen) {
+        if (request.showMarks) {
             for (int region : request.markierteRegionen)
-                MarkierungZeichnen(canvas, pages.regionen.at(region), true);
+                MarkierungZeichnen(canvas, pages.regions.at(region), true);
         }
         activateInputField(canvas);
         return;
@@ -349,7 +349,7 @@ void FormularAnsichtZeichnen(Canvas& canvas, const PaintRequest& request) {
     canvas.restoreDc();
 }
 
-void FormularZeichnenVorbereiten() {
+void prepareFormDrawing() {
     FormPages& pages = formPages();
     if (pages.ReihenfolgeNeu) {
         EingabeReihenfolgeBilden();

@@ -31,24 +31,24 @@ struct PaintRequest {
     platform::canvas::Size client; // the form window's client size (window mode and the whole-page view)
     platform::canvas::Rect area;   // PageTarget::Area: where the page goes, in device units
     std::vector<int> markierteRegionen;
-    bool markierungenZeigen = false;
+    bool showMarks = false;
 };
 
 // `FormularAnsichtZeichnen`: paints the open form. It never changes a record: a picture that cannot be drawn
-// leaves a placeholder (reported once), and what paint used to store happens in FormularZeichnenVorbereiten.
+// leaves a placeholder (reported once), and what paint used to store happens in prepareFormDrawing.
 // Window mode draws every element that crosses the visible band; page mode the elements whose top lies on
 // the page, shifted to the page's top, leaving out those marked "Nicht drucken".
 void FormularAnsichtZeichnen(platform::canvas::Canvas& canvas, const PaintRequest& request);
 
 // What has to happen before a paint and outside it: the input order is rebuilt when marked, text-file
 // elements take the size of their text, and graphic regions store the window their file gives.
-void FormularZeichnenVorbereiten();
+void prepareFormDrawing();
 
 // Print preview and page pictures: page `seite` painted in page mode into a white image `widthPx` wide,
 // as high as the page's proportions give.
 QImage FormularSeiteAlsBild(int seite, int widthPx, int dpi = 96);
 
-// The background of the form window and its graphic windows: the grid pattern (rasterMuster) when the grid
+// The background of the form window and its graphic windows: the grid pattern (gridPattern) when the grid
 // step is above 1, else display colour 5.
 platform::canvas::Brush formBackgroundBrush();
 

@@ -58,7 +58,7 @@ std::string DateiEndungGross(std::string_view name) {
 }
 
 bool reportOnce(std::string_view key, std::string_view text, std::string_view caption) {
-    if (!formPages().gemeldet.insert(std::string(key)).second)
+    if (!formPages().reported.insert(std::string(key)).second)
         return false;
     askUser(text, caption, common::MessageButtons::Ok);
     return true;
@@ -121,7 +121,7 @@ void drawPicturePlaceholder(Canvas& canvas, const Rect& rect, std::string_view n
     canvas.restoreDc();
 }
 
-std::optional<BildInfo> BildDateiInfo(std::string_view name) {
+std::optional<PictureFileInfo> BildDateiInfo(std::string_view name) {
     const std::string path = bildDateiPfad(name);
     const std::string ending = DateiEndungGross(path);
     if (ending != ".BMP" && ending != ".PCX")
@@ -139,12 +139,12 @@ std::optional<BildInfo> BildDateiInfo(std::string_view name) {
         const int depth = header->depth();
         if (depth != 1 && depth != 4 && depth != 8 && depth != 24)
             return std::nullopt;
-        return BildInfo{std::to_string(header->width()), std::to_string(header->height()), colourText(depth)};
+        return PictureFileInfo{std::to_string(header->width()), std::to_string(header->height()), colourText(depth)};
     }
     const auto info = readBmpInfo(*bytes);
     if (!info)
         return std::nullopt;
-    return BildInfo{std::to_string(info->width), std::to_string(info->height), colourText(info->bitsPerPixel)};
+    return PictureFileInfo{std::to_string(info->width), std::to_string(info->height), colourText(info->bitsPerPixel)};
 }
 
 } // namespace host

@@ -32,12 +32,12 @@ void drawPicturePlaceholder(platform::canvas::Canvas& canvas, const platform::ca
 
 // `BildDateiInfo`: width, height and the colour text ("2", "16", "256", "24 Bits", else the bit count)
 // of a .PCX or .BMP file; nothing for other endings and unreadable files.
-struct BildInfo {
-    std::string breite;
-    std::string hoehe;
-    std::string farben;
+struct PictureFileInfo {
+    std::string width;
+    std::string height;
+    std::string colours;
 };
-std::optional<BildInfo> BildDateiInfo(std::string_view name);
+std::optional<PictureFileInfo> BildDateiInfo(std::string_view name);
 
 // Shows a drawing's message once for the open form per `key`; true when it was shown now.
 bool reportOnce(std::string_view key, std::string_view text, std::string_view caption);

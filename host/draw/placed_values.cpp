@@ -154,11 +154,11 @@ ValueColour valueColour(const VariableView& v) {
 
 Rgb displayColour(int slot) {
     const Parameter& p = parameter();
-    const Farbe& f = slot == 1   ? p.FarbeEingabe
-                     : slot == 2 ? p.FarbeAusgabe
-                     : slot == 3 ? p.FarbeKonstante
-                     : slot == 4 ? p.FarbeTabelle
-                                 : p.FarbeHintergrund;
+    const Colour& f = slot == 1   ? p.FarbeEingabe
+                      : slot == 2 ? p.FarbeAusgabe
+                      : slot == 3 ? p.FarbeKonstante
+                      : slot == 4 ? p.FarbeTabelle
+                                  : p.FarbeHintergrund;
     return {std::uint8_t(f.rot), std::uint8_t(f.gruen), std::uint8_t(f.blau)};
 }
 
@@ -175,9 +175,9 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
 
     // The label frame of the editing grid is window-only: its region is in window coordinates.
     if (pages.RasterWeite == 8 && placement.TextNr != -1 && !pages.SeitenModus)
-        canvas.frameRect(pages.regionen.at(placement.TextNr), Brush::solid({0, 0, 0}));
+        canvas.frameRect(pages.regions.at(placement.TextNr), Brush::solid({0, 0, 0}));
 
-    canvas.selectFont(korrigierteSchrift(label.font));
+    canvas.selectFont(correctedFont(label.font));
     const TextMetrics metrics = canvas.textMetrics();
     const TabRule rule = tabRule(field, x, metrics.maxCharWidth);
     const Size size = canvas.tabbedTextExtent(placement.Inhalt, rule.stops);
@@ -198,7 +198,7 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     }
     if (marker) {
         const Rect dest{x, y, clampedSum(x, size.cx), clampedSum(y, size.cy)};
-        if (active || n == pages.bearbeiteteRegion)
+        if (active || n == pages.editedRegion)
             canvas.stretchBitmap(dest, programBitmap("AktiveVarRahmen"));
         else if (parameter().EingabeKnopf != 0)
             canvas.stretchBitmap(dest, programBitmap("EingabeVarRahmen"));
@@ -237,7 +237,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     if (!readText(placement.TextObj, label))
         return drawingError(textObjError(placement.TextObj), "Vorx 1 PlazierObjAktuell");
 
-    Rect old = pages.regionen.at(placement.RgnNr);
+    Rect old = pages.regions.at(placement.RgnNr);
     if (old == Rect{}) {
         ShowError(programText(165, "Region error"), "1");
         old = toWindow(field.rect());
@@ -245,7 +245,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     const int formY1 = clampedSum(old.top, pages.ScrollY);
 
     Canvas& canvas = windowCanvas();
-    canvas.selectFont(korrigierteSchrift(label.font));
+    canvas.selectFont(correctedFont(label.font));
     const int maxCharWidth = canvas.textMetrics().maxCharWidth;
     const TabRule measureRule = tabRule(field, 0, maxCharWidth);
     const Size size = measuredOrMinimum(canvas.tabbedTextExtent(text.display, measureRule.stops));
@@ -290,7 +290,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     if (frame)
         formWindow().invalidate({old.right, old.top, clampedSum(old.right, 21), clampedSum(old.top, 20)});
 
-    pages.regionen.set(placement.RgnNr, windowBox);
+    pages.regions.set(placement.RgnNr, windowBox);
     if (field.rect() != box) {
         field.x1 = box.left;
         field.y1 = box.top;

@@ -26,8 +26,8 @@ std::vector<std::string> linesOf(std::string_view text) {
 }
 
 // Up to ten numbers at the start of the line, as the C library scans them; the rest stays 0.
-std::array<int, DruckEinstellungen::kMaxSeiten> pageList(const std::string& line) {
-    std::array<int, DruckEinstellungen::kMaxSeiten> pages{};
+std::array<int, PrintSettings::kMaxSeiten> pageList(const std::string& line) {
+    std::array<int, PrintSettings::kMaxSeiten> pages{};
     std::istringstream in(line);
     for (int& page : pages) {
         if (!(in >> page)) {
@@ -38,7 +38,7 @@ std::array<int, DruckEinstellungen::kMaxSeiten> pageList(const std::string& line
     return pages;
 }
 
-std::string pageText(const std::array<int, DruckEinstellungen::kMaxSeiten>& pages) {
+std::string pageText(const std::array<int, PrintSettings::kMaxSeiten>& pages) {
     std::string out;
     for (int page : pages) {
         if (page == 0)
@@ -57,29 +57,29 @@ Error openError(const std::string& path) {
 
 } // namespace
 
-Result<DruckKonfig> druckKonfigLesen(std::string_view text, const std::string& path) {
+Result<PrintConfig> readPrintConfig(std::string_view text, const std::string& path) {
     const std::vector<std::string> lines = linesOf(text);
     if (lines.empty())
         return openError(path);
-    DruckKonfig konfig;
+    PrintConfig config;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const bool hoch = line.rfind("[Hoch]", 0) == 0;
-        const bool quer = line.rfind("[Quer]", 0) == 0;
+        const bool portrait = line.rfind("[Hoch]", 0) == 0;
+        const bool landscape = line.rfind("[Quer]", 0) == 0;
         const bool count = line.rfind("[Count]", 0) == 0;
-        if (!hoch && !quer && !count)
+        if (!portrait && !landscape && !count)
             continue;
         if (i + 1 >= lines.size())
             return openError(path);
         const std::string& data = lines[++i];
-        if (hoch)
-            konfig.hoch = pageList(data);
-        else if (quer)
-            konfig.quer = pageList(data);
+        if (portrait)
+            config.portrait = pageList(data);
+        else if (landscape)
+            config.landscape = pageList(data);
         else
-            konfig.kopien = pageList(data)[0];
+            config.copies = pageList(data)[0];
     }
-    for (const auto* list : {&konfig.hoch, &konfig.quer}) {
+    for (const auto* list : {&config.portrait, &config.landscape}) {
         if (std::any_of(list->begin(), list->end(), [](int p) { return p < 0 || p > 10; })) {
             char message[600];
             std::snprintf(message, sizeof message,
@@ -91,18 +91,18 @@ Result<DruckKonfig> druckKonfigLesen(std::string_view text, const std::string& p
             return Error{message};
         }
     }
-    return konfig;
+    return config;
 }
 
-Result<DruckKonfig> druckKonfigDateiLesen(const std::filesystem::path& path) {
+Result<PrintConfig> readPrintConfigFile(const std::filesystem::path& path) {
     auto bytes = platform::readFileBytes(path);
     if (!bytes.ok())
         return openError(path.string());
-    return druckKonfigLesen(*bytes, path.string());
+    return readPrintConfig(*bytes, path.string());
 }
 
-std::string druckKonfigText(const DruckKonfig& konfig) {
-    const auto list = [](const std::array<int, DruckEinstellungen::kMaxSeiten>& pages) {
+std::string printConfigText(const PrintConfig& config) {
+    const auto list = [](const std::array<int, PrintSettings::kMaxSeiten>& pages) {
         std::string out;
         for (int page : pages) {
             if (page != 0)
@@ -110,31 +110,31 @@ std::string druckKonfigText(const DruckKonfig& konfig) {
         }
         return out;
     };
-    return "Druckkonfiguration\r\n[Hoch]\r\n" + list(konfig.hoch) + "\r\n[Quer]\r\n" + list(konfig.quer) +
-           "\r\n[Count]\r\n" + std::to_string(konfig.kopien) + "\r\n";
+    return "Druckkonfiguration\r\n[Hoch]\r\n" + list(config.portrait) + "\r\n[Quer]\r\n" + list(config.landscape) +
+           "\r\n[Count]\r\n" + std::to_string(config.copies) + "\r\n";
 }
 
-std::string druckKonfigZusammenfassung(const DruckKonfig& konfig) {
-    const std::string hoch = pageText(konfig.hoch);
-    std::string out = programText(378, "\n  single sheet: ") + (hoch.empty() ? "-" : hoch);
+std::string summarizePrintConfig(const PrintConfig& config) {
+    const std::string portrait = pageText(config.portrait);
+    std::string out = programText(378, "\n  single sheet: ") + (portrait.empty() ? "-" : portrait);
     // Every landscape page is printed, so the summary names them even when the list starts with a 0.
-    const std::string quer = pageText(konfig.quer);
-    if (!quer.empty())
-        out += programText(379, "\n\n  2 pages on 1 sheet: ") + quer;
+    const std::string landscape = pageText(config.landscape);
+    if (!landscape.empty())
+        out += programText(379, "\n\n  2 pages on 1 sheet: ") + landscape;
     return out;
 }
 
-std::optional<DruckEinstellungen> druckKonfigEinstellungen(const DruckKonfig& konfig, KonfigDurchgang pass,
-                                                           const DruckEinstellungen& base) {
-    const auto& pages = pass == KonfigDurchgang::Hoch ? konfig.hoch : konfig.quer;
-    DruckEinstellungen settings = base;
+std::optional<PrintSettings> printConfigSettings(const PrintConfig& config, PrintConfigPass pass,
+                                                 const PrintSettings& base) {
+    const auto& pages = pass == PrintConfigPass::Portrait ? config.portrait : config.landscape;
+    PrintSettings settings = base;
     settings.SeitenAuswahl.fill(false);
     settings.AlleSeiten = false;
-    settings.DruckVon = DruckEinstellungen::kMaxSeiten;
+    settings.DruckVon = PrintSettings::kMaxSeiten;
     settings.DruckBis = 1;
     bool any = false;
     for (int page : pages) {
-        if (page < 1 || page > DruckEinstellungen::kMaxSeiten)
+        if (page < 1 || page > PrintSettings::kMaxSeiten)
             continue;
         any = true;
         settings.SeitenAuswahl[std::size_t(page - 1)] = true;
@@ -143,8 +143,8 @@ std::optional<DruckEinstellungen> druckKonfigEinstellungen(const DruckKonfig& ko
     }
     if (!any)
         return std::nullopt;
-    settings.DruckKopien = konfig.kopien;
-    settings.ZweiSeitenProBlatt = pass == KonfigDurchgang::Quer;
+    settings.DruckKopien = config.copies;
+    settings.ZweiSeitenProBlatt = pass == PrintConfigPass::Landscape;
     return settings;
 }
 

@@ -25,30 +25,30 @@ using platform::Error;
 using platform::Result;
 using platform::Status;
 
-struct DruckKonfig {
-    std::array<int, DruckEinstellungen::kMaxSeiten> hoch{}; // 0 = no page
-    std::array<int, DruckEinstellungen::kMaxSeiten> quer{};
-    int kopien = 1;
+struct PrintConfig {
+    std::array<int, PrintSettings::kMaxSeiten> portrait{}; // 0 = no page
+    std::array<int, PrintSettings::kMaxSeiten> landscape{};
+    int copies = 1;
 };
 
 // Reads the file's text. Fails after the message it shows: 262 when a section's data line is missing or the
 // text is empty, 380 for a page number outside 0..10 (`path` names the file in the messages).
-Result<DruckKonfig> druckKonfigLesen(std::string_view text, const std::string& path);
+Result<PrintConfig> readPrintConfig(std::string_view text, const std::string& path);
 // Reads the file at `path`; a file that cannot be opened shows 262.
-Result<DruckKonfig> druckKonfigDateiLesen(const std::filesystem::path& path);
+Result<PrintConfig> readPrintConfigFile(const std::filesystem::path& path);
 
-// The file's text for `konfig` (CR LF lines), which druckKonfigLesen reads back as it is.
-std::string druckKonfigText(const DruckKonfig& konfig);
+// The file's text for `config` (CR LF lines), which readPrintConfig reads back as it is.
+std::string printConfigText(const PrintConfig& config);
 
 // The summary shown before printing: message 378 with the portrait pages ("-" for none), then 379 with the
 // landscape pages when there are any.
-std::string druckKonfigZusammenfassung(const DruckKonfig& konfig);
+std::string summarizePrintConfig(const PrintConfig& config);
 
-enum class KonfigDurchgang { Hoch, Quer };
+enum class PrintConfigPass { Portrait, Landscape };
 // The settings of one pass, taken from `base` with the pass's pages chosen, its range from the smallest to the
 // largest of them, the copies of the file and two pages to a sheet for the landscape pass; nothing when the
 // pass has no page.
-std::optional<DruckEinstellungen> druckKonfigEinstellungen(const DruckKonfig& konfig, KonfigDurchgang pass,
-                                                           const DruckEinstellungen& base);
+std::optional<PrintSettings> printConfigSettings(const PrintConfig& config, PrintConfigPass pass,
+                                                 const PrintSettings& base);
 
 } // namespace host

@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 std::optional<std::filesystem::path> resultFile(std::string_view inhalt) {
-    auto resolved = platform::resolveExisting(textDateiPfad(inhalt), settingsProgramDirectory());
+    auto resolved = platform::resolveExisting(textFilePath(inhalt), settingsProgramDirectory());
     if (!resolved)
         return std::nullopt;
     return resolved.value();

@@ -29,7 +29,7 @@ Rgb recordColour(const TextRecord& text) {
 
 } // namespace
 
-LogFont korrigierteSchrift(LogFont font) {
+LogFont correctedFont(LogFont font) {
     if (!isSymbolFace(font.faceName))
         return font;
     if (font.height == 16 && font.width == 9) {
@@ -44,7 +44,7 @@ LogFont korrigierteSchrift(LogFont font) {
     return font;
 }
 
-LogFont symbolSchrift() {
+LogFont symbolFont() {
     return {.height = -15,
             .weight = 400,
             .charSet = kSymbolCharset,
@@ -120,7 +120,7 @@ void TextWrite(Canvas& canvas, int x, int y, int n) {
     TextRecord text;
     if (!readText(nr, text))
         return drawingError(textObjError(nr), "TextWrite");
-    canvas.selectFont(korrigierteSchrift(text.font));
+    canvas.selectFont(correctedFont(text.font));
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(recordColour(text));
     if (formPages().TextOhneTabs)
@@ -197,7 +197,7 @@ FontLine parseFontLine(std::string_view line, int previousColour) {
     return result;
 }
 
-std::string textDateiPfad(std::string_view inhalt) {
+std::string textFilePath(std::string_view inhalt) {
     if (inhalt.find(':') != std::string_view::npos || inhalt.find('\\') != std::string_view::npos)
         return std::string(inhalt);
     return parameter().FormularOrdner + "\\" + std::string(inhalt);
@@ -212,20 +212,20 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
         return drawingError(textObjError(nr), "Vorx 1 TextAusDateiLesen");
     Element element;
     const bool haveElement = readElement(elementNr, element);
-    LogFont font = korrigierteSchrift(text.font);
+    LogFont font = correctedFont(text.font);
     canvas.selectFont(font);
     int lineHeight = canvas.textMetrics().height;
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(recordColour(text));
 
-    const std::string path = textDateiPfad(text.Inhalt);
+    const std::string path = textFilePath(text.Inhalt);
     platform::LineReader reader;
     const auto resolved = platform::resolveExisting(path, settingsProgramDirectory());
     // A program's result file that holds another form's result, or none, shows nothing (no frame either: no
     // file is missing that the user should look for).
     if (haveElement && element.iRes1 != 0 && (!resolved || !showsOwnResult(element, text.Inhalt))) {
         if (extent == TextFileExtent::Store)
-            formPages().regionen.set(n, {x, y, clampedSum(x, 30), clampedSum(y, 15)});
+            formPages().regions.set(n, {x, y, clampedSum(x, 30), clampedSum(y, 15)});
         return;
     }
     if (!resolved || !reader.open(*resolved)) {
@@ -250,7 +250,7 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
             font = parsed.font;
             if (pages.SeitenModus)
                 font.faceName.clear();
-            font = korrigierteSchrift(font);
+            font = correctedFont(font);
             canvas.selectFont(font);
             lineHeight = canvas.textMetrics().height;
             canvas.setTextColor(CadFarbe(colour));
@@ -268,7 +268,7 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
     }
     if (extent == TextFileExtent::Keep)
         return;
-    pages.regionen.set(n, box);
+    pages.regions.set(n, box);
     if (haveElement) {
         const Rect form = toForm(box);
         if (element.x2 != form.right || element.y2 != form.bottom) {
@@ -299,23 +299,24 @@ void PlazierAktuell() {
         const bool haveFont = readText(placement.TextObj, text);
         if (!haveFont) {
             drawingError(textObjError(placement.TextObj), "Vorx 1 PlazierAktuell");
-            text.font = symbolSchrift();
+            text.font = symbolFont();
         }
         text.Inhalt = LabelText(variable.Name, variable.Kurz, variable.Anzeig, colonTab);
         if (haveFont)
             writeText(text);
-        const Rect old = pages.regionen.at(placement.TextNr);
+        const Rect old = pages.regions.at(placement.TextNr);
         if (old == Rect{}) {
             ShowError(programText(122, "Internal error in GetRectBox () function"), "2");
             return;
         }
         formWindow().invalidate(old);
-        canvas.selectFont(korrigierteSchrift(text.font));
+        canvas.selectFont(correctedFont(text.font));
         canvas.setBkMode(BkMode::Transparent);
         canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
         canvas.textOut(old.left, old.top, text.Inhalt);
         const Size size = measuredOrMinimum(canvas.textExtent(text.Inhalt));
-        pages.regionen.set(placement.TextNr, {old.left, old.top, clampedSum(old.left, size.cx), clampedSum(old.top, size.cy)});
+        pages.regions.set(placement.TextNr,
+                          {old.left, old.top, clampedSum(old.left, size.cx), clampedSum(old.top, size.cy)});
         label.x2 = clampedSum(label.x1, size.cx);
         label.y2 = clampedSum(label.y1, size.cy);
         writeElement(label);

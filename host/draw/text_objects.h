@@ -13,10 +13,10 @@ namespace host {
 // The font a `Text` record describes, with the corrections of the program's symbol face "Ruruver":
 // height 16 and width 9 become -15 and 0; the face gets the symbol character set, stroke precisions, draft
 // quality and fixed-pitch modern family.
-platform::canvas::LogFont korrigierteSchrift(platform::canvas::LogFont font);
+platform::canvas::LogFont correctedFont(platform::canvas::LogFont font);
 
 // The symbol font of labels and new value fields ("Ruruver", height -15, weight 400).
-platform::canvas::LogFont symbolSchrift();
+platform::canvas::LogFont symbolFont();
 
 // `CadFarbe`: the colour of a CAD colour number (1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 yellow,
 // 7 and 15 white, any other black). Text files and CAD-Script drawings share it: the results tables write
@@ -52,7 +52,7 @@ void TextAusDateiLesen(platform::canvas::Canvas& canvas, int x, int y, int n, Ob
                        TextFileExtent extent = TextFileExtent::Store);
 
 // The path of a text file named in a form: a name without ':' or '\' lies in the form directory.
-std::string textDateiPfad(std::string_view inhalt);
+std::string textFilePath(std::string_view inhalt);
 
 // `PlazierAktuell`: rewrites and redraws the label of every placement whose label region is a 'T' element.
 void PlazierAktuell();

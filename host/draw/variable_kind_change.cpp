@@ -128,7 +128,7 @@ int ListFormulaCount(std::string_view formel) {
     return platform::atoiC(formel.substr(1));
 }
 
-bool RePlaceVariable(ObjNr variable, const std::function<void()>& change) {
+bool placeVariableAgain(ObjNr variable, const std::function<void()>& change) {
     RecordStore& store = recordStore();
     const FormTables& tables = formTables();
     FormPages& pages = formPages();
@@ -232,7 +232,7 @@ int ApplyVariableType(ObjNr variable, std::string_view formel) {
             if (makeListValues(variable, n, {}) == 0)
                 return 0;
         } else {
-            RePlaceVariable(variable, [&] {
+            placeVariableAgain(variable, [&] {
                 setKind(n, 1);
                 const std::vector<double> saved = tmpValues();
                 recordStore().ClearKlasse(formTables().Tmp);
@@ -283,7 +283,7 @@ int ApplyVariableType(ObjNr variable, std::string_view formel) {
             }
         };
         if (v.Anzahl != 1 && placed) {
-            RePlaceVariable(variable, [&] {
+            placeVariableAgain(variable, [&] {
                 // The constant's value is shown, not the values the old fields held.
                 recordStore().ClearKlasse(formTables().Tmp);
                 makeConstant();

@@ -18,7 +18,7 @@ int ListFormulaCount(std::string_view formel);
 // saved into `Tmp`), `change` runs, then the variable is placed again at each old label position in the old
 // order with the current placement settings, and duplicated values are refreshed. Every placement comes back,
 // however many there were. False when the variable is not placed (`change` still runs).
-bool RePlaceVariable(ObjNr variable, const std::function<void()>& change);
+bool placeVariableAgain(ObjNr variable, const std::function<void()>& change);
 
 // `ApplyVariableType`: adjusts the value records, `Anzahl`, `List`, `VarTyp` and placements of `variable`
 // from its stored kind to the kind of `formel` (the caller stores the formula itself). 1 when a list or

@@ -136,24 +136,24 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
     const bool oneField = variable.VarTyp == 6;
     const int list = oneField ? 0 : variable.List;
     const int k = oneField ? 1 : variable.Anzahl;
-    if (!pages.regionen.hatPlatz(1 + std::max(k, 0))) {
+    if (!pages.regions.hasRoom(1 + std::max(k, 0))) {
         ShowError("The form holds as many elements as it can (1500): the variable was not placed.");
         return 0;
     }
 
     // The flags are the editor's settings as they stand: placing never changes them.
-    const PlacementFlags& flags = pages.platzierung;
+    const PlacementFlags& flags = pages.placementFlags;
     Element flagged;
-    flagged.Pen = flags.nichtDrucken ? 1 : 0;
-    flagged.PenDich = flags.werteNichtLoeschen ? 0 : 1;
-    flagged.Rot = flags.schnellEingabe ? 1 : 0;
-    flagged.Gruen = flags.nichtAutoSprung ? 1 : 0;
+    flagged.Pen = flags.doNotPrint ? 1 : 0;
+    flagged.PenDich = flags.keepValues ? 0 : 1;
+    flagged.Rot = flags.quickInput ? 1 : 0;
+    flagged.Gruen = flags.noAutoJump ? 1 : 0;
     flagged.Blau = pages.KopfModus ? 1000 : 0;
 
     Canvas& canvas = windowCanvas();
     const std::string labelText =
         LabelText(variable.Name, variable.Kurz, variable.Anzeig, parameter().TabulatorBeschriftung != 0);
-    canvas.selectFont(symbolSchrift());
+    canvas.selectFont(symbolFont());
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor({0, 0, 0});
     canvas.textOut(x, y, labelText);
@@ -164,7 +164,7 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
     if (w == 0)
         w = 5;
 
-    const int n = pages.regionen.anzahl();
+    const int n = pages.regions.anzahl();
     Element label = flagged;
     label.Typ = 'T';
     label.x1 = clampedSum(x, pages.ScrollX);
@@ -178,14 +178,14 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         drawingError("ERR. Pick-App.", "Vorx 1 VarPlazierung");
         return 0;
     }
-    const ObjNr labelTextNr = appendText({0, labelText, n, symbolSchrift(), 0});
+    const ObjNr labelTextNr = appendText({0, labelText, n, symbolFont(), 0});
     if (labelTextNr == 0) {
         // Records without their region would share their numbers with the next ones: they go again.
         store.DeleteObjekt(tables.FonElement, elementOfRegion(n));
         drawingError("ERR. TextK-App.", "Vorx 2 VarPlazierung");
         return 0;
     }
-    pages.regionen.append({x, y, clampedSum(x, w), clampedSum(y, h)});
+    pages.regions.append({x, y, clampedSum(x, w), clampedSum(y, h)});
 
     std::vector<double> saved;
     for (ObjNr t = store.NextObjekt(tables.Tmp, 0); t != 0; t = store.NextObjekt(tables.Tmp, t)) {
@@ -243,7 +243,7 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         field.y1 = form.top;
         field.x2 = form.right;
         field.y2 = form.bottom;
-        field.RgnNr = pages.regionen.anzahl();
+        field.RgnNr = pages.regions.anzahl();
         field.XRef = field.x1;
         field.YRef = field.y1;
         field.nr = appendElement(field);
@@ -276,7 +276,7 @@ ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
         canvas.setBkMode(BkMode::Transparent);
         canvas.setTextColor(textColour);
         canvas.textOut(hit.left, hit.top, initial);
-        pages.regionen.append(hit);
+        pages.regions.append(hit);
         canvas.frameRect(hit, platform::canvas::Brush::solid({192, 192, 192}));
     }
     return finish(last);
@@ -334,17 +334,17 @@ int VarPlazierungLoeschen(int n, SaveValues saveValues, DeleteValues deleteValue
     }
 
     const int removed = k + 1;
-    for (int region = n + removed; region < pages.regionen.anzahl(); ++region)
-        formWindow().invalidate(pages.regionen.at(region));
+    for (int region = n + removed; region < pages.regions.anzahl(); ++region)
+        formWindow().invalidate(pages.regions.at(region));
     std::vector<ObjNr> elements;
     for (int region = n; region < n + removed; ++region) {
-        formWindow().invalidate(pages.regionen.at(region));
+        formWindow().invalidate(pages.regions.at(region));
         if (const ObjNr e = elementOfRegion(region)) {
             elements.push_back(e);
             store.setInt(tables.FonElement, e, "RgnNr", -1);
         }
     }
-    pages.regionen.remove(n, removed);
+    pages.regions.remove(n, removed);
     renumberRegionsAfter(n, removed);
     for (ObjNr e : elements) {
         store.DeleteObjekt(tables.FonElement, e);

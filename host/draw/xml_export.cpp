@@ -127,7 +127,7 @@ struct Tables {
         const ObjNr hilf = number(t.Variable, variable, "Hilf_" + std::to_string(k));
         if (hilf == 0 || store.objectData(t.HilfText, hilf) == nullptr)
             return {};
-        const std::string_view block = store.GetTextBlock(t.HilfText, hilf);
+        const std::string_view block = store.textBlock(t.HilfText, hilf);
         return std::string(block.substr(0, block.find('\0')));
     }
 };

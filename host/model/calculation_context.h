@@ -23,12 +23,12 @@ inline constexpr int kBerechnungslisteGroesse = 502;
 inline constexpr int kMaxBerechneteVariablen = 500;
 
 // One entry: a variable and a list index (-1: all values). Variable 0 is an empty slot.
-struct ListenEintrag {
+struct ListEntry {
     ObjNr variable = 0;
     int index = -1;
-    bool operator==(const ListenEintrag&) const = default;
+    bool operator==(const ListEntry&) const = default;
 };
-using Berechnungsliste = std::vector<ListenEintrag>;
+using Berechnungsliste = std::vector<ListEntry>;
 
 // Settings of the calculation; they live as long as the document (the program's for the whole run).
 struct CalculationSettings {

@@ -20,7 +20,7 @@ void traceList(const CalculationContext& context, std::string_view heading, cons
     std::string text(heading);
     text += "\n";
     int position = 0;
-    for (const ListenEintrag& entry : list) {
+    for (const ListEntry& entry : list) {
         if (entry.variable == 0)
             continue;
         text += platform::formatC("%d. VarN:%s. Obj:%ld.\n", position++,

@@ -381,7 +381,7 @@ void ListeBereinigen(Berechnungsliste& list) {
 
 bool InBerechnungsliste(const CalculationContext& context, ObjNr variable) {
     return std::any_of(context.berechnungsliste.begin(), context.berechnungsliste.end(),
-                       [variable](const ListenEintrag& entry) { return entry.variable == variable; });
+                       [variable](const ListEntry& entry) { return entry.variable == variable; });
 }
 
 } // namespace host

@@ -58,8 +58,8 @@ bool readWholeNumber(std::string_view text, int& value) {
     return true;
 }
 
-EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& in, const std::vector<std::string>& names,
-                                               BedingungRecord& record) {
+EditorRefusal<ConditionField> checkCondition(const ConditionInput& in, const std::vector<std::string>& names,
+                                             BedingungRecord& record) {
     using F = ConditionField;
     if (in.var1.empty())
         return {kIncomplete, F::Var1};
@@ -104,7 +104,7 @@ EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& in, const s
         r.Formel_3 = in.formel3;
     }
     r.Var_2 = in.var2;
-    if (in.sonstShown && !in.formel4.empty()) {
+    if (in.elseShown && !in.formel4.empty()) {
         if (!isValue(in.formel4, names, Unset::Allowed, kEditorFormulaBytes))
             return {kInvalidValue, F::Formel4};
         r.Formel_4 = in.formel4;
@@ -113,8 +113,8 @@ EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& in, const s
     return {};
 }
 
-EditorRefusal<BranchField> VerzweigungPruefen(const BranchInput& in, const std::vector<std::string>& names,
-                                              VerzweigungRecord& record) {
+EditorRefusal<BranchField> checkBranch(const BranchInput& in, const std::vector<std::string>& names,
+                                       VerzweigungRecord& record) {
     using F = BranchField;
     VerzweigungRecord r;
     if (in.var1.empty())

@@ -39,7 +39,7 @@ struct ConditionInput {
     std::string var2;
     std::string formel3;
     std::string formel4;
-    bool sonstShown = false;
+    bool elseShown = false;
     bool seriesResultTarget = false; // the "Dann" variable is a table variable of kind -6
     int fileFormat = 1;              // series results: 1 program format, 0 Vellum
 };
@@ -58,8 +58,8 @@ struct BedingungRecord {
 };
 
 // Checks `input` against the short names of the form; on acceptance fills `record`.
-EditorRefusal<ConditionField> BedingungPruefen(const ConditionInput& input, const std::vector<std::string>& shortNames,
-                                               BedingungRecord& record);
+EditorRefusal<ConditionField> checkCondition(const ConditionInput& input, const std::vector<std::string>& shortNames,
+                                             BedingungRecord& record);
 
 enum class BranchField { Var1, Var2, Wert1, Wert2 };
 
@@ -83,8 +83,8 @@ struct VerzweigungRecord {
 
 // Checks `input`; the first pair with an empty value ends the list (it and later pairs are stored as 0 and
 // empty). On acceptance fills `record`.
-EditorRefusal<BranchField> VerzweigungPruefen(const BranchInput& input, const std::vector<std::string>& shortNames,
-                                              VerzweigungRecord& record);
+EditorRefusal<BranchField> checkBranch(const BranchInput& input, const std::vector<std::string>& shortNames,
+                                       VerzweigungRecord& record);
 
 // A whole decimal number, as the branch values hold them ("12", "-3"; not "1e3", "7a" or " 4").
 bool readWholeNumber(std::string_view text, int& value);

@@ -39,17 +39,17 @@ int varTypOfFormel(std::string_view formel) {
 
 FormBuilder::FormBuilder(RecordStore& store, const FormTables& tables) : store_(store), tables_(tables) {
     ClearFormular(store_, tables_);
-    FormularKopfWerte& werte = formularKopfWerte();
-    werte = FormularKopfWerte{};
-    writeKopfFarben(werte.FormularKopf, parameter());
+    FormHeaderValues& werte = formHeaderValues();
+    werte = FormHeaderValues{};
+    writeHeaderColours(werte.FormularKopf, parameter());
 }
 
 FormBuilder& FormBuilder::header(std::int32_t idNr, std::string_view version, std::string_view owner) {
-    FormularKopfWerte& werte = formularKopfWerte();
+    FormHeaderValues& werte = formHeaderValues();
     werte.FormularIdNr = idNr;
     werte.FormularVersion = std::string(version.substr(0, std::min<std::size_t>(version.size(), 7)));
     werte.ownerName = std::string(owner);
-    writeKopfIdUndVersion(werte.FormularKopf, idNr, werte.FormularVersion);
+    writeHeaderIdAndVersion(werte.FormularKopf, idNr, werte.FormularVersion);
     return *this;
 }
 
@@ -61,7 +61,7 @@ ObjNr FormBuilder::formular(const FormularSpec& fields) {
 ObjNr FormBuilder::helpText(std::string_view text) {
     std::string block(text);
     block += '\0';
-    return store_.InsertTextObjekt(tables_.HilfText, block);
+    return store_.insertTextObject(tables_.HilfText, block);
 }
 
 ObjNr FormBuilder::variable(const VariableSpec& fields) {
@@ -72,18 +72,18 @@ ObjNr FormBuilder::variable(const VariableSpec& fields) {
     const ObjNr nr = InsertVariableObjekt(store_, tables_.Variable, values);
     if (nr == 0)
         return 0;
-    const bool isList = !fields.liste.empty();
+    const bool isList = !fields.list.empty();
     const int list = fields.List != 0 ? fields.List : (isList ? 1 : 0);
     store_.setInt(tables_.Variable, nr, "VarTyp", fields.VarTyp.value_or(varTypOfFormel(fields.Formel)));
     store_.setInt(tables_.Variable, nr, "Feldweite", fields.Feldweite);
     store_.setInt(tables_.Variable, nr, "Nachkomma", fields.Nachkomma);
     store_.setInt(tables_.Variable, nr, "Anzeig", fields.Anzeig);
     store_.setInt(tables_.Variable, nr, "List", list);
-    store_.setInt(tables_.Variable, nr, "Anzahl", isList ? static_cast<std::int32_t>(fields.liste.size()) : 1);
+    store_.setInt(tables_.Variable, nr, "Anzahl", isList ? static_cast<std::int32_t>(fields.list.size()) : 1);
     if (!isList)
         value(nr, fields.wert.value_or(0.0), 0, fields.wert ? 2 : 0);
-    for (std::size_t k = 0; k < fields.liste.size(); ++k)
-        value(nr, fields.liste[k], static_cast<int>(k));
+    for (std::size_t k = 0; k < fields.list.size(); ++k)
+        value(nr, fields.list[k], static_cast<int>(k));
     return nr;
 }
 

@@ -48,7 +48,7 @@ struct VariableSpec {
     std::optional<double> wert;
     // A list variable's values instead: n VarWert records with Index 0..n-1, Status 2; Anzahl becomes n (List 1
     // unless set). `wert` is then not used.
-    std::vector<double> liste;
+    std::vector<double> list;
     // Help texts (HilfText objects referenced by Hilf_1, Hilf_2, Hilf_3); empty: none.
     std::string hilfe;
     std::string hilfeUnter;

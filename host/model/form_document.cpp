@@ -48,7 +48,7 @@ ImportTables& importTables() { return currentFormDocument().imports; }
 
 FormelTokens& formelTokens() { return currentFormDocument().tokens; }
 
-FormularKopfWerte& formularKopfWerte() { return currentFormDocument().header; }
+FormHeaderValues& formHeaderValues() { return currentFormDocument().header; }
 
 Parameter& parameter() { return currentFormDocument().settings; }
 

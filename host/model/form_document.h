@@ -11,7 +11,7 @@
 namespace host {
 
 // Everything the host knows about one open form. The model's accessors (recordStore(), formTables(),
-// importTables(), formelTokens(), formularKopfWerte(), parameter(), calculationContext()) return the
+// importTables(), formelTokens(), formHeaderValues(), parameter(), calculationContext()) return the
 // members of the current document, so the form code keeps working on "the open form" while a program or a
 // test decides which document that is.
 //
@@ -50,7 +50,7 @@ public:
     FormTables tables;
     ImportTables imports;
     FormelTokens tokens;
-    FormularKopfWerte header;
+    FormHeaderValues header;
     Parameter settings;
     CalculationContext calculation{store, tables, tokens};
     // `AktuelleSprache`: the language number the form is shown in; 30 until a language is chosen.

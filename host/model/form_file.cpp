@@ -198,7 +198,7 @@ int FormularLaden(std::string_view path) {
         return 0;
     const std::string_view bytes = form->bytes;
     const FormularKopfBytes& header = form->kopf;
-    FormularKopfWerte& werte = formularKopfWerte();
+    FormHeaderValues& werte = formHeaderValues();
     RecordStore& store = recordStore();
     const FormTables& t = formTables();
     werte.FormularKopf = header;
@@ -226,9 +226,9 @@ int FormularLaden(std::string_view path) {
         return fehler(202);
 
     werte.ownerKey = key;
-    readKopfFarben(header, parameter());
-    werte.FormularIdNr = readKopfInt(header, kopf::kIdNr);
-    werte.FormularVersion = readKopfText(header, kopf::kFormVersion, kopf::kFormVersionWidth);
+    readHeaderColours(header, parameter());
+    werte.FormularIdNr = readHeaderInt(header, kopf::kIdNr);
+    werte.FormularVersion = readHeaderText(header, kopf::kFormVersion, kopf::kFormVersionWidth);
     werte.BerechnenNachLaden = berechnenNachLadenForVersion(werte.FormularVersion);
     return 1;
 }
@@ -240,14 +240,14 @@ ObjNr FormularLadenErstesObjekt(std::string_view path, KlasseHandle klasse) {
 }
 
 int FormularSpeichern(std::string_view path) {
-    FormularKopfWerte& werte = formularKopfWerte();
+    FormHeaderValues& werte = formHeaderValues();
     const std::uint8_t key = chooseOwnerKey(werte.ownerName, werte.ownerKey);
-    writeKopfText(werte.FormularKopf, kopf::kOwner, kopf::kOwnerWidth, scrambleOwner(werte.ownerName, key));
+    writeHeaderText(werte.FormularKopf, kopf::kOwner, kopf::kOwnerWidth, scrambleOwner(werte.ownerName, key));
     werte.FormularKopf[kopf::kKey] = key;
-    writeKopfText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
+    writeHeaderText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
 
     if (!writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
-                       zuSchreibendeDatei(path)))
+                       pathToWrite(path)))
         return fehler(203);
     if (!werte.hasShaftFile)
         return 1;
@@ -262,9 +262,9 @@ int FormularKopfLesen(std::string_view directory, std::string_view name) {
     const auto kopf = checkedHeader(file);
     if (!kopf)
         return 0;
-    FormularKopfWerte& werte = formularKopfWerte();
-    werte.FormularIdNr = readKopfInt(*kopf, kopf::kIdNr);
-    werte.FormularVersion = readKopfText(*kopf, kopf::kFormVersion, kopf::kFormVersionWidth);
+    FormHeaderValues& werte = formHeaderValues();
+    werte.FormularIdNr = readHeaderInt(*kopf, kopf::kIdNr);
+    werte.FormularVersion = readHeaderText(*kopf, kopf::kFormVersion, kopf::kFormVersionWidth);
 
     std::vector<RohWert> values;
     try {
@@ -296,7 +296,7 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
     struct ZaehlerZurueck {
         RecordStore& store;
         ObjNr value;
-        ~ZaehlerZurueck() { store.SetObjNrZaehler(value); }
+        ~ZaehlerZurueck() { store.setObjNrZaehler(value); }
     } zurueck{store, zaehler};
 
     const ImportTables& imp = importTables();
@@ -312,12 +312,12 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
 }
 
 ObjNr InsertFormularObjekt(KlasseHandle formular) {
-    const auto& neu = formularKopfWerte().newForm;
+    const auto& neu = formHeaderValues().newForm;
     return recordStore().InsertObjekt(formular, {neu.Pfad, neu.FileName, neu.Titel, neu.Beschreib, neu.Grosse});
 }
 
 int SetFormularInfo(KlasseHandle formular, ObjNr nr) {
-    const FormularKopfWerte& werte = formularKopfWerte();
+    const FormHeaderValues& werte = formHeaderValues();
     RecordStore& store = recordStore();
     return store.setText(formular, nr, "Titel", werte.editedTitel) &&
                    store.setText(formular, nr, "Beschreib", werte.editedBeschreib) &&
@@ -327,7 +327,7 @@ int SetFormularInfo(KlasseHandle formular, ObjNr nr) {
 }
 
 int GetFormularInfo(KlasseHandle formular, ObjNr nr) {
-    FormularKopfWerte& werte = formularKopfWerte();
+    FormHeaderValues& werte = formHeaderValues();
     RecordStore& store = recordStore();
     std::string titel, beschreib, grosse;
     if (!store.getText(formular, nr, "Titel", titel) || !store.getText(formular, nr, "Beschreib", beschreib) ||

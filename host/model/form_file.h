@@ -6,7 +6,7 @@
 // Verzweigung, SeiteBeschriftung, VarUndDll, TextAttribut; the text image of HilfText; the key byte again.
 //
 // All operations work on the current document (form_document.h): recordStore(), formTables(), importTables(),
-// formularKopfWerte() and parameter().
+// formHeaderValues() and parameter().
 // Paths are Windows-style or not; existing directories and files are found without regard to case.
 // Messages: 197 "File cannot be loaded!" (standard message box), 201 "Incorrect version!", 202 "Aha! It will
 // not work like this!", 203 "File cannot be written!", 161 "Insufficient memory available!" (error box).

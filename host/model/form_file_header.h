@@ -38,7 +38,7 @@ inline constexpr std::size_t kMaxGrosseLength = 15;
 
 // The header values of the open form, shared by the document, the information dialogs and the exchange with
 // calculation programs. Texts are Windows-1252 bytes.
-struct FormularKopfWerte {
+struct FormHeaderValues {
     // The header of the open form as last read or about to be written.
     FormularKopfBytes FormularKopf{};
     // ID number and version text (at most 7 bytes) as shown and edited.
@@ -74,27 +74,27 @@ struct FormularKopfWerte {
 };
 
 // The header values of the current document (form_document.h).
-FormularKopfWerte& formularKopfWerte();
+FormHeaderValues& formHeaderValues();
 
 // 32-bit little-endian integers in the header.
-std::int32_t readKopfInt(const FormularKopfBytes& kopf, std::size_t offset);
-void writeKopfInt(FormularKopfBytes& kopf, std::size_t offset, std::int32_t value);
+std::int32_t readHeaderInt(const FormularKopfBytes& kopf, std::size_t offset);
+void writeHeaderInt(FormularKopfBytes& kopf, std::size_t offset, std::int32_t value);
 
 // A zero-closed text field of the header, at most width - 1 bytes.
-std::string readKopfText(const FormularKopfBytes& kopf, std::size_t offset, std::size_t width);
+std::string readHeaderText(const FormularKopfBytes& kopf, std::size_t offset, std::size_t width);
 // Writes the text (cut to width - 1 bytes) and zero-fills the rest of the field.
-void writeKopfText(FormularKopfBytes& kopf, std::size_t offset, std::size_t width, std::string_view text);
+void writeHeaderText(FormularKopfBytes& kopf, std::size_t offset, std::size_t width, std::string_view text);
 
 // True when the file version text at offset 14 is "Kaldor-V.7.00".
 bool hasFormularDateiVersion(const FormularKopfBytes& kopf);
 
 // The five colours at offsets 40-99 from / into the settings (start-up copies the settings in, a load
 // copies the form's colours out).
-void writeKopfFarben(FormularKopfBytes& kopf, const Parameter& settings);
-void readKopfFarben(const FormularKopfBytes& kopf, Parameter& settings);
+void writeHeaderColours(FormularKopfBytes& kopf, const Parameter& settings);
+void readHeaderColours(const FormularKopfBytes& kopf, Parameter& settings);
 
 // The ID number and version text into offsets 28-39 (after the user changed them).
-void writeKopfIdUndVersion(FormularKopfBytes& kopf, std::int32_t idNr, std::string_view version);
+void writeHeaderIdAndVersion(FormularKopfBytes& kopf, std::int32_t idNr, std::string_view version);
 
 // 1 when the version text begins with "Be", else 0.
 int berechnenNachLadenForVersion(std::string_view formularVersion);

@@ -21,10 +21,10 @@ std::optional<std::size_t> LetztesZeichenSuchen(std::string_view text, char c) {
     return std::nullopt;
 }
 
-PfadTeile PfadZerlegen(std::string_view path) {
-    PfadTeile teile;
+PathPieces PfadZerlegen(std::string_view path) {
+    PathPieces parts;
     if (const auto colon = path.rfind(':'); colon != std::string_view::npos) {
-        teile.laufwerk = path.substr(0, colon);
+        parts.drive = path.substr(0, colon);
         path.remove_prefix(colon + 1);
     }
     std::size_t separator = std::string_view::npos;
@@ -35,16 +35,16 @@ PfadTeile PfadZerlegen(std::string_view path) {
         }
     }
     if (separator != std::string_view::npos) {
-        teile.verzeichnis = path.substr(0, separator);
+        parts.verzeichnis = path.substr(0, separator);
         path.remove_prefix(separator + 1);
     }
     if (const auto dot = path.rfind('.'); dot != std::string_view::npos) {
-        teile.name = path.substr(0, dot);
-        teile.erweiterung = path.substr(dot + 1);
+        parts.name = path.substr(0, dot);
+        parts.extension = path.substr(dot + 1);
     } else {
-        teile.name = path;
+        parts.name = path;
     }
-    return teile;
+    return parts;
 }
 
 int DateiExistiert(std::string_view path) {
@@ -70,8 +70,6 @@ std::optional<fs::path> existingFile(std::string_view path) {
     return found.value();
 }
 
-fs::path zuSchreibendeDatei(std::string_view path) {
-    return platform::resolveForWrite(path, platform::programDirectory());
-}
+fs::path pathToWrite(std::string_view path) { return platform::resolveForWrite(path, platform::programDirectory()); }
 
 } // namespace host

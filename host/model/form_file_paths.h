@@ -17,13 +17,13 @@ std::optional<std::size_t> LetztesZeichenSuchen(std::string_view text, char c);
 // separator, without it), name (up to the last '.'), extension (after the last '.'). A part whose separator
 // is missing is empty; a name without '.' is the whole rest. '\' and '/' both separate directories, and a
 // '.' inside the directory does not start an extension.
-struct PfadTeile {
-    std::string laufwerk;
+struct PathPieces {
+    std::string drive;
     std::string verzeichnis;
     std::string name;
-    std::string erweiterung;
+    std::string extension;
 };
-PfadTeile PfadZerlegen(std::string_view path);
+PathPieces PfadZerlegen(std::string_view path);
 
 // 1 when the path (Windows style or not) names an existing file that is not a directory, else 0.
 int DateiExistiert(std::string_view path);
@@ -34,6 +34,6 @@ std::string joinPath(std::string_view directory, std::string_view name);
 // The file a form path names: an existing one found without regard to case, or nullopt.
 std::optional<std::filesystem::path> existingFile(std::string_view path);
 // The file to write for a form path: existing directories found as above, new parts as written.
-std::filesystem::path zuSchreibendeDatei(std::string_view path);
+std::filesystem::path pathToWrite(std::string_view path);
 
 } // namespace host

@@ -43,7 +43,7 @@ std::string GetSprachKuerzel(int sprachNummer) {
     return std::string(kCodes[static_cast<size_t>(sprachNummer - 1)]) + "_";
 }
 
-std::optional<std::vector<FormLanguage>> SprachTabelleLesen(const std::filesystem::path& table) {
+std::optional<std::vector<FormLanguage>> readLanguageTable(const std::filesystem::path& table) {
     std::ifstream in(table, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<std::vector<FormLanguage>> SprachTabelleLesen(const std::filesyste
 }
 
 int SprachNameLesen(int sprachNummer, const std::filesystem::path& table, std::string& name) {
-    const auto languages = SprachTabelleLesen(table);
+    const auto languages = readLanguageTable(table);
     if (!languages)
         return 0;
     for (const FormLanguage& language : *languages) {
@@ -82,7 +82,7 @@ int SprachNameLesen(int sprachNummer, const std::filesystem::path& table, std::s
     return 0;
 }
 
-std::string SprachDateiName(std::string_view formFileName, int sprachNummer) {
+std::string languageFileName(std::string_view formFileName, int sprachNummer) {
     const std::string kuerzel = GetSprachKuerzel(sprachNummer);
     if (kuerzel.empty())
         return {};
@@ -98,7 +98,7 @@ std::string SprachDateiName(std::string_view formFileName, int sprachNummer) {
 std::vector<FormLanguage> formLanguages(const std::filesystem::path& directory, std::string_view formFileName,
                                         const std::filesystem::path& table) {
     std::vector<FormLanguage> found;
-    const std::string stem = SprachDateiName(formFileName, 1).substr(0, SprachDateiName(formFileName, 1).size() - 3);
+    const std::string stem = languageFileName(formFileName, 1).substr(0, languageFileName(formFileName, 1).size() - 3);
     const auto lower = [](std::string text) {
         for (char& c : text)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -35,11 +35,11 @@ int SprachNameLesen(int sprachNummer, const std::filesystem::path& table, std::s
 
 // Every "name number" line of sprachen.tab in file order (heading, empty and unreadable lines skipped), names as
 // for SprachNameLesen; nothing when the file is missing.
-std::optional<std::vector<FormLanguage>> SprachTabelleLesen(const std::filesystem::path& table);
+std::optional<std::vector<FormLanguage>> readLanguageTable(const std::filesystem::path& table);
 
 // The language file of a form file: its name without the three-letter extension followed by the short form
 // (FORM.DLP, 40 -> FORM.de_). Empty when the number is unknown.
-std::string SprachDateiName(std::string_view formFileName, int sprachNummer);
+std::string languageFileName(std::string_view formFileName, int sprachNummer);
 
 // The languages of the form `formFileName` in `directory`: every file named like the form without its
 // extension followed by a known short form (any case), whose number has a name in `table`; by number.

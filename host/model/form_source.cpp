@@ -238,7 +238,7 @@ private:
                     const auto parsed = platform::parseNumber(std::string_view(*values).substr(at, end - at));
                     if (!parsed)
                         return Error{"'values' holds something that is not a number"};
-                    fields.liste.push_back(*parsed);
+                    fields.list.push_back(*parsed);
                 }
                 at = end + 1;
             }

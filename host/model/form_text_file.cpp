@@ -95,7 +95,7 @@ std::array<std::vector<FormText>, kSectionCount> formTexts(ObjNr formular) {
         for (int k = 0; k < 3; ++k) {
             std::int32_t hilf = 0;
             store.getInt(tables.Variable, nr, "Hilf_" + std::to_string(k + 1), hilf);
-            const std::string help = hilf != 0 ? beforeZero(store.GetTextBlock(tables.HilfText, hilf)) : "";
+            const std::string help = hilf != 0 ? beforeZero(store.textBlock(tables.HilfText, hilf)) : "";
             group.push_back({nr, kHilf1 + k, help, {}});
         }
     }
@@ -189,7 +189,7 @@ int FormularTextExport(const std::filesystem::path& formPath, const std::filesys
         askUser("Error Formular open", kModelCaption, common::MessageButtons::Ok);
         return 0;
     }
-    const std::filesystem::path german = formPath.parent_path() / SprachDateiName(formPath.filename().string(), 40);
+    const std::filesystem::path german = formPath.parent_path() / languageFileName(formPath.filename().string(), 40);
     SprachTexteSpeichern(40, german, formular);
     std::error_code error;
     std::filesystem::create_directories(textPath.parent_path(), error);
@@ -216,7 +216,7 @@ std::optional<FormTextTarget> formTextTarget(const std::filesystem::path& textPa
     const std::string formName = base + ".dlp";
     auto found = platform::resolveExisting(formName, formDirectory);
     target.form = found ? *found : formDirectory / formName;
-    target.languageFile = target.form.parent_path() / SprachDateiName(target.form.filename().string(), nummer);
+    target.languageFile = target.form.parent_path() / languageFileName(target.form.filename().string(), nummer);
     return target;
 }
 

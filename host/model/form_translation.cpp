@@ -133,7 +133,7 @@ FormTexts::FormTexts(ObjNr formular) {
             store.getInt(tables.Variable, nr, "Hilf_" + std::to_string(k), hilf);
             if (hilf == 0 || store.objectData(tables.HilfText, hilf) == nullptr)
                 continue;
-            const std::string_view block = store.GetTextBlock(tables.HilfText, hilf);
+            const std::string_view block = store.textBlock(tables.HilfText, hilf);
             std::string text(block.substr(0, block.find('\0')));
             if (!text.empty())
                 slots_.push_back({tables.HilfText, hilf, {}, std::move(text), kHelpTextLimit});
@@ -231,7 +231,7 @@ std::vector<std::string> writeLanguageFiles(const std::filesystem::path& formPat
         return faults;
     const std::string formFile = formPath.filename().string();
     auto write = [&](int sprachNummer) {
-        const std::filesystem::path path = formPath.parent_path() / SprachDateiName(formFile, sprachNummer);
+        const std::filesystem::path path = formPath.parent_path() / languageFileName(formFile, sprachNummer);
         // SprachTexteSpeichern writes under a temporary name and renames the complete file.
         if (SprachTexteSpeichern(sprachNummer, path, formular) != 1)
             faults.push_back(path.string() + ": the language file could not be written");

@@ -83,7 +83,7 @@ public:
         const ObjNr help = c_.intOf(c_.tables.Variable, variable, bound == Bound::Lower ? "Hilf_2" : "Hilf_3");
         if (help != 0) {
             // The block ends with its zero byte, which is not shown.
-            std::string_view helpText = c_.store.GetTextBlock(c_.tables.HilfText, help);
+            std::string_view helpText = c_.store.textBlock(c_.tables.HilfText, help);
             helpText = helpText.substr(0, helpText.find('\0'));
             if (!helpText.empty())
                 return std::string(helpText);

@@ -296,7 +296,7 @@ bool readRecord(ImageReader& in, const std::vector<FileAttribut>& schema, ImageK
 // is emptied.
 bool addRecord(RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,
                const ObjektRecord& record) {
-    store.SetObjNrZaehler(record.nr - 1);
+    store.setObjNrZaehler(record.nr - 1);
     const ObjNr nr = store.AppendObjekt(klasse);
     store.noteLoadedObjNr(store.ObjNrZaehler());
     std::byte* data = nr != 0 ? store.objectData(klasse, nr) : nullptr;
@@ -311,7 +311,7 @@ bool addRecord(RecordStore& store, KlasseHandle klasse, const std::vector<FileAt
 // Never leaves the counter below a number a load has given out, so a failed load cannot cause duplicates.
 void raiseCounterToLoaded(RecordStore& store) {
     if (static_cast<std::uint32_t>(store.MaxGeladeneObjNr()) > static_cast<std::uint32_t>(store.ObjNrZaehler()))
-        store.SetObjNrZaehler(store.MaxGeladeneObjNr());
+        store.setObjNrZaehler(store.MaxGeladeneObjNr());
 }
 
 long readObjects(ImageReader& in, RecordStore& store, KlasseHandle klasse, const std::vector<FileAttribut>& schema,

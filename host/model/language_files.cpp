@@ -21,7 +21,7 @@ public:
     ~LanguageScratch() {
         store_.ClearKlasse(tables_.Resource);
         store_.ClearTextKlasse(tables_.InhaltText);
-        store_.SetObjNrZaehler(zaehler_);
+        store_.setObjNrZaehler(zaehler_);
     }
     LanguageScratch(const LanguageScratch&) = delete;
     LanguageScratch& operator=(const LanguageScratch&) = delete;
@@ -71,7 +71,7 @@ public:
                 std::int32_t hilf = 0;
                 store_.getInt(tables_.Variable, nr, "Hilf_" + std::to_string(k + 1), hilf);
                 if (exists(store_, tables_.HilfText, hilf) &&
-                    !add(nr, kHilf1 + k, beforeZero(store_.GetTextBlock(tables_.HilfText, hilf))))
+                    !add(nr, kHilf1 + k, beforeZero(store_.textBlock(tables_.HilfText, hilf))))
                     return false;
             }
         }
@@ -214,7 +214,7 @@ int SprachDateiSchreiben(int sprachNummer, const std::filesystem::path& path, st
     for (const SprachText& entry : texts) {
         std::string block = entry.text;
         block.push_back('\0');
-        const ObjNr textObj = store.InsertTextObjekt(tables.InhaltText, block);
+        const ObjNr textObj = store.insertTextObject(tables.InhaltText, block);
         if (textObj == 0 || store.InsertObjekt(tables.Resource, {entry.object, entry.code, sprachNummer, textObj}) == 0) {
             ShowError(programText(161, "Insufficient memory available!"));
             return 0;
@@ -260,7 +260,7 @@ int SprachTexteLaden(const std::filesystem::path& path, ObjNr formular) {
             store.getInt(tables.Resource, nr, "Attribut", code);
             store.getInt(tables.Resource, nr, "TextObj", textObj);
             entry.code = code;
-            entry.text = beforeZero(store.GetTextBlock(tables.InhaltText, textObj));
+            entry.text = beforeZero(store.textBlock(tables.InhaltText, textObj));
             texts.push_back(std::move(entry));
         }
     }

@@ -33,11 +33,11 @@ Parameter defaults(const std::string& programDir) {
 }
 
 std::vector<std::string> linesOf(const Parameter& p, int gleicherName) {
-    auto rgb = [](const Farbe& f) { return platform::formatC("%d %d %d", f.rot, f.gruen, f.blau); };
+    auto rgb = [](const Colour& f) { return platform::formatC("%d %d %d", f.rot, f.gruen, f.blau); };
     return {
-        OhneEndTrenner(p.ProgrammVerzeichnis),
-        OhneEndTrenner(p.FormularOrdner),
-        OhneEndTrenner(p.BildOrdner),
+        withoutTrailingSeparator(p.ProgrammVerzeichnis),
+        withoutTrailingSeparator(p.FormularOrdner),
+        withoutTrailingSeparator(p.BildOrdner),
         platform::formatC("%d", p.AutoBerechnung),
         rgb(p.FarbeEingabe),
         rgb(p.FarbeAusgabe),
@@ -52,13 +52,13 @@ std::vector<std::string> linesOf(const Parameter& p, int gleicherName) {
         platform::formatC("%d", gleicherName),
         p.HtmlOrdner,
         p.HtmlBildOrdner,
-        OhneEndTrenner(p.DllOrdner),
+        withoutTrailingSeparator(p.DllOrdner),
     };
 }
 
 // Resolves a directory line; a text beginning with ".." becomes the full path it reaches.
 bool checkDirectory(std::string& dirText, const fs::path& base) {
-    const fs::path resolved = VerzeichnisAufloesen(dirText, base);
+    const fs::path resolved = resolveDirectory(dirText, base);
     if (resolved.empty())
         return false;
     if (dirText.rfind("..", 0) == 0)
@@ -70,7 +70,7 @@ bool checkDirectory(std::string& dirText, const fs::path& base) {
 // installation) is created inside its existing parent rather than stopping the start. Only inside the suite's
 // own folder: one named elsewhere by the file stays missing and is reported as an invalid directory.
 void createPictureDirectory(const std::string& dirText, const fs::path& base) {
-    const fs::path target = platform::resolveForWrite(OhneEndTrenner(dirText), base);
+    const fs::path target = platform::resolveForWrite(withoutTrailingSeparator(dirText), base);
     std::error_code error;
     if (platform::isInsideDirectory(target, base) && fs::is_directory(target.parent_path(), error))
         fs::create_directory(target, error);
@@ -90,7 +90,7 @@ std::optional<int> zahl(const std::vector<std::string>& lines, size_t index) {
     return static_cast<int>(platform::atolC(lines[index]));
 }
 
-std::optional<Farbe> farbe(const std::vector<std::string>& lines, size_t index) {
+std::optional<Colour> farbe(const std::vector<std::string>& lines, size_t index) {
     if (index >= lines.size())
         return std::nullopt;
     std::string_view rest = lines[index];
@@ -102,18 +102,18 @@ std::optional<Farbe> farbe(const std::vector<std::string>& lines, size_t index) 
         c = static_cast<int>(platform::atolC(rest));
         rest.remove_prefix(n->length);
     }
-    return Farbe{rgb[0], rgb[1], rgb[2]};
+    return Colour{rgb[0], rgb[1], rgb[2]};
 }
 
 } // namespace
 
-std::string OhneEndTrenner(std::string dir) {
+std::string withoutTrailingSeparator(std::string dir) {
     if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/'))
         dir.pop_back();
     return dir;
 }
 
-fs::path VerzeichnisAufloesen(const std::string& dir, const fs::path& base) {
+fs::path resolveDirectory(const std::string& dir, const fs::path& base) {
     if (dir.empty())
         return {};
     auto found = platform::resolveExisting(dir, base);
@@ -127,9 +127,9 @@ int ParameterLesen(const fs::path& directory) {
     const fs::path dir = directory.empty() ? platform::programDirectory() : directory;
     auto file = platform::resolveExisting(kParameterDateiName, dir);
     if (!file) {
-        Parameter p = defaults(OhneEndTrenner(dir.string()));
+        Parameter p = defaults(withoutTrailingSeparator(dir.string()));
         p.Hilfedatei = joinDir(p.ProgrammVerzeichnis, "RURUVER.HLP");
-        if (VerzeichnisAufloesen(p.BildOrdner, dir).empty())
+        if (resolveDirectory(p.BildOrdner, dir).empty())
             createPictureDirectory(p.BildOrdner, dir);
         if (!platform::writeLines(dir / kParameterDateiName, linesOf(p, 0), platform::LineEnd::Lf))
             return 0;
@@ -153,19 +153,19 @@ int ParameterLesen(const fs::path& directory) {
         return fallback;
     };
 
-    Parameter p = defaults(OhneEndTrenner(dir.string()));
+    Parameter p = defaults(withoutTrailingSeparator(dir.string()));
     p.ProgrammVerzeichnis = textLine(0, p.ProgrammVerzeichnis);
     // A program directory of a Windows installation ("C:\KALDOR") that is not found here is this suite's own.
-    if (platform::hasDriveLetter(p.ProgrammVerzeichnis) && VerzeichnisAufloesen(p.ProgrammVerzeichnis, dir).empty())
-        p.ProgrammVerzeichnis = OhneEndTrenner(dir.string());
+    if (platform::hasDriveLetter(p.ProgrammVerzeichnis) && resolveDirectory(p.ProgrammVerzeichnis, dir).empty())
+        p.ProgrammVerzeichnis = withoutTrailingSeparator(dir.string());
     if (!checkDirectory(p.ProgrammVerzeichnis, dir)) {
         ungueltigesVerzeichnis(p.ProgrammVerzeichnis, p.ProgrammVerzeichnis);
         return 0;
     }
-    const Parameter unterProgramm = defaults(OhneEndTrenner(p.ProgrammVerzeichnis));
+    const Parameter unterProgramm = defaults(withoutTrailingSeparator(p.ProgrammVerzeichnis));
     p.FormularOrdner = textLine(1, unterProgramm.FormularOrdner);
     p.BildOrdner = textLine(2, unterProgramm.BildOrdner);
-    if (VerzeichnisAufloesen(p.BildOrdner, dir).empty())
+    if (resolveDirectory(p.BildOrdner, dir).empty())
         createPictureDirectory(p.BildOrdner, dir);
     for (std::string* ordner : {&p.FormularOrdner, &p.BildOrdner}) {
         if (!checkDirectory(*ordner, dir)) {
@@ -180,7 +180,7 @@ int ParameterLesen(const fs::path& directory) {
         else
             fehlend.push_back(static_cast<int>(index + 1));
     };
-    auto farbZeile = [&](size_t index, Farbe& ziel) {
+    auto farbZeile = [&](size_t index, Colour& ziel) {
         if (auto f = farbe(lines, index))
             ziel = *f;
         else
@@ -211,10 +211,10 @@ int ParameterLesen(const fs::path& directory) {
     p.DllOrdner = textLine(17, unterProgramm.DllOrdner);
     checkDirectory(p.DllOrdner, dir); // a DLL directory that cannot be entered keeps its text
 
-    p.ProgrammVerzeichnis = OhneEndTrenner(p.ProgrammVerzeichnis);
-    p.FormularOrdner = OhneEndTrenner(p.FormularOrdner);
-    p.BildOrdner = OhneEndTrenner(p.BildOrdner);
-    p.DllOrdner = OhneEndTrenner(p.DllOrdner);
+    p.ProgrammVerzeichnis = withoutTrailingSeparator(p.ProgrammVerzeichnis);
+    p.FormularOrdner = withoutTrailingSeparator(p.FormularOrdner);
+    p.BildOrdner = withoutTrailingSeparator(p.BildOrdner);
+    p.DllOrdner = withoutTrailingSeparator(p.DllOrdner);
     p.Hilfedatei = joinDir(p.ProgrammVerzeichnis, "ruruver.hlp");
     parameter() = p;
 
@@ -230,9 +230,9 @@ int ParameterLesen(const fs::path& directory) {
 
 int ParameterSchreiben() {
     Parameter& p = parameter();
-    p.ProgrammVerzeichnis = OhneEndTrenner(p.ProgrammVerzeichnis);
-    p.BildOrdner = OhneEndTrenner(p.BildOrdner);
-    p.FormularOrdner = OhneEndTrenner(p.FormularOrdner);
+    p.ProgrammVerzeichnis = withoutTrailingSeparator(p.ProgrammVerzeichnis);
+    p.BildOrdner = withoutTrailingSeparator(p.BildOrdner);
+    p.FormularOrdner = withoutTrailingSeparator(p.FormularOrdner);
     const fs::path dir = platform::resolveForWrite(p.ProgrammVerzeichnis, platform::programDirectory());
     const fs::path file = platform::resolveForWrite(kParameterDateiName, dir);
     return platform::writeLines(file, linesOf(p, p.GleicherNameSpeichern), platform::LineEnd::Lf) ? 1 : 0;

@@ -7,11 +7,11 @@
 
 namespace host {
 
-struct Farbe {
+struct Colour {
     int rot = 0;
     int gruen = 0;
     int blau = 0;
-    bool operator==(const Farbe&) const = default;
+    bool operator==(const Colour&) const = default;
 };
 
 // The program's settings (the document holds them, form_document.h). Directories are texts as the user wrote
@@ -21,11 +21,11 @@ struct Parameter {
     std::string FormularOrdner;
     std::string BildOrdner;
     int AutoBerechnung = 1;
-    Farbe FarbeEingabe{255, 0, 0};
-    Farbe FarbeAusgabe{0, 0, 255};
-    Farbe FarbeKonstante{128, 0, 128};
-    Farbe FarbeTabelle{128, 0, 0};
-    Farbe FarbeHintergrund{192, 192, 192};
+    Colour FarbeEingabe{255, 0, 0};
+    Colour FarbeAusgabe{0, 0, 255};
+    Colour FarbeKonstante{128, 0, 128};
+    Colour FarbeTabelle{128, 0, 0};
+    Colour FarbeHintergrund{192, 192, 192};
     int ExternerEditor = 1;
     std::string EditorProgramm = "notepad.exe";
     int EingabeKnopf = 0;
@@ -55,10 +55,10 @@ int ParameterLesen(const std::filesystem::path& directory = {});
 int ParameterSchreiben();
 
 // Removes one trailing '\' or '/'.
-std::string OhneEndTrenner(std::string dir);
+std::string withoutTrailingSeparator(std::string dir);
 
 // The directory a settings text names, resolved against `base`; empty when it does not exist or is not
 // a directory.
-std::filesystem::path VerzeichnisAufloesen(const std::string& dir, const std::filesystem::path& base);
+std::filesystem::path resolveDirectory(const std::string& dir, const std::filesystem::path& base);
 
 } // namespace host

@@ -43,7 +43,7 @@ Berechnungsliste dependantsOfChanged(CalculationContext& context, const std::vec
         showTooManyVariables();
         dependants.resize(kBerechnungslisteGroesse);
     }
-    for (ListenEintrag& entry : dependants) {
+    for (ListEntry& entry : dependants) {
         if (std::find(changed.begin(), changed.end(), entry.variable) != changed.end())
             entry.variable = 0;
     }
@@ -265,7 +265,7 @@ int FormularBerechnen() { return FormularBerechnen(calculationContext()); }
 void NachBerechnen(CalculationContext& context) { calculationPass(context, Trace::Off); }
 
 void Mark_Formel_Berechnen(CalculationContext& context, const Berechnungsliste& list) {
-    for (const ListenEintrag& entry : list) {
+    for (const ListEntry& entry : list) {
         if (entry.variable == 0)
             continue;
         if (entry.index == -1)

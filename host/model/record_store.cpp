@@ -657,7 +657,7 @@ std::string_view RecordStore::textBlock(std::int32_t handle) const {
 
 void RecordStore::freeTextBlock(std::int32_t handle) { textBlocks_.erase(handle); }
 
-ObjNr RecordStore::InsertTextObjekt(KlasseHandle klasse, std::string_view bytes) {
+ObjNr RecordStore::insertTextObject(KlasseHandle klasse, std::string_view bytes) {
     if (!klasse || !textKlasseAttribut(*klasse, "Text", kPointer) || !textKlasseAttribut(*klasse, "Size", kInt))
         return 0;
     const ObjNr nr = AppendObjekt(klasse);
@@ -677,7 +677,7 @@ int RecordStore::SetTextBlock(KlasseHandle klasse, ObjNr nr, std::string_view by
     return 1;
 }
 
-std::string_view RecordStore::GetTextBlock(KlasseHandle klasse, ObjNr nr) const {
+std::string_view RecordStore::textBlock(KlasseHandle klasse, ObjNr nr) const {
     const Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
     const Attribut* text = o ? textKlasseAttribut(*klasse, "Text", kPointer) : nullptr;
     if (!text)

@@ -231,11 +231,11 @@ public:
 
     // Appends an object whose `Text` is a new block holding `bytes` and whose `Size` is their count; its
     // number, or 0 when the Klasse is no text Klasse.
-    ObjNr InsertTextObjekt(KlasseHandle klasse, std::string_view bytes);
+    ObjNr insertTextObject(KlasseHandle klasse, std::string_view bytes);
     // Replaces the object's block by a new one holding `bytes` and sets `Size`; 1, or 0 when missing.
     int SetTextBlock(KlasseHandle klasse, ObjNr nr, std::string_view bytes);
     // The object's block (its `Size` bytes); empty when the object or its block is missing.
-    std::string_view GetTextBlock(KlasseHandle klasse, ObjNr nr) const;
+    std::string_view textBlock(KlasseHandle klasse, ObjNr nr) const;
 
     // Frees the object's text block, then DeleteObjekt; result as DeleteObjekt.
     ObjNr DeleteTextObjekt(KlasseHandle klasse, ObjNr nr);
@@ -246,7 +246,7 @@ public:
 
     // `ObjNrZaehler`: the last number given out (0 at start); new objects get it plus one.
     ObjNr ObjNrZaehler() const { return objNrZaehler_; }
-    void SetObjNrZaehler(ObjNr value) { objNrZaehler_ = value; }
+    void setObjNrZaehler(ObjNr value) { objNrZaehler_ = value; }
     // `MaxGeladeneObjNr`: the largest number a load has ever given an object (compared unsigned).
     ObjNr MaxGeladeneObjNr() const { return maxGeladeneObjNr_; }
     void noteLoadedObjNr(ObjNr nr);

@@ -62,7 +62,7 @@ std::optional<int> tableReferenceKind(std::string_view formel) {
     return readTableLinkFields(formel)->kind;
 }
 
-std::optional<std::string> TableLinkFormula(const TableLinkState& link) {
+std::optional<std::string> tableLinkFormula(const TableLinkState& link) {
     if (link.path.find(' ') != std::string::npos || link.column.find(' ') != std::string::npos) {
         ShowError("A table link cannot hold a blank in its table name, directory or column: please rename it.");
         return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<std::string> TableLinkFormula(const TableLinkState& link) {
     return formula;
 }
 
-std::optional<TableLinkState> ParseTableLink(std::string_view formel, std::string_view defaultColumn) {
+std::optional<TableLinkState> parseTableLink(std::string_view formel, std::string_view defaultColumn) {
     if (formel.empty() || formel.front() != '#')
         return std::nullopt;
     const TableLinkFields fields = *readTableLinkFields(formel);

@@ -53,11 +53,11 @@ struct TableLinkState {
 
 // The formula "#path kind dependency format[ column]"; nothing after a message when the path or column holds
 // a blank (the fields are read back at blanks) or the formula would be longer than 255 bytes.
-std::optional<std::string> TableLinkFormula(const TableLinkState& link);
+std::optional<std::string> tableLinkFormula(const TableLinkState& link);
 
 // Reads a table formula back; a missing dependency is "Keine", a missing kind or format 0, a missing column
 // `defaultColumn`. Nothing when the text is no table formula.
-std::optional<TableLinkState> ParseTableLink(std::string_view formel, std::string_view defaultColumn);
+std::optional<TableLinkState> parseTableLink(std::string_view formel, std::string_view defaultColumn);
 
 // The name of search option `kind` (1 to 3) in the program's language: "Exact value", "Blend" or
 // "Interpolation (Linear)"; empty for any other kind.

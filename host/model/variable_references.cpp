@@ -43,7 +43,7 @@ std::vector<std::string_view> FormulaNames(std::string_view formel) {
     return found;
 }
 
-std::vector<std::string> VariableReferences(RecordStore& store, const FormTables& tables, ObjNr variable) {
+std::vector<std::string> findVariableReferences(RecordStore& store, const FormTables& tables, ObjNr variable) {
     std::vector<std::string> lines;
     const std::string kurz = textOf(store, tables.Variable, variable, "Kurz");
     if (kurz.empty())

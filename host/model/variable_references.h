@@ -15,6 +15,6 @@ std::vector<std::string_view> FormulaNames(std::string_view formel);
 
 // One line per place that names `variable` (by its short name, exactly), e.g. "Formula of Power (P)"; empty
 // when nothing does.
-std::vector<std::string> VariableReferences(RecordStore& store, const FormTables& tables, ObjNr variable);
+std::vector<std::string> findVariableReferences(RecordStore& store, const FormTables& tables, ObjNr variable);
 
 } // namespace host

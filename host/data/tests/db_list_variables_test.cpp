@@ -200,7 +200,7 @@ TEST_P(DbListVariableTest, ListsTablesAndColumnsAndRefusesUnknownTables) {
 }
 
 TEST_P(DbListVariableTest, EntriesTakeTheirValueAndTextByCode) {
-    build.variable({.Name = "Nummer", .Kurz = "Nr", .liste = {2, 9}});
+    build.variable({.Name = "Nummer", .Kurz = "Nr", .list = {2, 9}});
     struct Case {
         const char* formel;
         int index;
@@ -220,7 +220,7 @@ TEST_P(DbListVariableTest, EntriesTakeTheirValueAndTextByCode) {
     };
     for (const auto& c : cases) {
         messages.shown.clear();
-        const ObjNr l = build.variable({.Name = "Wert", .Kurz = "W", .liste = {-1, -1, -1}});
+        const ObjNr l = build.variable({.Name = "Wert", .Kurz = "W", .list = {-1, -1, -1}});
         const auto placed = build.place(l, {.x = 0, .y = 0, .inhalt = "alt"}, c.index).plazierung;
         ObjNr record = firstValue(l);
         for (int i = 0; i < c.index; ++i)
@@ -235,8 +235,8 @@ TEST_P(DbListVariableTest, EntriesTakeTheirValueAndTextByCode) {
 }
 
 TEST_P(DbListVariableTest, TheFreeTextMarkIsQuietOrAsksForTheValue) {
-    build.variable({.Name = "Nummer", .Kurz = "Nr", .liste = {kFreeTextMark}});
-    const ObjNr l = build.variable({.Name = "Wert", .Kurz = "W", .liste = {5}});
+    build.variable({.Name = "Nummer", .Kurz = "Nr", .list = {kFreeTextMark}});
+    const ObjNr l = build.variable({.Name = "Wert", .Kurz = "W", .list = {5}});
     const auto formula = *parseListFormula("#Riemen 1 Nr 2 Laenge");
     EXPECT_EQ(InputDbListVariable(form(), 0, l, firstValue(l), 0, formula, true), 1);
     EXPECT_TRUE(pick.prompts.empty());
@@ -247,7 +247,7 @@ TEST_P(DbListVariableTest, TheFreeTextMarkIsQuietOrAsksForTheValue) {
 }
 
 TEST_P(DbListVariableTest, ThePickDialogListsTheRowsAndTakesTheChosenOne) {
-    const ObjNr l = build.variable({.Name = "Riemen", .Kurz = "R", .liste = {2}});
+    const ObjNr l = build.variable({.Name = "Riemen", .Kurz = "R", .list = {2}});
     const auto placed = build.place(l, {.x = 0, .y = 0, .inhalt = "SPA M\xfcller"}).plazierung;
     const auto formula = *parseListFormula("#Riemen -1 Eing. 2 Bezeichnung");
     pick.answer = {2, "SPB_1600"};
@@ -274,8 +274,8 @@ TEST_P(DbListVariableTest, ThePickDialogListsTheRowsAndTakesTheChosenOne) {
 }
 
 TEST_P(DbListVariableTest, RecomputingAWholeListMovesTwoPlacementsAtATime) {
-    build.variable({.Name = "Nummer", .Kurz = "Nr", .liste = {1, 3, 7}});
-    const ObjNr l = build.variable({.Name = "Riemen", .Kurz = "R", .liste = {0, 0, 0}});
+    build.variable({.Name = "Nummer", .Kurz = "Nr", .list = {1, 3, 7}});
+    const ObjNr l = build.variable({.Name = "Riemen", .Kurz = "R", .list = {0, 0, 0}});
     std::vector<ObjNr> placed;
     for (int index = 0; index < 3; ++index)
         for (int twice = 0; twice < 2; ++twice)

@@ -230,7 +230,7 @@ TEST_F(ProgramCalls, ReleaseWithoutOpeningReadsNothingBackButStarsListVariablesW
     const ObjNr v1 = form.variable({.Name = "Var1", .Kurz = "v1", .wert = 1.0});
     const ObjNr list = form.variable({.Name = "List", .Kurz = "L", .Formel = "#TAB.TXT"});
     form.place(list, {});
-    const ObjNr filled = form.variable({.Name = "Filled", .Kurz = "F", .Formel = "#FULL.TXT", .liste = {1, 2, 3}});
+    const ObjNr filled = form.variable({.Name = "Filled", .Kurz = "F", .Formel = "#FULL.TXT", .list = {1, 2, 3}});
     const std::vector<ObjNr> values{store().FindObjekt(tables().VarWert, 0, "VarObj", host::FieldValue(v0)),
                                     store().FindObjekt(tables().VarWert, 0, "VarObj", host::FieldValue(v1))};
     // The list-variable services that the program calls pass on to.
@@ -323,11 +323,11 @@ TEST_F(ProgramCalls, EachEventRunsAtItsMoment) {
     };
     for (const Case& c : {
              Case{"calculation", [] { return host::FormularBerechnen(); }, "e1\ne2\ne5\ne1\ne2\n", 2},
-             Case{"form loaded", [] { return host::RunFormLoadedCommands(true); }, "e3\ne1\ne2\ne5\ne1\ne2\n", 2},
-             Case{"form loaded, not compiled", [] { return host::RunFormLoadedCommands(false); }, "e3\n", 0},
-             Case{"calculation loaded", [] { return host::RunCalculationLoadedCommands(true); },
+             Case{"form loaded", [] { return host::runFormLoadedCommands(true); }, "e3\ne1\ne2\ne5\ne1\ne2\n", 2},
+             Case{"form loaded, not compiled", [] { return host::runFormLoadedCommands(false); }, "e3\n", 0},
+             Case{"calculation loaded", [] { return host::runCalculationLoadedCommands(true); },
                   "e6\ne1\ne2\ne5\ne1\ne2\n", 2},
-             Case{"form end", [] { return host::RunFormEndCommands(); }, "e4\n", 0},
+             Case{"form end", [] { return host::runFormEndCommands(); }, "e4\n", 0},
              Case{"no such event", [] { return host::RunEventCommands(7); }, "", 0},
          }) {
         SCOPED_TRACE(c.moment);
@@ -346,7 +346,7 @@ TEST_F(ProgramCalls, EachEventRunsAtItsMoment) {
 
 TEST_F(ProgramCalls, FormWithoutEventCommandsRaisesNoLoadEvent) {
     numberedForm(1);
-    EXPECT_EQ(host::RunFormLoadedCommands(true), 0);
+    EXPECT_EQ(host::runFormLoadedCommands(true), 0);
 }
 
 TEST_F(ProgramCalls, LanguageChangeStartsMarkedButtonsAndCommandsWithParameterOne) {

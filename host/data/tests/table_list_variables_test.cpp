@@ -155,8 +155,8 @@ TEST_F(TableListVariableTest, WholeListsRoundInterpolateAndStopAtTheirLastEntry)
     };
     for (const auto& c : cases) {
         FormBuilder(document.store, document.tables); // empties the form
-        const ObjNr dep = build.variable({.Name = "Durchmesser", .Kurz = "D", .liste = {14.9, 15, 5, 25}});
-        const ObjNr l = build.variable({.Name = "Laenge", .Kurz = "L", .Formel = c.formel, .liste = {-1, -1, -1, -1}});
+        const ObjNr dep = build.variable({.Name = "Durchmesser", .Kurz = "D", .list = {14.9, 15, 5, 25}});
+        const ObjNr l = build.variable({.Name = "Laenge", .Kurz = "L", .Formel = c.formel, .list = {-1, -1, -1, -1}});
         ASSERT_NE(dep, 0);
         EXPECT_EQ(FillListFromTable(form(), l, *parseListFormula(c.formel), 4), 1) << c.formel;
         const auto got = values(l);
@@ -170,9 +170,9 @@ TEST_F(TableListVariableTest, WholeListsRoundInterpolateAndStopAtTheirLastEntry)
 TEST_F(TableListVariableTest, BadTablesShowTheirMessageAndKeepTheEntries) {
     dir.write("elf.tab", "T\n11 a b c d e f g h i j k\n");
     dir.write("ok.tab", "T\n2 D L\n10 1\n");
-    build.variable({.Name = "Durchmesser", .Kurz = "D", .liste = {10}});
-    const ObjNr l = build.variable({.Name = "Laenge", .Kurz = "L", .liste = {7}});
-    const ObjNr x = build.variable({.Name = "Fremd", .Kurz = "X", .liste = {7}});
+    build.variable({.Name = "Durchmesser", .Kurz = "D", .list = {10}});
+    const ObjNr l = build.variable({.Name = "Laenge", .Kurz = "L", .list = {7}});
+    const ObjNr x = build.variable({.Name = "Fremd", .Kurz = "X", .list = {7}});
     struct Case {
         ObjNr variable;
         const char* formel;
@@ -199,9 +199,9 @@ TEST_F(TableListVariableTest, BadTablesShowTheirMessageAndKeepTheEntries) {
 
 TEST_F(TableListVariableTest, VellumListsFollowTheirDependencyAndCountRowsInTheFirstColumn) {
     dir.write("profil.vel", "Profil Breit Hoehe\nSPZ\t9.7 8\nSPA\t12.7 10\nSPB\t16.3 13\n");
-    build.variable({.Name = "Breite", .Kurz = "Breit", .liste = {12.7, 99}});
-    build.variable({.Name = "Profilnummer", .Kurz = "Profi", .liste = {3, 7}});
-    const ObjNr h = build.variable({.Name = "Hoehe", .Kurz = "Hoehe", .liste = {-1, -1}});
+    build.variable({.Name = "Breite", .Kurz = "Breit", .list = {12.7, 99}});
+    build.variable({.Name = "Profilnummer", .Kurz = "Profi", .list = {3, 7}});
+    const ObjNr h = build.variable({.Name = "Hoehe", .Kurz = "Hoehe", .list = {-1, -1}});
     EXPECT_EQ(FillListFromVellumTable(form(), h, *parseListFormula("#profil.vel 1 Breit 1"), 2), 1);
     EXPECT_EQ(values(h), (std::vector<double>{10, -1}));
     EXPECT_EQ(FillListFromVellumTable(form(), h, *parseListFormula("#profil.vel 1 Profi 1"), 2), 1);
@@ -211,8 +211,8 @@ TEST_F(TableListVariableTest, VellumListsFollowTheirDependencyAndCountRowsInTheF
 
 TEST_F(TableListVariableTest, TextListsShowTheRowTextOfTheirDependency) {
     dir.write("werk.tab", "Werkstoffe\n1\nText Nr\nGrauguss 1\nStahl_gesch\x84rtet 2\nM\x81ller 3\n");
-    build.variable({.Name = "Nummer", .Kurz = "N", .liste = {2, 2.6}});
-    const ObjNr w = build.variable({.Name = "Werkstoff", .Kurz = "W", .liste = {0, 0}});
+    build.variable({.Name = "Nummer", .Kurz = "N", .list = {2, 2.6}});
+    const ObjNr w = build.variable({.Name = "Werkstoff", .Kurz = "W", .list = {0, 0}});
     const auto p0 = build.place(w, {.x = 10, .y = 10}, 0).plazierung;
     const auto p1 = build.place(w, {.x = 10, .y = 30}, 1).plazierung;
     EXPECT_EQ(FillListFromTable(form(), w, *parseListFormula("#werk.tab -4 N 0"), 2), 1);
@@ -231,8 +231,8 @@ TEST_F(TableListVariableTest, TextListsShowTheRowTextOfTheirDependency) {
 TEST_F(TableListVariableTest, FreeTextRunsFromTheTableDialogToTheValueInput) {
     dir.write("frei.tab", "Freie Eingabe\n  [option]IO=free\nText Nr\nSPZ 1\nSPA 2\n");
     dir.write("werte.tab", "Werte\n2 T V\n1 9.7\n2 12.7\n");
-    const ObjNr t = build.variable({.Name = "Profil", .Kurz = "T", .liste = {1}, .hilfe = "Profil des Riemens"});
-    const ObjNr v = build.variable({.Name = "Breite", .Kurz = "V", .liste = {0}});
+    const ObjNr t = build.variable({.Name = "Profil", .Kurz = "T", .list = {1}, .hilfe = "Profil des Riemens"});
+    const ObjNr v = build.variable({.Name = "Breite", .Kurz = "V", .list = {0}});
     const auto placed = build.place(t, {.x = 10, .y = 10, .inhalt = "SPZ"}).plazierung;
     const auto formula = *parseListFormula("#frei.tab -1 Eing. 0");
 
@@ -280,7 +280,7 @@ TEST_F(TableListVariableTest, FreeTextRunsFromTheTableDialogToTheValueInput) {
 }
 
 TEST_F(TableListVariableTest, BranchesChooseTheRowsAnInputTableShows) {
-    const ObjNr t = build.variable({.Name = "Profil", .Kurz = "T", .liste = {1}});
+    const ObjNr t = build.variable({.Name = "Profil", .Kurz = "T", .list = {1}});
     const ObjNr g = build.variable({.Name = "Gruppe", .Kurz = "G", .wert = 0});
     auto branch = [&](std::vector<std::pair<int, std::string>> groups) {
         std::vector<FieldValue> values{std::string("G"), std::string("T")};
@@ -317,7 +317,7 @@ TEST_F(TableListVariableTest, BranchesChooseTheRowsAnInputTableShows) {
 
 TEST_F(TableListVariableTest, NextTableEntryWrapsToTheFirstRow) {
     dir.write("stufen.tab", "Stufen\n1\nText Nr\neins 1\nzwei 2\n");
-    const ObjNr s = build.variable({.Name = "Stufe", .Kurz = "S", .liste = {1}});
+    const ObjNr s = build.variable({.Name = "Stufe", .Kurz = "S", .list = {1}});
     const auto placed = build.place(s, {.x = 10, .y = 10}).plazierung;
     const ObjNr record = firstValue(s);
     for (const auto& [value, text] : {std::pair{2.0, "zwei"}, std::pair{1.0, "eins"}, std::pair{2.0, "zwei"}}) {

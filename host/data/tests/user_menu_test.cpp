@@ -84,7 +84,7 @@ TEST(UserMenu, RoundTripKeepsTwentyEntriesTheirKindsAndTheDefaultBitmap) {
         written.push_back({i % 3, "prog" + std::to_string(i) + ".exe -a", i == 4 ? "  " : "b.bmp",
                            "help " + std::to_string(i)});
     written.insert(written.begin() + 2, UserMenuEntry{1, "   ", "skipped.bmp", "no command"});
-    ASSERT_TRUE(host::WriteUserMenu(dir / "x.MEN", written));
+    ASSERT_TRUE(host::writeUserMenu(dir / "x.MEN", written));
 
     std::vector<UserMenuEntry> read;
     ASSERT_EQ(host::ReadUserMenu(dir.path(), "x.dlp", read), 1);
@@ -103,7 +103,7 @@ TEST(UserMenu, RoundTripKeepsTwentyEntriesTheirKindsAndTheDefaultBitmap) {
 TEST(UserMenu, WriteFailureKeepsTheOldFileAndSaysWhy) {
     platform::testing::TempDir dir;
     std::string reason;
-    EXPECT_FALSE(host::WriteUserMenu(dir / "missing" / "x.MEN", {{0, "a", "b", "c"}}, &reason));
+    EXPECT_FALSE(host::writeUserMenu(dir / "missing" / "x.MEN", {{0, "a", "b", "c"}}, &reason));
     EXPECT_FALSE(reason.empty());
 }
 

@@ -17,7 +17,7 @@ protected:
     int region(char typ, int x1, int y1, int x2, int y2) {
         const int n = static_cast<int>(recordStore().objectCount(formTables().FonElement));
         element(typ, x1, y1, x2, y2);
-        pages.regionen.append({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+        pages.regions.append({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
         return n;
     }
 
@@ -44,7 +44,7 @@ TEST_F(AlignmentToolsTest, EdgesAlignOnTheTopmostElementKeepingWidths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         recordStore().ClearKlasse(formTables().FonElement);
-        pages.regionen.clear();
+        pages.regions.clear();
         const int line = region('L', 350, 60, 200, 60); // drawn from right to left
         const int top = region('T', 300, 10, 400, 30);
         const int box = region('R', 100, 100, 150, 120);
@@ -54,7 +54,7 @@ TEST_F(AlignmentToolsTest, EdgesAlignOnTheTopmostElementKeepingWidths) {
             const Element e = elementAt(regions[k]);
             EXPECT_EQ(e.x1, c.xs[k].first) << k;
             EXPECT_EQ(e.x2, c.xs[k].second) << k;
-            EXPECT_EQ(pages.regionen.at(regions[k]).left, e.x1) << k;
+            EXPECT_EQ(pages.regions.at(regions[k]).left, e.x1) << k;
         }
         const Element text = elementAt(top);
         EXPECT_EQ(text.Buendig, c.tool == RechtsBuendigAusrichten ? 1 : 0);
@@ -69,7 +69,7 @@ TEST_F(AlignmentToolsTest, DecimalPointsLineUpOnTheReferencePoint) {
     const int third = placedValue("c", 160, 200, 0.125);
     const Element before = elementAt(reference);
     ASSERT_EQ(ZentriertAusrichten({second, reference, third}, 3, 3), 1);
-    window.recording.selectFont(symbolSchrift());
+    window.recording.selectFont(symbolFont());
     const int point = before.x1 + window.recording.textExtent("8").cx; // "%1.0f" of 7.5
     for (const auto& [n, integerPart] : {std::pair{reference, "7"}, std::pair{second, "123"}, std::pair{third, "0"}}) {
         const Element field = elementAt(n);
@@ -93,7 +93,7 @@ TEST_F(AlignmentToolsTest, RowsAreSpacedByTheDistance) {
     for (const auto& [n, ys] : expected) {
         EXPECT_EQ(elementAt(n).y1, ys.first) << n;
         EXPECT_EQ(elementAt(n).y2, ys.second) << n;
-        EXPECT_EQ(pages.regionen.at(n).top, ys.first) << n;
+        EXPECT_EQ(pages.regions.at(n).top, ys.first) << n;
         EXPECT_EQ(elementAt(n).x1, n == sameRow ? 80 : 10);
     }
 }

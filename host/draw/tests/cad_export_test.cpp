@@ -180,7 +180,7 @@ protected:
 
     // The lines ezdxf prints for the DXF export of `scriptFile`.
     std::vector<std::string> readBack(const std::string& scriptFile) {
-        EXPECT_EQ(cadExportSchreiben({.scriptName = scriptFile, .format = CadFormat::Dxf}), 1);
+        EXPECT_EQ(writeCadExport({.scriptName = scriptFile, .format = CadFormat::Dxf}), 1);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{});
         QProcess python;
         const std::string dxf = platform::replaceLastThree((dir / scriptFile).string(), "DXF");
@@ -260,13 +260,13 @@ TEST_F(CadExportTest, ExportFilesAndWhatTheyRefuse) {
     // The DXF export reads the ".CAD" twin of the name first.
     dir.write("twin.CAD", body);
     dir.write("twin.txt", script("ARC     0,0,0,1,0,360\r\n"));
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "twin.txt", .format = CadFormat::Dxf}), 1);
+    EXPECT_EQ(writeCadExport({.scriptName = "twin.txt", .format = CadFormat::Dxf}), 1);
     const auto dxf = platform::readFileBytes(dir / "twin.DXF");
     ASSERT_TRUE(dxf);
     EXPECT_NE(dxf->find("LINE"), std::string::npos);
     EXPECT_EQ(dxf->find("\r\nARC\r\n"), std::string::npos);
 
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "twin.txt", .format = CadFormat::MegaCad, .title = "T"}), 1);
+    EXPECT_EQ(writeCadExport({.scriptName = "twin.txt", .format = CadFormat::MegaCad, .title = "T"}), 1);
     const auto cdl = platform::readFileBytes(dir / "twin.CDL");
     ASSERT_TRUE(cdl);
     EXPECT_TRUE(cdl->starts_with("ARC     "));
@@ -274,13 +274,13 @@ TEST_F(CadExportTest, ExportFilesAndWhatTheyRefuse) {
 
     // A format error replaces nothing: the file of the earlier export stays.
     dir.write("twin.CAD", script("LINE    0,0\r\nSPLINE  1\r\n"));
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "twin.txt", .format = CadFormat::Dxf}), 0);
+    EXPECT_EQ(writeCadExport({.scriptName = "twin.txt", .format = CadFormat::Dxf}), 0);
     EXPECT_EQ(platform::readFileBytes(dir / "twin.DXF").value(), *dxf);
     ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_NE(messages.errors()[0].find("Line 3: Incorrect Bitmap format!"), std::string::npos);
 
     messages.clear();
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "missing.cad", .format = CadFormat::MegaCad}), 0);
+    EXPECT_EQ(writeCadExport({.scriptName = "missing.cad", .format = CadFormat::MegaCad}), 0);
     ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_NE(messages.errors()[0].find("File cannot be loaded!"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.CDL"));
@@ -289,9 +289,9 @@ TEST_F(CadExportTest, ExportFilesAndWhatTheyRefuse) {
     messages.clear();
     dir.write("drive.cad", body);
     std::filesystem::create_directory(dir / "nowhere");
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "drive.cad",
-                                  .format = CadFormat::MegaCad,
-                                  .output = (dir / "nowhere" / "x" / "drive.CDL").string()}),
+    EXPECT_EQ(writeCadExport({.scriptName = "drive.cad",
+                              .format = CadFormat::MegaCad,
+                              .output = (dir / "nowhere" / "x" / "drive.CDL").string()}),
               0);
     ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_NE(messages.errors()[0].find("drive.CDL"), std::string::npos);
@@ -299,13 +299,13 @@ TEST_F(CadExportTest, ExportFilesAndWhatTheyRefuse) {
     // A script whose name ends like its export is not overwritten by it.
     messages.clear();
     dir.write("own.dxf", body);
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "own.dxf", .format = CadFormat::Dxf}), 0);
+    EXPECT_EQ(writeCadExport({.scriptName = "own.dxf", .format = CadFormat::Dxf}), 0);
     EXPECT_EQ(platform::readFileBytes(dir / "own.dxf").value(), body);
 }
 
 TEST_F(CadExportTest, AFieldWithoutValueIsReportedOnceAfterTheFileWasWritten) {
     dir.write("drive.cad", script("LINE    0,0,0,e0\r\nARC     x*2,0\r\nLINE    1,1\r\n"));
-    EXPECT_EQ(cadExportSchreiben({.scriptName = "drive.cad", .format = CadFormat::Dxf}), 1);
+    EXPECT_EQ(writeCadExport({.scriptName = "drive.cad", .format = CadFormat::Dxf}), 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "drive.DXF"));
     ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_NE(messages.errors()[0].find("Line 2: \"e0\""), std::string::npos) << messages.errors()[0];

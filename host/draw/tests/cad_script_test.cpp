@@ -226,7 +226,7 @@ protected:
         writeElement(e);
         TextRecord text{0, file, e.RgnNr, {.height = 50, .width = 100, .orientation = 5, .weight = 10}, 0};
         appendText(text);
-        pages.regionen.append(e.rect());
+        pages.regions.append(e.rect());
     }
 };
 
@@ -234,7 +234,7 @@ TEST_F(GraphicRegionTest, ScreenMappingOfAWindowLine) {
     dir.write("riemen.cad", script("WD      200 100 20 10\nLINE    0,0,0,10,0\n"));
     region("riemen.cad");
     RecordingCanvas canvas;
-    CadScriptFensterZeichnen(canvas, 0, {400, 200});
+    drawCadScriptWindow(canvas, 0, {400, 200});
     EXPECT_EQ(
         canvas.lines({"SetMapMode", "SetWindowExt", "SetViewportExt", "SetViewportOrg", "MoveTo", "LineTo"}),
         (std::vector<std::string>{"SetMapMode(ANISOTROPIC)", "SetWindowExt(32080,16080)", "SetViewportExt(400,-200)",
@@ -246,7 +246,7 @@ TEST_F(GraphicRegionTest, OldFilesUseTheStoredWindowAndMissingFilesAFrame) {
     region("alt.cad");
     region("fehlt.cad", 1);
     RecordingCanvas canvas;
-    CadScriptFensterZeichnen(canvas, 0, {100, 50});
+    drawCadScriptWindow(canvas, 0, {100, 50});
     EXPECT_EQ(canvas.lines({"SetMapMode", "SetWindowExt"}),
               (std::vector<std::string>{"SetMapMode(ISOTROPIC)", "SetWindowExt(10100,5100)"}));
     // A file not written yet gives an empty frame; one that is there but unreadable names itself.
@@ -254,7 +254,7 @@ TEST_F(GraphicRegionTest, OldFilesUseTheStoredWindowAndMissingFilesAFrame) {
     region("leer.cad", 2);
     for (const auto& [window, shown] : {std::pair{1, ""}, std::pair{2, "leer.cad"}}) {
         canvas.clear();
-        CadScriptFensterZeichnen(canvas, window, {100, 50});
+        drawCadScriptWindow(canvas, window, {100, 50});
         EXPECT_EQ(canvas.lines({"Rectangle"}).size(), 1u) << window;
         const auto text = canvas.lines({"TextOut"});
         ASSERT_EQ(text.size(), *shown ? 1u : 0u) << window;
@@ -269,8 +269,8 @@ TEST_F(GraphicRegionTest, ABrokenScriptDrawsWhatItCanAndReportsOnce) {
                                    "LINE    0,0,0,20,90\n"));
     region("kaputt.cad");
     RecordingCanvas canvas;
-    CadScriptFensterZeichnen(canvas, 0, {200, 100});
-    CadScriptFensterZeichnen(canvas, 0, {200, 100});
+    drawCadScriptWindow(canvas, 0, {200, 100});
+    drawCadScriptWindow(canvas, 0, {200, 100});
     EXPECT_EQ(canvas.lines({"LineTo"}).size(), 4u);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("Line 4: File is not available or has wrong format!"), std::string::npos);
@@ -281,7 +281,7 @@ TEST_F(GraphicRegionTest, StoredWindowsAreWrittenOutsidePaintingOnly) {
     dir.write("riemen.cad", script("WD      200 100 20 10\nLINE    0,0,0,10,0\n"));
     region("riemen.cad");
     RecordingCanvas canvas;
-    CadScriptFensterZeichnen(canvas, 0, {400, 200});
+    drawCadScriptWindow(canvas, 0, {400, 200});
     TextRecord text;
     readText(textOfRegion(0), text);
     EXPECT_EQ(text.font.width, 100);
@@ -324,8 +324,8 @@ TEST_F(GraphicRegionTest, HugeCoordinatesAndWindowsDrawWithoutFault) {
     region("riesig.cad", 1);
     QImage image = platform::canvas::makeCanvasImage(300, 150);
     platform::canvas::ImageCanvas canvas(image);
-    CadScriptFensterZeichnen(canvas, 0, {300, 150});
-    CadScriptFensterZeichnen(canvas, 1, {300, 150});
+    drawCadScriptWindow(canvas, 0, {300, 150});
+    drawCadScriptWindow(canvas, 1, {300, 150});
     RecordingCanvas recording;
     CadValueReader values;
     CadScriptZeichnen(recording, parseCadScript(script("LINE    1e300,0,0,1,0\n")), {1}, values);
@@ -337,13 +337,13 @@ TEST_F(GraphicRegionTest, TheTwentySecondWindowIsRefused) {
         EXPECT_EQ(GrafikFensterAnlegen(0), i);
     EXPECT_EQ(GrafikFensterAnlegen(0), -1);
     ASSERT_EQ(messages.shown.size(), 1u);
-    GrafikFensterSchliessen(7);
+    closeGraphicWindow(7);
     EXPECT_EQ(GrafikFensterAnlegen(0), 7);
-    GrafikFensterAlleSchliessen();
+    closeAllGraphicWindows();
     region("a.cad", 3);
     region("b.cad", 3);
     region("c.cad", 40);
-    EXPECT_EQ(GrafikFensterFuerFormular(), 1);
+    EXPECT_EQ(createGraphicWindowsOfForm(), 1);
     EXPECT_EQ(messages.shown.size(), 3u);
 }
 

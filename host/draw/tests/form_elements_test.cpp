@@ -31,7 +31,7 @@ TEST_F(FormElementsTest, CreatorsStoreTheirPointsAndOneWideningRule) {
         {EllipseGefuelltAnlegen, 'k', {20, 10, 100, 50, 0, 2}, {20, 10, 100, 50}, {18, 8, 102, 52}},
     };
     for (const Case& c : cases) {
-        const int n = pages.regionen.anzahl();
+        const int n = pages.regions.anzahl();
         ASSERT_EQ(c.create(c.shape), 1) << c.typ;
         const Element e = elementAt(n);
         EXPECT_EQ(e.Typ, c.typ);
@@ -39,7 +39,7 @@ TEST_F(FormElementsTest, CreatorsStoreTheirPointsAndOneWideningRule) {
         EXPECT_EQ(e.RgnNr, n);
         EXPECT_EQ(e.XRef, e.x1);
         EXPECT_EQ(e.YRef, e.y1);
-        EXPECT_EQ(pages.regionen.at(n), c.hit) << c.typ;
+        EXPECT_EQ(pages.regions.at(n), c.hit) << c.typ;
         // A form loaded with the same element gets the same hit rectangle.
         EXPECT_EQ(hitRectangle(e), c.hit) << c.typ;
     }
@@ -55,7 +55,7 @@ TEST_F(FormElementsTest, CreatorsAddTheScrollOffsetsAndTheHeaderMark) {
     EXPECT_EQ(e.rect(), (Rect{50, 110, 100, 110}));
     EXPECT_EQ(e.Blau, 1000);
     EXPECT_EQ(e.farbe(), (platform::canvas::Rgb{255, 0, 0}));
-    EXPECT_EQ(pages.regionen.at(0), (Rect{9, 9, 61, 11}));
+    EXPECT_EQ(pages.regions.at(0), (Rect{9, 9, 61, 11}));
 }
 
 TEST_F(FormElementsTest, TextPictureSymbolAndButtonCreatorsWriteTheirTextRecords) {
@@ -83,7 +83,7 @@ TEST_F(FormElementsTest, TextPictureSymbolAndButtonCreatorsWriteTheirTextRecords
     const Element t = elementAt(0);
     EXPECT_EQ(t.Typ, 'T');
     EXPECT_GT(t.x2, t.x1 + 30);
-    EXPECT_EQ(pages.regionen.at(0), t.rect());
+    EXPECT_EQ(pages.regions.at(0), t.rect());
     TextRecord label;
     readText(textOfRegion(0), label);
     EXPECT_EQ(label.Inhalt, "Belt drive");
@@ -112,13 +112,13 @@ TEST_F(FormElementsTest, TextPictureSymbolAndButtonCreatorsWriteTheirTextRecords
 
 TEST_F(FormElementsTest, TheRegionTableRefusesTheElementAfterItsLimit) {
     for (int n = 0; n < RegionTabelle::kMaxRegionen; ++n)
-        pages.regionen.append({n, 0, n + 1, 1});
+        pages.regions.append({n, 0, n + 1, 1});
     EXPECT_EQ(RechteckElementAnlegen({10, 10, 20, 20}), 0);
     std::string text = "x";
     EXPECT_EQ(TextElementAnlegen(text, 1, 1), 0);
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 0u);
     EXPECT_EQ(recordStore().objectCount(formTables().Text), 0u);
-    EXPECT_EQ(pages.regionen.anzahl(), RegionTabelle::kMaxRegionen);
+    EXPECT_EQ(pages.regions.anzahl(), RegionTabelle::kMaxRegionen);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_NE(messages.shown[0].text.find("1500"), std::string::npos);
 }
@@ -136,9 +136,9 @@ TEST_F(FormElementsTest, LoadingBuildsTheRegionsAndReportsBadElementsOnceWithout
 
     const RegionBuildReport report = buildRegionTable();
     EXPECT_EQ(report.regions, 6);
-    EXPECT_EQ(pages.regionen.at(0), (Rect{17, -3, 103, 43}));
-    EXPECT_EQ(pages.regionen.at(1), (Rect{19, -1, 101, 41}));
-    EXPECT_EQ(pages.regionen.at(2), (Rect{20, 50, 80, 65}));
+    EXPECT_EQ(pages.regions.at(0), (Rect{17, -3, 103, 43}));
+    EXPECT_EQ(pages.regions.at(1), (Rect{19, -1, 101, 41}));
+    EXPECT_EQ(pages.regions.at(2), (Rect{20, 50, 80, 65}));
     EXPECT_EQ(report.degenerate, std::vector<int>{3});
     EXPECT_EQ(report.outside, std::vector<int>{4});
     EXPECT_EQ(report.unknown, std::vector<int>{5});
@@ -158,18 +158,18 @@ TEST_F(FormElementsTest, ExtremeCoordinatesAndPenWidthsFromTheFileHoldAtTheEndsO
     pages.ScrollY = -50;
 
     buildRegionTable();
-    EXPECT_EQ(pages.regionen.at(0), (Rect{-1000000040, -999999940, kMax - 50, 1000000090}));
-    EXPECT_EQ(pages.regionen.at(1), (Rect{kMin, kMin + 50, kMax - 50, kMax}));
-    EXPECT_EQ(pages.regionen.at(2), (Rect{kMin, 50, kMax - 50, 70}));
+    EXPECT_EQ(pages.regions.at(0), (Rect{-1000000040, -999999940, kMax - 50, 1000000090}));
+    EXPECT_EQ(pages.regions.at(1), (Rect{kMin, kMin + 50, kMax - 50, kMax}));
+    EXPECT_EQ(pages.regions.at(2), (Rect{kMin, 50, kMax - 50, 70}));
     EXPECT_EQ(hitRectangle(elementAt(0)), (Rect{-999999990, -999999990, kMax, 1000000040}));
 }
 
 TEST_F(FormElementsTest, HitTestsFindEveryRegionUnderAPointAndCompareAreas) {
-    pages.regionen.append({0, 0, 100, 100});
-    pages.regionen.append({40, 40, 60, 60});
-    pages.regionen.append({200, 200, 300, 300});
-    EXPECT_EQ(pages.regionen.regionsAt(50, 50), (std::vector<int>{0, 1}));
-    EXPECT_EQ(pages.regionen.regionsAt(150, 150), std::vector<int>{});
+    pages.regions.append({0, 0, 100, 100});
+    pages.regions.append({40, 40, 60, 60});
+    pages.regions.append({200, 200, 300, 300});
+    EXPECT_EQ(pages.regions.regionsAt(50, 50), (std::vector<int>{0, 1}));
+    EXPECT_EQ(pages.regions.regionsAt(150, 150), std::vector<int>{});
     EXPECT_TRUE(RechteckFlaecheVergleich(0, 1));
     EXPECT_FALSE(RechteckFlaecheVergleich(1, 0));
     EXPECT_TRUE(RechteckFlaecheVergleich(0, 2));
@@ -185,7 +185,7 @@ TEST_F(FormElementsTest, DeletingARegionRenumbersTheLaterElementsAndTheirRecords
     text = "label";
     TextElementAnlegen(text, 10, 80);                  // 2
     const ObjNr field = element('V', 60, 80, 120, 95); // 3
-    pages.regionen.append({60, 80, 120, 95});
+    pages.regions.append({60, 80, 120, 95});
     const ObjNr placement = appendPlacement({0, 0, 0, "1.00", 3, 2, textOfRegion(2), field});
     SchaltflaecheAnlegen({.x1 = 10, .y1 = 120, .x2 = 80, .y2 = 140, .typ = 's', .caption = "Go"}); // 4
     const ObjNr link =
@@ -193,7 +193,7 @@ TEST_F(FormElementsTest, DeletingARegionRenumbersTheLaterElementsAndTheirRecords
     ASSERT_NE(link, 0);
 
     ASSERT_EQ(RegionLoeschen(0), 1);
-    EXPECT_EQ(pages.regionen.anzahl(), 4);
+    EXPECT_EQ(pages.regions.anzahl(), 4);
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 4u);
     EXPECT_EQ(recordStore().objectCount(formTables().TextAttribut), 0u);
     for (int n = 0; n < 4; ++n)
@@ -224,7 +224,7 @@ TEST_F(FormElementsTest, MovingAValueFieldShiftsItsReferenceAndItsLabel) {
     appendPlacement({0, 0, variableNr, "1.00", 1, 0, labelText, fieldNr});
     messages.shown.clear();
 
-    pages.regionen.set(1, {150, 220, 210, 235}); // dragged 20 right, 20 down in window units
+    pages.regions.set(1, {150, 220, 210, 235}); // dragged 20 right, 20 down in window units
     ASSERT_EQ(RegionVerschieben(1), 1);
     const Element field = elementAt(1);
     EXPECT_EQ(field.rect(), (Rect{190, 220, 250, 235}));
@@ -232,9 +232,9 @@ TEST_F(FormElementsTest, MovingAValueFieldShiftsItsReferenceAndItsLabel) {
     EXPECT_EQ(field.YRef, 220);
     const Element label = elementAt(0);
     EXPECT_EQ(label.rect(), (Rect{120, 220, 180, 235}));
-    EXPECT_EQ(pages.regionen.at(0), (Rect{80, 220, 140, 235}));
+    EXPECT_EQ(pages.regions.at(0), (Rect{80, 220, 140, 235}));
 
-    pages.regionen.set(1, {0, 0, 0, 0});
+    pages.regions.set(1, {0, 0, 0, 0});
     EXPECT_EQ(RegionVerschieben(1), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Internal error in GetRectBox () function");
@@ -262,9 +262,9 @@ TEST_F(FormElementsTest, MovedShapesKeepTheirDirectionAndSize) {
     };
     for (const Case& c : cases) {
         recordStore().ClearKlasse(formTables().FonElement);
-        pages.regionen.clear();
+        pages.regions.clear();
         element(c.typ, c.stored.left, c.stored.top, c.stored.right, c.stored.bottom, 2);
-        pages.regionen.append({10, 10, 50, 40});
+        pages.regions.append({10, 10, 50, 40});
         ASSERT_EQ(RegionenVerschieben({0}), 1);
         EXPECT_EQ(elementAt(0).rect(), c.moved) << c.typ << " " << c.stored.left << "," << c.stored.top;
     }
@@ -303,8 +303,8 @@ TEST_F(FormElementsTest, TheCurrentFontGoesToMarkedTextsAndLabels) {
     TextElementAnlegen(text, 10, 10);
     const ObjNr v = variable({.Name = "Power", .Kurz = "P", .VarTyp = 2});
     VarPlazierung(v, 10, 100);
-    pages.aktuelleTextSchrift = {.height = -20, .weight = 700, .faceName = "Times New Roman"};
-    pages.textFarbe = {0, 128, 0};
+    pages.currentTextFont = {.height = -20, .weight = 700, .faceName = "Times New Roman"};
+    pages.textColour = {0, 128, 0};
     window.recording.clear();
     window.invalidated.clear();
 
@@ -315,7 +315,7 @@ TEST_F(FormElementsTest, TheCurrentFontGoesToMarkedTextsAndLabels) {
         EXPECT_EQ(t.font.faceName, "Times New Roman") << region;
         EXPECT_EQ(t.Color, 0x008000) << region;
         const Element e = elementAt(region);
-        EXPECT_EQ(pages.regionen.at(region).right - pages.regionen.at(region).left, e.x2 - e.x1);
+        EXPECT_EQ(pages.regions.at(region).right - pages.regions.at(region).left, e.x2 - e.x1);
     }
     TextRecord label;
     readText(textOfRegion(1), label);

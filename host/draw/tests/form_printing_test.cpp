@@ -65,22 +65,19 @@ protected:
             end.Pen = p;
             end.RgnNr = static_cast<int>(recordStore().objectCount(formTables().FonElement));
             appendElement(end);
-            pages.regionen.append(end.rect());
+            pages.regions.append(end.rect());
         }
         for (int p = 1; p <= pageCount; ++p) {
             const ObjNr nr = element('T', 40, (p - 1) * 890 + 100, 200, (p - 1) * 890 + 120);
             (void)nr;
-            pages.regionen.append({40, (p - 1) * 890 + 100, 200, (p - 1) * 890 + 120});
-            appendText({0,
-                        "Seite " + std::to_string(p),
-                        pages.regionen.anzahl() - 1,
-                        {.height = -13, .faceName = "Arial"},
-                        0});
+            pages.regions.append({40, (p - 1) * 890 + 100, 200, (p - 1) * 890 + 120});
+            appendText(
+                {0, "Seite " + std::to_string(p), pages.regions.anzahl() - 1, {.height = -13, .faceName = "Arial"}, 0});
         }
     }
 
-    static DruckEinstellungen range(int von, int bis) {
-        DruckEinstellungen s;
+    static PrintSettings range(int von, int bis) {
+        PrintSettings s;
         s.SeitenAuswahl.fill(true);
         s.DruckVon = von;
         s.DruckBis = bis;
@@ -92,19 +89,19 @@ TEST_F(PrintTest, PagesAndSheetsOfAPrint) {
     makeForm(4);
     struct Case {
         const char* name;
-        DruckEinstellungen settings;
+        PrintSettings settings;
         DeviceCaps caps;
         std::vector<std::vector<int>> sheets; // the pages on each sheet
     };
-    DruckEinstellungen chosen = range(1, 4);
+    PrintSettings chosen = range(1, 4);
     chosen.SeitenAuswahl = {true, false, true, false};
-    DruckEinstellungen copies = range(2, 3);
+    PrintSettings copies = range(2, 3);
     copies.DruckKopien = 2;
-    DruckEinstellungen twoUp = range(1, 3);
+    PrintSettings twoUp = range(1, 3);
     twoUp.ZweiSeitenProBlatt = true;
-    DruckEinstellungen twoUpCopies = twoUp;
+    PrintSettings twoUpCopies = twoUp;
     twoUpCopies.DruckKopien = 2;
-    DruckEinstellungen beyond = range(3, 9);
+    PrintSettings beyond = range(3, 9);
     const std::vector<Case> cases = {
         {"the whole range", range(1, 4), kPortrait, {{1}, {2}, {3}, {4}}},
         {"chosen pages only", chosen, kPortrait, {{1}, {3}}},
@@ -131,7 +128,7 @@ TEST_F(PrintTest, PagesAndSheetsOfAPrint) {
 
 TEST_F(PrintTest, TwoUpPutsTheSecondPageOnTheRightHalf) {
     makeForm(2);
-    DruckEinstellungen s = range(1, 2);
+    PrintSettings s = range(1, 2);
     s.ZweiSeitenProBlatt = true;
     s.DruckRand = 0;
     RecordingSheets sheets(kLandscape);
@@ -149,7 +146,7 @@ TEST_F(PrintTest, TwoUpPutsTheSecondPageOnTheRightHalf) {
 
 TEST_F(PrintTest, PageNumbersAndFramesOnEachPrintedPage) {
     makeForm(3);
-    DruckEinstellungen s = range(2, 3);
+    PrintSettings s = range(2, 3);
     s.SeitenNumerieren = true;
     s.DruckRahmen = true;
     s.DruckRand = 10; // 10 mm = 30 form units = 60 device units at 2 units per form unit
@@ -161,7 +158,7 @@ TEST_F(PrintTest, PageNumbersAndFramesOnEachPrintedPage) {
     EXPECT_EQ(count(sheets.lines(0), "Rectangle(60,0,1320,1780)"), 1);
     EXPECT_EQ(count(sheets.lines(0), "SetViewportOrg(60,0)"), 1) << "the margin shifts the page";
 
-    DruckEinstellungen plain = range(1, 1);
+    PrintSettings plain = range(1, 1);
     RecordingSheets bare(kPortrait);
     ASSERT_TRUE(FormularSeiteDrucken(bare, plain).ok());
     EXPECT_EQ(count(bare.lines(0), "\"1/1\""), 0);
@@ -220,7 +217,7 @@ TEST_F(PrintTest, PagesPrintedIntoAPdfFile) {
     makeForm(3);
     platform::testing::TempDir dir;
     const auto path = dir / "form.pdf";
-    DruckEinstellungen s = range(1, 3);
+    PrintSettings s = range(1, 3);
     auto printed = formularAlsPdfDrucken(path, s);
     ASSERT_TRUE(printed.ok()) << printed.error();
     auto pdf = platform::readFileBytes(path);
@@ -242,12 +239,12 @@ TEST_F(PrintTest, AListingPrintedIntoAPdfFile) {
     recordStore().InsertObjekt(formTables().Bedingung, {std::string("A"), 0, std::string("1"), 0, 0, std::string(),
                                                         std::string("B"), std::string("2"), std::string()});
     platform::testing::TempDir dir;
-    EXPECT_FALSE(druckAuftragLaeuft());
-    ASSERT_TRUE(formularAlsPdfDrucken(dir / "list.pdf", range(1, 1), DruckArt::Bedingungen).ok());
+    EXPECT_FALSE(printJobRunning());
+    ASSERT_TRUE(formularAlsPdfDrucken(dir / "list.pdf", range(1, 1), DruckArt::Conditions).ok());
     auto pdf = platform::readFileBytes(dir / "list.pdf");
     ASSERT_TRUE(pdf.ok());
     EXPECT_EQ(pdfPageCount(*pdf), 1);
-    EXPECT_FALSE(druckAuftragLaeuft());
+    EXPECT_FALSE(printJobRunning());
 }
 
 TEST_F(PrintTest, AnUnwritablePdfPathLeavesNoFile) {
@@ -274,7 +271,7 @@ TEST_F(PrintTest, EachPdfPageCarriesItsFormPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DruckEinstellungen s = range(1, 3);
+        PrintSettings s = range(1, 3);
         s.ZweiSeitenProBlatt = c.zweiSeiten;
         s.SeitenNumerieren = true;
         const auto path = dir / (std::string(c.name) + ".pdf");
@@ -323,9 +320,9 @@ TEST_F(PrintTest, FirstAndLastPageComeFromTheForm) {
             value(variable({.Name = "Erste", .Kurz = "APAGE"}), *c.apage);
         if (c.epage)
             value(variable({.Name = "Letzte", .Kurz = "EPAGE"}), *c.epage);
-        DruckEinstellungen s;
+        PrintSettings s;
         s.DruckVon = 2;
-        druckVorauswahl(s, DruckArt::Seiten, 4);
+        preselectPrintSettings(s, DruckArt::Pages, 4);
         EXPECT_EQ(s.DruckVon, c.von);
         EXPECT_EQ(s.DruckBis, c.bis);
         EXPECT_EQ(s.AlleSeiten, c.alle);
@@ -336,11 +333,11 @@ TEST_F(PrintTest, FirstAndLastPageComeFromTheForm) {
         EXPECT_EQ(chosen, c.chosen);
     }
 
-    DruckEinstellungen listing;
+    PrintSettings listing;
     listing.ZweiSeitenProBlatt = listing.SeitenNumerieren = true;
     listing.AlleSeiten = listing.DruckRahmen = false;
     listing.DruckVon = 3;
-    druckVorauswahl(listing, DruckArt::Bedingungen, 4);
+    preselectPrintSettings(listing, DruckArt::Conditions, 4);
     EXPECT_TRUE(listing.AlleSeiten && listing.DruckRahmen);
     EXPECT_FALSE(listing.ZweiSeitenProBlatt || listing.SeitenNumerieren);
     EXPECT_EQ(listing.DruckVon, 1);
@@ -351,12 +348,12 @@ TEST_F(PrintTest, FirstAndLastPageComeFromTheForm) {
 TEST_F(PrintTest, PaperLeavesOutButtonsAndMarksInputValues) {
     makeForm(1);
     element('H', 300, 100, 360, 120);
-    pages.regionen.append({300, 100, 360, 120});
-    appendText({0, "rechnen.exe", pages.regionen.anzahl() - 1, {.height = -12, .faceName = "Rechnen"}, 0});
+    pages.regions.append({300, 100, 360, 120});
+    appendText({0, "rechnen.exe", pages.regions.anzahl() - 1, {.height = -12, .faceName = "Rechnen"}, 0});
     element('L', 40, 300, 400, 300, 3);
-    pages.regionen.append({40, 300, 400, 300});
+    pages.regions.append({40, 300, 400, 300});
     element('M', 40, 400, 100, 420);
-    pages.regionen.append({40, 400, 100, 420});
+    pages.regions.append({40, 400, 100, 420});
 
     const auto page = [&](bool paper) {
         RecordingCanvas canvas(kPortrait);
@@ -385,7 +382,7 @@ TEST_F(PrintTest, OnlyInputValuesCarryTheMarkOnPaper) {
         SCOPED_TRACE(varTyp);
         document.clear();
         document.createFormKlassen();
-        pages.regionen.clear();
+        pages.regions.clear();
         makeForm(1);
         const ObjNr v = variable({.Name = "Power", .Kurz = "P", .VarTyp = varTyp});
         const ObjNr placement = VarPlazierung(v, 100, 200);
@@ -426,7 +423,7 @@ TEST_F(PrintTest, APrinterWithoutColourPrintsBlack) {
     makeForm(1);
     const ObjNr line = element('L', 40, 300, 400, 300);
     recordStore().setInt(formTables().FonElement, line, "Rot", 255);
-    pages.regionen.append({40, 300, 400, 300});
+    pages.regions.append({40, 300, 400, 300});
     platform::testing::TempDir dir;
     for (bool colour : {true, false}) {
         SCOPED_TRACE(colour ? "colour" : "black and white");

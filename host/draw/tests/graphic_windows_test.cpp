@@ -51,8 +51,8 @@ protected:
 TEST_F(GraphicRegionCreatorTest, TheCreatorWritesTheRegionItsTextRecordAndTheWindow) {
     pages.ScrollX = 10;
     pages.ScrollY = 200;
-    pages.grafikFenster[0] = true;
-    ASSERT_EQ(GrafikElementAnlegen({.x1 = 40,
+    pages.graphicWindows[0] = true;
+    ASSERT_EQ(createGraphicElement({.x1 = 40,
                                     .y1 = 30,
                                     .x2 = 240,
                                     .y2 = 130,
@@ -68,7 +68,7 @@ TEST_F(GraphicRegionCreatorTest, TheCreatorWritesTheRegionItsTextRecordAndTheWin
     EXPECT_EQ(e.rect(), (Rect{50, 230, 250, 330}));
     EXPECT_EQ(e.Pen, 1);
     EXPECT_EQ(e.Blau, 0);
-    EXPECT_EQ(pages.regionen.at(0), (Rect{40, 30, 240, 130}));
+    EXPECT_EQ(pages.regions.at(0), (Rect{40, 30, 240, 130}));
     TextRecord text;
     ASSERT_TRUE(readText(textOfRegion(0), text));
     EXPECT_EQ(text.Inhalt, "LUMO.CAD");
@@ -79,7 +79,7 @@ TEST_F(GraphicRegionCreatorTest, TheCreatorWritesTheRegionItsTextRecordAndTheWin
     EXPECT_EQ(text.font.orientation, 6);
     EXPECT_EQ(text.font.italic, 1);
     EXPECT_TRUE(text.font.faceName.empty());
-    EXPECT_TRUE(pages.grafikFenster[1]);
+    EXPECT_TRUE(pages.graphicWindows[1]);
     ASSERT_EQ(host.created.size(), 1u);
     EXPECT_EQ(host.created[0].first, 1);
     EXPECT_EQ(host.created[0].second, (Rect{40, 30, 240, 130}));
@@ -87,16 +87,16 @@ TEST_F(GraphicRegionCreatorTest, TheCreatorWritesTheRegionItsTextRecordAndTheWin
 }
 
 TEST_F(GraphicRegionCreatorTest, TheCreatorRefusesWithoutAFreeWindowOrRegionAndMakesNothing) {
-    std::fill(std::begin(pages.grafikFenster), std::end(pages.grafikFenster), true);
-    EXPECT_EQ(GrafikElementAnlegen({.x1 = 0, .y1 = 0, .x2 = 20, .y2 = 10, .datei = "A.CAD"}), 0);
+    std::fill(std::begin(pages.graphicWindows), std::end(pages.graphicWindows), true);
+    EXPECT_EQ(createGraphicElement({.x1 = 0, .y1 = 0, .x2 = 20, .y2 = 10, .datei = "A.CAD"}), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("21"), std::string::npos);
 
-    pages.grafikFenster[3] = false;
+    pages.graphicWindows[3] = false;
     for (int n = 0; n < RegionTabelle::kMaxRegionen; ++n)
-        pages.regionen.append({n, 0, n + 1, 1});
-    EXPECT_EQ(GrafikElementAnlegen({.x1 = 0, .y1 = 0, .x2 = 20, .y2 = 10, .datei = "A.CAD"}), 0);
-    EXPECT_FALSE(pages.grafikFenster[3]) << "the window number stays free";
+        pages.regions.append({n, 0, n + 1, 1});
+    EXPECT_EQ(createGraphicElement({.x1 = 0, .y1 = 0, .x2 = 20, .y2 = 10, .datei = "A.CAD"}), 0);
+    EXPECT_FALSE(pages.graphicWindows[3]) << "the window number stays free";
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 0u);
     EXPECT_EQ(recordStore().objectCount(formTables().Text), 0u);
     EXPECT_TRUE(host.created.empty());

@@ -17,7 +17,7 @@ namespace {
 
 TEST(GridPattern, ThePicturesAreWhiteSquaresWithOneBlackPixel) {
     for (const char* name : {"Raster8", "RASTER16", "raster32"}) {
-        const platform::canvas::Bitmap bitmap = rasterBitmap(name);
+        const platform::canvas::Bitmap bitmap = gridBitmap(name);
         ASSERT_FALSE(bitmap.isNull()) << name;
         const int edge = std::stoi(std::string(name).substr(6));
         EXPECT_EQ(bitmap.width(), edge) << name;
@@ -35,7 +35,7 @@ TEST(GridPattern, ThePicturesAreWhiteSquaresWithOneBlackPixel) {
         EXPECT_EQ(bitmap.image().pixelColor(0, 0), QColor(0, 0, 0)) << name;
     }
     for (const char* name : {"Raster7", "Raster33", "Raster", "Raster8x", "Raster-8", "Gitter8", ""})
-        EXPECT_TRUE(rasterBitmap(name).isNull()) << name;
+        EXPECT_TRUE(gridBitmap(name).isNull()) << name;
 }
 
 class GridBackground : public testing::DrawTest {};
@@ -45,17 +45,17 @@ TEST_F(GridBackground, FollowsThePatternAndFallsBackToPlain) {
     EXPECT_EQ(formBackgroundBrush().style, platform::canvas::BrushStyle::Solid) << "no grid";
 
     pages.RasterWeite = 16;
-    ASSERT_TRUE(RasterMusterErzeugen(16));
+    ASSERT_TRUE(makeGridPattern(16));
     platform::canvas::Brush brush = formBackgroundBrush();
     EXPECT_EQ(brush.style, platform::canvas::BrushStyle::Pattern);
-    EXPECT_EQ(brush.pattern, rasterBitmap("Raster16"));
+    EXPECT_EQ(brush.pattern, gridBitmap("Raster16"));
 
     // A spacing without a picture leaves no pattern: the background is plain, the grid step stays.
-    EXPECT_FALSE(RasterMusterErzeugen(40));
-    EXPECT_TRUE(rasterMuster().isNull());
+    EXPECT_FALSE(makeGridPattern(40));
+    EXPECT_TRUE(gridPattern().isNull());
     EXPECT_EQ(formBackgroundBrush().style, platform::canvas::BrushStyle::Solid);
 
-    ASSERT_TRUE(RasterMusterErzeugen(8));
+    ASSERT_TRUE(makeGridPattern(8));
 }
 
 } // namespace

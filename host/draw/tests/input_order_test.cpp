@@ -18,8 +18,8 @@ protected:
     std::vector<int> regions(const std::vector<Rect>& rects) {
         std::vector<int> out;
         for (const Rect& r : rects) {
-            out.push_back(pages.regionen.anzahl());
-            pages.regionen.append(r);
+            out.push_back(pages.regions.anzahl());
+            pages.regions.append(r);
         }
         return out;
     }
@@ -49,7 +49,7 @@ TEST_F(InputOrderTest, FieldsAreSortedIntoRowsThenColumns) {
         {"last row sorted too", {{10, 10, 20, 20}, {300, 300, 350, 310}, {100, 302, 150, 312}}, {0, 2, 1}},
     };
     for (const Case& c : cases) {
-        pages.regionen.clear();
+        pages.regions.clear();
         std::vector<int> order = regions(c.rects);
         sortIntoRowsAndColumns(order);
         EXPECT_EQ(order, c.order) << c.what;
@@ -92,7 +92,7 @@ TEST_F(InputOrderTest, AnOrderFileSurvivesTheFirstPaint) {
     VarPlazierung(list, 200, 10);
     ASSERT_TRUE(platform::writeLines(dir / "PUMPE.EZO", {"Reihenfolge", "B 1", "L 2", "A 1"}));
 
-    ASSERT_EQ(EingabeReihenfolgeFuerFormular((dir / "PUMPE.DLP").string()), 1);
+    ASSERT_EQ(readInputOrderOfForm((dir / "PUMPE.DLP").string()), 1);
     const std::vector<int> fromFile = pages.EingabeReihenfolge;
     ASSERT_EQ(fromFile.size(), 4u);
     EXPECT_EQ(fromFile.front(), b);
@@ -122,7 +122,7 @@ TEST_F(InputOrderTest, ABrokenOrMissingOrderFileIsHandled) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("2 line(s)"), std::string::npos);
 
-    EXPECT_EQ(EingabeReihenfolgeFuerFormular((dir / "MISSING.DLP").string()), 0);
+    EXPECT_EQ(readInputOrderOfForm((dir / "MISSING.DLP").string()), 0);
     EXPECT_EQ(EingabeReihenfolgeLesen((dir / "MISSING.EZO").string()), 0);
     EXPECT_TRUE(pages.EingabeReihenfolge.empty());
 }

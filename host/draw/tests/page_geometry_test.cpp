@@ -20,7 +20,7 @@ protected:
     }
     std::vector<Element> ends() {
         std::vector<Element> out;
-        for (int n = 0; n < pages.regionen.anzahl(); ++n) {
+        for (int n = 0; n < pages.regions.anzahl(); ++n) {
             const Element e = elementAt(n);
             if (e.Typ == 'P')
                 out.push_back(e);
@@ -61,7 +61,7 @@ TEST_F(PageGeometryTest, SizeCodesSetPageWidthStripAndPageMode) {
 TEST_F(PageGeometryTest, PageEndsAreMadeAndFollowASizeChangeKeepingTheirRegions) {
     formular("EL.-A4");
     element('R', 10, 10, 50, 50);
-    pages.regionen.append({9, 9, 51, 51});
+    pages.regions.append({9, 9, 51, 51});
     pages.ScrollY = 100;
     SeitenFormatLesen();
     ASSERT_EQ(SeitenMarkenAnlegen(), 1);
@@ -74,7 +74,7 @@ TEST_F(PageGeometryTest, PageEndsAreMadeAndFollowASizeChangeKeepingTheirRegions)
         EXPECT_EQ(e.Pen, k);
         EXPECT_EQ(e.PenDich, k * 890);
         EXPECT_EQ(e.Rot, (k - 1) * 890);
-        EXPECT_EQ(pages.regionen.at(k), (Rect{0, k * 890 - 110, 20, k * 890 - 90}));
+        EXPECT_EQ(pages.regions.at(k), (Rect{0, k * 890 - 110, 20, k * 890 - 90}));
     }
 
     setGrosse("EL.-A3");
@@ -85,7 +85,7 @@ TEST_F(PageGeometryTest, PageEndsAreMadeAndFollowASizeChangeKeepingTheirRegions)
         const Element& e = made[static_cast<std::size_t>(k - 1)];
         EXPECT_EQ(e.y1 + 10, k * 1260);
         EXPECT_EQ(e.RgnNr, k);
-        EXPECT_EQ(pages.regionen.at(k).top, k * 1260 - 110);
+        EXPECT_EQ(pages.regions.at(k).top, k * 1260 - 110);
     }
     EXPECT_EQ(made.back().PenDich, 12600);
 }

@@ -26,21 +26,18 @@ protected:
             end.Pen = p;
             end.RgnNr = static_cast<int>(recordStore().objectCount(formTables().FonElement));
             appendElement(end);
-            pages.regionen.append(end.rect());
+            pages.regions.append(end.rect());
         }
         for (int p = 1; p <= pageCount; ++p) {
             const int top = (p - 1) * 890;
             element('L', 20, top + 50, 300, top + 50);
-            pages.regionen.append({20, top + 50, 300, top + 50});
+            pages.regions.append({20, top + 50, 300, top + 50});
             element('R', 30, top + 200, 90, top + 260);
-            pages.regionen.append({30, top + 200, 90, top + 260});
+            pages.regions.append({30, top + 200, 90, top + 260});
             element('T', 40, top + 100, 200, top + 120);
-            pages.regionen.append({40, top + 100, 200, top + 120});
-            appendText({0,
-                        "Seite " + std::to_string(p),
-                        pages.regionen.anzahl() - 1,
-                        {.height = -13, .faceName = "Arial"},
-                        0});
+            pages.regions.append({40, top + 100, 200, top + 120});
+            appendText(
+                {0, "Seite " + std::to_string(p), pages.regions.anzahl() - 1, {.height = -13, .faceName = "Arial"}, 0});
         }
     }
 
@@ -93,16 +90,16 @@ TEST_F(MetafileTest, ThePageImageFileRoundTrip) {
     ASSERT_EQ(SeitenMetafileExportieren("00000042.DMF"), 1);
     auto bytes = platform::readFileBytes(path);
     ASSERT_TRUE(bytes.ok());
-    auto datei = seitenBildLesen(*bytes);
+    auto datei = readSeitenBildDatei(*bytes);
     ASSERT_TRUE(datei.ok()) << datei.error();
-    EXPECT_EQ(datei->breite, 660);
-    EXPECT_EQ(datei->hoehe, 890);
-    ASSERT_EQ(datei->seiten.size(), 3u);
+    EXPECT_EQ(datei->width, 660);
+    EXPECT_EQ(datei->height, 890);
+    ASSERT_EQ(datei->pages.size(), 3u);
     std::size_t expectedSize = 16;
     for (std::size_t i = 0; i < 3; ++i) {
-        expectedSize += 4 + datei->seiten[i].size();
+        expectedSize += 4 + datei->pages[i].size();
         RecordingCanvas played;
-        ASSERT_TRUE(platform::canvas::playEmf(datei->seiten[i], played).ok());
+        ASSERT_TRUE(platform::canvas::playEmf(datei->pages[i], played).ok());
         const auto lines = played.lines();
         const auto has = [&](const std::string& text) {
             return std::any_of(lines.begin(), lines.end(),
@@ -139,11 +136,11 @@ TEST_F(MetafileTest, AnElementOnAPageEndLiesOnOnePageOnly) {
     ASSERT_EQ(SeitenMetafileExportieren("00000001.DMF"), 1);
     auto bytes = platform::readFileBytes(dir / "00000001.DMF");
     ASSERT_TRUE(bytes.ok());
-    auto datei = seitenBildLesen(*bytes);
+    auto datei = readSeitenBildDatei(*bytes);
     ASSERT_TRUE(datei.ok());
-    ASSERT_EQ(datei->seiten.size(), 2u);
-    EXPECT_EQ(lineEnds(datei->seiten[0]), (std::vector<std::string>{"LineTo(301,100)", "LineTo(302,890)"}));
-    EXPECT_EQ(lineEnds(datei->seiten[1]), (std::vector<std::string>{"LineTo(303,5)"}))
+    ASSERT_EQ(datei->pages.size(), 2u);
+    EXPECT_EQ(lineEnds(datei->pages[0]), (std::vector<std::string>{"LineTo(301,100)", "LineTo(302,890)"}));
+    EXPECT_EQ(lineEnds(datei->pages[1]), (std::vector<std::string>{"LineTo(303,5)"}))
         << "the line on the page end stays on page 1; the one 5 below is at 5 on page 2";
 
     // A page file of its own takes the page end before it and leaves its own to the next page.
@@ -176,7 +173,7 @@ TEST_F(MetafileTest, TheWholeStripInOneMetafile) {
 
 TEST_F(MetafileTest, DamagedPageImageFilesAreRefused) {
     const std::string good = seitenBildBytes({660, 890, {"abcd", "ef"}});
-    ASSERT_TRUE(seitenBildLesen(good).ok());
+    ASSERT_TRUE(readSeitenBildDatei(good).ok());
     struct Case {
         const char* name;
         std::string bytes;
@@ -193,7 +190,7 @@ TEST_F(MetafileTest, DamagedPageImageFilesAreRefused) {
         {"a record past the end", longRecord},    {"a truncated last record", good.substr(0, good.size() - 1)},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(seitenBildLesen(c.bytes).ok()) << c.name;
+        EXPECT_FALSE(readSeitenBildDatei(c.bytes).ok()) << c.name;
 }
 
 TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {

@@ -50,13 +50,13 @@ protected:
         e.Pen = pen;
         e.Rot = colour.red, e.Gruen = colour.green, e.Blau = colour.blue;
         writeElement(e);
-        pages.regionen.append(e.rect());
+        pages.regions.append(e.rect());
         return nr;
     }
     // An element that owns a text record with `inhalt`.
     ObjNr withText(char typ, Rect r, const std::string& inhalt, int pen = 0) {
         const ObjNr nr = shape(typ, r, pen);
-        appendText({0, inhalt, elementAt(pages.regionen.anzahl() - 1).RgnNr, {.height = -13, .faceName = "Arial"}, 0});
+        appendText({0, inhalt, elementAt(pages.regions.anzahl() - 1).RgnNr, {.height = -13, .faceName = "Arial"}, 0});
         return nr;
     }
 
@@ -128,7 +128,7 @@ TEST_F(PainterTest, PlacedValuesAndTextFilesAreDrawnWithoutChangingTheForm) {
     Element stored;
     readElement(textFile, stored);
     EXPECT_EQ(stored.x2, 20) << "paint keeps the stored box";
-    FormularZeichnenVorbereiten();
+    prepareFormDrawing();
     readElement(textFile, stored);
     EXPECT_GT(stored.x2, 20) << "the work outside paint stores the text's extent";
     EXPECT_FALSE(pages.ReihenfolgeNeu);
@@ -151,7 +151,7 @@ TEST_F(PainterTest, WindowModeDrawsWhatCrossesTheBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.y1) + ".." + std::to_string(c.y2));
         document.createFormKlassen();
-        pages.regionen.clear();
+        pages.regions.clear();
         shape('L', {5, c.y1, 5, c.y2});
         EXPECT_EQ(count(paint(600), "LineTo("), c.drawn ? 1 : 0);
     }
@@ -227,7 +227,7 @@ TEST_F(PainterTest, HandlesOfMarkedRegionsAndTheEmptyForm) {
     EXPECT_EQ(paint(), (std::vector<std::string>{"FillRect(0,0,800,600,SOLID,#c0c0c0)"}));
     pages.RasterWeite = 8;
     shape('R', {100, 100, 200, 150});
-    PaintRequest request{.client = {800, 600}, .markierteRegionen = {0}, .markierungenZeigen = true};
+    PaintRequest request{.client = {800, 600}, .markierteRegionen = {0}, .showMarks = true};
     window.recording.clear();
     FormularAnsichtZeichnen(window.recording, request);
     const auto lines = window.recording.lines({"SelectPen", "SelectBrush", "Rectangle"});

@@ -62,9 +62,9 @@ TEST_F(PictureFilesTest, SixteenColourPcxIsDecodedAndDrawn) {
 
     const auto info = BildDateiInfo("zwei.pcx");
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->breite, "8");
-    EXPECT_EQ(info->hoehe, "2");
-    EXPECT_EQ(info->farben, "16");
+    EXPECT_EQ(info->width, "8");
+    EXPECT_EQ(info->height, "2");
+    EXPECT_EQ(info->colours, "16");
 }
 
 TEST_F(PictureFilesTest, PicturesThatCannotBeDrawnAreReportedOncePerFile) {
@@ -97,7 +97,7 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeDrawnAreReportedOncePerFile) {
     }
     EXPECT_FALSE(BildDateiInfo("bild.gif"));
     EXPECT_FALSE(BildDateiInfo("kaputt.bmp"));
-    EXPECT_EQ(BildDateiInfo("bunt.pcx")->farben, "256");
+    EXPECT_EQ(BildDateiInfo("bunt.pcx")->colours, "256");
 }
 
 TEST_F(PictureFilesTest, BmpPicturesAndTheirInformation) {
@@ -109,8 +109,8 @@ TEST_F(PictureFilesTest, BmpPicturesAndTheirInformation) {
     EXPECT_EQ(canvas.lines(), std::vector<std::string>{"StretchBitmap(1,2,51,32,5x3,COPY)"});
     const auto info = BildDateiInfo("blau.bmp");
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->breite, "5");
-    EXPECT_EQ(info->hoehe, "3");
+    EXPECT_EQ(info->width, "5");
+    EXPECT_EQ(info->height, "3");
 }
 
 } // namespace

@@ -126,10 +126,10 @@ TEST_F(PlacedValuesTest, DecimalPointsLineUpAtTheReference) {
         readPlacement(placement, p);
         Element field;
         readElement(p.PicObj, field);
-        window.recording.selectFont(symbolSchrift());
+        window.recording.selectFont(symbolFont());
         const int before = window.recording.textExtent(integerPart).cx;
         EXPECT_EQ(field.x1 + before, 200) << p.Inhalt;
-        EXPECT_EQ(pages.regionen.at(p.RgnNr).left, field.x1);
+        EXPECT_EQ(pages.regions.at(p.RgnNr).left, field.x1);
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(PlacedValuesTest, AlignmentModesSetTheBoxAboutTheReference) {
     Placement p;
     readPlacement(placement, p);
     recordStore().setInt(formTables().FonElement, p.PicObj, "XRef", 300);
-    window.recording.selectFont(symbolSchrift());
+    window.recording.selectFont(symbolFont());
     const int w = window.recording.tabbedTextExtent("12.50 kW", tabStops(8)).cx;
     struct Case {
         int t;
@@ -202,7 +202,7 @@ TEST_F(PlacedValuesTest, VarWriteDrawsTheInputMarkerAndTheGreekFace) {
 
     // Being edited, the field takes the active marker whatever the setting.
     parameter().EingabeKnopf = 0;
-    pages.bearbeiteteRegion = p.RgnNr;
+    pages.editedRegion = p.RgnNr;
     window.recording.clear();
     VarWrite(window.recording, 150, 200, p.RgnNr, false);
     bitmaps = drawn({"StretchBitmap"});

@@ -16,9 +16,9 @@ TEST(PrintConfigFile, Sections) {
     struct Case {
         const char* name;
         std::string text;
-        Pages hoch;
-        Pages quer;
-        int kopien;
+        Pages portrait;
+        Pages landscape;
+        int copies;
     };
     const std::vector<Case> cases = {
         {"both kinds and copies",
@@ -34,11 +34,11 @@ TEST(PrintConfigFile, Sections) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto konfig = druckKonfigLesen(c.text, "DRUCK.CFG");
-        ASSERT_TRUE(konfig.ok()) << konfig.error();
-        EXPECT_EQ(konfig->hoch, c.hoch);
-        EXPECT_EQ(konfig->quer, c.quer);
-        EXPECT_EQ(konfig->kopien, c.kopien);
+        auto config = readPrintConfig(c.text, "DRUCK.CFG");
+        ASSERT_TRUE(config.ok()) << config.error();
+        EXPECT_EQ(config->portrait, c.portrait);
+        EXPECT_EQ(config->landscape, c.landscape);
+        EXPECT_EQ(config->copies, c.copies);
     }
 }
 
@@ -59,55 +59,55 @@ TEST_F(PrintConfigErrors, BadFilesAreRefusedWithTheirMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.shown.clear();
-        EXPECT_FALSE(druckKonfigLesen(c.text, "DRUCK.CFG").ok());
+        EXPECT_FALSE(readPrintConfig(c.text, "DRUCK.CFG").ok());
         ASSERT_EQ(messages.texts().size(), 1u);
         EXPECT_NE(messages.texts()[0].find(c.message), std::string::npos) << messages.texts()[0];
     }
     messages.shown.clear();
     platform::testing::TempDir dir;
-    EXPECT_FALSE(druckKonfigDateiLesen(dir / "none.cfg").ok());
+    EXPECT_FALSE(readPrintConfigFile(dir / "none.cfg").ok());
     EXPECT_EQ(messages.texts().size(), 1u);
 }
 
 TEST(PrintConfigFile, WrittenFilesReadBack) {
     platform::testing::TempDir dir;
-    const std::vector<DruckKonfig> konfigs = {
+    const std::vector<PrintConfig> konfigs = {
         {{1, 3}, {5, 6, 7}, 2},
         {{}, {2, 4}, 1},
         {{10}, {}, 4},
     };
-    for (const DruckKonfig& k : konfigs) {
+    for (const PrintConfig& k : konfigs) {
         {
             std::ofstream out(dir / "DRUCK.CFG", std::ios::binary | std::ios::trunc);
-            out << druckKonfigText(k);
+            out << printConfigText(k);
         }
-        auto read = druckKonfigDateiLesen(dir / "DRUCK.CFG");
+        auto read = readPrintConfigFile(dir / "DRUCK.CFG");
         ASSERT_TRUE(read.ok());
-        EXPECT_EQ(read->hoch, k.hoch);
-        EXPECT_EQ(read->quer, k.quer);
-        EXPECT_EQ(read->kopien, k.kopien);
+        EXPECT_EQ(read->portrait, k.portrait);
+        EXPECT_EQ(read->landscape, k.landscape);
+        EXPECT_EQ(read->copies, k.copies);
     }
 }
 
 TEST(PrintConfigFile, SummaryAndPasses) {
-    const DruckKonfig both{{1, 3}, {5, 6, 7}, 2};
-    EXPECT_EQ(druckKonfigZusammenfassung(both), "\n  single sheet: 1, 3\n\n  2 pages on 1 sheet: 5, 6, 7");
-    EXPECT_EQ(druckKonfigZusammenfassung({{}, {2, 4}, 1}), "\n  single sheet: -\n\n  2 pages on 1 sheet: 2, 4");
-    EXPECT_EQ(druckKonfigZusammenfassung({{}, {0, 0, 5}, 1}), "\n  single sheet: -\n\n  2 pages on 1 sheet: 5");
+    const PrintConfig both{{1, 3}, {5, 6, 7}, 2};
+    EXPECT_EQ(summarizePrintConfig(both), "\n  single sheet: 1, 3\n\n  2 pages on 1 sheet: 5, 6, 7");
+    EXPECT_EQ(summarizePrintConfig({{}, {2, 4}, 1}), "\n  single sheet: -\n\n  2 pages on 1 sheet: 2, 4");
+    EXPECT_EQ(summarizePrintConfig({{}, {0, 0, 5}, 1}), "\n  single sheet: -\n\n  2 pages on 1 sheet: 5");
 
-    DruckEinstellungen base;
+    PrintSettings base;
     base.DruckRahmen = true;
-    auto hoch = druckKonfigEinstellungen(both, KonfigDurchgang::Hoch, base);
-    ASSERT_TRUE(hoch.has_value());
-    EXPECT_EQ(pagesToPrint(*hoch, 10), (std::vector<int>{1, 3, 1, 3}));
-    EXPECT_FALSE(hoch->ZweiSeitenProBlatt);
-    EXPECT_TRUE(hoch->DruckRahmen);
-    auto quer = druckKonfigEinstellungen(both, KonfigDurchgang::Quer, base);
-    ASSERT_TRUE(quer.has_value());
-    EXPECT_EQ(quer->DruckVon, 5);
-    EXPECT_EQ(quer->DruckBis, 7);
-    EXPECT_TRUE(quer->ZweiSeitenProBlatt);
-    EXPECT_FALSE(druckKonfigEinstellungen({{}, {2, 4}, 1}, KonfigDurchgang::Hoch, base).has_value());
+    auto portrait = printConfigSettings(both, PrintConfigPass::Portrait, base);
+    ASSERT_TRUE(portrait.has_value());
+    EXPECT_EQ(pagesToPrint(*portrait, 10), (std::vector<int>{1, 3, 1, 3}));
+    EXPECT_FALSE(portrait->ZweiSeitenProBlatt);
+    EXPECT_TRUE(portrait->DruckRahmen);
+    auto landscape = printConfigSettings(both, PrintConfigPass::Landscape, base);
+    ASSERT_TRUE(landscape.has_value());
+    EXPECT_EQ(landscape->DruckVon, 5);
+    EXPECT_EQ(landscape->DruckBis, 7);
+    EXPECT_TRUE(landscape->ZweiSeitenProBlatt);
+    EXPECT_FALSE(printConfigSettings({{}, {2, 4}, 1}, PrintConfigPass::Portrait, base).has_value());
 }
 
 } // namespace

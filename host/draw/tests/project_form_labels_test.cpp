@@ -39,7 +39,7 @@ void forEachFormInEachLanguage(const std::function<void(RecordStore&)>& check) {
         const ObjNr formular = store.NextObjekt(formTables().Formular, 0);
         for (const auto& language : kLanguages) {
             SCOPED_TRACE(language.name);
-            ASSERT_EQ(SprachTexteLaden(kForms / SprachDateiName(name, language.sprachNummer), formular), 1);
+            ASSERT_EQ(SprachTexteLaden(kForms / languageFileName(name, language.sprachNummer), formular), 1);
             check(store);
         }
     }
@@ -63,7 +63,7 @@ TEST(ProjectFormLabels, EveryLabelEndsInsideItsColumnInEveryLanguage) {
                 continue;
             ASSERT_TRUE(readElement(elementOfRegion(label.RgnNr), column)) << label.Inhalt;
             platform::canvas::RecordingCanvas canvas;
-            canvas.selectFont(korrigierteSchrift(label.font));
+            canvas.selectFont(correctedFont(label.font));
             const int right = column.x1 + canvas.tabbedTextExtent(label.Inhalt, tabStops(8)).cx;
             EXPECT_LE(right, column.x2) << "\"" << label.Inhalt << "\" at " << column.x1 << "," << column.y1;
             ++labels;

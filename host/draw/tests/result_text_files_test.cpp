@@ -25,7 +25,7 @@ protected:
     ObjNr listElement() {
         const ObjNr nr = element('t', 50, 60, 100, 110);
         appendText({0, "ERGEBNIS.TXT", 0, {.height = -13, .faceName = "Arial"}, 0});
-        pages.regionen.append({50, 60, 100, 110});
+        pages.regions.append({50, 60, 100, 110});
         Element list;
         readElement(nr, list);
         list.iRes1 = kNoOwnResult;

@@ -44,7 +44,7 @@ TEST(Labels, EveryDisplayFormWithAndWithoutTheColonTab) {
 
 TEST(Fonts, TheSymbolFaceIsCorrected) {
     const LogFont stored{.height = 16, .width = 9, .weight = 400, .faceName = "Ruruver"};
-    const LogFont corrected = korrigierteSchrift(stored);
+    const LogFont corrected = correctedFont(stored);
     EXPECT_EQ(corrected.height, -15);
     EXPECT_EQ(corrected.width, 0);
     EXPECT_EQ(corrected.charSet, platform::canvas::kSymbolCharset);
@@ -53,8 +53,8 @@ TEST(Fonts, TheSymbolFaceIsCorrected) {
     EXPECT_EQ(corrected.quality, 1);
     EXPECT_EQ(corrected.pitchAndFamily, 0x31);
     const LogFont other{.height = 16, .width = 9, .faceName = "Arial"};
-    EXPECT_EQ(korrigierteSchrift(other), other);
-    EXPECT_EQ(korrigierteSchrift({.height = 20, .width = 9, .faceName = "Ruruver"}).height, 20);
+    EXPECT_EQ(correctedFont(other), other);
+    EXPECT_EQ(correctedFont({.height = 20, .width = 9, .faceName = "Ruruver"}).height, 20);
 }
 
 TEST(Fonts, FontLinesOfTextFiles) {
@@ -117,7 +117,7 @@ TEST_F(TextObjectsTest, TextFileLinesAreWrittenInTheFontOfTheirFontLine) {
                                      {"Title", "{-20,0,0,0,700,0,0,0,0,0,0,0,0,Arial,4", "Belt\tHTD", "Length"}));
     const ObjNr nr = element('t', 50, 60, 100, 110);
     appendText({0, "ergebnis.txt", 0, {.height = -13, .faceName = "Arial"}, 0});
-    pages.regionen.append({50, 60, 100, 110});
+    pages.regions.append({50, 60, 100, 110});
 
     TextAusDateiLesen(window.recording, 50, 60, 0, nr);
     const auto lines = drawn({"SetTextColor", "TabbedTextOut"});
@@ -131,7 +131,7 @@ TEST_F(TextObjectsTest, TextFileLinesAreWrittenInTheFontOfTheirFontLine) {
     EXPECT_NE(fonts[1].find("700"), std::string::npos);
 
     const Element e = elementAt(0);
-    const Rect hit = pages.regionen.at(0);
+    const Rect hit = pages.regions.at(0);
     EXPECT_EQ(hit.left, 50);
     EXPECT_EQ(hit.top, 60);
     EXPECT_EQ(e.x2, hit.right);
@@ -142,7 +142,7 @@ TEST_F(TextObjectsTest, TextFileLinesAreWrittenInTheFontOfTheirFontLine) {
 TEST_F(TextObjectsTest, AMissingTextFileShowsItsRectangleAndPath) {
     const ObjNr nr = element('t', 50, 60, 100, 110);
     appendText({0, "fehlt.txt", 0, {.height = -13, .faceName = "Arial"}, 0});
-    pages.regionen.append({50, 60, 100, 110});
+    pages.regions.append({50, 60, 100, 110});
     TextAusDateiLesen(window.recording, 50, 60, 0, nr);
     const auto lines = drawn({"Rectangle", "TextOut"});
     ASSERT_EQ(lines.size(), 2u);
@@ -156,7 +156,7 @@ TEST_F(TextObjectsTest, AnEmptyTextFileGetsASmallBox) {
     ASSERT_TRUE(platform::writeLines(dir.path() / "leer.txt", {"{-12,0,0,0,400,0,0,0,0,0,0,0,0,Arial"}));
     const ObjNr nr = element('t', 50, 60, 100, 110);
     appendText({0, "leer.txt", 0, {.height = -13, .faceName = "Arial"}, 0});
-    pages.regionen.append({50, 60, 100, 110});
+    pages.regions.append({50, 60, 100, 110});
     TextAusDateiLesen(window.recording, 50, 60, 0, nr);
     EXPECT_EQ(drawn({"Rectangle"}), std::vector<std::string>{"Rectangle(50,60,80,75)"});
     EXPECT_EQ(elementAt(0).rect(), (Rect{50, 60, 80, 75}));
@@ -168,14 +168,14 @@ TEST_F(TextObjectsTest, LabelsAreRewrittenFromNameShortNameAndDisplayForm) {
     element('T', 10, 10, 40, 25);
     element('V', 50, 10, 90, 25);
     buildRegionTable();
-    const ObjNr text = appendText({0, "old", 0, symbolSchrift(), 0});
+    const ObjNr text = appendText({0, "old", 0, symbolFont(), 0});
     appendPlacement({0, 0, v, "", 1, 0, text, elementOfRegion(1)});
     PlazierAktuell();
     TextRecord label;
     readText(text, label);
     EXPECT_EQ(label.Inhalt, "Leistung (P)\t:");
     EXPECT_GT(elementAt(0).x2, 40);
-    EXPECT_EQ(pages.regionen.at(0).right, elementAt(0).x2);
+    EXPECT_EQ(pages.regions.at(0).right, elementAt(0).x2);
 }
 
 TEST_F(TextObjectsTest, FreeTextsAreRemeasuredAboutTheirReference) {
@@ -192,7 +192,7 @@ TEST_F(TextObjectsTest, FreeTextsAreRemeasuredAboutTheirReference) {
     EXPECT_EQ(elementAt(0).x2, 300);
     EXPECT_EQ(elementAt(0).x1, 300 - w);
     EXPECT_EQ(elementAt(1).x1, 100);
-    EXPECT_EQ(pages.regionen.at(0), elementAt(0).rect());
+    EXPECT_EQ(pages.regions.at(0), elementAt(0).rect());
 }
 
 TEST_F(TextObjectsTest, ExtremeCoordinatesOfTheFileHoldAtTheEndsOfTheIntRange) {
@@ -200,16 +200,16 @@ TEST_F(TextObjectsTest, ExtremeCoordinatesOfTheFileHoldAtTheEndsOfTheIntRange) {
     constexpr int kMin = std::numeric_limits<int>::min();
     const ObjNr missing = element('t', kMin, kMin, kMax, kMax);
     appendText({0, "fehlt.txt", 0, {.height = -13, .faceName = "Arial"}, 0});
-    pages.regionen.append({kMin, kMin, kMax, kMax});
+    pages.regions.append({kMin, kMin, kMax, kMax});
     TextAusDateiLesen(window.recording, kMax - 1, kMax - 1, 0, missing);
     EXPECT_EQ(drawn({"Rectangle"}), std::vector<std::string>{"Rectangle(2147483646,2147483646,2147483647,2147483647)"});
 
     ASSERT_TRUE(platform::writeLines(dir.path() / "ergebnis.txt", {"Belt", "Length", "Width"}));
     const ObjNr shown = element('t', 0, 0, 10, 10);
     appendText({0, "ergebnis.txt", 1, {.height = -13, .faceName = "Arial"}, 0});
-    pages.regionen.append({0, 0, 10, 10});
+    pages.regions.append({0, 0, 10, 10});
     TextAusDateiLesen(window.recording, kMax - 1, kMax - 1, 1, shown);
-    EXPECT_EQ(pages.regionen.at(1), (Rect{kMax - 1, kMax - 1, kMax, kMax}));
+    EXPECT_EQ(pages.regions.at(1), (Rect{kMax - 1, kMax - 1, kMax, kMax}));
 }
 
 TEST_F(TextObjectsTest, ALabelAtTheRightEndOfTheIntRangeIsRemeasuredThere) {
@@ -218,7 +218,7 @@ TEST_F(TextObjectsTest, ALabelAtTheRightEndOfTheIntRangeIsRemeasuredThere) {
     element('T', kMax - 5, kMax - 5, kMax, kMax);
     element('V', 50, 10, 90, 25);
     buildRegionTable();
-    const ObjNr text = appendText({0, "old", 0, symbolSchrift(), 0});
+    const ObjNr text = appendText({0, "old", 0, symbolFont(), 0});
     appendPlacement({0, 0, v, "", 1, 0, text, elementOfRegion(1)});
     PlazierAktuell();
     EXPECT_EQ(elementAt(0).x2, kMax);

@@ -112,14 +112,14 @@ TEST_F(PlacementTest, PlacingAnInputMakesALabelAndAValueFieldWithTheirRecords) {
     EXPECT_EQ(label.x1, 100);
     EXPECT_EQ(field.x1, label.x2 + 1);
     EXPECT_EQ(field.y1, 200);
-    EXPECT_EQ(pages.regionen.anzahl(), 3);
-    EXPECT_EQ(pages.regionen.at(2), field.rect());
+    EXPECT_EQ(pages.regions.anzahl(), 3);
+    EXPECT_EQ(pages.regions.at(2), field.rect());
     EXPECT_EQ(field.PenDich, 1);
 
     TextRecord labelText;
     readText(textOfRegion(1), labelText);
     EXPECT_EQ(labelText.Inhalt, "Leistung (P):");
-    EXPECT_EQ(labelText.font, symbolSchrift());
+    EXPECT_EQ(labelText.font, symbolFont());
 
     Placement p;
     readPlacement(placement, p);
@@ -142,7 +142,7 @@ TEST_F(PlacementTest, PlacingAnInputMakesALabelAndAValueFieldWithTheirRecords) {
 TEST_F(PlacementTest, ListsStackDownwardsOrAcross) {
     const ObjNr down = variable({.Kurz = "D", .VarTyp = 1, .List = 1, .Anzahl = 3});
     ASSERT_NE(VarPlazierung(down, 50, 100), 0);
-    window.recording.selectFont(symbolSchrift());
+    window.recording.selectFont(symbolFont());
     const int h = window.recording.textMetrics().height;
     for (int i = 0; i < 3; ++i) {
         const Element field = elementAt(1 + i);
@@ -160,16 +160,16 @@ TEST_F(PlacementTest, ListsStackDownwardsOrAcross) {
     for (int i = 0; i < 4; ++i)
         value(oneField, i, i, 0);
     ASSERT_NE(VarPlazierung(oneField, 300, 100), 0);
-    EXPECT_EQ(pages.regionen.anzahl(), 9);
+    EXPECT_EQ(pages.regions.anzahl(), 9);
     EXPECT_EQ(valuesOf(oneField).size(), 4u);
 }
 
 TEST_F(PlacementTest, PlacingAgainAndAgainNeverChangesTheEditorsSettings) {
-    pages.platzierung.werteNichtLoeschen = true;
+    pages.placementFlags.keepValues = true;
     const ObjNr v = variable({.Kurz = "P", .VarTyp = 1});
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(VarPlazierung(v, 10, 10 + 40 * i), 0);
-    EXPECT_TRUE(pages.platzierung.werteNichtLoeschen);
+    EXPECT_TRUE(pages.placementFlags.keepValues);
     for (int region : {1, 3, 5})
         EXPECT_EQ(elementAt(region).PenDich, 0) << region;
 }
@@ -184,7 +184,7 @@ TEST_F(PlacementTest, SavedValuesComeBackInOrderAndASavedZeroHasNoValue) {
         writeValue({p.WertObj, wanted[i], i, v, 2});
     }
     ASSERT_EQ(VarPlazierungLoeschen(0, SaveValues::Yes, DeleteValues::No), 1);
-    EXPECT_EQ(pages.regionen.anzahl(), 0);
+    EXPECT_EQ(pages.regions.anzahl(), 0);
     EXPECT_TRUE(valuesOf(v).empty());
     EXPECT_EQ(recordStore().objectCount(formTables().Tmp), 3u);
 
@@ -223,16 +223,16 @@ TEST_F(PlacementTest, RemovingRenumbersTheLaterRegions) {
     TextElementAnlegen(text, 10, 300); // 7
     const ObjNr w = variable({.Kurz = "W", .VarTyp = 2});
     const ObjNr last = VarPlazierung(w, 10, 400); // 8, 9
-    ASSERT_EQ(pages.regionen.anzahl(), 10);
-    const Rect noteHit = pages.regionen.at(7);
+    ASSERT_EQ(pages.regions.anzahl(), 10);
+    const Rect noteHit = pages.regions.at(7);
 
     ASSERT_EQ(VarPlazierungLoeschen(4, SaveValues::No, DeleteValues::No), 1);
-    EXPECT_EQ(pages.regionen.anzahl(), 7);
+    EXPECT_EQ(pages.regions.anzahl(), 7);
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 7u);
     for (int n = 0; n < 7; ++n)
         EXPECT_EQ(elementAt(n).RgnNr, n);
     EXPECT_EQ(elementAt(4).Typ, 'T');
-    EXPECT_EQ(pages.regionen.at(4), noteHit);
+    EXPECT_EQ(pages.regions.at(4), noteHit);
     TextRecord note;
     readText(textOfRegion(4), note);
     EXPECT_EQ(note.Inhalt, "note");
@@ -248,7 +248,7 @@ TEST_F(PlacementTest, APlacementOfADeletedVariableCanStillBeRemoved) {
     ASSERT_NE(VarPlazierung(v, 10, 10), 0);
     recordStore().DeleteObjekt(formTables().Variable, v);
     ASSERT_EQ(VarPlazierungLoeschen(0, SaveValues::No, DeleteValues::No), 1);
-    EXPECT_EQ(pages.regionen.anzahl(), 0);
+    EXPECT_EQ(pages.regions.anzahl(), 0);
     EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), 0u);
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 0u);
 
@@ -258,7 +258,7 @@ TEST_F(PlacementTest, APlacementOfADeletedVariableCanStillBeRemoved) {
 
 TEST_F(PlacementTest, PlacingRefusesToOverfillTheRegionTable) {
     for (int n = 0; n < RegionTabelle::kMaxRegionen - 2; ++n)
-        pages.regionen.append({0, 0, 1, 1});
+        pages.regions.append({0, 0, 1, 1});
     const ObjNr v = variable({.Kurz = "L", .VarTyp = 1, .List = 1, .Anzahl = 2});
     EXPECT_EQ(VarPlazierung(v, 10, 10), 0);
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 0u);
@@ -272,7 +272,7 @@ TEST_F(PlacementTest, AScrollOffsetAtTheEndOfTheIntRangeHoldsTheNewFieldsThere) 
     pages.ScrollY = kMax - 10;
     ASSERT_NE(VarPlazierung(v, 100, 200), 0);
     EXPECT_EQ(elementAt(0).rect(), (Rect{kMax, kMax, kMax, kMax}));
-    const Rect hit = pages.regionen.at(1);
+    const Rect hit = pages.regions.at(1);
     EXPECT_LE(hit.left, hit.right);
 }
 

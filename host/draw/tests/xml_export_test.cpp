@@ -36,7 +36,7 @@ protected:
     }
 
     void help(ObjNr variableNr, int k, const std::string& text) {
-        const ObjNr nr = recordStore().InsertTextObjekt(formTables().HilfText, text + std::string(1, '\0'));
+        const ObjNr nr = recordStore().insertTextObject(formTables().HilfText, text + std::string(1, '\0'));
         recordStore().setInt(formTables().Variable, variableNr, "Hilf_" + std::to_string(k), nr);
     }
 

@@ -120,7 +120,7 @@ protected:
     // The short names of a calculation list, in order, empty slots left out.
     std::vector<std::string> names(const Berechnungsliste& list) {
         std::vector<std::string> result;
-        for (const ListenEintrag& entry : list) {
+        for (const ListEntry& entry : list) {
             if (entry.variable == 0)
                 continue;
             std::string kurz;

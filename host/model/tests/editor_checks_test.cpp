@@ -67,7 +67,7 @@ TEST(ConditionChecks, RefusalsComeInOrderWithTheirField) {
         {"Dann unknown name", [](ConditionInput& c) { c.formel3 = "a1"; }, 225, F::Formel3},
         {"Sonst formula",
          [](ConditionInput& c) {
-             c.sonstShown = true;
+             c.elseShown = true;
              c.formel4 = "2*X";
          },
          225, F::Formel4},
@@ -82,7 +82,7 @@ TEST(ConditionChecks, RefusalsComeInOrderWithTheirField) {
         ConditionInput in = validCondition();
         c.change(in);
         BedingungRecord record;
-        const auto refusal = BedingungPruefen(in, kNames, record);
+        const auto refusal = checkCondition(in, kNames, record);
         EXPECT_EQ(refusal.message, c.message) << c.what;
         EXPECT_EQ(refusal.field, c.field) << c.what;
     }
@@ -93,7 +93,7 @@ TEST(ConditionChecks, AcceptedInputsBecomeTheRecord) {
     ConditionInput in = validCondition();
     in.formel2 = "stale";
     in.formel4 = "ignored while Sonst is hidden";
-    ASSERT_TRUE(BedingungPruefen(in, kNames, record).accepted());
+    ASSERT_TRUE(checkCondition(in, kNames, record).accepted());
     EXPECT_EQ(record.Formel_1, "10.5");
     EXPECT_EQ(record.Verknupfen, 0);
     EXPECT_EQ(record.Op_2, -1);
@@ -104,17 +104,17 @@ TEST(ConditionChecks, AcceptedInputsBecomeTheRecord) {
     in.verknupfen = 2;
     in.op2 = 4;
     in.formel2 = "UNBESETZT";
-    in.sonstShown = true;
+    in.elseShown = true;
     in.formel3 = "UNBESETZT";
     in.formel4 = "-2.5e3";
-    ASSERT_TRUE(BedingungPruefen(in, kNames, record).accepted());
+    ASSERT_TRUE(checkCondition(in, kNames, record).accepted());
     EXPECT_EQ(record.Formel_2, "UNBESETZT");
     EXPECT_EQ(record.Formel_4, "-2.5e3");
 
     in.seriesResultTarget = true;
     in.formel3 = "tmp.erg";
     in.fileFormat = 0;
-    ASSERT_TRUE(BedingungPruefen(in, kNames, record).accepted());
+    ASSERT_TRUE(checkCondition(in, kNames, record).accepted());
     EXPECT_EQ(record.Formel_3, "tmp.erg 0");
 }
 
@@ -126,7 +126,7 @@ TEST(BranchChecks, PairsEndAtTheFirstEmptyValueAndBadValuesAreRefused) {
     in.wert1 = {"1", "2", "", "4"};
     in.wert2 = {"10", "OUT", "", "kept out"};
     VerzweigungRecord record;
-    ASSERT_TRUE(VerzweigungPruefen(in, kNames, record).accepted());
+    ASSERT_TRUE(checkBranch(in, kNames, record).accepted());
     EXPECT_EQ(record.Wert1[1], 2);
     EXPECT_EQ(record.Wert2[1], "OUT");
     EXPECT_EQ(record.Wert1[3], 0);
@@ -153,7 +153,7 @@ TEST(BranchChecks, PairsEndAtTheFirstEmptyValueAndBadValuesAreRefused) {
     for (const Case& c : cases) {
         BranchInput changed = in;
         c.change(changed);
-        const auto refusal = VerzweigungPruefen(changed, kNames, record);
+        const auto refusal = checkBranch(changed, kNames, record);
         EXPECT_EQ(refusal.message, c.message) << c.what;
         EXPECT_EQ(refusal.field, c.field) << c.what;
         EXPECT_EQ(refusal.pair, c.pair) << c.what;
@@ -177,10 +177,10 @@ TEST_F(SavedEditorRecordsTest, AcceptedRecordsRoundTripAndEvaluateSilently) {
     in.formel1 = "5";
     in.var2 = "Y";
     in.formel3 = "1";
-    in.sonstShown = true;
+    in.elseShown = true;
     in.formel4 = "0";
     BedingungRecord condition;
-    ASSERT_TRUE(BedingungPruefen(in, names, condition).accepted());
+    ASSERT_TRUE(checkCondition(in, names, condition).accepted());
     const ObjNr nr = appendCondition(store, tables, condition);
     ASSERT_NE(nr, 0);
     const auto conditions = readConditions(store, tables);
@@ -194,7 +194,7 @@ TEST_F(SavedEditorRecordsTest, AcceptedRecordsRoundTripAndEvaluateSilently) {
     b.wert1 = {"1", "2"};
     b.wert2 = {"3", "9"};
     VerzweigungRecord branch;
-    ASSERT_TRUE(VerzweigungPruefen(b, names, branch).accepted());
+    ASSERT_TRUE(checkBranch(b, names, branch).accepted());
     ASSERT_NE(appendBranch(store, tables, branch), 0);
     EXPECT_EQ(readBranches(store, tables)[0].second.Wert2[1], "9");
     EXPECT_EQ(branchLine(branch), "S     und X");

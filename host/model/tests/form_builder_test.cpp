@@ -19,7 +19,7 @@ TEST(FormBuilderKinds, VarTypFollowsTheFormula) {
 
 TEST_F(FormFileTest, BuilderMakesVariablesValuesAndPlacements) {
     FormBuilder form;
-    const ObjNr list = form.variable({.Name = "Widths", .Kurz = "B", .liste = {10, 20, 30}, .hilfe = "Help"});
+    const ObjNr list = form.variable({.Name = "Widths", .Kurz = "B", .list = {10, 20, 30}, .hilfe = "Help"});
     const ObjNr out = form.variable({.Name = "Area", .Kurz = "A", .Formel = "B*2"});
     form.element({.Typ = 'L', .x1 = 0, .y1 = 0, .x2 = 100, .y2 = 0});
     const Placed placed = form.place(list, {.x = 20, .y = 40}, 2);
@@ -33,7 +33,7 @@ TEST_F(FormFileTest, BuilderMakesVariablesValuesAndPlacements) {
     EXPECT_EQ(v, 2);
     std::int32_t hilf = 0;
     store.getInt(tables.Variable, list, "Hilf_1", hilf);
-    EXPECT_EQ(store.GetTextBlock(tables.HilfText, hilf), std::string_view("Help\0", 5));
+    EXPECT_EQ(store.textBlock(tables.HilfText, hilf), std::string_view("Help\0", 5));
 
     // The list values are the variable's value records, with the indices 0..n-1.
     std::int32_t status = -1, index = -1;
@@ -74,7 +74,7 @@ TEST_F(FormFileTest, SavedBuilderFormReadsBackFieldByField) {
         form.variable(
             {.Name = "Power", .Kurz = "P", .Typ = 1, .Minimal = "5", .wert = 7.5, .hilfeUnter = "At least 5 kW"});
         form.variable({.Name = "Empty", .Kurz = "E"});
-        form.variable({.Name = "Widths", .Kurz = "B", .liste = {10, 20, 30}});
+        form.variable({.Name = "Widths", .Kurz = "B", .list = {10, 20, 30}});
         ASSERT_EQ(form.save((dir / "READ.DLP").string()), 1);
     }
     ClearFormular(store, tables);
@@ -117,7 +117,7 @@ TEST_F(FormFileTest, SavedBuilderFormReadsBackFieldByField) {
     std::int32_t hilf = 0, size = 0;
     store.getInt(tables.Variable, power, "Hilf_2", hilf);
     store.getInt(tables.HilfText, hilf, "Size", size);
-    EXPECT_EQ(store.GetTextBlock(tables.HilfText, hilf), std::string_view("At least 5 kW\0", 14));
+    EXPECT_EQ(store.textBlock(tables.HilfText, hilf), std::string_view("At least 5 kW\0", 14));
     EXPECT_EQ(size, 14);
 }
 

@@ -45,7 +45,7 @@ TEST(FormDocument, AccessorsReachTheMembersOfTheCurrentDocument) {
     EXPECT_EQ(&formTables(), &first.tables);
     EXPECT_EQ(&importTables(), &first.imports);
     EXPECT_EQ(&formelTokens(), &first.tokens);
-    EXPECT_EQ(&formularKopfWerte(), &first.header);
+    EXPECT_EQ(&formHeaderValues(), &first.header);
     EXPECT_EQ(&parameter(), &first.settings);
     EXPECT_EQ(&calculationContext(), &first.calculation);
     EXPECT_EQ(&calculationContext().store, &first.store);
@@ -103,7 +103,7 @@ TEST(FormDocument, ClearEmptiesItsOwnFormEvenWhenAnotherIsCurrent) {
     EXPECT_EQ(other.tokens.last(), -1);
     EXPECT_NE(other.tables.Variable, nullptr);                // the Klassen stay
     EXPECT_EQ(other.store.ObjNrZaehler(), counter);           // numbers run on over the next form
-    EXPECT_EQ(other.settings.FarbeEingabe, (Farbe{1, 2, 3})); // the settings stay
+    EXPECT_EQ(other.settings.FarbeEingabe, (Colour{1, 2, 3})); // the settings stay
     EXPECT_TRUE(current.isCurrent());
     EXPECT_EQ(current.store.objectCount(current.tables.Variable), 1u);
     EXPECT_EQ(current.tokens.last(), 0);

@@ -41,7 +41,7 @@ inline FormSnapshot snapshotOf(RecordStore& store, const FormTables& t) {
             std::vector<FieldValue> values;
             store.GetObjekt(klasse, nr, values);
             if (klasse == t.HilfText) {
-                snap.hilfTexte.emplace_back(store.GetTextBlock(klasse, nr));
+                snap.hilfTexte.emplace_back(store.textBlock(klasse, nr));
                 values.clear(); // the block handle differs from run to run
             }
             objects.emplace_back(nr, std::move(values));
@@ -72,7 +72,7 @@ protected:
                                            .hilfe = "Power to transmit"});
         const ObjNr speed = form.variable({.Name = "Speed", .Kurz = "n", .Einheit = "1/min", .wert = 1450});
         form.variable({.Name = "Torque", .Kurz = "M", .Einheit = "Nm", .Formel = "P*9550/n"});
-        form.variable({.Name = "Diameters", .Kurz = "D", .Formel = "&", .liste = {90, 112, 140}});
+        form.variable({.Name = "Diameters", .Kurz = "D", .Formel = "&", .list = {90, 112, 140}});
         form.element({.Typ = 'R', .x1 = 10, .y1 = 10, .x2 = 600, .y2 = 880, .Rot = 10, .Gruen = 20, .Blau = 30});
         form.text({.Inhalt = "Drive data", .x = 30, .y = 30});
         form.place(power, {.x = 30, .y = 60});

@@ -22,7 +22,7 @@ TEST(FormFilePaths, LetztesZeichenSuchenNeverExaminesTheFirstCharacter) {
 TEST(FormFilePaths, PfadZerlegenSplitsDriveDirectoryNameExtension) {
     const struct {
         const char* path;
-        PfadTeile expected;
+        PathPieces expected;
     } cases[] = {
         {"C:\\FORM\\TEST.DLP", {"C", "\\FORM", "TEST", "DLP"}},
         {"TEST", {"", "", "TEST", ""}},
@@ -33,11 +33,11 @@ TEST(FormFilePaths, PfadZerlegenSplitsDriveDirectoryNameExtension) {
         {"/home/u/forms/belt.v2.dlp", {"", "/home/u/forms", "belt.v2", "dlp"}},
     };
     for (const auto& c : cases) {
-        const PfadTeile t = PfadZerlegen(c.path);
-        EXPECT_EQ(t.laufwerk, c.expected.laufwerk) << c.path;
+        const PathPieces t = PfadZerlegen(c.path);
+        EXPECT_EQ(t.drive, c.expected.drive) << c.path;
         EXPECT_EQ(t.verzeichnis, c.expected.verzeichnis) << c.path;
         EXPECT_EQ(t.name, c.expected.name) << c.path;
-        EXPECT_EQ(t.erweiterung, c.expected.erweiterung) << c.path;
+        EXPECT_EQ(t.extension, c.expected.extension) << c.path;
     }
 }
 

@@ -48,9 +48,9 @@ std::string le32(std::int32_t v) {
 TEST_F(FormFileTest, HeaderIsWrittenByteByByte) {
     buildSampleForm();
     parameter().FarbeEingabe = {1, 2, 3};
-    formularKopfWerte().FormularKopf = {};
-    writeKopfFarben(formularKopfWerte().FormularKopf, parameter());
-    writeKopfIdUndVersion(formularKopfWerte().FormularKopf, 4711, "Be 1.2");
+    formHeaderValues().FormularKopf = {};
+    writeHeaderColours(formHeaderValues().FormularKopf, parameter());
+    writeHeaderIdAndVersion(formHeaderValues().FormularKopf, 4711, "Be 1.2");
     ASSERT_EQ(FormularSpeichern((dir / "SAMPLE.DLP").string()), 1);
     const std::string file = bytesOf(dir / "SAMPLE.DLP");
 
@@ -76,7 +76,7 @@ TEST_F(FormFileTest, HeaderIsWrittenByteByByte) {
 TEST_F(FormFileTest, SaveAndLoadRestoreObjectsNumbersAndHeaderValues) {
     buildSampleForm();
     parameter().FarbeTabelle = {9, 8, 7};
-    writeKopfFarben(formularKopfWerte().FormularKopf, parameter());
+    writeHeaderColours(formHeaderValues().FormularKopf, parameter());
     const FormSnapshot saved = snapshot();
     const auto path = (dir / "Form.dlp").string();
     ASSERT_EQ(FormularSpeichern(path), 1);
@@ -89,9 +89,9 @@ TEST_F(FormFileTest, SaveAndLoadRestoreObjectsNumbersAndHeaderValues) {
     ASSERT_EQ(FormularLaden((dir / "FORM.DLP").string()), 1); // found without regard to case
 
     EXPECT_EQ(snapshot(), saved);
-    EXPECT_EQ(parameter().FarbeTabelle, (Farbe{9, 8, 7}));
-    EXPECT_EQ(parameter().FarbeHintergrund, (Farbe{192, 192, 192}));
-    const FormularKopfWerte& werte = formularKopfWerte();
+    EXPECT_EQ(parameter().FarbeTabelle, (Colour{9, 8, 7}));
+    EXPECT_EQ(parameter().FarbeHintergrund, (Colour{192, 192, 192}));
+    const FormHeaderValues& werte = formHeaderValues();
     EXPECT_EQ(werte.FormularIdNr, 4711);
     EXPECT_EQ(werte.FormularVersion, "Be 1.2");
     EXPECT_EQ(werte.BerechnenNachLaden, 1);
@@ -115,9 +115,9 @@ TEST_F(FormFileTest, BerechnenNachLadenFollowsTheVersionText) {
         form.header(1, c.version);
         const auto path = (dir / "B.DLP").string();
         ASSERT_EQ(FormularSpeichern(path), 1);
-        formularKopfWerte().BerechnenNachLaden = 1 - c.expected;
+        formHeaderValues().BerechnenNachLaden = 1 - c.expected;
         ASSERT_EQ(FormularLaden(path), 1);
-        EXPECT_EQ(formularKopfWerte().BerechnenNachLaden, c.expected) << c.version;
+        EXPECT_EQ(formHeaderValues().BerechnenNachLaden, c.expected) << c.version;
     }
 }
 
@@ -134,15 +134,15 @@ TEST_F(FormFileTest, WrongVersionIsRefusedBeforeAnythingChanges) {
     open.variable({.Name = "Open", .Kurz = "O", .wert = 1});
     parameter().FarbeEingabe = {5, 5, 5};
     const FormSnapshot before = snapshot();
-    const FormularKopfWerte kopfBefore = formularKopfWerte();
+    const FormHeaderValues kopfBefore = formHeaderValues();
 
     EXPECT_EQ(FormularLaden(path.string()), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kWrongVersion);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(formularKopfWerte().FormularKopf, kopfBefore.FormularKopf);
-    EXPECT_EQ(formularKopfWerte().FormularIdNr, 99);
-    EXPECT_EQ(parameter().FarbeEingabe, (Farbe{5, 5, 5}));
+    EXPECT_EQ(formHeaderValues().FormularKopf, kopfBefore.FormularKopf);
+    EXPECT_EQ(formHeaderValues().FormularIdNr, 99);
+    EXPECT_EQ(parameter().FarbeEingabe, (Colour{5, 5, 5}));
 }
 
 TEST_F(FormFileTest, TruncatedFileFailsAtEveryBoundaryWith197) {
@@ -249,7 +249,7 @@ TEST_F(FormFileTest, FormWithShaftFileFetchesItAndLeavesTheMarker) {
     ASSERT_EQ(FormularSpeichern(path), 1);
     EXPECT_FALSE(fs::exists(dir / "suite/save.$$$")); // no shaft file: nothing fetched
 
-    formularKopfWerte().hasShaftFile = true;
+    formHeaderValues().hasShaftFile = true;
     {
         FakeShaftLink link;
         ASSERT_EQ(FormularSpeichern(path), 1);
@@ -276,7 +276,7 @@ TEST_F(FormFileTest, KopfLesenReadsIdVersionAndTitleOnly) {
     ASSERT_EQ(FormularSpeichern((dir / "EMPTY.DLP").string()), 1);
     const FormSnapshot open = snapshot();
 
-    FormularKopfWerte& werte = formularKopfWerte();
+    FormHeaderValues& werte = formHeaderValues();
     ASSERT_EQ(FormularKopfLesen(dir.path().string(), "INFO.DLP"), 1);
     EXPECT_EQ(werte.FormularIdNr, 4711);
     EXPECT_EQ(werte.FormularVersion, "Be 1.2");
@@ -313,7 +313,7 @@ TEST_F(FormFileTest, TitelLesenFillsTheImportSetAndKeepsTheCounter) {
 
     FormBuilder open;
     open.variable({.Name = "Open", .Kurz = "O"});
-    store.SetObjNrZaehler(5000);
+    store.setObjNrZaehler(5000);
     parameter().FormularOrdner = (dir / "forms").string();
 
     ASSERT_EQ(FormularTitelLesen("", "linked.dlp"), 1);
@@ -338,7 +338,7 @@ TEST_F(FormFileTest, TitelLesenFillsTheImportSetAndKeepsTheCounter) {
 }
 
 TEST_F(FormFileTest, FormInfoRecordTakesTheNewAndEditedTexts) {
-    FormularKopfWerte& werte = formularKopfWerte();
+    FormHeaderValues& werte = formHeaderValues();
     werte.newForm = {"C:\\FORM", "NEW.DLP", "New form", "A description", "DIN-A4 quer"};
     const ObjNr nr = InsertFormularObjekt(tables.Formular);
     ASSERT_NE(nr, 0);

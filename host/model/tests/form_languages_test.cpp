@@ -54,7 +54,7 @@ TEST(FormLanguagesTest, TheTableInFileOrderInEitherEncoding) {
     const auto table = dir.write("sprachen.tab", "Sprache Nummer\r\nFran\xE7"
                                                  "ais 36\r\n\r\nEspa\xC3\xB1ol 109\r\n"
                                                  "broken line\r\nDeutsch 40\r\n");
-    const auto languages = SprachTabelleLesen(table);
+    const auto languages = readLanguageTable(table);
     ASSERT_TRUE(languages);
     EXPECT_EQ(*languages, (std::vector<FormLanguage>{{36, "Fran\xE7"
                                                           "ais"},
@@ -63,13 +63,13 @@ TEST(FormLanguagesTest, TheTableInFileOrderInEitherEncoding) {
     std::string name;
     EXPECT_EQ(SprachNameLesen(109, table, name), 1);
     EXPECT_EQ(name, "Espa\xF1ol");
-    EXPECT_FALSE(SprachTabelleLesen(dir / "none.tab"));
+    EXPECT_FALSE(readLanguageTable(dir / "none.tab"));
 }
 
 TEST(FormLanguagesTest, LanguageFileBesideTheForm) {
-    EXPECT_EQ(SprachDateiName("FORM.DLP", 40), "FORM.de_");
-    EXPECT_EQ(SprachDateiName("Pump drive.dlp", 30), "Pump drive.en_");
-    EXPECT_EQ(SprachDateiName("FORM.DLP", 0), "");
+    EXPECT_EQ(languageFileName("FORM.DLP", 40), "FORM.de_");
+    EXPECT_EQ(languageFileName("Pump drive.dlp", 30), "Pump drive.en_");
+    EXPECT_EQ(languageFileName("FORM.DLP", 0), "");
 }
 
 TEST(FormLanguagesTest, LanguagesOfAFormFromItsFiles) {

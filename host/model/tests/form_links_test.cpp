@@ -41,7 +41,7 @@ protected:
         if (values.size() == 1)
             form.variable({.Name = "Linked", .Kurz = std::string(kurz), .wert = values[0]});
         else
-            form.variable({.Name = "Linked", .Kurz = std::string(kurz), .Formel = "&", .liste = values});
+            form.variable({.Name = "Linked", .Kurz = std::string(kurz), .Formel = "&", .list = values});
         form.variable({.Name = "Other", .Kurz = "E", .wert = 99});
         ASSERT_EQ(form.save(path.string()), 1);
     }

@@ -154,7 +154,7 @@ TEST_F(FormFileTest, TheProjectFormsAreBuiltAndRead) {
         store.getText(tables.Formular, store.NextObjekt(tables.Formular, 0), "Titel", titel);
         EXPECT_FALSE(titel.empty());
         // The host calculates a project form when it is loaded, so that its values show at once.
-        EXPECT_EQ(formularKopfWerte().BerechnenNachLaden, 1);
+        EXPECT_EQ(formHeaderValues().BerechnenNachLaden, 1);
         EXPECT_NE(store.NextObjekt(tables.SeiteBeschriftung, 0), 0);
         EXPECT_NE(store.FindObjekt(tables.FonElement, 0, "Typ", FieldValue(std::int32_t{'S'})), 0);
     }
@@ -195,10 +195,10 @@ TEST_F(FormFileTest, EveryProjectFormTakesEachOfItsLanguages) {
         for (const TranslationTable& table : tables) {
             SCOPED_TRACE(table.name);
             ASSERT_TRUE(table.faults.empty()) << table.faults.front();
-            ASSERT_EQ(SprachTexteLaden(forms / SprachDateiName(name, table.sprachNummer), formular), 1);
+            ASSERT_EQ(SprachTexteLaden(forms / languageFileName(name, table.sprachNummer), formular), 1);
             EXPECT_EQ(shown("Titel"), table.entries.at(title));
             EXPECT_EQ(shown("S1Inhalt"), table.entries.at(firstPage));
-            ASSERT_EQ(SprachTexteLaden(forms / SprachDateiName(name, 30), formular), 1);
+            ASSERT_EQ(SprachTexteLaden(forms / languageFileName(name, 30), formular), 1);
             EXPECT_EQ(shown("Titel"), title);
             EXPECT_EQ(shown("S1Inhalt"), firstPage);
         }

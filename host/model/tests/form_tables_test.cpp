@@ -105,7 +105,7 @@ TEST_F(FormTablesTest, ClearFormularEmptiesTheFormButNotHauptKlasse) {
     setCompiledFormulaRelease([&released] { ++released; });
     for (KlasseHandle k = store.NextKlasse(nullptr); k; k = store.NextKlasse(k)) {
         if (isTextKlasse(k))
-            store.InsertTextObjekt(k, "Hilfe\0"s);
+            store.insertTextObject(k, "Hilfe\0"s);
         else
             store.AppendObjekt(k);
     }
@@ -137,7 +137,7 @@ TEST_F(FormTablesTest, EveryFormKlasseSurvivesASaveAndLoad) {
     for (KlasseHandle k = store.NextKlasse(nullptr); k; k = store.NextKlasse(k)) {
         for (int object = 0; object < 2; ++object, ++seed) {
             if (isTextKlasse(k)) {
-                store.InsertTextObjekt(k, "Text " + std::to_string(seed) + '\0');
+                store.insertTextObject(k, "Text " + std::to_string(seed) + '\0');
                 continue;
             }
             std::vector<FieldValue> values;
@@ -159,7 +159,7 @@ TEST_F(FormTablesTest, EveryFormKlasseSurvivesASaveAndLoad) {
                 store.GetObjekt(k, n, values);
                 if (isTextKlasse(k))
                     values[0] = 0; // a block handle, renewed by the load
-                all.emplace_back(name, n, values, std::string(store.GetTextBlock(k, n)));
+                all.emplace_back(name, n, values, std::string(store.textBlock(k, n)));
             }
         }
         return all;

@@ -111,7 +111,7 @@ TEST_F(FormTextFileTest, TranslatedFileBecomesALanguageFileTheFormShows) {
     EXPECT_EQ(text(tables.Variable, power, "Einheit"), "kW") << "an empty translation keeps the form's text";
     std::int32_t hilf = 0;
     store.getInt(tables.Variable, power, "Hilf_1", hilf);
-    EXPECT_EQ(std::string(store.GetTextBlock(tables.HilfText, hilf)),
+    EXPECT_EQ(std::string(store.textBlock(tables.HilfText, hilf)),
               std::string("Puissance \xE0 transmettre\r\nen kW") + '\0');
     EXPECT_EQ(text(tables.Variable, variable("M"), "Formel"), "$OTHER.DLP$Mt");
     EXPECT_EQ(text(tables.Variable, variable("n"), "Name"), "Speed");

@@ -69,7 +69,7 @@ protected:
     std::string helpOf(std::string_view kurz) {
         std::int32_t hilf = 0;
         store.getInt(tables.Variable, variable(kurz), "Hilf_1", hilf);
-        const std::string_view block = store.GetTextBlock(tables.HilfText, hilf);
+        const std::string_view block = store.textBlock(tables.HilfText, hilf);
         return std::string(block.substr(0, block.find('\0')));
     }
 

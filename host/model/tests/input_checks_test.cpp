@@ -83,7 +83,7 @@ TEST_F(InputChecksTest, AHelpTextReplacesTheMessage) {
     const ObjNr v = variable("V", 0, {}, 12, 2);
     limits(v, 18, "0", "10");
     // A help block ends with its zero byte; the message shows the text without it.
-    const ObjNr help = store.InsertTextObjekt(tables.HilfText, std::string_view("Too big for this drive\0", 23));
+    const ObjNr help = store.insertTextObject(tables.HilfText, std::string_view("Too big for this drive\0", 23));
     store.setInt(tables.Variable, v, "Hilf_3", help);
     EingabenPruefen(context);
     EXPECT_EQ(errors(), (Names{"Too big for this drive"}));

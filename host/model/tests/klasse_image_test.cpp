@@ -34,7 +34,7 @@ protected:
     std::string fileBytes(const std::filesystem::path& path) { return platform::readFileBytes(path).value(); }
 
     ObjNr addWithNumber(KlasseHandle klasse, ObjNr nr) {
-        store.SetObjNrZaehler(nr - 1);
+        store.setObjNrZaehler(nr - 1);
         return store.AppendObjekt(klasse);
     }
 
@@ -120,7 +120,7 @@ TEST_F(KlasseImageTest, CounterEndsAtTheLargestNumberEverLoaded) {
 
     ASSERT_EQ(LoadKlasse(store, items, sixty, 0), -1);
     store.ClearKlasse(items);
-    store.SetObjNrZaehler(90);
+    store.setObjNrZaehler(90);
     ASSERT_EQ(LoadKlasse(store, items, forty, 0), -1);
     EXPECT_EQ(store.ObjNrZaehler(), 60);
     EXPECT_EQ(store.MaxGeladeneObjNr(), 60);
@@ -154,7 +154,7 @@ TEST_F(KlasseImageTest, TextImageOfAOneByteBlock) {
 
     store.ClearTextKlasse(texts);
     ASSERT_EQ(LoadTextKlasse(store, texts, file, 0), -1);
-    EXPECT_EQ(store.GetTextBlock(texts, 3), "\0"s);
+    EXPECT_EQ(store.textBlock(texts, 3), "\0"s);
     std::int32_t size = 0;
     store.getInt(texts, 3, "Size", size);
     EXPECT_EQ(size, 1);

@@ -31,7 +31,7 @@ protected:
     std::string helpText(ObjNr var) {
         std::int32_t hilf = 0;
         store.getInt(tables.Variable, var, "Hilf_1", hilf);
-        const std::string_view block = store.GetTextBlock(tables.HilfText, hilf);
+        const std::string_view block = store.textBlock(tables.HilfText, hilf);
         return std::string(block.substr(0, block.find('\0')));
     }
 
@@ -44,7 +44,7 @@ protected:
     std::filesystem::path writeFile(const std::vector<Entry>& entries, std::string_view name = "FORM.fr_") {
         const ObjNr zaehler = store.ObjNrZaehler();
         for (const Entry& e : entries) {
-            const ObjNr textObj = store.InsertTextObjekt(tables.InhaltText, e.text + std::string(1, '\0'));
+            const ObjNr textObj = store.insertTextObject(tables.InhaltText, e.text + std::string(1, '\0'));
             store.InsertObjekt(tables.Resource, {e.object, e.code, 36, textObj});
         }
         const auto path = dir / std::string(name);
@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(SaveTextKlasse(store, tables.InhaltText, path, SaveMode::Append));
         store.ClearKlasse(tables.Resource);
         store.ClearTextKlasse(tables.InhaltText);
-        store.SetObjNrZaehler(zaehler);
+        store.setObjNrZaehler(zaehler);
         return path;
     }
 
@@ -68,7 +68,7 @@ protected:
             codes.emplace_back(object, code);
         }
         store.ClearKlasse(tables.Resource);
-        store.SetObjNrZaehler(zaehler);
+        store.setObjNrZaehler(zaehler);
         return codes;
     }
 

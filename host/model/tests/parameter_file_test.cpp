@@ -30,8 +30,8 @@ TEST_F(ParameterFile, MissingFileIsCreatedWithDefaults) {
                                                  d + "/DLL\n");
     const Parameter& p = parameter();
     EXPECT_EQ(p.ProgrammVerzeichnis, d);
-    EXPECT_EQ(p.FarbeEingabe, (Farbe{255, 0, 0}));
-    EXPECT_EQ(p.FarbeHintergrund, (Farbe{192, 192, 192}));
+    EXPECT_EQ(p.FarbeEingabe, (Colour{255, 0, 0}));
+    EXPECT_EQ(p.FarbeHintergrund, (Colour{192, 192, 192}));
     EXPECT_EQ(p.GleicherNameSpeichern, 1); // running value differs from the file's 0
     EXPECT_EQ(p.Hilfedatei, d + "/RURUVER.HLP");
     EXPECT_TRUE(messages.shown.empty());
@@ -84,8 +84,8 @@ TEST_F(ParameterFile, ReadsEveryLineAndExpandsDotDot) {
     EXPECT_EQ(p.FormularOrdner, "FORMULAR");
     EXPECT_EQ(p.BildOrdner, "bilder");
     EXPECT_EQ(p.AutoBerechnung, 0);
-    EXPECT_EQ(p.FarbeEingabe, (Farbe{1, 2, 3}));
-    EXPECT_EQ(p.FarbeHintergrund, (Farbe{13, 14, 15}));
+    EXPECT_EQ(p.FarbeEingabe, (Colour{1, 2, 3}));
+    EXPECT_EQ(p.FarbeHintergrund, (Colour{13, 14, 15}));
     EXPECT_EQ(p.ExternerEditor, 0);
     EXPECT_EQ(p.EditorProgramm, "gedit");
     EXPECT_EQ(p.Zeile13, 42);
@@ -113,7 +113,7 @@ TEST_F(ParameterFile, WindowsDirectoriesReachTheSuiteFolders) {
     EXPECT_EQ(parameter().ProgrammVerzeichnis, dir.path().string());
     EXPECT_EQ(parameter().FormularOrdner, "C:\\KALDOR\\FORMULAR"); // kept as written, mapped when used
     EXPECT_EQ(parameter().BildOrdner, "C:\\KALDOR\\BILD");
-    EXPECT_EQ(VerzeichnisAufloesen(parameter().FormularOrdner, dir.path()), dir / "Formular");
+    EXPECT_EQ(resolveDirectory(parameter().FormularOrdner, dir.path()), dir / "Formular");
     ASSERT_EQ(messages.shown.size(), 1u); // lines 4 to 18 are missing
 }
 
@@ -138,7 +138,7 @@ TEST_F(ParameterFile, ShortOrBrokenFileFallsBackLineByLine) {
     common::testing::RecordingMessages messages;
     ASSERT_EQ(ParameterLesen(dir.path()), 1);
     EXPECT_EQ(parameter().AutoBerechnung, 1);
-    EXPECT_EQ(parameter().FarbeEingabe, (Farbe{255, 0, 0}));
+    EXPECT_EQ(parameter().FarbeEingabe, (Colour{255, 0, 0}));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("4, 5, 6, 7, 8, 9, 10"), std::string::npos);
 }

@@ -318,7 +318,7 @@ TEST_F(RecordStoreTest, RepeatedNumbersAreFoundInChainOrderAndWalkedThrough) {
     // A load that lowers the counter can give a number twice.
     const ObjNr a = add("first");
     add("B");
-    store.SetObjNrZaehler(a - 1);
+    store.setObjNrZaehler(a - 1);
     ASSERT_EQ(add("second"), a);
     std::string kurz;
     store.getText(items, a, "Kurz", kurz);
@@ -330,7 +330,7 @@ TEST_F(RecordStoreTest, RepeatedNumbersAreFoundInChainOrderAndWalkedThrough) {
     store.getText(items, a, "Kurz", kurz);
     EXPECT_EQ(kurz, "second");
 
-    store.SetObjNrZaehler(a - 1);
+    store.setObjNrZaehler(a - 1);
     const ObjNr front = store.InsertObjektVor(items, 0);
     ASSERT_EQ(front, a);
     store.getText(items, a, "Kurz", kurz);
@@ -344,9 +344,9 @@ TEST(RecordStoreTextKlasse, BlocksAreOwnedAndFreed) {
     RecordStore store;
     KlasseHandle texts = store.CreateKlasse("HilfText", {{"Text", kPointer}, {"Size", kInt}});
     const std::string block("Hilfe\0", 6);
-    const ObjNr a = store.InsertTextObjekt(texts, block);
+    const ObjNr a = store.insertTextObject(texts, block);
     ASSERT_NE(a, 0);
-    EXPECT_EQ(store.GetTextBlock(texts, a), block);
+    EXPECT_EQ(store.textBlock(texts, a), block);
     std::int32_t size = 0;
     std::int32_t handle = 0;
     store.getInt(texts, a, "Size", size);
@@ -357,13 +357,13 @@ TEST(RecordStoreTextKlasse, BlocksAreOwnedAndFreed) {
     EXPECT_TRUE(store.textBlock(handle).empty()) << "the old block is freed";
     store.getInt(texts, a, "Text", handle);
 
-    store.InsertTextObjekt(texts, "x");
+    store.insertTextObject(texts, "x");
     store.ClearTextKlasse(texts);
     EXPECT_EQ(store.objectCount(texts), 0u);
     EXPECT_TRUE(store.textBlock(handle).empty());
 
     KlasseHandle plain = store.CreateKlasse("Plain", {{"Wert", kDouble}});
-    EXPECT_EQ(store.InsertTextObjekt(plain, "x"), 0);
+    EXPECT_EQ(store.insertTextObject(plain, "x"), 0);
 }
 
 } // namespace

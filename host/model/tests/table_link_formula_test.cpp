@@ -23,10 +23,10 @@ TEST(TableLinkFormulaTest, MadeAndReadBack) {
         {{"L.DTA", -7, "Q", kAsciiTable}, "#L.DTA -7 Q 0"},
     };
     for (const Case& c : cases) {
-        const auto formula = TableLinkFormula(c.link);
+        const auto formula = tableLinkFormula(c.link);
         ASSERT_TRUE(formula) << c.formula;
         EXPECT_EQ(*formula, c.formula);
-        const auto back = ParseTableLink(*formula, "K");
+        const auto back = parseTableLink(*formula, "K");
         ASSERT_TRUE(back);
         EXPECT_EQ(back->path, c.link.path);
         EXPECT_EQ(back->kind, c.link.kind);
@@ -34,13 +34,13 @@ TEST(TableLinkFormulaTest, MadeAndReadBack) {
         EXPECT_EQ(back->format, c.link.format);
         EXPECT_EQ(back->column, c.link.format >= kDatabaseTable ? c.link.column : "K");
     }
-    EXPECT_EQ(ParseTableLink("#C:\\TAB\\LEN.DTA 1 P 0", "")->fileName, "LEN.DTA");
-    EXPECT_FALSE(ParseTableLink("a+b", ""));
+    EXPECT_EQ(parseTableLink("#C:\\TAB\\LEN.DTA 1 P 0", "")->fileName, "LEN.DTA");
+    EXPECT_FALSE(parseTableLink("a+b", ""));
 
     // A blank or an overlong link would be read back as another table: refused.
-    EXPECT_FALSE(TableLinkFormula({"C:\\MY TABLES\\LEN.DTA", 0, "Keine", kAsciiTable}));
-    EXPECT_FALSE(TableLinkFormula({"BELTS", -1, "Eing.", kDatabaseTable, "BELT LENGTH"}));
-    EXPECT_FALSE(TableLinkFormula({std::string(250, 'x'), 0, "Keine", kAsciiTable}));
+    EXPECT_FALSE(tableLinkFormula({"C:\\MY TABLES\\LEN.DTA", 0, "Keine", kAsciiTable}));
+    EXPECT_FALSE(tableLinkFormula({"BELTS", -1, "Eing.", kDatabaseTable, "BELT LENGTH"}));
+    EXPECT_FALSE(tableLinkFormula({std::string(250, 'x'), 0, "Keine", kAsciiTable}));
     EXPECT_EQ(messages.errors().size(), 3u);
 }
 
@@ -78,7 +78,7 @@ TEST(TableLinkFormulaTest, FieldsAreReadWordByWord) {
         EXPECT_FALSE(tableReferenceKind(none)) << none;
 
     // Missing words read back as the dialog's defaults.
-    const auto shortLink = ParseTableLink("#t.dta", "K");
+    const auto shortLink = parseTableLink("#t.dta", "K");
     ASSERT_TRUE(shortLink);
     EXPECT_EQ(shortLink->kind, 0);
     EXPECT_EQ(shortLink->dependency, "Keine");

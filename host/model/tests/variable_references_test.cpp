@@ -28,10 +28,10 @@ TEST(VariableReferencesTest, EveryPlaceThatNamesTheShortName) {
                                                    FieldValue(std::string()), FieldValue(std::string()),
                                                    FieldValue(std::string()), FieldValue(std::string())});
 
-    EXPECT_EQ(VariableReferences(store, document.tables, p),
+    EXPECT_EQ(findVariableReferences(store, document.tables, p),
               (std::vector<std::string>{"Formula of Torque (M)", "Table link of Table (TB)", "Minimum of Limited (L)",
                                         "Condition 1"}));
-    EXPECT_TRUE(VariableReferences(store, document.tables, alone).empty());
+    EXPECT_TRUE(findVariableReferences(store, document.tables, alone).empty());
     EXPECT_EQ(FormulaNames("a1+_b*\xE1x(3)"), (std::vector<std::string_view>{"a1", "_b", "\xE1x", "3"}));
 }
 

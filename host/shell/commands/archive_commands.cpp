@@ -172,7 +172,7 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
     }
     ArchiveSave mode = ArchiveSave::New;
     if (*exists) {
-        if (document.berechnungsNrVorgeschlagen) {
+        if (document.calculationNrOffered) {
             archiveId = 0; // taken by another host since it was proposed here: the next free number
         } else {
             const auto answer = common::messageSink().ask(
@@ -192,7 +192,7 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
             return 0;
         archiveId = highest + 1;
     }
-    const FormularKopfWerte& header = document.document().header;
+    const FormHeaderValues& header = document.document().header;
     const ArchiveFormFacts facts{document.AktuellesFormular, document.FormularDateiName, header.FormularIdNr,
                                  header.FormularVersion, document.Gedruckt, today()};
     ArchiveRecord record;
@@ -202,7 +202,7 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
     record.metalFilename = archivePageFileName(archiveId);
     long storedId = archiveId;
     int stored = 0;
-    if (EditRecordDialog(owner, record, programDirectory(program))) {
+    if (runEditRecordDialog(owner, record, programDirectory(program))) {
         std::optional<platform::ui::WaitCursor> busy(std::in_place);
         auto written = store->write(record, archiveValuesOfForm(), mode);
         if (!written) {
@@ -215,7 +215,7 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
             // The pages follow the committed rows; a failure here leaves the stored values and says why.
             SeitenMetafileExportieren(archivePageFileName(storedId));
             document.AktuelleBerechnungsNr = static_cast<int>(storedId);
-            document.berechnungsNrVorgeschlagen = false;
+            document.calculationNrOffered = false;
             if (mode == ArchiveSave::New)
                 if (const ObjNr placement = archivePlacementOf(archiveVariable("DBSID")))
                     recordStore().setText(formTables().Plazierung, placement, "Inhalt",
@@ -244,7 +244,7 @@ bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platfor
     HostDocument& document = program.document;
     ShaftFilesOfLoad shaftFiles(program, record.formId, archiveId);
     if (document.AktuellesFormular != 0) {
-        const FormularKopfWerte& header = document.document().header;
+        const FormHeaderValues& header = document.document().header;
         if (header.FormularIdNr == record.formId) {
             if (std::atof(header.FormularVersion.c_str()) < std::atof(record.formVersion.c_str()) &&
                 !askYesNo(programText(209, "Incorrect file version !")))
@@ -277,7 +277,7 @@ bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platfor
     document.document().header.FormularVersion = record.formVersion;
     document.Gedruckt = record.gedruckt;
     document.AktuelleBerechnungsNr = static_cast<int>(archiveId);
-    document.berechnungsNrVorgeschlagen = false;
+    document.calculationNrOffered = false;
     std::optional<platform::ui::WaitCursor> busy(std::in_place);
     auto values = store->values(archiveId);
     if (!values) {
@@ -311,7 +311,7 @@ int archiveLoadCommand(HostProgram& program, const platform::ui::Window* owner) 
     setup.print = [&program](long archiveId, const platform::ui::Window* dialog) {
         PrintArchivedPages(archiveId, pictureDirectory(program), dialog);
     };
-    if (ArchiveListDialog(owner, setup) != 1)
+    if (runArchiveListDialog(owner, setup) != 1)
         return 0;
     HostDocument& document = program.document;
     if (RunEventCommands(6) != 0 && document.FormelnUebersetzt == 1)
@@ -337,7 +337,7 @@ int databaseConfigCommand(HostProgram& program, const platform::ui::Window* owne
                 kurzNames.push_back(kurz);
         }
     }
-    return DatabaseConfigDialog(owner, kurzNames, programDirectory(program));
+    return runDatabaseConfigDialog(owner, kurzNames, programDirectory(program));
 }
 
 bool askToArchiveChanges(HostProgram& program, const platform::ui::Window* owner) {

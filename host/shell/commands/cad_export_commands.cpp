@@ -30,7 +30,7 @@ int exportScript(std::string_view datei, CadFormat format, OverwriteQuestion que
                 return 0;
         }
     }
-    return cadExportSchreiben(
+    return writeCadExport(
         {.scriptName = std::string(datei), .format = format, .output = output, .title = std::string(titel)});
 }
 

@@ -15,7 +15,7 @@ int dllCallBuilderCommand(HostProgram& program, const platform::ui::Window* owne
     settings.autoCall = false;
     DllCall call;
     call.DllDatei = "*.dll";
-    if (DllDateiDialog(owner, userLibraryDirectory(), call, settings) != 1)
+    if (runDllFileDialog(owner, userLibraryDirectory(), call, settings) != 1)
         return 0;
     const std::string callText = dllCallText(call);
     settings.directory = callText;

@@ -41,9 +41,9 @@ std::optional<CheckMove> choose(int& value, int first, int low, int high, int co
 } // namespace
 
 std::filesystem::path formDirectoryPath(HostProgram& program) {
-    const std::string& ordner = program.document.document().settings.FormularOrdner;
-    const auto resolved = platform::resolveExisting(ordner, platform::programDirectory());
-    return resolved ? *resolved : platform::resolveForWrite(ordner, platform::programDirectory());
+    const std::string& formDirectory = program.document.document().settings.FormularOrdner;
+    const auto resolved = platform::resolveExisting(formDirectory, platform::programDirectory());
+    return resolved ? *resolved : platform::resolveForWrite(formDirectory, platform::programDirectory());
 }
 
 std::optional<CheckMove> chooseLineStyle(FormPages& pages, int commandId) {
@@ -60,7 +60,7 @@ int pageLabelsCommand(HostProgram& program, const platform::ui::Window*) {
     program.document.TexteGeaendert = 1;
     program.document.WerteGeaendert = 1;
     SeitenAnzahlErmitteln();
-    program.document.seitenAnzahl = SeitenAnzahlBerechnen();
+    program.document.pageCount = SeitenAnzahlBerechnen();
     return 1;
 }
 

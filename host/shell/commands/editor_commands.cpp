@@ -30,11 +30,11 @@ int runEditor(HostProgram& program, const platform::ui::Window* owner, EditorDia
 } // namespace
 
 int conditionEditorCommand(HostProgram& program, const platform::ui::Window* owner) {
-    return runEditor(program, owner, BedingungenEditieren);
+    return runEditor(program, owner, runConditionEditor);
 }
 
 int branchEditorCommand(HostProgram& program, const platform::ui::Window* owner) {
-    return runEditor(program, owner, VerzweigungenEditieren);
+    return runEditor(program, owner, runBranchEditor);
 }
 
 int solveFormulaCommand(HostProgram& program, const platform::ui::Window* owner) {

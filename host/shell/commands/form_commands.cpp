@@ -97,7 +97,7 @@ int newFormCommand(HostProgram& program, const platform::ui::Window* owner) {
         return 0;
     NewFormValues values;
     values.directory = program.document.document().settings.FormularOrdner;
-    if (!NeuesFormularDialog(owner, values))
+    if (!runNewFormDialog(owner, values))
         return 0;
     RunEventCommands(4);
     if (!program.document.NeuesFormularAnlegen(values))
@@ -194,7 +194,7 @@ int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {
         return 0;
     if (!askToSaveChanges(program, owner))
         return 0;
-    RunFormEndCommands();
+    runFormEndCommands();
     program.document.FormularSchliessen();
     program.document.WerteGeaendert = 0;
     if (program.document.repaint)
@@ -208,31 +208,31 @@ int formInfoCommand(HostProgram& program, const platform::ui::Window* owner) {
         return 0;
     FormDocument& form = document.document();
     GetFormularInfo(form.tables.Formular, document.AktuellesFormular);
-    FormularKopfWerte& kopf = form.header;
-    FormInfo info{document.formPath(), kopf.shownTitel,      kopf.shownBeschreib,
-                  kopf.shownGrosse,    kopf.FormularVersion, kopf.FormularIdNr};
+    FormHeaderValues& header = form.header;
+    FormInfo info{document.formPath(), header.shownTitel,      header.shownBeschreib,
+                  header.shownGrosse,  header.FormularVersion, header.FormularIdNr};
     if (program.session.BenutzerModus == 1) {
-        FormularInfoDialog(owner, info);
+        showFormInfo(owner, info);
         return 1;
     }
-    const std::string oldSize = info.groesse;
-    if (!FormularAenderungDialog(owner, info, program.pages.KopfModus))
+    const std::string oldSize = info.grosse;
+    if (!runFormChangeDialog(owner, info, program.pages.KopfModus))
         return 0;
-    kopf.FormularIdNr = info.idNr;
-    kopf.FormularVersion = info.version;
-    writeKopfIdUndVersion(kopf.FormularKopf, info.idNr, info.version);
+    header.FormularIdNr = info.idNr;
+    header.FormularVersion = info.version;
+    writeHeaderIdAndVersion(header.FormularKopf, info.idNr, info.version);
     document.WerteGeaendert = 1;
     document.TexteGeaendert = 1;
-    kopf.editedTitel = info.titel;
-    kopf.editedBeschreib = info.beschreib;
-    kopf.editedGrosse = info.groesse;
+    header.editedTitel = info.titel;
+    header.editedBeschreib = info.beschreib;
+    header.editedGrosse = info.grosse;
     SetFormularInfo(form.tables.Formular, document.AktuellesFormular);
-    if (!program.pages.KopfModus && upper(info.groesse) != upper(oldSize)) {
+    if (!program.pages.KopfModus && upper(info.grosse) != upper(oldSize)) {
         SeitenFormatLesen();
         SeitenMarkenAnpassen();
     }
     SeitenAnzahlErmitteln();
-    document.seitenAnzahl = SeitenAnzahlBerechnen();
+    document.pageCount = SeitenAnzahlBerechnen();
     if (document.repaint)
         document.repaint();
     return 1;

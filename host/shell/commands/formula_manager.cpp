@@ -86,8 +86,8 @@ void FormulaManager::LoadSelectionFile(const std::filesystem::path& programDirec
     for (const SelectionItem& item : selection.items) {
         long data = 0;
         if (!item.file.empty()) {
-            dateiEintraege_.push_back(item.file);
-            data = static_cast<long>(dateiEintraege_.size());
+            fileEntries_.push_back(item.file);
+            data = static_cast<long>(fileEntries_.size());
         }
         const int parent = item.parent < 0 ? 0 : handles[static_cast<std::size_t>(item.parent)];
         const auto handle = tree_.insertItem(parent, item.text, data, item.file.empty() ? kClosedGroup : kForm);
@@ -119,21 +119,21 @@ std::string FormulaManager::fileOf(int item) const {
     if (item == 0)
         return {};
     const auto data = tree_.itemData(item);
-    if (!data || *data <= 0 || *data > static_cast<long>(dateiEintraege_.size()))
+    if (!data || *data <= 0 || *data > static_cast<long>(fileEntries_.size()))
         return {};
-    return dateiEintraege_[static_cast<std::size_t>(*data - 1)];
+    return fileEntries_[static_cast<std::size_t>(*data - 1)];
 }
 
 int FormulaManager::FormularAusBaumLaden() {
     const int selected = tree_.selectedItem();
-    if (selected == 0 || tree_.hasChildren(selected) || auswahlDatei_.empty())
+    if (selected == 0 || tree_.hasChildren(selected) || chosenFile_.empty())
         return 0;
-    const std::string path = joinPath(program_.document.document().settings.FormularOrdner, auswahlDatei_);
+    const std::string path = joinPath(program_.document.document().settings.FormularOrdner, chosenFile_);
     if (openFormPath(program_, owner_, path) == 0)
         return 0;
-    if (geladenerEintrag_ != 0)
-        tree_.setItemImage(geladenerEintrag_, kForm).logIfFailed();
-    geladenerEintrag_ = selected;
+    if (loadedEntry_ != 0)
+        tree_.setItemImage(loadedEntry_, kForm).logIfFailed();
+    loadedEntry_ = selected;
     tree_.setItemImage(selected, kLoadedForm).logIfFailed();
     if (formOpened)
         formOpened();
@@ -141,20 +141,20 @@ int FormulaManager::FormularAusBaumLaden() {
 }
 
 void FormulaManager::showInfo() {
-    if (auswahlDatei_.empty())
+    if (chosenFile_.empty())
         return;
     const std::string directory = program_.document.document().settings.FormularOrdner;
     // Reading another form's header goes through the open form's header values: they come back afterwards, so a
     // save of the open form keeps its own ID number and version.
-    FormularKopfWerte& kopf = formularKopfWerte();
-    const FormularKopfWerte offen = kopf;
-    const int read = FormularKopfLesen(directory, auswahlDatei_);
-    const FormInfo info{joinPath(directory, auswahlDatei_), kopf.shownTitel,      kopf.shownBeschreib,
-                        kopf.shownGrosse,                   kopf.FormularVersion, kopf.FormularIdNr};
-    kopf = offen;
+    FormHeaderValues& header = formHeaderValues();
+    const FormHeaderValues openHeader = header;
+    const int read = FormularKopfLesen(directory, chosenFile_);
+    const FormInfo info{joinPath(directory, chosenFile_), header.shownTitel,  header.shownBeschreib, header.shownGrosse,
+                        header.FormularVersion,           header.FormularIdNr};
+    header = openHeader;
     if (read == 0)
         return;
-    FormularInfoDialog(owner_, info);
+    showFormInfo(owner_, info);
 }
 
 void FormulaManager::showContextMenu(int item, platform::ui::Point at) {
@@ -173,7 +173,7 @@ void FormulaManager::showContextMenu(int item, platform::ui::Point at) {
 void FormulaManager::handle(TreeEvent event, int item, platform::ui::Point at) {
     switch (event) {
     case TreeEvent::SelChanged:
-        auswahlDatei_ = fileOf(item);
+        chosenFile_ = fileOf(item);
         break;
     case TreeEvent::Collapsed:
         tree_.setItemImage(item, kClosedGroup).logIfFailed();

@@ -46,8 +46,8 @@ public:
     // What the tree reports (selection, expanding, double click, Enter, right click).
     void handle(platform::ui::TreeEvent event, int item, platform::ui::Point at);
 
-    const std::string& AuswahlDatei() const { return auswahlDatei_; }
-    int GeladenerEintrag() const { return geladenerEintrag_; }
+    const std::string& AuswahlDatei() const { return chosenFile_; }
+    int GeladenerEintrag() const { return loadedEntry_; }
 
     // Told after a form was opened from the tree.
     std::function<void()> formOpened;
@@ -59,9 +59,9 @@ private:
     platform::ui::TreeView& tree_;
     HostProgram& program_;
     const platform::ui::Window* owner_;
-    std::vector<std::string> dateiEintraege_; // an item's data is its index + 1, 0 for a heading
-    std::string auswahlDatei_;
-    int geladenerEintrag_ = 0;
+    std::vector<std::string> fileEntries_; // an item's data is its index + 1, 0 for a heading
+    std::string chosenFile_;
+    int loadedEntry_ = 0;
 };
 
 } // namespace host

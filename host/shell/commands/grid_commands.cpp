@@ -11,10 +11,10 @@
 namespace host {
 namespace {
 
-class RasterDialog final : public platform::ui::DialogClass {
+class CRasterDialog final : public platform::ui::DialogClass {
 public:
-    explicit RasterDialog(int abstand) : DialogClass("RASTER_DIALOG"), abstand_(abstand) {}
-    int abstand() const { return abstand_; }
+    explicit CRasterDialog(int spacing) : DialogClass("RASTER_DIALOG"), spacing_(spacing) {}
+    int spacing() const { return spacing_; }
 
 private:
     void onInitDialog() override {
@@ -22,20 +22,20 @@ private:
         for (int k = kMinRasterAbstand; k <= kMaxRasterAbstand; ++k)
             (void)d.addString(raster_control::kAbstand, std::to_string(k));
         // The list shows the spacing; outside the list no entry is selected.
-        const bool listed = abstand_ >= kMinRasterAbstand && abstand_ <= kMaxRasterAbstand;
-        d.setCurrentSelection(raster_control::kAbstand, listed ? abstand_ - kMinRasterAbstand : -1).logIfFailed();
+        const bool listed = spacing_ >= kMinRasterAbstand && spacing_ <= kMaxRasterAbstand;
+        d.setCurrentSelection(raster_control::kAbstand, listed ? spacing_ - kMinRasterAbstand : -1).logIfFailed();
     }
     void doDataExchange(platform::ui::DataExchange& exchange) override {
-        exchange.text(raster_control::kAbstand, abstand_);
-        exchange.range(raster_control::kAbstand, abstand_, kMinRasterAbstand, kMaxRasterAbstand);
+        exchange.text(raster_control::kAbstand, spacing_);
+        exchange.range(raster_control::kAbstand, spacing_, kMinRasterAbstand, kMaxRasterAbstand);
     }
 
-    int abstand_;
+    int spacing_;
 };
 
 } // namespace
 
-int RasterUmschalten(EditingSession& session, FormPages& pages) {
+int toggleGrid(EditingSession& session, FormPages& pages) {
     pages.RasterWeite = pages.RasterWeite < 2 ? session.RasterAbstand : 1;
     session.tools.RahmenWerkzeug = session.tools.Werkzeug;
     if (session.pressToolButton)
@@ -43,19 +43,19 @@ int RasterUmschalten(EditingSession& session, FormPages& pages) {
     return pages.RasterWeite;
 }
 
-void RasterAbstandUebernehmen(EditingSession& session, FormPages& pages, int abstand) {
-    session.RasterAbstand = abstand;
+void applyGridSpacing(EditingSession& session, FormPages& pages, int spacing) {
+    session.RasterAbstand = spacing;
     if (pages.RasterWeite > 1)
-        pages.RasterWeite = abstand;
-    RasterMusterErzeugen(abstand);
+        pages.RasterWeite = spacing;
+    makeGridPattern(spacing);
 }
 
-std::optional<int> RasterDialogAusfuehren(const platform::ui::Window* owner, int abstand) {
+std::optional<int> chooseGridSpacing(const platform::ui::Window* owner, int spacing) {
     if (const platform::Status loaded = registerWindowDialogs(); !loaded) {
         ShowError(loaded.error());
         return std::nullopt;
     }
-    RasterDialog dialog(abstand);
+    CRasterDialog dialog(spacing);
     const auto result = dialog.doModal(owner);
     if (!result) {
         ShowError(result.error());
@@ -63,14 +63,14 @@ std::optional<int> RasterDialogAusfuehren(const platform::ui::Window* owner, int
     }
     if (*result != platform::ui::IDOK)
         return std::nullopt;
-    return dialog.abstand();
+    return dialog.spacing();
 }
 
-int rasterAendernCommand(EditingSession& session, FormPages& pages, const platform::ui::Window* owner) {
-    const std::optional<int> chosen = RasterDialogAusfuehren(owner, session.RasterAbstand);
+int gridSpacingCommand(EditingSession& session, FormPages& pages, const platform::ui::Window* owner) {
+    const std::optional<int> chosen = chooseGridSpacing(owner, session.RasterAbstand);
     if (!chosen)
         return 0;
-    RasterAbstandUebernehmen(session, pages, *chosen);
+    applyGridSpacing(session, pages, *chosen);
     return 1;
 }
 

@@ -11,18 +11,18 @@ namespace host {
 
 // The grid toggle: the step in use (`FormPages::RasterWeite`) becomes `RasterAbstand` when the grid is off
 // (below 2), else 1; `RahmenWerkzeug` takes `Werkzeug`, whose button is pressed. The new step.
-int RasterUmschalten(EditingSession& session, FormPages& pages);
+int toggleGrid(EditingSession& session, FormPages& pages);
 
 // A spacing chosen in the grid dialog: `RasterAbstand` takes it, the step in use follows only while the grid
 // is on, and the painter's grid pattern is made anew for it.
-void RasterAbstandUebernehmen(EditingSession& session, FormPages& pages, int abstand);
+void applyGridSpacing(EditingSession& session, FormPages& pages, int spacing);
 
-// `CRasterDialog` over `owner`, opening at `abstand` (the list's entry "8" .. "32"); a spacing outside 8 to 32 is
+// `CRasterDialog` over `owner`, opening at `spacing` (the list's entry "8" .. "32"); a spacing outside 8 to 32 is
 // refused with the range message and the dialog stays open. The chosen spacing after OK, nothing after Cancel
 // (or when the dialog cannot be shown, after the error box).
-std::optional<int> RasterDialogAusfuehren(const platform::ui::Window* owner, int abstand);
+std::optional<int> chooseGridSpacing(const platform::ui::Window* owner, int spacing);
 
 // The grid dialog at `RasterAbstand`, its choice taken over. 1 after OK, 0 after Cancel.
-int rasterAendernCommand(EditingSession& session, FormPages& pages, const platform::ui::Window* owner);
+int gridSpacingCommand(EditingSession& session, FormPages& pages, const platform::ui::Window* owner);
 
 } // namespace host

@@ -23,8 +23,8 @@ std::string fullName(HostProgram& program, const std::string& directory, const s
 
 // A name the dialog gave without an extension takes `extension`.
 std::string withDefaultExtension(std::string path, const char* extension) {
-    const PfadTeile parts = PfadZerlegen(path);
-    if (parts.erweiterung.empty() && !path.ends_with('.'))
+    const PathPieces parts = PfadZerlegen(path);
+    if (parts.extension.empty() && !path.ends_with('.'))
         path += extension;
     return path;
 }

@@ -25,7 +25,7 @@ bool fileExists(const std::string& path) { return existingFile(path).has_value()
 std::filesystem::path fileToWrite(const std::string& path) {
     if (auto existing = existingFile(path))
         return *existing;
-    return zuSchreibendeDatei(path);
+    return pathToWrite(path);
 }
 
 void addLanguage(HostDocument& document, const FormLanguage& language) {
@@ -41,7 +41,7 @@ void addLanguage(HostDocument& document, const FormLanguage& language) {
 } // namespace
 
 std::string languageFilePath(const HostDocument& document, int sprachNummer) {
-    const std::string name = SprachDateiName(document.FormularDateiName, sprachNummer);
+    const std::string name = languageFileName(document.FormularDateiName, sprachNummer);
     if (document.FormularDateiName.empty() || name.empty())
         return {};
     return joinPath(document.FormularVerzeichnis, name);
@@ -52,7 +52,7 @@ int newLanguageCommand(HostProgram& program, const platform::ui::Window* owner) 
     if (document.AktuellesFormular == 0)
         return 0;
     FormLanguage chosen;
-    if (!SprachEingabeDialog(owner, platform::programDirectory() / kSprachTabelle, chosen))
+    if (!chooseFormLanguage(owner, platform::programDirectory() / kSprachTabelle, chosen))
         return 0;
     const std::string path = languageFilePath(document, chosen.nummer);
     if (path.empty())

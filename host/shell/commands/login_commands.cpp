@@ -13,7 +13,7 @@ int newUserNameCommand(HostProgram& program, const platform::ui::Window* owner) 
     if (loggedIn) {
         if (program.session.BenutzerModus == 1)
             program.pages.RasterWeite = 1;
-        UserInFormAktualisieren(program.session);
+        updateUserInForm(program.session);
     }
     // A login in user mode always asks for a new calculation before printing or storing.
     setStatusForMode(program);
@@ -21,7 +21,7 @@ int newUserNameCommand(HostProgram& program, const platform::ui::Window* owner) 
 }
 
 int changePasswordCommand(HostProgram& program, const platform::ui::Window* owner) {
-    return PasswortAendern(program.session, program.passwords, owner);
+    return changeMasterPassword(program.session, program.passwords, owner);
 }
 
 } // namespace host

@@ -15,7 +15,7 @@ inline constexpr int kNewUserNameCommandId = 3500;
 int newUserNameCommand(HostProgram& program, const platform::ui::Window* owner);
 
 inline constexpr int kChangePasswordCommandId = 40054;
-// "Change Password...": in master mode only, the new master password typed twice and stored (see PasswortAendern).
+// "Change Password...": in master mode only, the new master password typed twice and stored (see changeMasterPassword).
 int changePasswordCommand(HostProgram& program, const platform::ui::Window* owner);
 
 } // namespace host

@@ -59,7 +59,7 @@ int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner) {
     if (!folder)
         return 0;
     const std::filesystem::path programDirectory = platform::programDirectory();
-    if (EmailSeitenDialogAusfuehren(owner, {.programDirectory = programDirectory, .folder = *folder}) != 1)
+    if (EmailSeitenDialog(owner, {.programDirectory = programDirectory, .folder = *folder}) != 1)
         return 0;
     const std::string command =
         mailProgramCommand(programDirectory / kMailProgram, *folder / kWordmailDoneFile);

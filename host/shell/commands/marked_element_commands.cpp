@@ -58,16 +58,16 @@ int RechtsAusrichten(HostProgram& program, const platform::ui::Window*) {
 
 int Zentrieren(HostProgram& program, const platform::ui::Window* owner) {
     return alignMarked(program, [owner](const std::vector<int>& regions) {
-        if (ZentrierenModusWaehlen(owner) != 1)
+        if (chooseCentringMode(owner) != 1)
             return kCancelled;
         const AlignmentSettings& settings = alignmentSettings();
-        return ZentriertAusrichten(regions, settings.zentrierModus, settings.spaltenAbstand);
+        return ZentriertAusrichten(regions, settings.zentrierModus, settings.columnDistance);
     });
 }
 
 int ZeilenAbstand(HostProgram& program, const platform::ui::Window* owner) {
     return alignMarked(program, [owner](const std::vector<int>& regions) {
-        if (ZeilenAbstandEingeben(owner) != 1)
+        if (enterRowDistance(owner) != 1)
             return kCancelled;
         return ZeilenAbstandVerteilen(regions, alignmentSettings().zeilenAbstand);
     });
@@ -80,7 +80,7 @@ int TexteVerbinden(HostProgram& program, const platform::ui::Window* owner) {
             askUser(programText(367, "It can only be linked to 2 elements"), kModelCaption, common::MessageButtons::Ok);
         } else {
             WerkzeugVorgaben& vorgaben = program.editing.vorgaben;
-            if (TextAttributEingeben(owner, vorgaben.GrafikBezugX, vorgaben.GrafikBezugY) == 1 &&
+            if (enterTextLinkPosition(owner, vorgaben.GrafikBezugX, vorgaben.GrafikBezugY) == 1 &&
                 TextAttributVerknuepfen(program.editing.markiert.regions(), vorgaben.GrafikBezugX,
                                         vorgaben.GrafikBezugY) == 1) {
                 changed(program);
@@ -98,7 +98,7 @@ int SchriftMarkierte(HostProgram& program, const platform::ui::Window* owner) {
     return fontOfMarked(program);
 }
 
-int SchriftWerkzeugWaehlen(HostProgram& program, const platform::ui::Window* owner) {
+int selectFontTool(HostProgram& program, const platform::ui::Window* owner) {
     selectTool(program.editing, marked_command::kSchriftWerkzeug);
     if (program.editing.pressToolButton)
         program.editing.pressToolButton(marked_command::kSchriftWerkzeug);

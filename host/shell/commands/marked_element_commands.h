@@ -36,6 +36,6 @@ int TexteVerbinden(HostProgram& program, const platform::ui::Window* owner);
 int SchriftMarkierte(HostProgram& program, const platform::ui::Window* owner);
 // The font tool's command: the tool is selected with the marking kept, then, when elements are marked, the
 // font dialog and the marked texts take the font (`SchriftMarkierteVorher`).
-int SchriftWerkzeugWaehlen(HostProgram& program, const platform::ui::Window* owner);
+int selectFontTool(HostProgram& program, const platform::ui::Window* owner);
 
 } // namespace host

@@ -26,10 +26,11 @@ constexpr const char* kPrintCaption = "ZERVOLAN - Print";
 
 // Shows the print dialog until the printer gives landscape sheets where two pages go to a sheet (message 247
 // between the showings). False when the user cancelled.
-bool choosePrinter(PrinterChoice& choice, const platform::ui::Window* owner, bool zweiSeiten, const std::string& note) {
-    choice.setOrientation(zweiSeiten ? PageOrientation::Landscape : PageOrientation::Portrait);
+bool choosePrinter(PrinterChoice& choice, const platform::ui::Window* owner, bool twoPagesPerSheet,
+                   const std::string& note) {
+    choice.setOrientation(twoPagesPerSheet ? PageOrientation::Landscape : PageOrientation::Portrait);
     while (choice.exec(owner, {kPrintCaption, note})) {
-        if (!zweiSeiten || choice.landscape())
+        if (!twoPagesPerSheet || choice.landscape())
             return true;
         common::showMessage(programText(247, "You have set the '2 pages in one' option, you will now have to "
                                              "apply Landscape in the Setup"));
@@ -53,7 +54,7 @@ bool writable(const std::filesystem::path& target) {
 
 // One job on the chosen printer, with the abort dialog open over `owner` while it prints; 1 when it was
 // printed to its end. A PDF file takes its name only then.
-int runJob(PrinterChoice& choice, const DruckEinstellungen& settings, DruckArt art, ObjNr formular,
+int runJob(PrinterChoice& choice, const PrintSettings& settings, DruckArt art, ObjNr formular,
            const platform::ui::Window* owner) {
     if (auto file = choice.outputFile(); file && !writable(*file)) {
         ShowError(programText(197, "File cannot be loaded!"));
@@ -61,13 +62,14 @@ int runJob(PrinterChoice& choice, const DruckEinstellungen& settings, DruckArt a
     }
     bool printed = false;
     {
-        DruckAbbruchDialog abbruch(owner, formular);
-        if (!abbruch.offen()) {
+        PrintAbortDialog abortDialog(owner, formular);
+        if (!abortDialog.isOpen()) {
             ShowError(programText(161, "Insufficient memory available!"));
             return 0;
         }
         auto canvas = choice.beginJob();
-        printed = formularDruckauftrag(*canvas, settings, art, formular, [&] { return abbruch.weiter(); }).ok();
+        printed =
+            runFormPrintJob(*canvas, settings, art, formular, [&] { return abortDialog.continuePrinting(); }).ok();
     }
     if (Status done = choice.endJob(printed); !done) {
         ShowError(programText(197, "File cannot be loaded!"));
@@ -86,31 +88,31 @@ std::filesystem::path secondFile(const std::filesystem::path& file) {
 } // namespace
 
 int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckArt art) {
-    if (druckAuftragLaeuft() || !formOpen(program))
+    if (printJobRunning() || !formOpen(program))
         return 0;
-    if (art == DruckArt::Seiten && GetStatu(calculationContext()) == 0) {
+    if (art == DruckArt::Pages && GetStatu(calculationContext()) == 0) {
         common::showMessage(programText(376, "You have changed the drive details since the last drive "
                                              "calculation.\nThis prevents you printing or saving.\nPlease start "
                                              "a new calculation!"),
                             std::string(kModelCaption), common::MessageIcon::Warning);
         return 0;
     }
-    DruckAuftragSperre sperre;
-    DruckEinstellungen& settings = druckEinstellungen();
+    PrintJobLock lock;
+    PrintSettings& settings = printSettings();
     const int seitenZahl = SeitenAnzahlBerechnen();
-    druckVorauswahl(settings, art, seitenZahl);
-    if (DruckOptionenDialog(owner, settings, seitenZahl, art) != 1)
+    preselectPrintSettings(settings, art, seitenZahl);
+    if (runPrintOptionsDialog(owner, settings, seitenZahl, art) != 1)
         return 0;
-    if (art == DruckArt::Seiten) {
+    if (art == DruckArt::Pages) {
         if (settings.AlleSeiten)
             settings.DruckVon = 1;
         settings.DruckBis = seitenZahl;
     }
     PrinterChoice choice;
-    if (!choosePrinter(choice, owner, art == DruckArt::Seiten && settings.ZweiSeitenProBlatt, {}))
+    if (!choosePrinter(choice, owner, art == DruckArt::Pages && settings.ZweiSeitenProBlatt, {}))
         return 0;
     const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
-    if (printed == 1 && art == DruckArt::Seiten) {
+    if (printed == 1 && art == DruckArt::Pages) {
         // A printed calculation goes into the archive, marked as printed; a form without a calculation number
         // (no placed DBSID) is no calculation of the archive, and without an archive set up the print is all.
         program.document.Gedruckt = 1;
@@ -122,15 +124,15 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
 }
 
 int previewCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (druckAuftragLaeuft() || !formOpen(program))
+    if (printJobRunning() || !formOpen(program))
         return 0;
     platform::ui::PreviewResult result = platform::ui::PreviewResult::Closed;
     {
-        DruckAuftragSperre sperre;
+        PrintJobLock lock;
         // The preview shows what a print would start with and changes no setting.
-        DruckEinstellungen settings = druckEinstellungen();
+        PrintSettings settings = printSettings();
         const int seitenZahl = SeitenAnzahlBerechnen();
-        druckVorauswahl(settings, DruckArt::Seiten, seitenZahl);
+        preselectPrintSettings(settings, DruckArt::Pages, seitenZahl);
         if (settings.AlleSeiten) {
             settings.SeitenAuswahl.fill(true);
             settings.DruckVon = 1;
@@ -139,38 +141,38 @@ int previewCommand(HostProgram& program, const platform::ui::Window* owner) {
         choice.setOrientation(settings.ZweiSeitenProBlatt ? PageOrientation::Landscape : PageOrientation::Portrait);
         result =
             platform::ui::showPrintPreview(owner, choice, kPrintCaption, [&](platform::canvas::PrinterCanvas& canvas) {
-                return formularDruckauftrag(canvas, settings).ok();
+                return runFormPrintJob(canvas, settings).ok();
             });
     }
     if (result == platform::ui::PreviewResult::Print)
-        return printCommand(program, owner, DruckArt::Seiten);
+        return printCommand(program, owner, DruckArt::Pages);
     return 0;
 }
 
 int DruckenNachKonfigDatei(HostProgram& program, const platform::ui::Window* owner, const std::filesystem::path& path) {
-    if (druckAuftragLaeuft() || !formOpen(program))
+    if (printJobRunning() || !formOpen(program))
         return 0;
-    auto konfig = druckKonfigDateiLesen(path);
-    if (!konfig.ok())
+    auto config = readPrintConfigFile(path);
+    if (!config.ok())
         return 0;
-    DruckAuftragSperre sperre;
-    DruckEinstellungen& settings = druckEinstellungen();
-    const auto hoch = druckKonfigEinstellungen(*konfig, KonfigDurchgang::Hoch, settings);
-    const auto quer = druckKonfigEinstellungen(*konfig, KonfigDurchgang::Quer, settings);
-    if (!hoch && !quer)
+    PrintJobLock lock;
+    PrintSettings& settings = printSettings();
+    const auto portraitPass = printConfigSettings(*config, PrintConfigPass::Portrait, settings);
+    const auto landscapePass = printConfigSettings(*config, PrintConfigPass::Landscape, settings);
+    if (!portraitPass && !landscapePass)
         return 1;
     const ObjNr formular = program.document.AktuellesFormular;
     PrinterChoice choice;
     choice.setOrientation(PageOrientation::Portrait);
-    if (!choice.exec(owner, {kPrintCaption, druckKonfigZusammenfassung(*konfig)}))
+    if (!choice.exec(owner, {kPrintCaption, summarizePrintConfig(*config)}))
         return 0;
     const auto file = choice.outputFile();
-    if (hoch) {
-        settings = *hoch;
-        if (runJob(choice, settings, DruckArt::Seiten, formular, owner) != 1)
+    if (portraitPass) {
+        settings = *portraitPass;
+        if (runJob(choice, settings, DruckArt::Pages, formular, owner) != 1)
             return 0;
     }
-    if (quer) {
+    if (landscapePass) {
         choice.setOrientation(PageOrientation::Landscape);
         if (!choice.landscape()) {
             common::showMessage(programText(247, "You have set the '2 pages in one' option, you will now have to "
@@ -178,10 +180,10 @@ int DruckenNachKonfigDatei(HostProgram& program, const platform::ui::Window* own
             return 0;
         }
         // A second job into the same file would replace the first.
-        if (hoch && file)
+        if (portraitPass && file)
             choice.setOutputFile(secondFile(*file));
-        settings = *quer;
-        if (runJob(choice, settings, DruckArt::Seiten, formular, owner) != 1)
+        settings = *landscapePass;
+        if (runJob(choice, settings, DruckArt::Pages, formular, owner) != 1)
             return 0;
     }
     return 1;

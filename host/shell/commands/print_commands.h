@@ -4,7 +4,7 @@
 // A print shows the program's own options first (pages, two to a sheet, margin, copies, frames, page
 // numbers) and then the desktop's print dialog, where the user picks a printer of the desktop or a PDF file;
 // two pages to a sheet start that dialog on landscape sheets. While a command runs the form cannot change
-// (druckAuftragLaeuft).
+// (printJobRunning).
 #pragma once
 
 #include "host/draw/form_printing.h"
@@ -15,7 +15,7 @@
 
 namespace host {
 
-// `FormularDrucken` from the main window: `art` Seiten prints the open form's pages, the others its listings.
+// `FormularDrucken` from the main window: `art` Pages prints the open form's pages, the others its listings.
 // Refused (0) without a form, while another print runs, and after message 376 while the form's status says
 // it is not calculated. Returns 1 when the job was printed to its end; 0 when the user cancelled a dialog or
 // the job failed (after a message; a PDF file is then not left behind).

@@ -28,21 +28,21 @@ int run(HostProgram& program, const platform::ui::Window* owner, Dialog dialog, 
 } // namespace
 
 int defineVariablesCommand(HostProgram& program, const platform::ui::Window* owner) {
-    return run(program, owner, DefineVariables, AfterDialogRule::Define);
+    return run(program, owner, defineVariables, AfterDialogRule::Define);
 }
 
 int editVariablesCommand(HostProgram& program, const platform::ui::Window* owner) {
-    return run(program, owner, EditVariables, AfterDialogRule::Edit);
+    return run(program, owner, editVariables, AfterDialogRule::Edit);
 }
 
 int deleteVariablesCommand(HostProgram& program, const platform::ui::Window* owner) {
-    return run(program, owner, DeleteVariables, AfterDialogRule::Delete);
+    return run(program, owner, deleteVariables, AfterDialogRule::Delete);
 }
 
 int variableOverviewCommand(HostProgram& program, const platform::ui::Window* owner) {
     if (program.document.AktuellesFormular == 0)
         return 0;
-    return VariableOverviewDialog(owner);
+    return showVariableOverview(owner);
 }
 
 } // namespace host

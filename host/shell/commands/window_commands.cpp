@@ -32,7 +32,7 @@ int debugListCommand(const platform::ui::Window* owner) {
     CalculationContext& context = calculationContext();
     int& level = context.settings.debugLevel;
     ++level;
-    ObjectListingDialog(owner, level, formPages().DoppelWerte, context.berechnungsliste);
+    showObjectListing(owner, level, formPages().DoppelWerte, context.berechnungsliste);
     if (level > 20)
         level = 0;
     return level;
@@ -60,7 +60,7 @@ int statusSwitchToolCommand(EditingSession& session, const platform::ui::Window*
     WerkzeugVorgaben& vorgaben = session.vorgaben;
     HelpLinkRequest request{
         .Directory = vorgaben.Verzeichnis, .FileName = vorgaben.Datei, .Caption = vorgaben.Beschriftung};
-    if (StatusSwitchDialog(owner, request) != 1)
+    if (runStatusSwitchDialog(owner, request) != 1)
         return 0;
     vorgaben.Verzeichnis = request.Directory;
     vorgaben.Datei = request.FileName;

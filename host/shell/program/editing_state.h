@@ -54,7 +54,7 @@ struct ToolState {
 };
 
 // `WerkzeugVorgaben`: what a tool command's dialog leaves for the tool the view then carries out. The pen
-// style, pen width and colour are the drawing state's (`FormPages::LinienStil`, `LinienBreite`, `aktuelleFarbe`).
+// style, pen width and colour are the drawing state's (`FormPages::LinienStil`, `LinienBreite`, `currentColour`).
 struct WerkzeugVorgaben {
     std::string Verzeichnis;  // the tool's directory (for a DLL button: the call text)
     std::string Datei;        // the tool's file name

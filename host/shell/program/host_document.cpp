@@ -162,21 +162,21 @@ void HostDocument::step(std::string_view name) const {
 }
 
 void HostDocument::resetView() {
-    GrafikFensterAlleSchliessen();
-    pages_.regionen.clear();
+    closeAllGraphicWindows();
+    pages_.regions.clear();
     pages_.ScrollX = 0;
     pages_.ScrollY = 0;
     pages_.EingabeReihenfolge.clear();
     pages_.ReihenfolgeNeu = true;
     pages_.EingabeIndex = 0;
-    pages_.bearbeiteteRegion = -1;
-    pages_.gemeldet.clear();
+    pages_.editedRegion = -1;
+    pages_.reported.clear();
     pages_.BenutzerModus = session_.BenutzerModus;
 }
 
 int HostDocument::LoadFormIntoView(std::string_view path) {
     // A print or its dialogs are using the open form.
-    if (druckAuftragLaeuft())
+    if (printJobRunning())
         return 0;
     std::string folder, name;
     splitPath(path, folder, name);
@@ -201,7 +201,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     FormDocument& document = *open_;
     document.AktuelleSprache = 30;
     splitPath(path, FormularVerzeichnis, FormularDateiName);
-    geladenerDateiName = FormularDateiName;
+    loadedFileName = FormularDateiName;
     rememberFileVersion();
     AktuellesFormular = formular;
     step("languages");
@@ -218,7 +218,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     step("regions");
     buildRegionTable();
     step("graphic windows");
-    GrafikFensterFuerFormular();
+    createGraphicWindowsOfForm();
     if (!anyElementOfType('P')) {
         step("page ends");
         SeitenMarkenAnlegen();
@@ -226,7 +226,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     step("date");
     DatumHeuteSetzen();
     step("input order");
-    EingabeReihenfolgeFuerFormular(path);
+    readInputOrderOfForm(path);
     step("compile");
     FormelnUebersetzt = BuildZuordnung(document.calculation);
     bool linked = false;
@@ -250,10 +250,10 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     }
     if (anyEventCommand()) {
         step("event commands");
-        RunFormLoadedCommands(FormelnUebersetzt != 0);
+        runFormLoadedCommands(FormelnUebersetzt != 0);
     }
     step("pages");
-    seitenAnzahl = SeitenAnzahlBerechnen();
+    pageCount = SeitenAnzahlBerechnen();
     document.header.hasShaftFile = false;
     if (existingFile(joinPath(FormularVerzeichnis, shaftFileName(FormularDateiName)))) {
         step("shaft program");
@@ -282,7 +282,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
 
 void HostDocument::NeueBerechnungsNr() {
     AktuelleBerechnungsNr = 0;
-    berechnungsNrVorgeschlagen = false;
+    calculationNrOffered = false;
     const ObjNr placement = firstPlacementOf(variableByKurz("DBSID"));
     long highest = 0;
     if (placement == 0 || !common::installed<CalculationArchive>().NextArchiveId(highest))
@@ -290,24 +290,24 @@ void HostDocument::NeueBerechnungsNr() {
     const long next = highest + 1;
     recordStore().setText(formTables().Plazierung, placement, "Inhalt", platform::formatC("%06ld", next));
     AktuelleBerechnungsNr = static_cast<int>(next);
-    berechnungsNrVorgeschlagen = true;
+    calculationNrOffered = true;
     PlazierObjAktuell(placement);
 }
 
 int HostDocument::NeuesFormularAnlegen(const NewFormValues& values) {
-    if (druckAuftragLaeuft())
+    if (printJobRunning())
         return 0;
     FormDocument& document = *open_;
     document.clear();
-    document.store.SetObjNrZaehler(0);
+    document.store.setObjNrZaehler(0);
     WerteGeaendert = 0;
     TexteGeaendert = 0;
-    auto& neu = document.header.newForm;
-    neu.Pfad = values.directory;
-    neu.FileName = values.fileName;
-    neu.Titel = values.title;
-    neu.Beschreib = values.description;
-    neu.Grosse = values.size;
+    auto& newForm = document.header.newForm;
+    newForm.Pfad = values.directory;
+    newForm.FileName = values.fileName;
+    newForm.Titel = values.title;
+    newForm.Beschreib = values.description;
+    newForm.Grosse = values.size;
     AktuellesFormular = InsertFormularObjekt(document.tables.Formular);
     if (AktuellesFormular == 0) {
         ShowError(programText(161, "Insufficient memory available!"));
@@ -319,11 +319,11 @@ int HostDocument::NeuesFormularAnlegen(const NewFormValues& values) {
     FormularDateiName = values.fileName;
     fileVersion_.reset();
     resetView();
-    seitenAnzahl = 1;
+    pageCount = 1;
     SeitenBeschriftungVorgeben();
     SeitenMarkenAnlegen();
     SeitenAnzahlErmitteln();
-    writeKopfFarben(document.header.FormularKopf, document.settings);
+    writeHeaderColours(document.header.FormularKopf, document.settings);
     if (repaint)
         repaint();
     return 1;
@@ -418,12 +418,12 @@ int HostDocument::saveAs(std::string_view path) {
 }
 
 void HostDocument::FormularSchliessen() {
-    if (druckAuftragLaeuft())
+    if (printJobRunning())
         return;
     open_->clear();
-    GrafikFensterAlleSchliessen();
+    closeAllGraphicWindows();
     AktuellesFormular = 0;
-    pages_.regionen.clear();
+    pages_.regions.clear();
     FormularDateiName.clear();
     fileVersion_.reset();
 }

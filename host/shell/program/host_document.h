@@ -80,7 +80,7 @@ public:
     // Form state.
     std::string FormularVerzeichnis; // without a trailing separator
     std::string FormularDateiName;   // empty: no form
-    std::string geladenerDateiName;  // as last loaded
+    std::string loadedFileName;      // as last loaded
     ObjNr AktuellesFormular = 0;
     int WerteGeaendert = 0;
     int TexteGeaendert = 0;
@@ -88,10 +88,10 @@ public:
     int AktuelleBerechnungsNr = 0;
     // True while AktuelleBerechnungsNr is a number this host only proposed (at open or by a new number), not one
     // it saved or loaded: another host may have taken it since, so a save never offers to replace it.
-    bool berechnungsNrVorgeschlagen = false;
+    bool calculationNrOffered = false;
     // `Gedruckt`: 1 once the open calculation was printed; a loaded calculation brings its stored flag.
     int Gedruckt = 0;
-    int seitenAnzahl = 1;
+    int pageCount = 1;
     // The languages the open form has files for (the language menu's items), from the load.
     std::vector<FormLanguage> sprachen;
 

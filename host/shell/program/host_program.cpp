@@ -12,7 +12,7 @@
 
 namespace host {
 
-bool AskUserNameAtStart(HostProgram& program, const platform::ui::Window* owner) {
+bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner) {
     if (program.AuswahlStart) {
         program.StartAnmeldung = 0;
         return true;
@@ -22,7 +22,7 @@ bool AskUserNameAtStart(HostProgram& program, const platform::ui::Window* owner)
         return false;
     program.pages.BenutzerModus = program.session.BenutzerModus;
     // The form opened before the login gets the user's name.
-    UserInFormAktualisieren(program.session);
+    updateUserInForm(program.session);
     program.StartAnmeldung = 0;
     return true;
 }
@@ -57,7 +57,7 @@ bool HostProgram::start(const std::vector<std::string>& arguments, const std::fi
     if (const std::string problem = passwords.load(); !problem.empty())
         ShowError(problem);
     FormDocument& form = document.document();
-    writeKopfFarben(form.header.FormularKopf, form.settings);
+    writeHeaderColours(form.header.FormularKopf, form.settings);
     pages.BenutzerModus = session.BenutzerModus;
 
     const StartRequest request = classifyCommandLine(arguments, form.settings.FormularOrdner);
@@ -91,9 +91,9 @@ void HostProgram::shutDown() {
         return;
     started_ = false;
     if (!document.FormularDateiName.empty())
-        RunFormEndCommands();
+        runFormEndCommands();
     document.FormularSchliessen();
-    GrafikFensterAlleSchliessen();
+    closeAllGraphicWindows();
     closeDatabaseSources();
 }
 

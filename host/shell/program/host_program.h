@@ -25,7 +25,7 @@ class HostProgram;
 
 // The login at start: START_BENUTZER_NAME over `owner` (name and date, so the user mode), after start(). A
 // selection file on the command line skips it. False when the user cancels (the program then ends).
-bool AskUserNameAtStart(HostProgram& program, const platform::ui::Window* owner);
+bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner);
 
 // A file given to open that is no form: "Unknown file type: <path>" with the forms' extension.
 void reportUnknownFileType(const std::string& path);

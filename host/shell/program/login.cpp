@@ -59,7 +59,7 @@ int StoreUserInForm(const HostSession& session) {
     return 1;
 }
 
-void UserInFormAktualisieren(const HostSession& session) {
+void updateUserInForm(const HostSession& session) {
     BearbStatusSetzen(session);
     if (StoreUserInForm(session) && formPages().DoppelWerte)
         ListenWerteAktualisieren();

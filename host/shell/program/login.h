@@ -41,6 +41,6 @@ void BearbStatusSetzen(const HostSession& session);
 int StoreUserInForm(const HostSession& session);
 
 // Both of the above after a login; list values that show BEARB's are refreshed when the name was placed.
-void UserInFormAktualisieren(const HostSession& session);
+void updateUserInForm(const HostSession& session);
 
 } // namespace host

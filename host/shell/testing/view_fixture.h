@@ -100,7 +100,7 @@ protected:
 
     void load(const std::filesystem::path& path) {
         ASSERT_EQ(program.document.LoadFormIntoView(path.string()), 1);
-        FormularZeichnenVorbereiten();
+        prepareFormDrawing();
         EingabeReihenfolgeBilden();
         messages.shown.clear();
     }
@@ -129,7 +129,7 @@ protected:
     // The value field's region and its centre in window coordinates.
     int fieldOf(const std::string& kurz) { return placementOf(kurz).RgnNr; }
     platform::canvas::Point centreOf(int region) {
-        const platform::canvas::Rect r = program.pages.regionen.at(region);
+        const platform::canvas::Rect r = program.pages.regions.at(region);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 

@@ -33,7 +33,7 @@ std::string buttonCommand(char typ, const WerkzeugVorgaben& vorgaben) {
     case 'a':
         return {};
     default:
-        return vorgabePfad(vorgaben);
+        return toolSettingsPath(vorgaben);
     }
 }
 
@@ -83,9 +83,9 @@ void ButtonPlacingTool::press(int werkzeug, const ToolPointer& pointer) {
                             .typ = typ,
                             .caption = caption,
                             .height = typ == 'H' ? vorgaben.HilfeThema : 0,
-                            .rot = pages.aktuelleFarbe.red,
-                            .gruen = pages.aktuelleFarbe.green,
-                            .blau = pages.aktuelleFarbe.blue,
+                            .rot = pages.currentColour.red,
+                            .gruen = pages.currentColour.green,
+                            .blau = pages.currentColour.blue,
                             .enablingVariable = typ == 'H' ? vorgaben.SteuerVariable : 0,
                             .number = callSetting ? vorgaben.Aufrufart : 0};
     if (SchaltflaecheAnlegen(button) == 1) {

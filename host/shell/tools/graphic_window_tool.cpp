@@ -23,8 +23,8 @@ Point graphicWindowCorner(Point start, Point at, int breite, int hoehe) {
 
 void GraphicWindowTool::press(int werkzeug, const ToolPointer& pointer) {
     // The tool stays armed after each window: one more than the table holds is refused here.
-    if (FreierGrafikSlot(program_.pages.grafikFenster) >= FormPages::kMaxGrafikFenster) {
-        GrafikFensterGrenzeMelden();
+    if (FreierGrafikSlot(program_.pages.graphicWindows) >= FormPages::kMaxGrafikFenster) {
+        reportGraphicWindowLimit();
         resetTool(program_.editing);
         return;
     }
@@ -68,7 +68,7 @@ void GraphicWindowTool::release(int werkzeug, const ToolPointer& pointer) {
                                  .bezugX = vorgaben.GrafikBezugX,
                                  .bezugY = vorgaben.GrafikBezugY,
                                  .schalter = vorgaben.GrafikSchalter};
-    if (GrafikElementAnlegen(region) == 1)
+    if (createGraphicElement(region) == 1)
         program_.document.WerteGeaendert = 1;
 }
 

@@ -6,24 +6,24 @@
 
 namespace host {
 
-platform::canvas::Rect textCaret(bool einfuegeModus, platform::canvas::Point at, const TextSchriftMasse& masse) {
-    const int width = einfuegeModus ? 2 : masse.mittlereBreite;
-    return {at.x, at.y, at.x + width, at.y + masse.hoehe};
+platform::canvas::Rect textCaret(bool einfuegeModus, platform::canvas::Point at, const TextFontMeasures& measures) {
+    const int width = einfuegeModus ? 2 : measures.averageWidth;
+    return {at.x, at.y, at.x + width, at.y + measures.height};
 }
 
-TextSchriftMasse currentTextFontMeasures() {
-    const TextSchriftMasse stored = textSchriftMasse();
-    if (stored.hoehe > 0)
+TextFontMeasures currentTextFontMeasures() {
+    const TextFontMeasures stored = textFontMeasures();
+    if (stored.height > 0)
         return stored;
     platform::canvas::Canvas& canvas = windowCanvas();
     canvas.saveDc();
-    canvas.selectFont(formPages().aktuelleTextSchrift);
+    canvas.selectFont(formPages().currentTextFont);
     const platform::canvas::TextMetrics metrics = canvas.textMetrics();
     canvas.restoreDc();
     return {metrics.height, metrics.averageCharWidth};
 }
 
-void EinfuegeModusUmschalten(EditingSession& session, platform::canvas::Point at) {
+void invertInsertMode(EditingSession& session, platform::canvas::Point at) {
     session.EinfuegeModus = !session.EinfuegeModus;
     if (session.tools.Werkzeug != tool_id::kText || session.feedback == nullptr)
         return;

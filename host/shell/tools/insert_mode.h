@@ -9,14 +9,14 @@ namespace host {
 
 // The caret at window point `at`: 2 pixels wide in insert mode, the average character width of the current
 // text font in overwrite mode, as high as that font's text.
-platform::canvas::Rect textCaret(bool einfuegeModus, platform::canvas::Point at, const TextSchriftMasse& masse);
+platform::canvas::Rect textCaret(bool einfuegeModus, platform::canvas::Point at, const TextFontMeasures& measures);
 
 // `EinfuegeModus` is inverted; while the text tool is current the caret is made again at `at` on the session's
 // feedback, with the current text font's measures.
-void EinfuegeModusUmschalten(EditingSession& session, platform::canvas::Point at);
+void invertInsertMode(EditingSession& session, platform::canvas::Point at);
 
 // The measures of the current text font: those `SchriftWaehlen` stored, measured on the view while it has stored
 // none.
-TextSchriftMasse currentTextFontMeasures();
+TextFontMeasures currentTextFontMeasures();
 
 } // namespace host

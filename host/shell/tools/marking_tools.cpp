@@ -52,7 +52,7 @@ bool isLabel(int region) {
 // The rectangle with the handles around it.
 Rect withHandles(const Rect& r) { return {r.left - 5, r.top - 5, r.right + 5, r.bottom + 5}; }
 
-void showHandles(int region) { formWindow().invalidate(withHandles(formPages().regionen.at(region))); }
+void showHandles(int region) { formWindow().invalidate(withHandles(formPages().regions.at(region))); }
 
 void changed(HostProgram& program) { program.document.WerteGeaendert = 1; }
 
@@ -66,7 +66,7 @@ void MarkierungAufheben(HostProgram& program) {
 }
 
 bool toggleMarking(HostProgram& program, Point raw) {
-    const int region = RegionUnterPunkt(program.pages.regionen, raw);
+    const int region = RegionUnterPunkt(program.pages.regions, raw);
     if (region < 0)
         return false;
     MarkedSet& marked = program.editing.markiert;
@@ -136,7 +136,7 @@ std::string_view MarkingTools::move(int werkzeug, const ToolPointer& pointer) {
     case tool_id::kMove:
         return moveCursor(pointer.raw);
     case tool_id::kDelete:
-        return RegionUnterPunkt(program_.pages.regionen, pointer.snapped) >= 0 ? "LCursor" : "";
+        return RegionUnterPunkt(program_.pages.regions, pointer.snapped) >= 0 ? "LCursor" : "";
     default:
         return {};
     }
@@ -176,7 +176,7 @@ void MarkingTools::endBand(Point at, bool cancelled) {
         MarkierungAufheben(program_);
     } else {
         const Rect band = normalised(ZugStart, at);
-        const RegionTabelle& regions = program_.pages.regionen;
+        const RegionTabelle& regions = program_.pages.regions;
         std::vector<int> found;
         for (int n = 0; n < regions.anzahl(); ++n) {
             const Rect r = regions.at(n);
@@ -211,7 +211,7 @@ void MarkingTools::pressMove(const ToolPointer& pointer) {
     };
     before_.clear();
     if (!marked.any()) {
-        const int region = RegionUnterPunkt(program_.pages.regionen, pointer.raw);
+        const int region = RegionUnterPunkt(program_.pages.regions, pointer.raw);
         if (region < 0) {
             band();
             return;
@@ -219,7 +219,7 @@ void MarkingTools::pressMove(const ToolPointer& pointer) {
         if (typeOfRegion(region) == 'P')
             return;
         ZiehRegion = region;
-        ZiehBox = program_.pages.regionen.at(region);
+        ZiehBox = program_.pages.regions.at(region);
         before_.push_back({region, ZiehBox});
         ZiehenAktiv = true;
         ZugPunkt = formPoint;
@@ -230,7 +230,7 @@ void MarkingTools::pressMove(const ToolPointer& pointer) {
         return;
     }
     KlickInMarkierung = std::any_of(marked.regions().begin(), marked.regions().end(), [&](int region) {
-        return containsPoint(program_.pages.regionen.at(region), pointer.snapped);
+        return containsPoint(program_.pages.regions.at(region), pointer.snapped);
     });
     if (!KlickInMarkierung) {
         band();
@@ -241,7 +241,7 @@ void MarkingTools::pressMove(const ToolPointer& pointer) {
     if (feedback)
         feedback->clear();
     for (int region : marked.regions()) {
-        const Rect r = program_.pages.regionen.at(region);
+        const Rect r = program_.pages.regions.at(region);
         before_.push_back({region, r});
         if (feedback)
             feedback->focusRect(r);
@@ -254,7 +254,7 @@ void MarkingTools::dragTo(Point snapped) {
     if (dx == 0 && dy == 0)
         return;
     ZugPunkt = formPoint;
-    RegionTabelle& regions = program_.pages.regionen;
+    RegionTabelle& regions = program_.pages.regions;
     EditFeedback* feedback = program_.editing.feedback;
     if (feedback)
         feedback->clear();
@@ -270,7 +270,7 @@ void MarkingTools::dragTo(Point snapped) {
 void MarkingTools::endMove() {
     clearFeedback();
     const bool moved = std::any_of(before_.begin(), before_.end(), [&](const auto& entry) {
-        return !(program_.pages.regionen.at(entry.first) == entry.second);
+        return !(program_.pages.regions.at(entry.first) == entry.second);
     });
     if (ZiehenAktiv) {
         ZiehenAktiv = false;
@@ -278,7 +278,7 @@ void MarkingTools::endMove() {
             if (RegionVerschieben(ZiehRegion))
                 changed(program_);
             else
-                program_.pages.regionen.set(ZiehRegion, ZiehBox); // the records stayed where they were
+                program_.pages.regions.set(ZiehRegion, ZiehBox); // the records stayed where they were
         }
         formWindow().invalidate(ZiehBox);
     } else {
@@ -296,7 +296,7 @@ void MarkingTools::endMove() {
 void MarkingTools::cancelMove() {
     clearFeedback();
     for (const auto& [region, original] : before_)
-        program_.pages.regionen.set(region, original);
+        program_.pages.regions.set(region, original);
     before_.clear();
     ZiehenAktiv = KlickInMarkierung = false;
     if (program_.document.repaint)
@@ -306,15 +306,15 @@ void MarkingTools::cancelMove() {
 std::string_view MarkingTools::moveCursor(Point raw) const {
     const MarkedSet& marked = program_.editing.markiert;
     if (!marked.any())
-        return RegionUnterPunkt(program_.pages.regionen, raw) >= 0 ? "VBCursor" : "";
+        return RegionUnterPunkt(program_.pages.regions, raw) >= 0 ? "VBCursor" : "";
     for (int region : marked.regions())
-        if (containsPoint(program_.pages.regionen.at(region), raw))
+        if (containsPoint(program_.pages.regions.at(region), raw))
             return "MMCursor";
     return {};
 }
 
 void MarkingTools::pressDelete(const ToolPointer& pointer) {
-    int region = RegionUnterPunkt(program_.pages.regionen, pointer.snapped);
+    int region = RegionUnterPunkt(program_.pages.regions, pointer.snapped);
     if (region < 0)
         return;
     Element e;
@@ -323,8 +323,8 @@ void MarkingTools::pressDelete(const ToolPointer& pointer) {
     // Deleting renumbers the regions after it: the marked numbers would name other elements.
     MarkierungAufheben(program_);
     if (e.Typ == 'G') {
-        const Rect old = program_.pages.regionen.at(region);
-        GrafikFensterSchliessen(e.Pen);
+        const Rect old = program_.pages.regions.at(region);
+        closeGraphicWindow(e.Pen);
         if (RegionLoeschen(region))
             changed(program_);
         formWindow().invalidate(old);
@@ -347,7 +347,7 @@ void MarkingTools::pressDelete(const ToolPointer& pointer) {
         if (isLabel(region)) {
             done = VarPlazierungLoeschen(region, SaveValues::No, DeleteValues::No);
         } else {
-            formWindow().invalidate(program_.pages.regionen.at(region));
+            formWindow().invalidate(program_.pages.regions.at(region));
             done = RegionLoeschen(region);
         }
         if (done) {
@@ -355,7 +355,7 @@ void MarkingTools::pressDelete(const ToolPointer& pointer) {
             program_.editing.RegionenGeaendert = true;
         }
     } else {
-        formWindow().invalidate(program_.pages.regionen.at(region));
+        formWindow().invalidate(program_.pages.regions.at(region));
         if (RegionLoeschen(region))
             changed(program_);
     }

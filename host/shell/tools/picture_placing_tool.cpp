@@ -34,7 +34,7 @@ Rect normalised(Point a, Point b) {
 
 void PicturePlacingTool::press(int werkzeug, const ToolPointer& pointer) {
     const WerkzeugVorgaben& vorgaben = program_.editing.vorgaben;
-    if (vorgabePfad(vorgaben).empty())
+    if (toolSettingsPath(vorgaben).empty())
         return;
     const Point at = pointer.snapped;
     if (vorgaben.SymbolModus == 0) {
@@ -89,8 +89,8 @@ void PicturePlacingTool::endDrag() {
 
 void PicturePlacingTool::placeSymbol(Point at) {
     const WerkzeugVorgaben& vorgaben = program_.editing.vorgaben;
-    if (SymbolElementAnlegen(at.x, at.y, at.x + 60, at.y + 20, vorgabePfad(vorgaben), symbolType(vorgaben.SymbolArt),
-                             vorgaben.Beschriftung) == 1)
+    if (SymbolElementAnlegen(at.x, at.y, at.x + 60, at.y + 20, toolSettingsPath(vorgaben),
+                             symbolType(vorgaben.SymbolArt), vorgaben.Beschriftung) == 1)
         program_.document.WerteGeaendert = 1;
 }
 
@@ -98,7 +98,7 @@ void PicturePlacingTool::placePicture(const Rect& rect) {
     // A picture of no size (a click without a drag, a size that is no number) makes nothing.
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    const std::string path = vorgabePfad(program_.editing.vorgaben);
+    const std::string path = toolSettingsPath(program_.editing.vorgaben);
     if (BildDateiZeichnen(windowCanvas(), path, rect) != 1)
         return;
     if (BildElementAnlegen(rect.left, rect.top, rect.right, rect.bottom, path) == 1)

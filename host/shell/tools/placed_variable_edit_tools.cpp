@@ -35,7 +35,7 @@ void PlacedVariableEditTools::press(int werkzeug, const ToolPointer& pointer) {
         setFieldLength(pointer.raw);
         return;
     }
-    const int n = RegionUnterPunkt(program_.pages.regionen, pointer.raw);
+    const int n = RegionUnterPunkt(program_.pages.regions, pointer.raw);
     if (!isPlacedLabel(n))
         return;
     if (werkzeug == tool_id::kEditVariable)
@@ -45,14 +45,14 @@ void PlacedVariableEditTools::press(int werkzeug, const ToolPointer& pointer) {
 }
 
 std::string_view PlacedVariableEditTools::move(int werkzeug, const ToolPointer& pointer) {
-    const RegionTabelle& regions = program_.pages.regionen;
+    const RegionTabelle& regions = program_.pages.regions;
     const bool over = werkzeug == tool_id::kFieldLength ? isValueField(firstRegionAt(regions, pointer.raw))
                                                         : isPlacedLabel(RegionUnterPunkt(regions, pointer.raw));
     return over ? "VBCursor" : "";
 }
 
 void PlacedVariableEditTools::setFieldLength(platform::canvas::Point at) {
-    const int n = firstRegionAt(program_.pages.regionen, at);
+    const int n = firstRegionAt(program_.pages.regions, at);
     if (!isValueField(n))
         return;
     Placement placement;
@@ -73,14 +73,14 @@ void PlacedVariableEditTools::editVariable(int label) {
     Placement placement;
     if (!readPlacement(placementOfRegion(label + 1), placement))
         return;
-    const int position = PositionOf(placement.VarObj);
+    const int position = positionOf(placement.VarObj);
     if (position < 0)
         return;
     CurrentVariableIndex = position;
     std::optional<VariableEditRecord> fields = LoadVariableFields(position);
     if (!fields || services_.editVariable(*fields) != 1)
         return;
-    if (!StoreEditedVariable(position, *fields))
+    if (!storeEditedVariable(position, *fields))
         return;
     HostDocument& document = program_.document;
     document.WerteGeaendert = 1;
@@ -105,22 +105,22 @@ void PlacedVariableEditTools::editPlacementFlags(int label) {
         !readPlacement(placementOfRegion(label + 1), placement) || !readVariable(placement.VarObj, variable))
         return;
     // The dialog works on the editor's placement settings: they are lent to it and given back afterwards.
-    PlacementFlags& flags = program_.pages.platzierung;
+    PlacementFlags& flags = program_.pages.placementFlags;
     const PlacementFlags kept = flags;
-    flags.nichtDrucken = value.Pen != 0;
-    flags.werteNichtLoeschen = value.PenDich == 0;
-    flags.schnellEingabe = value.Rot != 0;
-    flags.nichtAutoSprung = value.Gruen != 0;
+    flags.doNotPrint = value.Pen != 0;
+    flags.keepValues = value.PenDich == 0;
+    flags.quickInput = value.Rot != 0;
+    flags.noAutoJump = value.Gruen != 0;
     const bool ok = services_.editPlacementFlags(variable.Name + " (" + variable.Kurz + ")") == 1;
     const PlacementFlags chosen = flags;
     flags = kept;
     if (!ok)
         return;
     for (Element* e : {&labelElement, &value}) {
-        e->Pen = chosen.nichtDrucken ? 1 : 0;
-        e->PenDich = chosen.werteNichtLoeschen ? 0 : 1;
-        e->Rot = chosen.schnellEingabe ? 1 : 0;
-        e->Gruen = chosen.nichtAutoSprung ? 1 : 0;
+        e->Pen = chosen.doNotPrint ? 1 : 0;
+        e->PenDich = chosen.keepValues ? 0 : 1;
+        e->Rot = chosen.quickInput ? 1 : 0;
+        e->Gruen = chosen.noAutoJump ? 1 : 0;
         writeElement(*e);
     }
     program_.pages.ReihenfolgeNeu = true;

@@ -18,18 +18,20 @@ std::optional<std::string> ShellPlacingServices::askText(platform::canvas::Point
     return dialog.GetText();
 }
 
-int ShellPlacingServices::askNextPlacement() { return PlaceVariableDialog(owner_); }
+int ShellPlacingServices::askNextPlacement() { return runPlaceVariableDialog(owner_); }
 
-int ShellPlacingServices::editVariable(VariableEditRecord& fields) { return EditVariableDialog(owner_, fields); }
+int ShellPlacingServices::editVariable(VariableEditRecord& fields) { return runEditVariableDialog(owner_, fields); }
 
-int ShellPlacingServices::editPlacementFlags(const std::string& name) { return PlacementOptionsDialog(owner_, name); }
+int ShellPlacingServices::editPlacementFlags(const std::string& name) {
+    return runPlacementOptionsDialog(owner_, name);
+}
 
 int ShellPlacingServices::chooseFont() { return SchriftWaehlen(owner_); }
 
 platform::canvas::TextMetrics ShellPlacingServices::symbolFontMetrics() {
     platform::canvas::Canvas& canvas = windowCanvas();
     canvas.saveDc();
-    canvas.selectFont(symbolSchrift());
+    canvas.selectFont(symbolFont());
     const platform::canvas::TextMetrics metrics = canvas.textMetrics();
     canvas.restoreDc();
     return metrics;

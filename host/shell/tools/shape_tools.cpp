@@ -70,9 +70,9 @@ void ShapeTools::release(int werkzeug, const ToolPointer& pointer) {
                     end.y,
                     pages.LinienStil,
                     pages.LinienBreite,
-                    pages.aktuelleFarbe.red,
-                    pages.aktuelleFarbe.green,
-                    pages.aktuelleFarbe.blue};
+                    pages.currentColour.red,
+                    pages.currentColour.green,
+                    pages.currentColour.blue};
     int made = 0;
     switch (werkzeug) {
     case tool_id::kLine:

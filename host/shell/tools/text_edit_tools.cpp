@@ -21,7 +21,7 @@ std::string insufficientMemoryText() { return programText(161, "Insufficient mem
 bool TextEditTools::handles(int werkzeug) const { return werkzeug == tool_id::kFont || werkzeug == tool_id::kEditText; }
 
 void TextEditTools::press(int werkzeug, const ToolPointer& pointer) {
-    const int n = RegionUnterPunkt(program_.pages.regionen, pointer.raw);
+    const int n = RegionUnterPunkt(program_.pages.regions, pointer.raw);
     if (werkzeug == tool_id::kFont)
         changeFont(n);
     else if (werkzeug == tool_id::kEditText)
@@ -31,7 +31,7 @@ void TextEditTools::press(int werkzeug, const ToolPointer& pointer) {
 std::string_view TextEditTools::move(int werkzeug, const ToolPointer& pointer) {
     if (werkzeug == tool_id::kEditText)
         return "IBeam";
-    return isText(RegionUnterPunkt(program_.pages.regionen, pointer.raw)) ? "VBCursor" : "";
+    return isText(RegionUnterPunkt(program_.pages.regions, pointer.raw)) ? "VBCursor" : "";
 }
 
 void TextEditTools::changeFont(int n) {
@@ -49,8 +49,8 @@ void TextEditTools::changeFont(int n) {
         return;
     }
     FormPages& pages = program_.pages;
-    pages.aktuelleTextSchrift = text.font;
-    pages.textFarbe = platform::canvas::Rgb::fromPacked(static_cast<std::uint32_t>(text.Color));
+    pages.currentTextFont = text.font;
+    pages.textColour = platform::canvas::Rgb::fromPacked(static_cast<std::uint32_t>(text.Color));
     if (services_.chooseFont() != 1)
         return;
     TextRegionNeuZeichnen(n, variable, text.Inhalt);
@@ -68,8 +68,8 @@ void TextEditTools::editTextInPlace(int n) {
         return;
     }
     FormPages& pages = program_.pages;
-    pages.aktuelleTextSchrift = text.font;
-    pages.textFarbe = platform::canvas::Rgb::fromPacked(static_cast<std::uint32_t>(text.Color));
+    pages.currentTextFont = text.font;
+    pages.textColour = platform::canvas::Rgb::fromPacked(static_cast<std::uint32_t>(text.Color));
     const platform::canvas::Rect at = toWindow(element.rect());
     const std::optional<std::string> edited = services_.askText({at.left, at.top}, text.Inhalt);
     if (!edited || edited->empty()) {

@@ -34,7 +34,7 @@ void TextPlacingTool::rightClick(int werkzeug) {
         returnFromOneShot(program_.editing);
 }
 
-void TextPlacingTool::toggleInsertMode() { EinfuegeModusUmschalten(program_.editing, caretAt_); }
+void TextPlacingTool::toggleInsertMode() { invertInsertMode(program_.editing, caretAt_); }
 
 void TextPlacingTool::placeText(const ToolPointer& pointer) {
     const platform::canvas::Point at = textPoint(pointer);
@@ -55,7 +55,7 @@ void TextPlacingTool::placeText(const ToolPointer& pointer) {
 }
 
 void TextPlacingTool::placeTextFile(const ToolPointer& pointer) {
-    const std::string path = vorgabePfad(program_.editing.vorgaben);
+    const std::string path = toolSettingsPath(program_.editing.vorgaben);
     if (path.empty())
         return;
     if (TextDateiElementAnlegen(path, pointer.snapped.x, pointer.snapped.y) != 1)

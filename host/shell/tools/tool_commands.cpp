@@ -64,20 +64,20 @@ const std::vector<ToolboxButton>& toolboxButtons() {
 }
 
 // The shell's dialogs.
-int ShellToolDialogs::variableStatus(VariableChanges& changes) { return VariableStatusDialog(owner_, changes); }
-int ShellToolDialogs::outputFormat(VariableChanges& changes) { return OutputFormatDialog(owner_, changes); }
-int ShellToolDialogs::placeVariable() { return PlaceVariableDialog(owner_); }
+int ShellToolDialogs::variableStatus(VariableChanges& changes) { return runVariableStatusDialog(owner_, changes); }
+int ShellToolDialogs::outputFormat(VariableChanges& changes) { return runOutputFormatDialog(owner_, changes); }
+int ShellToolDialogs::placeVariable() { return runPlaceVariableDialog(owner_); }
 int ShellToolDialogs::colour() { return FarbeWaehlen(owner_); }
-int ShellToolDialogs::textFile(std::string& datei) { return TextDateiWaehlen(owner_, datei); }
+int ShellToolDialogs::textFile(std::string& datei) { return runTextFileDialog(owner_, datei); }
 int ShellToolDialogs::programInterface(ProgramCallSettings& settings) {
-    return ProgramInterfaceDialog(owner_, settings);
+    return runProgramInterfaceDialog(owner_, settings);
 }
-int ShellToolDialogs::eventCommandList() { return EventCommandListDialog(owner_, document_); }
-int ShellToolDialogs::graphicImport() { return GrafikImportExportDialog(owner_); }
-int ShellToolDialogs::dynamicDrawing(DynamicDrawing& drawing) { return DynamischeGrafikWaehlen(owner_, drawing); }
-int ShellToolDialogs::designCall(ProgramCallSettings& settings) { return DesignCallDialog(owner_, settings); }
-int ShellToolDialogs::helpLink(HelpLinkRequest& request) { return HelpLinkDialog(owner_, request); }
-int ShellToolDialogs::textLinks(bool& formChanged) { return TextAttributListe(owner_, formChanged); }
+int ShellToolDialogs::eventCommandList() { return runEventCommandListDialog(owner_, document_); }
+int ShellToolDialogs::graphicImport() { return runGraphicImportExportDialog(owner_); }
+int ShellToolDialogs::dynamicDrawing(DynamicDrawing& drawing) { return runDynamicDrawingDialog(owner_, drawing); }
+int ShellToolDialogs::designCall(ProgramCallSettings& settings) { return runDesignCallDialog(owner_, settings); }
+int ShellToolDialogs::helpLink(HelpLinkRequest& request) { return runHelpLinkDialog(owner_, request); }
+int ShellToolDialogs::textLinks(bool& formChanged) { return runTextLinkListDialog(owner_, formChanged); }
 
 bool formHasVariables() { return recordStore().objectCount(formTables().Variable) > 0; }
 
@@ -89,22 +89,22 @@ constexpr const char* kCancelHint = "recht Maustaste : Abbrechen";
 // The choice of B_OPEN as the graphic import tool reads it: a picture when it is to be shown on the form,
 // else a symbol of the chosen format; at its own size or dragged.
 void takeGraphicChoice(WerkzeugVorgaben& v) {
-    const GrafikAuswahl& auswahl = grafikAuswahl();
-    v.Verzeichnis = auswahl.verzeichnis;
-    v.Datei = auswahl.dateiname;
-    v.Beschriftung = auswahl.titel;
-    v.SymbolModus = auswahl.anzeigen ? 1 : 0;
-    v.SymbolArt = auswahl.format;
+    const GraphicChoice& choice = graphicChoice();
+    v.Verzeichnis = choice.verzeichnis;
+    v.Datei = choice.fileName;
+    v.Beschriftung = choice.titel;
+    v.SymbolModus = choice.showOnForm ? 1 : 0;
+    v.SymbolArt = choice.format;
     v.BildGrosse = 0;
     v.BildBreite.clear();
     v.BildHoehe.clear();
-    if (!auswahl.anzeigen || !auswahl.originalGroesse)
+    if (!choice.showOnForm || !choice.originalSize)
         return;
     const std::string path = v.Verzeichnis.empty() ? v.Datei : v.Verzeichnis + "\\" + v.Datei;
     if (const auto info = BildDateiInfo(path)) {
         v.BildGrosse = 1;
-        v.BildBreite = info->breite;
-        v.BildHoehe = info->hoehe;
+        v.BildBreite = info->width;
+        v.BildHoehe = info->height;
     }
 }
 
@@ -355,7 +355,7 @@ int ToolCommands::graphicImport() {
 
 int ToolCommands::graphicWindow() {
     EditingSession& session = program_.editing;
-    const auto& used = program_.pages.grafikFenster;
+    const auto& used = program_.pages.graphicWindows;
     if (std::count(std::begin(used), std::end(used), true) > FormPages::kMaxGrafikFenster - 1) {
         std::string text = programText(126, "Max. limit of interactive display is %d.");
         if (const auto at = text.find("%d"); at != std::string::npos)

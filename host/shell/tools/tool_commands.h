@@ -74,7 +74,7 @@ private:
 bool formHasVariables();
 
 // The toolbox's commands on the program's editing session. The tools the view carries out read what the
-// dialogs left in `program.editing.vorgaben`, programCallSettings(), grafikAuswahl(), helpLinkRequest() and
+// dialogs left in `program.editing.vorgaben`, programCallSettings(), graphicChoice(), helpLinkRequest() and
 // the placement settings.
 class ToolCommands {
 public:

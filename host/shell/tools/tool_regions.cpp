@@ -15,7 +15,7 @@ bool isPlacedLabel(int n) {
     return regionElement(n, label) && label.Typ == 'T' && regionElement(n + 1, value) && value.Typ == 'V';
 }
 
-std::string vorgabePfad(const WerkzeugVorgaben& vorgaben) {
+std::string toolSettingsPath(const WerkzeugVorgaben& vorgaben) {
     if (vorgaben.Verzeichnis.empty())
         return vorgaben.Datei;
     return vorgaben.Verzeichnis + "\\" + vorgaben.Datei;

@@ -14,6 +14,6 @@ bool regionElement(int n, Element& element);
 // True when region n is the label 'T' of a placed variable: region n + 1 is its value 'V'.
 bool isPlacedLabel(int n);
 // The path the tool's settings name: `Verzeichnis` + "\" + `Datei`, or `Datei` alone without a directory.
-std::string vorgabePfad(const WerkzeugVorgaben& vorgaben);
+std::string toolSettingsPath(const WerkzeugVorgaben& vorgaben);
 
 } // namespace host

@@ -13,14 +13,14 @@ void VariablePlacingTool::press(int werkzeug, const ToolPointer& pointer) {
     WerkzeugVorgaben& vorgaben = program_.editing.vorgaben;
     if (!vorgaben.PlazierenWeiter)
         return;
-    const ObjNr variable = VariableAt(CurrentVariableIndex);
+    const ObjNr variable = variableAt(CurrentVariableIndex);
     if (variable == 0) {
         askUser(programText(161, "Insufficient memory available!"), "ZERVOLAN", common::MessageButtons::Ok);
         return;
     }
-    const int regionsBefore = program_.pages.regionen.anzahl();
+    const int regionsBefore = program_.pages.regions.anzahl();
     VarPlazierung(variable, pointer.snapped.x, pointer.snapped.y);
-    if (program_.pages.regionen.anzahl() == regionsBefore) {
+    if (program_.pages.regions.anzahl() == regionsBefore) {
         // Nothing could be placed (the creator said why): asking for another variable would not help.
         endPlacing();
         return;

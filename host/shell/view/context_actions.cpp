@@ -64,10 +64,10 @@ bool readButtonText(int region, TextRecord& text) {
 // The button takes the size of its caption at its place; its element and region follow.
 void resizeButton(HostProgram& program, int region, Element element, const std::string& caption) {
     const Size size = buttonSizeFor(element.Typ, caption);
-    Rect hit = program.pages.regionen.at(region);
+    Rect hit = program.pages.regions.at(region);
     hit.right = hit.left + size.cx;
     hit.bottom = hit.top + size.cy;
-    program.pages.regionen.set(region, hit);
+    program.pages.regions.set(region, hit);
     element.x2 = element.x1 + size.cx;
     element.y2 = element.y1 + size.cy;
     writeElement(element);
@@ -120,9 +120,9 @@ void openTextFile(int region) {
         missingText();
         return;
     }
-    const std::string named = textDateiPfad(text.Inhalt);
+    const std::string named = textFilePath(text.Inhalt);
     const std::optional<std::filesystem::path> existing = existingFile(named);
-    const std::string path = existing ? existing->string() : zuSchreibendeDatei(named).string();
+    const std::string path = existing ? existing->string() : pathToWrite(named).string();
     const std::string editor = parameter().EditorProgramm;
     const std::string command = platform::quoteArgument(editor) + " " + platform::quoteArgument(path);
     platform::StartOptions options;
@@ -226,15 +226,15 @@ void editLibraryButton(HostProgram& program, const platform::ui::Window* owner, 
 } // namespace
 
 int ButtonTargetDialogs::helpLink(const platform::ui::Window* owner, HelpLinkRequest& request) {
-    return HelpLinkDialog(owner, request);
+    return runHelpLinkDialog(owner, request);
 }
 
 int ButtonTargetDialogs::programCall(const platform::ui::Window* owner, ProgramCallSettings& settings) {
-    return ProgramInterfaceDialog(owner, settings);
+    return runProgramInterfaceDialog(owner, settings);
 }
 
 int ButtonTargetDialogs::libraryCall(const platform::ui::Window* owner, DllCall& call, ProgramCallSettings& settings) {
-    return DllDateiDialog(owner, userLibraryDirectory(), call, settings);
+    return runDllFileDialog(owner, userLibraryDirectory(), call, settings);
 }
 
 ProgramAndParameter splitProgramCommand(const std::string& command) {
@@ -264,8 +264,8 @@ Size buttonSizeFor(char typ, const std::string& caption) {
     return buttonSize(typ, caption, services);
 }
 
-void KontextAktion(HostProgram& program, const EntrySettings& settings, const platform::ui::Window* owner,
-                   platform::canvas::Point at, ButtonTargetDialogs& dialogs) {
+void runContextAction(HostProgram& program, const EntrySettings& settings, const platform::ui::Window* owner,
+                      platform::canvas::Point at, ButtonTargetDialogs& dialogs) {
     EditingSession& editing = program.editing;
     if (editing.markiert.any()) {
         if (editing.markierungVerlassen)
@@ -274,7 +274,7 @@ void KontextAktion(HostProgram& program, const EntrySettings& settings, const pl
     }
     if (program.document.AktuellesFormular == 0)
         return;
-    const int region = RegionUnterPunkt(program.pages.regionen, at);
+    const int region = RegionUnterPunkt(program.pages.regions, at);
     Element element;
     if (region < 0 || !readElement(elementOfRegion(region), element))
         return;

@@ -26,12 +26,12 @@ public:
     virtual int libraryCall(const platform::ui::Window* owner, DllCall& call, ProgramCallSettings& settings);
 };
 
-// `KontextAktion`: the action on the element under the client point `at` (the smallest region there, as every
+// The action on the element under the client point `at` (the smallest region there, as every
 // picking tool finds it). A marked set is left first. Nothing happens without an element. `settings` gives
 // the automatic calculation, the limit check and whether the toolbox is shown. After the action the view is
 // repainted.
-void KontextAktion(HostProgram& program, const EntrySettings& settings, const platform::ui::Window* owner,
-                   platform::canvas::Point at, ButtonTargetDialogs& dialogs);
+void runContextAction(HostProgram& program, const EntrySettings& settings, const platform::ui::Window* owner,
+                      platform::canvas::Point at, ButtonTargetDialogs& dialogs);
 
 // The program and its parameter of a program button's command: the quoted or first word, and all the rest.
 struct ProgramAndParameter {

@@ -14,10 +14,10 @@ public:
     int MegaCadExportieren(std::string_view datei) override {
         return host::MegaCadExportieren(datei, host::OverwriteQuestion::Ask, {});
     }
-    bool grafikEinstellen(host::TextRecord& text) override {
+    bool editDynamicDrawing(host::TextRecord& text) override {
         host::DynamicDrawing drawing{text.Inhalt, text.font.width, text.font.height, text.font.weight,
                                      text.font.orientation};
-        if (host::DynamischeGrafikWaehlen(nullptr, drawing) != 1)
+        if (host::runDynamicDrawingDialog(nullptr, drawing) != 1)
             return false;
         text.Inhalt = drawing.name;
         text.font.width = drawing.w;
@@ -26,10 +26,10 @@ public:
         text.font.orientation = drawing.oy;
         return true;
     }
-    void bildAnzeigen(std::string_view datei, std::string_view titel) override {
-        host::GrafikAnzeigen(nullptr, datei, titel);
+    void showPicture(std::string_view datei, std::string_view titel) override {
+        host::showPictureDialog(nullptr, datei, titel);
     }
-    bool textDateiWaehlen(std::string& datei) override { return host::TextDateiWaehlen(nullptr, datei) == 1; }
+    bool chooseTextFile(std::string& datei) override { return host::runTextFileDialog(nullptr, datei) == 1; }
 
 private:
     static int unavailable(const std::string& text) {

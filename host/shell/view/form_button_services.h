@@ -22,12 +22,12 @@ public:
     virtual int MegaCadExportieren(std::string_view datei) = 0;
     // `D_INTERAKTIV_GRAFIK` over the `Text` record of a graphic element ('G'): its window (`Width`, `Height`,
     // `Weight`, `Orien`) and script name (`Inhalt`) edited in place; true after OK.
-    virtual bool grafikEinstellen(TextRecord& text) = 0;
+    virtual bool editDynamicDrawing(TextRecord& text) = 0;
     // `D_GRAFIK`: shows the picture `datei` with the caption `titel` ('b').
-    virtual void bildAnzeigen(std::string_view datei, std::string_view titel) = 0;
+    virtual void showPicture(std::string_view datei, std::string_view titel) = 0;
     // `TEXT_DATEI`: picks a text file; true after OK with `datei` as directory\name (the name alone when no
     // directory was chosen) ('t').
-    virtual bool textDateiWaehlen(std::string& datei) = 0;
+    virtual bool chooseTextFile(std::string& datei) = 0;
 };
 
 } // namespace host

@@ -100,7 +100,7 @@ void FormView::whole() {
 }
 
 bool FormView::IstEingabefeld(Point at) const {
-    const std::vector<int> regions = regionsUnderPoint(program_.pages.regionen, at);
+    const std::vector<int> regions = regionsUnderPoint(program_.pages.regions, at);
     if (regions.empty())
         return false;
     Element e;
@@ -131,7 +131,7 @@ std::string FormView::tipAt(Point at) const {
     if (!TooltipAktiv || !IstEingabefeld(at))
         return {};
     Element e;
-    if (!readRegionElement(regionsUnderPoint(program_.pages.regionen, at).front(), e) || e.Typ != 'V')
+    if (!readRegionElement(regionsUnderPoint(program_.pages.regions, at).front(), e) || e.Typ != 'V')
         return {};
     Placement placement;
     if (!readPlacement(placementOfRegion(e.RgnNr), placement))
@@ -161,7 +161,7 @@ void FormView::press(Point at, char typed) {
             beep();
         return;
     }
-    for (int region : regionsUnderPoint(program_.pages.regionen, at)) {
+    for (int region : regionsUnderPoint(program_.pages.regions, at)) {
         Element e;
         if (!readRegionElement(region, e))
             continue;
@@ -220,10 +220,10 @@ void FormView::pressValue(int region, char typed) {
     FormPages& pages = program_.pages;
     const int remembered = pages.EingabeIndex;
     pages.EingabeIndex = EingabeFeldIndex(region);
-    pages.bearbeiteteRegion = region;
+    pages.editedRegion = region;
     whole();
     const EntryResult result = entry.run(placement, variable, typed);
-    pages.bearbeiteteRegion = -1;
+    pages.editedRegion = -1;
     if (result == EntryResult::Stored)
         advanceFocus(pages.EingabeIndex);
     else if (pages.EingabeIndex == -1)
@@ -302,7 +302,7 @@ void FormView::pressGraphic(int region) {
     Element element;
     if (!readText(textOfRegion(region), text) || !readRegionElement(region, element))
         return;
-    if (!common::installed<FormButtonServices>().grafikEinstellen(text))
+    if (!common::installed<FormButtonServices>().editDynamicDrawing(text))
         return;
     writeText(text);
     // Unless the drawing names its own window, the graphic window keeps its height and takes the stored
@@ -317,7 +317,7 @@ void FormView::pressGraphic(int region) {
         element.y2 = element.y1 + client.cy;
         writeElement(element);
         const Rect rect = toWindow(element.rect());
-        program_.pages.regionen.set(region, rect);
+        program_.pages.regions.set(region, rect);
         graphicWindowHost().destroy(element.Pen);
         graphicWindowHost().create(element.Pen, rect);
     }
@@ -340,7 +340,7 @@ void FormView::pressPicture(int region) {
     TextRecord text;
     if (!readText(textOfRegion(region), text))
         return;
-    common::installed<FormButtonServices>().bildAnzeigen(text.Inhalt, text.font.faceName);
+    common::installed<FormButtonServices>().showPicture(text.Inhalt, text.font.faceName);
 }
 
 void FormView::pressTextFile(int region) {
@@ -348,12 +348,12 @@ void FormView::pressTextFile(int region) {
     if (!readText(textOfRegion(region), text))
         return;
     std::string datei = text.Inhalt;
-    if (!common::installed<FormButtonServices>().textDateiWaehlen(datei))
+    if (!common::installed<FormButtonServices>().chooseTextFile(datei))
         return;
     text.Inhalt = datei;
     writeText(text);
     program_.document.WerteGeaendert = 1;
-    // The element takes the size of its new text before the repaint (FormularZeichnenVorbereiten).
+    // The element takes the size of its new text before the repaint (prepareFormDrawing).
     whole();
 }
 
@@ -362,9 +362,9 @@ void FormView::pressCentreOfCurrentField(char typed) {
     if (pages.EingabeIndex < 0 || pages.EingabeIndex >= static_cast<int>(pages.EingabeReihenfolge.size()))
         pages.EingabeIndex = 0;
     const int region = currentField();
-    if (region < 0 || region >= pages.regionen.anzahl())
+    if (region < 0 || region >= pages.regions.anzahl())
         return;
-    press(centre(pages.regionen.at(region)), typed);
+    press(centre(pages.regions.at(region)), typed);
 }
 
 bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size client) {
@@ -380,7 +380,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
         if (werkzeug() != kInputMode || count == 0)
             return true;
         const int region = currentField();
-        if (region < 0 || region >= pages.regionen.anzahl()) {
+        if (region < 0 || region >= pages.regions.anzahl()) {
             // The order is stale after edits: rebuilt, and the focus on its first field.
             pages.EingabeIndex = 0;
             EingabeReihenfolgeBilden();
@@ -391,7 +391,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
             pages.EingabeIndex = pages.EingabeIndex == 0 ? count - 1 : pages.EingabeIndex - 1;
         else
             advanceFocus(pages.EingabeIndex);
-        scroll_.fieldIntoSight(pages.regionen.at(currentField()), client.cy);
+        scroll_.fieldIntoSight(pages.regions.at(currentField()), client.cy);
         whole();
         return true;
     }

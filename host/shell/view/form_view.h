@@ -52,7 +52,7 @@ public:
     // The background of the help tips (`TooltipFarbe`), light yellow at first.
     platform::canvas::Rgb TooltipFarbe{255, 255, 128};
     platform::canvas::Rgb GetTooltipFarbe() const { return TooltipFarbe; }
-    void SetTooltipFarbe(platform::canvas::Rgb farbe) { TooltipFarbe = farbe; }
+    void SetTooltipFarbe(platform::canvas::Rgb colour) { TooltipFarbe = colour; }
 
     // The window's services: a whole repaint, the page now at the top (for the page tabs), a help topic, a beep.
     std::function<void()> repaint;

@@ -41,7 +41,7 @@ void setRange(int range, int& step, int& max) {
 
 } // namespace
 
-std::vector<PageTab> SeitenReiter() {
+std::vector<PageTab> labelledPageTabs() {
     std::vector<PageTab> tabs;
     PageLabels rows;
     if (formTables().SeiteBeschriftung == nullptr || !readPageLabels(rows))
@@ -103,7 +103,7 @@ bool FormViewScroll::scrollTo(int posH, int posV) {
         return false;
     pages_.ScrollX = x;
     pages_.ScrollY = y;
-    pages_.regionen.shift(dx, dy);
+    pages_.regions.shift(dx, dy);
     for (const Element& e : elementsOfType('G'))
         formWindow().moveGraphicWindow(e.Pen, e.x1 - x, e.y1 - y);
     return true;

@@ -27,7 +27,7 @@ struct PageTab {
     int page = 1;
 };
 // The tabs of the labelled pages in page order (`SeitenReiterErneuern`); none when the form has no labels.
-std::vector<PageTab> SeitenReiter();
+std::vector<PageTab> labelledPageTabs();
 
 // The tops of the pages in form pixels: page k + 1 starts 10 pixels below `y1` of page end k.
 std::vector<int> pageEndTops();

@@ -17,9 +17,9 @@ public:
     }
     int DxfExportieren(std::string_view datei) override { return others_.DxfExportieren(datei); }
     int MegaCadExportieren(std::string_view datei) override { return others_.MegaCadExportieren(datei); }
-    bool grafikEinstellen(TextRecord& text) override { return others_.grafikEinstellen(text); }
-    void bildAnzeigen(std::string_view datei, std::string_view titel) override { others_.bildAnzeigen(datei, titel); }
-    bool textDateiWaehlen(std::string& datei) override { return others_.textDateiWaehlen(datei); }
+    bool editDynamicDrawing(TextRecord& text) override { return others_.editDynamicDrawing(text); }
+    void showPicture(std::string_view datei, std::string_view titel) override { others_.showPicture(datei, titel); }
+    bool chooseTextFile(std::string& datei) override { return others_.chooseTextFile(datei); }
 
 private:
     HostDataServices& data_;

@@ -82,8 +82,8 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     program_.document.showWait = [this](const std::string& text) { return showWaitBox(&frame_, text); };
     // A form opened before this window existed made its graphic windows without it: make them again here.
     if (program_.document.AktuellesFormular != 0) {
-        GrafikFensterAlleSchliessen();
-        GrafikFensterFuerFormular();
+        closeAllGraphicWindows();
+        createGraphicWindowsOfForm();
     }
     formChanged();
 }
@@ -106,8 +106,8 @@ HostMainWindow::~HostMainWindow() {
 void HostMainWindow::buildBars() {
     menuIds_ = buildMainMenu(frame_.menuBar());
     frame_.setAccelerators(mainAccelerators());
-    platform::ui::ToolBar& toolbar = frame_.addToolBar(kFormularToolbarId, {.title = "Formular"});
-    for (const platform::ui::ToolButton& button : formularButtons())
+    platform::ui::ToolBar& toolbar = frame_.addToolBar(kFormToolbarId, {.title = "Formular"});
+    for (const platform::ui::ToolButton& button : formToolbarButtons())
         toolbar.addButton(button);
     userMenuBar_.build(frame_);
     frame_.statusBar().setPanes(statusPanes());
@@ -191,10 +191,10 @@ void HostMainWindow::buildCommands() {
     // Printing and the preview are the form view's, also when the formula manager has the focus.
     commands_[kPrint] = [this](HostProgram& p, const platform::ui::Window* owner) {
         focusFormView();
-        return printCommand(p, owner, DruckArt::Seiten);
+        return printCommand(p, owner, DruckArt::Pages);
     };
     commands_[kPrintBasics] = [](HostProgram& p, const platform::ui::Window* owner) {
-        return printCommand(p, owner, DruckArt::Variablen);
+        return printCommand(p, owner, DruckArt::Variables);
     };
     commands_[kPreview] = [this](HostProgram& p, const platform::ui::Window* owner) {
         focusFormView();
@@ -218,7 +218,7 @@ void HostMainWindow::buildCommands() {
     });
     own(kToolbar, [this] {
         toggleCheck(kToolbar, toolbarShown_);
-        frame_.toolBar(kFormularToolbarId)->show(toolbarShown_);
+        frame_.toolBar(kFormToolbarId)->show(toolbarShown_);
         return 1;
     });
     own(kStatusBar, [this] {
@@ -603,7 +603,7 @@ bool HostMainWindow::logInAtStart() {
     frame_.show();
     // Without the box the start goes on.
     aboutBox_.open(&frame_).logIfFailed();
-    const bool loggedIn = AskUserNameAtStart(program_, &frame_);
+    const bool loggedIn = askUserNameAtStart(program_, &frame_);
     aboutBox_.close();
     if (loggedIn)
         afterLogin();
@@ -674,7 +674,7 @@ void HostMainWindow::syncScrollBars() {
 }
 
 void HostMainWindow::refreshPageTabs() {
-    pageTabs_ = program_.document.AktuellesFormular != 0 ? SeitenReiter() : std::vector<PageTab>{};
+    pageTabs_ = program_.document.AktuellesFormular != 0 ? labelledPageTabs() : std::vector<PageTab>{};
     tabs_.clear();
     for (const PageTab& tab : pageTabs_)
         tabs_.insertTab(tabs_.count(), tab.label);
@@ -692,15 +692,15 @@ void HostMainWindow::paint(platform::canvas::Canvas& canvas) {
     canvas.setViewportOrg(0, 0);
     if (program_.document.AktuellesFormular == 0)
         return;
-    FormularZeichnenVorbereiten();
+    prepareFormDrawing();
     PaintRequest request;
     request.client = clientSize();
     request.markierteRegionen = program_.editing.markiert.regions();
-    request.markierungenZeigen = !request.markierteRegionen.empty();
+    request.showMarks = !request.markierteRegionen.empty();
     FormularAnsichtZeichnen(canvas, request);
     for (const auto& [index, rect] : graphicWindows_) {
         canvas.setViewportOrg(rect.left, rect.top);
-        CadScriptFensterZeichnen(canvas, index, {rect.right - rect.left, rect.bottom - rect.top});
+        drawCadScriptWindow(canvas, index, {rect.right - rect.left, rect.bottom - rect.top});
     }
     canvas.setViewportOrg(0, 0);
     selectTabOfPage(program_.pages.AktuelleSeite + 1);

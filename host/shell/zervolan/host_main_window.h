@@ -174,7 +174,7 @@ private:
     // The form and mode the toolbox was last set for.
     std::string toolboxForm_;
     int toolboxMode_ = -1;
-    SeitenBeschriftungFenster pageLabels_;
+    ShellPageLabelDialog pageLabels_;
     PageLabelDialog* previousPageLabels_ = nullptr;
     GraphicWindowHost* previousGraphics_ = nullptr;
     FileChooser previousChooser_;

@@ -36,7 +36,7 @@ void HostMainWindow::buildEditingCommands() {
              {kZeilenAbstand, ZeilenAbstand},
              {kTexteVerbinden, TexteVerbinden},
              {kSchrift, SchriftMarkierte},
-             {kSchriftWerkzeug, SchriftWerkzeugWaehlen},
+             {kSchriftWerkzeug, selectFontTool},
              {kDllCallBuilderCommandId, dllCallBuilderCommand}})
         commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
             if (!editingAllowed(p))
@@ -48,7 +48,7 @@ void HostMainWindow::buildEditingCommands() {
         };
     program_.editing.contextAction = [this](const ToolPointer& pointer) {
         static ButtonTargetDialogs dialogs;
-        KontextAktion(program_, formView_.settings, &frame_, pointer.raw, dialogs);
+        runContextAction(program_, formView_.settings, &frame_, pointer.raw, dialogs);
         updateMenus();
     };
 }

@@ -17,14 +17,14 @@ void HostMainWindow::buildWindowCommands() {
         return done;
     };
     commands_[kGrid] = [redrawn](HostProgram& p, const platform::ui::Window*) {
-        RasterUmschalten(p.editing, p.pages);
+        toggleGrid(p.editing, p.pages);
         return redrawn(1);
     };
     commands_[kGridModify] = [redrawn](HostProgram& p, const platform::ui::Window* owner) {
-        return redrawn(rasterAendernCommand(p.editing, p.pages, owner));
+        return redrawn(gridSpacingCommand(p.editing, p.pages, owner));
     };
     commands_[kColourVariables] = [this, redrawn](HostProgram& p, const platform::ui::Window* owner) {
-        if (p.document.AktuellesFormular == 0 || VariablenFarbeWaehlen(owner) == 0)
+        if (p.document.AktuellesFormular == 0 || chooseVariableColours(owner) == 0)
             return 0;
         // The colours are kept in the form's header.
         p.document.WerteGeaendert = 1;

@@ -181,7 +181,7 @@ std::vector<Accelerator> mainAccelerators() {
     };
 }
 
-std::vector<platform::ui::ToolButton> formularButtons() {
+std::vector<platform::ui::ToolButton> formToolbarButtons() {
     using namespace command;
     const QImage info = buttonPicture([](QPainter& p) {
         p.setPen(QPen(QColor(0, 0, 160), 1));

@@ -70,7 +70,7 @@ inline constexpr int kInputMode = 32771;
 } // namespace command
 
 // The toolbar "Formular" and the page-tab bar.
-inline constexpr int kFormularToolbarId = 163;
+inline constexpr int kFormToolbarId = 163;
 inline constexpr int kPageTabsId = 1006;
 // The formula-manager pane.
 inline constexpr int kFormulaTreeId = 59649;
@@ -80,7 +80,7 @@ std::vector<int> buildMainMenu(platform::ui::Menu& bar);
 // The accelerator table 128.
 std::vector<platform::ui::Accelerator> mainAccelerators();
 // The buttons of the toolbar "Formular" with 16 x 15 pictures.
-std::vector<platform::ui::ToolButton> formularButtons();
+std::vector<platform::ui::ToolButton> formToolbarButtons();
 // A 36 x 13 picture of a line style (32811..32815) or width (32818..32822).
 QImage linePicture(int id);
 // The status bar's panes: the message pane and the indicators "UF" and "NUM".

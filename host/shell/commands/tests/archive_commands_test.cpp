@@ -281,13 +281,13 @@ TEST_F(ArchiveCommandsTest, LoadBringsTheValuesBackAndTheNumber) {
     EXPECT_EQ(placed("KUNDE"), "O'Brien Mills");
     EXPECT_EQ(placed("DBSID"), "000001");
     EXPECT_EQ(program.document.AktuelleBerechnungsNr, 1);
-    EXPECT_FALSE(program.document.berechnungsNrVorgeschlagen);
+    EXPECT_FALSE(program.document.calculationNrOffered);
 }
 
 // A stored calculation speaks its language through SD_01 or an answer text; the load switches the form to that
 // language's file when the form has one, and otherwise loads the values in the language shown.
 TEST_F(ArchiveCommandsTest, ALoadSwitchesToTheFormsFileOfTheStoredLanguage) {
-    const std::string french = SprachDateiName("Archiv.dlp", 36);
+    const std::string french = languageFileName("Archiv.dlp", 36);
     ASSERT_EQ(french, "Archiv.fr_");
     const ObjNr formular = program.document.AktuellesFormular;
     recordStore().setText(formTables().Formular, formular, "Titel", "Transmission");
@@ -359,7 +359,7 @@ TEST_F(ArchiveCommandsTest, AStoredFormNameCannotLeaveTheFormDirectory) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     messages.answer = common::MessageAnswer::Ok;
-    ArchiveListDialog(nullptr, setup);
+    runArchiveListDialog(nullptr, setup);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_FALSE(*archive.store()->exists(1));
     EXPECT_TRUE(fs::exists(dir / "x"));
@@ -394,7 +394,7 @@ TEST_F(ArchiveCommandsTest, TheArchiveDialogListsSearchesAndErases) {
         EXPECT_TRUE(d.capture(captures / "archive_search.png"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(ArchiveListDialog(nullptr, setup), 0);
+    EXPECT_EQ(runArchiveListDialog(nullptr, setup), 0);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     ASSERT_EQ(firstList.size(), 1u);
     EXPECT_EQ(firstList[0].substr(0, 8), "000001  ");
@@ -438,7 +438,7 @@ TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
         EXPECT_TRUE(d.selectText(830, "is less than"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    ArchiveListDialog(nullptr, setup);
+    runArchiveListDialog(nullptr, setup);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(criteria, (std::vector<std::string>{"Customer is equal o'brien*", "and ID No.  is less than 5"}));
     EXPECT_EQ(found, 1);

@@ -333,8 +333,8 @@ TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
     EXPECT_EQ(program.document.TexteGeaendert, 1);
     ASSERT_EQ(program.document.save(), 1);
     ASSERT_EQ(FormularKopfLesen((dir / "FORMULAR").string(), "PUMP.DLP"), 1);
-    EXPECT_EQ(formularKopfWerte().FormularIdNr, 42);
-    EXPECT_EQ(formularKopfWerte().FormularVersion, "2.0");
+    EXPECT_EQ(formHeaderValues().FormularIdNr, 42);
+    EXPECT_EQ(formHeaderValues().FormularVersion, "2.0");
 }
 
 TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
@@ -353,7 +353,7 @@ TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
     {
         // The file is marked with the new language's number, not the one shown before.
         RecordStore& store = recordStore();
-        const ObjNr zaehler = store.ObjNrZaehler();
+        const ObjNr objNrZaehler = store.ObjNrZaehler();
         ASSERT_GT(LoadKlasse(store, formTables().Resource, dir / "FORMULAR" / "PUMP.de_", 0), 0);
         std::set<std::int32_t> numbers;
         for (ObjNr nr = store.NextObjekt(formTables().Resource, 0); nr != 0;
@@ -363,7 +363,7 @@ TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
             numbers.insert(number);
         }
         store.ClearKlasse(formTables().Resource);
-        store.SetObjNrZaehler(zaehler);
+        store.setObjNrZaehler(objNrZaehler);
         EXPECT_EQ(numbers, std::set<std::int32_t>{40});
     }
 

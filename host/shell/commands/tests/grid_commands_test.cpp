@@ -21,8 +21,8 @@ TEST(GridCommands, ToggleAndSpacingAsAStateMachine) {
     // Each step: the toggle (0) or a spacing chosen in the dialog, then the step in use and RasterAbstand.
     struct Step {
         int spacing;
-        int raster;
-        int abstand;
+        int rasterWeite;
+        int rasterAbstand;
     };
     const struct {
         const char* name;
@@ -38,14 +38,14 @@ TEST(GridCommands, ToggleAndSpacingAsAStateMachine) {
         FormPages pages;
         for (const Step& step : c.steps) {
             if (step.spacing == 0)
-                EXPECT_EQ(RasterUmschalten(session, pages), step.raster) << c.name;
+                EXPECT_EQ(toggleGrid(session, pages), step.rasterWeite) << c.name;
             else
-                RasterAbstandUebernehmen(session, pages, step.spacing);
-            EXPECT_EQ(pages.RasterWeite, step.raster) << c.name;
-            EXPECT_EQ(session.RasterAbstand, step.abstand) << c.name;
+                applyGridSpacing(session, pages, step.spacing);
+            EXPECT_EQ(pages.RasterWeite, step.rasterWeite) << c.name;
+            EXPECT_EQ(session.RasterAbstand, step.rasterAbstand) << c.name;
         }
     }
-    ASSERT_TRUE(RasterMusterErzeugen(8));
+    ASSERT_TRUE(makeGridPattern(8));
 }
 
 TEST(GridCommands, TheToggleConfirmsTheViewsToolOnTheToolbox) {
@@ -55,7 +55,7 @@ TEST(GridCommands, TheToggleConfirmsTheViewsToolOnTheToolbox) {
     session.pressToolButton = [&](int id) { pressed.push_back(id); };
     // The view has moved on to a one-shot tool that the frame does not know yet.
     session.tools = {.Werkzeug = tool_id::kText, .VorigesWerkzeug = tool_id::kInput, .RahmenWerkzeug = tool_id::kMark};
-    RasterUmschalten(session, pages);
+    toggleGrid(session, pages);
     EXPECT_EQ(session.tools.RahmenWerkzeug, tool_id::kText);
     EXPECT_EQ(session.tools.Werkzeug, tool_id::kText);
     EXPECT_EQ(session.tools.VorigesWerkzeug, tool_id::kInput);
@@ -65,10 +65,10 @@ TEST(GridCommands, TheToggleConfirmsTheViewsToolOnTheToolbox) {
 TEST(GridCommands, TheSpacingTakesThePatternOfItsPicture) {
     EditingSession session;
     FormPages pages;
-    RasterAbstandUebernehmen(session, pages, 20);
-    EXPECT_EQ(rasterMuster(), rasterBitmap("Raster20"));
-    RasterAbstandUebernehmen(session, pages, 8);
-    EXPECT_EQ(rasterMuster().width(), 8);
+    applyGridSpacing(session, pages, 20);
+    EXPECT_EQ(gridPattern(), gridBitmap("Raster20"));
+    applyGridSpacing(session, pages, 8);
+    EXPECT_EQ(gridPattern().width(), 8);
 }
 
 class GridDialogTest : public ::testing::Test {
@@ -93,14 +93,14 @@ TEST_F(GridDialogTest, OpensAtTheSpacingAndGivesTheChoice) {
         EXPECT_TRUE(d.selectText(raster_control::kAbstand, "24"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(RasterDialogAusfuehren(nullptr, 16), std::optional<int>(24));
+    EXPECT_EQ(chooseGridSpacing(nullptr, 16), std::optional<int>(24));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
         EXPECT_TRUE(d.selectText(raster_control::kAbstand, "12"));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    EXPECT_EQ(RasterDialogAusfuehren(nullptr, 16), std::nullopt);
+    EXPECT_EQ(chooseGridSpacing(nullptr, 16), std::nullopt);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
@@ -114,7 +114,7 @@ TEST_F(GridDialogTest, ASpacingOutsideTheListIsRefusedAndTheDialogStaysOpen) {
         EXPECT_TRUE(d.selectText(raster_control::kAbstand, "32"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(RasterDialogAusfuehren(nullptr, 40), std::optional<int>(32));
+    EXPECT_EQ(chooseGridSpacing(nullptr, 40), std::optional<int>(32));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     ASSERT_EQ(driver.messageBoxes().size(), 1u);
 }
@@ -129,19 +129,19 @@ TEST_F(GridDialogTest, TheCommandTakesTheChoiceOverOnlyAfterOk) {
         EXPECT_TRUE(d.selectText(raster_control::kAbstand, "12"));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    EXPECT_EQ(rasterAendernCommand(session, pages, nullptr), 0);
+    EXPECT_EQ(gridSpacingCommand(session, pages, nullptr), 0);
     EXPECT_EQ(session.RasterAbstand, 8);
     EXPECT_EQ(pages.RasterWeite, 8);
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
         EXPECT_TRUE(d.selectText(raster_control::kAbstand, "12"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(rasterAendernCommand(session, pages, nullptr), 1);
+    EXPECT_EQ(gridSpacingCommand(session, pages, nullptr), 1);
     EXPECT_EQ(session.RasterAbstand, 12);
     EXPECT_EQ(pages.RasterWeite, 12);
-    EXPECT_EQ(rasterMuster().width(), 12);
+    EXPECT_EQ(gridPattern().width(), 12);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    ASSERT_TRUE(RasterMusterErzeugen(8));
+    ASSERT_TRUE(makeGridPattern(8));
 }
 
 } // namespace

@@ -94,21 +94,21 @@ TEST_F(HeaderTemplatesTest, AFormWithoutHeadMovesDownByTheTemplatesHead) {
     buildForm();
     const Element rectangle = first('R');
     const Element pageEnd = first('P');
-    const Rect hit = program.pages.regionen.at(rectangle.RgnNr);
+    const Rect hit = program.pages.regions.at(rectangle.RgnNr);
     ASSERT_EQ(KopfEinfuegen(dir.path().string(), "HEAD.KOP"), 1);
     EXPECT_TRUE(messages.texts().empty()) << messages.texts().front();
 
     EXPECT_EQ(first('R').y1, rectangle.y1 + 80);
     EXPECT_EQ(first('R').y2, rectangle.y2 + 80);
     EXPECT_EQ(first('P').y1, pageEnd.y1) << "page ends stay";
-    EXPECT_EQ(program.pages.regionen.at(first('R').RgnNr).top, hit.top + 80) << "hit rectangles move too";
+    EXPECT_EQ(program.pages.regions.at(first('R').RgnNr).top, hit.top + 80) << "hit rectangles move too";
 
     std::string kinds;
     for (const Element& e : elements(true))
         kinds += e.Typ;
     EXPECT_EQ(kinds, "RLTTV") << "the head with its placed variable; no page end copied";
     for (const Element& e : elements(true)) {
-        const Rect region = program.pages.regionen.at(e.RgnNr);
+        const Rect region = program.pages.regions.at(e.RgnNr);
         EXPECT_LT(region.top, region.bottom) << e.Typ;
     }
 
@@ -168,7 +168,7 @@ TEST_F(HeaderTemplatesTest, ALowerHeadReplacesTheOldOneAndMovesTheFormUp) {
     }();
     for (size_t k = 0; k < all.size(); ++k)
         EXPECT_EQ(all[k], static_cast<int>(k));
-    EXPECT_EQ(program.pages.regionen.anzahl(), static_cast<int>(all.size()));
+    EXPECT_EQ(program.pages.regions.anzahl(), static_cast<int>(all.size()));
 }
 
 TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToThatEnd) {
@@ -186,7 +186,7 @@ TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToThatEn
     EXPECT_EQ(first('R').y2, kMax);
     const Element head = first('R', true);
     EXPECT_EQ(head.y2, kMax - 10);
-    EXPECT_EQ(program.pages.regionen.at(head.RgnNr), (Rect{-999999990, -999999990, kMax, kMax}));
+    EXPECT_EQ(program.pages.regions.at(head.RgnNr), (Rect{-999999990, -999999990, kMax, kMax}));
 }
 
 TEST_F(HeaderTemplatesTest, AVariableOfTheSameNameOutsideTheHeadIsReported) {
@@ -227,11 +227,11 @@ TEST_F(HeaderTemplatesTest, BrokenTemplatesLeaveTheFormAsItWas) {
         SCOPED_TRACE(c.file);
         messages.clear();
         const auto before = testing::snapshotOf(store(), tables());
-        const ObjNr zaehler = store().ObjNrZaehler();
+        const ObjNr objNrZaehler = store().ObjNrZaehler();
         EXPECT_EQ(KopfEinfuegen(dir.path().string(), c.file), 0);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(testing::snapshotOf(store(), tables()), before);
-        EXPECT_EQ(store().ObjNrZaehler(), zaehler);
+        EXPECT_EQ(store().ObjNrZaehler(), objNrZaehler);
     }
 }
 

@@ -76,13 +76,11 @@ TEST_F(MarkedElementCommandsTest, WithoutMarkedElementsOnlyTheMessageAndTheToolS
         bool message;
         int werkzeug; // afterwards
     };
-    const Case cases[] = {{"left", LinksAusrichten, true, tool_id::kLine},
-                          {"right", RechtsAusrichten, true, tool_id::kLine},
-                          {"centre", Zentrieren, true, tool_id::kLine},
-                          {"spacing", ZeilenAbstand, true, tool_id::kLine},
-                          {"link", TexteVerbinden, true, tool_id::kMark},
-                          {"font", SchriftMarkierte, false, tool_id::kMark},
-                          {"font tool", SchriftWerkzeugWaehlen, false, tool_id::kFont}};
+    const Case cases[] = {
+        {"left", LinksAusrichten, true, tool_id::kLine},     {"right", RechtsAusrichten, true, tool_id::kLine},
+        {"centre", Zentrieren, true, tool_id::kLine},        {"spacing", ZeilenAbstand, true, tool_id::kLine},
+        {"link", TexteVerbinden, true, tool_id::kMark},      {"font", SchriftMarkierte, false, tool_id::kMark},
+        {"font tool", selectFontTool, false, tool_id::kFont}};
     fonts.answer = LogFont{.height = -20, .faceName = "Arial"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +148,7 @@ TEST_F(MarkedElementCommandsTest, TheMarkedTextsAndLabelsTakeTheChosenFont) {
     EXPECT_EQ(program.document.WerteGeaendert, 0);
 
     fonts.answer = LogFont{.height = -24, .weight = 700, .faceName = "Arial"};
-    EXPECT_EQ(SchriftWerkzeugWaehlen(program, nullptr), 1);
+    EXPECT_EQ(selectFontTool(program, nullptr), 1);
     EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kFont);
     EXPECT_EQ(program.editing.markiert.count(), 2) << "selecting the font tool keeps the marking";
     for (int region : {texts[0], label}) {

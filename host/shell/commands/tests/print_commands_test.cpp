@@ -46,7 +46,7 @@ protected:
         platform::ui::testing::testApplication();
         ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(program.start({}, dir.path()));
-        druckEinstellungen() = DruckEinstellungen{};
+        printSettings() = PrintSettings{};
         makeForm(3);
         messages.clear();
     }
@@ -103,15 +103,15 @@ TEST_F(PrintCommandTest, PrintsTheFormIntoThePdfFileChosenInThePrintDialog) {
     ScriptedDriver driver;
     bool lockedDuringDialogs = false;
     driver.onDialog(kOptions, [&](DialogDriver& d) {
-        lockedDuringDialogs = druckAuftragLaeuft() && program.document.NeuesFormularAnlegen({}) == 0;
+        lockedDuringDialogs = printJobRunning() && program.document.NeuesFormularAnlegen({}) == 0;
         pressOk(d);
     });
     driver.answerPrintDialog({.pdfFile = pdf});
-    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 1);
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(driver.printDialogs().size(), 1u);
     EXPECT_TRUE(lockedDuringDialogs) << "the form cannot change while a print runs";
-    EXPECT_FALSE(druckAuftragLaeuft());
+    EXPECT_FALSE(printJobRunning());
     expectSheets(sheetsOf(pdf), {{1}, {2}, {3}});
     EXPECT_FALSE(std::filesystem::exists(dir / "druck.pdf.part"));
     EXPECT_TRUE(messages.shown.empty()) << ::testing::PrintToString(messages.texts());
@@ -130,19 +130,19 @@ TEST_F(PrintCommandTest, CancelInTheAbortDialogStopsThePrint) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.answerPrintDialog({.pdfFile = pdf});
-    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 0);
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(titel, "Druck") << "the dialog names the form";
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "a cancelled job leaves no file";
     EXPECT_FALSE(std::filesystem::exists(dir / "abbruch.pdf.part"));
     EXPECT_TRUE(messages.shown.empty()) << "a cancel is no printer fault: " << ::testing::PrintToString(messages.texts());
-    EXPECT_FALSE(druckAuftragLaeuft());
+    EXPECT_FALSE(printJobRunning());
 
     // The next print runs to its end with the dialog left alone.
     ScriptedDriver again;
     again.onDialog(kOptions, pressOk);
     again.answerPrintDialog({.pdfFile = pdf});
-    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 1);
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 1);
     EXPECT_EQ(std::count(again.shownDialogs().begin(), again.shownDialogs().end(), "DLG_DRUCKEN"), 1);
     expectSheets(sheetsOf(pdf), {{1}, {2}, {3}});
 }
@@ -157,7 +157,7 @@ TEST_F(PrintCommandTest, TwoPagesToASheetInsistOnLandscape) {
     // The user turns the sheets back to portrait: message 247 and the dialog again.
     driver.answerPrintDialog({.pdfFile = pdf, .orientation = PageOrientation::Portrait});
     driver.answerPrintDialog({.pdfFile = pdf, .orientation = PageOrientation::Landscape});
-    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 1);
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(driver.printDialogs().size(), 2u);
     EXPECT_EQ(messages.texts().size(), 1u);
@@ -182,8 +182,8 @@ TEST_F(PrintCommandTest, ChosenPagesAndAListing) {
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.answerPrintDialog({.pdfFile = listing});
-    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 1);
-    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Variablen), 1);
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 1);
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Variables), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     expectSheets(sheetsOf(pages), {{2}, {3}});
     const auto listed = sheetsOf(listing);
@@ -197,7 +197,7 @@ TEST_F(PrintCommandTest, NothingPrintsWhenRefusedOrCancelled) {
         SCOPED_TRACE("options cancelled");
         ScriptedDriver driver;
         driver.onDialog(kOptions, [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
-        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 0);
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
         EXPECT_TRUE(driver.printDialogs().empty());
         EXPECT_TRUE(driver.failures().empty());
     }
@@ -206,7 +206,7 @@ TEST_F(PrintCommandTest, NothingPrintsWhenRefusedOrCancelled) {
         ScriptedDriver driver;
         driver.onDialog(kOptions, pressOk);
         driver.answerPrintDialog({.print = false, .pdfFile = pdf});
-        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 0);
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
         EXPECT_TRUE(driver.failures().empty());
     }
     EXPECT_TRUE(messages.shown.empty());
@@ -215,7 +215,7 @@ TEST_F(PrintCommandTest, NothingPrintsWhenRefusedOrCancelled) {
         FormBuilder form;
         form.variable({.Name = "Status", .Kurz = "STATU", .wert = 0.0});
         ScriptedDriver driver;
-        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 0);
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
         EXPECT_TRUE(driver.shownDialogs().empty());
         EXPECT_TRUE(contains(messages.texts(), "prevents you printing"));
     }
@@ -223,7 +223,7 @@ TEST_F(PrintCommandTest, NothingPrintsWhenRefusedOrCancelled) {
         SCOPED_TRACE("no form");
         program.document.FormularSchliessen();
         ScriptedDriver driver;
-        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 0);
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
         EXPECT_EQ(previewCommand(program, nullptr), 0);
         EXPECT_TRUE(driver.shownDialogs().empty());
     }
@@ -246,9 +246,9 @@ TEST_F(PrintCommandTest, FailedJobsLeaveNoFileBehind) {
         ScriptedDriver driver;
         driver.onDialog(kOptions, pressOk);
         driver.answerPrintDialog({.pdfFile = c.pdf});
-        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Seiten), 0);
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
         EXPECT_TRUE(contains(messages.texts(), c.message)) << ::testing::PrintToString(messages.texts());
-        EXPECT_FALSE(druckAuftragLaeuft());
+        EXPECT_FALSE(printJobRunning());
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
 }

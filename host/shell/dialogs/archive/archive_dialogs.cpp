@@ -192,8 +192,8 @@ std::array<std::string, 6> archiveTextLabels(const std::filesystem::path& progra
     return labels;
 }
 
-int EditRecordDialog(const platform::ui::Window* owner, ArchiveRecord& record,
-                     const std::filesystem::path& programDirectory) {
+int runEditRecordDialog(const platform::ui::Window* owner, ArchiveRecord& record,
+                        const std::filesystem::path& programDirectory) {
     ArchiveRecord edited = record;
     EditRecordProcedure procedure(edited, archiveTextLabels(programDirectory));
     if (runArchiveDialog("ARCHIV_DATENSATZ", procedure, owner) != 1)
@@ -202,8 +202,7 @@ int EditRecordDialog(const platform::ui::Window* owner, ArchiveRecord& record,
     return 1;
 }
 
-void RecordInfoDialog(const platform::ui::Window* owner, long archiveId,
-                      const std::filesystem::path& programDirectory) {
+void showRecordInfo(const platform::ui::Window* owner, long archiveId, const std::filesystem::path& programDirectory) {
     std::optional<ArchiveRecord> record;
     if (HostArchive* archive = hostArchive(); archive && archive->store()) {
         auto header = archive->store()->header(archiveId);
@@ -216,8 +215,8 @@ void RecordInfoDialog(const platform::ui::Window* owner, long archiveId,
     runArchiveDialog("DATENSATZ_INFO", procedure, owner);
 }
 
-int DatabaseConfigDialog(const platform::ui::Window* owner, const std::vector<std::string>& kurzNames,
-                         const std::filesystem::path& programDirectory) {
+int runDatabaseConfigDialog(const platform::ui::Window* owner, const std::vector<std::string>& kurzNames,
+                            const std::filesystem::path& programDirectory) {
     DatabaseConfigProcedure procedure(kurzNames, programDirectory);
     return runArchiveDialog("DATENBANK_CONFIG_EDIT", procedure, owner);
 }

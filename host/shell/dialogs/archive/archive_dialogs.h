@@ -35,15 +35,15 @@ int runArchiveDialog(const char* name, platform::ui::DialogProcedure& procedure,
 std::array<std::string, 6> archiveTextLabels(const std::filesystem::path& programDirectory);
 
 // `CEditRecordDialog`: shows the record, takes back texts 1..6 (at most 255 bytes each) on OK (1); Cancel 0.
-int EditRecordDialog(const platform::ui::Window* owner, ArchiveRecord& record,
-                     const std::filesystem::path& programDirectory);
+int runEditRecordDialog(const platform::ui::Window* owner, ArchiveRecord& record,
+                        const std::filesystem::path& programDirectory);
 
 // `DATENSATZ_INFO`: the stored record of the id; fields stay empty when it cannot be read (after the error box).
-void RecordInfoDialog(const platform::ui::Window* owner, long archiveId, const std::filesystem::path& programDirectory);
+void showRecordInfo(const platform::ui::Window* owner, long archiveId, const std::filesystem::path& programDirectory);
 
 // `DATENBANK_CONFIG_EDIT`: the labels and links of kaldordb.sys, offered with the form's variables (`kurzNames`);
 // OK writes the file anew (1), Cancel 0.
-int DatabaseConfigDialog(const platform::ui::Window* owner, const std::vector<std::string>& kurzNames,
-                         const std::filesystem::path& programDirectory);
+int runDatabaseConfigDialog(const platform::ui::Window* owner, const std::vector<std::string>& kurzNames,
+                            const std::filesystem::path& programDirectory);
 
 } // namespace host

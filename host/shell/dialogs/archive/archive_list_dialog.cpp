@@ -60,7 +60,9 @@ public:
         case kView: withSelected(dialog, [&](long archiveId) { if (setup_.view) setup_.view(archiveId, &dialog); }); break;
         case kPrint: withSelected(dialog, [&](long archiveId) { if (setup_.print) setup_.print(archiveId, &dialog); }); break;
         case kSearch: search(dialog); break;
-        case kInfo: withSelected(dialog, [&](long archiveId) { RecordInfoDialog(&dialog, archiveId, setup_.programDirectory); }); break;
+        case kInfo:
+            withSelected(dialog, [&](long archiveId) { showRecordInfo(&dialog, archiveId, setup_.programDirectory); });
+            break;
         case kErase: erase(dialog); break;
         case IDCANCEL: dialog.end(0); break;
         default: break;
@@ -130,7 +132,7 @@ private:
     }
 
     void search(Dialog& dialog) {
-        if (auto query = SearchArchiveDialog(&dialog, setup_.user, labels_))
+        if (auto query = runArchiveSearchDialog(&dialog, setup_.user, labels_))
             fill(dialog, *query);
     }
 
@@ -198,7 +200,7 @@ std::string archiveListHeader(const std::array<std::string, 6>& labels) {
                              labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), " GD");
 }
 
-int ArchiveListDialog(const platform::ui::Window* owner, const ArchiveListSetup& setup) {
+int runArchiveListDialog(const platform::ui::Window* owner, const ArchiveListSetup& setup) {
     HostArchive* archive = hostArchive();
     if (!archive || !archive->store())
         return 0;

@@ -31,6 +31,6 @@ struct ArchiveListSetup {
 };
 
 // Runs the dialog over the installed archive: 1 when a calculation was loaded, else 0.
-int ArchiveListDialog(const platform::ui::Window* owner, const ArchiveListSetup& setup);
+int runArchiveListDialog(const platform::ui::Window* owner, const ArchiveListSetup& setup);
 
 } // namespace host

@@ -77,29 +77,29 @@ bool ArchivedPageState::scroll(Orientation bar, ScrollAction action, int trackPo
 }
 
 platform::Status ArchivedPageState::paint(platform::canvas::Canvas& canvas) const {
-    if (pages_.seiten.empty())
+    if (pages_.pages.empty())
         return {};
     canvas.setViewportOrg(-kHorizontalStep * horizontal_, -kVerticalStep * vertical_);
-    return platform::canvas::playEmf(pages_.seiten[static_cast<std::size_t>(current_ - 1)], canvas);
+    return platform::canvas::playEmf(pages_.pages[static_cast<std::size_t>(current_ - 1)], canvas);
 }
 
 platform::Status printArchivedPageFile(const SeitenBildDatei& pages, platform::canvas::Canvas& printer,
                                        const std::function<platform::Status()>& nextSheet,
                                        std::optional<platform::ui::PageRange> range, int copies) {
-    const int count = static_cast<int>(pages.seiten.size());
+    const int count = static_cast<int>(pages.pages.size());
     const platform::ui::PageRange all{1, count};
     const platform::ui::PageRange chosen = range.value_or(all);
     const auto& caps = printer.deviceCaps();
-    const double scale = std::min(static_cast<double>(caps.horzRes) / std::max(pages.breite, 1),
-                                  static_cast<double>(caps.vertRes) / std::max(pages.hoehe, 1));
+    const double scale = std::min(static_cast<double>(caps.horzRes) / std::max(pages.width, 1),
+                                  static_cast<double>(caps.vertRes) / std::max(pages.height, 1));
     auto playPage = [&](std::size_t k) -> platform::Status {
         printer.saveDc();
         printer.setMapMode(platform::canvas::MapMode::Anisotropic);
         printer.setWindowOrg(0, 0);
-        printer.setWindowExt(pages.breite, pages.hoehe);
+        printer.setWindowExt(pages.width, pages.height);
         printer.setViewportOrg(0, 0);
-        printer.setViewportExt(static_cast<int>(pages.breite * scale), static_cast<int>(pages.hoehe * scale));
-        platform::Status played = platform::canvas::playEmf(pages.seiten[k], printer);
+        printer.setViewportExt(static_cast<int>(pages.width * scale), static_cast<int>(pages.height * scale));
+        platform::Status played = platform::canvas::playEmf(pages.pages[k], printer);
         printer.restoreDc();
         if (!played)
             return platform::Error{"page " + std::to_string(k + 1) + ": " + played.error()};
@@ -154,7 +154,8 @@ std::optional<SeitenBildDatei> readArchivedPages(long archiveId, const std::file
         return fail();
     std::optional<platform::ui::WaitCursor> busy(std::in_place);
     auto bytes = platform::readFileBytes(*path);
-    auto pages = bytes ? seitenBildLesen(*bytes) : platform::Result<SeitenBildDatei>(platform::Error{bytes.error()});
+    auto pages =
+        bytes ? readSeitenBildDatei(*bytes) : platform::Result<SeitenBildDatei>(platform::Error{bytes.error()});
     busy.reset();
     if (!bytes)
         return fail();
@@ -204,7 +205,7 @@ void ViewArchivedPages(long archiveId, const std::filesystem::path& pictureDirec
         view.invalidate();
     });
     frame.setClient(view);
-    frame.resize(state.pages().breite + 40, std::min(state.pages().hoehe, 700) + 60);
+    frame.resize(state.pages().width + 40, std::min(state.pages().height, 700) + 60);
     frame.runUntilClosed();
 }
 
@@ -214,7 +215,7 @@ void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDire
     auto pages = readArchivedPages(archiveId, pictureDirectory, 197, &name);
     if (!pages)
         return;
-    const platform::ui::PageRange all{1, static_cast<int>(pages->seiten.size())};
+    const platform::ui::PageRange all{1, static_cast<int>(pages->pages.size())};
     platform::ui::PrinterChoice choice;
     if (!choice.exec(owner, {.caption = kPrintCaption, .note = {}, .pages = all}))
         return;

@@ -24,7 +24,7 @@ class ArchivedPageState {
 public:
     explicit ArchivedPageState(SeitenBildDatei pages);
 
-    int pageCount() const { return static_cast<int>(pages_.seiten.size()); }
+    int pageCount() const { return static_cast<int>(pages_.pages.size()); }
     int currentPage() const { return current_; }
     const SeitenBildDatei& pages() const { return pages_; }
     // The menu text of the entry at `position` (from 1): " &n. page", " 1&0. page" from the tenth on, and the

@@ -204,8 +204,8 @@ private:
 
 } // namespace
 
-std::optional<ArchiveQuery> SearchArchiveDialog(const platform::ui::Window* owner, const std::string& user,
-                                                const std::array<std::string, 6>& labels) {
+std::optional<ArchiveQuery> runArchiveSearchDialog(const platform::ui::Window* owner, const std::string& user,
+                                                   const std::array<std::string, 6>& labels) {
     std::optional<ArchiveQuery> query;
     SearchProcedure procedure(user, labels, query);
     if (runArchiveDialog("DGL_DBS_SUCHEN", procedure, owner) != 1)

@@ -14,7 +14,7 @@ namespace host {
 // `SearchArchive`'s dialog: the statement the user built (the checked groups, or the chain of free criteria);
 // nullopt after Cancel or when nothing was chosen. `user` presets the user name; `labels` are the six text labels
 // of kaldordb.sys (empty ones are not offered as fields).
-std::optional<ArchiveQuery> SearchArchiveDialog(const platform::ui::Window* owner, const std::string& user,
-                                                const std::array<std::string, 6>& labels);
+std::optional<ArchiveQuery> runArchiveSearchDialog(const platform::ui::Window* owner, const std::string& user,
+                                                   const std::array<std::string, 6>& labels);
 
 } // namespace host

@@ -206,8 +206,8 @@ std::optional<std::vector<std::string>> readDllFunctionList(const std::filesyste
     return names;
 }
 
-int DllDateiDialog(const platform::ui::Window* owner, const std::filesystem::path& directory, DllCall& call,
-                   ProgramCallSettings& settings) {
+int runDllFileDialog(const platform::ui::Window* owner, const std::filesystem::path& directory, DllCall& call,
+                     ProgramCallSettings& settings) {
     DllCall edited = call;
     ProgramCallSettings editedSettings = settings;
     DllFileProcedure procedure(directory, edited, editedSettings);

@@ -61,7 +61,7 @@ std::optional<std::vector<std::string>> readDllFunctionList(const std::filesyste
 // Runs the dialog over the library directory `directory` with `call` shown (an existing call names its library,
 // a new one "*.dll" or nothing) and the call settings of `settings`. 1 with `call` and `settings` filled after
 // OK, 0 after Cancel (nothing changed).
-int DllDateiDialog(const platform::ui::Window* owner, const std::filesystem::path& directory, DllCall& call,
-                   ProgramCallSettings& settings);
+int runDllFileDialog(const platform::ui::Window* owner, const std::filesystem::path& directory, DllCall& call,
+                     ProgramCallSettings& settings);
 
 } // namespace host

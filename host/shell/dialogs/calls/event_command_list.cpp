@@ -115,7 +115,7 @@ private:
         settings.languageChange = width != 0;
         settings.label = faceName;
         settings.autoCall = true;
-        if (ProgramInterfaceDialog(&dialog, settings) != 1)
+        if (runProgramInterfaceDialog(&dialog, settings) != 1)
             return;
         const std::string command =
             settings.directory.empty() ? settings.programName : settings.directory + "\\" + settings.programName;
@@ -170,7 +170,7 @@ std::string eventCommandLine(const std::string& inhalt, const std::string& label
                              static_cast<long>(nr));
 }
 
-int EventCommandListDialog(const platform::ui::Window* owner, HostDocument& document) {
+int runEventCommandListDialog(const platform::ui::Window* owner, HostDocument& document) {
     EventCommandList procedure(document);
     return runOutsideCallDialog("DLL_ANZEIGEN", procedure, owner);
 }

@@ -29,6 +29,6 @@ std::string eventCommandLine(const std::string& inhalt, const std::string& label
 // opens the program-interface dialog for an event command (a user-library call is refused with "VozaDize-Dll
 // kann nicht editieren"); "Löschen" deletes after text 308. Changes mark the form and its texts changed.
 // Returns 1 when the list became empty or "Ende" was pressed.
-int EventCommandListDialog(const platform::ui::Window* owner, HostDocument& document);
+int runEventCommandListDialog(const platform::ui::Window* owner, HostDocument& document);
 
 } // namespace host

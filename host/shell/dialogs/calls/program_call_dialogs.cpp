@@ -215,7 +215,7 @@ ProgramCallSettings& programCallSettings() {
     return settings;
 }
 
-int ProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSettings& settings) {
+int runProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSettings& settings) {
     ProgramCallSettings edited = settings;
     ProgramInterfaceProcedure procedure(edited);
     if (runOutsideCallDialog("DLL_AUFRUF", procedure, owner) != 1)
@@ -224,7 +224,7 @@ int ProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSetting
     return 1;
 }
 
-int DesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& settings) {
+int runDesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& settings) {
     DesignCallProcedure procedure(settings);
     return runOutsideCallDialog("AUSLEGUNG_AUFRUF", procedure, owner);
 }

@@ -24,7 +24,7 @@ ProgramCallSettings& programCallSettings();
 // `DLL_AUFRUF`: lists the programs and directories of the stored directory (the program directory when it is
 // empty), lets the user pick a program, a label, the event and the language flag. OK needs a name (text 219)
 // and stores the values; 1, or 0 on Cancel. Browsing changes the dialog's own directory only.
-int ProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSettings& settings);
+int runProgramInterfaceDialog(const platform::ui::Window* owner, ProgramCallSettings& settings);
 
 // The event choice the call dialogs share (radio buttons for events 1 to 6): enabled or not, the event shown
 // (held within 1..6), and the event chosen (the last one when none of the others is checked).
@@ -34,6 +34,6 @@ int chosenCallEvent(const platform::ui::Dialog& dialog);
 
 // `AUSLEGUNG_AUFRUF`: the label of a design-calculation button, preset with text 303; 1 with the label stored,
 // 0 on Cancel.
-int DesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& settings);
+int runDesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& settings);
 
 } // namespace host

@@ -36,29 +36,29 @@ std::array<Rgb, 16>& customColours() {
 int FarbeWaehlen(const platform::ui::Window* owner) {
     FormPages& pages = formPages();
     const std::optional<Rgb> chosen =
-        common::installed<DesktopChoosers>().colour(owner, pages.aktuelleFarbe, customColours());
+        common::installed<DesktopChoosers>().colour(owner, pages.currentColour, customColours());
     if (!chosen)
         return 0;
-    pages.aktuelleFarbe = *chosen;
+    pages.currentColour = *chosen;
     return 1;
 }
 
-TextSchriftMasse& textSchriftMasse() {
-    static TextSchriftMasse masse;
-    return masse;
+TextFontMeasures& textFontMeasures() {
+    static TextFontMeasures measures;
+    return measures;
 }
 
 int SchriftWaehlen(const platform::ui::Window* owner) {
     FormPages& pages = formPages();
     const std::optional<platform::canvas::LogFont> chosen =
-        common::installed<DesktopChoosers>().font(owner, pages.aktuelleTextSchrift);
+        common::installed<DesktopChoosers>().font(owner, pages.currentTextFont);
     if (!chosen)
         return 0;
-    pages.aktuelleTextSchrift = *chosen;
+    pages.currentTextFont = *chosen;
     platform::canvas::Canvas& canvas = windowCanvas();
-    canvas.selectFont(korrigierteSchrift(*chosen));
+    canvas.selectFont(correctedFont(*chosen));
     const platform::canvas::TextMetrics metrics = canvas.textMetrics();
-    textSchriftMasse() = {metrics.height, metrics.averageCharWidth};
+    textFontMeasures() = {metrics.height, metrics.averageCharWidth};
     return 1;
 }
 

@@ -28,11 +28,11 @@ public:
 int FarbeWaehlen(const platform::ui::Window* owner);
 
 // The size of new text elements: the character height and average width of the current text font.
-struct TextSchriftMasse {
-    int hoehe = 0;
-    int mittlereBreite = 0;
+struct TextFontMeasures {
+    int height = 0;
+    int averageWidth = 0;
 };
-TextSchriftMasse& textSchriftMasse();
+TextFontMeasures& textFontMeasures();
 
 // `SchriftWaehlen`: the chosen font becomes the current text font and its height and average width are
 // measured. A text in the symbol face "Ruruver" keeps that face unless another family is chosen (the dialog

@@ -7,14 +7,14 @@ std::optional<platform::ui::FontSpec> DialogTextFont;
 int TextFontCharWidth = 0;
 int TextFontLineHeight = 0;
 
-void CreateDialogTextFont() {
+void createDialogTextFont() {
     DialogTextFont = platform::ui::FontSpec{platform::ui::kSymbolFace, -15, 400};
     const platform::ui::FontMetrics metrics = platform::ui::measureFont(*DialogTextFont);
     TextFontCharWidth = metrics.averageCharWidth;
     TextFontLineHeight = metrics.lineHeight;
 }
 
-void DeleteDialogTextFont() {
+void deleteDialogTextFont() {
     DialogTextFont.reset();
     TextFontCharWidth = 0;
     TextFontLineHeight = 0;

@@ -15,8 +15,8 @@ extern int TextFontLineHeight; // line height of DialogTextFont in pixels
 
 // Creates DialogTextFont (face "Ruruver", height -15, weight 400) and measures it; the form view calls it when
 // its window is created.
-void CreateDialogTextFont();
+void createDialogTextFont();
 // Empties DialogTextFont again (at shut-down).
-void DeleteDialogTextFont();
+void deleteDialogTextFont();
 
 } // namespace host

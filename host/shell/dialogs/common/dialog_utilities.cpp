@@ -44,12 +44,12 @@ bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-const char* LoadMessage(int id) {
+const char* loadMessage(int id) {
     copyBounded(MessageBuffer, kMessageLimit, platform::programStrings().text(id));
     return MessageBuffer;
 }
 
-const char* FormatMessage2(const char* format, ...) {
+const char* formatMessage2(const char* format, ...) {
     va_list args;
     va_start(args, format);
     const std::string text = platform::vformatC(format, args);
@@ -128,8 +128,8 @@ bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStrok
     return refuse();
 }
 
-void ShowGreekModeLabel(platform::ui::Dialog& dialog) {
-    LoadMessage(GreekMode ? kNormalLetterLabel : kGreekLetterLabel);
+void showGreekModeLabel(platform::ui::Dialog& dialog) {
+    loadMessage(GreekMode ? kNormalLetterLabel : kGreekLetterLabel);
     dialog.setText(kGreekLabelControl, MessageBuffer).logIfFailed();
 }
 
@@ -138,7 +138,7 @@ bool GreekEditProc(platform::ui::Dialog& dialog, int, platform::ui::KeyStroke& s
         if (stroke.code != 112)
             return true;
         GreekMode = !GreekMode;
-        ShowGreekModeLabel(dialog);
+        showGreekModeLabel(dialog);
         return false;
     }
     // Only letters have Greek codes (A..Z -> 127..152, a..z -> 159..184); shifting every other character as
@@ -188,7 +188,7 @@ bool confirmDeletion() {
                                      common::MessageIcon::Error) == common::MessageAnswer::Ok;
 }
 
-void GrowDialogDown(platform::ui::Dialog& dialog, int dialogUnits) {
+void growDialogDown(platform::ui::Dialog& dialog, int dialogUnits) {
     auto tpl = dialog.dialogTemplate();
     const platform::ui::BaseUnits units =
         platform::ui::baseUnitsFor(tpl.ok() ? (*tpl)->font : platform::ui::DialogFont{});

@@ -25,9 +25,9 @@ inline constexpr int kNormalLetterLabel = 307; // "<F1> : normal letter" (mode o
 inline constexpr int kGreekLabelControl = 1111;
 
 // Copies string `id` of the program's string table into MessageBuffer (cut at kMessageLimit bytes) and returns it.
-const char* LoadMessage(int id);
+const char* loadMessage(int id);
 // printf into MessageBuffer2, cut at kMessageLimit bytes; returns the buffer.
-const char* FormatMessage2(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* formatMessage2(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The windows dialogs centre over: the form view while it exists, else the main frame; with neither, the desktop.
 void setCentringReferences(const platform::ui::Window* formView, const platform::ui::Window* mainFrame);
@@ -58,10 +58,10 @@ bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStrok
 bool GreekEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);
 
 // Sets control 1111 to the label of the current GreekMode.
-void ShowGreekModeLabel(platform::ui::Dialog& dialog);
+void showGreekModeLabel(platform::ui::Dialog& dialog);
 
 // Makes the dialog taller by `dialogUnits` of its own font's dialog units.
-void GrowDialogDown(platform::ui::Dialog& dialog, int dialogUnits);
+void growDialogDown(platform::ui::Dialog& dialog, int dialogUnits);
 // The text of control `id`; empty when it has none.
 std::string controlText(const platform::ui::Dialog& dialog, int id);
 // The text of the chosen item of list or combo `id`; empty when none is chosen.

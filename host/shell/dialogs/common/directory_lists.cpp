@@ -28,7 +28,7 @@ bool matchesOne(std::string_view pattern, std::string_view name) {
 
 } // namespace
 
-bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
+bool matchesFilePattern(std::string_view pattern, std::string_view name) {
     while (true) {
         const size_t split = pattern.find(';');
         if (matchesOne(pattern.substr(0, split), name))
@@ -39,19 +39,19 @@ bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
     }
 }
 
-std::string ResolvedDirectory(const std::string& directory) {
-    const fs::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
-    return path.empty() ? OhneEndTrenner(directory) : path.string();
+std::string resolveListedDirectory(const std::string& directory) {
+    const fs::path path = resolveDirectory(withoutTrailingSeparator(directory), parameter().ProgrammVerzeichnis);
+    return path.empty() ? withoutTrailingSeparator(directory) : path.string();
 }
 
-DirectoryListing ListDirectory(const std::string& directory, std::string_view pattern) {
+DirectoryListing listDirectory(const std::string& directory, std::string_view pattern) {
     DirectoryListing listing;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(directory, error)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error))
             listing.directories.push_back(name);
-        else if (MatchesFilePattern(pattern, name))
+        else if (matchesFilePattern(pattern, name))
             listing.files.push_back(name);
     }
     std::sort(listing.files.begin(), listing.files.end());
@@ -62,7 +62,7 @@ DirectoryListing ListDirectory(const std::string& directory, std::string_view pa
     return listing;
 }
 
-std::optional<std::string> FindFileIgnoringCase(const std::string& directory, const std::string& name) {
+std::optional<std::string> findFileIgnoringCase(const std::string& directory, const std::string& name) {
     std::error_code error;
     if (name.empty() || name.find('/') != std::string::npos)
         return std::nullopt;
@@ -81,7 +81,7 @@ void DirectoryFileLists::fill(platform::ui::Dialog& dialog, std::string_view pat
     dialog.setText(directoryField_, directory_).logIfFailed();
     dialog.resetContent(fileList_).logIfFailed();
     dialog.resetContent(directoryList_).logIfFailed();
-    const DirectoryListing listing = ListDirectory(directory_, pattern);
+    const DirectoryListing listing = listDirectory(directory_, pattern);
     for (const std::string& name : listing.files)
         (void)dialog.addString(fileList_, name);
     for (const std::string& name : listing.directories)

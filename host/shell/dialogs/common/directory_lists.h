@@ -13,7 +13,7 @@
 namespace host {
 
 // '*' and '?' patterns, without regard to case; several patterns may be given separated by ';'.
-bool MatchesFilePattern(std::string_view pattern, std::string_view name);
+bool matchesFilePattern(std::string_view pattern, std::string_view name);
 
 struct DirectoryListing {
     std::vector<std::string> files;       // matching the pattern, sorted
@@ -22,14 +22,14 @@ struct DirectoryListing {
 
 // A directory as a form names it (relative ones below the program directory of the settings), without a
 // closing separator.
-std::string ResolvedDirectory(const std::string& directory);
+std::string resolveListedDirectory(const std::string& directory);
 
 // The listing of `directory`; empty when it cannot be read.
-DirectoryListing ListDirectory(const std::string& directory, std::string_view pattern);
+DirectoryListing listDirectory(const std::string& directory, std::string_view pattern);
 
 // The name of the file in `directory` that is `name` without regard to case (the exact name first); nothing
 // when there is none.
-std::optional<std::string> FindFileIgnoringCase(const std::string& directory, const std::string& name);
+std::optional<std::string> findFileIgnoringCase(const std::string& directory, const std::string& name);
 
 class DirectoryFileLists {
 public:

@@ -24,7 +24,7 @@ public:
         if (DialogTextFont)
             dialog.setFont(kTextControl, *DialogTextFont).logIfFailed();
         dialog.setText(kTextControl, HelpTextBuffer).logIfFailed();
-        ShowGreekModeLabel(dialog);
+        showGreekModeLabel(dialog);
     }
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override {
         if (code != platform::ui::Notification::Clicked)
@@ -43,7 +43,7 @@ public:
 
 } // namespace
 
-int EditHelpText(const platform::ui::Window* owner) {
+int editHelpText(const platform::ui::Window* owner) {
     HelpTextProcedure procedure;
     platform::ui::Dialog dialog("D_HILFTEXT_EDIT", &procedure);
     auto result = dialog.runModal(owner);

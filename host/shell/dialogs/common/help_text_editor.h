@@ -10,6 +10,6 @@ extern char HelpTextBuffer[kHelpTextLimit + 1];
 
 // Edits HelpTextBuffer in a modal dialog: 1 after OK (the buffer holds the edited text, at most 1000 bytes),
 // 0 after Cancel, Escape or the close box (the buffer is unchanged), -1 when the dialog could not be created.
-int EditHelpText(const platform::ui::Window* owner);
+int editHelpText(const platform::ui::Window* owner);
 
 } // namespace host

@@ -171,24 +171,28 @@ int AskUserName(HostSession& session, const PasswordStore& passwords, bool start
     return runModal(startLogin ? "START_BENUTZER_NAME" : "BENUTZER_NAME", procedure, owner) == 1 ? 1 : 0;
 }
 
-int NeuesPasswortEingeben(std::string& password, const platform::ui::Window* owner) {
+int enterNewPassword(std::string& password, const platform::ui::Window* owner) {
     PasswordFieldProcedure procedure(
         0, [&password](Dialog& dialog, const std::string& entry) { takeRepeatedEntry(dialog, entry, password); });
     return runModal("MASTERNAME_EINGABE", procedure, owner) == 1 ? 1 : 0;
 }
 
-int PasswortAendern(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner) {
-    if (session.BenutzerModus != 0)
-        return 0;
-    std::string password;
-    if (!NeuesPasswortEingeben(password, owner))
-        return 0;
-    platform::ui::WaitCursor busy;
+int PasswortDateiAendern(PasswordStore& passwords, std::string_view password) {
     if (platform::Status stored = passwords.setMaster(password); !stored) {
         ShowError(stored.error() + "\nThe master password stays as it was.");
         return 0;
     }
     return 1;
+}
+
+int changeMasterPassword(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner) {
+    if (session.BenutzerModus != 0)
+        return 0;
+    std::string password;
+    if (!enterNewPassword(password, owner))
+        return 0;
+    platform::ui::WaitCursor busy;
+    return PasswortDateiAendern(passwords, password);
 }
 
 } // namespace host

@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -34,11 +35,14 @@ int AskUserName(HostSession& session, const PasswordStore& passwords, bool start
 
 // MASTERNAME_EINGABE, repeated in MASTERNAME_WIEDERHOLUNG: 1 with the new password (not empty, at most 10
 // Windows-1252 characters, no blanks, typed twice alike) in `password`; 0 on Cancel.
-int NeuesPasswortEingeben(std::string& password, const platform::ui::Window* owner);
+int enterNewPassword(std::string& password, const platform::ui::Window* owner);
 
-// Command 40054 "Change Password...": in master mode, the new password twice, then stored, valid at once and after
-// every start. A store that fails is reported with the file and the reason; the password stays as it was. 1 when
+// The new master password stored, valid at once and after every start: 1. A store that fails is reported with
+// the file and the reason (0); the password stays as it was.
+int PasswortDateiAendern(PasswordStore& passwords, std::string_view password);
+
+// Command 40054 "Change Password...": in master mode, the new password twice, then PasswortDateiAendern. 1 when
 // the password was changed.
-int PasswortAendern(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner);
+int changeMasterPassword(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner);
 
 } // namespace host

@@ -8,13 +8,13 @@
 
 namespace host {
 
-class DruckAbbruchDialog::Procedure final : public platform::ui::DialogProcedure {
+class PrintAbortDialog::Procedure final : public platform::ui::DialogProcedure {
 public:
-    Procedure(ObjNr formular, bool& abbruch) : formular_(formular), abbruch_(abbruch) {}
+    Procedure(ObjNr formular, bool& aborted) : formular_(formular), aborted_(aborted) {}
 
     void init(platform::ui::Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        abbruch_ = false;
+        aborted_ = false;
         std::string titel;
         recordStore().getText(formTables().Formular, formular_, "Titel", titel);
         if (titel.empty())
@@ -24,29 +24,29 @@ public:
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification) override {
         if (id != platform::ui::IDCANCEL)
             return;
-        abbruch_ = true;
+        aborted_ = true;
         dialog.end(platform::ui::IDCANCEL);
     }
 
 private:
     ObjNr formular_;
-    bool& abbruch_;
+    bool& aborted_;
 };
 
-DruckAbbruchDialog::DruckAbbruchDialog(const platform::ui::Window* owner, ObjNr formular)
-    : procedure_(std::make_unique<Procedure>(formular, abbruch_)),
+PrintAbortDialog::PrintAbortDialog(const platform::ui::Window* owner, ObjNr formular)
+    : procedure_(std::make_unique<Procedure>(formular, aborted_)),
       dialog_(std::make_unique<platform::ui::Dialog>("DLG_DRUCKEN", procedure_.get())) {
-    offen_ = dialog_->createModeless(owner).ok();
+    open_ = dialog_->createModeless(owner).ok();
 }
 
-DruckAbbruchDialog::~DruckAbbruchDialog() {
+PrintAbortDialog::~PrintAbortDialog() {
     if (dialog_->isOpen())
         dialog_->destroy();
 }
 
-bool DruckAbbruchDialog::weiter() {
+bool PrintAbortDialog::continuePrinting() {
     platform::ui::processPendingEvents();
-    return !abbruch_;
+    return !aborted_;
 }
 
 } // namespace host

@@ -14,27 +14,27 @@ inline constexpr int kTitel = 650;
 
 // `DruckAbbruchDialogProc` over a modeless `DLG_DRUCKEN`, open for the object's life. Cancel (id 2) sets
 // `DruckAbbruch` and closes the dialog.
-class DruckAbbruchDialog {
+class PrintAbortDialog {
 public:
     // Opens the dialog over `owner` for the `Formular` record `formular` (its title, or message 318 "(not
     // named)").
-    DruckAbbruchDialog(const platform::ui::Window* owner, ObjNr formular);
-    ~DruckAbbruchDialog();
-    DruckAbbruchDialog(const DruckAbbruchDialog&) = delete;
-    DruckAbbruchDialog& operator=(const DruckAbbruchDialog&) = delete;
+    PrintAbortDialog(const platform::ui::Window* owner, ObjNr formular);
+    ~PrintAbortDialog();
+    PrintAbortDialog(const PrintAbortDialog&) = delete;
+    PrintAbortDialog& operator=(const PrintAbortDialog&) = delete;
 
     // False when the dialog could not be made.
-    bool offen() const { return offen_; }
+    bool isOpen() const { return open_; }
     // `DruckAbbruchProc`: serves the waiting events (the dialog's among them); false after Cancel.
-    bool weiter();
-    bool DruckAbbruch() const { return abbruch_; }
+    bool continuePrinting();
+    bool DruckAbbruch() const { return aborted_; }
 
 private:
     class Procedure;
     std::unique_ptr<Procedure> procedure_;
     std::unique_ptr<platform::ui::Dialog> dialog_;
-    bool offen_ = false;
-    bool abbruch_ = false;
+    bool open_ = false;
+    bool aborted_ = false;
 };
 
 } // namespace host

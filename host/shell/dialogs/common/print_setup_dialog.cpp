@@ -13,12 +13,12 @@ using platform::ui::Dialog;
 
 class PrintOptionsProcedure final : public platform::ui::DialogProcedure {
 public:
-    PrintOptionsProcedure(DruckEinstellungen& settings, int seitenZahl, DruckArt art)
+    PrintOptionsProcedure(PrintSettings& settings, int seitenZahl, DruckArt art)
         : settings_(settings), seitenZahl_(seitenZahl), art_(art) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        for (int k = 1; k <= DruckEinstellungen::kMaxSeiten; ++k)
+        for (int k = 1; k <= PrintSettings::kMaxSeiten; ++k)
             dialog.setCheck(kSeite1 + k - 1, settings_.SeitenAuswahl[std::size_t(k - 1)]).logIfFailed();
         dialog.setCheck(settings_.AlleSeiten ? kAlle : kSeiten, true).logIfFailed();
         dialog.setInt(kKopien, settings_.DruckKopien).logIfFailed();
@@ -28,7 +28,7 @@ public:
         dialog.setCheck(kZweiSeiten, settings_.ZweiSeitenProBlatt).logIfFailed();
         dialog.setCheck(kRahmen, settings_.DruckRahmen).logIfFailed();
         dialog.setCheck(kNumerieren, settings_.SeitenNumerieren).logIfFailed();
-        if (art_ != DruckArt::Seiten) {
+        if (art_ != DruckArt::Pages) {
             for (int id : {kSeiten, kZweiSeiten, kRand, kKopien, kRahmen, kNumerieren})
                 dialog.enable(id, false).logIfFailed();
         }
@@ -53,23 +53,23 @@ private:
     }
 
     void enableChoices(Dialog& dialog) {
-        const bool chosen = !checked(dialog, kAlle) && art_ == DruckArt::Seiten;
-        for (int k = 1; k <= DruckEinstellungen::kMaxSeiten; ++k)
+        const bool chosen = !checked(dialog, kAlle) && art_ == DruckArt::Pages;
+        for (int k = 1; k <= PrintSettings::kMaxSeiten; ++k)
             dialog.enable(kSeite1 + k - 1, chosen && k <= seitenZahl_).logIfFailed();
-        const bool numbers = checked(dialog, kNumerieren) && art_ == DruckArt::Seiten;
+        const bool numbers = checked(dialog, kNumerieren) && art_ == DruckArt::Pages;
         dialog.enable(kNummerX, numbers).logIfFailed();
         dialog.enable(kNummerY, numbers).logIfFailed();
     }
 
     // The choices are taken over only here, so that Cancel leaves every setting as it was.
     void takeOver(Dialog& dialog) {
-        DruckEinstellungen next = settings_;
+        PrintSettings next = settings_;
         next.AlleSeiten = checked(dialog, kAlle);
         if (next.AlleSeiten) {
             next.SeitenAuswahl.fill(true);
         } else {
             int first = 0;
-            for (int k = DruckEinstellungen::kMaxSeiten; k >= 1; --k) {
+            for (int k = PrintSettings::kMaxSeiten; k >= 1; --k) {
                 const bool on = k <= seitenZahl_ && checked(dialog, kSeite1 + k - 1);
                 next.SeitenAuswahl[std::size_t(k - 1)] = on;
                 if (on)
@@ -81,12 +81,12 @@ private:
             }
             next.DruckVon = first;
         }
-        const int kopien = dialog.intValue(kKopien).ok() ? *dialog.intValue(kKopien) % 65536 : 0;
-        if (kopien <= 0) {
+        const int copies = dialog.intValue(kKopien).ok() ? *dialog.intValue(kKopien) % 65536 : 0;
+        if (copies <= 0) {
             dialog.setFocus(kKopien).logIfFailed();
             return;
         }
-        next.DruckKopien = kopien;
+        next.DruckKopien = copies;
         next.DruckRand = std::max(0, dialog.intValue(kRand).ok() ? *dialog.intValue(kRand) : 0);
         next.ZweiSeitenProBlatt = checked(dialog, kZweiSeiten);
         next.DruckRahmen = checked(dialog, kRahmen);
@@ -106,14 +106,14 @@ private:
         dialog.end(1);
     }
 
-    DruckEinstellungen& settings_;
+    PrintSettings& settings_;
     int seitenZahl_;
     DruckArt art_;
 };
 
 } // namespace
 
-int DruckOptionenDialog(const platform::ui::Window* owner, DruckEinstellungen& settings, int seitenZahl, DruckArt art) {
+int runPrintOptionsDialog(const platform::ui::Window* owner, PrintSettings& settings, int seitenZahl, DruckArt art) {
     PrintOptionsProcedure procedure(settings, seitenZahl, art);
     Dialog dialog("LUMO_DRUCK_SETUP_WD_DLG", &procedure);
     auto result = dialog.runModal(owner);

@@ -23,6 +23,6 @@ inline constexpr int kNummerY = 976;
 // Shows the options for a print of `art` on a form of `seitenZahl` pages. On OK the choices go into `settings`
 // and the result is 1; Cancel leaves `settings` as they were and gives 0. OK stays in the dialog while no page
 // is chosen, the copies are 0, or page numbers are wanted at position 0 (message 200).
-int DruckOptionenDialog(const platform::ui::Window* owner, DruckEinstellungen& settings, int seitenZahl, DruckArt art);
+int runPrintOptionsDialog(const platform::ui::Window* owner, PrintSettings& settings, int seitenZahl, DruckArt art);
 
 } // namespace host

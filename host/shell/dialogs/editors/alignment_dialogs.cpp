@@ -79,7 +79,7 @@ public:
         CentreDialog(dialog, 0);
         const AlignmentSettings& settings = alignmentSettings();
         dialog.checkRadio(kEinheiten, kBeide, kEinheiten + settings.zentrierModus - 2).logIfFailed();
-        dialog.setInt(kAbstand, settings.spaltenAbstand).logIfFailed();
+        dialog.setInt(kAbstand, settings.columnDistance).logIfFailed();
         enableDistance(dialog);
     }
 
@@ -111,7 +111,7 @@ private:
                 dialog.setFocus(kAbstand).logIfFailed();
                 return false;
             }
-            alignmentSettings().spaltenAbstand = distance;
+            alignmentSettings().columnDistance = distance;
         }
         alignmentSettings().zentrierModus = mode;
         return true;
@@ -145,17 +145,17 @@ private:
 
 } // namespace
 
-int ZeilenAbstandEingeben(const platform::ui::Window* owner) {
+int enterRowDistance(const platform::ui::Window* owner) {
     RowDistance procedure;
     return runEditorDialog("D_ZEILE_ABSTAND_EINGABE", procedure, owner);
 }
 
-int ZentrierenModusWaehlen(const platform::ui::Window* owner) {
+int chooseCentringMode(const platform::ui::Window* owner) {
     CentringMode procedure;
     return runEditorDialog("DLG_ZENTRIEREN_MODE", procedure, owner);
 }
 
-int TextAttributEingeben(const platform::ui::Window* owner, int& x, int& y) {
+int enterTextLinkPosition(const platform::ui::Window* owner, int& x, int& y) {
     LinkValues procedure(x, y);
     return runEditorDialog("D_TEXT_ATTRIBUT", procedure, owner);
 }

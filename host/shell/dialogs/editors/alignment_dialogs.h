@@ -7,10 +7,10 @@
 namespace host {
 
 // D_ZEILE_ABSTAND_EINGABE: the row distance. 1 after OK, 0 on Cancel.
-int ZeilenAbstandEingeben(const platform::ui::Window* owner);
+int enterRowDistance(const platform::ui::Window* owner);
 // DLG_ZENTRIEREN_MODE: the mode (2 units, 3 decimal points, 4 both) and, for "Beide", the column distance.
-int ZentrierenModusWaehlen(const platform::ui::Window* owner);
+int chooseCentringMode(const platform::ui::Window* owner);
 // D_TEXT_ATTRIBUT: X and Y of a text link, starting from `x` and `y`, which take the confirmed values.
-int TextAttributEingeben(const platform::ui::Window* owner, int& x, int& y);
+int enterTextLinkPosition(const platform::ui::Window* owner, int& x, int& y);
 
 } // namespace host

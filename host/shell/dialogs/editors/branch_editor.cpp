@@ -45,7 +45,7 @@ int controlOf(const EditorRefusal<BranchField>& refusal) {
 class BranchEditor final : public RecordListEditor<VerzweigungRecord> {
 public:
     explicit BranchEditor(EditorRun& run)
-        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Verzweigungen}) {}
+        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Branches}) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -114,7 +114,7 @@ private:
             in.wert2[static_cast<size_t>(k - 1)] = controlText(dialog, targetCombo(k));
         }
         VerzweigungRecord record;
-        const auto refusal = VerzweigungPruefen(in, names_, record);
+        const auto refusal = checkBranch(in, names_, record);
         if (!refusal.accepted()) {
             refuse(dialog, refusal.message, controlOf(refusal));
             return std::nullopt;
@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-int VerzweigungenEditieren(EditorRun& run, const platform::ui::Window* owner) {
+int runBranchEditor(EditorRun& run, const platform::ui::Window* owner) {
     BranchEditor editor(run);
     runEditorDialog("VAR_VERZWEIGUNG", editor, owner);
     return 0;

@@ -69,7 +69,7 @@ bool isSeriesResult(const EditorVariable* v) { return v && v->varTyp == var_typ:
 class ConditionEditor final : public RecordListEditor<BedingungRecord> {
 public:
     explicit ConditionEditor(EditorRun& run)
-        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Bedingungen}) {}
+        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Conditions}) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -100,13 +100,13 @@ public:
         startInModeNew(dialog);
         dialog.checkRadio(kFormatProgramm, kFormatVellum, kFormatProgramm).logIfFailed();
         showFileFormat(dialog, false);
-        showSonst(dialog, false);
+        showElseFields(dialog, false);
     }
 
 private:
     bool otherCommand(Dialog& dialog, int id, Notification code) override {
         if (id == kFormel3 || id == kFormel4)
-            ShowGreekModeLabel(dialog);
+            showGreekModeLabel(dialog);
         else
             dialog.setText(kGreekLabelControl, " ").logIfFailed();
         if (id == kVerknuepfung) {
@@ -132,8 +132,8 @@ private:
     ObjNr append(const BedingungRecord& record) override { return appendCondition(run_.store, run_.tables, record); }
     void erase(ObjNr nr) override { run_.store.DeleteObjekt(run_.tables.Bedingung, nr); }
 
-    void showSonst(Dialog& dialog, bool shown) {
-        sonstHidden_ = !shown;
+    void showElseFields(Dialog& dialog, bool shown) {
+        elseHidden_ = !shown;
         for (int id : {kSonst, kSonstGleich, kFormel4})
             dialog.show(id, shown).logIfFailed();
     }
@@ -155,13 +155,13 @@ private:
             return;
         const EditorVariable* target = findVariable(variables_, name);
         if (target && (target->varTyp == var_typ::kOutput || target->varTyp == var_typ::kConstant)) {
-            showSonst(dialog, true);
+            showElseFields(dialog, true);
             dialog.setText(kFormel3, target->formel).logIfFailed();
             dialog.setText(kSonstName, target->kurz).logIfFailed();
             showFileFormat(dialog, false);
             return;
         }
-        showSonst(dialog, false);
+        showElseFields(dialog, false);
         dialog.setText(kFormel3, "").logIfFailed();
         dialog.setText(kSonstName, "").logIfFailed();
         const int kind = target && target->varTyp == var_typ::kTable ? tableKind(target->formel) : 0;
@@ -169,7 +169,7 @@ private:
         if (kind == -6)
             dialog.setText(kFormel3, "tmp.erg").logIfFailed();
         if (kind == -2)
-            showSonst(dialog, true);
+            showElseFields(dialog, true);
     }
 
     void emptyFields(Dialog& dialog) override {
@@ -191,7 +191,7 @@ private:
         dialog.setText(kFormel1, r.Formel_1).logIfFailed();
         dialog.setText(kFormel2, r.Formel_2).logIfFailed();
         dialog.setText(kFormel4, r.Formel_4).logIfFailed();
-        showSonst(dialog, !r.Formel_4.empty());
+        showElseFields(dialog, !r.Formel_4.empty());
         dialog.setText(kSonstName, r.Formel_4.empty() ? std::string() : r.Var_2).logIfFailed();
         showFileFormat(dialog, false);
         std::string formel3 = r.Formel_3;
@@ -218,12 +218,12 @@ private:
         in.var2 = controlText(dialog, kDann);
         in.formel3 = controlText(dialog, kFormel3);
         in.formel4 = controlText(dialog, kFormel4);
-        in.sonstShown = !sonstHidden_;
+        in.elseShown = !elseHidden_;
         in.seriesResultTarget = isSeriesResult(findVariable(variables_, in.var2));
         auto vellum = dialog.isChecked(kFormatVellum);
         in.fileFormat = vellum.ok() && *vellum ? 0 : 1;
         BedingungRecord record;
-        const auto refusal = BedingungPruefen(in, shortNamesOf(variables_), record);
+        const auto refusal = checkCondition(in, shortNamesOf(variables_), record);
         if (!refusal.accepted()) {
             refuse(dialog, refusal.message, controlOf(refusal.field));
             return std::nullopt;
@@ -232,12 +232,12 @@ private:
     }
 
     std::vector<EditorVariable> variables_;
-    bool sonstHidden_ = true;
+    bool elseHidden_ = true;
 };
 
 } // namespace
 
-int BedingungenEditieren(EditorRun& run, const platform::ui::Window* owner) {
+int runConditionEditor(EditorRun& run, const platform::ui::Window* owner) {
     ConditionEditor editor(run);
     runEditorDialog("VAR_BEDINGUNG", editor, owner);
     return 0;

@@ -29,9 +29,9 @@ struct EditorRun {
 };
 
 // The condition editor VAR_BEDINGUNG; ends with 0.
-int BedingungenEditieren(EditorRun& run, const platform::ui::Window* owner);
+int runConditionEditor(EditorRun& run, const platform::ui::Window* owner);
 // The branch editor VAR_VERZWEIGUNG; ends with 0.
-int VerzweigungenEditieren(EditorRun& run, const platform::ui::Window* owner);
+int runBranchEditor(EditorRun& run, const platform::ui::Window* owner);
 
 // `ComboEintragSuchen`: the index of the entry of combo `id` that equals `text` byte for byte; -1 when none.
 int ComboEintragSuchen(const platform::ui::Dialog& dialog, int id, std::string_view text);

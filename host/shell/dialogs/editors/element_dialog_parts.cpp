@@ -7,8 +7,9 @@ namespace host {
 
 
 std::string chooserDirectory(const std::string& directory) {
-    const std::filesystem::path path = VerzeichnisAufloesen(OhneEndTrenner(directory), parameter().ProgrammVerzeichnis);
-    return path.empty() ? OhneEndTrenner(directory) : path.string();
+    const std::filesystem::path path =
+        resolveDirectory(withoutTrailingSeparator(directory), parameter().ProgrammVerzeichnis);
+    return path.empty() ? withoutTrailingSeparator(directory) : path.string();
 }
 
 std::pair<std::string, std::string> splitChosenName(const std::string& name) {

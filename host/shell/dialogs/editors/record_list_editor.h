@@ -13,11 +13,11 @@ namespace host {
 
 // The controls of the shape and the listing it prints.
 struct RecordListControls {
-    int neu = 0;
+    int add = 0;
     int edit = 0;
-    int loeschen = 0;
-    int liste = 0;
-    DruckArt listing = DruckArt::Bedingungen;
+    int remove = 0;
+    int list = 0;
+    DruckArt listing = DruckArt::Conditions;
 };
 
 template <typename Record>
@@ -32,10 +32,10 @@ public:
         if (otherCommand(dialog, id, code))
             return;
         const bool clicked = code == Notification::Clicked;
-        if (id == controls_.neu || id == controls_.edit || id == controls_.loeschen) {
+        if (id == controls_.add || id == controls_.edit || id == controls_.remove) {
             if (clicked)
                 modeChosen(dialog, id);
-        } else if (id == controls_.liste) {
+        } else if (id == controls_.list) {
             if (code == Notification::SelChange || code == Notification::DoubleClicked)
                 lineChosen(dialog);
         } else if (id == kSpeichern && clicked) {
@@ -69,7 +69,7 @@ protected:
 
     void startInModeNew(platform::ui::Dialog& dialog) {
         fillList(dialog);
-        dialog.checkRadio(controls_.neu, controls_.loeschen, controls_.neu).logIfFailed();
+        dialog.checkRadio(controls_.add, controls_.remove, controls_.add).logIfFailed();
     }
 
     EditorRun& run_;
@@ -86,7 +86,7 @@ private:
     }
 
     void modeChosen(platform::ui::Dialog& dialog, int id) {
-        mode_ = id == controls_.neu ? Mode::New : id == controls_.edit ? Mode::Edit : Mode::Delete;
+        mode_ = id == controls_.add ? Mode::New : id == controls_.edit ? Mode::Edit : Mode::Delete;
         if (mode_ == Mode::New)
             return;
         fillList(dialog);
@@ -95,7 +95,7 @@ private:
     }
 
     int selectedLine(const platform::ui::Dialog& dialog) const {
-        auto index = dialog.currentSelection(controls_.liste);
+        auto index = dialog.currentSelection(controls_.list);
         return index.ok() && *index >= 0 && *index < static_cast<int>(records_.size()) ? *index : -1;
     }
 
@@ -111,7 +111,7 @@ private:
             return;
         erase(records_[static_cast<size_t>(index)].first);
         records_.erase(records_.begin() + index);
-        dialog.deleteString(controls_.liste, index).logIfFailed();
+        dialog.deleteString(controls_.list, index).logIfFailed();
         markChanged();
     }
 
@@ -132,7 +132,7 @@ private:
             list_.replace(dialog, index, lineOf(*record));
             markChanged();
             emptyFields(dialog);
-            dialog.setCurrentSelection(controls_.liste, -1).logIfFailed();
+            dialog.setCurrentSelection(controls_.list, -1).logIfFailed();
             return;
         }
         const ObjNr nr = append(*record);
@@ -149,7 +149,7 @@ private:
 
     RecordListControls controls_;
     Records records_;
-    EditorList list_{controls_.liste};
+    EditorList list_{controls_.list};
     Mode mode_ = Mode::New;
 };
 

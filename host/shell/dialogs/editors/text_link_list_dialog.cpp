@@ -95,7 +95,7 @@ private:
         if (index < 0)
             return;
         Link& link = links_[static_cast<size_t>(index)];
-        if (TextAttributEingeben(&dialog, link.x, link.y) != 1)
+        if (enterTextLinkPosition(&dialog, link.x, link.y) != 1)
             return;
         RecordStore& store = recordStore();
         store.setInt(formTables().TextAttribut, link.nr, "X", link.x);
@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-int TextAttributListe(const platform::ui::Window* owner, bool& formChanged) {
+int runTextLinkListDialog(const platform::ui::Window* owner, bool& formChanged) {
     TextLinkList procedure(formChanged);
     return runEditorDialog("TEXT_ATTRIBUT_ANZEIG", procedure, owner);
 }

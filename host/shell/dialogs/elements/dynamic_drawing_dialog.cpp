@@ -83,7 +83,9 @@ private:
     }
 
     // directory\name in the form of a drawing name (the separator of the form files).
-    std::string inDirectory(const std::string& file) const { return OhneEndTrenner(lists_.directory()) + "\\" + file; }
+    std::string inDirectory(const std::string& file) const {
+        return withoutTrailingSeparator(lists_.directory()) + "\\" + file;
+    }
 
     bool readWindowValue(Dialog& dialog, int id, bool positive, int& value) const {
         if (readWholeNumber(controlText(dialog, id), value) && (positive ? value != 0 : value >= 0))
@@ -116,7 +118,7 @@ private:
 
 } // namespace
 
-int DynamischeGrafikWaehlen(const platform::ui::Window* owner, DynamicDrawing& drawing) {
+int runDynamicDrawingDialog(const platform::ui::Window* owner, DynamicDrawing& drawing) {
     DynamicDrawingProcedure procedure(drawing);
     return runEditorDialog("D_INTERAKTIV_GRAFIK", procedure, owner);
 }

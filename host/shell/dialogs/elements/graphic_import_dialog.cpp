@@ -19,7 +19,7 @@ using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
-using Modus = GrafikAuswahl::Modus;
+using Mode = GraphicChoice::Mode;
 
 // The picture directory of the settings as a directory of this system.
 std::string pictureDirectory() {
@@ -27,10 +27,10 @@ std::string pictureDirectory() {
     return found ? found->string() : parameter().BildOrdner;
 }
 
-std::string patternOf(Modus modus, int format) {
-    if (modus == Modus::Export)
+std::string patternOf(Mode mode, int format) {
+    if (mode == Mode::Export)
         return "*.CAD";
-    return format == GrafikAuswahl::kPcx ? "*.PCX" : "*.BMP";
+    return format == GraphicChoice::kPcx ? "*.PCX" : "*.BMP";
 }
 
 std::string textOf(const Dialog& dialog, int id) {
@@ -48,23 +48,23 @@ std::optional<fs::path> existing(const std::string& directory, const std::string
 
 class GraphicImportProcedure final : public platform::ui::DialogProcedure {
 public:
-    explicit GraphicImportProcedure(GrafikAuswahl& auswahl) : auswahl_(auswahl) {}
+    explicit GraphicImportProcedure(GraphicChoice& choice) : choice_(choice) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         dialog.setTextLimit(kDateiname, 255).logIfFailed();
         dialog.setTextLimit(kTitel, 31).logIfFailed();
         lists_.setDirectory(pictureDirectory());
-        pattern_ = patternOf(auswahl_.modus, auswahl_.format);
+        pattern_ = patternOf(choice_.mode, choice_.format);
         fillFormats(dialog);
-        const bool import = auswahl_.modus == Modus::Import;
+        const bool import = choice_.mode == Mode::Import;
         dialog.setCheck(kImport, import).logIfFailed();
         dialog.setCheck(kExport, !import).logIfFailed();
-        dialog.setCheck(kAnzeigen, auswahl_.anzeigen).logIfFailed();
-        dialog.setCheck(kOriginalGroesse, auswahl_.originalGroesse).logIfFailed();
+        dialog.setCheck(kAnzeigen, choice_.showOnForm).logIfFailed();
+        dialog.setCheck(kOriginalGroesse, choice_.originalSize).logIfFailed();
         dialog.setCheck(kIgnoriere, true).logIfFailed();
         enableForMode(dialog);
-        dialog.setText(kTitel, auswahl_.titel).logIfFailed();
+        dialog.setText(kTitel, choice_.titel).logIfFailed();
         showPattern(dialog);
     }
 
@@ -82,11 +82,11 @@ public:
         else if (id == IDOK) // Enter
             takeTypedPattern(dialog);
         else if (id == kImport || id == kExport)
-            changeMode(dialog, id == kImport ? Modus::Import : Modus::Export);
+            changeMode(dialog, id == kImport ? Mode::Import : Mode::Export);
         else if (id == kAnzeigen)
             toggleShow(dialog);
         else if (id == kOriginalGroesse)
-            auswahl_.originalGroesse = isChecked(dialog, kOriginalGroesse);
+            choice_.originalSize = isChecked(dialog, kOriginalGroesse);
         else if (id == kInfo)
             info(dialog);
         else if (id == kLaden)
@@ -103,18 +103,18 @@ private:
 
     void fillFormats(Dialog& dialog) {
         dialog.resetContent(kFormat).logIfFailed();
-        const bool import = auswahl_.modus == Modus::Import;
+        const bool import = choice_.mode == Mode::Import;
         (void)dialog.addString(kFormat, import ? "BMP" : "MEGACAD");
         (void)dialog.addString(kFormat, import ? "PCX" : "DXF    ");
-        const bool second = auswahl_.format == (import ? GrafikAuswahl::kPcx : GrafikAuswahl::kDxf);
+        const bool second = choice_.format == (import ? GraphicChoice::kPcx : GraphicChoice::kDxf);
         dialog.setCurrentSelection(kFormat, second ? 1 : 0).logIfFailed();
     }
 
     void enableForMode(Dialog& dialog) {
-        const bool import = auswahl_.modus == Modus::Import;
+        const bool import = choice_.mode == Mode::Import;
         dialog.enable(kAnzeigen, import).logIfFailed();
         dialog.enable(kInfo, import).logIfFailed();
-        dialog.enable(kOriginalGroesse, import && auswahl_.anzeigen).logIfFailed();
+        dialog.enable(kOriginalGroesse, import && choice_.showOnForm).logIfFailed();
     }
 
     // The pattern in the name field and the lists of the current directory.
@@ -162,32 +162,32 @@ private:
     void changeFormat(Dialog& dialog) {
         auto index = dialog.currentSelection(kFormat);
         const bool second = index.ok() && *index == 1;
-        if (auswahl_.modus == Modus::Import)
-            auswahl_.format = second ? GrafikAuswahl::kPcx : GrafikAuswahl::kBmp;
+        if (choice_.mode == Mode::Import)
+            choice_.format = second ? GraphicChoice::kPcx : GraphicChoice::kBmp;
         else
-            auswahl_.format = second ? GrafikAuswahl::kDxf : GrafikAuswahl::kMegaCad;
-        pattern_ = patternOf(auswahl_.modus, auswahl_.format);
+            choice_.format = second ? GraphicChoice::kDxf : GraphicChoice::kMegaCad;
+        pattern_ = patternOf(choice_.mode, choice_.format);
         showPattern(dialog);
     }
 
-    void changeMode(Dialog& dialog, Modus modus) {
-        auswahl_.modus = modus;
-        if (modus == Modus::Export) {
-            auswahl_.format = GrafikAuswahl::kMegaCad;
-            auswahl_.anzeigen = false;
+    void changeMode(Dialog& dialog, Mode mode) {
+        choice_.mode = mode;
+        if (mode == Mode::Export) {
+            choice_.format = GraphicChoice::kMegaCad;
+            choice_.showOnForm = false;
             dialog.setCheck(kAnzeigen, false).logIfFailed();
         } else {
-            auswahl_.format = GrafikAuswahl::kBmp;
+            choice_.format = GraphicChoice::kBmp;
         }
         fillFormats(dialog);
         enableForMode(dialog);
-        pattern_ = patternOf(auswahl_.modus, auswahl_.format);
+        pattern_ = patternOf(choice_.mode, choice_.format);
         showPattern(dialog);
     }
 
     void toggleShow(Dialog& dialog) {
-        auswahl_.anzeigen = isChecked(dialog, kAnzeigen);
-        dialog.enable(kOriginalGroesse, auswahl_.anzeigen).logIfFailed();
+        choice_.showOnForm = isChecked(dialog, kAnzeigen);
+        dialog.enable(kOriginalGroesse, choice_.showOnForm).logIfFailed();
     }
 
     // The typed file in the current directory; nothing, after a message or with the focus on the name, when
@@ -205,7 +205,7 @@ private:
     }
 
     // The picture's information, or nothing after "File is not available or has wrong format!" naming it.
-    std::optional<BildInfo> pictureInfo(Dialog& dialog, const std::string& name) {
+    std::optional<PictureFileInfo> pictureInfo(Dialog& dialog, const std::string& name) {
         // A name with a backslash is taken as a path, not looked up in the picture directory.
         auto info = BildDateiInfo(lists_.directory() + "\\" + name);
         if (!info) {
@@ -220,18 +220,18 @@ private:
         if (!typedFile(dialog))
             return;
         if (const auto shown = pictureInfo(dialog, textOf(dialog, kDateiname)))
-            BitmapInfoDialog(&dialog, *shown);
+            showBitmapInfo(&dialog, *shown);
     }
 
     void load(Dialog& dialog) {
         if (!typedFile(dialog))
             return;
         const std::string name = textOf(dialog, kDateiname);
-        if (auswahl_.modus == Modus::Import) {
+        if (choice_.mode == Mode::Import) {
             const auto shown = pictureInfo(dialog, name);
             if (!shown)
                 return;
-            if (DateiEndungGross(name) == ".PCX" && shown->farben != "16") {
+            if (DateiEndungGross(name) == ".PCX" && shown->colours != "16") {
                 ShowError(programText(258, "PCX format can only import 16 colours"));
                 return;
             }
@@ -243,26 +243,26 @@ private:
             dialog.setFocus(kDateiname).logIfFailed();
             return;
         }
-        auswahl_.verzeichnis = directory;
-        auswahl_.dateiname = name;
-        auswahl_.titel = textOf(dialog, kTitel);
+        choice_.verzeichnis = directory;
+        choice_.fileName = name;
+        choice_.titel = textOf(dialog, kTitel);
         dialog.end(1);
     }
 
-    GrafikAuswahl& auswahl_;
+    GraphicChoice& choice_;
     DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
     std::string pattern_;
 };
 
 class BitmapInfoProcedure final : public platform::ui::DialogProcedure {
 public:
-    explicit BitmapInfoProcedure(const BildInfo& info) : info_(info) {}
+    explicit BitmapInfoProcedure(const PictureFileInfo& info) : info_(info) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kBreite, info_.breite).logIfFailed();
-        dialog.setText(kHoehe, info_.hoehe).logIfFailed();
-        dialog.setText(kFarben, info_.farben).logIfFailed();
+        dialog.setText(kBreite, info_.width).logIfFailed();
+        dialog.setText(kHoehe, info_.height).logIfFailed();
+        dialog.setText(kFarben, info_.colours).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -271,14 +271,14 @@ public:
     }
 
 private:
-    const BildInfo& info_;
+    const PictureFileInfo& info_;
 };
 
 } // namespace
 
-GrafikAuswahl& grafikAuswahl() {
-    static GrafikAuswahl auswahl;
-    return auswahl;
+GraphicChoice& graphicChoice() {
+    static GraphicChoice choice;
+    return choice;
 }
 
 const platform::ui::ProgramDialogs& graphicDialogs() {
@@ -297,12 +297,12 @@ platform::Status registerGraphicDialogs(const std::filesystem::path& directory) 
     return loadTemplatesOnce(graphicDialogs(), directory);
 }
 
-int GrafikImportExportDialog(const platform::ui::Window* owner) {
-    GraphicImportProcedure procedure(grafikAuswahl());
+int runGraphicImportExportDialog(const platform::ui::Window* owner) {
+    GraphicImportProcedure procedure(graphicChoice());
     return runProgramDialog(graphicDialogs(), "B_OPEN", procedure, owner);
 }
 
-void BitmapInfoDialog(const platform::ui::Window* owner, const BildInfo& info) {
+void showBitmapInfo(const platform::ui::Window* owner, const PictureFileInfo& info) {
     BitmapInfoProcedure procedure(info);
     runProgramDialog(graphicDialogs(), "BITMAP_INFO", procedure, owner);
 }

@@ -35,30 +35,30 @@ inline constexpr int kFarben = 322;
 } // namespace graphic_control
 
 // What B_OPEN chose, kept for the whole run of the program and shown again at the next opening.
-struct GrafikAuswahl {
-    enum class Modus { Import, Export };
+struct GraphicChoice {
+    enum class Mode { Import, Export };
     // The format codes of the choice.
     static constexpr int kBmp = 0, kPcx = 1, kMegaCad = 2, kDxf = 4;
 
-    Modus modus = Modus::Import;
+    Mode mode = Mode::Import;
     int format = kBmp;
-    bool anzeigen = false;        // show the picture on the form
-    bool originalGroesse = false; // at the picture's own size
+    bool showOnForm = false;      // show the picture on the form
+    bool originalSize = false;    // at the picture's own size
     std::string verzeichnis;      // empty: the file lies in the picture directory
-    std::string dateiname;
+    std::string fileName;
     std::string titel;
 };
-GrafikAuswahl& grafikAuswahl();
+GraphicChoice& graphicChoice();
 
 // The template file of the two dialogs ("host_graphics.dlg") and the ids their code uses.
 const platform::ui::ProgramDialogs& graphicDialogs();
 // Adds the templates from `directory` to the program's templates, once per run; an error names the file and line.
 platform::Status registerGraphicDialogs(const std::filesystem::path& directory = platform::programDirectory());
 
-// `GrafikImportExportProc`: B_OPEN over `owner`; 1 after "Laden" with the choice in grafikAuswahl(), 0 on Cancel.
-int GrafikImportExportDialog(const platform::ui::Window* owner);
+// `GrafikImportExportProc`: B_OPEN over `owner`; 1 after "Laden" with the choice in graphicChoice(), 0 on Cancel.
+int runGraphicImportExportDialog(const platform::ui::Window* owner);
 
 // `BitmapInfoProc`: BITMAP_INFO with the picture's width, height and colours until OK or Cancel.
-void BitmapInfoDialog(const platform::ui::Window* owner, const BildInfo& info);
+void showBitmapInfo(const platform::ui::Window* owner, const PictureFileInfo& info);
 
 } // namespace host

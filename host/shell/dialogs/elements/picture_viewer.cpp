@@ -49,14 +49,14 @@ private:
 
 } // namespace
 
-void GrafikAnzeigen(const platform::ui::Window* owner, std::string_view name, std::string_view title) {
-    const std::optional<BildInfo> info = BildDateiInfo(name);
+void showPictureDialog(const platform::ui::Window* owner, std::string_view name, std::string_view title) {
+    const std::optional<PictureFileInfo> info = BildDateiInfo(name);
     if (!info) {
         ShowError(platform::formatC("%s : ", std::string(name).c_str()) +
                   programText(220, "File is not available or has wrong format!"));
         return;
     }
-    PictureViewer viewer(name, title, platform::atoiC(info->breite), platform::atoiC(info->hoehe));
+    PictureViewer viewer(name, title, platform::atoiC(info->width), platform::atoiC(info->height));
     runEditorDialog("D_GRAFIK", viewer, owner);
 }
 

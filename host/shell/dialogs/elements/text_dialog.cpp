@@ -42,7 +42,7 @@ public:
         dialog.setTextLimit(kText, kMaxTextDialogLength).logIfFailed();
         // The edit notifies its first text too: the preview shows the text being edited at once.
         dialog.setText(kText, d_.text_).logIfFailed();
-        dialog.setFont(kText, editFont(formPages().aktuelleTextSchrift)).logIfFailed();
+        dialog.setFont(kText, editFont(formPages().currentTextFont)).logIfFailed();
         d_.ErsterLauf = false;
     }
 
@@ -50,7 +50,7 @@ public:
         if (id == kText && code == Notification::Change) {
             if (!d_.ErsterLauf)
                 d_.text_ = controlText(dialog, kText);
-            dialog.setFont(kText, editFont(formPages().aktuelleTextSchrift)).logIfFailed();
+            dialog.setFont(kText, editFont(formPages().currentTextFont)).logIfFailed();
             d_.redrawPreview();
             return;
         }
@@ -58,7 +58,7 @@ public:
             return;
         if (id == kSchriftart) {
             if (SchriftWaehlen(&dialog) != 0) {
-                dialog.setFont(kText, editFont(formPages().aktuelleTextSchrift)).logIfFailed();
+                dialog.setFont(kText, editFont(formPages().currentTextFont)).logIfFailed();
                 d_.redrawPreview();
             }
             dialog.setFocus(kText).logIfFailed();
@@ -97,7 +97,7 @@ void CTextDialog::redrawPreview() {
     feedback_->clear();
     if (!text_.empty()) {
         const FormPages& pages = formPages();
-        feedback_->text({x_, y_}, text_, pages.aktuelleTextSchrift, pages.textFarbe);
+        feedback_->text({x_, y_}, text_, pages.currentTextFont, pages.textColour);
     }
 }
 

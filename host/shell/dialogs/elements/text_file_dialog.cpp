@@ -91,7 +91,7 @@ private:
             dialog.setFocus(kDateiname).logIfFailed();
             return false;
         }
-        const std::string inDirectory = OhneEndTrenner(directory(dialog)) + "\\" + file;
+        const std::string inDirectory = withoutTrailingSeparator(directory(dialog)) + "\\" + file;
         chosenPath_ = existingFile(inDirectory);
         if (!chosenPath_) {
             ShowError(programText(197, "File cannot be loaded!"));
@@ -123,7 +123,7 @@ private:
 
 } // namespace
 
-int TextDateiWaehlen(const platform::ui::Window* owner, std::string& datei) {
+int runTextFileDialog(const platform::ui::Window* owner, std::string& datei) {
     std::string chosen = datei;
     TextFileProcedure procedure(chosen);
     if (runEditorDialog("TEXT_DATEI", procedure, owner) != 1)

@@ -22,15 +22,15 @@ namespace {
 using namespace email_seiten_control;
 namespace fs = std::filesystem;
 
-class EmailSeitenDialog final : public platform::ui::DialogClass {
+class CEmailSeitenDialog final : public platform::ui::DialogClass {
 public:
-    explicit EmailSeitenDialog(const EmailSeitenAuftrag& auftrag)
-        : DialogClass("EMAIL_SEITEN_DIALOG"), auftrag_(auftrag) {}
+    explicit CEmailSeitenDialog(const EmailPagesRequest& request)
+        : DialogClass("EMAIL_SEITEN_DIALOG"), request_(request) {}
 
 private:
     void onInitDialog() override {
         platform::ui::Dialog& d = dialog();
-        seitenAnzahl_ = SeitenAnzahlBerechnen() & 0xFFFF;
+        pageCount_ = SeitenAnzahlBerechnen() & 0xFFFF;
         for (int k = 0; k < kBoxen; ++k)
             d.enable(kErsteSeite + k, false).logIfFailed();
         d.setCheck(kErsteSeite + 2, true).logIfFailed();
@@ -40,66 +40,66 @@ private:
     void onCommand(int id, platform::ui::Notification) override {
         if (id != kAlle && id != kSeiten)
             return;
-        for (int k = 0; k < std::min(seitenAnzahl_, kBoxen); ++k)
+        for (int k = 0; k < std::min(pageCount_, kBoxen); ++k)
             dialog().enable(kErsteSeite + k, id == kSeiten).logIfFailed();
     }
 
     void onCancel() override {
         // While the mail program is awaited, the wait ends first and then the dialog.
-        if (wartet_)
-            abgebrochen_ = true;
+        if (waiting_)
+            cancelled_ = true;
         else
             endDialog(platform::ui::IDCANCEL);
     }
 
     void onOK() override {
-        if (wartet_)
+        if (waiting_)
             return;
         platform::ui::Dialog& d = dialog();
-        std::array<bool, kBoxen> angekreuzt{};
+        std::array<bool, kBoxen> ticked{};
         for (int k = 0; k < kBoxen; ++k) {
             auto checked = d.isChecked(kErsteSeite + k);
-            angekreuzt[static_cast<std::size_t>(k)] = checked && *checked;
+            ticked[static_cast<std::size_t>(k)] = checked && *checked;
         }
-        auto alle = d.isChecked(kAlle);
-        const std::vector<int> seiten = emailSeitenWahl(alle && *alle, seitenAnzahl_, angekreuzt);
-        if (seiten.empty())
+        auto all = d.isChecked(kAlle);
+        const std::vector<int> pages = chooseEmailPages(all && *all, pageCount_, ticked);
+        if (pages.empty())
             return;
         // Cancel stays usable while the mail program is awaited.
         d.enable(platform::ui::IDOK, false).logIfFailed();
-        const int ende = senden(seiten);
+        const int result = send(pages);
         d.enable(platform::ui::IDOK, true).logIfFailed();
-        if (ende != 0)
-            endDialog(ende);
+        if (result != 0)
+            endDialog(result);
     }
 
     // The pages written and the mail program awaited: IDOK when it answered, IDCANCEL when the user gave up,
     // 0 when the dialog stays open.
-    int senden(const std::vector<int>& seiten) {
+    int send(const std::vector<int>& pages) {
         auto cursor = std::make_unique<platform::ui::WaitCursor>();
-        const std::string folder = auftrag_.folder.string();
-        for (int k : seiten)
-            if (SeiteAlsEmfSchreiben(emailPfad(folder, platform::formatC("E%d.EMF", k)), k - 1) == 0)
+        const std::string folder = request_.folder.string();
+        for (int k : pages)
+            if (SeiteAlsEmfSchreiben(joinEmailPath(folder, platform::formatC("E%d.EMF", k)), k - 1) == 0)
                 return 0;
-        const fs::path done = emailPfad(folder, kWordmailDoneFile);
+        const fs::path done = joinEmailPath(folder, kWordmailDoneFile);
         std::error_code ignored;
         fs::remove(done, ignored);
-        const std::string program = (auftrag_.programDirectory / kWordmailProgram).string();
-        const std::string argumente = emailArgumentListe(folder, seiten);
+        const std::string program = (request_.programDirectory / kWordmailProgram).string();
+        const std::string arguments = makeEmailArgumentList(folder, pages);
         // The pages' names go to the program as one argument, never through a shell.
         const auto started =
-            platform::startProgram(platform::quoteArgument(program) + " " + platform::quoteArgument(argumente),
+            platform::startProgram(platform::quoteArgument(program) + " " + platform::quoteArgument(arguments),
                                    {.chain = platform::ChainMembership::leave});
         if (!started) {
             cursor.reset();
-            common::showMessage(platform::formatC("Fehler bei Starten:%s", (program + " " + argumente).c_str()));
+            common::showMessage(platform::formatC("Fehler bei Starten:%s", (program + " " + arguments).c_str()));
             return 0;
         }
-        wartet_ = true;
-        abgebrochen_ = false;
+        waiting_ = true;
+        cancelled_ = false;
         const platform::mail::WaitEnd end = platform::mail::waitForFile(
-            done, [this] { return abgebrochen_; }, auftrag_.limit);
-        wartet_ = false;
+            done, [this] { return cancelled_; }, request_.limit);
+        waiting_ = false;
         cursor.reset();
         if (end == platform::mail::WaitEnd::Ready)
             return platform::ui::IDOK;
@@ -111,41 +111,41 @@ private:
         return 0;
     }
 
-    const EmailSeitenAuftrag& auftrag_;
-    int seitenAnzahl_ = 1;
-    bool wartet_ = false;
-    bool abgebrochen_ = false;
+    const EmailPagesRequest& request_;
+    int pageCount_ = 1;
+    bool waiting_ = false;
+    bool cancelled_ = false;
 };
 
 } // namespace
 
-std::vector<int> emailSeitenWahl(bool alle, int seitenAnzahl, const std::array<bool, 10>& angekreuzt) {
-    std::vector<int> seiten;
-    for (int k = 1; k <= seitenAnzahl; ++k)
-        if (alle || (k <= static_cast<int>(angekreuzt.size()) && angekreuzt[static_cast<std::size_t>(k - 1)]))
-            seiten.push_back(k);
-    return seiten;
+std::vector<int> chooseEmailPages(bool all, int pageCount, const std::array<bool, 10>& ticked) {
+    std::vector<int> pages;
+    for (int k = 1; k <= pageCount; ++k)
+        if (all || (k <= static_cast<int>(ticked.size()) && ticked[static_cast<std::size_t>(k - 1)]))
+            pages.push_back(k);
+    return pages;
 }
 
-std::string emailPfad(const std::string& folder, const std::string& name) {
+std::string joinEmailPath(const std::string& folder, const std::string& name) {
     if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
         return folder + name;
     return folder + "/" + name;
 }
 
-std::string emailArgumentListe(const std::string& folder, const std::vector<int>& seiten) {
-    std::string liste;
-    for (int k : seiten)
-        liste += platform::formatC("[E%d]", k);
-    return liste.empty() ? liste : emailPfad(folder, liste);
+std::string makeEmailArgumentList(const std::string& folder, const std::vector<int>& pages) {
+    std::string list;
+    for (int k : pages)
+        list += platform::formatC("[E%d]", k);
+    return list.empty() ? list : joinEmailPath(folder, list);
 }
 
-int EmailSeitenDialogAusfuehren(const platform::ui::Window* owner, const EmailSeitenAuftrag& auftrag) {
+int EmailSeitenDialog(const platform::ui::Window* owner, const EmailPagesRequest& request) {
     if (const platform::Status loaded = registerWindowDialogs(); !loaded) {
         ShowError(loaded.error());
         return 0;
     }
-    EmailSeitenDialog dialog(auftrag);
+    CEmailSeitenDialog dialog(request);
     const auto result = dialog.doModal(owner);
     if (!result) {
         ShowError(result.error());

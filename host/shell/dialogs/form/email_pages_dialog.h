@@ -15,18 +15,18 @@ namespace host {
 inline constexpr const char* kWordmailProgram = "Wordmail.exe";
 inline constexpr const char* kWordmailDoneFile = "vkoemail.doc";
 
-// The pages to send: every page 1 .. `seitenAnzahl` with "All", else the pages up to `seitenAnzahl` whose box
+// The pages to send: every page 1 .. `pageCount` with "All", else the pages up to `pageCount` whose box
 // is ticked (box k - 1 for page k), in ascending order.
-std::vector<int> emailSeitenWahl(bool alle, int seitenAnzahl, const std::array<bool, 10>& angekreuzt);
+std::vector<int> chooseEmailPages(bool all, int pageCount, const std::array<bool, 10>& ticked);
 
 // `name` in `folder`: joined directly when the folder ends with a separator, else with one.
-std::string emailPfad(const std::string& folder, const std::string& name);
+std::string joinEmailPath(const std::string& folder, const std::string& name);
 
-// The mail program's argument: "[E%d]" for each page, the first preceded by the folder as emailPfad joins it
+// The mail program's argument: "[E%d]" for each page, the first preceded by the folder as joinEmailPath joins it
 // ("<folder>/[E2][E4]"); empty without pages.
-std::string emailArgumentListe(const std::string& folder, const std::vector<int>& seiten);
+std::string makeEmailArgumentList(const std::string& folder, const std::vector<int>& pages);
 
-struct EmailSeitenAuftrag {
+struct EmailPagesRequest {
     std::filesystem::path programDirectory; // where the mail program lies
     std::filesystem::path folder;           // where the pages and the mail program's answer go
     // How long OK waits for the mail program's answer.
@@ -38,6 +38,6 @@ struct EmailSeitenAuftrag {
 // dialog ends (1). Cancel ends it (0), also while it waits. A page that cannot be written, a mail program that
 // does not start ("Fehler bei Starten:%s" with the command line) or that does not answer within the limit leave
 // the dialog open. 0 as well when the dialog cannot be shown (after the error box).
-int EmailSeitenDialogAusfuehren(const platform::ui::Window* owner, const EmailSeitenAuftrag& auftrag);
+int EmailSeitenDialog(const platform::ui::Window* owner, const EmailPagesRequest& request);
 
 } // namespace host

@@ -103,7 +103,7 @@ public:
         dialog.setText(kInfoPfad, info_.pfad).logIfFailed();
         dialog.setText(kInfoTitel, info_.titel).logIfFailed();
         dialog.setText(kInfoBeschreib, info_.beschreib).logIfFailed();
-        dialog.setText(kInfoGroesse, info_.groesse).logIfFailed();
+        dialog.setText(kInfoGroesse, info_.grosse).logIfFailed();
         dialog.setText(kInfoVersion, info_.version).logIfFailed();
         dialog.setText(kInfoIdNr, std::to_string(info_.idNr)).logIfFailed();
     }
@@ -134,7 +134,7 @@ public:
         dialog.setText(kAenderVersion, info_.version).logIfFailed();
         dialog.setText(kAenderIdNr, std::to_string(info_.idNr)).logIfFailed();
         // The present size is found by its text, so a size the list does not offer selects nothing.
-        fillSizes(dialog, kAenderGroesse, kopfModus_ ? 3 : 6, info_.groesse);
+        fillSizes(dialog, kAenderGroesse, kopfModus_ ? 3 : 6, info_.grosse);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -151,8 +151,8 @@ public:
 private:
     void takeOver(Dialog& dialog) {
         FormInfo next = info_;
-        next.groesse = selectedItemText(dialog, kAenderGroesse);
-        if (next.groesse.empty()) {
+        next.grosse = selectedItemText(dialog, kAenderGroesse);
+        if (next.grosse.empty()) {
             incomplete(dialog, kAenderGroesse);
             return;
         }
@@ -225,23 +225,23 @@ platform::Status registerFormDialogs(const std::filesystem::path& directory) {
     return loadTemplatesOnce(formDialogs(), directory);
 }
 
-int NeuesFormularDialog(const platform::ui::Window* owner, NewFormValues& values) {
+int runNewFormDialog(const platform::ui::Window* owner, NewFormValues& values) {
     NewFormProcedure procedure(values);
     return runDialog("D_NEU", procedure, owner);
 }
 
-void FormularInfoDialog(const platform::ui::Window* owner, const FormInfo& info) {
+void showFormInfo(const platform::ui::Window* owner, const FormInfo& info) {
     InfoProcedure procedure(info);
     runDialog("D_F_INFO", procedure, owner);
 }
 
-int FormularAenderungDialog(const platform::ui::Window* owner, FormInfo& info, bool kopfModus) {
+int runFormChangeDialog(const platform::ui::Window* owner, FormInfo& info, bool kopfModus) {
     ChangeProcedure procedure(info, kopfModus);
     return runDialog("D_ANDERN", procedure, owner);
 }
 
-int SprachEingabeDialog(const platform::ui::Window* owner, const std::filesystem::path& table, FormLanguage& chosen) {
-    const auto languages = SprachTabelleLesen(table);
+int chooseFormLanguage(const platform::ui::Window* owner, const std::filesystem::path& table, FormLanguage& chosen) {
+    const auto languages = readLanguageTable(table);
     if (!languages) {
         ShowError(platform::formatC(programText(268, "File %s is not available!").c_str(), kSprachTabelle));
         return 0;

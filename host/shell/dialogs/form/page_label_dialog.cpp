@@ -15,9 +15,9 @@ using platform::ui::Notification;
 int checkBoxOf(int k) { return kErsteSeite + k - 1; }
 int editOf(int k) { return kErsterText + 2 * (k - 1); }
 
-class SeitenBeschriftungProcedure final : public platform::ui::DialogProcedure {
+class PageLabelProcedure final : public platform::ui::DialogProcedure {
 public:
-    SeitenBeschriftungProcedure(PageLabels& rows, bool onePage) : rows_(rows), onePage_(onePage) {}
+    PageLabelProcedure(PageLabels& rows, bool onePage) : rows_(rows), onePage_(onePage) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -58,13 +58,13 @@ private:
 
 } // namespace
 
-int SeitenBeschriftungFenster::run(PageLabels& rows, bool onePage) {
+int ShellPageLabelDialog::run(PageLabels& rows, bool onePage) {
     if (const platform::Status loaded = registerFormDialogs(); !loaded) {
         ShowError(loaded.error());
         return 0;
     }
     PageLabels edited = rows;
-    SeitenBeschriftungProcedure procedure(edited, onePage);
+    PageLabelProcedure procedure(edited, onePage);
     Dialog dialog("DLG_SEITE_BESCHRIFTUNG", &procedure);
     auto result = dialog.runModal(nullptr);
     if (!result.ok() || *result != 1)

@@ -13,7 +13,7 @@ inline constexpr int kTextLaenge = 38;   // the characters of a label that are t
 } // namespace page_label_control
 
 // The dialog over the form window; the main window installs it (installPageLabelDialog).
-class SeitenBeschriftungFenster final : public PageLabelDialog {
+class ShellPageLabelDialog final : public PageLabelDialog {
 public:
     // Checks page k's box when it is in use and shows its label; a one-page form offers page 1 only. 1 after
     // OK with the rows taken from the dialog (labels cut to 38 characters), 0 after Cancel or closing.

@@ -115,7 +115,7 @@ private:
         // The entries beyond the rows stay in the file.
         for (std::size_t i = kRows; i < entries.size(); ++i)
             edited.push_back(entries[i]);
-        if (!WriteUserMenu(file_, edited)) {
+        if (!writeUserMenu(file_, edited)) {
             ShowError("File cannot be written!");
             return;
         }

@@ -10,14 +10,14 @@ namespace host {
 const platform::ui::ProgramDialogs& windowDialogs() {
     static const platform::ui::ProgramDialogs dialogs = [] {
         using namespace email_seiten_control;
-        std::vector<int> seitenIds = {kAlle, kSeiten, platform::ui::IDOK, platform::ui::IDCANCEL};
+        std::vector<int> pageIds = {kAlle, kSeiten, platform::ui::IDOK, platform::ui::IDCANCEL};
         for (int k = 0; k < kBoxen; ++k)
-            seitenIds.push_back(kErsteSeite + k);
+            pageIds.push_back(kErsteSeite + k);
         return platform::ui::ProgramDialogs{
             "host_window.dlg",
             {},
             {{"RASTER_DIALOG", {raster_control::kAbstand, platform::ui::IDOK, platform::ui::IDCANCEL}},
-             {"EMAIL_SEITEN_DIALOG", seitenIds}}};
+             {"EMAIL_SEITEN_DIALOG", pageIds}}};
     }();
     return dialogs;
 }

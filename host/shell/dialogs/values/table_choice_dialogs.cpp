@@ -62,7 +62,7 @@ private:
             return;
         dialog.setFont(kHelp, ListenSchrift()).logIfFailed();
         dialog.setText(kHelp, request_.help).logIfFailed();
-        GrowDialogDown(dialog, kHelpGrowth);
+        growDialogDown(dialog, kHelpGrowth);
     }
 
     const TableChoiceRequest& request_;

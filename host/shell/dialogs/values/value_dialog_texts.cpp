@@ -51,12 +51,12 @@ std::string shownLimit(const std::string& text, bool byName) {
     if (first == 0 || !store.getInt(tables.VarWert, first, "Status", status) || status == 0 ||
         !store.getDouble(tables.VarWert, first, "Wert", wert))
         return text;
-    return SignificantDigits(negated ? -wert : wert, 5);
+    return formatSignificantDigits(negated ? -wert : wert, 5);
 }
 
 } // namespace
 
-std::array<std::string, 6> ValueInputLabels(int languageCode) {
+std::array<std::string, 6> valueInputLabels(int languageCode) {
     for (const LabelBlock& block : kBlocks) {
         if (block.languageCode != languageCode)
             continue;
@@ -68,9 +68,9 @@ std::array<std::string, 6> ValueInputLabels(int languageCode) {
     return {};
 }
 
-std::string SignificantDigits(double value, int digits) { return platform::formatC("%.*g", digits, value); }
+std::string formatSignificantDigits(double value, int digits) { return platform::formatC("%.*g", digits, value); }
 
-ShownLimits ShownLimitsOf(ObjNr variable) {
+ShownLimits shownLimitsOf(ObjNr variable) {
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
     std::string minimal, maximal;

@@ -11,11 +11,11 @@ namespace host {
 
 // The labels of D_EINGABE in the order: previous value, Cancel, "No Input", OK, minimum, maximum. Empty for a
 // language that has none (the template's texts stay).
-std::array<std::string, 6> ValueInputLabels(int languageCode);
+std::array<std::string, 6> valueInputLabels(int languageCode);
 
 // A number with at most `digits` significant digits, in fixed or exponent form as it needs, without trailing
 // zeros.
-std::string SignificantDigits(double value, int digits);
+std::string formatSignificantDigits(double value, int digits);
 
 // The shown minimum and maximum of a variable: a limit naming a variable shows its value ("-" negates it) when
 // that has one, a limit "Keine" or an empty one shows "-----", any other the text as stored.
@@ -23,6 +23,6 @@ struct ShownLimits {
     std::string minimum;
     std::string maximum;
 };
-ShownLimits ShownLimitsOf(ObjNr variable);
+ShownLimits shownLimitsOf(ObjNr variable);
 
 } // namespace host

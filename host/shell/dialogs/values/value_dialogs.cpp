@@ -46,7 +46,7 @@ void showHelp(Dialog& dialog, const EingabeAustausch& entry) {
         return;
     }
     dialog.setText(kHelp, entry.Hilfe).logIfFailed();
-    GrowDialogDown(dialog, kHelpGrowth);
+    growDialogDown(dialog, kHelpGrowth);
 }
 
 // The shared start of the dialogs: the prompt, the help text, centred last.
@@ -57,7 +57,7 @@ void showPromptAndHelp(Dialog& dialog, const EingabeAustausch& entry, const std:
 }
 
 void showLimits(Dialog& dialog, ObjNr variable) {
-    const ShownLimits limits = ShownLimitsOf(variable);
+    const ShownLimits limits = shownLimitsOf(variable);
     dialog.setText(kMinimum, limits.minimum).logIfFailed();
     dialog.setText(kMaximum, limits.maximum).logIfFailed();
 }
@@ -72,12 +72,12 @@ class NumericProcedure final : public platform::ui::DialogProcedure {
 public:
     explicit NumericProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
-        const std::array<std::string, 6> labels = ValueInputLabels(currentFormDocument().AktuelleSprache);
+        const std::array<std::string, 6> labels = valueInputLabels(currentFormDocument().AktuelleSprache);
         const int ids[] = {kPreviousLabel, IDCANCEL, kNoInput, IDOK, kMinimumLabel, kMaximumLabel};
         for (size_t i = 0; i < labels.size(); ++i)
             if (!labels[i].empty())
                 dialog.setText(ids[i], labels[i]).logIfFailed();
-        const std::string previous = entry_.WertStatus != 0 ? SignificantDigits(entry_.Wert, 10) : std::string();
+        const std::string previous = entry_.valueStatus != 0 ? formatSignificantDigits(entry_.Wert, 10) : std::string();
         dialog.setText(kPrevious, previous).logIfFailed();
         dialog.setTextLimit(kText, kTypedLength).logIfFailed();
         dialog.addKeyFilter(kText, NumberEditProc).logIfFailed();
@@ -140,7 +140,7 @@ public:
         dialog.addKeyFilter(kText, GreekEditProc).logIfFailed();
         dialog.setText(kText, entry_.Text).logIfFailed();
         dialog.setEditSelection(kText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
-        ShowGreekModeLabel(dialog);
+        showGreekModeLabel(dialog);
         showPromptAndHelp(dialog, entry_, entry_.Prompt);
         dialog.setFocus(kText).logIfFailed();
     }

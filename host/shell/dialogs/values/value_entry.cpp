@@ -45,7 +45,7 @@ std::string firstHelpText(ObjNr variable) {
     std::int32_t help = 0;
     if (!store().getInt(tables().Variable, variable, "Hilf_1", help) || help == 0)
         return {};
-    std::string_view text = store().GetTextBlock(tables().HilfText, help);
+    std::string_view text = store().textBlock(tables().HilfText, help);
     return std::string(text.substr(0, text.find('\0')));
 }
 
@@ -170,7 +170,7 @@ EntryResult ValueEntry::numeric(const Placement& placement, const VariableView& 
     }
     entry_.Wert = value.Wert;
     entry_.WertObjekt = value.nr;
-    entry_.WertStatus = value.Status;
+    entry_.valueStatus = value.Status;
     setHelp(variable);
     const int answer = dialogs_.numeric(entry_);
     if (answer != 1 && answer != 2)
@@ -209,7 +209,7 @@ EntryResult ValueEntry::listChoice(const Placement& placement, const VariableVie
     entry_.Prompt = variable.Name;
     entry_.Wert = value.Wert;
     entry_.WertObjekt = value.nr;
-    entry_.WertStatus = value.Status;
+    entry_.valueStatus = value.Status;
     entry_.ListenIndex = value.Index;
     setHelp(variable);
     if (dialogs_.listChoice(entry_) == 0)

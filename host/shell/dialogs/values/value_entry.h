@@ -18,7 +18,7 @@ struct EingabeAustausch {
     double Wert = 0.0;
     ObjNr Variable = 0;
     ObjNr WertObjekt = 0;
-    int WertStatus = 0; // the `Status` of `WertObjekt`: the dialog shows the previous value only when not 0
+    int valueStatus = 0; // the `Status` of `WertObjekt`: the dialog shows the previous value only when not 0
     std::string Prompt;
     std::string Hilfe;
     int HilfeVorhanden = 0;

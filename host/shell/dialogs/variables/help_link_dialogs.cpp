@@ -37,8 +37,8 @@ public:
         dialog.setTextLimit(kFileName, 255).logIfFailed();
         dialog.setTextLimit(kCaption, 31).logIfFailed();
         const std::string start = request_.Directory.empty() ? parameter().FormularOrdner : request_.Directory;
-        if (!lists_.change(ResolvedDirectory(start)))
-            lists_.change(ResolvedDirectory(parameter().FormularOrdner));
+        if (!lists_.change(resolveListedDirectory(start)))
+            lists_.change(resolveListedDirectory(parameter().FormularOrdner));
         dialog.setCheck(kIgnoreDirectory, request_.Directory.empty()).logIfFailed();
         relist(dialog, pattern());
         const bool named = !request_.FileName.empty();
@@ -93,8 +93,8 @@ private:
     void relist(Dialog& dialog, const std::string& filePattern) {
         lists_.fill(dialog, filePattern.empty() ? pattern() : filePattern);
         if (chooser_ == Chooser::Help) {
-            for (const std::string& name : SuiteHelpNames(platform::programDirectory() / "help"))
-                if (MatchesFilePattern(filePattern.empty() ? pattern() : filePattern, name))
+            for (const std::string& name : suiteHelpNames(platform::programDirectory() / "help"))
+                if (matchesFilePattern(filePattern.empty() ? pattern() : filePattern, name))
                     (void)dialog.addString(kFiles, name);
         }
     }
@@ -102,9 +102,9 @@ private:
     bool suiteHelp(const std::string& name) const {
         if (chooser_ != Chooser::Help)
             return false;
-        const auto names = SuiteHelpNames(platform::programDirectory() / "help");
+        const auto names = suiteHelpNames(platform::programDirectory() / "help");
         return std::any_of(names.begin(), names.end(), [&](const std::string& known) {
-            return MatchesFilePattern(known, name); // the same name without regard to case
+            return matchesFilePattern(known, name); // the same name without regard to case
         });
     }
 
@@ -116,7 +116,7 @@ private:
             return;
         }
         const bool known = suiteHelp(name);
-        const auto found = FindFileIgnoringCase(lists_.directory(), name);
+        const auto found = findFileIgnoringCase(lists_.directory(), name);
         if (!known && !found) {
             askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
             dialog.setFocus(kFileName).logIfFailed();
@@ -124,9 +124,10 @@ private:
         }
         request_.FileName = found.value_or(name);
         auto ignore = dialog.isChecked(kIgnoreDirectory);
-        request_.Directory = ignore.ok() && *ignore ? std::string() : OhneEndTrenner(lists_.directory());
-        const std::string base = request_.Directory.empty() ? ResolvedDirectory(parameter().FormularOrdner) : request_.Directory;
-        if (!known && !FindFileIgnoringCase(base, request_.FileName)) {
+        request_.Directory = ignore.ok() && *ignore ? std::string() : withoutTrailingSeparator(lists_.directory());
+        const std::string base =
+            request_.Directory.empty() ? resolveListedDirectory(parameter().FormularOrdner) : request_.Directory;
+        if (!known && !findFileIgnoringCase(base, request_.FileName)) {
             askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
             dialog.setFocus(kFileName).logIfFailed();
             return;
@@ -155,7 +156,7 @@ private:
 
 int runChooser(const char* name, const platform::ui::Window* owner, HelpLinkRequest& request, Chooser chooser) {
     ChooserProcedure procedure(request, chooser);
-    return RunVariableDialog(name, procedure, owner);
+    return runVariableDialog(name, procedure, owner);
 }
 
 } // namespace
@@ -165,7 +166,7 @@ HelpLinkRequest& helpLinkRequest() {
     return request;
 }
 
-std::vector<std::string> SuiteHelpNames(const fs::path& helpDirectory) {
+std::vector<std::string> suiteHelpNames(const fs::path& helpDirectory) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(helpDirectory / "en", error)) {
@@ -181,11 +182,11 @@ std::vector<std::string> SuiteHelpNames(const fs::path& helpDirectory) {
     return names;
 }
 
-int HelpLinkDialog(const platform::ui::Window* owner, HelpLinkRequest& request) {
+int runHelpLinkDialog(const platform::ui::Window* owner, HelpLinkRequest& request) {
     return runChooser("WD_HELP_AUFRUF", owner, request, Chooser::Help);
 }
 
-int StatusSwitchDialog(const platform::ui::Window* owner, HelpLinkRequest& request) {
+int runStatusSwitchDialog(const platform::ui::Window* owner, HelpLinkRequest& request) {
     return runChooser("DLG_V_STATUS_UMSCHALTER", owner, request, Chooser::Status);
 }
 

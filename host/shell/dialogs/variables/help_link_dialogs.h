@@ -28,11 +28,11 @@ HelpLinkRequest& helpLinkRequest();
 
 // The help names the suite's own help knows ("KEILRIEM.HLP" for its page keilriem), from the help pages in
 // `helpDirectory`.
-std::vector<std::string> SuiteHelpNames(const std::filesystem::path& helpDirectory);
+std::vector<std::string> suiteHelpNames(const std::filesystem::path& helpDirectory);
 
 // WD_HELP_AUFRUF: 1 with `request` filled after OK, 0 after Cancel.
-int HelpLinkDialog(const platform::ui::Window* owner, HelpLinkRequest& request);
+int runHelpLinkDialog(const platform::ui::Window* owner, HelpLinkRequest& request);
 // DLG_V_STATUS_UMSCHALTER: 1 with `Directory`, `FileName` and `Caption` filled after OK, 0 after Cancel.
-int StatusSwitchDialog(const platform::ui::Window* owner, HelpLinkRequest& request);
+int runStatusSwitchDialog(const platform::ui::Window* owner, HelpLinkRequest& request);
 
 } // namespace host

@@ -53,7 +53,7 @@ public:
         }
         const auto link = parseLinkFormula(formel_);
         const bool withDirectory = link && !link->directory.empty();
-        lists_.setDirectory(ResolvedDirectory(withDirectory ? link->directory : parameter().FormularOrdner));
+        lists_.setDirectory(resolveListedDirectory(withDirectory ? link->directory : parameter().FormularOrdner));
         dialog.setCheck(kOhneVerzeichnis, !withDirectory).logIfFailed();
         if (link) {
             readForm(dialog, link->fileName);
@@ -184,8 +184,8 @@ private:
 
     void enterTyped(Dialog& dialog) {
         const std::string typedDirectory = textOf(dialog, kVerzeichnis);
-        if (!typedDirectory.empty() && ResolvedDirectory(typedDirectory) != lists_.directory())
-            lists_.change(ResolvedDirectory(typedDirectory));
+        if (!typedDirectory.empty() && resolveListedDirectory(typedDirectory) != lists_.directory())
+            lists_.change(resolveListedDirectory(typedDirectory));
         std::string pattern = textOf(dialog, kDatei);
         if (pattern.empty())
             pattern = kMuster;
@@ -219,9 +219,9 @@ private:
         link.kurz = variable.substr(open + 1, close - open - 1);
         link.index = *index;
         link.wert = selected(dialog, kWerte);
-        auto ohne = dialog.isChecked(kOhneVerzeichnis);
-        if (!(ohne.ok() && *ohne))
-            link.directory = OhneEndTrenner(lists_.directory()) + "\\"; // the form format's separator
+        auto withoutDirectory = dialog.isChecked(kOhneVerzeichnis);
+        if (!(withoutDirectory.ok() && *withoutDirectory))
+            link.directory = withoutTrailingSeparator(lists_.directory()) + "\\"; // the form format's separator
         const std::string formel = linkFormula(link);
         // A longer formula would be cut in its field and name another file.
         if (formel.size() > kFormelLaenge) {
@@ -248,7 +248,7 @@ private:
 
 } // namespace
 
-int VerknuepfungDialog(const platform::ui::Window* owner, std::string& formel) {
+int runLinkDialog(const platform::ui::Window* owner, std::string& formel) {
     if (const platform::Status loaded = registerFormDialogs(); !loaded) {
         ShowError(loaded.error());
         return 0;

@@ -27,6 +27,6 @@ inline constexpr int kOhneVerzeichnis = 317;
 // does not exist ("File cannot be loaded!"), no variable or value is chosen, or the formula would not fit its
 // 255 characters. The forms read are held in the import set, which is empty again afterwards. 1 on OK, 0 on
 // Cancel (`formel` as it was).
-int VerknuepfungDialog(const platform::ui::Window* owner, std::string& formel);
+int runLinkDialog(const platform::ui::Window* owner, std::string& formel);
 
 } // namespace host

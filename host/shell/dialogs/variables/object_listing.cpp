@@ -106,7 +106,7 @@ void listDebugSection(int debugLevel, const Berechnungsliste& calculation, std::
     default:
         out.push_back("Berechnen Obj:  Index:  Formel:");
         int position = 0;
-        for (const ListenEintrag& entry : calculation) {
+        for (const ListEntry& entry : calculation) {
             const Record v(t.Variable, entry.variable);
             out.push_back(formatC("%3d.%-5ld %2d %5s = %s.", ++position, static_cast<long>(entry.variable),
                                   entry.index, v.s("Kurz").c_str(), v.s("Formel").c_str()));
@@ -124,7 +124,7 @@ public:
         dialog.setCaption(doppelWerte_ ? "Mehrfach Plazierung" : "keine Mehrfach Plazierung").logIfFailed();
         if (DialogTextFont)
             dialog.setFont(kList, *DialogTextFont).logIfFailed();
-        const std::vector<std::string> lines = ObjectListingLines(debugLevel_, calculation_);
+        const std::vector<std::string> lines = objectListingLines(debugLevel_, calculation_);
         const size_t variables = static_cast<size_t>(std::find(lines.begin(), lines.end(), "WertK:") - lines.begin());
         size_t longest = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
@@ -148,7 +148,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> ObjectListingLines(int debugLevel, const Berechnungsliste& calculation) {
+std::vector<std::string> objectListingLines(int debugLevel, const Berechnungsliste& calculation) {
     std::vector<std::string> out;
     const FormTables& t = formTables();
     eachRecord(t.Variable, [&](int position, ObjNr nr, const Record& r) {
@@ -168,8 +168,8 @@ std::vector<std::string> ObjectListingLines(int debugLevel, const Berechnungslis
     return out;
 }
 
-int ObjectListingDialog(const platform::ui::Window* owner, int debugLevel, bool doppelWerte,
-                        const Berechnungsliste& calculation) {
+int showObjectListing(const platform::ui::Window* owner, int debugLevel, bool doppelWerte,
+                      const Berechnungsliste& calculation) {
     if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
         ShowError(loaded.error());
         return 1;

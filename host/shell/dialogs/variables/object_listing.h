@@ -16,10 +16,10 @@ inline constexpr int kList = 350;
 // The listing's lines: the variables, the values, the section the debug level chooses (6 drawing elements and
 // text attributes, 8 texts, 9 placements, 10 help texts, any other level the calculation list) and "ENDE.".
 // Help texts show their ObjNr and size.
-std::vector<std::string> ObjectListingLines(int debugLevel, const Berechnungsliste& calculation);
+std::vector<std::string> objectListingLines(int debugLevel, const Berechnungsliste& calculation);
 
 // Shows the listing; the title tells whether a variable is placed more than once. 1.
-int ObjectListingDialog(const platform::ui::Window* owner, int debugLevel, bool doppelWerte,
-                        const Berechnungsliste& calculation);
+int showObjectListing(const platform::ui::Window* owner, int debugLevel, bool doppelWerte,
+                      const Berechnungsliste& calculation);
 
 } // namespace host

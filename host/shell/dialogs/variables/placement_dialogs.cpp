@@ -30,8 +30,8 @@ using platform::ui::IDOK;
 using platform::ui::Notification;
 
 std::array<bool*, 4> settings() {
-    PlacementFlags& flags = formPages().platzierung;
-    return {&flags.nichtDrucken, &flags.werteNichtLoeschen, &flags.schnellEingabe, &flags.nichtAutoSprung};
+    PlacementFlags& flags = formPages().placementFlags;
+    return {&flags.doNotPrint, &flags.keepValues, &flags.quickInput, &flags.noAutoJump};
 }
 
 bool toggleSetting(Dialog& dialog, int id) {
@@ -48,7 +48,7 @@ bool takesQuickInput(ObjNr variable) {
     VariableView view;
     if (!readVariable(variable, view) || view.VarTyp != 4)
         return false;
-    const auto link = ParseTableLink(view.Formel, {});
+    const auto link = parseTableLink(view.Formel, {});
     return link && link->kind == reference_kind::kWholeTable && !isDatabaseFormat(link->format);
 }
 
@@ -57,8 +57,8 @@ class PlaceProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        FillVariableList(dialog, kList, kName);
-        if (PlacementIndex >= VariableCount())
+        fillVariableList(dialog, kList, kName);
+        if (PlacementIndex >= variableCount())
             PlacementIndex = 0;
         dialog.setCurrentSelection(kList, PlacementIndex).logIfFailed();
         CurrentVariableIndex = PlacementIndex;
@@ -74,7 +74,7 @@ public:
             auto index = dialog.currentSelection(kList);
             CurrentVariableIndex = index.ok() ? *index : -1;
             showChosen(dialog);
-            if (code == Notification::DoubleClicked && VariableAt(CurrentVariableIndex) != 0)
+            if (code == Notification::DoubleClicked && variableAt(CurrentVariableIndex) != 0)
                 place(dialog);
             return;
         }
@@ -85,7 +85,7 @@ public:
         if (id == IDOK)
             place(dialog);
         else if (id == kInfo)
-            StatusInfoDialog(&dialog);
+            showStatusInfo(&dialog);
         else if (id == kOptions)
             showLabelOptions(dialog);
         else if (id == kEnd || id == IDCANCEL)
@@ -94,33 +94,33 @@ public:
 
 private:
     void showChosen(Dialog& dialog) {
-        const ObjNr variable = VariableAt(CurrentVariableIndex);
-        PlacementFlags& flags = formPages().platzierung;
+        const ObjNr variable = variableAt(CurrentVariableIndex);
+        PlacementFlags& flags = formPages().placementFlags;
         if (variable == 0) {
-            flags.schnellEingabe = false;
+            flags.quickInput = false;
             formWindow().beep();
             return;
         }
-        dialog.setText(kName, VariableName(variable)).logIfFailed();
+        dialog.setText(kName, variableName(variable)).logIfFailed();
         const bool quick = takesQuickInput(variable);
         if (!quick)
-            flags.schnellEingabe = false;
+            flags.quickInput = false;
         dialog.enable(kQuickInput, quick).logIfFailed();
-        dialog.setCheck(kQuickInput, flags.schnellEingabe).logIfFailed();
+        dialog.setCheck(kQuickInput, flags.quickInput).logIfFailed();
     }
 
     // PLAZ_OPTION for the chosen variable.
     void showLabelOptions(Dialog& dialog) {
-        const ObjNr variable = VariableAt(CurrentVariableIndex);
+        const ObjNr variable = variableAt(CurrentVariableIndex);
         if (variable == 0) {
             formWindow().beep();
             return;
         }
-        PlazierungOptionen(&dialog, variable);
+        runLabelLayoutDialog(&dialog, variable);
     }
 
     void place(Dialog& dialog) {
-        const ObjNr variable = VariableAt(CurrentVariableIndex);
+        const ObjNr variable = variableAt(CurrentVariableIndex);
         if (variable == 0) {
             formWindow().beep();
             return;
@@ -157,14 +157,14 @@ private:
 
 } // namespace
 
-int PlaceVariableDialog(const platform::ui::Window* owner) {
+int runPlaceVariableDialog(const platform::ui::Window* owner) {
     PlaceProcedure procedure;
-    return RunVariableDialog("D_VARPLATZ", procedure, owner);
+    return runVariableDialog("D_VARPLATZ", procedure, owner);
 }
 
-int PlacementOptionsDialog(const platform::ui::Window* owner, const std::string& name) {
+int runPlacementOptionsDialog(const platform::ui::Window* owner, const std::string& name) {
     OptionsProcedure procedure(name);
-    return RunVariableDialog("D_OPTION_VARPLATZ", procedure, owner);
+    return runVariableDialog("D_OPTION_VARPLATZ", procedure, owner);
 }
 
 } // namespace host

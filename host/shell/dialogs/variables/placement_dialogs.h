@@ -17,11 +17,11 @@ inline constexpr int kNotPrinted = 335, kKeepValues = 336, kQuickInput = 337, kN
 extern int PlacementIndex;
 
 // D_VARPLATZ: 1 to place the variable at `CurrentVariableIndex` with the placement settings (formPages()
-// .platzierung, cleared when the dialog opens), 0 otherwise.
-int PlaceVariableDialog(const platform::ui::Window* owner);
+// .placementFlags, cleared when the dialog opens), 0 otherwise.
+int runPlaceVariableDialog(const platform::ui::Window* owner);
 
 // D_OPTION_VARPLATZ for the placement of the variable named `name`: the boxes change the placement settings at
 // once. 1 after OK (the caller applies them), 0 after Cancel.
-int PlacementOptionsDialog(const platform::ui::Window* owner, const std::string& name);
+int runPlacementOptionsDialog(const platform::ui::Window* owner, const std::string& name);
 
 } // namespace host

@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-int PlazierungOptionen(const platform::ui::Window* owner, ObjNr variable) {
+int runLabelLayoutDialog(const platform::ui::Window* owner, ObjNr variable) {
     PlacementOptions procedure(variable);
     return runEditorDialog("PLAZ_OPTION", procedure, owner);
 }

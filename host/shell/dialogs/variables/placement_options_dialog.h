@@ -9,6 +9,6 @@ namespace host {
 // Shows the label layout (`Anzeig`) of `variable` as four boxes. OK stores the layout, redraws the labels when
 // the variable is placed, and gives it to every variable not yet placed; an invalid combination is refused
 // with message 216. 1 after OK, 0 on Cancel or when the variable is missing (message 161).
-int PlazierungOptionen(const platform::ui::Window* owner, ObjNr variable);
+int runLabelLayoutDialog(const platform::ui::Window* owner, ObjNr variable);
 
 } // namespace host

@@ -54,8 +54,8 @@ public:
         dialog.setTextLimit(kName, 30).logIfFailed();
         const size_t slash = link_.path.find_last_of('\\');
         std::string directory = slash == std::string::npos ? std::string() : link_.path.substr(0, slash);
-        if (directory.empty() || !lists_.change(ResolvedDirectory(directory)))
-            lists_.change(ResolvedDirectory(parameter().FormularOrdner));
+        if (directory.empty() || !lists_.change(resolveListedDirectory(directory)))
+            lists_.change(resolveListedDirectory(parameter().FormularOrdner));
         format_ = link_.format;
         choice_ = kExact;
         showFormat(dialog, false);
@@ -280,7 +280,7 @@ private:
                       common::MessageIcon::Information, "ZERVOLAN");
             return;
         }
-        const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), typedFile(dialog));
+        const std::optional<std::string> found = findFileIgnoringCase(lists_.directory(), typedFile(dialog));
         const std::string file = joinPath(lists_.directory(), found.value_or(typedFile(dialog)));
         if (!edit && !found) {
             ShowError(programText(220, "File is not available or has wrong format!"));
@@ -310,7 +310,7 @@ private:
             result.column = selectedItemText(dialog, kDirectories);
             result.path = result.fileName;
         } else {
-            const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), result.fileName);
+            const std::optional<std::string> found = findFileIgnoringCase(lists_.directory(), result.fileName);
             if (!found) {
                 askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
                 dialog.setFocus(kName).logIfFailed();
@@ -318,8 +318,9 @@ private:
             }
             result.fileName = *found;
             auto ignore = dialog.isChecked(kIgnoreDirectory);
-            result.path = ignore.ok() && *ignore ? result.fileName
-                                                 : OhneEndTrenner(lists_.directory()) + "\\" + result.fileName;
+            result.path = ignore.ok() && *ignore
+                              ? result.fileName
+                              : withoutTrailingSeparator(lists_.directory()) + "\\" + result.fileName;
             result.column.clear();
         }
         result.dependency = dependency(dialog);
@@ -341,7 +342,7 @@ private:
         }
         result.format = format_;
         // The formula must be readable back: a blank in the path or column, or a link too long, is refused here.
-        if (!TableLinkFormula(result)) {
+        if (!tableLinkFormula(result)) {
             dialog.setFocus(kName).logIfFailed();
             return;
         }
@@ -360,9 +361,9 @@ private:
 
 } // namespace
 
-int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
+int runTableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut) {
     TableLinkProcedure procedure(link, leaveOut);
-    return RunVariableDialog("D_TAB_OPEN", procedure, owner);
+    return runVariableDialog("D_TAB_OPEN", procedure, owner);
 }
 
 } // namespace host

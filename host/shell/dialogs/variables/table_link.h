@@ -18,6 +18,6 @@ inline constexpr int kCancel = 454, kEdit = 465, kShow = 455, kOk = 456;
 
 // D_TAB_OPEN: 1 with `link` filled after OK, 0 after Cancel (`link` as it was). `leaveOut` is the variable
 // whose short name the dependency list leaves out (0 for none).
-int TableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut);
+int runTableLinkDialog(const platform::ui::Window* owner, TableLinkState& link, ObjNr leaveOut);
 
 } // namespace host

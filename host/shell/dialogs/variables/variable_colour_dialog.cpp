@@ -25,15 +25,15 @@ constexpr int kMuster = 435; // the swatch
 constexpr int kPreset = 500; // presets 500..515
 constexpr int kBackground = 4;
 
-constexpr Farbe kPresets[16] = {
+constexpr Colour kPresets[16] = {
     {255, 255, 255}, {0, 0, 0},     {192, 192, 192}, {128, 128, 128}, {255, 0, 0},   {128, 0, 0},
     {255, 255, 0},   {128, 128, 0}, {0, 255, 0},     {0, 128, 0},     {0, 255, 255}, {0, 128, 128},
     {0, 0, 255},     {0, 0, 128},   {255, 0, 255},   {128, 0, 128},
 };
 
-Rgb rgbOf(const Farbe& f) { return {std::uint8_t(f.rot), std::uint8_t(f.gruen), std::uint8_t(f.blau)}; }
+Rgb rgbOf(const Colour& f) { return {std::uint8_t(f.rot), std::uint8_t(f.gruen), std::uint8_t(f.blau)}; }
 
-int& component(Farbe& f, int bar) { return bar == 0 ? f.rot : bar == 1 ? f.gruen : f.blau; }
+int& component(Colour& f, int bar) { return bar == 0 ? f.rot : bar == 1 ? f.gruen : f.blau; }
 
 int scrolled(int value, ScrollAction action, int position) {
     switch (action) {
@@ -55,9 +55,9 @@ int scrolled(int value, ScrollAction action, int position) {
 
 } // namespace
 
-Farbe presetColour(int k) { return kPresets[std::clamp(k, 0, 15)]; }
+Colour presetColour(int k) { return kPresets[std::clamp(k, 0, 15)]; }
 
-void VariablenFarbeProcedure::init(Dialog& dialog) {
+void VariablenFarbeProc::init(Dialog& dialog) {
     CentreDialog(dialog, 0);
     const char* texts[kSlots] = {"Input Variables", "Output Variables", "Constants", "Table Variables", "Background"};
     for (int k = 0; k < kSlots; ++k)
@@ -68,8 +68,8 @@ void VariablenFarbeProcedure::init(Dialog& dialog) {
     showSlot(dialog);
 }
 
-void VariablenFarbeProcedure::showSlot(Dialog& dialog) {
-    Farbe& f = colours_[static_cast<size_t>(slot_)];
+void VariablenFarbeProc::showSlot(Dialog& dialog) {
+    Colour& f = colours_[static_cast<size_t>(slot_)];
     for (int bar = 0; bar < 3; ++bar) {
         dialog.setScrollPos(kRot + bar, component(f, bar)).logIfFailed();
         dialog.setInt(kZahl + bar, component(f, bar)).logIfFailed();
@@ -77,7 +77,7 @@ void VariablenFarbeProcedure::showSlot(Dialog& dialog) {
 }
 
 // The selected slot's label, or for the background the swatch and every label.
-void VariablenFarbeProcedure::repaintSlot(Dialog& dialog) {
+void VariablenFarbeProc::repaintSlot(Dialog& dialog) {
     if (slot_ != kBackground) {
         dialog.invalidate(kLabel + slot_).logIfFailed();
         return;
@@ -87,7 +87,7 @@ void VariablenFarbeProcedure::repaintSlot(Dialog& dialog) {
         dialog.invalidate(kLabel + k).logIfFailed();
 }
 
-void VariablenFarbeProcedure::command(Dialog& dialog, int id, Notification code) {
+void VariablenFarbeProc::command(Dialog& dialog, int id, Notification code) {
     if (code != Notification::Clicked)
         return;
     if (id >= kSlot && id < kSlot + kSlots) {
@@ -104,7 +104,7 @@ void VariablenFarbeProcedure::command(Dialog& dialog, int id, Notification code)
     }
 }
 
-void VariablenFarbeProcedure::scroll(Dialog& dialog, int id, ScrollAction action, int position) {
+void VariablenFarbeProc::scroll(Dialog& dialog, int id, ScrollAction action, int position) {
     const int bar = id - kRot;
     if (bar < 0 || bar > 2)
         return;
@@ -115,7 +115,7 @@ void VariablenFarbeProcedure::scroll(Dialog& dialog, int id, ScrollAction action
     repaintSlot(dialog);
 }
 
-void VariablenFarbeProcedure::drawItem(Dialog&, const platform::ui::DrawItem& item) {
+void VariablenFarbeProc::drawItem(Dialog&, const platform::ui::DrawItem& item) {
     if (!item.canvas)
         return;
     platform::canvas::Canvas& canvas = *item.canvas;
@@ -136,10 +136,10 @@ void VariablenFarbeProcedure::drawItem(Dialog&, const platform::ui::DrawItem& it
     }
 }
 
-int VariablenFarbeWaehlen(const platform::ui::Window* owner) {
+int chooseVariableColours(const platform::ui::Window* owner) {
     Parameter& settings = parameter();
-    VariablenFarbeProcedure procedure({settings.FarbeEingabe, settings.FarbeAusgabe, settings.FarbeKonstante,
-                                       settings.FarbeTabelle, settings.FarbeHintergrund});
+    VariablenFarbeProc procedure({settings.FarbeEingabe, settings.FarbeAusgabe, settings.FarbeKonstante,
+                                  settings.FarbeTabelle, settings.FarbeHintergrund});
     if (runEditorDialog("D_COLOR", procedure, owner) != 1)
         return 0;
     const auto& c = procedure.colours();
@@ -148,7 +148,7 @@ int VariablenFarbeWaehlen(const platform::ui::Window* owner) {
     settings.FarbeKonstante = c[2];
     settings.FarbeTabelle = c[3];
     settings.FarbeHintergrund = c[4];
-    writeKopfFarben(formularKopfWerte().FormularKopf, settings);
+    writeHeaderColours(formHeaderValues().FormularKopf, settings);
     return 1;
 }
 

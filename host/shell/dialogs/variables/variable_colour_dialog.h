@@ -10,12 +10,12 @@ namespace host {
 
 // The dialog's procedure, working on copies of the five colours (in the order of the settings); `colours`
 // holds the choice after OK.
-class VariablenFarbeProcedure final : public platform::ui::DialogProcedure {
+class VariablenFarbeProc final : public platform::ui::DialogProcedure {
 public:
     static constexpr int kSlots = 5;
-    explicit VariablenFarbeProcedure(std::array<Farbe, kSlots> colours) : colours_(colours) {}
+    explicit VariablenFarbeProc(std::array<Colour, kSlots> colours) : colours_(colours) {}
 
-    const std::array<Farbe, kSlots>& colours() const { return colours_; }
+    const std::array<Colour, kSlots>& colours() const { return colours_; }
     int selectedSlot() const { return slot_; }
 
     void init(platform::ui::Dialog& dialog) override;
@@ -27,15 +27,15 @@ private:
     void showSlot(platform::ui::Dialog& dialog);
     void repaintSlot(platform::ui::Dialog& dialog);
 
-    std::array<Farbe, kSlots> colours_;
+    std::array<Colour, kSlots> colours_;
     int slot_ = 0;
 };
 
 // `VariablenFarbeProc` over the settings: after OK the five colours become the settings' and the form
 // header's. 1 after OK (the form has then changed), 0 on Cancel.
-int VariablenFarbeWaehlen(const platform::ui::Window* owner);
+int chooseVariableColours(const platform::ui::Window* owner);
 
 // The colour of preset button 500 + k (k = 0..15).
-Farbe presetColour(int k);
+Colour presetColour(int k);
 
 } // namespace host

@@ -32,7 +32,7 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        FillVariableList(dialog, kDelList, kDelName);
+        fillVariableList(dialog, kDelList, kDelName);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -48,7 +48,7 @@ public:
             if (controlText(dialog, kDelName).empty())
                 nameMissing(dialog);
             else
-                VariableInfoDialog(&dialog);
+                showVariableInfo(&dialog);
         } else if (id == kDelDelete) {
             deleteSelected(dialog);
         } else if (id == kDelEnd || id == IDCANCEL) {
@@ -62,13 +62,13 @@ private:
         int index = current.ok() ? *current : -1;
         if (auto selected = dialog.selectedItems(kDelList); index < 0 && selected.ok() && !selected->empty())
             index = selected->back();
-        const ObjNr variable = VariableAt(index);
+        const ObjNr variable = variableAt(index);
         if (variable == 0) {
             ShowError(programText(232, "Variable name must be input!"));
             return;
         }
         CurrentVariableIndex = index;
-        dialog.setText(kDelName, VariableName(variable)).logIfFailed();
+        dialog.setText(kDelName, variableName(variable)).logIfFailed();
     }
 
     void deleteSelected(Dialog& dialog) {
@@ -84,7 +84,7 @@ private:
         std::vector<int> entries = *selected;
         std::vector<std::pair<int, ObjNr>> chosen;
         for (int entry : entries) {
-            const ObjNr variable = VariableAt(entry);
+            const ObjNr variable = variableAt(entry);
             if (variable == 0) {
                 nameMissing(dialog);
                 return;
@@ -94,7 +94,7 @@ private:
         std::vector<int> deleted;
         for (const auto& [entry, variable] : chosen) {
             CurrentVariableIndex = entry;
-            const std::vector<std::string> references = VariableReferences(recordStore(), formTables(), variable);
+            const std::vector<std::string> references = findVariableReferences(recordStore(), formTables(), variable);
             if (!references.empty()) {
                 refuse(variable, references);
                 continue;
@@ -102,7 +102,7 @@ private:
             if (askUser(programText(308, "Are you sure!"), "ZERVOLAN", common::MessageButtons::OkCancel) !=
                 common::MessageAnswer::Ok)
                 break;
-            DeleteVariable(variable);
+            deleteVariable(variable);
             changes_.dialog = changes_.values = changes_.texts = true;
             deleted.push_back(entry);
         }
@@ -111,7 +111,7 @@ private:
             dialog.deleteString(kDelList, entry).logIfFailed();
         if (!deleted.empty())
             dialog.setText(kDelName, "").logIfFailed();
-        if (VariableCount() == 0)
+        if (variableCount() == 0)
             dialog.end(1);
     }
 
@@ -132,7 +132,7 @@ private:
 
 } // namespace
 
-void DeleteVariable(ObjNr variable) {
+void deleteVariable(ObjNr variable) {
     RecordStore& store = recordStore();
     const FormTables& tables = formTables();
     const FieldValue owner{std::int32_t(variable)};
@@ -154,9 +154,9 @@ void DeleteVariable(ObjNr variable) {
     store.DeleteObjekt(tables.Variable, variable);
 }
 
-int DeleteVariables(const platform::ui::Window* owner, VariableChanges& changes) {
+int deleteVariables(const platform::ui::Window* owner, VariableChanges& changes) {
     DeleteProcedure procedure(changes);
-    return RunVariableDialog("D_LOSCH", procedure, owner);
+    return runVariableDialog("D_LOSCH", procedure, owner);
 }
 
 } // namespace host

@@ -9,9 +9,9 @@ namespace host {
 
 // D_LOSCH: deletes the selected variables after asking for each; a variable that something still names is
 // listed with those places and kept. 1 when the last variable of the form was deleted, else 0.
-int DeleteVariables(const platform::ui::Window* owner, VariableChanges& changes);
+int deleteVariables(const platform::ui::Window* owner, VariableChanges& changes);
 
 // Deletes a variable with its placements, value records and help texts.
-void DeleteVariable(ObjNr variable);
+void deleteVariable(ObjNr variable);
 
 } // namespace host

@@ -136,8 +136,8 @@ private:
         }
         TableLinkState& link = tableLinkState();
         link.column.clear();
-        if (TableLinkDialog(&dialog, link, 0) == 1) {
-            if (auto formula = TableLinkFormula(link)) {
+        if (runTableLinkDialog(&dialog, link, 0) == 1) {
+            if (auto formula = tableLinkFormula(link)) {
                 tableLink_ = true;
                 fields_.Formel = *formula;
             }
@@ -160,15 +160,15 @@ private:
             return;
         }
         std::string formel;
-        if (VerknuepfungDialog(&dialog, formel) == 1) {
+        if (runLinkDialog(&dialog, formel) == 1) {
             formLink_ = true;
             fields_.Formel = formel;
         }
         dialog.setCheck(kDefFormLink, formLink_).logIfFailed();
     }
 
-    void define(Dialog& dialog, bool ende) {
-        if (VariableCount() >= kMaxVariables) {
+    void define(Dialog& dialog, bool finish) {
+        if (variableCount() >= kMaxVariables) {
             ShowError(platform::formatC(programText(230, "Maximum number of variables is %d").c_str(), kMaxVariables));
             editing_.help().discard();
             dialog.end(0);
@@ -176,7 +176,7 @@ private:
         }
         fields_.Name = TrimLeadingBlanks(controlText(dialog, kDefName).substr(0, 255));
         if (fields_.Name.empty()) {
-            if (ende) {
+            if (finish) {
                 editing_.help().discard();
                 dialog.end(0);
             } else {
@@ -216,7 +216,7 @@ private:
             return;
         }
         changes_.dialog = changes_.texts = changes_.values = true;
-        if (ende) {
+        if (finish) {
             dialog.end(1);
             return;
         }
@@ -248,7 +248,7 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         editing_.current = &edited_;
-        editing_.init(dialog, VariableAt(CurrentVariableIndex), edited_);
+        editing_.init(dialog, variableAt(CurrentVariableIndex), edited_);
         dialog.setText(kEditName, edited_.Name).logIfFailed();
         dialog.setText(kEditKurz, edited_.Kurz).logIfFailed();
         dialog.setText(kEditEinheit, edited_.Einheit).logIfFailed();
@@ -256,7 +256,7 @@ public:
         tableLink_ = first == '#';
         formLink_ = first == '$';
         if (tableLink_) {
-            if (auto link = ParseTableLink(edited_.Formel, edited_.Kurz))
+            if (auto link = parseTableLink(edited_.Formel, edited_.Kurz))
                 tableLinkState() = *link;
         }
         if (!tableLink_ && !formLink_)
@@ -286,8 +286,8 @@ public:
             dialog.setCheck(kEditTable, tableLink_).logIfFailed();
         } else if (id == kEditTableButton) {
             TableLinkState& link = tableLinkState();
-            if (TableLinkDialog(&dialog, link, VariableAt(CurrentVariableIndex)) == 1) {
-                if (auto formula = TableLinkFormula(link)) {
+            if (runTableLinkDialog(&dialog, link, variableAt(CurrentVariableIndex)) == 1) {
+                if (auto formula = tableLinkFormula(link)) {
                     tableLink_ = true;
                     edited_.Formel = *formula;
                     dialog.setCheck(kEditTable, true).logIfFailed();
@@ -303,7 +303,7 @@ public:
             dialog.setCheck(kEditFormLink, formLink_).logIfFailed();
         } else if (id == kEditFormLinkButton) {
             std::string formel = formLink_ ? edited_.Formel : std::string();
-            if (VerknuepfungDialog(&dialog, formel) == 1) {
+            if (runLinkDialog(&dialog, formel) == 1) {
                 formLink_ = true;
                 edited_.Formel = formel;
                 dialog.setCheck(kEditFormLink, true).logIfFailed();
@@ -369,11 +369,11 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        FillVariableList(dialog, kList, kListName);
-        if (VariableAt(CurrentVariableIndex) == 0)
+        fillVariableList(dialog, kList, kListName);
+        if (variableAt(CurrentVariableIndex) == 0)
             CurrentVariableIndex = 0;
         dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
-        dialog.setText(kListName, VariableName(VariableAt(CurrentVariableIndex))).logIfFailed();
+        dialog.setText(kListName, variableName(variableAt(CurrentVariableIndex))).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -381,7 +381,7 @@ public:
             auto index = dialog.currentSelection(kList);
             if (index.ok() && *index >= 0) {
                 CurrentVariableIndex = *index;
-                dialog.setText(kListName, VariableName(VariableAt(*index))).logIfFailed();
+                dialog.setText(kListName, variableName(variableAt(*index))).logIfFailed();
             }
             if (code == Notification::DoubleClicked)
                 edit(dialog);
@@ -392,7 +392,7 @@ public:
         if (id == kListEdit || id == IDOK)
             edit(dialog);
         else if (id == kListInfo)
-            VariableInfoDialog(&dialog);
+            showVariableInfo(&dialog);
         else if (id == kListEnd || id == IDCANCEL)
             dialog.end(0);
     }
@@ -404,15 +404,15 @@ private:
             insufficientMemory();
             return;
         }
-        if (EditVariableDialog(&dialog, *fields) != 1)
+        if (runEditVariableDialog(&dialog, *fields) != 1)
             return;
-        if (!StoreEditedVariable(CurrentVariableIndex, *fields)) {
+        if (!storeEditedVariable(CurrentVariableIndex, *fields)) {
             insufficientMemory();
             return;
         }
         changes_.dialog = changes_.texts = changes_.values = true;
-        const ObjNr variable = VariableAt(CurrentVariableIndex);
-        dialog.setText(kListName, VariableName(variable)).logIfFailed();
+        const ObjNr variable = variableAt(CurrentVariableIndex);
+        dialog.setText(kListName, variableName(variable)).logIfFailed();
         dialog.deleteString(kList, CurrentVariableIndex).logIfFailed();
         (void)dialog.insertString(kList, CurrentVariableIndex, listEntry(variable));
         dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
@@ -482,37 +482,37 @@ platform::Status registerVariableDialogs(const std::filesystem::path& directory)
     return loadTemplatesOnce(variableDialogs(), directory);
 }
 
-int DefineVariables(const platform::ui::Window* owner, VariableChanges& changes) {
+int defineVariables(const platform::ui::Window* owner, VariableChanges& changes) {
     DefineProcedure procedure(changes);
-    return RunVariableDialog("D_DEFINI", procedure, owner);
+    return runVariableDialog("D_DEFINI", procedure, owner);
 }
 
-int EditVariables(const platform::ui::Window* owner, VariableChanges& changes) {
+int editVariables(const platform::ui::Window* owner, VariableChanges& changes) {
     EditListProcedure procedure(changes);
-    RunVariableDialog("V_IZUR", procedure, owner);
+    runVariableDialog("V_IZUR", procedure, owner);
     return 0;
 }
 
-int EditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields) {
+int runEditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields) {
     EditProcedure procedure(fields);
-    return RunVariableDialog("D_VEDIT", procedure, owner);
+    return runVariableDialog("D_VEDIT", procedure, owner);
 }
 
-bool StoreEditedVariable(int position, const VariableEditRecord& fields) {
-    const ObjNr variable = VariableAt(position);
+bool storeEditedVariable(int position, const VariableEditRecord& fields) {
+    const ObjNr variable = variableAt(position);
     if (variable == 0)
         return false;
     std::int32_t kind = 0;
     recordStore().getInt(formTables().Variable, variable, "VarTyp", kind);
-    WriteVariableFields(variable, fields);
+    writeVariableFields(variable, fields);
     if (kind != 0)
         ApplyVariableType(variable, fields.Formel);
     return true;
 }
 
-int VariableInfoDialog(const platform::ui::Window* owner) {
+int showVariableInfo(const platform::ui::Window* owner) {
     InfoProcedure procedure;
-    RunVariableDialog("D_VINFO", procedure, owner);
+    runVariableDialog("D_VINFO", procedure, owner);
     return 1;
 }
 

@@ -57,20 +57,20 @@ platform::Status registerVariableDialogs(const std::filesystem::path& directory 
 
 // D_DEFINI: defines variables one after another ("Weiter"); 1 when ended with "Ende" after creating the last
 // one, else 0 (variables made before still stand, and `changes` says so).
-int DefineVariables(const platform::ui::Window* owner, VariableChanges& changes);
+int defineVariables(const platform::ui::Window* owner, VariableChanges& changes);
 
 // V_IZUR: the list of variables; "Edit .." opens D_VEDIT and stores what it returns. 0.
-int EditVariables(const platform::ui::Window* owner, VariableChanges& changes);
+int editVariables(const platform::ui::Window* owner, VariableChanges& changes);
 
 // D_VEDIT for the variable at `CurrentVariableIndex`: edits `fields`; 1 after OK, 0 after Cancel (`fields`
 // unchanged then).
-int EditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields);
+int runEditVariableDialog(const platform::ui::Window* owner, VariableEditRecord& fields);
 
 // Stores `fields` into the variable at `position` and adjusts its kind to the new formula (unless its kind is
 // 0). False when there is no variable there.
-bool StoreEditedVariable(int position, const VariableEditRecord& fields);
+bool storeEditedVariable(int position, const VariableEditRecord& fields);
 
 // D_VINFO for the variable at `CurrentVariableIndex`. 1.
-int VariableInfoDialog(const platform::ui::Window* owner);
+int showVariableInfo(const platform::ui::Window* owner);
 
 } // namespace host

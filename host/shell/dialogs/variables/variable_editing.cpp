@@ -30,15 +30,14 @@ int helpIndex(const int (&ids)[3], int id) {
 
 } // namespace
 
-
-std::string VariableName(ObjNr variable) {
+std::string variableName(ObjNr variable) {
     std::string name;
     if (variable != 0)
         recordStore().getText(formTables().Variable, variable, "Name", name);
     return name;
 }
 
-void FillVariableList(Dialog& dialog, int list, int name) {
+void fillVariableList(Dialog& dialog, int list, int name) {
     if (DialogTextFont) {
         dialog.setFont(list, *DialogTextFont).logIfFailed();
         dialog.setFont(name, *DialogTextFont).logIfFailed();
@@ -49,14 +48,14 @@ void FillVariableList(Dialog& dialog, int list, int name) {
     for (ObjNr v = store.NextObjekt(table, 0); v != 0; v = store.NextObjekt(table, v)) {
         std::string kurz;
         store.getText(table, v, "Kurz", kurz);
-        const std::string entry = VariableName(v) + " (" + kurz + ")";
+        const std::string entry = variableName(v) + " (" + kurz + ")";
         longest = std::max(longest, entry.size());
         (void)dialog.addString(list, entry);
     }
     dialog.setHorizontalExtent(list, static_cast<int>(longest + 1) * TextFontCharWidth).logIfFailed();
 }
 
-int RunVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
+int runVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
     return runProgramDialog(variableDialogs(), name, procedure, owner);
 }
 
@@ -83,7 +82,7 @@ void VariableEditing::init(Dialog& dialog, ObjNr leaveOut, const VariableEditRec
         for (int id : {kGreekChoice, kMinimal, kMaximal})
             dialog.setFont(id, *DialogTextFont).logIfFailed();
     }
-    choices_ = LimitChoices(leaveOut);
+    choices_ = limitChoices(leaveOut);
     for (int id : {kMinimal, kMaximal}) {
         dialog.setTextLimit(id, kLimitLength).logIfFailed();
         for (const std::string& choice : choices_)
@@ -122,7 +121,7 @@ void VariableEditing::forgetField(Dialog& dialog) {
 bool VariableEditing::command(Dialog& dialog, int id, Notification code) {
     if (id == fields_.name || id == fields_.kurz || id == fields_.einheit || id == fields_.formel) {
         remembered_ = id;
-        ShowGreekModeLabel(dialog);
+        showGreekModeLabel(dialog);
         dialog.enable(kGreekTake, true).logIfFailed();
         return true;
     }
@@ -163,14 +162,14 @@ void VariableEditing::takeGreek(Dialog& dialog) {
     dialog.setText(remembered_, text).logIfFailed();
     dialog.setFocus(remembered_).logIfFailed();
     dialog.setEditSelection(remembered_, -1, -1).logIfFailed();
-    ShowGreekModeLabel(dialog);
+    showGreekModeLabel(dialog);
 }
 
 bool VariableEditing::readLimits(Dialog& dialog, VariableEditRecord& fields) const {
     int typ = 0;
     for (const auto [id, side] : {std::pair{kMinimal, LimitSide::Minimum}, std::pair{kMaximal, LimitSide::Maximum}}) {
         const std::string text = controlText(dialog, id).substr(0, kLimitLength);
-        const std::optional<int> bits = LimitBits(text, choices_, side);
+        const std::optional<int> bits = limitBits(text, choices_, side);
         if (!bits) {
             ShowError(programText(225, "Invalid border value"));
             dialog.setFocus(id).logIfFailed();

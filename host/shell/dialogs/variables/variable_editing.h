@@ -56,11 +56,11 @@ private:
 
 // Fills `list` with one entry "Name (Kurz)" per variable in record order, wide enough to scroll to the longest,
 // in the dialog text font (with `name`, the static that shows the chosen variable's name).
-void FillVariableList(platform::ui::Dialog& dialog, int list, int name);
+void fillVariableList(platform::ui::Dialog& dialog, int list, int name);
 // The `Name` of a variable; empty for none.
-std::string VariableName(ObjNr variable);
+std::string variableName(ObjNr variable);
 
 // Registers the variable dialogs' templates and runs one modally; its result, 0 when it could not be shown.
-int RunVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
+int runVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
 
 } // namespace host

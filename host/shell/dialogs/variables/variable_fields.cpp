@@ -51,18 +51,18 @@ bool ShortNameExists(std::string_view kurz) {
 }
 
 bool ShortNameUsedByOther(int n, std::string_view kurz) {
-    const ObjNr own = VariableAt(n);
+    const ObjNr own = variableAt(n);
     if (own == 0)
         return false;
     const ObjNr found = recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string(kurz)));
     return found != 0 && found != own;
 }
 
-int VariableCount() { return static_cast<int>(recordStore().objectCount(formTables().Variable)); }
+int variableCount() { return static_cast<int>(recordStore().objectCount(formTables().Variable)); }
 
-ObjNr VariableAt(int n) { return GetVariableNr(recordStore(), formTables(), n); }
+ObjNr variableAt(int n) { return GetVariableNr(recordStore(), formTables(), n); }
 
-int PositionOf(ObjNr variable) {
+int positionOf(ObjNr variable) {
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
     int position = 0;
@@ -73,7 +73,7 @@ int PositionOf(ObjNr variable) {
 }
 
 std::optional<VariableEditRecord> LoadVariableFields(int n) {
-    const ObjNr v = VariableAt(n);
+    const ObjNr v = variableAt(n);
     if (v == 0)
         return std::nullopt;
     VariableEditRecord fields;
@@ -89,7 +89,7 @@ std::optional<VariableEditRecord> LoadVariableFields(int n) {
     return fields;
 }
 
-void WriteVariableFields(ObjNr variable, const VariableEditRecord& fields) {
+void writeVariableFields(ObjNr variable, const VariableEditRecord& fields) {
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
     store.setText(table, variable, "Name", fields.Name);
@@ -103,7 +103,7 @@ void WriteVariableFields(ObjNr variable, const VariableEditRecord& fields) {
         store.setInt(table, variable, kHelpFields[k], static_cast<std::int32_t>(fields.Hilf[k]));
 }
 
-std::vector<std::string> LimitChoices(ObjNr leaveOut) {
+std::vector<std::string> limitChoices(ObjNr leaveOut) {
     std::vector<std::string> choices{"Keine"};
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
@@ -118,7 +118,7 @@ std::vector<std::string> LimitChoices(ObjNr leaveOut) {
     return choices;
 }
 
-std::optional<int> LimitBits(std::string_view text, const std::vector<std::string>& choices, LimitSide side) {
+std::optional<int> limitBits(std::string_view text, const std::vector<std::string>& choices, LimitSide side) {
     const bool maximum = side == LimitSide::Maximum;
     if (text.empty() || text == "Keine")
         return 0;
@@ -131,22 +131,22 @@ std::optional<int> LimitBits(std::string_view text, const std::vector<std::strin
     return std::nullopt;
 }
 
-std::string HelpTextOf(ObjNr record) {
+std::string helpTextOf(ObjNr record) {
     if (record == 0)
         return {};
-    std::string_view text = recordStore().GetTextBlock(formTables().HilfText, record);
+    std::string_view text = recordStore().textBlock(formTables().HilfText, record);
     return std::string(text.substr(0, text.find('\0')));
 }
 
 bool PendingHelpTexts::edit(const platform::ui::Window* owner, int n, ObjNr current) {
-    const std::string start = HelpTextOf(pending_[n] != 0 ? pending_[n] : current);
+    const std::string start = helpTextOf(pending_[n] != 0 ? pending_[n] : current);
     std::snprintf(HelpTextBuffer, sizeof HelpTextBuffer, "%s", start.c_str());
-    if (EditHelpText(owner) != 1)
+    if (editHelpText(owner) != 1)
         return false;
     std::string block(HelpTextBuffer, std::strlen(HelpTextBuffer));
     block += '\0';
     RecordStore& store = recordStore();
-    const ObjNr record = store.InsertTextObjekt(formTables().HilfText, block);
+    const ObjNr record = store.insertTextObject(formTables().HilfText, block);
     if (record == 0) {
         insufficientMemory();
         return false;

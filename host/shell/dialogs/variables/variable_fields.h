@@ -33,25 +33,25 @@ bool ShortNameExists(std::string_view kurz);
 bool ShortNameUsedByOther(int n, std::string_view kurz);
 
 // The number of variables of the form.
-int VariableCount();
+int variableCount();
 // The variable at position n (0-based, record order); 0 when there is none.
-ObjNr VariableAt(int n);
+ObjNr variableAt(int n);
 // The position of a variable; -1 when it is not one.
-int PositionOf(ObjNr variable);
+int positionOf(ObjNr variable);
 
 // `LoadVariableFields`: the fields of the variable at position n; nothing when there is none.
 std::optional<VariableEditRecord> LoadVariableFields(int n);
 // Writes the fields into the variable.
-void WriteVariableFields(ObjNr variable, const VariableEditRecord& fields);
+void writeVariableFields(ObjNr variable, const VariableEditRecord& fields);
 
 // The entries of the limit lists: "Keine", then the short name and "-" with it of every variable that is no
 // text (leaving out `leaveOut`).
-std::vector<std::string> LimitChoices(ObjNr leaveOut = 0);
+std::vector<std::string> limitChoices(ObjNr leaveOut = 0);
 
 // The `Typ` bits of a limit text: 0 for none ("" or "Keine"), 0x01 / 0x08 for a listed short name (compared
 // without regard to case), 0x02 / 0x10 for a number alone; nothing for anything else.
 enum class LimitSide { Minimum, Maximum };
-std::optional<int> LimitBits(std::string_view text, const std::vector<std::string>& choices, LimitSide side);
+std::optional<int> limitBits(std::string_view text, const std::vector<std::string>& choices, LimitSide side);
 
 // The three help texts of a variable being edited: whether it is to have each, and the texts edited in the
 // dialog but not yet attached (their `HilfText` records are pending until `attach` or `discard`).
@@ -83,6 +83,6 @@ private:
 };
 
 // The text of a help-text record; empty for 0.
-std::string HelpTextOf(ObjNr record);
+std::string helpTextOf(ObjNr record);
 
 } // namespace host

@@ -94,7 +94,7 @@ public:
         if (DialogTextFont)
             dialog.setFont(kList, *DialogTextFont).logIfFailed();
         size_t longest = 0;
-        for (const std::string& line : OverviewLines()) {
+        for (const std::string& line : overviewLines()) {
             if (line.size() > longest) {
                 longest = line.size();
                 dialog.setHorizontalExtent(kList, static_cast<int>(longest) * 9 + 9).logIfFailed();
@@ -120,7 +120,7 @@ private:
 
 } // namespace
 
-std::string OverviewLine(ObjNr variable) {
+std::string overviewLine(ObjNr variable) {
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
     std::string name, kurz, einheit, formel;
@@ -136,16 +136,16 @@ std::string OverviewLine(ObjNr variable) {
                              statusColumn(kind), list != 0 ? "  J  " : "  -  ", formulaColumn(formel).c_str());
 }
 
-std::vector<std::string> OverviewLines() {
+std::vector<std::string> overviewLines() {
     std::vector<std::string> lines;
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().Variable;
     for (ObjNr v = store.NextObjekt(table, 0); v != 0; v = store.NextObjekt(table, v))
-        lines.push_back(OverviewLine(v));
+        lines.push_back(overviewLine(v));
     return lines;
 }
 
-int VariableOverviewDialog(const platform::ui::Window* owner) {
+int showVariableOverview(const platform::ui::Window* owner) {
     if (const platform::Status loaded = registerVariableDialogs(); !loaded) {
         ShowError(loaded.error());
         return 1;

@@ -15,11 +15,11 @@ inline constexpr int kList = 350;
 } // namespace overview_control
 
 // The overview line of a variable: name, short name, unit, status, list and what its formula does.
-std::string OverviewLine(ObjNr variable);
+std::string overviewLine(ObjNr variable);
 // The lines of all variables in record order.
-std::vector<std::string> OverviewLines();
+std::vector<std::string> overviewLines();
 
 // Shows the overview in a resizable dialog. 1.
-int VariableOverviewDialog(const platform::ui::Window* owner);
+int showVariableOverview(const platform::ui::Window* owner);
 
 } // namespace host

@@ -189,7 +189,7 @@ private:
 
 } // namespace
 
-int VariableProgramLinkDialog(const platform::ui::Window* owner, HostDocument& document) {
+int runVariableProgramLinkDialog(const platform::ui::Window* owner, HostDocument& document) {
     VariableProgramLinks procedure(document);
     return runOutsideCallDialog("DLG_VAR_DLL_VERKNUPFEN", procedure, owner);
 }

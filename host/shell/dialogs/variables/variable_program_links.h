@@ -21,6 +21,6 @@ inline constexpr int kDelete = 860;
 // form does not hold, 226 for a variable already linked, 197 for a program that does not exist, 161 for a
 // link that cannot be found or stored. The dialog stays open after each action; "Ende" closes it. 1 when a
 // link changed, else 0.
-int VariableProgramLinkDialog(const platform::ui::Window* owner, HostDocument& document);
+int runVariableProgramLinkDialog(const platform::ui::Window* owner, HostDocument& document);
 
 } // namespace host

@@ -49,7 +49,9 @@ std::optional<int> readNumber(Dialog& dialog, int id, int lowest, int highest, c
     return static_cast<int>(*parsed);
 }
 
-void showName(Dialog& dialog, int id) { dialog.setText(id, VariableName(VariableAt(CurrentVariableIndex))).logIfFailed(); }
+void showName(Dialog& dialog, int id) {
+    dialog.setText(id, variableName(variableAt(CurrentVariableIndex))).logIfFailed();
+}
 
 // D_VARSTATUS.
 class StatusListProcedure final : public platform::ui::DialogProcedure {
@@ -57,8 +59,8 @@ public:
     explicit StatusListProcedure(VariableChanges& changes) : changes_(changes) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        FillVariableList(dialog, kList, kName);
-        if (VariableAt(CurrentVariableIndex) == 0)
+        fillVariableList(dialog, kList, kName);
+        if (variableAt(CurrentVariableIndex) == 0)
             CurrentVariableIndex = 0;
         dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
         showName(dialog, kName);
@@ -66,7 +68,7 @@ public:
     void command(Dialog& dialog, int id, Notification code) override {
         if (id == kList && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
             auto index = dialog.currentSelection(kList);
-            if (!index.ok() || VariableAt(*index) == 0) {
+            if (!index.ok() || variableAt(*index) == 0) {
                 insufficientMemory();
                 return;
             }
@@ -77,10 +79,10 @@ public:
         if (code != Notification::Clicked)
             return;
         if (id == kChange || id == IDOK) {
-            if (StatusEditDialog(&dialog) != 0)
+            if (runStatusEditDialog(&dialog) != 0)
                 changes_.values = changes_.dialog = true;
         } else if (id == kShow) {
-            StatusInfoDialog(&dialog);
+            showStatusInfo(&dialog);
         } else if (id == IDCANCEL) {
             dialog.end(0);
         }
@@ -96,7 +98,7 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         VariableView view;
-        if (!readVariable(VariableAt(CurrentVariableIndex), view)) {
+        if (!readVariable(variableAt(CurrentVariableIndex), view)) {
             insufficientMemory();
             return;
         }
@@ -125,7 +127,7 @@ class StatusEditProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        variable_ = VariableAt(CurrentVariableIndex);
+        variable_ = variableAt(CurrentVariableIndex);
         if (!readVariable(variable_, view_)) {
             insufficientMemory();
             dialog.end(0);
@@ -233,7 +235,7 @@ private:
             if (const ObjNr placement =
                     store.FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(std::int32_t(variable_))))
                 PlazierObjAktuell(placement, true);
-        } else if (RePlaceVariable(variable_, store_)) {
+        } else if (placeVariableAgain(variable_, store_)) {
             PlazierAktuell();
         }
         dialog.end(1);
@@ -292,26 +294,26 @@ private:
 
 } // namespace
 
-int VariableStatusDialog(const platform::ui::Window* owner, VariableChanges& changes) {
+int runVariableStatusDialog(const platform::ui::Window* owner, VariableChanges& changes) {
     StatusListProcedure procedure(changes);
-    RunVariableDialog("D_VARSTATUS", procedure, owner);
+    runVariableDialog("D_VARSTATUS", procedure, owner);
     return 0;
 }
 
-int StatusInfoDialog(const platform::ui::Window* owner) {
+int showStatusInfo(const platform::ui::Window* owner) {
     StatusInfoProcedure procedure;
-    RunVariableDialog("D_S_INFO", procedure, owner);
+    runVariableDialog("D_S_INFO", procedure, owner);
     return 1;
 }
 
-int StatusEditDialog(const platform::ui::Window* owner) {
+int runStatusEditDialog(const platform::ui::Window* owner) {
     StatusEditProcedure procedure;
-    return RunVariableDialog("D_S_EDIT", procedure, owner);
+    return runVariableDialog("D_S_EDIT", procedure, owner);
 }
 
-int OutputFormatDialog(const platform::ui::Window* owner, VariableChanges& changes) {
+int runOutputFormatDialog(const platform::ui::Window* owner, VariableChanges& changes) {
     OutputFormatProcedure procedure(changes);
-    return RunVariableDialog("D_AUSGABEFORMAT", procedure, owner);
+    return runVariableDialog("D_AUSGABEFORMAT", procedure, owner);
 }
 
 } // namespace host

@@ -31,13 +31,13 @@ struct ValueFormat {
 extern ValueFormat ValueFormatSetting;
 
 // D_VARSTATUS: "Ändern.." opens D_S_EDIT for the chosen variable. 0.
-int VariableStatusDialog(const platform::ui::Window* owner, VariableChanges& changes);
+int runVariableStatusDialog(const platform::ui::Window* owner, VariableChanges& changes);
 // D_S_INFO for the variable at `CurrentVariableIndex`. 1.
-int StatusInfoDialog(const platform::ui::Window* owner);
+int showStatusInfo(const platform::ui::Window* owner);
 // D_S_EDIT for the variable at `CurrentVariableIndex`: 1 when it was changed, 0 after Cancel.
-int StatusEditDialog(const platform::ui::Window* owner);
+int runStatusEditDialog(const platform::ui::Window* owner);
 // D_AUSGABEFORMAT: 1 after "Antippen" (the caller applies `ValueFormatSetting` to the values clicked next);
 // "Alle" gives every variable the format and ends with 0 (`changes.values` set).
-int OutputFormatDialog(const platform::ui::Window* owner, VariableChanges& changes);
+int runOutputFormatDialog(const platform::ui::Window* owner, VariableChanges& changes);
 
 } // namespace host

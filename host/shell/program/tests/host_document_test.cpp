@@ -137,7 +137,7 @@ TEST_F(HostDocumentTest, BadFormFileLeavesTheOpenFormAsItWas) {
     };
     HostDocument& doc = program.document;
     ASSERT_EQ(doc.LoadFormIntoView(good.string()), 1);
-    const int regions = program.pages.regionen.anzahl();
+    const int regions = program.pages.regions.anzahl();
     for (const Case& c : cases) {
         messages.shown.clear();
         EXPECT_EQ(doc.LoadFormIntoView(c.path.string()), 0) << c.name;
@@ -145,7 +145,7 @@ TEST_F(HostDocumentTest, BadFormFileLeavesTheOpenFormAsItWas) {
         EXPECT_EQ(doc.FormularDateiName, "GOOD.DLP") << c.name;
         EXPECT_EQ(doc.title(), "Good - ") << c.name;
         EXPECT_DOUBLE_EQ(value("P"), 3) << c.name;
-        EXPECT_EQ(program.pages.regionen.anzahl(), regions) << c.name;
+        EXPECT_EQ(program.pages.regions.anzahl(), regions) << c.name;
     }
 }
 
@@ -386,8 +386,8 @@ TEST_F(HostDocumentTest, NewFormHasOnePageAndItsTitle) {
         doc.NeuesFormularAnlegen({.directory = dir.path().string() + "/", .fileName = "NEW.DLP", .title = "Fresh"}), 1);
     EXPECT_EQ(doc.title(), "Fresh - ");
     EXPECT_EQ(doc.FormularVerzeichnis, dir.path().string());
-    EXPECT_EQ(doc.seitenAnzahl, 1);
-    EXPECT_EQ(program.pages.regionen.anzahl(), 10); // the ten page ends
+    EXPECT_EQ(doc.pageCount, 1);
+    EXPECT_EQ(program.pages.regions.anzahl(), 10); // the ten page ends
     ASSERT_EQ(doc.save(), 1);
     ASSERT_EQ(doc.LoadFormIntoView((dir / "NEW.DLP").string()), 1);
     EXPECT_EQ(doc.title(), "Fresh - ");
@@ -399,7 +399,7 @@ TEST_F(HostDocumentTest, CloseForgetsTheForm) {
     program.document.FormularSchliessen();
     EXPECT_EQ(program.document.title(), "");
     EXPECT_EQ(program.document.FormularDateiName, "");
-    EXPECT_EQ(program.pages.regionen.anzahl(), 0);
+    EXPECT_EQ(program.pages.regions.anzahl(), 0);
     EXPECT_EQ(recordStore().NextObjekt(formTables().Variable, 0), 0);
 }
 

@@ -64,7 +64,7 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
     struct Case {
         int mode;
         bool form;
-        S neu, toolbox, pageTitle, password, save, saveAs, print, appMenu, variables, toolboxBar;
+        S newFile, toolbox, pageTitle, password, save, saveAs, print, appMenu, variables, toolboxBar;
     };
     const Case cases[] = {
         {1, false, D, D, D, D, D, D, D, D, D, D},
@@ -75,7 +75,7 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + (c.form ? " form" : " no form"));
         const ModeMenus menus = UpdateMenusForMode(c.mode, c.form);
-        EXPECT_EQ(stateOf(menus, 57600), c.neu);
+        EXPECT_EQ(stateOf(menus, 57600), c.newFile);
         EXPECT_EQ(stateOf(menus, 32773), c.toolbox);
         EXPECT_EQ(stateOf(menus, 32799), c.pageTitle);
         EXPECT_EQ(stateOf(menus, 40035), c.pageTitle);
@@ -122,7 +122,7 @@ TEST_F(BearbTest, TheLevelGoesIntoBearbsStatusAndTheNameIntoItsPlacement) {
         program.session.accessLevel1 = c.level1;
         program.session.accessLevel2 = c.level2;
         program.session.BenutzerName = "Maier";
-        UserInFormAktualisieren(program.session);
+        updateUserInForm(program.session);
         EXPECT_EQ(valueOf("BEARB").Status, c.status);
         EXPECT_EQ(placementOf("BEARB").Inhalt, "Maier");
     }

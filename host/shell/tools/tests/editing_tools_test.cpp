@@ -89,7 +89,7 @@ protected:
 
     // The region of the element whose stored corner is (x1, y1); -1 when none.
     int regionAt(int x1, int y1) {
-        for (int n = 0; n < program.pages.regionen.anzahl(); ++n) {
+        for (int n = 0; n < program.pages.regions.anzahl(); ++n) {
             Element e;
             if (readElement(elementOfRegion(n), e) && e.x1 == x1 && e.y1 == y1)
                 return n;
@@ -103,7 +103,7 @@ protected:
     }
     std::vector<int> regionsOfType(char typ) {
         std::vector<int> found;
-        for (int n = 0; n < program.pages.regionen.anzahl(); ++n)
+        for (int n = 0; n < program.pages.regions.anzahl(); ++n)
             if (element(n).Typ == typ)
                 found.push_back(n);
         return found;
@@ -212,11 +212,11 @@ TEST_F(EditingToolsTest, TheBandShowsAsAFocusRectangleWhileItIsDragged) {
 }
 
 TEST_F(EditingToolsTest, PageEndsAreNeitherMarkedMovedNorDeleted) {
-    program.pages.regionen.set(a, {99, 399, 141, 421});
+    program.pages.regions.set(a, {99, 399, 141, 421});
     const std::vector<int> pageEnds = regionsOfType('P');
     ASSERT_FALSE(pageEnds.empty()) << "the form has page ends";
     const int p = pageEnds.front();
-    const Rect r = program.pages.regionen.at(p);
+    const Rect r = program.pages.regions.at(p);
     const Point on{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     const Element before = element(p);
 
@@ -302,7 +302,7 @@ TEST_F(EditingToolsTest, TheMoveToolMovesOneElementOrTheMarkedSetOnTheGrid) {
         run(k.steps);
         EXPECT_EQ(str(Point{element(a).x1, element(a).y1}), str(k.movedA));
         EXPECT_EQ(str(Point{element(b).x1, element(b).y1}), str(k.movedB));
-        EXPECT_EQ(program.pages.regionen.at(a).left, element(a).x1 - 1) << "the region follows its element";
+        EXPECT_EQ(program.pages.regions.at(a).left, element(a).x1 - 1) << "the region follows its element";
         EXPECT_EQ(element(c).x1, 100);
         EXPECT_EQ(program.document.WerteGeaendert, k.changed ? 1 : 0);
         EXPECT_TRUE(feedback.shown.empty());
@@ -358,7 +358,7 @@ TEST_F(EditingToolsTest, DeletingRemovesTheElementAndClearsTheMarking) {
     // The regions after it moved down by one and still name their elements.
     const int nowC = regionAt(100, 500);
     EXPECT_EQ(nowC, c - 1);
-    EXPECT_EQ(program.pages.regionen.at(nowC).top, 499);
+    EXPECT_EQ(program.pages.regions.at(nowC).top, 499);
 
     program.document.WerteGeaendert = 0;
     run({{Act::Press, {600, 700}}, {Act::Release, {600, 700}}});
@@ -456,7 +456,7 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
         run({{Act::Release, k.release}});
         EXPECT_TRUE(feedback.shown.empty());
         ASSERT_EQ(elementCount(), before + 1);
-        const Element made = element(program.pages.regionen.anzahl() - 1);
+        const Element made = element(program.pages.regions.anzahl() - 1);
         EXPECT_EQ(made.Typ, k.typ);
         EXPECT_EQ(str(Rect{made.x1, made.y1, made.x2, made.y2}), str(k.stored));
         EXPECT_EQ(made.PenDich, 1);

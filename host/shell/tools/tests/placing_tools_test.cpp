@@ -47,7 +47,7 @@ protected:
     static ToolPointer at(Point p, bool leftDown = true) { return at(p, p, leftDown); }
     void press(int tool, const ToolPointer& p) { handler(tool).press(tool, p); }
 
-    int regions() const { return program.pages.regionen.anzahl(); }
+    int regions() const { return program.pages.regions.anzahl(); }
     Element elementAt(int region) {
         Element e;
         readElement(elementOfRegion(region), e);
@@ -334,7 +334,7 @@ TEST_F(PlacingToolsTest, VariablesArePlacedOneAfterAnotherUntilTheDialogEndsIt) 
     EXPECT_EQ(regions(), before) << "only while the placement dialog asks for it";
 
     program.editing.vorgaben.PlazierenWeiter = true;
-    CurrentVariableIndex = PositionOf(variableOf("C"));
+    CurrentVariableIndex = positionOf(variableOf("C"));
     services.placements.push_back([] { return 1; });
     services.placements.push_back([] { return 0; });
     tool.press(tool_id::kPlaceVariable, at({205, 603}, {200, 600}));
@@ -370,9 +370,9 @@ TEST_F(PlacingToolsTest, APlacementWithoutAVariableOrWithoutRoomMakesNothing) {
 
     // A full region table: the creator says so, nothing is half made and the placing ends.
     messages.shown.clear();
-    CurrentVariableIndex = PositionOf(variableOf("P"));
-    while (!program.pages.regionen.voll())
-        program.pages.regionen.append({0, 0, 1, 1});
+    CurrentVariableIndex = positionOf(variableOf("P"));
+    while (!program.pages.regions.isFull())
+        program.pages.regions.append({0, 0, 1, 1});
     const std::size_t elements = recordStore().objectCount(formTables().FonElement);
     press(tool_id::kPlaceVariable, at({200, 600}));
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), elements);
@@ -427,7 +427,7 @@ TEST_F(PlacingToolsTest, TheVariableToolEditsTheVariableOfAPlacedLabel) {
     });
     tool.press(tool_id::kEditVariable, at(label));
     EXPECT_EQ(services.asked, (std::vector<std::string>{"variable P", "variable P"}));
-    EXPECT_EQ(CurrentVariableIndex, PositionOf(variableOf("P")));
+    EXPECT_EQ(CurrentVariableIndex, positionOf(variableOf("P")));
     VariableView p;
     readVariable(variableOf("P"), p);
     EXPECT_EQ(p.Name, "Motor power");
@@ -441,15 +441,15 @@ TEST_F(PlacingToolsTest, ThePlacementSettingsToolWritesTheFlagsIntoLabelAndValue
     arm(tool_id::kPlacementOptions);
     const int label = labelOf("P");
     const int value = fieldOf("P");
-    program.pages.platzierung = {.nichtDrucken = false, .werteNichtLoeschen = true};
+    program.pages.placementFlags = {.doNotPrint = false, .keepValues = true};
     services.flags.push_back([this] {
-        PlacementFlags& flags = program.pages.platzierung;
+        PlacementFlags& flags = program.pages.placementFlags;
         // The dialog starts from the placement's own flags.
-        EXPECT_FALSE(flags.nichtDrucken);
-        EXPECT_FALSE(flags.werteNichtLoeschen);
-        flags.nichtDrucken = true;
-        flags.werteNichtLoeschen = true;
-        flags.schnellEingabe = true;
+        EXPECT_FALSE(flags.doNotPrint);
+        EXPECT_FALSE(flags.keepValues);
+        flags.doNotPrint = true;
+        flags.keepValues = true;
+        flags.quickInput = true;
         return 1;
     });
     press(tool_id::kPlacementOptions, at(centreOf(label)));
@@ -463,8 +463,8 @@ TEST_F(PlacingToolsTest, ThePlacementSettingsToolWritesTheFlagsIntoLabelAndValue
     }
     EXPECT_TRUE(program.pages.ReihenfolgeNeu);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
-    EXPECT_TRUE(program.pages.platzierung.werteNichtLoeschen) << "the editor's own settings come back";
-    EXPECT_FALSE(program.pages.platzierung.nichtDrucken);
+    EXPECT_TRUE(program.pages.placementFlags.keepValues) << "the editor's own settings come back";
+    EXPECT_FALSE(program.pages.placementFlags.doNotPrint);
 
     // Cancel changes nothing; a free text is no placed label.
     program.document.WerteGeaendert = 0;
@@ -484,8 +484,8 @@ TEST_F(PlacingToolsTest, TheFontToolGivesATextOrALabelTheChosenFont) {
     EXPECT_EQ(handler(tool_id::kFont).move(tool_id::kFont, at(centreOf(fieldOf("P")))), "");
     services.fonts.push_back([this, text] {
         // The dialog starts from the text's own font.
-        EXPECT_EQ(program.pages.aktuelleTextSchrift, textAt(text).font);
-        program.pages.aktuelleTextSchrift = {.height = -20, .weight = 700, .faceName = "Courier New"};
+        EXPECT_EQ(program.pages.currentTextFont, textAt(text).font);
+        program.pages.currentTextFont = {.height = -20, .weight = 700, .faceName = "Courier New"};
         return 1;
     });
     press(tool_id::kFont, at(centreOf(text)));
@@ -497,7 +497,7 @@ TEST_F(PlacingToolsTest, TheFontToolGivesATextOrALabelTheChosenFont) {
 
     // A label takes the font too; a value field is no text.
     services.fonts.push_back([this] {
-        program.pages.aktuelleTextSchrift.height = -18;
+        program.pages.currentTextFont.height = -18;
         return 1;
     });
     press(tool_id::kFont, at(centreOf(labelOf("M"))));
@@ -516,7 +516,7 @@ TEST_F(PlacingToolsTest, TheFontToolGivesATextOrALabelTheChosenFont) {
 TEST_F(PlacingToolsTest, TheTextToolEditsAFreeTextInPlaceAndTheHookDoesTheSame) {
     arm(tool_id::kEditText);
     const int text = regionOfText("Belt drive");
-    const Rect before = program.pages.regionen.at(text);
+    const Rect before = program.pages.regions.at(text);
     EXPECT_EQ(handler(tool_id::kEditText).move(tool_id::kEditText, at(centreOf(text))), "IBeam");
 
     press(tool_id::kEditText, at(centreOf(labelOf("P"))));
@@ -526,7 +526,7 @@ TEST_F(PlacingToolsTest, TheTextToolEditsAFreeTextInPlaceAndTheHookDoesTheSame) 
     press(tool_id::kEditText, at(centreOf(text)));
     EXPECT_EQ(services.asked, std::vector<std::string>{"text 300,400 Belt drive"});
     EXPECT_EQ(textAt(text).Inhalt, "Belt");
-    const Rect after = program.pages.regionen.at(text);
+    const Rect after = program.pages.regions.at(text);
     EXPECT_EQ(after.left, before.left);
     EXPECT_LT(after.right, before.right) << "the region shrinks to the shorter text";
     EXPECT_EQ(elementAt(text).x2 - elementAt(text).x1, after.width());
@@ -600,8 +600,8 @@ TEST_F(PlacingToolsTest, AGraphicWindowIsDraggedInItsProportionsWhateverThePoint
 TEST_F(PlacingToolsTest, AGraphicWindowBeyondTheTwentyFirstIsRefusedAndTheToolReset) {
     arm(tool_id::kGraphicWindow);
     program.editing.vorgaben = {.Beschriftung = "LUMO.CAD", .GrafikBreite = 1, .GrafikHoehe = 1};
-    std::fill(std::begin(program.pages.grafikFenster), std::end(program.pages.grafikFenster), true);
-    program.pages.grafikFenster[20] = false;
+    std::fill(std::begin(program.pages.graphicWindows), std::end(program.pages.graphicWindows), true);
+    program.pages.graphicWindows[20] = false;
     ToolHandler& tool = handler(tool_id::kGraphicWindow);
     tool.press(tool_id::kGraphicWindow, at({100, 100}));
     tool.move(tool_id::kGraphicWindow, at({150, 150}));
@@ -622,8 +622,8 @@ TEST_F(PlacingToolsTest, AGraphicWindowBeyondTheTwentyFirstIsRefusedAndTheToolRe
 }
 
 TEST_F(PlacingToolsTest, TheInsertKeyMakesTheCaretOfTheTextToolAgain) {
-    const TextSchriftMasse kept = textSchriftMasse();
-    textSchriftMasse() = {18, 9};
+    const TextFontMeasures kept = textFontMeasures();
+    textFontMeasures() = {18, 9};
     arm(tool_id::kText);
     program.editing.EinfuegeModus = true;
     handler(tool_id::kText).move(tool_id::kText, at({53, 108}, {50, 100}));
@@ -637,7 +637,7 @@ TEST_F(PlacingToolsTest, TheInsertKeyMakesTheCaretOfTheTextToolAgain) {
     tools.toggleInsertMode();
     EXPECT_FALSE(program.editing.EinfuegeModus);
     EXPECT_EQ(feedback.calls.size(), 2u) << "no caret outside the text tool";
-    textSchriftMasse() = kept;
+    textFontMeasures() = kept;
 }
 
 TEST(PlacingToolsRegistration, TheToolsLeaveTheSessionWithTheirWindow) {

@@ -318,7 +318,7 @@ TEST_F(ToolCommandsTest, AChangedStatusRecompilesAndMarksTheForm) {
 
 TEST_F(ToolCommandsTest, AllGraphicWindowsInUseRefuseTheGraphicWindowTool) {
     startWith(kText);
-    std::fill(std::begin(program.pages.grafikFenster), std::end(program.pages.grafikFenster), true);
+    std::fill(std::begin(program.pages.graphicWindows), std::end(program.pages.graphicWindows), true);
     EXPECT_EQ(commands.run(kGraphicWindow), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Max. limit of interactive display is 21.");
@@ -327,9 +327,9 @@ TEST_F(ToolCommandsTest, AllGraphicWindowsInUseRefuseTheGraphicWindowTool) {
     EXPECT_EQ(markingLeft, 0);
 
     // One free window: the dialog opens.
-    program.pages.grafikFenster[20] = false;
+    program.pages.graphicWindows[20] = false;
     EXPECT_EQ(commands.run(kGraphicWindow), 1);
-    std::fill(std::begin(program.pages.grafikFenster), std::end(program.pages.grafikFenster), false);
+    std::fill(std::begin(program.pages.graphicWindows), std::end(program.pages.graphicWindows), false);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ protected:
         program.editing.editTextInPlace = [this](int region) { edited.push_back(region); };
     }
 
-    void rightClick(int region) { KontextAktion(program, settings, nullptr, centreOf(region), dialogs); }
+    void rightClick(int region) { runContextAction(program, settings, nullptr, centreOf(region), dialogs); }
     void masterWithToolbox() {
         program.session.BenutzerModus = 0;
         settings.WerkzeugleisteSichtbar = true;
@@ -223,7 +223,7 @@ TEST_F(ContextActionsTest, AProgramButtonKeepsEveryParameterAndTakesTheDefaultCa
     EXPECT_EQ(element.x2 - element.x1, size.cx);
     EXPECT_EQ(element.y2 - element.y1, size.cy);
     EXPECT_EQ(element.Pen, 1);
-    EXPECT_EQ(program.pages.regionen.at(programButton).right - program.pages.regionen.at(programButton).left, size.cx);
+    EXPECT_EQ(program.pages.regions.at(programButton).right - program.pages.regions.at(programButton).left, size.cx);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
     EXPECT_TRUE(program.editing.RegionenGeaendert);
 }

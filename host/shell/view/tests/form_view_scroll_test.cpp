@@ -21,15 +21,15 @@ protected:
         program.pages.SeitenBreite = 660;
         program.pages.StreifenHoehe = 8900;
         program.pages.ScrollEnde = used;
-        program.pages.regionen.clear();
-        program.pages.regionen.append(formRect);
+        program.pages.regions.clear();
+        program.pages.regions.append(formRect);
         scroll.BildlaufBereichSetzen(true, {600, height});
         scroll.onSize({600, height});
         return scroll;
     }
     // The region stays where its form rectangle is, whatever the offsets.
     void expectRegionFollows() {
-        const Rect r = program.pages.regionen.at(0);
+        const Rect r = program.pages.regions.at(0);
         EXPECT_EQ(r.left, formRect.left - program.pages.ScrollX);
         EXPECT_EQ(r.top, formRect.top - program.pages.ScrollY);
     }
@@ -117,7 +117,7 @@ protected:
         program.pages.ScrollEnde = program.pages.StreifenHoehe;
         scroll.BildlaufBereichSetzen(true, {700, 400});
         scroll.onSize({700, 400});
-        formRect = toForm(program.pages.regionen.at(0));
+        formRect = toForm(program.pages.regions.at(0));
         tops = pageEndTops();
         ASSERT_EQ(tops.size(), 10u);
     }
@@ -162,7 +162,7 @@ TEST_F(PageJumpTest, TabsNameTheLabelledPagesAndJumpToThem) {
         rows.labels[static_cast<std::size_t>(page - 1)] = "Page " + std::to_string(page);
     }
     ASSERT_TRUE(writePageLabels(rows));
-    const std::vector<PageTab> tabs = SeitenReiter();
+    const std::vector<PageTab> tabs = labelledPageTabs();
     ASSERT_EQ(tabs.size(), 3u);
     EXPECT_EQ(tabs[2].label, "Page 4");
     // The third tab shows page 4, the page it is labelled with.

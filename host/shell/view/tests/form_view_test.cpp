@@ -225,7 +225,7 @@ TEST_F(FormViewTest, TabWrapsAndAStaleOrderIsRebuilt) {
     EXPECT_TRUE(view.keyDown(view_key::kTab, 0, client));
     EXPECT_EQ(program.pages.EingabeIndex, 0);
     EXPECT_EQ(static_cast<int>(program.pages.EingabeReihenfolge.size()), count);
-    EXPECT_LT(program.pages.EingabeReihenfolge.back(), program.pages.regionen.anzahl());
+    EXPECT_LT(program.pages.EingabeReihenfolge.back(), program.pages.regions.anzahl());
     // Enter opens the current field.
     dialogs.then([](EingabeAustausch&) { return 0; });
     EXPECT_TRUE(view.keyDown(view_key::kEnter, 0, client));
@@ -247,7 +247,7 @@ TEST_F(FormViewTest, HelpTipShowsTheUsersPartOfTheHelpText) {
 
 TEST_F(FormViewTest, ListFillKeepsToTheListsOwnValues) {
     load(makeForm("LIST.DLP", {.more = [](FormBuilder& form) {
-                      const ObjNr list = form.variable({.Name = "Lengths", .Kurz = "L", .liste = {1, 2, 3}});
+                      const ObjNr list = form.variable({.Name = "Lengths", .Kurz = "L", .list = {1, 2, 3}});
                       form.place(list, {.x = 300, .y = 60});
                   }}));
     dialogs.then([](EingabeAustausch& e) {
@@ -318,15 +318,15 @@ public:
     }
     int DxfExportieren(std::string_view datei) override { return record("dxf " + std::string(datei)); }
     int MegaCadExportieren(std::string_view datei) override { return record("megacad " + std::string(datei)); }
-    bool grafikEinstellen(TextRecord& text) override {
+    bool editDynamicDrawing(TextRecord& text) override {
         calls.push_back("graphic " + text.Inhalt);
         text.Inhalt = "neu.cad";
         return answerOk;
     }
-    void bildAnzeigen(std::string_view datei, std::string_view titel) override {
+    void showPicture(std::string_view datei, std::string_view titel) override {
         calls.push_back("picture " + std::string(datei) + " '" + std::string(titel) + "'");
     }
-    bool textDateiWaehlen(std::string& datei) override {
+    bool chooseTextFile(std::string& datei) override {
         calls.push_back("text file " + datei);
         datei = "texte\\neu.txt";
         return answerOk;

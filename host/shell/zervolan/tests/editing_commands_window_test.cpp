@@ -117,7 +117,7 @@ TEST_F(EditingCommandsWindow, TheRightClickOfInputModeReachesTheContextActionUnt
     const ObjNr m = store.FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("M")));
     Placement placement;
     ASSERT_TRUE(readPlacement(store.FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(m)), placement));
-    const platform::canvas::Rect hit = program.pages.regionen.at(placement.RgnNr);
+    const platform::canvas::Rect hit = program.pages.regions.at(placement.RgnNr);
     program.editing.contextAction({.raw = {(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2}});
     EXPECT_GE(EingabeFeldIndex(placement.RgnNr), 0) << "the computed value became an input field";
     window.reset();

@@ -81,7 +81,7 @@ TEST_F(EditingViewWindow, RightClicksAndLeavingTheMarkingTool) {
     ASSERT_TRUE(d.sendCommand(tool_id::kRectangle));
     ASSERT_TRUE(d.pressView(view, {100, 100}));
     ASSERT_TRUE(d.releaseView(view, {150, 140}));
-    const int rectangle = program.pages.regionen.anzahl() - 1;
+    const int rectangle = program.pages.regions.anzahl() - 1;
 
     // Outside input mode a right click unmarks.
     program.editing.markiert.add(rectangle);

@@ -72,7 +72,7 @@ TEST_F(MainWindowCommands, EveryIdReachesItsHandler) {
 TEST_F(MainWindowCommands, ItemsAreGreyOrEnabledByModeAndForm) {
     using namespace command;
     const struct {
-        int modus;
+        int benutzerModus;
         bool form;
         std::vector<int> on;
         std::vector<int> grey;
@@ -83,7 +83,7 @@ TEST_F(MainWindowCommands, ItemsAreGreyOrEnabledByModeAndForm) {
         {1, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables}},
     };
     for (const auto& c : cases) {
-        program.session.BenutzerModus = c.modus;
+        program.session.BenutzerModus = c.benutzerModus;
         if (c.form && program.document.AktuellesFormular == 0)
             openForm();
         if (!c.form && program.document.AktuellesFormular != 0) {
@@ -92,9 +92,9 @@ TEST_F(MainWindowCommands, ItemsAreGreyOrEnabledByModeAndForm) {
         }
         window->formChanged();
         for (int id : c.on)
-            EXPECT_TRUE(enabled(id)) << id << " mode " << c.modus << " form " << c.form;
+            EXPECT_TRUE(enabled(id)) << id << " mode " << c.benutzerModus << " form " << c.form;
         for (int id : c.grey)
-            EXPECT_FALSE(enabled(id)) << id << " mode " << c.modus << " form " << c.form;
+            EXPECT_FALSE(enabled(id)) << id << " mode " << c.benutzerModus << " form " << c.form;
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowCommands, TheGridItemsChangeTheStepInUse) {
     window->frame().sendCommand(command::kGrid);
     EXPECT_EQ(program.pages.RasterWeite, 16);
     // The painter's pattern goes back for the other tests.
-    ASSERT_TRUE(RasterMusterErzeugen(8));
+    ASSERT_TRUE(makeGridPattern(8));
 }
 
 TEST_F(MainWindowCommands, TheTipColourReachesTheView) {

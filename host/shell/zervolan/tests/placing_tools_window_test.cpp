@@ -24,8 +24,8 @@ TEST(PlacingToolsWindow, TheWindowBringsTheToolsAndTheInsertKeyAndTakesThemAlong
     common::testing::RecordingMessages messages;
     HostProgram program;
     ASSERT_TRUE(program.start({}, dir.path()));
-    const TextSchriftMasse kept = textSchriftMasse();
-    textSchriftMasse() = {20, 10};
+    const TextFontMeasures kept = textFontMeasures();
+    textFontMeasures() = {20, 10};
     testing::PlacingFeedbackLog feedback;
     {
         HostMainWindow window(program);
@@ -44,7 +44,7 @@ TEST(PlacingToolsWindow, TheWindowBringsTheToolsAndTheInsertKeyAndTakesThemAlong
         program.editing.feedback = nullptr;
     }
     EXPECT_EQ(program.editing.handlerFor(tool_id::kText), nullptr);
-    textSchriftMasse() = kept;
+    textFontMeasures() = kept;
 }
 
 // The window's own dialogs serve the tools: the text dialog places a text, D_VARPLATZ ends the placing.
@@ -76,11 +76,11 @@ TEST(PlacingToolsWindow, TheToolsAskThroughTheWindowsDialogs) {
     });
     driver.onDialog("D_VARPLATZ", [](platform::ui::DialogDriver& d) { EXPECT_TRUE(d.click(placement_control::kEnd)); });
 
-    const int before = program.pages.regionen.anzahl();
+    const int before = program.pages.regions.anzahl();
     program.editing.tools.Werkzeug = tool_id::kText;
     const ToolPointer textAt{{100, 120}, {100, 120}, 0, false};
     program.editing.handlerFor(tool_id::kText)->press(tool_id::kText, textAt);
-    ASSERT_EQ(program.pages.regionen.anzahl(), before + 1);
+    ASSERT_EQ(program.pages.regions.anzahl(), before + 1);
     TextRecord text;
     ASSERT_TRUE(readText(textOfRegion(before), text));
     EXPECT_EQ(text.Inhalt, "Riemen");
@@ -100,7 +100,7 @@ TEST(PlacingToolsWindow, TheToolsAskThroughTheWindowsDialogs) {
     CurrentVariableIndex = 0;
     const ToolPointer variableAt{{100, 200}, {100, 200}, 0, false};
     program.editing.handlerFor(tool_id::kPlaceVariable)->press(tool_id::kPlaceVariable, variableAt);
-    EXPECT_EQ(program.pages.regionen.anzahl(), before + 3);
+    EXPECT_EQ(program.pages.regions.anzahl(), before + 3);
     EXPECT_EQ(program.editing.tools.Werkzeug, program.editing.tools.VorigesWerkzeug);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();

@@ -157,7 +157,7 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
         numbers.push_back(table.sprachNummer);
     std::vector<FormLanguage> expected;
     for (int number : numbers) {
-        const std::string name = SprachDateiName("us_keil2.dlp", number);
+        const std::string name = languageFileName("us_keil2.dlp", number);
         std::ifstream in(buildForms / name, std::ios::binary);
         ASSERT_TRUE(in) << name << " was not built";
         buildFiles[buildForms / name] = std::string(std::istreambuf_iterator<char>(in), {});

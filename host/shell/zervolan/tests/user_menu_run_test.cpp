@@ -35,7 +35,7 @@ protected:
             image.fill(picture[0] == 'c' ? Qt::darkGreen : Qt::darkBlue);
             ASSERT_TRUE(image.save(QString::fromStdString((dir / "BILD" / picture).string()), "BMP"));
         }
-        ASSERT_TRUE(WriteUserMenu(dir / "FORMULAR" / "X.MEN",
+        ASSERT_TRUE(writeUserMenu(dir / "FORMULAR" / "X.MEN",
                                   {{kMenuCalculationProgram, "varxch_player.exe play", "calc.bmp", "Calculate"},
                                    {kMenuProgram, "varxch_player.exe", "missing.bmp", "Never shown"},
                                    {kMenuInternalCommand, "30020", "print.bmp", "Print pages"}}));

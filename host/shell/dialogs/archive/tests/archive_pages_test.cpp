@@ -36,7 +36,7 @@ SeitenBildDatei fivePages() {
         page.textOut(60, 100, "Seite " + std::to_string(n));
         auto bytes = page.finish();
         EXPECT_TRUE(bytes) << bytes.error();
-        file.seiten.push_back(bytes ? *bytes : std::string());
+        file.pages.push_back(bytes ? *bytes : std::string());
     }
     return file;
 }
@@ -132,7 +132,7 @@ TEST_F(ArchivedPageFiles, AMissingOrDamagedFileGivesTheMessageOfTheAction) {
     dir.write("00000042.DMF", seitenBildBytes(fivePages()));
     auto pages = readArchivedPages(42, dir.path(), 387);
     ASSERT_TRUE(pages);
-    EXPECT_EQ(pages->seiten.size(), 5u);
+    EXPECT_EQ(pages->pages.size(), 5u);
 }
 
 TEST_F(ArchivedPageFiles, TheDisplayOffersEveryPageAndEnds) {

@@ -186,7 +186,7 @@ TEST_F(DllFileDialogTest, AnExistingPlacedCallKeepsItsSettingsAndAFunctionTheLis
         EXPECT_TRUE(d.setText(kCaption, "Calc"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    ASSERT_EQ(DllDateiDialog(nullptr, libraries, call, settings), 1);
+    ASSERT_EQ(runDllFileDialog(nullptr, libraries, call, settings), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(call.function, "Gone");
     EXPECT_EQ(call.caption, "Calc");

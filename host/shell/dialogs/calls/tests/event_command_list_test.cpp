@@ -85,7 +85,7 @@ TEST_F(EventCommandListTest, LinesShowCommandsFirstAndEditingTakesTheDialogsValu
         EXPECT_TRUE(d.setText(316, "Ending"));
         EXPECT_TRUE(d.click(311));
     });
-    EXPECT_EQ(EventCommandListDialog(nullptr, program.document), 1);
+    EXPECT_EQ(runEventCommandListDialog(nullptr, program.document), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(field(command, "FaceName"), "Ending");
     EXPECT_EQ(field(command, "Inhalt").substr(field(command, "Inhalt").size() - 9), "\\calc.exe");
@@ -105,7 +105,7 @@ TEST_F(EventCommandListTest, DeletingAsksAndTheEmptyListCloses) {
         EXPECT_EQ(*d.dialog().currentSelection(kList), 0);
         EXPECT_TRUE(d.click(kDelete));
     });
-    EXPECT_EQ(EventCommandListDialog(nullptr, program.document), 1);
+    EXPECT_EQ(runEventCommandListDialog(nullptr, program.document), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(messages.texts(), std::vector<std::string>(3, "Are you sure!"));
     RecordStore& store = currentFormDocument().store;

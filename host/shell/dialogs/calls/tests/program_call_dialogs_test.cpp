@@ -87,7 +87,7 @@ TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosen
             EXPECT_TRUE(d.capture(fs::path(keep) / "DLL_AUFRUF.png"));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(ProgramInterfaceDialog(nullptr, settings), 1);
+    EXPECT_EQ(runProgramInterfaceDialog(nullptr, settings), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(settings.programName, "calc");
     EXPECT_EQ(settings.directory, "");
@@ -114,7 +114,7 @@ TEST_F(ProgramCallDialogsTest, EditingAPlacedCallBrowsesIntoADirectoryAndCancelK
         EXPECT_EQ(items(dialog, kPrograms), std::vector<std::string>{"inner.exe"});
         EXPECT_TRUE(d.click(kCancel));
     });
-    EXPECT_EQ(ProgramInterfaceDialog(nullptr, settings), 0);
+    EXPECT_EQ(runProgramInterfaceDialog(nullptr, settings), 0);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(settings.programName, before.programName);
     EXPECT_EQ(settings.eventNumber, 4);
@@ -129,7 +129,7 @@ TEST_F(ProgramCallDialogsTest, TheDesignCallTakesItsLabel) {
             EXPECT_TRUE(d.setText(kLabel, "Series"));
             EXPECT_TRUE(d.click(answer));
         });
-        EXPECT_EQ(DesignCallDialog(nullptr, settings), answer == IDOK ? 1 : 0);
+        EXPECT_EQ(runDesignCallDialog(nullptr, settings), answer == IDOK ? 1 : 0);
         EXPECT_EQ(settings.label, answer == IDOK ? "Series" : "");
         EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     }

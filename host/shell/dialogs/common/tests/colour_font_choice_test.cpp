@@ -43,26 +43,26 @@ protected:
 };
 
 TEST_F(ColourFontChoiceTest, TheColourIsTakenOnOkAndTheCustomColoursAreKeptForTheRun) {
-    pages.aktuelleFarbe = {10, 20, 30};
+    pages.currentColour = {10, 20, 30};
     EXPECT_EQ(FarbeWaehlen(nullptr), 0);
     EXPECT_EQ(choosers.shownColour, (Rgb{10, 20, 30}));
-    EXPECT_EQ(pages.aktuelleFarbe, (Rgb{10, 20, 30}));
+    EXPECT_EQ(pages.currentColour, (Rgb{10, 20, 30}));
     choosers.colourAnswer = Rgb{0, 128, 0};
     EXPECT_EQ(FarbeWaehlen(nullptr), 1);
-    EXPECT_EQ(pages.aktuelleFarbe, (Rgb{0, 128, 0}));
+    EXPECT_EQ(pages.currentColour, (Rgb{0, 128, 0}));
     EXPECT_EQ(choosers.customSeen[3], (Rgb{1, 2, 3})) << "the custom colours of the last dialog";
 }
 
 TEST_F(ColourFontChoiceTest, TheChosenFontIsCurrentAndMeasured) {
-    pages.aktuelleTextSchrift.faceName = "Ruruver";
+    pages.currentTextFont.faceName = "Ruruver";
     EXPECT_EQ(SchriftWaehlen(nullptr), 0);
     EXPECT_EQ(choosers.shownFont.faceName, "Ruruver");
     LogFont chosen{.height = -20, .weight = 700, .faceName = "Ruruver"};
     choosers.fontAnswer = chosen;
     EXPECT_EQ(SchriftWaehlen(nullptr), 1);
-    EXPECT_EQ(pages.aktuelleTextSchrift, chosen);
-    EXPECT_GT(textSchriftMasse().hoehe, 0);
-    EXPECT_GT(textSchriftMasse().mittlereBreite, 0);
+    EXPECT_EQ(pages.currentTextFont, chosen);
+    EXPECT_GT(textFontMeasures().height, 0);
+    EXPECT_GT(textFontMeasures().averageWidth, 0);
 }
 
 } // namespace

@@ -144,9 +144,9 @@ TEST_F(FilterTest, F1TogglesGreekLettersAndTheLabel) {
 TEST(MessageBuffers, LoadAndFormatAreBounded) {
     platform::programStrings().add(platform::language::kEnglish, 9001, std::string(400, 'x'));
     platform::programStrings().setLanguage(platform::language::kEnglish);
-    EXPECT_EQ(std::strlen(LoadMessage(9001)), static_cast<size_t>(kMessageLimit));
-    EXPECT_STREQ(FormatMessage2("%s %.1f", "value", 2.5), "value 2.5");
-    EXPECT_EQ(std::strlen(FormatMessage2("%s", std::string(500, 'y').c_str())), static_cast<size_t>(kMessageLimit));
+    EXPECT_EQ(std::strlen(loadMessage(9001)), static_cast<size_t>(kMessageLimit));
+    EXPECT_STREQ(formatMessage2("%s %.1f", "value", 2.5), "value 2.5");
+    EXPECT_EQ(std::strlen(formatMessage2("%s", std::string(500, 'y').c_str())), static_cast<size_t>(kMessageLimit));
 }
 
 } // namespace

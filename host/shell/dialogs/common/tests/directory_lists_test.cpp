@@ -22,7 +22,7 @@ TEST(DirectoryListsTest, PatternsIgnoreCase) {
         {"*.TXT;*.DTA", "x.dlp", false}, {"*", "", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MatchesFilePattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+        EXPECT_EQ(matchesFilePattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
 
 TEST(DirectoryListsTest, ListsAnExplicitDirectoryWithDotDotFirst) {
@@ -33,16 +33,16 @@ TEST(DirectoryListsTest, ListsAnExplicitDirectoryWithDotDotFirst) {
     std::ofstream(dir / "data" / "B.DTA") << "1";
     std::ofstream(dir / "data" / "c.txt") << "1";
 
-    const DirectoryListing listing = ListDirectory((dir / "data").string(), "*.DTA");
+    const DirectoryListing listing = listDirectory((dir / "data").string(), "*.DTA");
     EXPECT_EQ(listing.files, (std::vector<std::string>{"B.DTA", "antrieb.dta"}));
     EXPECT_EQ(listing.directories, (std::vector<std::string>{"..", "Alt", "sub"}));
-    EXPECT_TRUE(ListDirectory("/", "*").directories.empty() || ListDirectory("/", "*").directories.front() != "..");
-    EXPECT_TRUE(ListDirectory((dir / "missing").string(), "*").files.empty());
+    EXPECT_TRUE(listDirectory("/", "*").directories.empty() || listDirectory("/", "*").directories.front() != "..");
+    EXPECT_TRUE(listDirectory((dir / "missing").string(), "*").files.empty());
 
-    EXPECT_EQ(FindFileIgnoringCase((dir / "data").string(), "ANTRIEB.DTA"), "antrieb.dta");
-    EXPECT_EQ(FindFileIgnoringCase((dir / "data").string(), "B.DTA"), "B.DTA");
-    EXPECT_FALSE(FindFileIgnoringCase((dir / "data").string(), "*.DTA"));
-    EXPECT_FALSE(FindFileIgnoringCase((dir / "data").string(), "sub"));
+    EXPECT_EQ(findFileIgnoringCase((dir / "data").string(), "ANTRIEB.DTA"), "antrieb.dta");
+    EXPECT_EQ(findFileIgnoringCase((dir / "data").string(), "B.DTA"), "B.DTA");
+    EXPECT_FALSE(findFileIgnoringCase((dir / "data").string(), "*.DTA"));
+    EXPECT_FALSE(findFileIgnoringCase((dir / "data").string(), "sub"));
 
     DirectoryFileLists lists(1, 2, 3);
     lists.setDirectory((dir / "data").string());

@@ -135,10 +135,10 @@ TEST_F(ShellDialogTest, HelpTextEditorKeepsTheBufferOnCancelAndTakesItOnOk) {
         EXPECT_TRUE(d.type(170, "!"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(EditHelpText(nullptr), 0);
+    EXPECT_EQ(editHelpText(nullptr), 0);
     EXPECT_STREQ(HelpTextBuffer, "old text");
     EXPECT_EQ(GreekMode, 1);
-    EXPECT_EQ(EditHelpText(nullptr), 1);
+    EXPECT_EQ(editHelpText(nullptr), 1);
     EXPECT_EQ(label, "<F1> : normal letter");
     EXPECT_STREQ(HelpTextBuffer, "line 1\r\nline 2!");
     EXPECT_TRUE(driver.failures().empty());

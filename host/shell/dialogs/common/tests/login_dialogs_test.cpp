@@ -157,7 +157,7 @@ TEST_F(LoginDialogTest, ANewPasswordIsTypedTwiceWithoutBlanks) {
                     d.escape();
             });
         std::string password = "before";
-        EXPECT_EQ(NeuesPasswortEingeben(password, nullptr), 0);
+        EXPECT_EQ(enterNewPassword(password, nullptr), 0);
         EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(password, "before");
@@ -182,7 +182,7 @@ TEST_F(LoginDialogTest, ANewPasswordIsTypedTwiceWithoutBlanks) {
     });
     std::string password;
     messages.clear();
-    EXPECT_EQ(NeuesPasswortEingeben(password, nullptr), 1);
+    EXPECT_EQ(enterNewPassword(password, nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(password, ten);
@@ -200,7 +200,7 @@ TEST_F(LoginDialogTest, ANewPasswordOutsideWindows1252IsRefused) {
         d.escape();
     });
     std::string password;
-    EXPECT_EQ(NeuesPasswortEingeben(password, nullptr), 0);
+    EXPECT_EQ(enterNewPassword(password, nullptr), 0);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kPasswordCodePage});
 }
@@ -211,7 +211,7 @@ TEST_F(LoginDialogTest, ThePasswordChangeIsForTheMasterModeAndHoldsAtOnce) {
     session.BenutzerModus = 1;
     {
         ScriptedDriver driver; // no dialog in user mode
-        EXPECT_EQ(PasswortAendern(session, store, nullptr), 0);
+        EXPECT_EQ(changeMasterPassword(session, store, nullptr), 0);
         EXPECT_TRUE(driver.failures().empty());
     }
     session.BenutzerModus = 0;
@@ -224,7 +224,7 @@ TEST_F(LoginDialogTest, ThePasswordChangeIsForTheMasterModeAndHoldsAtOnce) {
         EXPECT_TRUE(d.type(kName, "Zink12"));
         d.enter();
     });
-    EXPECT_EQ(PasswortAendern(session, store, nullptr), 1);
+    EXPECT_EQ(changeMasterPassword(session, store, nullptr), 1);
     EXPECT_TRUE(driver.failures().empty());
     EXPECT_TRUE(store.matches(PasswordKind::Master, "Zink12"));
     EXPECT_FALSE(store.matches(PasswordKind::Master, "Kobalt"));

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(PrintOptionsTest, OkTakesOverTheChoices) {
-    DruckEinstellungen settings;
+    PrintSettings settings;
     settings.AlleSeiten = false;
     ScriptedDriver driver;
     bool fourDisabled = false;
@@ -41,7 +41,7 @@ TEST_F(PrintOptionsTest, OkTakesOverTheChoices) {
         EXPECT_TRUE(d.setText(kNummerX, "5"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(DruckOptionenDialog(nullptr, settings, 3, DruckArt::Seiten), 1);
+    EXPECT_EQ(runPrintOptionsDialog(nullptr, settings, 3, DruckArt::Pages), 1);
     EXPECT_TRUE(driver.failures().empty());
     EXPECT_TRUE(fourDisabled) << "pages beyond the form are disabled";
     EXPECT_EQ(pagesToPrint({.SeitenAuswahl = settings.SeitenAuswahl, .DruckVon = settings.DruckVon, .DruckBis = 3}, 3),
@@ -55,14 +55,14 @@ TEST_F(PrintOptionsTest, OkTakesOverTheChoices) {
 }
 
 TEST_F(PrintOptionsTest, CancelKeepsEverySetting) {
-    DruckEinstellungen settings;
+    PrintSettings settings;
     ScriptedDriver driver;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(kRahmen));
         EXPECT_TRUE(d.click(kZweiSeiten));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    EXPECT_EQ(DruckOptionenDialog(nullptr, settings, 3, DruckArt::Seiten), 0);
+    EXPECT_EQ(runPrintOptionsDialog(nullptr, settings, 3, DruckArt::Pages), 0);
     EXPECT_FALSE(settings.DruckRahmen);
     EXPECT_FALSE(settings.ZweiSeitenProBlatt);
 }
@@ -91,20 +91,20 @@ TEST_F(PrintOptionsTest, OkStaysWhileAChoiceIsMissing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.shown.clear();
-        DruckEinstellungen settings;
+        PrintSettings settings;
         ScriptedDriver driver;
         driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
             c.spoil(d);
             EXPECT_TRUE(d.click(IDOK));
             EXPECT_TRUE(d.click(IDCANCEL));
         });
-        EXPECT_EQ(DruckOptionenDialog(nullptr, settings, 3, DruckArt::Seiten), 0) << "OK kept the dialog open";
+        EXPECT_EQ(runPrintOptionsDialog(nullptr, settings, 3, DruckArt::Pages), 0) << "OK kept the dialog open";
         EXPECT_EQ(messages.texts().size(), c.message ? 1u : 0u);
     }
 }
 
 TEST_F(PrintOptionsTest, AListingOffersNoPageChoices) {
-    DruckEinstellungen settings;
+    PrintSettings settings;
     ScriptedDriver driver;
     std::vector<int> disabled;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
@@ -113,7 +113,7 @@ TEST_F(PrintOptionsTest, AListingOffersNoPageChoices) {
                 disabled.push_back(id);
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(DruckOptionenDialog(nullptr, settings, 3, DruckArt::Bedingungen), 1);
+    EXPECT_EQ(runPrintOptionsDialog(nullptr, settings, 3, DruckArt::Conditions), 1);
     EXPECT_EQ(disabled.size(), 7u);
 }
 

@@ -89,9 +89,9 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
         EXPECT_TRUE(d.click(880));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    EXPECT_EQ(BedingungenEditieren(run, nullptr), 0);
+    EXPECT_EQ(runConditionEditor(run, nullptr), 0);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(printed, std::vector<DruckArt>{DruckArt::Bedingungen});
+    EXPECT_EQ(printed, std::vector<DruckArt>{DruckArt::Conditions});
     const auto stored = readConditions(store, tables);
     ASSERT_EQ(stored.size(), 1u);
     const BedingungRecord& r = stored[0].second;
@@ -114,7 +114,7 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
         EXPECT_EQ(*d.dialog().count(865), 0);
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    BedingungenEditieren(run, nullptr);
+    runConditionEditor(run, nullptr);
     EXPECT_TRUE(deleting.failures().empty());
     EXPECT_TRUE(readConditions(store, tables).empty());
     EXPECT_TRUE(run.DialogGeaendert);
@@ -138,7 +138,7 @@ TEST_F(EditorDialogsTest, ASeriesResultTargetStoresItsFileAndFormat) {
         EXPECT_TRUE(*d.dialog().isChecked(890));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    BedingungenEditieren(run, nullptr);
+    runConditionEditor(run, nullptr);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     ASSERT_EQ(readConditions(store, tables).size(), 1u);
     EXPECT_EQ(readConditions(store, tables)[0].second.Formel_3, "tmp.erg 0");
@@ -171,7 +171,7 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
             EXPECT_EQ(d.dialog().focusedControl(), c.focus);
             EXPECT_TRUE(d.click(IDCANCEL));
         });
-        BedingungenEditieren(run, nullptr);
+        runConditionEditor(run, nullptr);
         EXPECT_TRUE(driver.failures().empty());
         EXPECT_EQ(messages.errors(), std::vector<std::string>{c.message});
         EXPECT_TRUE(readConditions(store, tables).empty());
@@ -189,7 +189,7 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
         EXPECT_TRUE(d.click(604));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    BedingungenEditieren(run, nullptr);
+    runConditionEditor(run, nullptr);
     EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Invalid option!", "Invalid option!"}));
     EXPECT_FALSE(run.DialogGeaendert);
 }
@@ -224,10 +224,10 @@ TEST_F(EditorDialogsTest, ABranchIsAddedEditedAndRefusesBadValues) {
         EXPECT_TRUE(d.click(880));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    VerzweigungenEditieren(run, nullptr);
+    runBranchEditor(run, nullptr);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(messages.errors(), std::vector<std::string>{"Invalid border value"});
-    EXPECT_EQ(printed, std::vector<DruckArt>{DruckArt::Verzweigungen});
+    EXPECT_EQ(printed, std::vector<DruckArt>{DruckArt::Branches});
     const auto stored = readBranches(store, tables);
     ASSERT_EQ(stored.size(), 1u);
     const VerzweigungRecord& r = stored[0].second;

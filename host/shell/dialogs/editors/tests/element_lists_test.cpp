@@ -45,8 +45,8 @@ protected:
 
 TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
     parameter().FarbeEingabe = {255, 10, 20};
-    VariablenFarbeProcedure procedure({parameter().FarbeEingabe, parameter().FarbeAusgabe, parameter().FarbeKonstante,
-                                       parameter().FarbeTabelle, parameter().FarbeHintergrund});
+    VariablenFarbeProc procedure({parameter().FarbeEingabe, parameter().FarbeAusgabe, parameter().FarbeKonstante,
+                                  parameter().FarbeTabelle, parameter().FarbeHintergrund});
     ScriptedDriver driver;
     driver.onDialog("D_COLOR", [&procedure](DialogDriver& d) {
         Dialog& dialog = d.dialog();
@@ -66,8 +66,8 @@ TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
     Dialog dialog("D_COLOR", &procedure);
     EXPECT_EQ(*dialog.runModal(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(procedure.colours()[0], (Farbe{255, 9, 255}));
-    EXPECT_EQ(procedure.colours()[4], (Farbe{0, 255, 255}));
+    EXPECT_EQ(procedure.colours()[0], (Colour{255, 9, 255}));
+    EXPECT_EQ(procedure.colours()[4], (Colour{0, 255, 255}));
 }
 
 TEST_F(ElementListsTest, OkGivesTheColoursToTheSettingsAndTheFormHeader) {
@@ -77,18 +77,18 @@ TEST_F(ElementListsTest, OkGivesTheColoursToTheSettingsAndTheFormHeader) {
         EXPECT_TRUE(d.click(504));
         EXPECT_TRUE(d.click(IDOK));
     });
-    ASSERT_EQ(VariablenFarbeWaehlen(nullptr), 1);
-    EXPECT_EQ(parameter().FarbeAusgabe, (Farbe{255, 0, 0}));
+    ASSERT_EQ(chooseVariableColours(nullptr), 1);
+    EXPECT_EQ(parameter().FarbeAusgabe, (Colour{255, 0, 0}));
     Parameter fromHeader;
-    readKopfFarben(formularKopfWerte().FormularKopf, fromHeader);
-    EXPECT_EQ(fromHeader.FarbeAusgabe, (Farbe{255, 0, 0}));
+    readHeaderColours(formHeaderValues().FormularKopf, fromHeader);
+    EXPECT_EQ(fromHeader.FarbeAusgabe, (Colour{255, 0, 0}));
 
     ScriptedDriver cancelling;
     cancelling.onDialog("D_COLOR", [](DialogDriver& d) {
         EXPECT_TRUE(d.click(503));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    EXPECT_EQ(VariablenFarbeWaehlen(nullptr), 0);
+    EXPECT_EQ(chooseVariableColours(nullptr), 0);
     EXPECT_EQ(parameter().FarbeEingabe, Parameter{}.FarbeEingabe);
 }
 
@@ -124,7 +124,7 @@ TEST_F(ElementListsTest, LinkedPairsAreEditedAndDeletedUntilTheListCloses) {
         EXPECT_TRUE(d.setText(260, "9"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(TextAttributListe(nullptr, changed), 1) << "the last pair deleted closes the list";
+    EXPECT_EQ(runTextLinkListDialog(nullptr, changed), 1) << "the last pair deleted closes the list";
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_TRUE(changed);
     EXPECT_EQ(recordStore().NextObjekt(table, 0), 0);

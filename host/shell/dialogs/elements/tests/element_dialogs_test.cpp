@@ -68,7 +68,7 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
                 EXPECT_TRUE(d.click(IDCANCEL));
             }
         });
-        EXPECT_EQ(PlazierungOptionen(nullptr, current), c.stored < 0 ? 0 : 1);
+        EXPECT_EQ(runLabelLayoutDialog(nullptr, current), c.stored < 0 ? 0 : 1);
         EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
         if (c.stored < 0) {
             EXPECT_EQ(messages.errors(), std::vector<std::string>{"Invalid combination!"});
@@ -97,7 +97,7 @@ TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
         EXPECT_TRUE(d.setText(260, "12"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(ZeilenAbstandEingeben(nullptr), 1);
+    EXPECT_EQ(enterRowDistance(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(messages.errors(), std::vector<std::string>{"Input is not complete!"});
@@ -117,11 +117,11 @@ TEST_F(ElementDialogsTest, BothNeedsAPositiveColumnDistance) {
         EXPECT_TRUE(d.setText(260, "4"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(ZentrierenModusWaehlen(nullptr), 1);
+    EXPECT_EQ(chooseCentringMode(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(messages.boxes(), std::vector<std::string>{"Invalid value"});
     EXPECT_EQ(alignmentSettings().zentrierModus, 4);
-    EXPECT_EQ(alignmentSettings().spaltenAbstand, 4);
+    EXPECT_EQ(alignmentSettings().columnDistance, 4);
 }
 
 TEST_F(ElementDialogsTest, LinkValuesMustBeWholeNumbers) {
@@ -137,7 +137,7 @@ TEST_F(ElementDialogsTest, LinkValuesMustBeWholeNumbers) {
         EXPECT_TRUE(d.setText(260, "7"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(TextAttributEingeben(nullptr, x, y), 1);
+    EXPECT_EQ(enterTextLinkPosition(nullptr, x, y), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(driver.beeps(), 1);
     EXPECT_EQ(x, -2);

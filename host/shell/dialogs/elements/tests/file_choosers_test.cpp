@@ -68,7 +68,7 @@ TEST_F(FileChoosersTest, AScriptWithItsOwnWindowLocksTheWindowValues) {
         EXPECT_TRUE(d.check(317, false));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(DynamischeGrafikWaehlen(nullptr, drawing), 1);
+    EXPECT_EQ(runDynamicDrawingDialog(nullptr, drawing), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Invalid border value", "File cannot be loaded!"}));
     EXPECT_EQ(drawing.name, dir.path().string() + "\\old.cad");
@@ -97,7 +97,7 @@ TEST_F(FileChoosersTest, TheWholeTypedPatternListsAndViewStartsTheEditorWithTheF
         EXPECT_TRUE(d.check(317, false));
         EXPECT_TRUE(d.click(311));
     });
-    EXPECT_EQ(TextDateiWaehlen(nullptr, datei), 1);
+    EXPECT_EQ(runTextFileDialog(nullptr, datei), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(datei, dir.path().string() + "\\notebook.txt");
     const fs::path argument = dir.path() / "editor.sh.arg";
@@ -124,7 +124,7 @@ TEST_F(FileChoosersTest, AnEditorThatWillNotStartAndAMissingFileAreReported) {
         EXPECT_TRUE(d.click(310));
         EXPECT_TRUE(d.click(309));
     });
-    EXPECT_EQ(TextDateiWaehlen(nullptr, datei), 0);
+    EXPECT_EQ(runTextFileDialog(nullptr, datei), 0);
     EXPECT_EQ(datei, "*.TXT");
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[0].text, "Input is not complete!");
@@ -134,7 +134,7 @@ TEST_F(FileChoosersTest, AnEditorThatWillNotStartAndAMissingFileAreReported) {
 }
 
 TEST_F(FileChoosersTest, APictureThatCannotBeDescribedIsReported) {
-    GrafikAnzeigen(nullptr, "nothing.bmp", "");
+    showPictureDialog(nullptr, "nothing.bmp", "");
     ASSERT_EQ(messages.errors().size(), 1u);
     EXPECT_EQ(messages.errors()[0], "nothing.bmp : File is not available or has wrong format!");
 }

@@ -55,7 +55,7 @@ protected:
         dir.write("bunt.pcx", pcx(1, 8));
         dir.write("drive.cad", "KALDOR 5.11-Grafik\r\n");
         dir.write("other/more.bmp", "");
-        grafikAuswahl() = GrafikAuswahl{};
+        graphicChoice() = GraphicChoice{};
     }
 
     testing::TestDocument document;
@@ -89,15 +89,15 @@ TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-import.png"));
         EXPECT_TRUE(d.click(kLaden));
     });
-    EXPECT_EQ(GrafikImportExportDialog(nullptr), 1);
+    EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    const GrafikAuswahl& chosen = grafikAuswahl();
-    EXPECT_EQ(chosen.modus, GrafikAuswahl::Modus::Import);
-    EXPECT_EQ(chosen.format, GrafikAuswahl::kBmp);
-    EXPECT_TRUE(chosen.anzeigen);
-    EXPECT_TRUE(chosen.originalGroesse);
+    const GraphicChoice& chosen = graphicChoice();
+    EXPECT_EQ(chosen.mode, GraphicChoice::Mode::Import);
+    EXPECT_EQ(chosen.format, GraphicChoice::kBmp);
+    EXPECT_TRUE(chosen.showOnForm);
+    EXPECT_TRUE(chosen.originalSize);
     EXPECT_EQ(chosen.verzeichnis, "") << "ignoriere Verzeichnis: the picture directory";
-    EXPECT_EQ(chosen.dateiname, "riemen.bmp");
+    EXPECT_EQ(chosen.fileName, "riemen.bmp");
     EXPECT_EQ(chosen.titel, "Drive photo");
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -118,10 +118,10 @@ TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
         EXPECT_TRUE(d.check(kIgnoriere, false));
         EXPECT_TRUE(d.doubleClick(kDateien, 0)) << "a double click loads";
     });
-    EXPECT_EQ(GrafikImportExportDialog(nullptr), 1);
-    EXPECT_EQ(grafikAuswahl().format, GrafikAuswahl::kDxf);
-    EXPECT_EQ(grafikAuswahl().verzeichnis, dir.path().string());
-    EXPECT_EQ(grafikAuswahl().dateiname, "drive.cad");
+    EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);
+    EXPECT_EQ(graphicChoice().format, GraphicChoice::kDxf);
+    EXPECT_EQ(graphicChoice().verzeichnis, dir.path().string());
+    EXPECT_EQ(graphicChoice().fileName, "drive.cad");
 
     // The next opening shows the export of a DXF file again; Cancel keeps the choice.
     driver.onDialog("B_OPEN", [&](DialogDriver& d) {
@@ -132,8 +132,8 @@ TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-export.png"));
         EXPECT_TRUE(d.click(kCancel));
     });
-    EXPECT_EQ(GrafikImportExportDialog(nullptr), 0);
-    EXPECT_EQ(grafikAuswahl().dateiname, "drive.cad");
+    EXPECT_EQ(runGraphicImportExportDialog(nullptr), 0);
+    EXPECT_EQ(graphicChoice().fileName, "drive.cad");
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
@@ -176,8 +176,8 @@ TEST_F(GraphicImportDialogTest, WhatLadenAndInfoRefuse) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "BITMAP_INFO.png"));
         EXPECT_TRUE(d.click(platform::ui::IDOK));
     });
-    EXPECT_EQ(GrafikImportExportDialog(nullptr), 1);
-    EXPECT_EQ(grafikAuswahl().dateiname, "zwei.pcx");
+    EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);
+    EXPECT_EQ(graphicChoice().fileName, "zwei.pcx");
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
@@ -195,7 +195,7 @@ TEST_F(GraphicImportDialogTest, EnterTakesAPatternAndADirectory) {
         EXPECT_EQ(*d.dialog().text(kVerzeichnis), dir.path().string());
         EXPECT_TRUE(d.click(kCancel));
     });
-    EXPECT_EQ(GrafikImportExportDialog(nullptr), 0);
+    EXPECT_EQ(runGraphicImportExportDialog(nullptr), 0);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 

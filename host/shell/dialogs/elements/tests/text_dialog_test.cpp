@@ -96,7 +96,7 @@ TEST_F(TextDialogTest, TheFontButtonRedrawsThePreviewInTheChosenFont) {
     });
     CTextDialog dialog(10, 20, "", &feedback);
     ASSERT_EQ(run(dialog), 1);
-    EXPECT_EQ(pages.aktuelleTextSchrift.height, -24);
+    EXPECT_EQ(pages.currentTextFont.height, -24);
     EXPECT_EQ(feedback.calls.size(), 5u);
     EXPECT_EQ(feedback.calls.back(), "text 10,20 Gear");
 }
@@ -126,8 +126,8 @@ private:
 TEST_F(TextDialogTest, CaptureOfTheDialogAndItsPreview) {
     QImage page(400, 80, QImage::Format_RGB32);
     page.fill(Qt::white);
-    pages.aktuelleTextSchrift = {.height = -16, .weight = 400, .faceName = "Arial"};
-    pages.textFarbe = {0, 0, 160};
+    pages.currentTextFont = {.height = -16, .weight = 400, .faceName = "Arial"};
+    pages.textColour = {0, 0, 160};
     const char* keep = std::getenv("SUITE_CAPTURE_DIR");
     driver.onDialog("150", [keep](DialogDriver& d) {
         EXPECT_TRUE(d.type(kText, "Keilriemen SPZ"));

@@ -44,11 +44,11 @@ TEST(EmailPages, ThePagesAndTheArgumentList) {
     };
     const struct {
         const char* name;
-        bool alle;
-        int seitenAnzahl;
+        bool all;
+        int pageCount;
         std::array<bool, 10> boxes;
         std::string folder;
-        std::string liste;
+        std::string list;
     } cases[] = {
         {"all pages", true, 3, ticked({2}), "mail", "mail/[E1][E2][E3]"},
         {"pages 2 and 4", false, 5, ticked({2, 4}), "mail", "mail/[E2][E4]"},
@@ -58,10 +58,10 @@ TEST(EmailPages, ThePagesAndTheArgumentList) {
         {"ten pages", true, 10, ticked({}), "T", "T/[E1][E2][E3][E4][E5][E6][E7][E8][E9][E10]"},
     };
     for (const auto& c : cases) {
-        const std::vector<int> seiten = emailSeitenWahl(c.alle, c.seitenAnzahl, c.boxes);
-        EXPECT_EQ(emailArgumentListe(c.folder, seiten), c.liste) << c.name;
+        const std::vector<int> pages = chooseEmailPages(c.all, c.pageCount, c.boxes);
+        EXPECT_EQ(makeEmailArgumentList(c.folder, pages), c.list) << c.name;
     }
-    EXPECT_EQ(emailPfad("C:\\TEMP\\", "vkoemail.doc"), "C:\\TEMP\\vkoemail.doc");
+    EXPECT_EQ(joinEmailPath("C:\\TEMP\\", "vkoemail.doc"), "C:\\TEMP\\vkoemail.doc");
 }
 
 class EmailDialogTest : public host::testing::ViewTest {
@@ -77,8 +77,8 @@ protected:
         ASSERT_GE(SeitenAnzahlBerechnen(), 5);
         fs::create_directories(dir / "programs");
         fs::create_directories(dir / "mail");
-        auftrag.programDirectory = dir / "programs";
-        auftrag.folder = dir / "mail";
+        request.programDirectory = dir / "programs";
+        request.folder = dir / "mail";
     }
 
     // The stand-in: its arguments one a line in "arguments"; with `answers` it writes the answer file into the
@@ -97,7 +97,7 @@ protected:
         return text ? *text : std::string();
     }
 
-    EmailSeitenAuftrag auftrag;
+    EmailPagesRequest request;
 };
 
 TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
@@ -125,7 +125,7 @@ TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
         EXPECT_TRUE(d.capture(captures.path() / "EMAIL_SEITEN_DIALOG.png"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(EmailSeitenDialogAusfuehren(nullptr, auftrag), 1);
+    EXPECT_EQ(EmailSeitenDialog(nullptr, request), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
     EXPECT_EQ(recordedArguments(), (dir / "mail").string() + "/[E2][E4]\n");
@@ -143,16 +143,16 @@ TEST_F(EmailDialogTest, AMailProgramThatDoesNotStartLeavesTheDialogOpen) {
         EXPECT_TRUE(*d.dialog().isEnabled(IDOK));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
-    EXPECT_EQ(EmailSeitenDialogAusfuehren(nullptr, auftrag), 0);
+    EXPECT_EQ(EmailSeitenDialog(nullptr, request), 0);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    const std::string liste = (dir / "mail").string() + "/[E1][E2][E3][E4][E5]";
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Fehler bei Starten:" +
-                                                         (dir / "programs" / "Wordmail.exe").string() + " " + liste});
+    const std::string list = (dir / "mail").string() + "/[E1][E2][E3][E4][E5]";
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "Fehler bei Starten:" + (dir / "programs" / "Wordmail.exe").string() + " " + list});
 }
 
 TEST_F(EmailDialogTest, ASilentMailProgramEndsTheWaitWithAMessageOrByCancel) {
     wordmail(false);
-    auftrag.limit = 300ms;
+    request.limit = 300ms;
     ScriptedDriver driver;
     driver.onDialog("EMAIL_SEITEN_DIALOG", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(IDOK));
@@ -161,7 +161,7 @@ TEST_F(EmailDialogTest, ASilentMailProgramEndsTheWaitWithAMessageOrByCancel) {
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Wordmail.exe hat die Seiten nicht \xFC"
                                                              "bernommen."});
         // Waiting again, the user gives up: Cancel is there while the dialog waits.
-        auftrag.limit = 60s;
+        request.limit = 60s;
         bool cancelEnabled = false, okEnabled = true;
         QTimer::singleShot(300, [&] {
             DialogDriver during(d.dialog());
@@ -173,7 +173,7 @@ TEST_F(EmailDialogTest, ASilentMailProgramEndsTheWaitWithAMessageOrByCancel) {
         EXPECT_TRUE(cancelEnabled);
         EXPECT_FALSE(okEnabled);
     });
-    EXPECT_EQ(EmailSeitenDialogAusfuehren(nullptr, auftrag), 0);
+    EXPECT_EQ(EmailSeitenDialog(nullptr, request), 0);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts().size(), 1u);
 }

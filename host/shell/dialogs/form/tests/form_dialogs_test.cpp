@@ -56,7 +56,7 @@ TEST_F(FormDialogsTest, NewFormTakesItsValues) {
             keepCapture(d, "D_NEU.png");
             d.enter();
         });
-        EXPECT_EQ(NeuesFormularDialog(nullptr, values), 1);
+        EXPECT_EQ(runNewFormDialog(nullptr, values), 1);
         EXPECT_TRUE(driver.failures().empty());
         EXPECT_EQ(shownDirectory, dir.path().string());
         EXPECT_EQ(values.fileName, c.fileName);
@@ -80,7 +80,7 @@ TEST_F(FormDialogsTest, NewFormRefusesAnEmptyNameAndAsksBeforeOverwriting) {
         EXPECT_TRUE(d.click(kNeuOk)); // the existing file (found in any case): No keeps the dialog open
         EXPECT_TRUE(d.click(kNeuCancel));
     });
-    EXPECT_EQ(NeuesFormularDialog(nullptr, values), 0);
+    EXPECT_EQ(runNewFormDialog(nullptr, values), 0);
     EXPECT_EQ(messages.texts(),
               (std::vector<std::string>{"Input is not complete!", "File exists already. Overwrite?"}));
     EXPECT_EQ(driver.beeps(), 1);
@@ -93,7 +93,7 @@ TEST_F(FormDialogsTest, NewFormRefusesAnEmptyNameAndAsksBeforeOverwriting) {
         EXPECT_TRUE(d.setText(kNeuName, "PUMP.DLP"));
         EXPECT_TRUE(d.click(kNeuOk));
     });
-    EXPECT_EQ(NeuesFormularDialog(nullptr, values), 1);
+    EXPECT_EQ(runNewFormDialog(nullptr, values), 1);
     EXPECT_EQ(values.fileName, "PUMP.DLP");
 }
 
@@ -107,7 +107,7 @@ TEST_F(FormDialogsTest, InfoShowsTheForm) {
         keepCapture(d, "D_F_INFO.png");
         d.enter();
     });
-    FormularInfoDialog(nullptr, info);
+    showFormInfo(nullptr, info);
     EXPECT_EQ(shown, (std::vector<std::string>{"/forms/PUMP.DLP", "Pump", "Two pulleys", "DIN-A4", "Be 1.2", "4711"}));
     EXPECT_EQ(driver.pendingDialogs(), 0);
 }
@@ -128,11 +128,11 @@ TEST_F(FormDialogsTest, ChangeEditsTheFormValues) {
         keepCapture(d, "D_ANDERN.png");
         EXPECT_TRUE(d.click(kAenderOk));
     });
-    EXPECT_EQ(FormularAenderungDialog(nullptr, info, false), 1);
+    EXPECT_EQ(runFormChangeDialog(nullptr, info, false), 1);
     EXPECT_EQ(info.titel, "Fan");
     EXPECT_EQ(info.idNr, 123) << "only digits can be typed";
     EXPECT_EQ(info.version, "2.0 bet");
-    EXPECT_EQ(info.groesse, "DIN-A3");
+    EXPECT_EQ(info.grosse, "DIN-A3");
     EXPECT_TRUE(messages.texts().empty());
 }
 
@@ -162,7 +162,7 @@ TEST_F(FormDialogsTest, ChangeRefusesIncompleteValues) {
             focus = d.dialog().focusedControl();
             EXPECT_TRUE(d.click(kAenderCancel));
         });
-        EXPECT_EQ(FormularAenderungDialog(nullptr, info, false), 0);
+        EXPECT_EQ(runFormChangeDialog(nullptr, info, false), 0);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Input is not complete!"});
         EXPECT_EQ(focus, c.focus);
         EXPECT_EQ(info.titel, before.titel);
@@ -178,7 +178,7 @@ TEST_F(FormDialogsTest, HeaderModeOffersTheDinSizesOnly) {
         EXPECT_EQ(*d.dialog().currentSelection(kAenderGroesse), -1) << "a size the list lacks selects nothing";
         EXPECT_TRUE(d.click(kAenderCancel));
     });
-    EXPECT_EQ(FormularAenderungDialog(nullptr, info, true), 0);
+    EXPECT_EQ(runFormChangeDialog(nullptr, info, true), 0);
 }
 
 TEST_F(FormDialogsTest, LanguageChoiceFromTheTable) {
@@ -195,7 +195,7 @@ TEST_F(FormDialogsTest, LanguageChoiceFromTheTable) {
         EXPECT_TRUE(d.click(IDOK));
     });
     FormLanguage chosen;
-    EXPECT_EQ(SprachEingabeDialog(nullptr, table, chosen), 1);
+    EXPECT_EQ(chooseFormLanguage(nullptr, table, chosen), 1);
     EXPECT_EQ(chosen, (FormLanguage{36, "Fran\xE7"
                                         "ais"}));
     EXPECT_EQ(second, "Fran\xE7"
@@ -204,10 +204,10 @@ TEST_F(FormDialogsTest, LanguageChoiceFromTheTable) {
 
     ScriptedDriver cancel;
     cancel.onDialog("SPRACH_EINGABE", [](DialogDriver& d) { d.escape(); });
-    EXPECT_EQ(SprachEingabeDialog(nullptr, table, chosen), 0);
+    EXPECT_EQ(chooseFormLanguage(nullptr, table, chosen), 0);
 
     ScriptedDriver none;
-    EXPECT_EQ(SprachEingabeDialog(nullptr, dir / "none.tab", chosen), 0);
+    EXPECT_EQ(chooseFormLanguage(nullptr, dir / "none.tab", chosen), 0);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"File sprachen.tab is not available!"});
     EXPECT_TRUE(none.shownDialogs().empty());
 }

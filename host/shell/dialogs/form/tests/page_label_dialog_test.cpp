@@ -27,7 +27,7 @@ protected:
         rows.labels[2] = "Anhang";
     }
     PageLabels rows;
-    SeitenBeschriftungFenster window;
+    ShellPageLabelDialog window;
     common::testing::RecordingMessages messages;
 };
 

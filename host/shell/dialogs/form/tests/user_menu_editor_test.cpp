@@ -31,7 +31,7 @@ protected:
             menu.push_back({kMenuProgram, "prog" + std::to_string(i) + ".exe", "p.bmp", "help"});
         menu[0] = {kMenuCalculationProgram, "calc.exe -x", "calc.bmp", "Calculate"};
         menu[1] = {kMenuInternalCommand, "30020", "print.bmp", "Print"};
-        ASSERT_TRUE(WriteUserMenu(dir / "x.MEN", menu));
+        ASSERT_TRUE(writeUserMenu(dir / "x.MEN", menu));
     }
 
     std::vector<UserMenuEntry> saved() {
@@ -92,7 +92,7 @@ TEST_F(UserMenuEditorTest, RowOneIsRequiredAndAnUnwritableFileKeepsTheDialogOpen
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_EQ(messages.errors().back(), "File cannot be written!");
         fs::remove_all(dir / "x.MEN");
-        EXPECT_TRUE(WriteUserMenu(dir / "x.MEN", menu));
+        EXPECT_TRUE(writeUserMenu(dir / "x.MEN", menu));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(EditUserMenu(nullptr, dir.path(), "x.dlp"), 0);

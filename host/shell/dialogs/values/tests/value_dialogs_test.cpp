@@ -27,7 +27,7 @@ protected:
         EingabeAustausch entry;
         entry.Variable = variableOf("P");
         entry.WertObjekt = valueOf("P").nr;
-        entry.WertStatus = 2;
+        entry.valueStatus = 2;
         entry.Wert = 7.5;
         entry.Prompt = "Power :";
         return entry;
@@ -252,15 +252,15 @@ TEST_F(ValueDialogTest, ListEntryWrapsOnEnterAndStoresUpToTheHighestVisited) {
     EXPECT_EQ(dialogs.listChoice(entry), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts().size(), 1u);
-    std::vector<double> werte;
+    std::vector<double> values;
     std::vector<int> statuses;
     for (ObjNr nr : records) {
         ValueRecord value;
         readValue(nr, value);
-        werte.push_back(value.Wert);
+        values.push_back(value.Wert);
         statuses.push_back(value.Status);
     }
-    EXPECT_EQ(werte, (std::vector<double>{10, 2, 30, 40}));
+    EXPECT_EQ(values, (std::vector<double>{10, 2, 30, 40}));
     EXPECT_EQ(statuses, (std::vector<int>{2, 2, 2, 2}));
     EXPECT_DOUBLE_EQ(entry.Wert, 30);
 

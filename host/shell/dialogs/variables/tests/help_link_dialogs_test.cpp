@@ -20,7 +20,7 @@ using namespace help_link_control;
 using namespace platform::ui;
 
 TEST(SuiteHelpNamesTest, ThePagesOfTheSuitesHelp) {
-    const auto names = SuiteHelpNames(std::filesystem::path(SUITE_BUILD_DIR) / "help");
+    const auto names = suiteHelpNames(std::filesystem::path(SUITE_BUILD_DIR) / "help");
     EXPECT_NE(std::find(names.begin(), names.end(), "KEILRIEM.HLP"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "INDEX.HLP"), names.end());
 }
@@ -57,7 +57,7 @@ TEST_F(ChooserTest, AHelpLinkNeedsAnIndexOrADependency) {
         EXPECT_TRUE(d.setText(kIndex, "5"));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(HelpLinkDialog(nullptr, request), 1);
+    EXPECT_EQ(runHelpLinkDialog(nullptr, request), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid border value"});
     EXPECT_EQ(request.FileName, "belt.hlp");
@@ -76,7 +76,7 @@ TEST_F(ChooserTest, AStatusFileFromASubdirectory) {
         EXPECT_TRUE(d.setText(kCaption, "Drive status"));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(StatusSwitchDialog(nullptr, request), 1);
+    EXPECT_EQ(runStatusSwitchDialog(nullptr, request), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(request.FileName, "DRIVE.STA");
     EXPECT_EQ(request.Directory, (dir / "forms" / "status").string());

@@ -34,7 +34,7 @@ protected:
         document.settings.ProgrammVerzeichnis = dir.path().string();
         FormBuilder open;
         open.formular({.Titel = "open form"});
-        zaehler = document.store.ObjNrZaehler();
+        objNrZaehler = document.store.ObjNrZaehler();
     }
 
     void saveForm(const std::filesystem::path& path) {
@@ -42,7 +42,7 @@ protected:
         FormBuilder form;
         form.formular({.Titel = "linked"});
         form.variable({.Name = "Power", .Kurz = "X", .wert = 1.5});
-        form.variable({.Name = "List", .Kurz = "D", .Formel = "&", .liste = {10, 20, 30}});
+        form.variable({.Name = "List", .Kurz = "D", .Formel = "&", .list = {10, 20, 30}});
         ASSERT_EQ(form.save(path.string()), 1);
     }
 
@@ -56,7 +56,7 @@ protected:
     testing::TestDocument document;
     platform::testing::TempDir dir;
     common::testing::RecordingMessages messages;
-    ObjNr zaehler = 0;
+    ObjNr objNrZaehler = 0;
 };
 
 TEST_F(LinkDialogTest, AnExistingLinkIsShownAndChanged) {
@@ -80,12 +80,12 @@ TEST_F(LinkDialogTest, AnExistingLinkIsShownAndChanged) {
         EXPECT_TRUE(d.select(kWerte, 1));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 1);
+    EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
     EXPECT_TRUE(driver.failures().empty());
     EXPECT_EQ(formel, "$" + directory + "\\A.DLP D 1 20.000000") << "stored with the form format's separator";
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(document.imports.Variable, nullptr) << "the import set is gone again";
-    EXPECT_EQ(document.store.ObjNrZaehler(), zaehler);
+    EXPECT_EQ(document.store.ObjNrZaehler(), objNrZaehler);
 }
 
 TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
@@ -99,7 +99,7 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
         EXPECT_EQ(*d.dialog().currentSelection(kWerte), 0);
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 1);
+    EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
     EXPECT_EQ(formel, "$A.DLP X 0 1.500000");
 
     // Up and into a directory with a blank in its name; the formula keeps the directory.
@@ -117,7 +117,7 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
         EXPECT_TRUE(d.select(kWerte, 2));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 1);
+    EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
     const auto link = parseLinkFormula(formel);
     ASSERT_TRUE(link) << formel;
     EXPECT_EQ(link->directory, (dir / "with blank").string() + "\\");
@@ -138,7 +138,7 @@ TEST_F(LinkDialogTest, OkStaysUntilTheLinkIsComplete) {
         EXPECT_TRUE(d.dialog().isOpen());
         EXPECT_TRUE(d.click(kCancel));
     });
-    EXPECT_EQ(VerknuepfungDialog(nullptr, formel), 0);
+    EXPECT_EQ(runLinkDialog(nullptr, formel), 0);
     EXPECT_EQ(formel, "$A.DLP X 0 1.500000");
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Input is not complete!", "File cannot be loaded!"}));
     EXPECT_EQ(document.imports.Variable, nullptr);

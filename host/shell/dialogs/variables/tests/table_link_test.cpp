@@ -76,10 +76,10 @@ TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
         capture(d, "D_TAB_OPEN");
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"File cannot be loaded!"});
-    EXPECT_EQ(*TableLinkFormula(link), "#antrieb.dta 3 P 0");
+    EXPECT_EQ(*tableLinkFormula(link), "#antrieb.dta 3 P 0");
 
     // A dependency on a series variable gives -7; the directory kept when not ignored.
     ScriptedDriver again;
@@ -90,8 +90,8 @@ TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
         EXPECT_TRUE(d.check(kIgnoreDirectory, false));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
-    EXPECT_EQ(*TableLinkFormula(link), "#" + (dir / "tables").string() + "\\antrieb.dta -7 S 0");
+    EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(*tableLinkFormula(link), "#" + (dir / "tables").string() + "\\antrieb.dta -7 S 0");
 }
 
 TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
@@ -111,10 +111,10 @@ TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
         EXPECT_FALSE(*d.dialog().isChecked(kAsString));
         EXPECT_TRUE(d.click(kOk));
     });
-    EXPECT_EQ(TableLinkDialog(nullptr, link, 0), 1);
+    EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Invalid combination!", "Invalid combination!"}));
-    EXPECT_EQ(*TableLinkFormula(link), "#BELTS -1 Eing. 2 LENGTH");
+    EXPECT_EQ(*tableLinkFormula(link), "#BELTS -1 Eing. 2 LENGTH");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
     }
 
     std::optional<VariableEditRecord> fieldsOf(const std::string& kurz) {
-        for (int n = 0; n < VariableCount(); ++n) {
+        for (int n = 0; n < variableCount(); ++n) {
             auto fields = LoadVariableFields(n);
             if (fields && fields->Kurz == kurz)
                 return fields;
@@ -99,7 +99,7 @@ TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
         EXPECT_TRUE(d.click(kEnde));
     });
     VariableChanges changes;
-    EXPECT_EQ(DefineVariables(nullptr, changes), 1);
+    EXPECT_EQ(defineVariables(nullptr, changes), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(changes.dialog);
     EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Variable 'P' is already available!", "Invalid border value"}));
@@ -112,20 +112,20 @@ TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
     EXPECT_EQ(speed->Typ, 0x01 | 0x10);
     const auto ratio = fieldsOf("p");
     ASSERT_TRUE(ratio);
-    EXPECT_EQ(view(VariableAt(3)).VarTyp, 3);
-    EXPECT_EQ(view(VariableAt(4)).VarTyp, 5);
-    EXPECT_EQ(VariableCount(), 5);
+    EXPECT_EQ(view(variableAt(3)).VarTyp, 3);
+    EXPECT_EQ(view(variableAt(4)).VarTyp, 5);
+    EXPECT_EQ(variableCount(), 5);
 }
 
 TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsTheLast) {
     ScriptedDriver empty;
     empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(kEnde)); });
     VariableChanges changes;
-    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_EQ(defineVariables(nullptr, changes), 0);
     EXPECT_FALSE(changes.dialog);
-    EXPECT_EQ(VariableCount(), 2);
+    EXPECT_EQ(variableCount(), 2);
 
-    for (int k = VariableCount(); k < kMaxVariables; ++k)
+    for (int k = variableCount(); k < kMaxVariables; ++k)
         InsertVariableObjekt(recordStore(), formTables().Variable, {"v", "V" + std::to_string(k)});
     ScriptedDriver full;
     full.onDialog("D_DEFINI", [](DialogDriver& d) {
@@ -133,9 +133,9 @@ TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsThe
         EXPECT_TRUE(d.setText(kDefKurz, "X"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_EQ(defineVariables(nullptr, changes), 0);
     EXPECT_EQ(messages.errors().back(), "Maximum number of variables is 500");
-    EXPECT_EQ(VariableCount(), kMaxVariables);
+    EXPECT_EQ(variableCount(), kMaxVariables);
 }
 
 TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
@@ -162,7 +162,7 @@ TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
         EXPECT_TRUE(d.click(IDOK));
     });
     VariableChanges changes;
-    EditVariables(nullptr, changes);
+    editVariables(nullptr, changes);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.errors(), std::vector<std::string>{"Variable 'P' is already available!"});
     const VariableView m = view(torque);
@@ -191,14 +191,14 @@ TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
         EXPECT_TRUE(d.click(kDelEnd));
     });
     VariableChanges changes;
-    EXPECT_EQ(DeleteVariables(nullptr, changes), 0);
+    EXPECT_EQ(deleteVariables(nullptr, changes), 0);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     const auto texts = messages.texts();
     ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0], "Variable name must be input!");
     EXPECT_EQ(texts[1], "The variable 'P' cannot be deleted: it is still used by\n  Formula of Torque (M)");
     EXPECT_EQ(texts[2], "Are you sure!");
-    EXPECT_EQ(VariableCount(), 1);
+    EXPECT_EQ(variableCount(), 1);
     EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), 0u);
     EXPECT_TRUE(changes.dialog);
 }
@@ -222,7 +222,7 @@ TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
             EXPECT_TRUE(d.click(kEditOk));
         }
     });
-    EXPECT_EQ(StatusEditDialog(nullptr), 1);
+    EXPECT_EQ(runStatusEditDialog(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.errors(), std::vector<std::string>(2, "The number of list entries must lie between 1 and 100."));
     const VariableView m = view(torque);
@@ -250,7 +250,7 @@ TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
 
 TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
     namespace pc = placement_control;
-    pages.platzierung.nichtDrucken = true;
+    pages.placementFlags.doNotPrint = true;
     PlacementIndex = 7; // beyond the variables: the first
     ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR)); // PLAZ_OPTION
     ScriptedDriver driver;
@@ -269,12 +269,12 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
         EXPECT_TRUE(d.click(pc::kKeepValues));
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(PlaceVariableDialog(nullptr), 1);
+    EXPECT_EQ(runPlaceVariableDialog(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(labelOptionsShown, 1);
     EXPECT_EQ(PlacementIndex, 1);
-    EXPECT_FALSE(pages.platzierung.nichtDrucken);
-    EXPECT_TRUE(pages.platzierung.werteNichtLoeschen);
+    EXPECT_FALSE(pages.placementFlags.doNotPrint);
+    EXPECT_TRUE(pages.placementFlags.keepValues);
     EXPECT_TRUE(pages.DoppelWerte); // Torque is placed already
 
     ScriptedDriver options;
@@ -284,12 +284,12 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
         EXPECT_TRUE(d.click(pc::kNoAutoJump));
         EXPECT_TRUE(d.click(pc::kEnd));
     });
-    EXPECT_EQ(PlacementOptionsDialog(nullptr, "Torque"), 0);
-    EXPECT_TRUE(pages.platzierung.nichtAutoSprung); // changed at once, Cancel or not
+    EXPECT_EQ(runPlacementOptionsDialog(nullptr, "Torque"), 0);
+    EXPECT_TRUE(pages.placementFlags.noAutoJump); // changed at once, Cancel or not
 }
 
 TEST_F(VariableDialogTest, LimitTextsGiveTheirKinds) {
-    const std::vector<std::string> choices = LimitChoices();
+    const std::vector<std::string> choices = limitChoices();
     struct Case {
         const char* text;
         LimitSide side;
@@ -301,15 +301,15 @@ TEST_F(VariableDialogTest, LimitTextsGiveTheirKinds) {
         {"-3e2", LimitSide::Maximum, 0x10},   {"12.5x", LimitSide::Minimum, {}}, {"Q", LimitSide::Maximum, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LimitBits(c.text, choices, c.side), c.bits) << c.text;
+        EXPECT_EQ(limitBits(c.text, choices, c.side), c.bits) << c.text;
 }
 
 TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
     form.variable({.Name = "Belt length", .Kurz = "L", .Formel = "#C:\\TAB\\LEN.DTA 3 P 0"});
-    form.variable({.Name = "Lengths", .Kurz = "LL", .Einheit = "millimetre", .Formel = "&3", .liste = {1, 2, 3}});
+    form.variable({.Name = "Lengths", .Kurz = "LL", .Einheit = "millimetre", .Formel = "&3", .list = {1, 2, 3}});
     form.variable({.Name = "Type", .Kurz = "TY", .Formel = "#TYPES.DTA -2 Keine 0"});
     form.variable({.Name = "Note", .Kurz = "T", .Formel = "?"});
-    const std::vector<std::string> lines = OverviewLines();
+    const std::vector<std::string> lines = overviewLines();
     ASSERT_EQ(lines.size(), 6u);
     // Name 25, short name 5, unit 7, status 6, list 7, then the formula column from 54 on.
     EXPECT_EQ(lines[0], "Power                         P      kW    E      -   " + std::string(32, ' '));
@@ -326,7 +326,7 @@ TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
         capture(d, "D_V_UBERSICHT");
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(VariableOverviewDialog(nullptr), 1);
+    EXPECT_EQ(showVariableOverview(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
@@ -334,7 +334,7 @@ TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
     form.helpText("Check the belt tension");
     const ObjNr orphan = form.value(9999, 1.25, 3);
     const Berechnungsliste calculation{{torque, 0}, {power, -1}};
-    const auto lines = [&](int level) { return ObjectListingLines(level, calculation); };
+    const auto lines = [&](int level) { return objectListingLines(level, calculation); };
     const auto after = [](const std::vector<std::string>& all, const std::string& heading) {
         auto at = std::find(all.begin(), all.end(), heading);
         return at == all.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, all.end());
@@ -386,17 +386,17 @@ TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
         capture(d, "D_V_DEBUG");
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(ObjectListingDialog(nullptr, 9, true, calculation), 1);
+    EXPECT_EQ(showObjectListing(nullptr, 9, true, calculation), 1);
     driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
         EXPECT_EQ(d.dialog().caption(), "keine Mehrfach Plazierung");
         EXPECT_TRUE(d.click(IDOK));
     });
-    EXPECT_EQ(ObjectListingDialog(nullptr, 0, false, calculation), 1);
+    EXPECT_EQ(showObjectListing(nullptr, 0, false, calculation), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
-    const int before = VariableCount();
+    const int before = variableCount();
     ScriptedDriver driver;
     driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
@@ -430,9 +430,9 @@ TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     VariableChanges changes;
-    EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+    EXPECT_EQ(defineVariables(nullptr, changes), 0);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    EXPECT_EQ(VariableCount(), before);
+    EXPECT_EQ(variableCount(), before);
     EXPECT_TRUE(messages.errors().empty());
 }
 
