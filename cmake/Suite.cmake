@@ -74,7 +74,8 @@ set(SUITE_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/hermetic_test.sh)
 
 # suite_add_test(<name> SOURCES ... [LIBS ...] [LABEL label] [DEPENDS targets...])
 # One GoogleTest executable; each test case becomes a CTest test. Tests run offscreen, hermetic (above),
-# and know the suite directory of the build through SUITE_BUILD_DIR.
+# and know the suite directory of the build through SUITE_BUILD_DIR; a failure logged during a test fails it
+# (platform/testing/test_main.cpp).
 function(suite_add_test name)
   if(NOT SUITE_BUILD_TESTS)
     return()
@@ -82,7 +83,7 @@ function(suite_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   _suite_common_target(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     SUITE_BUILD_DIR="${SUITE_DIR}"
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

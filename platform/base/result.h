@@ -1,7 +1,8 @@
 // Result of an operation of the platform layer: a value, or the reason it failed.
 #pragma once
 
-#include <cstdio>
+#include "platform/base/failure_log.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,10 +49,10 @@ public:
     const std::string& error() const { return error_; }
 
     // For a call whose failure the caller cannot act on (a control its template lacks, a release on the way
-    // out): the failure goes to standard error instead of vanishing.
+    // out): the failure goes to standard error instead of vanishing, and fails the test that caused it.
     void logIfFailed() const {
         if (failed_)
-            std::fprintf(stderr, "%s\n", error_.c_str());
+            logFailure(error_);
     }
 
 private:

@@ -181,6 +181,8 @@ public:
     // Controls by id. Every call fails with a message naming the dialog and id when the dialog is not open or
     // has no such control, or when the control is of a kind the call does not apply to.
     bool hasControl(int id) const;
+    // Whether the control takes typed text: an edit, or a combo box with an edit field (a drop-down list has none).
+    bool hasEditField(int id) const;
     Result<ControlKind> controlKind(int id) const;
     Status setText(int id, std::string_view text); // Windows-1252; edits notify Update and Change
     Result<std::string> text(int id) const;

@@ -45,7 +45,9 @@ void DataExchange::fail(int id, const std::string& prompt) {
                prompts_.caption.empty() ? std::nullopt : std::optional<std::string_view>(prompts_.caption),
                MessageButtons::Ok, MessageIcon::Warning);
     dialog_.setFocus(id).logIfFailed();
-    dialog_.setEditSelection(id, 0, -1).logIfFailed();
+    // A drop-down list has no text to select: the focus shows the field.
+    if (dialog_.hasEditField(id))
+        dialog_.setEditSelection(id, 0, -1).logIfFailed();
 }
 
 void DataExchange::text(int id, int& value) {

@@ -42,6 +42,15 @@ std::string truncated(std::string_view text, int limit) {
 
 bool Dialog::hasControl(int id) const { return d->window && d->find(id) != nullptr; }
 
+bool Dialog::hasEditField(int id) const {
+    const Control* c = d->window ? d->find(id) : nullptr;
+    if (!c)
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        return combo->lineEdit() != nullptr;
+    return qobject_cast<QLineEdit*>(c->widget) || qobject_cast<QPlainTextEdit*>(c->widget);
+}
+
 // A label shows its mnemonic marks while it has a buddy to move to, as on Windows.
 static void setLabelText(QLabel* label, const QString& text) {
     label->setText(label->buddy() ? text : withoutMnemonics(text));

@@ -159,7 +159,14 @@ Result<Step> parseStep(const ScriptLine& line) {
 
 } // namespace
 
-ScriptedDriver::ScriptedDriver() : previous_(activeDriver) { activeDriver = this; }
+// Failures logged on another thread are left to the test program: the driver's records belong to its own thread.
+ScriptedDriver::ScriptedDriver()
+    : previous_(activeDriver), loggedFailures_([this](const std::string& message) {
+          if (activeDriver == this && std::this_thread::get_id() == thread_)
+              fail(message);
+      }) {
+    activeDriver = this;
+}
 
 ScriptedDriver::~ScriptedDriver() {
     if (activeDriver == this)

@@ -14,6 +14,8 @@
 // as a failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
 // box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An
 // answer may carry actions on the shown box (keys, capture); a key that closes the box gives the answer.
+// A failure logged while the driver is active (a control call that failed, Status::logIfFailed) is recorded as a
+// failure too.
 //
 // A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
 // launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,
@@ -72,6 +74,7 @@
 // "preview <caption> <n> pages -> print|close", "beep", "failure <what>".
 #pragma once
 
+#include "platform/base/failure_log.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
@@ -92,6 +95,7 @@ class QPrinter;
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform::ui {
@@ -292,6 +296,8 @@ private:
     std::vector<std::string> failures_;
     int beeps_ = 0;
     std::filesystem::path logFile_;
+    std::thread::id thread_ = std::this_thread::get_id();
+    FailureWatch loggedFailures_;
 };
 
 } // namespace platform::ui

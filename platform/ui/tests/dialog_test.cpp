@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -238,6 +239,20 @@ TEST_F(DialogTest, BadTemplatesIdsAndIndexesAreErrors) {
     Dialog dialog("TEST_ALL", &procedure, &registry);
     EXPECT_EQ(*dialog.runModal(), IDCANCEL);
     EXPECT_TRUE(driver.failures().empty());
+}
+
+// A call whose failure the code only logs (a control the template lacks) fails the test that caused it, and is
+// among the driver's failures, which a child process writes to its log.
+TEST_F(DialogTest, ALoggedCallOnAMissingControlFailsTheTest) {
+    struct CallingAMissingControl : RecordingProcedure {
+        void init(Dialog& dialog) override { dialog.setText(999, "x").logIfFailed(); }
+    } calling;
+    ScriptedDriver driver;
+    driver.onDialog("TEST_ALL", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+    Dialog dialog("TEST_ALL", &calling, &registry);
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(*dialog.runModal(), IDCANCEL), "setText: dialog TEST_ALL, control 999");
+    ASSERT_EQ(driver.failures().size(), 1u);
+    EXPECT_NE(driver.failures()[0].find("control 999"), std::string::npos) << driver.failures()[0];
 }
 
 TEST_F(DialogTest, KeystrokeFiltersSeeKeysFirstAndMayChangeThem) {

@@ -79,6 +79,12 @@ TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
     EXPECT_EQ(unanswered.exitCode, 1) << "an unanswered Yes/No box answers No";
     EXPECT_NE(unanswered.log.find("failure unexpected message box"), std::string::npos);
 
+    const ChildRun missing = runChild("messagebox yes\ndialog CHILD_DIALOG\n  type 10 7\n  enter\n", {"missing"});
+    EXPECT_EQ(missing.exitCode, 7);
+    EXPECT_EQ(missing.log, "messagebox uichild | Go on? -> yes\n"
+                           "failure setText: dialog child_dialog, control 11: no such control\n"
+                           "dialog child_dialog\n");
+
     const ChildRun thrown = runChild("messagebox ok\n", {"throw"});
     EXPECT_EQ(thrown.exitCode, 99);
     EXPECT_NE(thrown.log.find("Unexpected error: broken on purpose"), std::string::npos);

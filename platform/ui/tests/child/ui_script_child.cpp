@@ -1,5 +1,6 @@
-// A small program for the driver tests: asks a question, then shows a dialog and exits with what it was told;
-// or, with the argument "frame", shows a main window and exits with the number of commands it heard.
+// A small program for the driver tests: asks a question, then shows a dialog and exits with what it was told
+// (with the argument "missing", the dialog also sets the text of a control it lacks); or, with the argument
+// "frame", shows a main window and exits with the number of commands it heard.
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/launcher.h"
@@ -52,7 +53,12 @@ int main(int argc, char* argv[]) {
         if (messageBox(nullptr, "Go on?", "uichild", MessageButtons::YesNo, MessageIcon::Question) != IDYES)
             return 1;
         struct Reader : DialogProcedure {
+            bool callMissingControl = false;
             int value = 0;
+            void init(Dialog& d) override {
+                if (callMissingControl)
+                    d.setText(11, "lost").logIfFailed();
+            }
             void command(Dialog& d, int id, Notification) override {
                 if (id == IDOK) {
                     value = *d.intValue(10);
@@ -60,6 +66,7 @@ int main(int argc, char* argv[]) {
                 }
             }
         } reader;
+        reader.callMissingControl = args.commandTail() == "missing";
         Dialog dialog("child_dialog", &reader);
         if (!dialog.runModal())
             return -1;
