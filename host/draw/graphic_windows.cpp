@@ -142,18 +142,6 @@ void GrafikFensterGrenzeMelden() {
     askUser(text, "ZERVOLAN", common::MessageButtons::Ok);
 }
 
-int GrafikFensterAnlegen(int n) {
-    FormPages& pages = formPages();
-    const int index = FreierGrafikSlot(pages.grafikFenster);
-    if (index >= FormPages::kMaxGrafikFenster) {
-        ShowError("No more than 21 graphic windows can be placed on a form.");
-        return -1;
-    }
-    pages.grafikFenster[index] = true;
-    graphicWindowHost().create(index, pages.regionen.at(n));
-    return index;
-}
-
 int GrafikFensterFuerFormular() {
     FormPages& pages = formPages();
     int made = 0;
