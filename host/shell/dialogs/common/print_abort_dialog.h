@@ -27,7 +27,6 @@ public:
     bool offen() const { return offen_; }
     // `DruckAbbruchProc`: serves the waiting events (the dialog's among them); false after Cancel.
     bool weiter();
-    bool DruckAbbruch() const { return abbruch_; }
 
 private:
     class Procedure;

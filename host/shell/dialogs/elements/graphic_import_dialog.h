@@ -52,8 +52,6 @@ GrafikAuswahl& grafikAuswahl();
 
 // The template file of the two dialogs ("host_graphics.dlg") and the ids their code uses.
 const platform::ui::ProgramDialogs& graphicDialogs();
-// Adds the templates from `directory` to the program's templates, once per run; an error names the file and line.
-platform::Status registerGraphicDialogs(const std::filesystem::path& directory = platform::programDirectory());
 
 // `GrafikImportExportProc`: B_OPEN over `owner`; 1 after "Laden" with the choice in grafikAuswahl(), 0 on Cancel.
 int GrafikImportExportDialog(const platform::ui::Window* owner);
