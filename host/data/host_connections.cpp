@@ -253,11 +253,6 @@ std::optional<std::string> checkedTable(OpenSource& source, const std::string& t
     return tables ? matchingName(*tables, table) : std::nullopt;
 }
 
-std::optional<std::string> checkedColumn(OpenSource& source, const std::string& table, const std::string& column) {
-    const auto columns = sourceColumns(source, table);
-    return columns ? matchingName(*columns, column) : std::nullopt;
-}
-
 std::optional<std::vector<std::string>> HostConnections::ListDbTables(int tableKind) {
     OpenSource* open = sourceOfKind(tableKind);
     if (!open)

@@ -30,7 +30,6 @@ public:
     int countSeriesResultLines(ObjNr variable);
     int findSeriesResultPosition(ObjNr variable);
     ObjNr findSeriesVariable();
-    bool seriesRunning() const { return running_; }
 
 private:
     std::function<std::filesystem::path()> formDirectory_;

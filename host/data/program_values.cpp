@@ -127,6 +127,4 @@ void FetchProgramValues(DLL6Variable* table) {
                             std::nullopt, common::MessageIcon::Warning);
 }
 
-int handedOverSlots() { return slotsHandedOver; }
-
 } // namespace host

@@ -22,7 +22,4 @@ int PrepareProgramValues();
 // refused. Nothing happens for a null table.
 void FetchProgramValues(DLL6Variable* table);
 
-// The number of slots the last DLL6_Werte_Setzen handed over (0 before the first).
-int handedOverSlots();
-
 } // namespace host

@@ -72,23 +72,6 @@ int callLibrary(const DllAufruf& call, Boxes boxes) {
 
 } // namespace
 
-int ExtractBetween(std::string_view text, std::string& out, char open, char close) {
-    const size_t first = text.find(open);
-    if (first == std::string_view::npos)
-        return 0;
-    const size_t last = text.find(close, first + 1);
-    if (last == std::string_view::npos)
-        return 0;
-    out = std::string(text.substr(first + 1, last - first - 1));
-    return 1;
-}
-
-DllAufruf::DllAufruf(std::string_view callText) {
-    ExtractBetween(callText, library, '/', '/');
-    ExtractBetween(callText, function, '<', '>');
-    ExtractBetween(callText, parameter, '"', '"');
-}
-
 std::filesystem::path userLibraryDirectory() {
     const std::string& configured = currentFormDocument().settings.DllOrdner;
     if (configured.empty())

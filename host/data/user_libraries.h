@@ -11,22 +11,6 @@
 
 namespace host {
 
-// `ExtractBetween`: copies the text between the first `open` and the first `close` after it into `out`;
-// 1, or 0 when either is missing (`out` then unchanged).
-int ExtractBetween(std::string_view text, std::string& out, char open, char close);
-
-// `DllAufruf`: a call text "/<library>/ <<function>> \"<parameter>\"" taken apart (each part by its own
-// delimiters, in any order; a part without its delimiters is empty).
-class DllAufruf {
-public:
-    explicit DllAufruf(std::string_view callText);
-    virtual ~DllAufruf() = default;
-
-    std::string library;
-    std::string function;
-    std::string parameter;
-};
-
 // The library directory of the open form's settings (`DllOrdner`), below the program directory when relative.
 std::filesystem::path userLibraryDirectory();
 
@@ -43,6 +27,7 @@ int CallUserDllSpec(std::string_view callText);
 // The user-library calls of this library, to install in the host.
 class UserLibraryCalls final : public UserDllCalls {
 public:
+    int CallUserDll(const DllAufruf& call) override { return host::CallUserDll(call); }
     int CallUserDllSpec(std::string_view callText) override { return host::CallUserDllSpec(callText); }
 };
 

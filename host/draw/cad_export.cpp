@@ -484,14 +484,6 @@ void DxfTextSchreiben(std::string& out, double x, double y, int layer, int heigh
     group(out, "  1", text);
 }
 
-void DxfKreisSchreiben(std::string& out, double x, double y, double r, int type) {
-    group(out, "  0", "CIRCLE");
-    group(out, "  8", type == 2 ? "EBENE2" : type == 3 ? "EBENE3" : "0");
-    groupReal(out, " 10", x);
-    groupReal(out, " 20", y);
-    groupReal(out, " 40", r);
-}
-
 void DxfEndeSchreiben(std::string& out) {
     group(out, "  0", "ENDSEC");
     group(out, "  0", "EOF");

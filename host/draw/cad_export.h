@@ -42,8 +42,6 @@ void DxfKopfSchreiben(std::string& out, double w1, double w2, double w3, double 
 void DxfStreckeSchreiben(std::string& out, double x1, double y1, double x2, double y2, double width, const DxfPen& pen);
 void DxfBogenSchreiben(std::string& out, double x, double y, double r, double a1, double a2, const DxfPen& pen);
 void DxfTextSchreiben(std::string& out, double x, double y, int layer, int height, std::string_view text, int colour);
-// A CIRCLE on layer "0", "EBENE2" or "EBENE3" by `type` 1 to 3.
-void DxfKreisSchreiben(std::string& out, double x, double y, double r, int type);
 // The end of ENTITIES and "EOF".
 void DxfEndeSchreiben(std::string& out);
 

@@ -167,15 +167,6 @@ int GetRectBox(int left, int top, int right, int bottom, Rect& rect) {
     return left != 0 || top != 0 || right != 0 || bottom != 0 ? 2 : 0;
 }
 
-bool RechteckFlaecheVergleich(int a, int b) {
-    const Rect ra = formPages().regions.at(a);
-    const Rect rb = formPages().regions.at(b);
-    const auto area = [](const Rect& r) { return std::abs(r.width()) * std::abs(r.height()); };
-    return area(ra) >= area(rb);
-}
-
-void WerteTauschen(int& a, int& b) { std::swap(a, b); }
-
 Rect hitRectangle(const Element& e) {
     const Rect r = normalised(e.rect());
     if (!isShape(e.Typ))

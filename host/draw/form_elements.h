@@ -15,10 +15,6 @@ using platform::canvas::Rect;
 
 // `GetRectBox`: copies the four values; 2 when any is nonzero, else 0 (an empty entry).
 int GetRectBox(int left, int top, int right, int bottom, Rect& rect);
-// `RechteckFlaecheVergleich`: true when the area of region a is at least that of region b.
-bool RechteckFlaecheVergleich(int a, int b);
-// `WerteTauschen`.
-void WerteTauschen(int& a, int& b);
 
 // The hit rectangle of an element in form units, one rule for creation and load: the shapes ('A', 'L', 'R',
 // 'r', 'K', 'k') take their normalised rectangle widened on every side by the pen width (at least 1); every

@@ -2,6 +2,8 @@
 #include "host/draw/form_pages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace host {
@@ -43,15 +45,15 @@ void RegionTabelle::shift(int dx, int dy) {
         r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-std::vector<int> RegionTabelle::regionsAt(int x, int y) const {
-    std::vector<int> found;
-    for (int n = 0; n < anzahl(); ++n) {
-        const Rect& r = entries_[static_cast<std::size_t>(n)];
-        if (x >= std::min(r.left, r.right) && x <= std::max(r.left, r.right) && y >= std::min(r.top, r.bottom) &&
-            y <= std::max(r.top, r.bottom))
-            found.push_back(n);
-    }
-    return found;
+bool RechteckFlaecheVergleich(const RegionTabelle& regions, int a, int b) {
+    // Sides of up to 2^32 - 1 units: their product fits 64 unsigned bits.
+    const auto area = [](const Rect& r) {
+        const auto side = [](int from, int to) {
+            return static_cast<std::uint64_t>(std::llabs(static_cast<long long>(to) - from));
+        };
+        return side(r.left, r.right) * side(r.top, r.bottom);
+    };
+    return area(regions.at(a)) >= area(regions.at(b));
 }
 
 FormPages& formPages() {

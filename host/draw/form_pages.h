@@ -37,12 +37,13 @@ public:
     // Shifts every entry (the window scrolled by -dx, -dy).
     void shift(int dx, int dy);
 
-    // The regions that hold the window point, in region order.
-    std::vector<int> regionsAt(int x, int y) const;
-
 private:
     std::vector<Rect> entries_;
 };
+
+// `RechteckFlaecheVergleich`: true when the area |right - left| x |bottom - top| of entry a is at least that
+// of entry b.
+bool RechteckFlaecheVergleich(const RegionTabelle& regions, int a, int b);
 
 // The placement settings of the editor (the placement dialog sets them).
 struct PlacementFlags {

@@ -142,18 +142,6 @@ void reportGraphicWindowLimit() {
     askUser(text, "ZERVOLAN", common::MessageButtons::Ok);
 }
 
-int GrafikFensterAnlegen(int n) {
-    FormPages& pages = formPages();
-    const int index = FreierGrafikSlot(pages.graphicWindows);
-    if (index >= FormPages::kMaxGrafikFenster) {
-        ShowError("No more than 21 graphic windows can be placed on a form.");
-        return -1;
-    }
-    pages.graphicWindows[index] = true;
-    graphicWindowHost().create(index, pages.regions.at(n));
-    return index;
-}
-
 int createGraphicWindowsOfForm() {
     FormPages& pages = formPages();
     int made = 0;

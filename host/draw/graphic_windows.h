@@ -38,9 +38,6 @@ int FreierGrafikSlot(const bool (&belegt)[FormPages::kMaxGrafikFenster]);
 // Message 126 "Max. limit of interactive display is %d." with 21, in a message box.
 void reportGraphicWindowLimit();
 
-// `GrafikFensterAnlegen`: takes the first free window number for region n and makes its window; the number,
-// or -1 after a message when all 21 are in use.
-int GrafikFensterAnlegen(int n);
 // Makes the windows of every 'G' element of the form by its `Pen` (the loader calls it after building the
 // region table); a number outside 0..20 or used twice is reported once and gets no window. The count made.
 int createGraphicWindowsOfForm();

@@ -464,7 +464,6 @@ int KopfEinfuegen(std::string_view directory, std::string_view name) {
             createTemplateElement(read, k);
     const platform::canvas::Size client = formWindow().clientSize();
     formWindow().invalidate({0, 0, client.cx, client.cy});
-    recordStore().CountObjekte(formTables().Variable);
     return 1;
 }
 

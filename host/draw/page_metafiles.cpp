@@ -85,8 +85,7 @@ Result<std::string> seitenMetafile(const SeitenMetafileAuftrag& auftrag) {
     const int breite = formPages().SeitenBreite;
     const int hoehe = SeitenHoehe(breite);
     platform::canvas::EmfOptions options;
-    if (!auftrag.rahmenAusZeichnung)
-        options.frame = auftrag.frame ? *auftrag.frame : platform::canvas::Rect{0, 0, breite, hoehe};
+    options.frame = auftrag.frame ? *auftrag.frame : platform::canvas::Rect{0, 0, breite, hoehe};
     options.description = "KALDOR";
     platform::canvas::EmfCanvas emf(options);
     PaintRequest request;
@@ -165,16 +164,6 @@ int SeitenMetafileExportieren(std::string_view name) {
     }
     const std::string windowsPath = parameter().BildOrdner + "\\" + std::string(name);
     return seitenBildSchreiben(platform::resolveForWrite(windowsPath, settingsProgramDirectory()));
-}
-
-long DateiLaenge(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? 0 : static_cast<long>(size);
-}
-
-int FormularAlsEmfSchreiben(const std::filesystem::path& path) {
-    return writeMetafile(path, {.seite = PaintRequest::kGanzerStreifen, .shiftX = 1, .rahmenAusZeichnung = true});
 }
 
 int seitenBildSchreiben(const std::filesystem::path& path) {

@@ -29,14 +29,13 @@ struct SeitenBildDatei {
     std::vector<std::string> pages; // the metafile of each page, page 1 first
 };
 
-// What a page metafile is made of: the page (1-based, or PaintRequest::kGanzerStreifen), the shift to the
+// What a page metafile is made of: the page (1-based), the shift to the
 // right, the frame (hundredths of a millimetre; the page's (0, 0, W, H) when not given) and which elements on
 // its page ends the page takes.
 struct SeitenMetafileAuftrag {
     int seite = 1;
     int shiftX = 0;
     std::optional<platform::canvas::Rect> frame;
-    bool rahmenAusZeichnung = false; // framed by what was drawn (the whole strip)
     PaintRequest::PageEnds pageEnds = PaintRequest::PageEnds::Own;
 };
 
@@ -72,13 +71,6 @@ int SeitenMetafileExportieren(std::string_view name);
 
 // The page-image file of the open form written to `path` (what SeitenMetafileExportieren writes).
 int seitenBildSchreiben(const std::filesystem::path& path);
-
-// `FormularAlsEmfSchreiben`: the whole page strip in one metafile at `path`, shifted right by one unit, framed
-// by what was drawn; 1, or 0 after message 161 or 197.
-int FormularAlsEmfSchreiben(const std::filesystem::path& path);
-
-// `DateiLaenge`: the length of the file in bytes; 0 when it cannot be opened.
-long DateiLaenge(const std::filesystem::path& path);
 
 // `SeiteAlsEmfSchreiben`: writes page `index` + 1 as one metafile file at `path`, framed by the form window
 // `ansicht` when given (else by the page); 1 or 0 after a message.

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace host {
 namespace {
@@ -79,8 +78,6 @@ bool onPage(int y, const Band& band, PaintRequest::PageEnds rule) {
 
 // The band of page `seite`: from the page end before it (0 for page 1) to its own page end.
 std::optional<Band> pageBand(int seite, int pageHeight) {
-    if (seite == PaintRequest::kGanzerStreifen)
-        return Band{0, std::numeric_limits<int>::max(), true};
     std::vector<int> ends;
     RecordStore& store = recordStore();
     const KlasseHandle table = formTables().FonElement;
@@ -366,22 +363,6 @@ void prepareFormDrawing() {
             TextAusDateiLesen(measuring, at.left, at.top, e.RgnNr, nr, TextFileExtent::Store);
         }
     }
-}
-
-QImage FormularSeiteAlsBild(int seite, int widthPx, int dpi) {
-    const FormPages& pages = formPages();
-    const int width = std::max(widthPx, 1);
-    const int height =
-        std::max(1, int(std::lround(double(width) * SeitenHoehe(pages.SeitenBreite) / pages.SeitenBreite)));
-    QImage image = makeCanvasImage(width, height, dpi);
-    {
-        ImageCanvas canvas(image);
-        PaintRequest request;
-        request.mode = PaintRequest::Mode::Page;
-        request.seite = seite;
-        FormularAnsichtZeichnen(canvas, request);
-    }
-    return image;
 }
 
 } // namespace host

@@ -4,8 +4,6 @@
 
 #include "platform/canvas/canvas.h"
 
-#include <QImage>
-
 #include <vector>
 
 namespace host {
@@ -26,8 +24,7 @@ struct PaintRequest {
 
     PageTarget target = PageTarget::Device;
     PageEnds pageEnds = PageEnds::Own;
-    int seite = 1;                 // page mode: the 1-based page (`DruckSeite`); kGanzerStreifen: the whole strip
-    static constexpr int kGanzerStreifen = 0;
+    int seite = 1;                 // page mode: the 1-based page (`DruckSeite`)
     platform::canvas::Size client; // the form window's client size (window mode and the whole-page view)
     platform::canvas::Rect area;   // PageTarget::Area: where the page goes, in device units
     std::vector<int> markierteRegionen;
@@ -43,10 +40,6 @@ void FormularAnsichtZeichnen(platform::canvas::Canvas& canvas, const PaintReques
 // What has to happen before a paint and outside it: the input order is rebuilt when marked, text-file
 // elements take the size of their text, and graphic regions store the window their file gives.
 void prepareFormDrawing();
-
-// Print preview and page pictures: page `seite` painted in page mode into a white image `widthPx` wide,
-// as high as the page's proportions give.
-QImage FormularSeiteAlsBild(int seite, int widthPx, int dpi = 96);
 
 // The background of the form window and its graphic windows: the grid pattern (gridPattern) when the grid
 // step is above 1, else display colour 5.

@@ -61,11 +61,6 @@ int tableKind(std::string_view formel) {
     return platform::atoiC(rest);
 }
 
-std::string WertFormatBilden(const VariableView& v) {
-    const bool wide = v.VarTyp == 4 || v.VarTyp == 5 || v.VarTyp == 7;
-    return platform::formatC("%%%d.%dlf", wide ? v.Feldweite : 1, v.Nachkomma);
-}
-
 std::string formatWert(const VariableView& v, double wert) {
     const bool wide = v.VarTyp == 4 || v.VarTyp == 5 || v.VarTyp == 7;
     return platform::formatC("%*.*f", wide ? v.Feldweite : 1, v.Nachkomma, wert);

@@ -14,10 +14,8 @@ namespace host {
 // word); 0 when the formula gives none.
 int tableKind(std::string_view formel);
 
-// `WertFormatBilden`: the printf format of a variable's numbers: "%W.Dlf" for `VarTyp` 4, 5 and 7, else
+// A value in the variable's number format (`WertFormatBilden`): "%W.Dlf" for `VarTyp` 4, 5 and 7, else
 // "%1.Dlf" (W `Feldweite`, D `Nachkomma`).
-std::string WertFormatBilden(const VariableView& variable);
-// A value written in that format.
 std::string formatWert(const VariableView& variable, double wert);
 
 // True when a variable shows a text rather than a number: `VarTyp` 5 and 7, and `VarTyp` 4 with a

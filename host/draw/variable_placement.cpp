@@ -113,15 +113,6 @@ ObjNr VarWerteAnlegen(ObjNr variable, std::string_view formel) {
     return last;
 }
 
-ObjNr VarFormatLesen(std::string_view kurz, VariableFormat& format) {
-    const ObjNr nr = recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string(kurz)));
-    VariableView v;
-    if (!readVariable(nr, v))
-        return 0;
-    format = {v.VarTyp, v.Feldweite, v.Nachkomma, v.List, v.Anzahl, v.Anzeig};
-    return nr;
-}
-
 ObjNr VarPlazierung(ObjNr variableNr, int x, int y, std::optional<Rect> box) {
     FormPages& pages = formPages();
     RecordStore& store = recordStore();

@@ -22,12 +22,6 @@ FormulaKindResult FormulaKind(std::string_view formel);
 // of more than 100 values: message 164).
 ObjNr VarWerteAnlegen(ObjNr variable, std::string_view formel);
 
-// `VarFormatLesen`: the format values of the variable with that short name; its number, 0 when none.
-struct VariableFormat {
-    int VarTyp = 0, Feldweite = 0, Nachkomma = 0, List = 0, Anzahl = 0, Anzeig = 0;
-};
-ObjNr VarFormatLesen(std::string_view kurz, VariableFormat& format);
-
 // `VarPlazierung`: places the variable's label at window point (x, y) and its value fields after it (at
 // `box` when given). The last `Plazierung` made, 0 on failure. Values saved in `Tmp` by a removal are handed
 // out in order; `Tmp` is emptied at the end.

@@ -268,6 +268,9 @@ namespace {
 
 using ZuordnungPairs = std::vector<std::pair<ObjNr, ObjNr>>; // user, used
 
+// `ZuordnungFuellen`'s two ways: one record per pair, or each pair once.
+enum class ZuordnungMode { Plain, Distinct };
+
 // One pair per variable token and table-reference token of every `Formel` object, in order. Names are
 // resolved before any record is appended, so the look-ups run on one index.
 ZuordnungPairs zuordnungPairs(CalculationContext& context) {
@@ -303,10 +306,6 @@ void appendZuordnung(CalculationContext& context, const ZuordnungPairs& pairs, Z
 }
 
 } // namespace
-
-void ZuordnungFuellen(CalculationContext& context, ZuordnungMode mode) {
-    appendZuordnung(context, zuordnungPairs(context), mode);
-}
 
 int BuildZuordnung(CalculationContext& context) {
     context.tokens.TokensFreigeben();
@@ -359,24 +358,6 @@ int BuildZuordnung() { return BuildZuordnung(calculationContext()); }
 
 Berechnungsliste collectDependants(CalculationContext& context, std::span<const WalkStart> starts) {
     return DependantsWalk(context).run(starts);
-}
-
-int AbhaengigeSammeln(CalculationContext& context, ObjNr variable, int index, Berechnungsliste& list) {
-    const WalkStart start{variable, false, index};
-    Berechnungsliste found = collectDependants(context, std::span(&start, 1));
-    list.insert(list.end(), found.begin(), found.end());
-    return found.empty() ? 0 : 1;
-}
-
-void ListeBereinigen(Berechnungsliste& list) {
-    std::unordered_set<ObjNr> seen;
-    Berechnungsliste kept;
-    for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
-        if (entry->variable != 0 && seen.insert(entry->variable).second)
-            kept.push_back(*entry);
-    }
-    std::reverse(kept.begin(), kept.end());
-    list = std::move(kept);
 }
 
 bool InBerechnungsliste(const CalculationContext& context, ObjNr variable) {

@@ -1,4 +1,4 @@
-// Path helpers: last-character search, splitting a path, existence, mapping form paths onto files.
+// Path helpers: splitting a path, existence, mapping form paths onto files.
 #include "host/model/form_file_paths.h"
 
 #include "platform/base/paths.h"
@@ -12,14 +12,6 @@ namespace {
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 } // namespace
-
-std::optional<std::size_t> LetztesZeichenSuchen(std::string_view text, char c) {
-    for (std::size_t i = text.size(); i > 1; --i) {
-        if (text[i - 1] == c)
-            return i - 1;
-    }
-    return std::nullopt;
-}
 
 PathPieces PfadZerlegen(std::string_view path) {
     PathPieces parts;

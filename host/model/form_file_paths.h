@@ -9,10 +9,6 @@
 
 namespace host {
 
-// The position of the last occurrence of `c` in `text`, searching backwards; the first character is never
-// examined. nullopt when none is found.
-std::optional<std::size_t> LetztesZeichenSuchen(std::string_view text, char c);
-
 // The four parts of a path: drive (the text before the last ':'), directory (after that up to the last
 // separator, without it), name (up to the last '.'), extension (after the last '.'). A part whose separator
 // is missing is empty; a name without '.' is the whole rest. '\' and '/' both separate directories, and a

@@ -123,22 +123,7 @@ constexpr std::array<std::pair<KlasseHandle ImportTables::*, std::string_view>, 
     {&ImportTables::VarWert, "VarWert"},
 }};
 
-std::function<void()>& compiledFormulaRelease() {
-    static std::function<void()> release;
-    return release;
-}
-
 } // namespace
-
-std::span<const std::string_view> formKlasseNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> list;
-        for (const FormKlasseDef& def : formKlassen())
-            list.push_back(def.name);
-        return list;
-    }();
-    return names;
-}
 
 std::span<const AttributSpec> formKlasseSchema(std::string_view name) {
     for (const FormKlasseDef& def : formKlassen())
@@ -159,8 +144,6 @@ int KaldorKlasseNeuErzeug(RecordStore& store, FormTables& tables) {
     return 1;
 }
 
-void setCompiledFormulaRelease(std::function<void()> release) { compiledFormulaRelease() = std::move(release); }
-
 void ClearFormular(RecordStore& store, const FormTables& tables) {
     for (KlasseHandle klasse :
          {tables.Formular, tables.Variable, tables.FonElement, tables.Text, tables.Plazierung, tables.VarWert,
@@ -172,8 +155,6 @@ void ClearFormular(RecordStore& store, const FormTables& tables) {
     for (KlasseHandle klasse : {tables.SeiteBeschriftung, tables.VarUndDll, tables.TextAttribut})
         store.ClearKlasse(klasse);
     formelTokens().TokensFreigeben();
-    if (compiledFormulaRelease())
-        compiledFormulaRelease()();
 }
 
 ObjNr InsertVariableObjekt(RecordStore& store, KlasseHandle variable, const NewVariable& v) {

@@ -5,7 +5,6 @@
 
 #include "host/model/record_store.h"
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,9 +47,6 @@ struct ImportTables {
 FormTables& formTables();
 ImportTables& importTables();
 
-// The Klasse names in declaration order.
-std::span<const std::string_view> formKlasseNames();
-
 // The schema of a form Klasse by name; empty for another name.
 std::span<const AttributSpec> formKlasseSchema(std::string_view name);
 
@@ -58,14 +54,10 @@ std::span<const AttributSpec> formKlasseSchema(std::string_view name);
 // their handles. 1, or 0 as soon as one creation fails.
 int KaldorKlasseNeuErzeug(RecordStore& store, FormTables& tables);
 
-// The code that frees the compiled formulas (token arrays) registers it here; ClearFormular calls it last.
-void setCompiledFormulaRelease(std::function<void()> release);
-
 // Deletes every object of the form in the order Formular, Variable, FonElement, Text, Plazierung, VarWert,
 // Tmp, Formel, Zuordnung, Bedingung, Verzweigung, HilfText (freeing its text blocks), Resource, InhaltText
 // (freeing its text blocks), SeiteBeschriftung, VarUndDll, TextAttribut; empty handles are skipped and
-// HauptKlasse is left alone. Then empties the current document's token table (formelTokens()) and calls the
-// release registered with setCompiledFormulaRelease.
+// HauptKlasse is left alone. Then empties the current document's token table (formelTokens()).
 void ClearFormular(RecordStore& store, const FormTables& tables);
 
 // The ten values a new variable starts with; the rest of its attributes start at 0.

@@ -84,17 +84,16 @@ CompileErrorSink FormulaCompiler::formulaSink(int owner) const {
 }
 
 int FormulaCompiler::FormelUebersetzen(std::string& text, int owner) {
-    const CompileErrorSink sink = formulaSink(owner);
     // Refused before the tokeniser: the text must fit the formula field, and a blank text is no formula.
     if (text.size() > kMaxFormulaLength || firstNonBlank(text) == text.size()) {
-        sink(-1, kIncorrectFormula);
+        formulaSink(owner)(-1, kIncorrectFormula);
         return 1;
     }
     const int first = tokens_.last() + 1;
     int last = first - 1;
-    if (tokenize(text, first, last, owner, sink) != 0)
+    if (FormelZerlegen(text, first, last, owner) != 0)
         return 1;
-    if (checkSyntax(first, last, sink) != 0)
+    if (FormelSyntaxPruefen(first, last, owner) != 0)
         return 1;
     return form_.storeFormula(text, owner, first, last) != 0 ? 0 : 1;
 }

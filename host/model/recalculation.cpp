@@ -166,9 +166,12 @@ void repaint(CalculationContext& context, ObjNr valueRecord, ObjNr cached) {
         context.display().PlazierObjAktuell(placement);
 }
 
-// ListeBerechnen over the plan; `first` carries the data of `valueRecord` when the caller has it.
-int computeList(CalculationContext& context, const CalculationPlan::Formula* formula, ObjNr variable,
-                CalculationPlan::ValueRecord first, int count) {
+// `ListeBerechnen` over the plan: computes values 0 .. count - 1 of `variable` into its consecutive value
+// records from `first` on, each stored with `Status` 2 and redrawn. 0 when all were computed; else the code of
+// the first that failed (as VariableBerechnen), the values before it stay. The walk ends early, without
+// failing, at a record that belongs to another variable, which is never written.
+int ListeBerechnen(CalculationContext& context, const CalculationPlan::Formula* formula, ObjNr variable,
+                   CalculationPlan::ValueRecord first, int count) {
     if (!formula)
         return 1;
     const CalculationPlan::Fields& fields = context.plan.fields();
@@ -216,7 +219,7 @@ void computeAllValues(CalculationContext& context, ObjNr variable) {
         context.services().DispatchListVariable(variable, context.textOf(context.tables.Variable, variable, "Formel"),
                                                 anzahl);
     } else {
-        if (computeList(context, formula, variable, first, anzahl) == 0)
+        if (ListeBerechnen(context, formula, variable, first, anzahl) == 0)
             return;
         context.storeStatus(first.nr, 0);
     }
@@ -297,10 +300,6 @@ int VariableBerechnen(CalculationContext& context, ObjNr variable, int listIndex
                    formulaTextOf(context, variable), "VarObj", variable, variable, value);
     }
     return result;
-}
-
-int ListeBerechnen(CalculationContext& context, ObjNr variable, ObjNr valueRecord, int count) {
-    return computeList(context, context.plan.formulaOf(variable), variable, {valueRecord, nullptr}, count);
 }
 
 int FormelHolen(const CalculationContext& context, ObjNr variable, std::string& formula, int& first, int& last) {

@@ -27,12 +27,6 @@ void Mark_Formel_Berechnen(CalculationContext& context, const Berechnungsliste& 
 // no value record or an evaluation error (shown by the evaluator); 2 an operand without value (not shown).
 int VariableBerechnen(CalculationContext& context, ObjNr variable, int listIndex, double& value);
 
-// `ListeBerechnen`: computes values 0 .. count - 1 of `variable` into its consecutive value records from
-// `valueRecord` on, each stored with `Status` 2 and redrawn. 0 when all were computed; else the code of
-// the first that failed (as VariableBerechnen), the values before it stay. The walk ends early, without
-// failing, at a record that belongs to another variable, which is never written.
-int ListeBerechnen(CalculationContext& context, ObjNr variable, ObjNr valueRecord, int count);
-
 // `FormelHolen`: the compiled formula of `variable`. 0, or 1 when the variable, its `FormelObj` or that
 // `Formel` object is missing.
 int FormelHolen(const CalculationContext& context, ObjNr variable, std::string& formula, int& first, int& last);

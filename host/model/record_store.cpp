@@ -113,22 +113,10 @@ struct Klasse {
         return nullptr;
     }
 
-    // True when `a` stands before `b` in the chain.
-    bool comesBefore(const Objekt* a, const Objekt* b) const {
-        for (const Objekt* o = first; o; o = o->next) {
-            if (o == a)
-                return true;
-            if (o == b)
-                return false;
-        }
-        return false;
-    }
-
-    // Called once the object is linked; only an object inserted inside the chain under a number that is
-    // already there needs a walk to learn which of the two comes first.
+    // Called once the object is appended: a number already there keeps its first object.
     void addToIndex(Objekt* o) {
         IndexEntry& entry = index[o->nr];
-        if (entry.count++ == 0 || (o != last && comesBefore(o, entry.first)))
+        if (entry.count++ == 0)
             entry.first = o;
     }
 
@@ -149,11 +137,11 @@ struct Klasse {
         it->second.first = next;
     }
 
-    void linkBefore(Objekt* o, Objekt* before) {
-        o->next = before;
-        o->prev = before ? before->prev : last;
-        (o->prev ? o->prev->next : first) = o;
-        (before ? before->prev : last) = o;
+    void append(Objekt* o) {
+        o->next = nullptr;
+        o->prev = last;
+        (last ? last->next : first) = o;
+        last = o;
         ++objectCount;
     }
 
@@ -366,11 +354,6 @@ int RecordStore::GetKlasseName(KlasseHandle klasse, std::string& name) const {
     return 1;
 }
 
-int RecordStore::GetAttributAnzahl(KlasseHandle klasse, int& count) const {
-    count = klasse ? static_cast<int>(klasse->attributes.size()) : 0;
-    return klasse ? 1 : 0;
-}
-
 int RecordStore::GetAttributTyp(KlasseHandle klasse, int index, char& typ) const {
     typ = 0;
     if (!klasse || index < 0 || index >= static_cast<int>(klasse->attributes.size()))
@@ -399,10 +382,10 @@ const Attribut* RecordStore::findAttribut(KlasseHandle klasse, std::string_view 
 
 // --- Objects ---
 
-ObjNr RecordStore::linkNewObjekt(Klasse& klasse, Objekt* before) {
+ObjNr RecordStore::linkNewObjekt(Klasse& klasse) {
     ++structureVersion_;
     Objekt* o = klasse.slots.allocate();
-    klasse.linkBefore(o, before);
+    klasse.append(o);
     o->nr = nextObjNr();
     klasse.addToIndex(o);
     return o->nr;
@@ -418,16 +401,7 @@ ObjNr RecordStore::InsertObjekt(KlasseHandle klasse, std::span<const FieldValue>
     return nr;
 }
 
-ObjNr RecordStore::AppendObjekt(KlasseHandle klasse) { return klasse ? linkNewObjekt(*klasse, nullptr) : 0; }
-
-ObjNr RecordStore::InsertObjektVor(KlasseHandle klasse, ObjNr before) {
-    if (!klasse)
-        return 0;
-    Objekt* at = before == 0 ? klasse->first : klasse->lookup(before);
-    if (before != 0 && !at)
-        return 0;
-    return linkNewObjekt(*klasse, at);
-}
+ObjNr RecordStore::AppendObjekt(KlasseHandle klasse) { return klasse ? linkNewObjekt(*klasse) : 0; }
 
 int RecordStore::GetObjekt(KlasseHandle klasse, ObjNr nr, std::vector<FieldValue>& values) const {
     const Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
@@ -622,12 +596,6 @@ const std::byte* RecordStore::objectData(KlasseHandle klasse, ObjNr nr) const {
 std::byte* RecordStore::objectData(KlasseHandle klasse, ObjNr nr) {
     Objekt* o = klasse ? klasse->lookup(nr) : nullptr;
     return o ? o->data : nullptr;
-}
-
-int RecordStore::CountObjekte(KlasseHandle klasse) {
-    constexpr int kMaxCounted = 500;
-    variablenAnzahl_ = static_cast<int>(std::min<std::size_t>(objectCount(klasse), kMaxCounted));
-    return 1;
 }
 
 std::size_t RecordStore::objectCount(KlasseHandle klasse) const { return klasse ? klasse->objectCount : 0; }

@@ -115,7 +115,6 @@ public:
     // Schema queries: 1, or 0 with an empty or zero result when the handle is empty or the index is out of
     // range (the out value is left untouched by GetKlasseName then).
     int GetKlasseName(KlasseHandle klasse, std::string& name) const;
-    int GetAttributAnzahl(KlasseHandle klasse, int& count) const;
     int GetAttributTyp(KlasseHandle klasse, int index, char& typ) const;
     int GetAttributName(KlasseHandle klasse, int index, std::string& name) const;
 
@@ -137,10 +136,6 @@ public:
 
     // Appends an object with the next number and zero-filled data; its number, or 0 for an empty handle.
     ObjNr AppendObjekt(KlasseHandle klasse);
-
-    // Inserts a zero-filled object directly before `before` (at the front for 0 or the first); its new
-    // number, or 0 (nothing inserted) when `before` is not in the Klasse.
-    ObjNr InsertObjektVor(KlasseHandle klasse, ObjNr before);
 
     // Every attribute value in attribute order (a text up to its terminating zero); 1, or 0 when the object
     // is not in the Klasse.
@@ -199,9 +194,6 @@ public:
     // Deletes every object, as DeleteObjekt of the first until none is left would.
     void ClearKlasse(KlasseHandle klasse);
 
-    // Counts the objects, stopping at 500, and stores the count in VariablenAnzahl; 1.
-    int CountObjekte(KlasseHandle klasse);
-
     // The number of objects (not capped).
     std::size_t objectCount(KlasseHandle klasse) const;
 
@@ -251,10 +243,6 @@ public:
     ObjNr MaxGeladeneObjNr() const { return maxGeladeneObjNr_; }
     void noteLoadedObjNr(ObjNr nr);
 
-    // `VariablenAnzahl`: the number of variables as last counted by CountObjekte (at most 500).
-    int VariablenAnzahl() const { return variablenAnzahl_; }
-    void SetVariablenAnzahl(int count) { variablenAnzahl_ = count; }
-
     // Empties the two cursors and the two attribute caches (the loaders do so before they read).
     void emptyCaches();
 
@@ -264,8 +252,8 @@ private:
         Objekt* objekt = nullptr;
     };
 
-    // Links a zero-filled object before `before` (at the end for nullptr) and gives it the next number.
-    ObjNr linkNewObjekt(Klasse& klasse, Objekt* before);
+    // Appends a zero-filled object and gives it the next number.
+    ObjNr linkNewObjekt(Klasse& klasse);
     ObjNr nextObjNr();
     void forgetCachesOf(const Objekt* objekt);
     Objekt* cachedLookup(CacheEntry& cache, KlasseHandle klasse, ObjNr nr);
@@ -276,7 +264,6 @@ private:
     std::int32_t lastTextBlock_ = 0;
     ObjNr objNrZaehler_ = 0;
     ObjNr maxGeladeneObjNr_ = 0;
-    int variablenAnzahl_ = 0;
     std::uint64_t structureVersion_ = 0;
     CacheEntry nextCursor_;
     CacheEntry prevCursor_;

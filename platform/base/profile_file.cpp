@@ -89,8 +89,6 @@ ProfileFile::Section* ProfileFile::findSection(std::string_view name) {
     return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
-bool ProfileFile::hasSection(std::string_view section) const { return findSection(section) != nullptr; }
-
 bool ProfileFile::hasKey(std::string_view section, std::string_view key) const {
     const Section* s = findSection(section);
     return s &&

@@ -25,7 +25,6 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
 
     std::string getString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;

@@ -22,7 +22,6 @@ protected:
     // Starts painting on `device`; false when Qt refuses the device.
     bool beginPainting(QPaintDevice* device);
     void endPainting();
-    bool painting() const { return painter_.isActive(); }
 
     void render(const Call& call) override;
 

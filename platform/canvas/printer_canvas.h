@@ -31,7 +31,6 @@ public:
     // Cancels the job: nothing more is printed and later sheets fail.
     void abort();
 
-    bool aborted() const { return aborted_; }
     int pagesStarted() const { return pages_; }
 
 private:

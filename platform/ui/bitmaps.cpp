@@ -8,14 +8,6 @@
 namespace platform::ui {
 void BitmapRegistry::add(std::string_view name, QImage image) { images_[resourceKey(name)] = std::move(image); }
 
-Status BitmapRegistry::addFile(std::string_view name, const std::filesystem::path& file) {
-    QImage image;
-    if (!image.load(QString::fromStdString(file.string())))
-        return Error{"cannot read the bitmap file " + file.string()};
-    add(name, std::move(image));
-    return {};
-}
-
 Result<QImage> BitmapRegistry::find(std::string_view name) const {
     auto it = images_.find(resourceKey(name));
     if (it == images_.end())

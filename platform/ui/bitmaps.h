@@ -15,8 +15,6 @@ namespace platform::ui {
 class BitmapRegistry {
 public:
     void add(std::string_view name, QImage image);
-    // Loads an image file (BMP, PNG, ...) under `name`; an error names the file when it cannot be read.
-    Status addFile(std::string_view name, const std::filesystem::path& file);
     Result<QImage> find(std::string_view name) const;
     Result<QImage> find(int resourceId) const { return find(std::to_string(resourceId)); }
 

@@ -183,7 +183,6 @@ public:
     bool hasControl(int id) const;
     // Whether the control takes typed text: an edit, or a combo box with an edit field (a drop-down list has none).
     bool hasEditField(int id) const;
-    Result<ControlKind> controlKind(int id) const;
     Status setText(int id, std::string_view text); // Windows-1252; edits notify Update and Change
     Result<std::string> text(int id) const;
     // Edits: whether every character of the text has a Windows-1252 byte (text() shows the others as '?').
@@ -215,7 +214,6 @@ public:
     Status setEditSelection(int id, int start, int end); // end -1: to the end
     Status setFont(int id, const FontSpec& font);        // the symbol face shows its Greek codes as Greek letters
     Status addKeyFilter(int id, KeyFilter filter);
-    Status setBitmap(int id, std::string_view bitmapName); // pictures and buttons
     Status setHandCursor(int id);                          // the pointing hand while the pointer is over the control
     // A canvas that draws into a static, picture or frame control at any time, in the control's pixels; the
     // control keeps what was drawn (a picture the program draws) until the dialog closes. One canvas at a time;
@@ -258,7 +256,6 @@ public:
     int lastColumn() const; // the column of the last ColumnClick
     // Tree views: adds an item under `parent` (0 for the root level); returns its handle (> 0).
     Result<int> insertTreeItem(int id, int parent, std::string_view text);
-    Result<int> selectedTreeItem(int id) const; // 0 when none
 
     // Tab controls.
     Result<int> insertTab(int id, int index, std::string_view text);

@@ -67,7 +67,6 @@ public:
     void endDialog(int result);
 
     Dialog& dialog() { return dialog_; }
-    void setPrompts(DataExchangePrompts prompts) { prompts_ = std::move(prompts); }
 
 protected:
     // Default: updateData(false).

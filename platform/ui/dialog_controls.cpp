@@ -56,13 +56,6 @@ static void setLabelText(QLabel* label, const QString& text) {
     label->setText(label->buddy() ? text : withoutMnemonics(text));
 }
 
-Result<ControlKind> Dialog::controlKind(int id) const {
-    auto c = d->control(id, "controlKind");
-    if (!c)
-        return Error{c.error()};
-    return (*c)->kind;
-}
-
 Status Dialog::setText(int id, std::string_view text) {
     auto found = d->control(id, "setText");
     if (!found)
@@ -360,25 +353,6 @@ Status Dialog::setHandCursor(int id) {
     if (!found)
         return Error{found.error()};
     (*found)->widget->setCursor(Qt::PointingHandCursor);
-    return {};
-}
-
-Status Dialog::setBitmap(int id, std::string_view bitmapName) {
-    auto found =
-        d->controlOf(id, "setBitmap", {ControlKind::Picture, ControlKind::PushButton, ControlKind::DefaultButton});
-    if (!found)
-        return Error{found.error()};
-    auto image = programBitmaps().find(bitmapName);
-    if (!image)
-        return d->failure("setBitmap", id, image.error());
-    const QPixmap pixmap = QPixmap::fromImage(*image);
-    if (auto* label = qobject_cast<QLabel*>((*found)->widget)) {
-        label->setPixmap(pixmap);
-    } else {
-        auto* button = static_cast<QPushButton*>((*found)->widget);
-        button->setIcon(pixmap);
-        button->setIconSize(pixmap.size());
-    }
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -311,6 +312,38 @@ void DialogDriver::altKey(char letter) {
     if (qt_sendShortcutOverrideEvent(target, 0, key, Qt::AltModifier, text))
         return;
     sendKey(target, key, text, Qt::AltModifier);
+}
+
+Result<std::string> DialogDriver::shownText(int id, std::optional<int> item) const {
+    auto found = dialog_.d->control(id, "shownText");
+    if (!found)
+        return Error{found.error()};
+    QWidget* w = (*found)->widget;
+    auto itemOutOfRange = [&] { return dialog_.d->failure("shownText", id, "no item " + std::to_string(*item)); };
+    QString shown;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (item && (*item < 0 || *item >= combo->count()))
+            return itemOutOfRange();
+        shown = item ? combo->itemText(*item) : combo->currentText();
+    } else if (auto* list = qobject_cast<QListWidget*>(w); list && item) {
+        if (*item < 0 || *item >= list->count())
+            return itemOutOfRange();
+        shown = list->item(*item)->text();
+    } else if (item) {
+        return dialog_.d->failure("shownText", id, "the control has no items");
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        shown = edit->text();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        shown = plain->toPlainText();
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        shown = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        shown = button->text();
+    } else {
+        return dialog_.d->failure("shownText", id, "the control shows no text");
+    }
+    const QByteArray utf8 = shown.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 Result<QImage> DialogDriver::grab() const {

@@ -433,14 +433,6 @@ Result<int> Dialog::insertTreeItem(int id, int parent, std::string_view text) {
     return handles + 1;
 }
 
-Result<int> Dialog::selectedTreeItem(int id) const {
-    auto found = d->controlOf(id, "selectedTreeItem", {ControlKind::TreeView});
-    if (!found)
-        return Error{found.error()};
-    auto selected = static_cast<QTreeWidget*>((*found)->widget)->selectedItems();
-    return selected.isEmpty() ? 0 : selected.first()->data(0, kTreeHandleRole).toInt();
-}
-
 Result<int> Dialog::insertTab(int id, int index, std::string_view text) {
     auto found = d->controlOf(id, "insertTab", {ControlKind::TabControl});
     if (!found)

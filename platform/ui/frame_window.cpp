@@ -59,6 +59,9 @@ protected:
         QWidget* frameWidget = frame_.qtWidget();
         if (!frameWidget || (top != frameWidget && top->parentWidget() != frameWidget))
             return false;
+        // A modal dialog keeps its keys, as its own message loop did (F1 is the Greek-letter key of edits).
+        if (QApplication::activeModalWidget())
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int vk = virtualKeyOfQtKey(key->key());
         return vk != 0 && frame_.translateAccelerator(vk, modifiersOf(key->modifiers()));

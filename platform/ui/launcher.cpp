@@ -59,8 +59,6 @@ void ensureWindowSystem() {
     createApplication(system);
 }
 
-bool windowSystemCreated() { return QCoreApplication::instance() != nullptr; }
-
 std::string ProgramArguments::commandTail() const {
     std::string tail;
     for (const std::string& arg : arguments) {

@@ -47,7 +47,4 @@ int runProgram(int argc, char* argv[], const ProgramInfo& info, const ProgramFun
 // message box.
 void ensureWindowSystem();
 
-// True when an application object exists.
-bool windowSystemCreated();
-
 } // namespace platform::ui

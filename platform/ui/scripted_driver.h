@@ -132,6 +132,10 @@ public:
     Status systemCommand(int id);
     // Alt+`letter` as the keyboard sends it, through the window's mnemonics.
     void altKey(char letter);
+    // What the control shows, in UTF-8 (a control in the symbol face shows its Greek codes as Greek letters):
+    // the text of an edit, static or button, the chosen text of a combo box, or with `item` the item of a list
+    // or combo box.
+    Result<std::string> shownText(int id, std::optional<int> item = std::nullopt) const;
     Result<QImage> grab() const;
     Status capture(const std::filesystem::path& pngFile) const;
 

@@ -224,8 +224,6 @@ void ScrollView::setScrollStep(Orientation o, int pixels) {
     invalidate();
 }
 
-int ScrollView::scrollStep(Orientation o) const { return bar(o).step; }
-
 void ScrollView::setPageUnits(Orientation o, int units) {
     bar(o).page = std::max(1, units);
     syncBar(o);

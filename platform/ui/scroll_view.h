@@ -91,7 +91,6 @@ public:
     int scrollMaximum(Orientation bar) const;
     // Pixels per scroll unit (at least 1).
     void setScrollStep(Orientation bar, int pixels);
-    int scrollStep(Orientation bar) const;
     // Units a page up or down moves (at least 1); also the size of the scroll bar's thumb.
     void setPageUnits(Orientation bar, int units);
     // Moves to `position` (clamped to the range) and repaints; the bar follows.

@@ -456,8 +456,9 @@ Status loadProgramTemplates(const ProgramDialogs& program, const std::filesystem
     return loadTemplateFile(directory / std::string(program.file), program.idNames, programTemplates());
 }
 
-bool loadProgramTemplatesOrReport(const ProgramDialogs& program) {
-    const Status loaded = loadProgramTemplates(program);
+bool loadProgramTemplatesOrReport(const ProgramDialogs& program) { return reportTemplateLoad(loadProgramTemplates(program)); }
+
+bool reportTemplateLoad(const Status& loaded) {
     if (loaded)
         return true;
     std::fprintf(stderr, "%s\n", loaded.error().c_str());

@@ -89,5 +89,7 @@ Status loadProgramTemplates(const ProgramDialogs& program,
 
 // As loadProgramTemplates; a failure is reported on standard error and in a message box. False on failure.
 bool loadProgramTemplatesOrReport(const ProgramDialogs& program);
+// Reports a failed load of templates as loadProgramTemplatesOrReport does; whether `loaded` succeeded.
+bool reportTemplateLoad(const Status& loaded);
 
 } // namespace platform::ui

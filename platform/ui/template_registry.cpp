@@ -18,17 +18,6 @@ Result<const DialogTemplate*> TemplateRegistry::find(std::string_view name) cons
 
 Result<const DialogTemplate*> TemplateRegistry::find(int resourceId) const { return find(std::to_string(resourceId)); }
 
-Result<const DialogTemplate*> TemplateRegistry::findFirst(std::initializer_list<std::string_view> names) const {
-    std::string tried;
-    for (std::string_view name : names) {
-        auto found = find(name);
-        if (found)
-            return found;
-        tried += (tried.empty() ? "" : ", ") + std::string(name);
-    }
-    return Error{"no dialog template among: " + tried};
-}
-
 bool TemplateRegistry::contains(std::string_view name) const { return templates_.count(resourceKey(name)) != 0; }
 
 TemplateRegistry& programTemplates() {

@@ -21,9 +21,6 @@ public:
     Result<const DialogTemplate*> find(std::string_view name) const;
     Result<const DialogTemplate*> find(int resourceId) const;
 
-    // The first of `names` that exists: for language variants such as {"EN_ANZEIG_MELDUNG", "ANZEIG_MELDUNG"}.
-    Result<const DialogTemplate*> findFirst(std::initializer_list<std::string_view> names) const;
-
     bool contains(std::string_view name) const;
 
 private:

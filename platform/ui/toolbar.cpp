@@ -186,13 +186,6 @@ Status ToolBar::showButton(int id, bool shown) {
     return {};
 }
 
-Result<bool> ToolBar::isButtonShown(int id) const {
-    auto item = action(id, "isButtonShown");
-    if (!item)
-        return Error{item.error()};
-    return (*item)->isVisible();
-}
-
 Status ToolBar::press(int id) {
     auto item = action(id, "press");
     if (!item)

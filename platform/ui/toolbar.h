@@ -70,7 +70,6 @@ public:
     Status setButtonPicture(int id, const QImage& image, std::string_view tooltip);
     // A hidden button takes no room and cannot be pressed.
     Status showButton(int id, bool shown);
-    Result<bool> isButtonShown(int id) const;
     // Presses the button as the user does: an error when it is missing, grey or the toolbar is hidden.
     Status press(int id);
 

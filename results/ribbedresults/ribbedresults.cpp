@@ -166,8 +166,6 @@ const platform::ui::ProgramDialogs& programDialogs() {
     return dialogs;
 }
 
-const char* helpLanguage(int languageCode) { return helpLanguages().choose(languageCode); }
-
 int run(const platform::ui::ProgramArguments& arguments) {
     RibbedTable table;
     return results::runResultsProgram(programDialogs(), descriptor(), table, arguments);

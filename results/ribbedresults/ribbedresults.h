@@ -21,10 +21,6 @@ const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();
 const platform::ui::ProgramDialogs& programDialogs();
 
-// The language of the help page of the marks ("rippenba"): German for 0 and 40, English for every code but
-// 36, 109 and 112.
-const char* helpLanguage(int languageCode);
-
 // The program.
 int run(const platform::ui::ProgramArguments& arguments);
 

@@ -165,8 +165,6 @@ const platform::ui::ProgramDialogs& programDialogs() {
     return dialogs;
 }
 
-const char* helpLanguage(int languageCode) { return helpLanguages().choose(languageCode); }
-
 int run(const platform::ui::ProgramArguments& arguments) {
     TimingTable table;
     return results::runResultsProgram(programDialogs(), descriptor(), table, arguments);

@@ -22,10 +22,6 @@ const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();
 const platform::ui::ProgramDialogs& programDialogs();
 
-// The language of the help pages (the "keilriem" page) for a language code: "de" for 0 and 40, "fr" 36,
-// "es" 109, "sv" 112, "en" for every other code.
-const char* helpLanguage(int languageCode);
-
 using results::PricesEnabled;
 
 // The program.

@@ -23,9 +23,4 @@ inline int selectionOf(const platform::ui::Dialog& dialog, int id) {
     return selection ? *selection : -1;
 }
 
-inline std::string itemTextOf(const platform::ui::Dialog& dialog, int id, int index) {
-    auto text = dialog.itemText(id, index);
-    return text ? *text : std::string();
-}
-
 } // namespace dialogs::framework

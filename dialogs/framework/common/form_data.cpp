@@ -80,10 +80,6 @@ void FormData::write(std::string_view name, char status, double value, const cha
             writer_->setVar(i, status, value, text);
 }
 
-void FormData::writeSet(std::string_view name, double value, const char* text) { write(name, 2, value, text); }
-
-void FormData::writeCleared(std::string_view name) { write(name, 0, 0.0, nullptr); }
-
 void FormData::writeRun(std::string_view name, char status, std::span<const double> values) {
     const auto first = common::findSlot(slots(), name);
     if (!first)
@@ -96,17 +92,6 @@ void FormData::writeRun(std::string_view name, char status, std::span<const doub
 void FormData::writeAt(std::optional<int> index, char status, double value, const char* text) {
     if (index && *index >= 0 && *index < count())
         writer_->setVar(*index, status, value, text);
-}
-
-WindowPlace CenterWindowOnDesktop(int desktopWidth, int desktopHeight, int windowWidth, int windowHeight,
-                                  int verticalOffset) {
-    WindowPlace place{desktopWidth / 2 - windowWidth / 2, desktopHeight / 2 - windowHeight / 2};
-    if (verticalOffset != 0) {
-        place.y += verticalOffset;
-        if (place.y < 20)
-            place.y = 20;
-    }
-    return place;
 }
 
 } // namespace dialogs::framework

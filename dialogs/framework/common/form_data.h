@@ -1,5 +1,5 @@
 // The skeleton the framework dialog programs share: the form's variables read into a data object and written
-// back, the language, the template chosen by language or command line, and the dialog's place on the desktop.
+// back, the language and the template chosen by language or command line.
 #pragma once
 
 #include "common/exchange_access.h"
@@ -62,11 +62,8 @@ public:
     // last form variable are not read (the vector is shorter), never SD_01 or beyond.
     std::vector<double> readRun(std::string_view name, int length) const;
 
-    // Every slot of the name: status 2 with the value and the text (nullptr: none) when set.
-    void writeSet(std::string_view name, double value, const char* text = nullptr);
-    // Every slot of the name: status 0, value 0 (cleared).
-    void writeCleared(std::string_view name);
-    // Every slot of the name with the given status and value.
+    // Every slot of the name with the given status and value (status 2: set; 0 with value 0: cleared), and
+    // the text unless it is nullptr.
     void write(std::string_view name, char status, double value, const char* text = nullptr);
     // The run of slots from the first slot of the name, bounded by the count and by `values`.
     void writeRun(std::string_view name, char status, std::span<const double> values);
@@ -78,14 +75,5 @@ private:
     int languageCode_ = 0;
     common::VariableWriter* writer_;
 };
-
-// Where CenterWindowOnDesktop puts a window of the given size on a desktop of the given size (its top-left at
-// the origin). A non-zero offset moves it down and keeps its top at 20 at least.
-struct WindowPlace {
-    int x;
-    int y;
-};
-WindowPlace CenterWindowOnDesktop(int desktopWidth, int desktopHeight, int windowWidth, int windowHeight,
-                                  int verticalOffset);
 
 } // namespace dialogs::framework

@@ -114,19 +114,6 @@ int kindOfButton(int id) {
     }
 }
 
-int buttonOfKind(int kind) {
-    switch (kind) {
-    case 0:
-        return control::kNoInput;
-    case 1:
-        return control::kMinimal;
-    case 2:
-        return control::kMaximal;
-    default:
-        return control::kExact;
-    }
-}
-
 std::string kindWord(int kind, int sprachIndex) {
     if (kind == 0)
         return " ";

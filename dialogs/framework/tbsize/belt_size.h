@@ -68,9 +68,8 @@ std::string lineText(Mode mode, int family, const Row& row);
 // Adds a row unless the list would show the same line twice or is full; false when full.
 bool keepRow(std::vector<Row>& rows, Mode mode, int family, Row row);
 
-// The kind of input of a radio button, and the button of a kind.
+// The kind of input of a radio button.
 int kindOfButton(int id);
-int buttonOfKind(int kind);
 // The word written with a kind: the English one in an English dialog, else the German one; one blank for 0,
 // "Option" outside 0 to 3.
 std::string kindWord(int kind, int sprachIndex);

@@ -43,12 +43,6 @@ int factorPage(dialogs::plain::AssistantPage& page) {
 
 } // namespace
 
-AssistantState startState(const ExchangeSlots& vars, const WizardSlots& wizard) {
-    AssistantState state;
-    dialogs::plain::loadStartState(state, vars, wizard);
-    return state;
-}
-
 const platform::ui::ProgramDialogs& wizardDialogs() {
     using namespace control;
     static const platform::ui::ProgramDialogs dialogs{

@@ -25,7 +25,6 @@ using dialogs::plain::WizardSlots;
 struct AssistantState : dialogs::plain::AssistantState {
     AssistantState() : dialogs::plain::AssistantState(dialogs::plain::vBeltAssistant()) {}
 };
-AssistantState startState(const ExchangeSlots& vars, const WizardSlots& wizard);
 
 using dialogs::plain::AchsabstandDlgProc;
 using dialogs::plain::AntriebDlgProc;

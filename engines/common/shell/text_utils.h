@@ -5,8 +5,7 @@
 
 namespace engines {
 
-// Removes the trailing blanks of a zero-terminated text of at most 83 characters, in place.
-void TrimTrailingBlanks(char* text);
+// Removes the trailing blanks of the text, in place.
 void TrimTrailingBlanks(std::string& text);
 
 } // namespace engines

@@ -42,10 +42,6 @@ const ProgramDialogs& engineDialogs(EngineKind kind) {
     return timing;
 }
 
-platform::Status loadEngineTemplates(EngineKind kind, const std::filesystem::path& directory) {
-    return platform::ui::loadProgramTemplates(engineDialogs(kind), directory);
-}
-
 bool registerEngineTemplates(EngineKind kind) {
     return platform::ui::loadProgramTemplatesOrReport(engineDialogs(kind));
 }

@@ -22,9 +22,6 @@ inline constexpr int kShowProtocol = 1115;
 // engine adds its power entry dialog).
 const platform::ui::ProgramDialogs& engineDialogs(EngineKind kind);
 
-// Adds the engine's templates from its file in `directory` to the program's templates.
-platform::Status loadEngineTemplates(EngineKind kind, const std::filesystem::path& directory);
-
 // Adds them from the program directory; a failure is reported in a message box. False on failure.
 bool registerEngineTemplates(EngineKind kind);
 

@@ -38,7 +38,7 @@ class PowerEntryDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
-        ASSERT_TRUE(loadEngineTemplates(EngineKind::Timing, SUITE_BUILD_DIR));
+        ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(EngineKind::Timing), SUITE_BUILD_DIR));
     }
     PowerEntryDialog entry;
     ScriptedDriver driver;

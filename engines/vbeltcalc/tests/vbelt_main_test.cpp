@@ -49,7 +49,7 @@ protected:
         fs::create_directories(dir / "RESULTAT");
         previousDirectory = fs::current_path();
         fs::current_path(dir.path());
-        ASSERT_TRUE(loadEngineTemplates(EngineKind::VBelt, SUITE_BUILD_DIR));
+        ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(EngineKind::VBelt), SUITE_BUILD_DIR));
         // A program directory with the engine's templates and no results table.
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / "vbeltcalc.dlg", dir / "vbeltcalc.dlg");
         platform::setProgramDirectory(dir.path());

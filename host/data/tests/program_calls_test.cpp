@@ -122,7 +122,9 @@ TEST_F(ProgramCalls, HandsTheFormOverSlotBySlotWithTheLanguageBelow499Slots) {
         const DLL6Variable* table = host::DLL6_Werte_Setzen();
 
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(host::handedOverSlots(), c.handed);
+        int handed = -1;
+        EXPECT_EQ(KALDOR_Init_DLL6(&handed), table);
+        EXPECT_EQ(handed, c.handed) << "the count programs see";
         EXPECT_STREQ(table[0].Kurz, "v0");
         EXPECT_STREQ(table[0].Text, "t0");
         EXPECT_EQ(table[0].Status, 2);

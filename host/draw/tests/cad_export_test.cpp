@@ -312,11 +312,5 @@ TEST_F(CadExportTest, AFieldWithoutValueIsReportedOnceAfterTheFileWasWritten) {
     EXPECT_NE(messages.errors()[0].find("1 more records"), std::string::npos) << messages.errors()[0];
 }
 
-TEST(DxfKreisSchreiben, LayerByType) {
-    std::string out;
-    DxfKreisSchreiben(out, 1, 2, 3, 2);
-    EXPECT_EQ(out, "  0\r\nCIRCLE\r\n  8\r\nEBENE2\r\n 10\r\n1.0000\r\n 20\r\n2.0000\r\n 40\r\n3.0000\r\n");
-}
-
 } // namespace
 } // namespace host::testing

@@ -332,19 +332,12 @@ TEST_F(GraphicRegionTest, HugeCoordinatesAndWindowsDrawWithoutFault) {
     EXPECT_EQ(recording.lines({"MoveTo"}), std::vector<std::string>{"MoveTo(1000000000,0)"});
 }
 
-TEST_F(GraphicRegionTest, TheTwentySecondWindowIsRefused) {
-    for (int i = 0; i < 21; ++i)
-        EXPECT_EQ(GrafikFensterAnlegen(0), i);
-    EXPECT_EQ(GrafikFensterAnlegen(0), -1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    closeGraphicWindow(7);
-    EXPECT_EQ(GrafikFensterAnlegen(0), 7);
-    closeAllGraphicWindows();
+TEST_F(GraphicRegionTest, AWindowNumberUsedTwiceOrOutOfRangeGetsNoWindow) {
     region("a.cad", 3);
     region("b.cad", 3);
     region("c.cad", 40);
     EXPECT_EQ(createGraphicWindowsOfForm(), 1);
-    EXPECT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown.size(), 2u);
 }
 
 } // namespace

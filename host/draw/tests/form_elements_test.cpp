@@ -164,15 +164,17 @@ TEST_F(FormElementsTest, ExtremeCoordinatesAndPenWidthsFromTheFileHoldAtTheEndsO
     EXPECT_EQ(hitRectangle(elementAt(0)), (Rect{-999999990, -999999990, kMax, 1000000040}));
 }
 
-TEST_F(FormElementsTest, HitTestsFindEveryRegionUnderAPointAndCompareAreas) {
+TEST_F(FormElementsTest, RegionAreasCompareAndEmptyBoxesAreTold) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
     pages.regions.append({0, 0, 100, 100});
     pages.regions.append({40, 40, 60, 60});
-    pages.regions.append({200, 200, 300, 300});
-    EXPECT_EQ(pages.regions.regionsAt(50, 50), (std::vector<int>{0, 1}));
-    EXPECT_EQ(pages.regions.regionsAt(150, 150), std::vector<int>{});
-    EXPECT_TRUE(RechteckFlaecheVergleich(0, 1));
-    EXPECT_FALSE(RechteckFlaecheVergleich(1, 0));
-    EXPECT_TRUE(RechteckFlaecheVergleich(0, 2));
+    pages.regions.append({300, 300, 200, 200});
+    pages.regions.append({kMin, kMin, kMax, kMax});
+    EXPECT_TRUE(RechteckFlaecheVergleich(pages.regions, 0, 1));
+    EXPECT_FALSE(RechteckFlaecheVergleich(pages.regions, 1, 0));
+    EXPECT_TRUE(RechteckFlaecheVergleich(pages.regions, 0, 2)) << "equal areas, one drawn backwards";
+    EXPECT_TRUE(RechteckFlaecheVergleich(pages.regions, 3, 0)) << "the widest rectangle does not overflow";
     Rect r;
     EXPECT_EQ(GetRectBox(0, 0, 0, 0, r), 0);
     EXPECT_EQ(GetRectBox(0, 0, 0, 5, r), 2);

@@ -155,22 +155,6 @@ TEST_F(MetafileTest, AnElementOnAPageEndLiesOnOnePageOnly) {
     }
 }
 
-TEST_F(MetafileTest, TheWholeStripInOneMetafile) {
-    makeForm(0);
-    element('L', 20, 100, 301, 100);
-    element('L', 20, 2000, 302, 2000);
-    platform::testing::TempDir dir;
-    ASSERT_EQ(FormularAlsEmfSchreiben(dir / "F.EMF"), 1);
-    EXPECT_EQ(DateiLaenge(dir / "F.EMF"), static_cast<long>(std::filesystem::file_size(dir / "F.EMF")));
-    auto bytes = platform::readFileBytes(dir / "F.EMF");
-    ASSERT_TRUE(bytes.ok());
-    EXPECT_EQ(lineEnds(*bytes), (std::vector<std::string>{"LineTo(301,100)", "LineTo(302,2000)"}))
-        << "every element of every page, unshifted";
-    EXPECT_FALSE(pages.MetafileModus);
-    EXPECT_EQ(DateiLaenge(dir / "none.EMF"), 0);
-    EXPECT_EQ(FormularAlsEmfSchreiben(dir / "missing" / "F.EMF"), 0);
-}
-
 TEST_F(MetafileTest, DamagedPageImageFilesAreRefused) {
     const std::string good = seitenBildBytes({660, 890, {"abcd", "ef"}});
     ASSERT_TRUE(readSeitenBildDatei(good).ok());

@@ -3,10 +3,12 @@
 #include "host/draw/page_painter.h"
 
 #include "host/draw/graphic_windows.h"
+#include "host/draw/page_geometry.h"
 #include "host/draw/picture_files.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/parameter_file.h"
+#include "platform/canvas/painter_canvas.h"
 #include "platform/testing/temp_dir.h"
 
 #include "draw_fixture.h"
@@ -14,6 +16,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 
 namespace host::testing {
 namespace {
@@ -26,6 +29,23 @@ using platform::canvas::Rgb;
 int count(const std::vector<std::string>& lines, const std::string& part) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                           [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+// Page `seite` painted in page mode into a white image `widthPx` wide, as high as the page's proportions give.
+QImage pageImage(int seite, int widthPx) {
+    const FormPages& pages = formPages();
+    const int width = std::max(widthPx, 1);
+    const int height =
+        std::max(1, int(std::lround(double(width) * SeitenHoehe(pages.SeitenBreite) / pages.SeitenBreite)));
+    QImage image = platform::canvas::makeCanvasImage(width, height);
+    {
+        platform::canvas::ImageCanvas canvas(image);
+        PaintRequest request;
+        request.mode = PaintRequest::Mode::Page;
+        request.seite = seite;
+        FormularAnsichtZeichnen(canvas, request);
+    }
+    return image;
 }
 
 class GraphicWindowsSeen final : public GraphicWindowHost {
@@ -238,7 +258,7 @@ TEST_F(PainterTest, HandlesOfMarkedRegionsAndTheEmptyForm) {
 
 TEST_F(PainterTest, APageAsAnImage) {
     shape('r', {0, 0, 330, 445}, 0, 1, {255, 0, 0});
-    const QImage image = FormularSeiteAlsBild(1, 330);
+    const QImage image = pageImage(1, 330);
     ASSERT_EQ(image.width(), 330);
     EXPECT_EQ(image.height(), 445);
     EXPECT_EQ(QColor(image.pixel(80, 100)), QColor(255, 0, 0));
@@ -254,7 +274,7 @@ TEST_F(PainterTest, APrintedDrawingKeepsItsAspectRatio) {
     withText('G', {100, 100, 500, 300}, "rund.cad");
     // The extent of the dark pixels inside the region of a page painted 660 pixels wide (a form unit a pixel).
     auto drawnExtent = [] {
-        const QImage image = FormularSeiteAlsBild(1, 660);
+        const QImage image = pageImage(1, 660);
         int left = image.width(), right = -1, top = image.height(), bottom = -1;
         for (int y = 101; y < 299; ++y)
             for (int x = 101; x < 499; ++x)

@@ -61,9 +61,9 @@ TEST(PlacedValueText, OutputFormatsAgainstTextsWrittenOut) {
         EXPECT_EQ(f.m, c.m) << c.what;
         EXPECT_EQ(f.r, c.r) << c.what;
     }
-    EXPECT_EQ(WertFormatBilden(var(2, 8, 2)), "%1.2lf");
-    EXPECT_EQ(WertFormatBilden(var(4, 8, 2)), "%8.2lf");
-    EXPECT_EQ(WertFormatBilden(var(7, 40, 0)), "%40.0lf");
+    EXPECT_EQ(formatWert(var(2, 8, 2), 7.5), "7.50");
+    EXPECT_EQ(formatWert(var(4, 8, 2), 7.5), "    7.50");
+    EXPECT_EQ(formatWert(var(7, 12, 0), 7.5), "           8");
 }
 
 TEST(PlacedValueText, TableKindsAreReadFromTheFormula) {

@@ -93,10 +93,9 @@ TEST_F(PlacementTest, NewVariablesGetTheirKindFormatAndValueRecords) {
     EXPECT_EQ(messages.shown[1].text, "Nur 100 Listenwerte");
     EXPECT_TRUE(valuesOf(tooLong).empty());
 
-    VariableFormat format;
-    EXPECT_EQ(VarFormatLesen("L", format), list);
-    EXPECT_EQ(format.Anzahl, 3);
-    EXPECT_EQ(VarFormatLesen("nope", format), 0);
+    VariableView listed;
+    ASSERT_TRUE(readVariable(list, listed));
+    EXPECT_EQ(listed.Anzahl, 3);
 }
 
 TEST_F(PlacementTest, PlacingAnInputMakesALabelAndAValueFieldWithTheirRecords) {

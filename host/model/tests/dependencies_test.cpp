@@ -10,11 +10,32 @@
 #include <filesystem>
 
 #include <random>
+#include <span>
+#include <unordered_set>
 
 namespace host::testing {
 namespace {
 
 using Names = std::vector<std::string>;
+
+// The cleaning of a walk's list as the rules read: the last entry of each variable is kept (the index is not
+// compared), the others and the empty slots go, the order stays.
+void cleanAsTheRulesRead(Berechnungsliste& list) {
+    std::unordered_set<ObjNr> seen;
+    Berechnungsliste kept;
+    for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
+        if (entry->variable != 0 && seen.insert(entry->variable).second)
+            kept.push_back(*entry);
+    }
+    std::reverse(kept.begin(), kept.end());
+    list = std::move(kept);
+}
+
+// The dependants of one variable at one index, as the recalculation after an entry collects them.
+Berechnungsliste dependantsOf(CalculationContext& context, ObjNr variable, int index) {
+    const WalkStart start{variable, false, index};
+    return collectDependants(context, std::span(&start, 1));
+}
 
 class DependenciesTest : public CalculationTest {
 protected:
@@ -47,7 +68,7 @@ protected:
                 list.push_back({v, -1});
             literalWalk(v, -1, list);
         }
-        ListeBereinigen(list);
+        cleanAsTheRulesRead(list);
         return list;
     }
 };
@@ -134,10 +155,8 @@ TEST_F(DependenciesTest, EntriesWithListsMatchTheLiteralWalkOnRandomAcyclicForms
             const ObjNr start = byName("V" + std::to_string(random() % 4));
             Berechnungsliste expected;
             literalWalk(start, index, expected);
-            ListeBereinigen(expected);
-            Berechnungsliste actual;
-            AbhaengigeSammeln(context, start, index, actual);
-            EXPECT_EQ(actual, expected) << "index " << index;
+            cleanAsTheRulesRead(expected);
+            EXPECT_EQ(dependantsOf(context, start, index), expected) << "index " << index;
         }
     }
 }
@@ -153,8 +172,7 @@ TEST_F(DependenciesTest, DeepDiamondsAreCollectedOnceAndInOrder) {
     }
     ASSERT_EQ(BuildZuordnung(context), 1);
     EXPECT_EQ(context.berechnungsliste.size(), 120u);
-    Berechnungsliste dependants;
-    EXPECT_EQ(AbhaengigeSammeln(context, byName("X0"), 0, dependants), 1);
+    const Berechnungsliste dependants = dependantsOf(context, byName("X0"), 0);
     ASSERT_EQ(dependants.size(), 120u);
     EXPECT_EQ(names(dependants).back(), "X40");
 
@@ -228,9 +246,9 @@ TEST_F(DependenciesTest, ZuordnungHoldsOneRecordPerToken) {
     EXPECT_EQ(users, (std::vector<ObjNr>{byName("C"), byName("C")}));
 }
 
-TEST_F(DependenciesTest, ListeBereinigenKeepsTheLastOfEachVariable) {
+TEST_F(DependenciesTest, TheReferenceCleaningKeepsTheLastOfEachVariable) {
     Berechnungsliste list{{4, -1}, {5, -1}, {0, -1}, {4, 0}, {6, 2}, {5, 1}};
-    ListeBereinigen(list);
+    cleanAsTheRulesRead(list);
     EXPECT_EQ(list, (Berechnungsliste{{4, 0}, {6, 2}, {5, 1}}));
 }
 

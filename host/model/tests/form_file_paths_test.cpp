@@ -1,4 +1,4 @@
-// Tests of the path helpers: last-character search, splitting a path, file existence.
+// Tests of the path helpers: splitting a path, file existence.
 #include "host/model/form_file_paths.h"
 #include "platform/testing/temp_dir.h"
 
@@ -6,18 +6,6 @@
 
 namespace host {
 namespace {
-
-TEST(FormFilePaths, LetztesZeichenSuchenNeverExaminesTheFirstCharacter) {
-    const struct {
-        const char* text;
-        char c;
-        std::optional<std::size_t> expected;
-    } cases[] = {{"\\FORM", '\\', std::nullopt}, {"C:\\FORM\\A.DLP", '\\', 7}, {"A.B.C", '.', 3},
-                 {"", '.', std::nullopt},        {".", '.', std::nullopt},     {"..", '.', 1},
-                 {"ABC", 'X', std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(LetztesZeichenSuchen(c.text, c.c), c.expected) << c.text;
-}
 
 TEST(FormFilePaths, PfadZerlegenSplitsDriveDirectoryNameExtension) {
     const struct {

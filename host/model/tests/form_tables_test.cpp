@@ -101,8 +101,6 @@ TEST_F(FormTablesTest, InsertVariableObjektLeavesTheDefinitionFieldsAtZero) {
 }
 
 TEST_F(FormTablesTest, ClearFormularEmptiesTheFormButNotHauptKlasse) {
-    int released = 0;
-    setCompiledFormulaRelease([&released] { ++released; });
     for (KlasseHandle k = store.NextKlasse(nullptr); k; k = store.NextKlasse(k)) {
         if (isTextKlasse(k))
             store.insertTextObject(k, "Hilfe\0"s);
@@ -116,9 +114,7 @@ TEST_F(FormTablesTest, ClearFormularEmptiesTheFormButNotHauptKlasse) {
     }();
 
     ClearFormular(store, tables);
-    setCompiledFormulaRelease(nullptr);
 
-    EXPECT_EQ(released, 1);
     for (KlasseHandle k = store.NextKlasse(nullptr); k; k = store.NextKlasse(k))
         EXPECT_EQ(store.objectCount(k), k == tables.HauptKlasse ? 1u : 0u);
     EXPECT_TRUE(store.textBlock(block).empty()) << "help text blocks are freed";

@@ -47,8 +47,7 @@ TEST_F(RecordStoreTest, NumbersRiseByOneAcrossKlassen) {
     EXPECT_EQ(add("A"), 1);
     EXPECT_EQ(store.InsertObjekt(other, {2.5}), 2);
     EXPECT_EQ(store.AppendObjekt(items), 3);
-    EXPECT_EQ(store.InsertObjektVor(other, 0), 4);
-    EXPECT_EQ(store.ObjNrZaehler(), 4);
+    EXPECT_EQ(store.ObjNrZaehler(), 3);
 }
 
 TEST_F(RecordStoreTest, CreateKlasseComputesPackedWidthsAndOffsets) {
@@ -109,23 +108,14 @@ TEST_F(RecordStoreTest, WalksOnEmptyKlassenAndEmptyHandlesGiveZero) {
     EXPECT_EQ(store.PrevObjekt(nullptr, 0), 0);
 }
 
-TEST_F(RecordStoreTest, WalksFollowChainOrderIncludingInsertsBefore) {
+TEST_F(RecordStoreTest, WalksFollowChainOrder) {
     const ObjNr a = add("A");
     const ObjNr b = add("B");
-    const ObjNr front = store.InsertObjektVor(items, 0);
-    const ObjNr beforeB = store.InsertObjektVor(items, b);
-    EXPECT_EQ(walkForward(), (std::vector<ObjNr>{front, a, beforeB, b}));
-    EXPECT_EQ(walkBackward(), (std::vector<ObjNr>{b, beforeB, a, front}));
+    const ObjNr c = store.AppendObjekt(items);
+    EXPECT_EQ(walkForward(), (std::vector<ObjNr>{a, b, c}));
+    EXPECT_EQ(walkBackward(), (std::vector<ObjNr>{c, b, a}));
     EXPECT_EQ(store.NextObjekt(items, 999), 0) << "a number not in the Klasse";
     EXPECT_EQ(store.NextObjekt(other, a), 0) << "a number of another Klasse";
-}
-
-TEST_F(RecordStoreTest, InsertObjektVorAnUnknownObjectInsertsNothing) {
-    add("A");
-    const ObjNr counter = store.ObjNrZaehler();
-    EXPECT_EQ(store.InsertObjektVor(items, 77), 0);
-    EXPECT_EQ(store.objectCount(items), 1u);
-    EXPECT_EQ(store.ObjNrZaehler(), counter);
 }
 
 TEST_F(RecordStoreTest, DeleteObjektReturnsTheFollowingNumber) {
@@ -304,16 +294,6 @@ TEST_F(RecordStoreTest, RawAttributeAccessMovesTheFullWidth) {
     EXPECT_EQ(value, 4);
 }
 
-TEST_F(RecordStoreTest, CountObjekteStopsAt500) {
-    for (int i = 0; i < 600; ++i)
-        store.AppendObjekt(items);
-    EXPECT_EQ(store.CountObjekte(items), 1);
-    EXPECT_EQ(store.VariablenAnzahl(), 500);
-    store.ClearKlasse(items);
-    store.CountObjekte(items);
-    EXPECT_EQ(store.VariablenAnzahl(), 0);
-}
-
 TEST_F(RecordStoreTest, RepeatedNumbersAreFoundInChainOrderAndWalkedThrough) {
     // A load that lowers the counter can give a number twice.
     const ObjNr a = add("first");
@@ -329,15 +309,6 @@ TEST_F(RecordStoreTest, RepeatedNumbersAreFoundInChainOrderAndWalkedThrough) {
     store.DeleteObjekt(items, a);
     store.getText(items, a, "Kurz", kurz);
     EXPECT_EQ(kurz, "second");
-
-    store.setObjNrZaehler(a - 1);
-    const ObjNr front = store.InsertObjektVor(items, 0);
-    ASSERT_EQ(front, a);
-    store.getText(items, a, "Kurz", kurz);
-    EXPECT_EQ(kurz, "second") << "the read cache still holds the object it found last";
-    store.emptyCaches();
-    store.getText(items, a, "Kurz", kurz);
-    EXPECT_EQ(kurz, "") << "a fresh look-up finds the new first object of that number";
 }
 
 TEST(RecordStoreTextKlasse, BlocksAreOwnedAndFreed) {

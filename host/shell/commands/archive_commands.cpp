@@ -314,8 +314,7 @@ int archiveLoadCommand(HostProgram& program, const platform::ui::Window* owner) 
     if (runArchiveListDialog(owner, setup) != 1)
         return 0;
     HostDocument& document = program.document;
-    if (RunEventCommands(6) != 0 && document.FormelnUebersetzt == 1)
-        FormularBerechnen(calculationContext());
+    RunCalculationLoadedCommands(document.FormelnUebersetzt == 1);
     ListenWerteAktualisieren();
     AllePlazierungenAktualisieren();
     if (document.repaint)

@@ -67,8 +67,10 @@ template <typename Run>
 LanguageRunResult runList(HostProgram& program, const platform::ui::Window* owner,
                           const std::vector<std::filesystem::path>& files, Run run) {
     LanguageRunResult result;
+    // One wait box for the run, showing the file at work.
+    const std::shared_ptr<void> wait = showWaitBox(owner, files.empty() ? "" : files.front().filename().string());
     for (const std::filesystem::path& file : files) {
-        const std::shared_ptr<void> wait = showWaitBox(owner, file.filename().string());
+        setWaitBoxText(wait, file.filename().string());
         closeForm(program);
         if (run(file))
             ++result.done;

@@ -260,7 +260,6 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
         document.header.hasShaftFile =
             common::installed<ShaftFileLink>().RunShaftProgram(FormularVerzeichnis, FormularDateiName) != 0;
     }
-    document.store.CountObjekte(document.tables.Variable);
     if (variableByKurz("BEARB") != 0) {
         // The user's name and access level, as a login puts them in.
         step("user");

@@ -22,7 +22,6 @@ public:
     void release(int werkzeug, const ToolPointer& pointer) override;
     void rightClick(int werkzeug) override { cancel(); }
 
-    bool dragging() const { return GrafikZugAktiv; }
 
 private:
     void cancel();

@@ -17,7 +17,6 @@ public:
     void release(int werkzeug, const ToolPointer& pointer) override;
     void rightClick(int werkzeug) override;
 
-    bool dragging() const { return dragging_; }
 
 private:
     void placeSymbol(platform::canvas::Point at);

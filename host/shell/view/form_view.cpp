@@ -15,7 +15,6 @@
 #include "platform/ui/frame_window.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace host {
@@ -72,15 +71,9 @@ std::vector<int> regionsUnderPoint(const RegionTabelle& regions, Point at) {
 
 int RegionUnterPunkt(const RegionTabelle& regions, Point at) {
     int best = -1;
-    long bestArea = 0;
-    for (int n : regionsUnderPoint(regions, at)) {
-        const Rect r = regions.at(n);
-        const long area = static_cast<long>(std::abs(r.right - r.left)) * std::abs(r.bottom - r.top);
-        if (best < 0 || area <= bestArea) {
+    for (int n : regionsUnderPoint(regions, at))
+        if (best < 0 || RechteckFlaecheVergleich(regions, best, n))
             best = n;
-            bestArea = area;
-        }
-    }
     return best;
 }
 
@@ -277,7 +270,7 @@ void FormView::pressDllButton(int region) {
     if (!readText(textOfRegion(region), text))
         return;
     // Only a call that succeeded has changed values.
-    if (common::installed<UserDllCalls>().CallUserDllSpec(text.Inhalt) == 0)
+    if (common::installed<UserDllCalls>().CallUserDll(DllAufruf(text.Inhalt)) == 0)
         return;
     FormularBerechnen();
     AllePlazierungenAktualisieren();

@@ -26,9 +26,12 @@
 #include "host/shell/dialogs/common/series_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/values/table_choice_dialogs.h"
+#include "host/shell/dialogs/variables/variable_program_links.h"
 #include "host/shell/commands/variable_commands.h"
 #include "host/shell/dialogs/common/wait_box.h"
 #include "host/shell/commands/window_commands.h"
+#include "host/shell/dialogs/common/dialog_text_font.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 #include "platform/help/help.h"
@@ -73,6 +76,9 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     wireView();
     wireEditingTools();
     wireFormulaManager();
+    // The form view's window exists: dialogs centre over it and show their texts in its symbol font.
+    setCentringReferences(&view_, &frame_);
+    createDialogTextFont();
     // 1000 x 720, or what the screen's work area holds with the window's frame.
     const platform::ui::Rect placed = platform::ui::clientRectWithin({1000, 720}, platform::ui::desktopRect());
     frame_.qtWidget()->setGeometry(placed.left, placed.top, placed.width(), placed.height());
@@ -89,6 +95,8 @@ HostMainWindow::HostMainWindow(HostProgram& program)
 }
 
 HostMainWindow::~HostMainWindow() {
+    deleteDialogTextFont();
+    setCentringReferences(nullptr, nullptr);
     program_.editing.contextAction = nullptr;
     EditingSession& editing = program_.editing;
     std::erase_if(editing.handlers, [this](ToolHandler* h) { return h == &markingTools_ || h == &shapeTools_; });
@@ -138,11 +146,6 @@ void HostMainWindow::buildBars() {
         tabs_.setCurrentTab(index);
         view_.invalidate();
     });
-}
-
-void HostMainWindow::setCommand(int id, Command command) {
-    commands_[id] = std::move(command);
-    updateMenus();
 }
 
 void HostMainWindow::buildCommands() {
@@ -203,6 +206,9 @@ void HostMainWindow::buildCommands() {
     commands_[kConditions] = conditionEditorCommand;
     commands_[kBranches] = branchEditorCommand;
     commands_[kSolveFormula] = solveFormulaCommand;
+    commands_[kFormLink] = [](HostProgram& p, const platform::ui::Window* owner) {
+        return VariableProgramLinkDialog(owner, p.document);
+    };
     own(kLimitCheck, [this] {
         formView_.settings.GrenzwertPruefung = formView_.settings.GrenzwertPruefung ? 0 : 1;
         frame_.menuBar().checkItem(kLimitCheck, formView_.settings.GrenzwertPruefung != 0).logIfFailed();
@@ -777,7 +783,8 @@ void HostMainWindow::run() {
 }
 
 int runHost(const std::vector<std::string>& arguments) {
-    if (!platform::ui::loadProgramTemplatesOrReport(shellDialogs()))
+    // The shared dialogs with the texts and the icon they show.
+    if (!platform::ui::reportTemplateLoad(registerShellDialogs()))
         return 1;
     HostProgram program;
     HostDataServices dataServices([&program] {

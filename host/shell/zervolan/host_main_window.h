@@ -58,14 +58,12 @@ public:
     void run();
     AboutBox& aboutBox() { return aboutBox_; }
 
-    // Hooks a command into the menu, toolbar and keys: its item becomes enabled. Items without a command stay grey.
-    void setCommand(int id, Command command);
+    // Whether a command is hooked into the menu, toolbar and keys; items without a command stay grey.
     bool hasCommand(int id) const { return commands_.count(id) != 0; }
 
     platform::ui::FrameWindow& frame() { return frame_; }
     platform::ui::ScrollView& view() { return view_; }
     FormView& formView() { return formView_; }
-    UserMenuBar& userMenuBar() { return userMenuBar_; }
     Toolbox& toolbox() { return toolbox_; }
     // `EingabeWerkzeugWaehlen`: when the toolbox exists, presses its input button and selects input mode.
     void EingabeWerkzeugWaehlen();

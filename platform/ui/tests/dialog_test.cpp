@@ -299,6 +299,8 @@ TEST_F(DialogTest, SymbolFaceShowsGreekLettersForShiftedCodes) {
         EXPECT_EQ(*dialog.text(101), "\x9f") << "the bytes stay what they were";
         EXPECT_TRUE(d.type(101, "\xa0")); // alpha is 159, beta 160
         EXPECT_EQ(*dialog.text(101), "\x9f\xa0");
+        EXPECT_EQ(*d.shownText(101), "\xCE\xB1\xCE\xB2") << "shown as alpha and beta";
+        EXPECT_FALSE(d.shownText(101, 0)) << "an edit has no items";
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);

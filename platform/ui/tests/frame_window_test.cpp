@@ -161,6 +161,35 @@ TEST(FrameMenu, AcceleratorsSendCommandsUnlessTheirItemIsGrey) {
     EXPECT_EQ(f.commands, (std::vector<int>{kNew, 32790})) << "F7 of a grey item sends nothing";
 }
 
+// A modal dialog over the frame keeps its keys, as its own message loop did: F1 reaches its edit.
+TEST(FrameMenu, AcceleratorsStayOutOfAModalDialog) {
+    MenuFrame f;
+    f.frame.setAccelerators({{112, KeyModifier::None, kGrid}}); // F1
+    f.frame.show();
+    DialogTemplate tmpl{.name = "KEYS", .caption = "Keys", .width = 100, .height = 40};
+    tmpl.controls.push_back({.id = 101, .kind = ControlKind::Edit, .x = 5, .y = 5, .width = 80, .height = 12});
+    tmpl.controls.push_back({.id = IDCANCEL, .kind = ControlKind::PushButton, .text = "Cancel", .x = 5, .y = 22,
+                             .width = 40, .height = 12});
+    int f1Seen = 0;
+    ScriptedDriver driver;
+    driver.onDialog("KEYS", [&](DialogDriver& d) {
+        EXPECT_TRUE(d.dialog().addKeyFilter(101, [&](Dialog&, int, KeyStroke& stroke) {
+            f1Seen += stroke.kind == KeyStroke::Kind::KeyDown && stroke.code == 112;
+            return true;
+        }));
+        EXPECT_TRUE(d.pressKey(101, 112));
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    Dialog dialog(tmpl, nullptr);
+    EXPECT_TRUE(dialog.runModal(&f.frame));
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(f1Seen, 1);
+    EXPECT_TRUE(f.commands.empty()) << "the frame's F1 is not sent";
+    WindowDriver frameDriver(f.frame);
+    ASSERT_TRUE(frameDriver.pressKey(112));
+    EXPECT_EQ(f.commands, std::vector<int>{kGrid}) << "in the frame it is";
+}
+
 TEST(FrameMenu, PopupMenusAreAnsweredByTheDriver) {
     testApplication();
     Menu popup;

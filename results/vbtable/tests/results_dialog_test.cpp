@@ -148,15 +148,6 @@ TEST_F(VBeltResultsDialog, ResortWithoutAWritableResultFileHasNoEffect) {
     EXPECT_EQ(list.transferred, 2);
 }
 
-TEST(VBeltResultsHelp, PageLanguageByLanguageCode) {
-    const struct {
-        int code;
-        const char* language;
-    } cases[] = {{0, "de"}, {40, "de"}, {30, "en"}, {31, "en"}, {36, "fr"}, {109, "es"}, {112, "sv"}, {7, "en"}};
-    for (const auto& c : cases)
-        EXPECT_STREQ(helpLanguage(c.code), c.language) << c.code;
-}
-
 TEST(VBeltResultsDraw, MarkedStretchesAreDrawnAgainInTheirColourAtTheirColumns) {
     platform::ui::testing::testApplication();
     platform::canvas::RecordingCanvas canvas;

@@ -60,8 +60,8 @@ TEST(FormDataTest, AMissingVariableHasNoIndexAndIsNeverWritten) {
     const FormVariable missing = data.read("taper");
     EXPECT_FALSE(missing.present());
     EXPECT_EQ(missing.intValue(-1), -1);
-    data.writeSet("taper", 3.0, "t");
-    data.writeCleared("taper");
+    data.write("taper", 2, 3.0, "t");
+    data.write("taper", 0, 0.0);
     EXPECT_EQ(vars[0].Wert, 7.0);
     EXPECT_EQ(vars[0].Status, 2);
     EXPECT_STREQ(vars[0].Text, "keep");
@@ -74,10 +74,10 @@ TEST(FormDataTest, WritesEverySlotOfTheNameSetOrCleared) {
     std::strcpy(vars[2].Kurz, "c0");
     common::InPlaceWriter writer(vars);
     FormData data(vars, 0, writer);
-    data.writeSet("c0", 1.4);
+    data.write("c0", 2, 1.4);
     vars[1].Wert = 5;
     vars[1].Status = 2;
-    data.writeCleared("a");
+    data.write("a", 0, 0.0);
     EXPECT_EQ(vars[0].Wert, 1.4);
     EXPECT_EQ(vars[2].Wert, 1.4);
     EXPECT_EQ(vars[2].Status, 2);
@@ -105,21 +105,6 @@ TEST(FormDataTest, ARunOfSlotsIsBoundedByTheCount) {
     EXPECT_EQ(table[4].Wert, 30.0);
     EXPECT_STREQ(table[4].Kurz, "SD_01");
     EXPECT_TRUE(data.readRun("nothing", 36).empty());
-}
-
-TEST(CenterWindowOnDesktopTest, CentresAndClampsOnlyWithAnOffset) {
-    const struct {
-        int dw, dh, ww, wh, offset, x, y;
-    } cases[] = {
-        {1024, 768, 400, 300, 0, 312, 234},   {1025, 769, 401, 301, 0, 312, 234}, // halves truncated
-        {1024, 768, 400, 1000, 0, 312, -116}, // taller than the desktop: above the edge
-        {1024, 768, 400, 1000, 10, 312, 20},  {1024, 768, 400, 300, 10, 312, 244},
-    };
-    for (const auto& c : cases) {
-        const WindowPlace place = CenterWindowOnDesktop(c.dw, c.dh, c.ww, c.wh, c.offset);
-        EXPECT_EQ(place.x, c.x);
-        EXPECT_EQ(place.y, c.y) << c.wh << " " << c.offset;
-    }
 }
 
 } // namespace

@@ -216,7 +216,8 @@ TEST_F(WizardPages, SpeedsRefuseBadEntriesAndBackLeavesThePage) {
 
 TEST_F(WizardPages, CentreDistanceAndShafts) {
     wizard = findWizardSlots(vars());
-    state = startState(vars(), wizard);
+    state = AssistantState();
+    dialogs::plain::loadStartState(state, vars(), wizard);
     AchsabstandDlgProc page(state, vars(), wizard);
     // The smallest centre distance shows the form's 123 and keeps it; a negative largest one blocks until
     // corrected.

@@ -38,12 +38,9 @@ TEST(EngineProfile, ResultsTableCommandInUpdateMode) {
 }
 
 TEST(TextUtils, TrimTrailingBlanks) {
-    char text[84] = "TB 1610   ";
-    TrimTrailingBlanks(text);
-    EXPECT_STREQ(text, "TB 1610");
-    char blanks[84] = "   ";
+    std::string blanks = "   ";
     TrimTrailingBlanks(blanks);
-    EXPECT_STREQ(blanks, "");
+    EXPECT_EQ(blanks, "");
     std::string s = " a b  ";
     TrimTrailingBlanks(s);
     EXPECT_EQ(s, " a b");

@@ -21,7 +21,7 @@ using platform::ui::IDOK;
 
 TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightAfter) {
     platform::ui::testing::testApplication();
-    ASSERT_TRUE(loadEngineTemplates(EngineKind::VBelt, SUITE_BUILD_DIR));
+    ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(EngineKind::VBelt), SUITE_BUILD_DIR));
     const EngineProfile& profile = engineProfile(EngineKind::VBelt);
     struct Case {
         int focus; // the control that has the focus when Enter is pressed
@@ -44,7 +44,7 @@ TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightA
 
 TEST(NewCalcDialogTest, EveryLanguageShowsItsButtonsAndOptionsClearOfTheGroupBox) {
     platform::ui::testing::testApplication();
-    ASSERT_TRUE(loadEngineTemplates(EngineKind::Timing, SUITE_BUILD_DIR));
+    ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(EngineKind::Timing), SUITE_BUILD_DIR));
     const EngineProfile& profile = engineProfile(EngineKind::Timing);
     for (int language : {40, 30, 36, 112, 109}) {
         const std::string name = newCalcDialogName(profile, language);

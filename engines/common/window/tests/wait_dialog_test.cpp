@@ -30,7 +30,7 @@ protected:
 
 TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
     for (EngineKind kind : {EngineKind::VBelt, EngineKind::Timing}) {
-        ASSERT_TRUE(loadEngineTemplates(kind, SUITE_BUILD_DIR));
+        ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(kind), SUITE_BUILD_DIR));
         platform::ui::ScriptedDriver driver;
         std::string waitText;
         driver.onDialog("WARTEN",
@@ -61,7 +61,7 @@ TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
         {EngineKind::VBelt, 112, "SW_WARTEN", "Var god v\xE4nta .."},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(loadEngineTemplates(c.kind, SUITE_BUILD_DIR));
+        ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(c.kind), SUITE_BUILD_DIR));
         platform::ui::ScriptedDriver driver;
         std::string waitText;
         driver.onDialog(c.dialog,
@@ -76,7 +76,7 @@ TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
 }
 
 TEST_F(WaitDialogTest, EscapeClosesTheDialogAndIsReported) {
-    ASSERT_TRUE(loadEngineTemplates(EngineKind::Timing, SUITE_BUILD_DIR));
+    ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(EngineKind::Timing), SUITE_BUILD_DIR));
     platform::ui::ScriptedDriver driver;
     std::string status;
     driver.onDialog("WARTEN", [&](DialogDriver& d) {

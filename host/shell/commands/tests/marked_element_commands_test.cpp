@@ -136,7 +136,7 @@ TEST_F(MarkedElementCommandsTest, ATextLinkNeedsExactlyTwoMarkedElements) {
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(program.editing.vorgaben.GrafikBezugX, 5);
     EXPECT_EQ(program.editing.vorgaben.GrafikBezugY, -4);
-    EXPECT_EQ(recordStore().CountObjekte(formTables().TextAttribut), 1);
+    EXPECT_EQ(recordStore().objectCount(formTables().TextAttribut), 1u);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
 }
 

@@ -1,14 +1,12 @@
-// The host's dialog utilities: buffers, centring, the filled-field test and the keystroke filters.
+// The host's dialog utilities: buffers, centring and the keystroke filters.
 #include "host/shell/dialogs/common/dialog_utilities.h"
 
 #include "host/model/user_messages.h"
-#include "platform/base/numbers.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/placement.h"
 
-#include <cstdarg>
 #include <cstring>
 #include <set>
 #include <string>
@@ -16,7 +14,6 @@
 namespace host {
 
 char MessageBuffer[kMessageLimit + 1] = {};
-char MessageBuffer2[kMessageLimit + 1] = {};
 char ErrorCaption[kCaptionLimit + 1] = {};
 int GreekMode = 0;
 
@@ -49,15 +46,6 @@ const char* loadMessage(int id) {
     return MessageBuffer;
 }
 
-const char* formatMessage2(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const std::string text = platform::vformatC(format, args);
-    va_end(args);
-    copyBounded(MessageBuffer2, kMessageLimit, text);
-    return MessageBuffer2;
-}
-
 void setCentringReferences(const platform::ui::Window* formView, const platform::ui::Window* mainFrame) {
     centringView = formView;
     centringFrame = mainFrame;
@@ -75,25 +63,6 @@ void CentreDialog(platform::ui::Dialog& dialog, int offset) {
         reference = platform::ui::desktopRect();
     const platform::ui::Point topLeft = platform::ui::centredPosition(dialog.windowRect(), reference, offset);
     dialog.moveTo(topLeft.x, topLeft.y).logIfFailed();
-}
-
-int IsTextFilled(const char* text, const char* mask) {
-    if (std::strcmp(mask, "NULL") == 0)
-        return text[0] != '\0';
-    const size_t textLength = std::strlen(text);
-    const size_t maskLength = std::strlen(mask);
-    for (size_t i = 0; i <= textLength; ++i) {
-        // Past the mask's end both patterns hold its terminator, a literal non-blank.
-        const char m = i < maskLength ? mask[i] : '\0';
-        const bool placeholder = m == '9' || m == '?' || m == 'X' || m == 'x';
-        const char a = placeholder ? ' ' : m;                    // pattern A
-        const char b = placeholder ? ' ' : (m == ' ' ? '^' : m); // pattern B
-        const char t = text[i];                                  // the terminator counts as non-blank
-        const bool passes = (a == b && a != ' ') || t != ' ' || b == '^';
-        if (!passes)
-            return 0;
-    }
-    return 1;
 }
 
 bool NameCharEditProc(platform::ui::Dialog&, int, platform::ui::KeyStroke& stroke) {

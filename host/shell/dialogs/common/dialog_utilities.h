@@ -1,5 +1,5 @@
-// The host's dialog utilities: the shared message buffers, centring over the form view, the filled-field test
-// and the four keystroke filters of edit controls.
+// The host's dialog utilities: the shared message buffers, centring over the form view and the four keystroke
+// filters of edit controls.
 #pragma once
 
 #include "platform/ui/dialog.h"
@@ -14,10 +14,9 @@ namespace host {
 // Program-wide buffers (each exists once; every use overwrites them).
 inline constexpr int kMessageLimit = 301;
 inline constexpr int kCaptionLimit = 83;
-extern char MessageBuffer[kMessageLimit + 1];  // the message being shown
-extern char MessageBuffer2[kMessageLimit + 1]; // a message formatted with arguments
-extern char ErrorCaption[kCaptionLimit + 1];   // the caption of the next error box
-extern int GreekMode;                          // Greek-letter input of GreekEditProc: 0 off, 1 on
+extern char MessageBuffer[kMessageLimit + 1]; // the message being shown
+extern char ErrorCaption[kCaptionLimit + 1];  // the caption of the next error box
+extern int GreekMode;                         // Greek-letter input of GreekEditProc: 0 off, 1 on
 
 // String ids of the Greek-mode label (control 1111 of the text editors).
 inline constexpr int kGreekLetterLabel = 306;  // "<F1> : greek letter" (mode off)
@@ -26,8 +25,6 @@ inline constexpr int kGreekLabelControl = 1111;
 
 // Copies string `id` of the program's string table into MessageBuffer (cut at kMessageLimit bytes) and returns it.
 const char* loadMessage(int id);
-// printf into MessageBuffer2, cut at kMessageLimit bytes; returns the buffer.
-const char* formatMessage2(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The windows dialogs centre over: the form view while it exists, else the main frame; with neither, the desktop.
 void setCentringReferences(const platform::ui::Window* formView, const platform::ui::Window* mainFrame);
@@ -44,10 +41,6 @@ platform::Status loadTemplatesOnce(const platform::ui::ProgramDialogs& program, 
 // modal dialog over `owner`; the dialog's result, or 0 after an error box when the file cannot be loaded.
 int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* name,
                      platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
-
-// Nonzero when `text` is filled by the rule of `mask`: with "NULL", when it holds a character; with another
-// mask, when no blank of the text stands where the mask has a placeholder ('9', '?', 'X', 'x').
-int IsTextFilled(const char* text, const char* mask);
 
 // Keystroke filters for edit controls (install with Dialog::addKeyFilter). Refused characters beep.
 bool NameCharEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke); // A-Z a-z 0-9 _

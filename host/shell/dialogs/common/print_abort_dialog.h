@@ -27,7 +27,6 @@ public:
     bool isOpen() const { return open_; }
     // `DruckAbbruchProc`: serves the waiting events (the dialog's among them); false after Cancel.
     bool continuePrinting();
-    bool DruckAbbruch() const { return aborted_; }
 
 private:
     class Procedure;

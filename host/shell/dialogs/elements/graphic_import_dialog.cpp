@@ -293,10 +293,6 @@ const platform::ui::ProgramDialogs& graphicDialogs() {
     return dialogs;
 }
 
-platform::Status registerGraphicDialogs(const std::filesystem::path& directory) {
-    return loadTemplatesOnce(graphicDialogs(), directory);
-}
-
 int runGraphicImportExportDialog(const platform::ui::Window* owner) {
     GraphicImportProcedure procedure(graphicChoice());
     return runProgramDialog(graphicDialogs(), "B_OPEN", procedure, owner);

@@ -52,8 +52,6 @@ GraphicChoice& graphicChoice();
 
 // The template file of the two dialogs ("host_graphics.dlg") and the ids their code uses.
 const platform::ui::ProgramDialogs& graphicDialogs();
-// Adds the templates from `directory` to the program's templates, once per run; an error names the file and line.
-platform::Status registerGraphicDialogs(const std::filesystem::path& directory = platform::programDirectory());
 
 // `GrafikImportExportProc`: B_OPEN over `owner`; 1 after "Laden" with the choice in graphicChoice(), 0 on Cancel.
 int runGraphicImportExportDialog(const platform::ui::Window* owner);

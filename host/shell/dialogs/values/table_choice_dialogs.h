@@ -19,7 +19,6 @@ platform::ui::FontSpec ListenSchrift();
 class ShellTableInputDialogs final : public TableInputDialogs {
 public:
     explicit ShellTableInputDialogs(const platform::ui::Window* owner = nullptr) : owner_(owner) {}
-    void setOwner(const platform::ui::Window* owner) { owner_ = owner; }
 
     // TAB_FREI_EINGABE when a text may be typed, else TAB_EINGABE (a drop-down list). OK takes the combo box's
     // text; it is the chosen entry when the list holds it exactly.

@@ -36,7 +36,6 @@ inline constexpr const char* kInputNotComplete = "Input is not complete!";
 class ShellValueDialogs final : public ValueDialogs {
 public:
     explicit ShellValueDialogs(const platform::ui::Window* owner = nullptr) : owner_(owner) {}
-    void setOwner(const platform::ui::Window* owner) { owner_ = owner; }
 
     // Labels in the form's language; the previous value with 10 significant digits, the limits with 5 ("-----"
     // for none). OK refuses an empty text or one that is no number (message 219) and, with the limit check on,

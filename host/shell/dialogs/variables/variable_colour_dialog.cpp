@@ -55,8 +55,6 @@ int scrolled(int value, ScrollAction action, int position) {
 
 } // namespace
 
-Colour presetColour(int k) { return kPresets[std::clamp(k, 0, 15)]; }
-
 void VariablenFarbeProc::init(Dialog& dialog) {
     CentreDialog(dialog, 0);
     const char* texts[kSlots] = {"Input Variables", "Output Variables", "Constants", "Table Variables", "Background"};

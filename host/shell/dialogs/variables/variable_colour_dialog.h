@@ -16,7 +16,6 @@ public:
     explicit VariablenFarbeProc(std::array<Colour, kSlots> colours) : colours_(colours) {}
 
     const std::array<Colour, kSlots>& colours() const { return colours_; }
-    int selectedSlot() const { return slot_; }
 
     void init(platform::ui::Dialog& dialog) override;
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
@@ -34,8 +33,5 @@ private:
 // `VariablenFarbeProc` over the settings: after OK the five colours become the settings' and the form
 // header's. 1 after OK (the form has then changed), 0 on Cancel.
 int chooseVariableColours(const platform::ui::Window* owner);
-
-// The colour of preset button 500 + k (k = 0..15).
-Colour presetColour(int k);
 
 } // namespace host

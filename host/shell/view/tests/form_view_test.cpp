@@ -345,11 +345,18 @@ private:
 
 class FakeUserDlls final : public UserDllCalls {
 public:
-    int CallUserDllSpec(std::string_view) override {
+    int CallUserDll(const DllAufruf& call) override {
         ++calls;
+        libraries.push_back(call.library);
+        return result;
+    }
+    int CallUserDllSpec(std::string_view) override {
+        ++specCalls;
         return result;
     }
     int calls = 0;
+    int specCalls = 0;
+    std::vector<std::string> libraries;
     int result = 0;
 };
 
@@ -419,7 +426,7 @@ TEST_F(FormViewTest, ALibraryButtonRecalculatesOnlyAfterASuccessfulCall) {
                       region = form.regionCount();
                       form.element({.Typ = 's', .x1 = 300, .y1 = 400, .x2 = 380, .y2 = 420});
                       TextRecord text;
-                      text.Inhalt = "lib.so Rechne";
+                      text.Inhalt = "/lib.so/ <Rechne>";
                       text.RgnNr = region;
                       appendText(text);
                   }}));
@@ -427,6 +434,8 @@ TEST_F(FormViewTest, ALibraryButtonRecalculatesOnlyAfterASuccessfulCall) {
     common::ScopedInstall<UserDllCalls> installed(dlls);
     view.press(centreOf(region));
     EXPECT_EQ(dlls.calls, 1);
+    EXPECT_EQ(dlls.libraries, std::vector<std::string>{"lib.so"}) << "the button's call text taken apart";
+    EXPECT_EQ(dlls.specCalls, 0);
     EXPECT_EQ(program.document.WerteGeaendert, 0) << "a failed call changes nothing";
     EXPECT_EQ(repaints, 0);
     dlls.result = 1;

@@ -5,6 +5,7 @@
 #include "host/draw/grid_pattern.h"
 #include "host/model/calculation_context.h"
 #include "host/model/form_tables.h"
+#include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/commands/language_file_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
@@ -152,6 +153,16 @@ TEST_F(MainWindowCommands, TheDebugKeyAndTheStatusToolByMode) {
     driver.onDialog("DLG_V_STATUS_UMSCHALTER", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     window->frame().sendCommand(command::kStatusSwitchTool);
     EXPECT_EQ(driver.shownDialogs().back(), "DLG_V_STATUS_UMSCHALTER");
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(MainWindowCommands, TheFormLinkItemOpensTheVariableToProgramLinks) {
+    ASSERT_TRUE(registerOutsideCallDialogs(SUITE_BUILD_DIR));
+    openForm();
+    ScriptedDriver driver;
+    driver.onDialog("DLG_VAR_DLL_VERKNUPFEN", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kFormLink));
+    EXPECT_EQ(driver.shownDialogs(), std::vector<std::string>{"DLG_VAR_DLL_VERKNUPFEN"});
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 

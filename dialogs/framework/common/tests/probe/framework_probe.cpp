@@ -25,9 +25,9 @@ public:
         word = form.read("word").text;
     }
     void write(FormData& form) override {
-        form.writeSet("n", 2 * value);
-        form.writeSet("tmpl", templateId);
-        form.writeSet("word", 0, kWords[sprachIndex]);
+        form.write("n", 2, 2 * value);
+        form.write("tmpl", 2, templateId);
+        form.write("word", 2, 0, kWords[sprachIndex]);
     }
     void rewriteTexts(FormData& form) const { form.write("word", 2, form.read("word").value, kWords[sprachIndex]); }
 

@@ -1,4 +1,4 @@
-// The host's dialog utilities: centring, the filled-field test and the keystroke filters in a real dialog.
+// The host's dialog utilities: centring, the message buffer and the keystroke filters in a real dialog.
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "platform/base/string_table.h"
@@ -33,24 +33,6 @@ TEST(CentredPosition, OffsetMovesDownAndKeepsTopAtTwentyOrBelow) {
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y) << "height " << c.window.height() << " offset " << c.offset;
     }
-}
-
-TEST(IsTextFilled, BothMaskRules) {
-    struct Case {
-        const char* text;
-        const char* mask;
-        bool filled;
-    };
-    const Case cases[] = {
-        {"", "NULL", false},      {" ", "NULL", true},       {"abc", "NULL", true},    {"12.5", "99.9", true},
-        {"1 .5", "99.9", false},                                                       // a blank under a placeholder
-        {"AB-12", "XX-99", true}, {"A -12", "XX-99", false}, {"ab cd", "xx xx", true}, // the mask's own blank allows
-                                                                                       // one
-        {"ab", "xx xx", true}, // a short text ends at its terminator
-        {"", "99", true},         {"A? 1", "X? 9", true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsTextFilled(c.text, c.mask) != 0, c.filled) << '"' << c.text << "\" / \"" << c.mask << '"';
 }
 
 constexpr int kNameField = 1001, kDigitField = 1002, kNumberField = 1003, kGreekField = 1004, kShortName = 1005;
@@ -141,12 +123,10 @@ TEST_F(FilterTest, F1TogglesGreekLettersAndTheLabel) {
     EXPECT_EQ(GreekMode, 0);
 }
 
-TEST(MessageBuffers, LoadAndFormatAreBounded) {
+TEST(MessageBuffers, LoadIsBounded) {
     platform::programStrings().add(platform::language::kEnglish, 9001, std::string(400, 'x'));
     platform::programStrings().setLanguage(platform::language::kEnglish);
     EXPECT_EQ(std::strlen(loadMessage(9001)), static_cast<size_t>(kMessageLimit));
-    EXPECT_STREQ(formatMessage2("%s %.1f", "value", 2.5), "value 2.5");
-    EXPECT_EQ(std::strlen(formatMessage2("%s", std::string(500, 'y').c_str())), static_cast<size_t>(kMessageLimit));
 }
 
 } // namespace

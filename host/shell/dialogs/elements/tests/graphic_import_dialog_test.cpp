@@ -3,6 +3,7 @@
 #include "host/shell/dialogs/elements/graphic_import_dialog.h"
 
 #include "common/testing/recording_messages.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/model/parameter_file.h"
 #include "host/model/tests/test_document.h"
 #include "platform/testing/temp_dir.h"
@@ -44,7 +45,7 @@ class GraphicImportDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerGraphicDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(loadTemplatesOnce(graphicDialogs(), SUITE_BUILD_DIR));
         document.createFormKlassen();
         parameter().BildOrdner = dir.path().string();
         QImage picture(40, 30, QImage::Format_RGB32);
