@@ -3,6 +3,8 @@
 #include "host/shell/commands/archive_commands.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DB_KRITERIUM.h"
+#include "dialog_ids/DGL_DBS_SUCHEN.h"
 #include "host/data/archive_config.h"
 #include "host/data/archive_form.h"
 #include "host/data/host_archive.h"
@@ -31,6 +33,8 @@ namespace host::testing {
 namespace {
 
 namespace fs = std::filesystem;
+namespace criterion = dialog_ids::db_kriterium;
+namespace search = dialog_ids::dgl_dbs_suchen;
 using platform::ui::DialogDriver;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
@@ -388,9 +392,9 @@ TEST_F(ArchiveCommandsTest, TheArchiveDialogListsSearchesAndErases) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(754));
-        EXPECT_TRUE(d.setText(756, "1.1.2000"));
-        EXPECT_TRUE(d.setText(758, "2001"));
+        EXPECT_TRUE(d.click(search::kDateBox));
+        EXPECT_TRUE(d.setText(search::kDateFrom, "1.1.2000"));
+        EXPECT_TRUE(d.setText(search::kDateTo, "2001"));
         EXPECT_TRUE(d.capture(captures / "archive_search.png"));
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -419,23 +423,23 @@ TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(770));
-        EXPECT_TRUE(d.click(770));
-        criteria = itemsOf(d, 772);
+        EXPECT_TRUE(d.click(search::kFreeBox));
+        EXPECT_TRUE(d.click(search::kFreeBox));
+        criteria = itemsOf(d, search::kFreeList);
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
-        EXPECT_FALSE(flag(d.dialog().isShown(805), true));
-        EXPECT_TRUE(d.selectText(800, "Customer"));
-        EXPECT_TRUE(d.setText(962, "o'brien*"));
+        EXPECT_FALSE(flag(d.dialog().isShown(criterion::kAnd), true));
+        EXPECT_TRUE(d.selectText(criterion::kField, "Customer"));
+        EXPECT_TRUE(d.setText(criterion::kValue, "o'brien*"));
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
-        EXPECT_TRUE(flag(d.dialog().isShown(805), false));
-        EXPECT_TRUE(d.setText(962, "12a"));
+        EXPECT_TRUE(flag(d.dialog().isShown(criterion::kAnd), false));
+        EXPECT_TRUE(d.setText(criterion::kValue, "12a"));
         EXPECT_TRUE(d.click(IDOK)); // refused: not a number
-        EXPECT_TRUE(d.setText(962, "5"));
-        EXPECT_TRUE(d.selectText(830, "is less than"));
+        EXPECT_TRUE(d.setText(criterion::kValue, "5"));
+        EXPECT_TRUE(d.selectText(criterion::kOperator, "is less than"));
         EXPECT_TRUE(d.click(IDOK));
     });
     ArchiveListDialog(nullptr, setup);

@@ -167,8 +167,6 @@ const platform::ui::ProgramDialogs& archiveDialogs() {
         {{"ARCHIV_DATENSATZ", withButtons(recordFieldIds(), {kRecordOk, IDCANCEL})},
          {"DATENSATZ_INFO", withButtons(recordFieldIds(), {IDOK})},
          {"ARCHIV_LISTE", {963, 970, 962, 971, 313, 960, 4200, 1500, 860, IDCANCEL}},
-         {"DGL_DBS_SUCHEN", {750, 752, 754, 756, 758, 760, 762, 764, 770, 772, IDOK, IDCANCEL}},
-         {"DB_KRITERIUM", {800, 805, 820, 830, 962, IDOK, IDCANCEL}},
          {"DATENBANK_CONFIG_EDIT",
           {962, 963, 964, 965, 966, 967, 728, 729, 730, 731, 732, 733, IDOK, IDCANCEL}}},
     };
