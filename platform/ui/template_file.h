@@ -45,20 +45,22 @@ namespace platform::ui {
 
 class TemplateRegistry;
 
-// A control id as a template file may name it.
+// A bare control id name of a template file and its number, for a file whose ids are not declared in it yet.
 struct ControlIdName {
     std::string_view name;
     int id;
 };
 
-// The control ids that a program's code uses in one layout (every language variant of it).
+// The control ids that a program's code uses in one layout (every language variant of it), for a file whose ids
+// are not declared in it yet.
 struct DialogUse {
     std::string_view layout; // the name on the `dialog` line
     std::vector<int> controlIds;
 };
 
-// What a program declares about its dialogs: its template file, the id names the file may use, and the ids the
-// code uses per layout. The program's code uses the same constants; a test opens every template and checks them.
+// A program's template file. A file that declares its ids (NAME=NUMBER) needs nothing more: the code uses the
+// constants made from it. A file that does not yet has the bare names it uses and the ids the code uses per
+// layout beside it; a test opens every template and checks them.
 struct ProgramDialogs {
     std::string_view file; // "vbeltcalc.dlg", in the suite directory
     std::vector<ControlIdName> idNames;

@@ -12,7 +12,7 @@
 namespace host::testing {
 namespace {
 
-namespace search = dialog_ids::dgl_dbs_suchen;
+namespace search_ids = dialog_ids::dgl_dbs_suchen;
 
 TEST(SearchDates, CheckSearchDateAcceptsAndRewrites) {
     const struct {
@@ -64,10 +64,10 @@ TEST(SearchStatements, GroupsBuildBoundConditions) {
         int control;
         int message;
     } problems[] = {
-        {{std::string(), {}, "", {}, ""}, search::kUser, 0},
-        {{{}, std::string("32.1.2000"), "", {}, ""}, search::kDateFrom, 211},
-        {{{}, std::string("1.1.2000"), "1.13.2000", {}, ""}, search::kDateTo, 211},
-        {{{}, {}, "", std::string(), ""}, search::kNumberFrom, 0},
+        {{std::string(), {}, "", {}, ""}, search_ids::kUser, 0},
+        {{{}, std::string("32.1.2000"), "", {}, ""}, search_ids::kDateFrom, 211},
+        {{{}, std::string("1.1.2000"), "1.13.2000", {}, ""}, search_ids::kDateTo, 211},
+        {{{}, {}, "", std::string(), ""}, search_ids::kNumberFrom, 0},
     };
     for (const auto& p : problems) {
         auto refused = groupSearchQuery(p.groups);

@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/variables/table_link.h"
 
 #include "common/installable.h"
+#include "dialog_ids/D_TAB_OPEN.h"
 #include "host/data/database_tables.h"
 #include "host/draw/draw_services.h"
 #include "host/model/form_file_paths.h"
@@ -23,7 +24,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace table_control;
+using namespace dialog_ids::d_tab_open;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;
@@ -56,8 +57,8 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kDirectory, 255).logIfFailed();
-        dialog.setTextLimit(kName, 30).logIfFailed();
+        dialog.setTextLimit(kTableDirectory, 255).logIfFailed();
+        dialog.setTextLimit(kTableName, 30).logIfFailed();
         const size_t slash = link_.path.find_last_of('\\');
         std::string directory = slash == std::string::npos ? std::string() : link_.path.substr(0, slash);
         if (directory.empty() || !lists_.change(ResolvedDirectory(directory)))
@@ -65,22 +66,22 @@ public:
         format_ = link_.format;
         choice_ = kExact;
         showFormat(dialog, false);
-        dialog.setText(kName, link_.fileName).logIfFailed();
+        dialog.setText(kTableName, link_.fileName).logIfFailed();
         setChoicesFromKind(dialog);
         if (DialogTextFont)
-            dialog.setFont(kDependency, *DialogTextFont).logIfFailed();
+            dialog.setFont(kTableDependency, *DialogTextFont).logIfFailed();
         for (const char* fixed : {"Keine", "Eing.", "Loop_"})
-            (void)dialog.addString(kDependency, fixed);
+            (void)dialog.addString(kTableDependency, fixed);
         RecordStore& store = recordStore();
         for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
             if (v == leaveOut_)
                 continue;
             std::string kurz;
             store.getText(formTables().Variable, v, "Kurz", kurz);
-            (void)dialog.addString(kDependency, kurz);
+            (void)dialog.addString(kTableDependency, kurz);
         }
-        auto index = dialog.findStringExact(kDependency, link_.dependency);
-        dialog.setCurrentSelection(kDependency, index.ok() ? *index : 0).logIfFailed();
+        auto index = dialog.findStringExact(kTableDependency, link_.dependency);
+        dialog.setCurrentSelection(kTableDependency, index.ok() ? *index : 0).logIfFailed();
         dialog.setCheck(kIgnoreDirectory, true).logIfFailed();
         if (auto found = dialog.findStringExact(kTables, link_.fileName); found.ok())
             dialog.setCurrentSelection(kTables, *found).logIfFailed();
@@ -89,12 +90,12 @@ public:
     void command(Dialog& dialog, int id, Notification code) override {
         if (id == kTables && code == Notification::SelChange) {
             chooseTable(dialog);
-        } else if (id == kDirectories && code == Notification::DoubleClicked) {
-            if (!isDatabase(format_) && lists_.enter(selectedItemText(dialog, kDirectories))) {
+        } else if (id == kTableDirectories && code == Notification::DoubleClicked) {
+            if (!isDatabase(format_) && lists_.enter(selectedItemText(dialog, kTableDirectories))) {
                 showFiles(dialog);
-                dialog.setText(kName, pattern()).logIfFailed();
+                dialog.setText(kTableName, pattern()).logIfFailed();
             }
-        } else if (id == kDependency && code == Notification::SelChange) {
+        } else if (id == kTableDependency && code == Notification::SelChange) {
             dependencyChanged(dialog);
         } else if (code != Notification::Clicked) {
             return;
@@ -106,11 +107,11 @@ public:
             dialog.checkRadio(kExact, kInterpolation, id).logIfFailed();
         } else if (id == kAsString) {
             toggleString(dialog);
-        } else if (id == kShow || id == kEdit) {
-            view(dialog, id == kEdit);
-        } else if (id == kOk) {
+        } else if (id == kTableShow || id == kTableEdit) {
+            view(dialog, id == kTableEdit);
+        } else if (id == kTableOk) {
             ok(dialog);
-        } else if (id == kCancel || id == IDCANCEL) {
+        } else if (id == kTableCancel || id == IDCANCEL) {
             dialog.end(0);
         }
     }
@@ -123,20 +124,20 @@ private:
     void showFormat(Dialog& dialog, bool changed) {
         dialog.checkRadio(kAscii, kExcel, kAscii + format_).logIfFailed();
         if (!isDatabase(format_)) {
-            dialog.setText(kListLabel, "Verzeichnisse:").logIfFailed();
+            dialog.setText(kTableListLabel, "Verzeichnisse:").logIfFailed();
             if (changed)
-                dialog.setText(kName, pattern()).logIfFailed();
+                dialog.setText(kTableName, pattern()).logIfFailed();
             showFiles(dialog);
             return;
         }
-        dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
+        dialog.setText(kTableListLabel, "Zuordnung:").logIfFailed();
         dialog.resetContent(kTables).logIfFailed();
-        dialog.resetContent(kDirectories).logIfFailed();
+        dialog.resetContent(kTableDirectories).logIfFailed();
         const auto tables = common::installed<DatabaseTables>().ListDbTables(format_);
         for (const std::string& table : tables.value_or(std::vector<std::string>{}))
             (void)dialog.addString(kTables, table);
         if (changed) {
-            dialog.setText(kName, "").logIfFailed();
+            dialog.setText(kTableName, "").logIfFailed();
             dependencyChanged(dialog);
         } else {
             listColumns(dialog, link_.fileName, link_.column);
@@ -146,21 +147,21 @@ private:
     }
 
     void listColumns(Dialog& dialog, const std::string& table, const std::string& selected) {
-        dialog.resetContent(kDirectories).logIfFailed();
+        dialog.resetContent(kTableDirectories).logIfFailed();
         if (table.empty())
             return;
         const auto columns = common::installed<DatabaseTables>().ListDbColumns(format_, table);
         for (const std::string& column : columns.value_or(std::vector<std::string>{}))
-            (void)dialog.addString(kDirectories, column);
-        if (auto found = dialog.findStringExact(kDirectories, selected); found.ok())
-            dialog.setCurrentSelection(kDirectories, *found).logIfFailed();
+            (void)dialog.addString(kTableDirectories, column);
+        if (auto found = dialog.findStringExact(kTableDirectories, selected); found.ok())
+            dialog.setCurrentSelection(kTableDirectories, *found).logIfFailed();
     }
 
     void chooseTable(Dialog& dialog) {
         const std::string table = selectedItemText(dialog, kTables);
-        dialog.setText(kName, table).logIfFailed();
+        dialog.setText(kTableName, table).logIfFailed();
         if (isDatabase(format_)) {
-            dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
+            dialog.setText(kTableListLabel, "Zuordnung:").logIfFailed();
             listColumns(dialog, table, {});
         }
     }
@@ -196,7 +197,7 @@ private:
         dialog.setCheck(kAsString, asString_).logIfFailed();
     }
 
-    std::string dependency(const Dialog& dialog) const { return controlText(dialog, kDependency); }
+    std::string dependency(const Dialog& dialog) const { return controlText(dialog, kTableDependency); }
 
     void toggleString(Dialog& dialog) {
         const std::string dep = dependency(dialog);
@@ -229,7 +230,7 @@ private:
     void dependencyChanged(Dialog& dialog) {
         const std::string dep = dependency(dialog);
         if (asString_ && (dep == "Eing." || dep == "Loop_")) {
-            dialog.setCurrentSelection(kDependency, 0).logIfFailed();
+            dialog.setCurrentSelection(kTableDependency, 0).logIfFailed();
             invalidCombination();
             return;
         }
@@ -239,7 +240,7 @@ private:
             showChoices(dialog, false, false, false);
             if (dep != "Eing." && isDatabase(format_)) {
                 invalidCombination();
-                dialog.setCurrentSelection(kDependency, 1).logIfFailed();
+                dialog.setCurrentSelection(kTableDependency, 1).logIfFailed();
             }
         } else {
             const std::optional<int> kind = tableKindOf(dep);
@@ -249,7 +250,7 @@ private:
             }
             if (*kind == -6) {
                 if (asString_) {
-                    dialog.setCurrentSelection(kDependency, 0).logIfFailed();
+                    dialog.setCurrentSelection(kTableDependency, 0).logIfFailed();
                     invalidCombination();
                     showChoices(dialog, false, false, false);
                     return;
@@ -269,7 +270,7 @@ private:
 
     // The file of field 451 in the current directory, with its extension.
     std::string typedFile(const Dialog& dialog) const {
-        std::string name = controlText(dialog, kName);
+        std::string name = controlText(dialog, kTableName);
         if (!name.empty() && name.find('.') == std::string::npos)
             name += format_ == kVellumTable ? ".TXT" : ".DTA";
         return name;
@@ -304,22 +305,22 @@ private:
     }
 
     void ok(Dialog& dialog) {
-        const std::string typed = controlText(dialog, kName);
+        const std::string typed = controlText(dialog, kTableName);
         if (typed.empty()) {
             ShowError(programText(219, "Input is not complete!"));
-            dialog.setFocus(kName).logIfFailed();
+            dialog.setFocus(kTableName).logIfFailed();
             return;
         }
         TableLinkState result = link_;
         result.fileName = isDatabase(format_) ? typed : typedFile(dialog);
         if (isDatabase(format_)) {
-            result.column = selectedItemText(dialog, kDirectories);
+            result.column = selectedItemText(dialog, kTableDirectories);
             result.path = result.fileName;
         } else {
             const std::optional<std::string> found = FindFileIgnoringCase(lists_.directory(), result.fileName);
             if (!found) {
                 askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
-                dialog.setFocus(kName).logIfFailed();
+                dialog.setFocus(kTableName).logIfFailed();
                 return;
             }
             result.fileName = *found;
@@ -348,7 +349,7 @@ private:
         result.format = format_;
         // The formula must be readable back: a blank in the path or column, or a link too long, is refused here.
         if (!TableLinkFormula(result)) {
-            dialog.setFocus(kName).logIfFailed();
+            dialog.setFocus(kTableName).logIfFailed();
             return;
         }
         link_ = result;
@@ -357,7 +358,7 @@ private:
 
     TableLinkState& link_;
     ObjNr leaveOut_;
-    DirectoryFileLists lists_{kDirectory, kTables, kDirectories};
+    DirectoryFileLists lists_{kTableDirectory, kTables, kTableDirectories};
     int format_ = kAsciiTable;
     int choice_ = kExact;
     bool asString_ = false;

@@ -10,14 +10,6 @@
 
 namespace host {
 
-namespace table_control {
-inline constexpr int kDirectory = 450, kName = 451, kTables = 452, kDirectories = 453, kListLabel = 305;
-inline constexpr int kAscii = 457, kVellum = 458, kDatabase = 459, kExcel = 460;
-inline constexpr int kExact = 462, kRounding = 463, kInterpolation = 464, kDependency = 466;
-inline constexpr int kIgnoreDirectory = 317, kAsString = 431;
-inline constexpr int kCancel = 454, kEdit = 465, kShow = 455, kOk = 456;
-} // namespace table_control
-
 // Table formats.
 inline constexpr int kAsciiTable = 0, kVellumTable = 1, kDatabaseTable = 2, kExcelTable = 3;
 

@@ -1,4 +1,5 @@
 // D_LOSCH: deleting variables that nothing names any more.
+#include "dialog_ids/D_LOSCH.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_records.h"
 #include "host/draw/variable_placement.h"
@@ -15,7 +16,7 @@
 namespace host {
 namespace {
 
-using namespace variable_control;
+using namespace dialog_ids::d_losch;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;
