@@ -31,13 +31,13 @@ using namespace dialog_ids::d_ausgabeformat;
 using namespace dialog_ids::d_s_edit;
 using namespace dialog_ids::d_s_info;
 using namespace dialog_ids::d_varstatus;
-
-// The radio buttons of the seven kinds are runs of ids.
-static_assert(kStatusInfoStatus7 == kStatusInfoStatus1 + 6 && kStatusEditStatus7 == kStatusEditStatus1 + 6);
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
+
+// The radio buttons of the seven kinds are runs of ids.
+static_assert(kStatusInfoStatus7 == kStatusInfoStatus1 + 6 && kStatusEditStatus7 == kStatusEditStatus1 + 6);
 
 constexpr int kMaxFieldWidth = 255;
 
@@ -100,6 +100,23 @@ private:
     VariableChanges& changes_;
 };
 
+// What D_S_INFO and D_S_EDIT both show: the name, the first of the seven kinds, single or list, and the list's
+// direction.
+struct StatusControls {
+    int name, firstKind, single, list, vertical, horizontal;
+};
+
+// Shows the variable's name and checks its kind, single or list, and the list's direction.
+void showStatus(Dialog& dialog, const VariableView& view, const StatusControls& c) {
+    if (DialogTextFont)
+        dialog.setFont(c.name, *DialogTextFont).logIfFailed();
+    dialog.setText(c.name, view.Name).logIfFailed();
+    const int kind = view.VarTyp >= 1 && view.VarTyp <= 7 ? c.firstKind + view.VarTyp - 1 : c.firstKind;
+    dialog.checkRadio(c.firstKind, c.firstKind + 6, kind).logIfFailed();
+    dialog.checkRadio(c.single, c.list, view.List == 0 ? c.single : c.list).logIfFailed();
+    dialog.checkRadio(c.vertical, c.horizontal, view.List == 2 ? c.horizontal : c.vertical).logIfFailed();
+}
+
 // D_S_INFO.
 class StatusInfoProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -110,21 +127,12 @@ public:
             insufficientMemory();
             return;
         }
-        if (DialogTextFont)
-            dialog.setFont(kStatusInfoName, *DialogTextFont).logIfFailed();
-        dialog.setText(kStatusInfoName, view.Name).logIfFailed();
-        const int status =
-            view.VarTyp >= 1 && view.VarTyp <= 7 ? kStatusInfoStatus1 + view.VarTyp - 1 : kStatusInfoStatus1;
-        dialog.checkRadio(kStatusInfoStatus1, kStatusInfoStatus7, status).logIfFailed();
-        dialog.checkRadio(kStatusInfoSingle, kStatusInfoList, view.List == 0 ? kStatusInfoSingle : kStatusInfoList)
-            .logIfFailed();
+        showStatus(dialog, view,
+                   {kStatusInfoName, kStatusInfoStatus1, kStatusInfoSingle, kStatusInfoList, kStatusInfoVertical,
+                    kStatusInfoHorizontal});
         for (int id :
              {kStatusInfoGroup, kStatusInfoVertical, kStatusInfoHorizontal, kStatusInfoCountLabel, kStatusInfoCount})
             dialog.show(id, view.List != 0).logIfFailed();
-        dialog
-            .checkRadio(kStatusInfoVertical, kStatusInfoHorizontal,
-                        view.List == 2 ? kStatusInfoHorizontal : kStatusInfoVertical)
-            .logIfFailed();
         dialog.setInt(kStatusInfoCount, view.Anzahl).logIfFailed();
         dialog.setInt(kStatusInfoWidth, view.Feldweite).logIfFailed();
         dialog.setInt(kStatusInfoDecimals, view.Nachkomma).logIfFailed();
@@ -147,18 +155,9 @@ public:
             return;
         }
         status_ = view_.VarTyp;
-        if (DialogTextFont)
-            dialog.setFont(kStatusEditName, *DialogTextFont).logIfFailed();
-        dialog.setText(kStatusEditName, view_.Name).logIfFailed();
-        const int statusButton =
-            view_.VarTyp >= 1 && view_.VarTyp <= 7 ? kStatusEditStatus1 + view_.VarTyp - 1 : kStatusEditStatus1;
-        dialog.checkRadio(kStatusEditStatus1, kStatusEditStatus7, statusButton).logIfFailed();
-        dialog.checkRadio(kStatusEditSingle, kStatusEditList, view_.List == 0 ? kStatusEditSingle : kStatusEditList)
-            .logIfFailed();
-        dialog
-            .checkRadio(kStatusEditVertical, kStatusEditHorizontal,
-                        view_.List == 2 ? kStatusEditHorizontal : kStatusEditVertical)
-            .logIfFailed();
+        showStatus(dialog, view_,
+                   {kStatusEditName, kStatusEditStatus1, kStatusEditSingle, kStatusEditList, kStatusEditVertical,
+                    kStatusEditHorizontal});
         showList(dialog, view_.List != 0);
         dialog.setInt(kStatusEditCount, view_.List == 0 ? LastListCount : view_.Anzahl).logIfFailed();
         dialog.setInt(kStatusEditWidth, view_.Feldweite).logIfFailed();
