@@ -36,16 +36,13 @@ function(_suite_dialog_namespace layout out)
   set(${out} ${space} PARENT_SCOPE)
 endfunction()
 
-# suite_add_dialog_ids(<target> <dlg files>...): the headers of the files' declared ids, and the INTERFACE target
-# whose include folder holds "dialog_ids/".
-function(suite_add_dialog_ids target)
-  set(root ${CMAKE_BINARY_DIR}/generated)
-  set(out_dir ${root}/dialog_ids)
+# suite_write_dialog_id_headers(<out_dir> <base_dir> <dlg files>...): the headers of the files' declared ids in
+# <out_dir>, the files named relative to <base_dir> in the headers and the errors. Runs in script mode too.
+function(suite_write_dialog_id_headers out_dir base_dir)
   file(MAKE_DIRECTORY ${out_dir})
   set(layouts "")
   foreach(dlg IN LISTS ARGN)
-    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dlg})
-    file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${dlg})
+    file(RELATIVE_PATH source ${base_dir} ${dlg})
     file(READ ${dlg} text)
     # Only the first words of a line matter; texts may hold the characters that CMake lists treat specially.
     string(REGEX REPLACE "[][;\\\\\r]" " " text "${text}")
@@ -133,7 +130,14 @@ function(suite_add_dialog_ids target)
       file(REMOVE ${header})
     endif()
   endforeach()
+endfunction()
 
+# suite_add_dialog_ids(<target> <dlg files>...): the headers of the files' declared ids, made when CMake configures
+# and again when a file changes, and the INTERFACE target whose include folder holds "dialog_ids/".
+function(suite_add_dialog_ids target)
+  set(root ${CMAKE_BINARY_DIR}/generated)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+  suite_write_dialog_id_headers(${root}/dialog_ids ${PROJECT_SOURCE_DIR} ${ARGN})
   add_library(${target} INTERFACE)
   target_include_directories(${target} INTERFACE ${root})
 endfunction()
