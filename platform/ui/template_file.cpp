@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -341,19 +342,56 @@ private:
                                  std::string(kLanguages[i]) + " line"};
     }
 
-    int resolveId(const Token& token) const {
+    int resolveId(const Token& token) {
         if (token.quoted)
             throw ParseError{"a control id expected, not a text"};
+        if (const std::size_t equals = token.text.find('='); equals != std::string::npos)
+            return declareId(token.text.substr(0, equals), token.text.substr(equals + 1));
         const char c = token.text.empty() ? '\0' : token.text.front();
         if (c == '-' || (c >= '0' && c <= '9'))
             return parseInt(token, -1, kMaxControlId, "a control id");
-        for (const ControlIdName& named : kStandardIds)
-            if (named.name == token.text)
-                return named.id;
-        for (const ControlIdName& named : idNames_)
-            if (named.name == token.text)
-                return named.id;
+        if (const ControlIdName* named = tableId(token.text))
+            return named->id;
         throw ParseError{"unknown control id \"" + token.text + "\""};
+    }
+
+    const ControlIdName* tableId(std::string_view name) const {
+        for (const ControlIdName& named : kStandardIds)
+            if (named.name == name)
+                return &named;
+        for (const ControlIdName& named : idNames_)
+            if (named.name == name)
+                return &named;
+        return nullptr;
+    }
+
+    // NAME=NUMBER: the name is UPPER_SNAKE and keeps one number throughout the file (and the number the program's
+    // table gives it).
+    int declareId(const std::string& name, const std::string& number) {
+        if (!isUpperSnake(name))
+            throw ParseError{"an id name of capitals, digits and single '_' expected, not \"" + name + "\""};
+        for (const ControlIdName& standard : kStandardIds)
+            if (standard.name == name)
+                throw ParseError{name + " is a standard id and takes no number"};
+        const int id = parseInt(Token{number, false}, 0, kMaxControlId, "the id of " + name);
+        if (const ControlIdName* named = tableId(name); named && named->id != id)
+            throw ParseError{name + "=" + number + " clashes with the program's " + name + " (" +
+                             std::to_string(named->id) + ")"};
+        const auto [declared, added] = declaredIds_.try_emplace(name, DeclaredId{id, line_});
+        if (!added && declared->second.id != id)
+            throw ParseError{name + "=" + number + " clashes with " + name + "=" + std::to_string(declared->second.id) +
+                             " of line " + std::to_string(declared->second.line)};
+        return id;
+    }
+
+    static bool isUpperSnake(std::string_view name) {
+        if (name.empty() || name.size() > kMaxNameBytes || !(name.front() >= 'A' && name.front() <= 'Z') ||
+            name.back() == '_' || name.find("__") != std::string_view::npos)
+            return false;
+        for (char c : name)
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+                return false;
+        return true;
     }
 
     void controlLine(const std::vector<Token>& tokens) {
@@ -413,7 +451,13 @@ private:
         entries_.push_back(std::move(entry));
     }
 
+    struct DeclaredId {
+        int id;
+        int line;
+    };
+
     const std::vector<ControlIdName>& idNames_;
+    std::map<std::string, DeclaredId, std::less<>> declaredIds_;
     int line_ = 0;
     std::optional<Layout> layout_;
     LayoutText* openText_ = nullptr;

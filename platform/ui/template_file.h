@@ -13,7 +13,7 @@
 //         en "Options"
 //         fr "Options"
 //       static -1 10 8 250 20 "Text"            a control: kind, id, x, y, width, height, flags, text
-//       checkbox STANDARD_PULLEYS 18 67 136 10 auto
+//       checkbox STANDARD_PULLEYS=1112 18 67 136 10 auto
 //         de "Standardscheiben"                 (its texts by language, as for the caption)
 //         en "Standard pulley"
 //         fr "Poulies standards"
@@ -22,7 +22,10 @@
 //
 // Texts stand in double quotes (\" is a quote, \\ a backslash) and are converted to Windows-1252; a character
 // that code page lacks is an error. A control without a text has an empty one. Ids are numbers (-1 for none), the
-// standard ids IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, or names from the table the program passes.
+// standard ids IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, or NAME=NUMBER for a control the code
+// addresses: the name is UPPER_SNAKE and stands for one number throughout the file; the build makes it the constant
+// dialog_ids::<layout>::kName of "dialog_ids/<LAYOUT>.h" (cmake/DialogIds.cmake). A bare name is looked up in the
+// table the program passes (for files whose ids are not declared yet).
 // Kinds: static picture frame edit button defbutton ownerbutton checkbox radio groupbox listbox combobox
 // scrollbar listview treeview tab. Control flags: disabled hidden group auto readonly multiline wantreturn
 // password center right border vscroll hscroll sorted multiselect ownerdraw notify comboedit vertical textleft.
@@ -42,20 +45,22 @@ namespace platform::ui {
 
 class TemplateRegistry;
 
-// A control id as a template file may name it.
+// A bare control id name of a template file and its number, for a file whose ids are not declared in it yet.
 struct ControlIdName {
     std::string_view name;
     int id;
 };
 
-// The control ids that a program's code uses in one layout (every language variant of it).
+// The control ids that a program's code uses in one layout (every language variant of it), for a file whose ids
+// are not declared in it yet.
 struct DialogUse {
     std::string_view layout; // the name on the `dialog` line
     std::vector<int> controlIds;
 };
 
-// What a program declares about its dialogs: its template file, the id names the file may use, and the ids the
-// code uses per layout. The program's code uses the same constants; a test opens every template and checks them.
+// A program's template file. A file that declares its ids (NAME=NUMBER) needs nothing more: the code uses the
+// constants made from it. A file that does not yet has the bare names it uses and the ids the code uses per
+// layout beside it; a test opens every template and checks them.
 struct ProgramDialogs {
     std::string_view file; // "vbeltcalc.dlg", in the suite directory
     std::vector<ControlIdName> idNames;

@@ -1,6 +1,8 @@
 // Search statements of the archive: the date functions as tables, and the statements the dialogs' states build,
 // run against a dated archive.
 #include "host/data/archive_search.h"
+
+#include "dialog_ids/DGL_DBS_SUCHEN.h"
 #include "host/data/tests/archive_database.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 
 namespace host::testing {
 namespace {
+
+namespace search_ids = dialog_ids::dgl_dbs_suchen;
 
 TEST(SearchDates, CheckSearchDateAcceptsAndRewrites) {
     const struct {
@@ -60,10 +64,10 @@ TEST(SearchStatements, GroupsBuildBoundConditions) {
         int control;
         int message;
     } problems[] = {
-        {{std::string(), {}, "", {}, ""}, 752, 0},
-        {{{}, std::string("32.1.2000"), "", {}, ""}, 756, 211},
-        {{{}, std::string("1.1.2000"), "1.13.2000", {}, ""}, 758, 211},
-        {{{}, {}, "", std::string(), ""}, 762, 0},
+        {{std::string(), {}, "", {}, ""}, search_ids::kUser, 0},
+        {{{}, std::string("32.1.2000"), "", {}, ""}, search_ids::kDateFrom, 211},
+        {{{}, std::string("1.1.2000"), "1.13.2000", {}, ""}, search_ids::kDateTo, 211},
+        {{{}, {}, "", std::string(), ""}, search_ids::kNumberFrom, 0},
     };
     for (const auto& p : problems) {
         auto refused = groupSearchQuery(p.groups);

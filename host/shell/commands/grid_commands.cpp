@@ -1,6 +1,7 @@
 // The grid of the form window.
 #include "host/shell/commands/grid_commands.h"
 
+#include "dialog_ids/RASTER_DIALOG.h"
 #include "host/draw/grid_pattern.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
@@ -20,14 +21,15 @@ private:
     void onInitDialog() override {
         platform::ui::Dialog& d = dialog();
         for (int k = kMinRasterAbstand; k <= kMaxRasterAbstand; ++k)
-            (void)d.addString(raster_control::kAbstand, std::to_string(k));
+            (void)d.addString(dialog_ids::raster_dialog::kAbstand, std::to_string(k));
         // The list shows the spacing; outside the list no entry is selected.
         const bool listed = spacing_ >= kMinRasterAbstand && spacing_ <= kMaxRasterAbstand;
-        d.setCurrentSelection(raster_control::kAbstand, listed ? spacing_ - kMinRasterAbstand : -1).logIfFailed();
+        d.setCurrentSelection(dialog_ids::raster_dialog::kAbstand, listed ? spacing_ - kMinRasterAbstand : -1)
+            .logIfFailed();
     }
     void doDataExchange(platform::ui::DataExchange& exchange) override {
-        exchange.text(raster_control::kAbstand, spacing_);
-        exchange.range(raster_control::kAbstand, spacing_, kMinRasterAbstand, kMaxRasterAbstand);
+        exchange.text(dialog_ids::raster_dialog::kAbstand, spacing_);
+        exchange.range(dialog_ids::raster_dialog::kAbstand, spacing_, kMinRasterAbstand, kMaxRasterAbstand);
     }
 
     int spacing_;

@@ -1,6 +1,8 @@
 // The language export and import dialogs and their runs over the collected lists.
 #include "host/shell/commands/language_file_dialogs.h"
 
+#include "dialog_ids/SPRACH_EXPORT.h"
+#include "dialog_ids/SPRACH_IMPORT.h"
 #include "host/model/form_text_file.h"
 #include "host/model/user_messages.h"
 #include "host/shell/commands/document_commands.h"
@@ -13,7 +15,9 @@
 namespace host {
 namespace {
 
-using namespace sprach_dialog_control;
+// SPRACH_IMPORT declares its fields under the names of SPRACH_EXPORT; only the run button differs.
+using namespace dialog_ids::sprach_export;
+using dialog_ids::sprach_import::kSprachRunImport;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
@@ -26,8 +30,8 @@ struct DialogKind {
 };
 
 DialogKind kindOf(Direction direction) {
-    return direction == Direction::Export ? DialogKind{"SPRACH_EXPORT", ".dlp", kExport}
-                                          : DialogKind{"SPRACH_IMPORT", ".dgw", kImport};
+    return direction == Direction::Export ? DialogKind{"SPRACH_EXPORT", ".dlp", kSprachRunExport}
+                                          : DialogKind{"SPRACH_IMPORT", ".dgw", kSprachRunImport};
 }
 
 std::string lower(std::string text) {
@@ -89,9 +93,9 @@ public:
           formDirectory_(std::move(formDirectory)) {}
 
     void init(Dialog& dialog) override {
-        dialog.setText(kFolder, folder_.string()).logIfFailed();
+        dialog.setText(kSprachFolder, folder_.string()).logIfFailed();
         for (const std::string& name : filesIn(folder_, kindOf(direction_).extension))
-            (void)dialog.addString(kFiles, name);
+            (void)dialog.addString(kSprachFiles, name);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -101,10 +105,10 @@ public:
             dialog.end(0);
         } else if (id == platform::ui::IDOK) {
             addSelected(dialog);
-        } else if (id == kRemove) {
-            auto selected = dialog.currentSelection(kList);
+        } else if (id == kSprachRemove) {
+            auto selected = dialog.currentSelection(kSprachList);
             if (selected.ok() && *selected >= 0)
-                dialog.deleteString(kList, *selected).logIfFailed();
+                dialog.deleteString(kSprachList, *selected).logIfFailed();
         } else if (id == kindOf(direction_).runButton) {
             runCollected(dialog);
         }
@@ -113,22 +117,22 @@ public:
 private:
     // The file dialog's OK does not close it: every chosen file joins the list unless it is there already.
     void addSelected(Dialog& dialog) {
-        auto selected = dialog.selectedItems(kFiles);
+        auto selected = dialog.selectedItems(kSprachFiles);
         if (!selected.ok())
             return;
         for (int index : *selected) {
-            auto name = dialog.itemText(kFiles, index);
+            auto name = dialog.itemText(kSprachFiles, index);
             if (!name.ok())
                 continue;
             if (!listed(dialog, *name))
-                (void)dialog.addString(kList, *name);
+                (void)dialog.addString(kSprachList, *name);
         }
     }
 
     static bool listed(Dialog& dialog, const std::string& name) {
-        auto count = dialog.count(kList);
+        auto count = dialog.count(kSprachList);
         for (int i = 0; count.ok() && i < *count; ++i) {
-            auto text = dialog.itemText(kList, i);
+            auto text = dialog.itemText(kSprachList, i);
             if (text.ok() && *text == name)
                 return true;
         }
@@ -137,9 +141,9 @@ private:
 
     void runCollected(Dialog& dialog) {
         std::vector<std::filesystem::path> files;
-        auto count = dialog.count(kList);
+        auto count = dialog.count(kSprachList);
         for (int i = 0; count.ok() && i < *count; ++i)
-            if (auto text = dialog.itemText(kList, i); text.ok())
+            if (auto text = dialog.itemText(kSprachList, i); text.ok())
                 files.push_back(folder_ / *text);
         if (files.empty()) {
             askUser("Kein Datei zum exportieren", kModelCaption, common::MessageButtons::Ok);

@@ -2,7 +2,6 @@
 // which the user collects forms (export) or form text files (import) in a list and then runs the whole list.
 #pragma once
 
-#include "host/shell/dialogs/form/language_file_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 

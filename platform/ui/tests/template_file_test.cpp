@@ -25,7 +25,7 @@ constexpr const char* kFile = "# two dialogs\r\n"
                               "dialog LAYOUT 120 40\n"
                               "  names de=DE_NAME en=EN_NAME sw=SW_NAME\n"
                               "  caption \"Zervolan\"\n"
-                              "  checkbox 1112 5 5 100 10 auto group\n"
+                              "  checkbox STANDARD_PULLEYS=1112 5 5 100 10 auto group\n"
                               "    de \"Standardscheiben\"\n"
                               "    en \"Standard pulley\"\n"
                               "    sw \"Inst\xC3\xA4llningar\"\n"
@@ -73,6 +73,7 @@ TEST(TemplateFile, ReadsLayoutsTextsAndLanguageVariants) {
         EXPECT_EQ(entry.language, variants[i].language);
         EXPECT_EQ(entry.tmpl.caption, "Zervolan");
         EXPECT_EQ(entry.tmpl.font.face, "MS Sans Serif");
+        EXPECT_EQ(entry.tmpl.controls[0].id, 1112);
         EXPECT_EQ(entry.tmpl.controls[0].text, variants[i].check);
         EXPECT_EQ(entry.tmpl.controls[0].style, style::Automatic | style::GroupStart);
         EXPECT_EQ(entry.tmpl.controls[1].text, "X");
@@ -97,6 +98,16 @@ TEST(TemplateFile, MalformedFilesNameTheLine) {
         {"dialog A 10 10\n  static -2 0 0 1 1\nend\n", "line 2: a control id must be"},
         {"dialog A 10 10\n  static 1x 0 0 1 1\nend\n", "line 2: a control id must be"},
         {"dialog A 10 10\n  static NAME 0 0 1 1\nend\n", "line 2: unknown control id \"NAME\""},
+        {"dialog A 10 10\n  static user_box=1 0 0 1 1\nend\n", "line 2: an id name of capitals, digits and single"},
+        {"dialog A 10 10\n  static USER__BOX=1 0 0 1 1\nend\n", "line 2: an id name of capitals"},
+        {"dialog A 10 10\n  static _BOX=1 0 0 1 1\nend\n", "line 2: an id name of capitals"},
+        {"dialog A 10 10\n  static =1 0 0 1 1\nend\n", "line 2: an id name of capitals"},
+        {"dialog A 10 10\n  static BOX= 0 0 1 1\nend\n", "line 2: the id of BOX must be a whole number from 0"},
+        {"dialog A 10 10\n  static BOX=-1 0 0 1 1\nend\n", "line 2: the id of BOX must be"},
+        {"dialog A 10 10\n  static BOX=7=8 0 0 1 1\nend\n", "line 2: the id of BOX must be"},
+        {"dialog A 10 10\n  static IDOK=1 0 0 1 1\nend\n", "line 2: IDOK is a standard id and takes no number"},
+        {"dialog A 10 10\n  static BOX=7 0 0 1 1\nend\ndialog B 10 10\n  static BOX=8 0 0 1 1\nend\n",
+         "line 5: BOX=8 clashes with BOX=7 of line 2"},
         {"dialog A 10 10\n  static 1 -5 0 1 1\nend\n", "line 2: x must be"},
         {"dialog A 10 10\n  static 1 0 0 1 1 bold\nend\n", "line 2: unknown control flag \"bold\""},
         {"dialog A 10 10\n  static 1 0 0 1 1 \"a\" border\nend\n", "line 2: the text ends the control's line"},
@@ -127,6 +138,29 @@ TEST(TemplateFile, MalformedFilesNameTheLine) {
     }
 }
 
+TEST(TemplateFile, ADeclaredIdKeepsItsNumberThroughTheFile) {
+    auto parsed = parseTemplateFile("dialog A 10 10\n"
+                                    "  checkbox USER_BOX=750 0 0 1 1\n"
+                                    "  edit TEXT_2=751 0 0 1 1\n"
+                                    "end\n"
+                                    "dialog B 10 10\n"
+                                    "  checkbox USER_BOX=750 0 0 1 1\n"
+                                    "  static FIELD=170 0 0 1 1\n"
+                                    "end\n",
+                                    {{"FIELD", 170}});
+    ASSERT_TRUE(parsed) << parsed.error();
+    ASSERT_EQ(parsed->size(), 2u);
+    EXPECT_EQ((*parsed)[0].tmpl.controls[0].id, 750);
+    EXPECT_EQ((*parsed)[0].tmpl.controls[1].id, 751);
+    EXPECT_EQ((*parsed)[1].tmpl.controls[0].id, 750);
+    EXPECT_EQ((*parsed)[1].tmpl.controls[1].id, 170);
+
+    // A name of the program's table keeps the table's number.
+    auto clash = parseTemplateFile("dialog A 10 10\n  static FIELD=171 0 0 1 1\nend\n", {{"FIELD", 170}});
+    ASSERT_FALSE(clash);
+    EXPECT_EQ(clash.error(), "line 2: FIELD=171 clashes with the program's FIELD (170)");
+}
+
 TEST(TemplateFile, RefusesOverlongLinesAndFiles) {
     const std::string longLine = "dialog A 10 10\n# " + std::string(kMaxTemplateLineBytes, 'x') + "\nend\n";
     auto parsed = parseTemplateFile(longLine);
@@ -140,6 +174,8 @@ TEST(TemplateFile, LoadingNamesTheFileAndAddsAllOrNothing) {
     TemplateRegistry registry;
     dir.write("good.dlg", "dialog GOOD 10 10\nend\n");
     dir.write("bad.dlg", "dialog FIRST 10 10\nend\ndialog SECOND 10 10\n  wrong\nend\n");
+    dir.write("clash.dlg", "dialog FIRST 10 10\n  edit USER=7 0 0 1 1\n  edit USER=9 0 0 1 1\nend\n");
+    dir.write("token.dlg", "dialog FIRST 10 10\n\n  edit User=7 0 0 1 1\nend\n");
 
     ASSERT_TRUE(loadTemplateFile(dir / "good.dlg", {}, registry));
     EXPECT_TRUE(registry.contains("good"));
@@ -147,6 +183,15 @@ TEST(TemplateFile, LoadingNamesTheFileAndAddsAllOrNothing) {
     const Status bad = loadTemplateFile(dir / "bad.dlg", {}, registry);
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error(), (dir / "bad.dlg").string() + ", line 4: unknown control kind \"wrong\"");
+    EXPECT_FALSE(registry.contains("FIRST"));
+
+    const Status clash = loadTemplateFile(dir / "clash.dlg", {}, registry);
+    ASSERT_FALSE(clash);
+    EXPECT_EQ(clash.error(), (dir / "clash.dlg").string() + ", line 3: USER=9 clashes with USER=7 of line 2");
+    const Status token = loadTemplateFile(dir / "token.dlg", {}, registry);
+    ASSERT_FALSE(token);
+    EXPECT_EQ(token.error(), (dir / "token.dlg").string() +
+                                 ", line 3: an id name of capitals, digits and single '_' expected, not \"User\"");
     EXPECT_FALSE(registry.contains("FIRST"));
 
     const Status missing = loadTemplateFile(dir / "none.dlg", {}, registry);

@@ -3,6 +3,11 @@
 #include "host/shell/commands/archive_commands.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/ARCHIV_DATENSATZ.h"
+#include "dialog_ids/ARCHIV_LISTE.h"
+#include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
+#include "dialog_ids/DB_KRITERIUM.h"
+#include "dialog_ids/DGL_DBS_SUCHEN.h"
 #include "host/data/archive_config.h"
 #include "host/data/archive_form.h"
 #include "host/data/host_archive.h"
@@ -14,14 +19,13 @@
 #include "host/model/language_files.h"
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 #include "host/shell/dialogs/archive/archive_list_dialog.h"
-#include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/dialogs/form/form_dialogs.h"
 #include "platform/base/numbers.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
-#include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,11 @@ namespace host::testing {
 namespace {
 
 namespace fs = std::filesystem;
+namespace config_ids = dialog_ids::datenbank_config_edit;
+namespace criterion_ids = dialog_ids::db_kriterium;
+namespace list_ids = dialog_ids::archiv_liste;
+namespace record_ids = dialog_ids::archiv_datensatz;
+namespace search_ids = dialog_ids::dgl_dbs_suchen;
 using platform::ui::DialogDriver;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
@@ -56,10 +65,6 @@ std::vector<std::string> itemsOf(DialogDriver& d, int id) {
     return items;
 }
 bool flag(const platform::Result<bool>& value, bool otherwise) { return value ? *value : otherwise; }
-
-TEST(ArchiveTemplates, TheArchiveDialogsHoldTheIdsTheirCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(archiveDialogs());
-}
 
 // The program's archive has no connection of its own: it uses the one the host's data sources open for
 // KALDOR-BERECHNUNG, and is unconnected before they open and after they close.
@@ -158,9 +163,9 @@ protected:
     int saveWith(const std::string& order, bool ok = true) {
         ScriptedDriver driver;
         driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
-            recordShown = textOf(d, 723);
-            customerShown = textOf(d, 728);
-            EXPECT_TRUE(d.setText(729, order));
+            recordShown = textOf(d, record_ids::kFormName);
+            customerShown = textOf(d, record_ids::kText1);
+            EXPECT_TRUE(d.setText(record_ids::kText2, order));
             EXPECT_TRUE(d.click(ok ? 248 : IDCANCEL));
         });
         const int saved = archiveSaveCommand(program, nullptr);
@@ -219,8 +224,8 @@ TEST_F(ArchiveCommandsTest, SaveStoresTheCalculationAndAsksBeforeReplacing) {
         ScriptedDriver driver;
         if (a.saved)
             driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
-                EXPECT_TRUE(d.setText(729, a.name));
-                EXPECT_TRUE(d.click(248));
+                EXPECT_TRUE(d.setText(record_ids::kText2, a.name));
+                EXPECT_TRUE(d.click(record_ids::kRecordOk));
             });
         EXPECT_EQ(archiveSaveCommand(program, nullptr), a.saved);
         EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
@@ -355,7 +360,7 @@ TEST_F(ArchiveCommandsTest, AStoredFormNameCannotLeaveTheFormDirectory) {
                            .pictureDirectory = dir / "bild"};
     ScriptedDriver driver;
     driver.onDialog("ARCHIV_LISTE", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(860));
+        EXPECT_TRUE(d.click(list_ids::kErase));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     messages.answer = common::MessageAnswer::Ok;
@@ -380,17 +385,17 @@ TEST_F(ArchiveCommandsTest, TheArchiveDialogListsSearchesAndErases) {
     std::vector<std::string> firstList, searched;
     driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
         EXPECT_TRUE(d.capture(captures / "archive_list.png"));
-        firstList = itemsOf(d, 970);
-        EXPECT_EQ(textOf(d, 962), "1 record was found");
-        EXPECT_TRUE(d.click(960)); // search
-        searched = itemsOf(d, 970);
-        EXPECT_TRUE(d.click(860)); // erase anna's: refused
+        firstList = itemsOf(d, list_ids::kList);
+        EXPECT_EQ(textOf(d, list_ids::kCount), "1 record was found");
+        EXPECT_TRUE(d.click(list_ids::kSearch)); // search
+        searched = itemsOf(d, list_ids::kList);
+        EXPECT_TRUE(d.click(list_ids::kErase)); // erase anna's: refused
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(754));
-        EXPECT_TRUE(d.setText(756, "1.1.2000"));
-        EXPECT_TRUE(d.setText(758, "2001"));
+        EXPECT_TRUE(d.click(search_ids::kDateBox));
+        EXPECT_TRUE(d.setText(search_ids::kDateFrom, "1.1.2000"));
+        EXPECT_TRUE(d.setText(search_ids::kDateTo, "2001"));
         EXPECT_TRUE(d.capture(captures / "archive_search.png"));
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -413,29 +418,29 @@ TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
     std::vector<std::string> criteria;
     int found = -1;
     driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
-        EXPECT_FALSE(flag(d.dialog().isEnabled(860), true)) << "Erase is for master mode";
-        EXPECT_TRUE(d.click(960));
-        found = countOf(d, 970);
+        EXPECT_FALSE(flag(d.dialog().isEnabled(list_ids::kErase), true)) << "Erase is for master mode";
+        EXPECT_TRUE(d.click(list_ids::kSearch));
+        found = countOf(d, list_ids::kList);
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(770));
-        EXPECT_TRUE(d.click(770));
-        criteria = itemsOf(d, 772);
+        EXPECT_TRUE(d.click(search_ids::kFreeBox));
+        EXPECT_TRUE(d.click(search_ids::kFreeBox));
+        criteria = itemsOf(d, search_ids::kFreeList);
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
-        EXPECT_FALSE(flag(d.dialog().isShown(805), true));
-        EXPECT_TRUE(d.selectText(800, "Customer"));
-        EXPECT_TRUE(d.setText(962, "o'brien*"));
+        EXPECT_FALSE(flag(d.dialog().isShown(criterion_ids::kAnd), true));
+        EXPECT_TRUE(d.selectText(criterion_ids::kField, "Customer"));
+        EXPECT_TRUE(d.setText(criterion_ids::kValue, "o'brien*"));
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
-        EXPECT_TRUE(flag(d.dialog().isShown(805), false));
-        EXPECT_TRUE(d.setText(962, "12a"));
+        EXPECT_TRUE(flag(d.dialog().isShown(criterion_ids::kAnd), false));
+        EXPECT_TRUE(d.setText(criterion_ids::kValue, "12a"));
         EXPECT_TRUE(d.click(IDOK)); // refused: not a number
-        EXPECT_TRUE(d.setText(962, "5"));
-        EXPECT_TRUE(d.selectText(830, "is less than"));
+        EXPECT_TRUE(d.setText(criterion_ids::kValue, "5"));
+        EXPECT_TRUE(d.selectText(criterion_ids::kOperator, "is less than"));
         EXPECT_TRUE(d.click(IDOK));
     });
     runArchiveListDialog(nullptr, setup);
@@ -446,10 +451,11 @@ TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
 
     ScriptedDriver config;
     config.onDialog("DATENBANK_CONFIG_EDIT", [](DialogDriver& d) {
-        EXPECT_EQ(textOf(d, 962), "Customer");
-        EXPECT_EQ(itemOf(d, 729, *d.dialog().currentSelection(729)), "Keine") << "an unlinked text shows Keine";
-        EXPECT_TRUE(d.selectText(729, "KW"));
-        EXPECT_TRUE(d.setText(963, "Power"));
+        EXPECT_EQ(textOf(d, config_ids::kLabel1), "Customer");
+        EXPECT_EQ(itemOf(d, config_ids::kLink2, *d.dialog().currentSelection(config_ids::kLink2)), "Keine")
+            << "an unlinked text shows Keine";
+        EXPECT_TRUE(d.selectText(config_ids::kLink2, "KW"));
+        EXPECT_TRUE(d.setText(config_ids::kLabel2, "Power"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(databaseConfigCommand(program, nullptr), 1);

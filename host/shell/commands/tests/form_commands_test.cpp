@@ -4,6 +4,10 @@
 #include "host/shell/commands/language_commands.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_ANDERN.h"
+#include "dialog_ids/D_F_INFO.h"
+#include "dialog_ids/D_NEU.h"
+#include "dialog_ids/SPRACH_EINGABE.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_file.h"
 #include "host/model/klasse_image.h"
@@ -23,7 +27,10 @@ namespace host {
 namespace {
 
 using common::MessageAnswer;
-using namespace form_control;
+using namespace dialog_ids::d_andern;
+using namespace dialog_ids::d_f_info;
+using namespace dialog_ids::d_neu;
+using namespace dialog_ids::sprach_eingabe;
 using namespace platform::ui;
 
 class FormCommandsTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // number of marked elements, what they change, and which tool they leave.
 #include "host/shell/commands/marked_element_commands.h"
 
+#include "dialog_ids/D_TEXT_ATTRIBUT.h"
 #include "host/draw/alignment_tools.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/editors/editor_dialogs.h"
@@ -11,6 +12,7 @@
 namespace host {
 namespace {
 
+namespace attribute_ids = dialog_ids::d_text_attribut;
 using platform::canvas::LogFont;
 using namespace platform::ui;
 
@@ -127,9 +129,9 @@ TEST_F(MarkedElementCommandsTest, ATextLinkNeedsExactlyTwoMarkedElements) {
     program.editing.vorgaben.GrafikBezugX = 3;
     ScriptedDriver driver;
     driver.onDialog("D_TEXT_ATTRIBUT", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(187), "3") << "the last reference point";
-        EXPECT_TRUE(d.setText(187, "5"));
-        EXPECT_TRUE(d.setText(260, "-4"));
+        EXPECT_EQ(*d.dialog().text(attribute_ids::kX), "3") << "the last reference point";
+        EXPECT_TRUE(d.setText(attribute_ids::kX, "5"));
+        EXPECT_TRUE(d.setText(attribute_ids::kY, "-4"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(TexteVerbinden(program, nullptr), 1);

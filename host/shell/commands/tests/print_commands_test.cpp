@@ -3,6 +3,8 @@
 #include "host/shell/commands/print_commands.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLG_DRUCKEN.h"
+#include "dialog_ids/LUMO_DRUCK_SETUP_WD_DLG.h"
 #include "host/draw/form_elements.h"
 #include "host/draw/page_geometry.h"
 #include "host/model/form_builder.h"
@@ -22,6 +24,9 @@
 
 namespace host {
 namespace {
+
+namespace abort_ids = dialog_ids::dlg_drucken;
+namespace print_ids = dialog_ids::lumo_druck_setup_wd_dlg;
 
 using common::testing::RecordingMessages;
 using platform::ui::DialogDriver;
@@ -123,7 +128,7 @@ TEST_F(PrintCommandTest, CancelInTheAbortDialogStopsThePrint) {
     driver.onDialog(kOptions, pressOk);
     std::string titel;
     driver.onDialog("DLG_DRUCKEN", [&](DialogDriver& d) {
-        titel = *d.dialog().text(print_abort_control::kTitel);
+        titel = *d.dialog().text(abort_ids::kTitel);
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_DRUCKEN.png"));
         }
@@ -151,7 +156,7 @@ TEST_F(PrintCommandTest, TwoPagesToASheetInsistOnLandscape) {
     const auto pdf = dir / "zwei.pdf";
     ScriptedDriver driver;
     driver.onDialog(kOptions, [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(print_control::kZweiSeiten));
+        EXPECT_TRUE(d.click(print_ids::kZweiSeiten));
         EXPECT_TRUE(d.click(IDOK));
     });
     // The user turns the sheets back to portrait: message 247 and the dialog again.
@@ -170,15 +175,15 @@ TEST_F(PrintCommandTest, ChosenPagesAndAListing) {
     const auto listing = dir / "liste.pdf";
     ScriptedDriver driver;
     driver.onDialog(kOptions, [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(print_control::kSeiten));
-        EXPECT_TRUE(d.check(print_control::kSeite1, false));
-        EXPECT_TRUE(d.check(print_control::kSeite1 + 1, true));
-        EXPECT_TRUE(d.check(print_control::kSeite1 + 2, true));
+        EXPECT_TRUE(d.click(print_ids::kSeiten));
+        EXPECT_TRUE(d.check(print_ids::kSeite1, false));
+        EXPECT_TRUE(d.check(print_ids::kSeite2, true));
+        EXPECT_TRUE(d.check(print_ids::kSeite3, true));
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.answerPrintDialog({.pdfFile = pages});
     driver.onDialog(kOptions, [](DialogDriver& d) {
-        EXPECT_FALSE(*d.dialog().isEnabled(print_control::kZweiSeiten)) << "a listing has no page options";
+        EXPECT_FALSE(*d.dialog().isEnabled(print_ids::kZweiSeiten)) << "a listing has no page options";
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.answerPrintDialog({.pdfFile = listing});

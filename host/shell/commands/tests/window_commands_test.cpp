@@ -8,6 +8,8 @@
 #include "platform/mail/mail.h"
 #include "platform/ui/scripted_driver.h"
 
+#include "dialog_ids/DLG_V_STATUS_UMSCHALTER.h"
+#include "dialog_ids/D_V_DEBUG.h"
 #include "host/shell/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ TEST_F(WindowCommandsTest, TheDebugKeyShowsLevelsOneToTwentyOneAndThenStartsAgai
     for (int press = 1; press <= 22; ++press)
         driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
             shown.push_back(calculationContext().settings.debugLevel);
-            EXPECT_GT(*d.dialog().count(350), 0);
+            EXPECT_GT(*d.dialog().count(dialog_ids::d_v_debug::kObjectList), 0);
             EXPECT_TRUE(d.click(IDOK));
         });
     std::vector<int> after;
@@ -95,10 +97,10 @@ TEST_F(WindowCommandsTest, TheStatusToggleToolAfterTheChooser) {
     EXPECT_EQ(session.tools.RahmenWerkzeug, tool_id::kText);
 
     driver.onDialog("DLG_V_STATUS_UMSCHALTER", [](DialogDriver& d) {
-        EXPECT_TRUE(d.check(help_link_control::kIgnoreDirectory, false));
-        EXPECT_TRUE(d.selectText(help_link_control::kFiles, "DRIVE.STA"));
-        EXPECT_TRUE(d.setText(help_link_control::kCaption, "Antrieb"));
-        EXPECT_TRUE(d.click(help_link_control::kOk));
+        EXPECT_TRUE(d.check(dialog_ids::dlg_v_status_umschalter::kIgnoreDirectory, false));
+        EXPECT_TRUE(d.selectText(dialog_ids::dlg_v_status_umschalter::kFiles, "DRIVE.STA"));
+        EXPECT_TRUE(d.setText(dialog_ids::dlg_v_status_umschalter::kCaption, "Antrieb"));
+        EXPECT_TRUE(d.click(dialog_ids::dlg_v_status_umschalter::kOk));
     });
     EXPECT_EQ(statusSwitchToolCommand(session, nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();

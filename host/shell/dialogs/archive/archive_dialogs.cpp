@@ -1,6 +1,9 @@
 // The small dialogs of the calculation archive.
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 
+#include "dialog_ids/ARCHIV_DATENSATZ.h"
+#include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
+#include "dialog_ids/DATENSATZ_INFO.h"
 #include "host/data/host_archive.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -9,43 +12,35 @@
 namespace host {
 namespace {
 
-using namespace archive_control;
+// ARCHIV_DATENSATZ shows the record's fields as DATENSATZ_INFO does: the same names, so the same ids.
+using namespace dialog_ids::datensatz_info;
+namespace config = dialog_ids::datenbank_config_edit;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
+// Texts 1..6, their labels and links are runs of ids.
+static_assert(kText6 == kText1 + 5 && kText6Label == kText1Label + 5);
+static_assert(config::kLink6 == config::kLink1 + 5 && config::kLabel6 == config::kLabel1 + 5);
+
 constexpr const char* kKeine = "Keine";
-
-std::vector<int> recordFieldIds() {
-    std::vector<int> ids;
-    for (int id = 720; id <= 733; ++id)
-        ids.push_back(id);
-    for (int id = kFirstLabel; id < kFirstLabel + 6; ++id)
-        ids.push_back(id);
-    return ids;
-}
-
-std::vector<int> withButtons(std::vector<int> ids, std::initializer_list<int> buttons) {
-    ids.insert(ids.end(), buttons);
-    return ids;
-}
 
 void showRecord(Dialog& dialog, const ArchiveRecord& record, const std::array<std::string, 6>& labels,
                 const char* idFormat) {
     for (std::size_t k = 0; k < labels.size(); ++k)
         if (!labels[k].empty())
-            dialog.setText(kFirstLabel + static_cast<int>(k), labels[k]).logIfFailed();
-    dialog.setText(727, record.produkt).logIfFailed();
-    dialog.setText(721, platform::formatC("%ld", record.formId)).logIfFailed();
-    dialog.setText(722, record.formVersion).logIfFailed();
-    dialog.setText(723, record.formName).logIfFailed();
+            dialog.setText(kText1Label + static_cast<int>(k), labels[k]).logIfFailed();
+    dialog.setText(kFormTitle, record.produkt).logIfFailed();
+    dialog.setText(kFormId, platform::formatC("%ld", record.formId)).logIfFailed();
+    dialog.setText(kFormVersion, record.formVersion).logIfFailed();
+    dialog.setText(kFormName, record.formName).logIfFailed();
     dialog.setText(kRecordId, platform::formatC(idFormat, record.archiveId)).logIfFailed();
-    dialog.setText(724, record.ursprungDatum).logIfFailed();
-    dialog.setText(725, record.aktuellDatum).logIfFailed();
-    dialog.setText(726, record.bearbeiter).logIfFailed();
+    dialog.setText(kCreated, record.ursprungDatum).logIfFailed();
+    dialog.setText(kModified, record.aktuellDatum).logIfFailed();
+    dialog.setText(kProcessedBy, record.bearbeiter).logIfFailed();
     for (std::size_t k = 0; k < record.texts.size(); ++k)
-        dialog.setText(kFirstText + static_cast<int>(k), record.texts[k]).logIfFailed();
+        dialog.setText(kText1 + static_cast<int>(k), record.texts[k]).logIfFailed();
 }
 
 class EditRecordProcedure final : public platform::ui::DialogProcedure {
@@ -57,8 +52,8 @@ public:
         CentreDialog(dialog, 0);
         showRecord(dialog, record_, labels_, "%ld");
         for (int k = 0; k < 6; ++k)
-            dialog.setTextLimit(kFirstText + k, 255).logIfFailed();
-        dialog.setFocus(kFirstText).logIfFailed();
+            dialog.setTextLimit(kText1 + k, 255).logIfFailed();
+        dialog.setFocus(kText1).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -66,9 +61,9 @@ public:
             return;
         if (id == IDCANCEL) {
             dialog.end(0);
-        } else if (id == kRecordOk || id == IDOK) {
+        } else if (id == dialog_ids::archiv_datensatz::kRecordOk || id == IDOK) {
             for (std::size_t k = 0; k < record_.texts.size(); ++k) {
-                auto text = dialog.text(kFirstText + static_cast<int>(k));
+                auto text = dialog.text(kText1 + static_cast<int>(k));
                 record_.texts[k] = text ? text->substr(0, 255) : std::string();
             }
             dialog.end(1);
@@ -92,7 +87,7 @@ public:
         } else {
             for (std::size_t k = 0; k < labels_.size(); ++k)
                 if (!labels_[k].empty())
-                    dialog.setText(kFirstLabel + static_cast<int>(k), labels_[k]).logIfFailed();
+                    dialog.setText(kText1Label + static_cast<int>(k), labels_[k]).logIfFailed();
         }
     }
 
@@ -116,7 +111,7 @@ public:
         CentreDialog(dialog, 0);
         const auto config = readDatabaseConfigForEdit(programDirectory_);
         for (int k = 0; k < 6; ++k) {
-            const int list = kFirstText + k, edit = kFirstLabel + k;
+            const int list = config::kLink1 + k, edit = config::kLabel1 + k;
             dialog.setTextLimit(edit, 40).logIfFailed();
             dialog.resetContent(list).logIfFailed();
             (void)dialog.addString(list, kKeine);
@@ -140,12 +135,12 @@ public:
         DatabaseConfig config;
         for (int k = 0; k < 6; ++k) {
             DatabaseConfigLine& line = config[static_cast<std::size_t>(k)];
-            auto selection = dialog.currentSelection(kFirstText + k);
+            auto selection = dialog.currentSelection(config::kLink1 + k);
             if (selection && *selection > 0) {
-                auto kurz = dialog.itemText(kFirstText + k, *selection);
+                auto kurz = dialog.itemText(config::kLink1 + k, *selection);
                 line.kurz = kurz ? kurz->substr(0, 16) : std::string();
             }
-            auto label = dialog.text(kFirstLabel + k);
+            auto label = dialog.text(config::kLabel1 + k);
             line.label = label ? label->substr(0, 255) : std::string();
         }
         // A file that cannot be written is passed over, as the dialog always did.
@@ -161,17 +156,7 @@ private:
 } // namespace
 
 const platform::ui::ProgramDialogs& archiveDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "host_archive.dlg",
-        {},
-        {{"ARCHIV_DATENSATZ", withButtons(recordFieldIds(), {kRecordOk, IDCANCEL})},
-         {"DATENSATZ_INFO", withButtons(recordFieldIds(), {IDOK})},
-         {"ARCHIV_LISTE", {963, 970, 962, 971, 313, 960, 4200, 1500, 860, IDCANCEL}},
-         {"DGL_DBS_SUCHEN", {750, 752, 754, 756, 758, 760, 762, 764, 770, 772, IDOK, IDCANCEL}},
-         {"DB_KRITERIUM", {800, 805, 820, 830, 962, IDOK, IDCANCEL}},
-         {"DATENBANK_CONFIG_EDIT",
-          {962, 963, 964, 965, 966, 967, 728, 729, 730, 731, 732, 733, IDOK, IDCANCEL}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"host_archive.dlg"};
     return dialogs;
 }
 

@@ -16,14 +16,7 @@
 
 namespace host {
 
-namespace archive_control {
-inline constexpr int kRecordId = 720;    // 720 id, 721 form id, 722 version, 723 form name, 724 created,
-inline constexpr int kFirstText = 728;   // 725 modified, 726 processed by, 727 form title; 728..733 texts 1..6
-inline constexpr int kFirstLabel = 962;  // labels of texts 1..6
-inline constexpr int kRecordOk = 248;
-} // namespace archive_control
-
-// The archive's template file, host_archive.dlg, and the ids its code uses.
+// The archive's template file, host_archive.dlg.
 const platform::ui::ProgramDialogs& archiveDialogs();
 // Loads the archive's templates once; the error names the file.
 platform::Status registerArchiveDialogs(const std::filesystem::path& directory = platform::programDirectory());

@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/archive/archive_list_dialog.h"
 
 #include "common/message_sink.h"
+#include "dialog_ids/ARCHIV_LISTE.h"
 #include "host/data/host_archive.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/archive/archive_dialogs.h"
@@ -17,12 +18,10 @@
 namespace host {
 namespace {
 
+using namespace dialog_ids::archiv_liste;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;
-
-constexpr int kHeader = 963, kList = 970, kCount = 962, kLoad = 971, kView = 313, kSearch = 960, kInfo = 4200,
-              kPrint = 1500, kErase = 860;
 
 // A page-image file name as stored, reduced to a plain name inside the picture directory.
 std::string plainFileName(const std::string& stored) {

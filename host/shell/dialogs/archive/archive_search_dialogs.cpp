@@ -2,6 +2,8 @@
 #include "host/shell/dialogs/archive/archive_search_dialogs.h"
 
 #include "common/message_sink.h"
+#include "dialog_ids/DB_KRITERIUM.h"
+#include "dialog_ids/DGL_DBS_SUCHEN.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -16,9 +18,8 @@ using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-constexpr int kUserBox = 750, kUser = 752, kDateBox = 754, kDateFrom = 756, kDateTo = 758, kNumberBox = 760,
-              kNumberFrom = 762, kNumberTo = 764, kFreeBox = 770, kFreeList = 772;
-constexpr int kField = 800, kAnd = 805, kOr = 820, kOperator = 830, kValue = 962;
+using namespace dialog_ids::dgl_dbs_suchen;
+namespace criterion_ids = dialog_ids::db_kriterium;
 
 void showProblem(Dialog& dialog, int control, int message) {
     if (message == 211)
@@ -46,44 +47,44 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         for (const auto& field : fields_)
-            (void)dialog.addString(kField, field.first);
+            (void)dialog.addString(criterion_ids::kField, field.first);
         static const char* const operators[] = {"is equal",    "is greater than",
                                                 "is less than", "is greater than or equal to",
                                                 "is less than or equal to", "is not equal"};
         for (int k = 0; k < 6; ++k)
-            (void)dialog.addString(kOperator, programText(135 + k, operators[k]));
-        dialog.setCurrentSelection(kOperator, 0).logIfFailed();
-        dialog.setTextLimit(kValue, 30).logIfFailed();
+            (void)dialog.addString(criterion_ids::kOperator, programText(135 + k, operators[k]));
+        dialog.setCurrentSelection(criterion_ids::kOperator, 0).logIfFailed();
+        dialog.setTextLimit(criterion_ids::kValue, 30).logIfFailed();
         if (first_) {
-            dialog.setCurrentSelection(kField, 2).logIfFailed();
-            dialog.setText(kValue, user_).logIfFailed();
-            dialog.show(kAnd, false).logIfFailed();
-            dialog.show(kOr, false).logIfFailed();
+            dialog.setCurrentSelection(criterion_ids::kField, 2).logIfFailed();
+            dialog.setText(criterion_ids::kValue, user_).logIfFailed();
+            dialog.show(criterion_ids::kAnd, false).logIfFailed();
+            dialog.show(criterion_ids::kOr, false).logIfFailed();
         } else {
-            dialog.setCurrentSelection(kField, 0).logIfFailed();
-            dialog.checkRadio(kAnd, kOr, kAnd).logIfFailed();
+            dialog.setCurrentSelection(criterion_ids::kField, 0).logIfFailed();
+            dialog.checkRadio(criterion_ids::kAnd, criterion_ids::kOr, criterion_ids::kAnd).logIfFailed();
         }
     }
 
     void ok(Dialog& dialog) override {
-        auto value = dialog.text(kValue);
+        auto value = dialog.text(criterion_ids::kValue);
         std::string typed = value ? *value : std::string();
         if (typed.empty()) {
-            dialog.setFocus(kValue).logIfFailed();
+            dialog.setFocus(criterion_ids::kValue).logIfFailed();
             return;
         }
-        auto field = dialog.currentSelection(kField);
-        auto op = dialog.currentSelection(kOperator);
+        auto field = dialog.currentSelection(criterion_ids::kField);
+        auto op = dialog.currentSelection(criterion_ids::kOperator);
         const int fieldIndex = field && *field >= 0 ? *field : 0;
         const int opIndex = op && *op >= 0 ? *op : 0;
         const ArchiveField chosen = fields_[static_cast<std::size_t>(fieldIndex)].second;
         if (auto problem = checkCriterionValue(chosen, typed)) {
-            showProblem(dialog, kValue, *problem);
+            showProblem(dialog, criterion_ids::kValue, *problem);
             return;
         }
-        auto orChecked = dialog.isChecked(kOr);
+        auto orChecked = dialog.isChecked(criterion_ids::kOr);
         criterion_ = {chosen, static_cast<ArchiveOperator>(opIndex), typed, !first_ && orChecked && *orChecked};
-        auto opText = dialog.itemText(kOperator, opIndex);
+        auto opText = dialog.itemText(criterion_ids::kOperator, opIndex);
         display_.clear();
         if (!first_)
             display_ = criterion_.orJoin ? programText(142, "or ") : programText(141, "and ");
@@ -101,7 +102,8 @@ private:
 
 class SearchProcedure final : public platform::ui::DialogProcedure {
 public:
-    SearchProcedure(const std::string& user, const std::array<std::string, 6>& labels, std::optional<ArchiveQuery>& query)
+    SearchProcedure(const std::string& user, const std::array<std::string, 6>& labels,
+                    std::optional<ArchiveQuery>& query)
         : user_(user), labels_(labels), query_(query) {}
 
     void init(Dialog& dialog) override {
@@ -119,13 +121,26 @@ public:
         if (code != Notification::Clicked)
             return;
         switch (id) {
-        case kUserBox: toggleGroup(dialog, kUserBox, {kUser}); break;
-        case kDateBox: toggleGroup(dialog, kDateBox, {kDateFrom, kDateTo}); break;
-        case kNumberBox: toggleGroup(dialog, kNumberBox, {kNumberFrom, kNumberTo}); break;
-        case kFreeBox: addCriterion(dialog); break;
-        case IDOK: finish(dialog); break;
-        case IDCANCEL: dialog.end(0); break;
-        default: break;
+        case kUserBox:
+            toggleGroup(dialog, kUserBox, {kUser});
+            break;
+        case kDateBox:
+            toggleGroup(dialog, kDateBox, {kDateFrom, kDateTo});
+            break;
+        case kNumberBox:
+            toggleGroup(dialog, kNumberBox, {kNumberFrom, kNumberTo});
+            break;
+        case kFreeBox:
+            addCriterion(dialog);
+            break;
+        case IDOK:
+            finish(dialog);
+            break;
+        case IDCANCEL:
+            dialog.end(0);
+            break;
+        default:
+            break;
         }
     }
 

@@ -1,11 +1,12 @@
 // The user-library call dialog.
 #include "host/shell/dialogs/calls/dll_file_dialog.h"
 
+#include "dialog_ids/DLL_DATEI.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/user_messages.h"
-#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/text_compare.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace dll_file_control;
-using namespace program_call_control;
+using namespace dialog_ids::dll_datei;
+static_assert(kEvent6 == kEvent1 + 5); // the six events are a run of ids
 using platform::ui::Dialog;
 using platform::ui::Notification;
 

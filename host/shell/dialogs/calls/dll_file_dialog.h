@@ -14,15 +14,6 @@
 
 namespace host {
 
-namespace dll_file_control {
-inline constexpr int kFolder = 1150;   // the library directory shown
-inline constexpr int kFiles = 1151;    // its libraries
-inline constexpr int kFileName = 1152; // the chosen library
-inline constexpr int kFunction = 1012; // combo that takes typed text
-inline constexpr int kParameter = 1013;
-inline constexpr int kCaption = 1014;
-} // namespace dll_file_control
-
 inline constexpr std::size_t kDllTextLimit = 255;
 inline constexpr std::size_t kDllCaptionLimit = 81;
 

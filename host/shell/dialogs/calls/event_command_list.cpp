@@ -1,11 +1,12 @@
 // The list of the form's event commands and user-library calls.
 #include "host/shell/dialogs/calls/event_command_list.h"
 
+#include "dialog_ids/DLL_ANZEIGEN.h"
 #include "host/model/form_document.h"
 #include "host/model/user_messages.h"
-#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 namespace host {
 namespace {
 
-using namespace event_list_control;
+using namespace dialog_ids::dll_anzeigen;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 

@@ -9,13 +9,6 @@
 
 namespace host {
 
-namespace event_list_control {
-inline constexpr int kList = 194;
-inline constexpr int kEnd = 190;
-inline constexpr int kEdit = 605;
-inline constexpr int kDelete = 606;
-} // namespace event_list_control
-
 // The label of an event (1 "Vor Berechnung" .. 6 "Nach Berechnung-Laden"), with " und bei Sprache-Wechseln"
 // for a call that also runs at a language change; empty for another number.
 std::string eventLabel(int event, bool onLanguageChange);

@@ -1,5 +1,5 @@
 // The template file of the host's outside-call dialogs (the application-menu editor and the program-interface
-// dialogs) and the ids their code uses.
+// dialogs).
 #pragma once
 
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -13,34 +13,7 @@
 
 namespace host {
 
-namespace user_menu_control {
-inline constexpr int kCommand = 540; // + row, 0..9
-inline constexpr int kCommandBrowse = 550;
-inline constexpr int kBitmap = 560;
-inline constexpr int kBitmapBrowse = 570;
-inline constexpr int kHelp = 580;
-inline constexpr int kCalculation = 590;
-inline constexpr int kDeleteAll = 192;
-inline constexpr int kRows = 10;
-} // namespace user_menu_control
-
-namespace program_call_control {
-inline constexpr int kDirectory = 305;
-inline constexpr int kName = 306;
-inline constexpr int kPrograms = 307;
-inline constexpr int kDirectories = 308;
-inline constexpr int kCancel = 309;
-inline constexpr int kOk = 311;
-inline constexpr int kFormat = 312;
-inline constexpr int kLabel = 316;
-inline constexpr int kIgnoreDirectory = 317;
-inline constexpr int kAutoCall = 980;
-inline constexpr int kFirstEvent = 981; // 981..986: events 1..6
-inline constexpr int kLastEvent = 986;
-inline constexpr int kLanguageChange = 987;
-} // namespace program_call_control
-
-// The template file ("host_outside_calls.dlg") and the ids of its dialogs.
+// The template file, "host_outside_calls.dlg".
 const platform::ui::ProgramDialogs& outsideCallDialogs();
 platform::Status registerOutsideCallDialogs(const std::filesystem::path& directory = platform::programDirectory());
 

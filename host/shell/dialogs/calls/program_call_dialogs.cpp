@@ -1,10 +1,11 @@
 // The program-interface dialogs.
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
 
+#include "dialog_ids/DLL_AUFRUF.h"
 #include "host/data/program_paths.h"
 #include "host/model/user_messages.h"
-#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_compare.h"
 
@@ -19,7 +20,8 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace program_call_control;
+using namespace dialog_ids::dll_aufruf;
+static_assert(kEvent6 == kEvent1 + 5); // the six events are a run of ids
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
@@ -230,20 +232,20 @@ int runDesignCallDialog(const platform::ui::Window* owner, ProgramCallSettings& 
 }
 
 void enableCallEvents(Dialog& dialog, bool enabled) {
-    for (int id = kFirstEvent; id <= kLastEvent; ++id)
+    for (int id = kEvent1; id <= kEvent6; ++id)
         dialog.enable(id, enabled).logIfFailed();
 }
 
 void showCallEvent(Dialog& dialog, int eventNumber) {
-    const int event = std::clamp(eventNumber, 1, kLastEvent - kFirstEvent + 1);
-    dialog.checkRadio(kFirstEvent, kLastEvent, kFirstEvent + event - 1).logIfFailed();
+    const int event = std::clamp(eventNumber, 1, kEvent6 - kEvent1 + 1);
+    dialog.checkRadio(kEvent1, kEvent6, kEvent1 + event - 1).logIfFailed();
 }
 
 int chosenCallEvent(const Dialog& dialog) {
-    for (int id = kFirstEvent; id < kLastEvent; ++id)
+    for (int id = kEvent1; id < kEvent6; ++id)
         if (auto checked = dialog.isChecked(id); checked && *checked)
-            return id - kFirstEvent + 1;
-    return kLastEvent - kFirstEvent + 1;
+            return id - kEvent1 + 1;
+    return kEvent6 - kEvent1 + 1;
 }
 
 } // namespace host

@@ -1,6 +1,7 @@
 // The about box D_INFO and its credits roll.
 #include "host/shell/dialogs/common/about_box.h"
 
+#include "dialog_ids/D_INFO.h"
 #include "host/shell/dialogs/common/credits_roll.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/ui/timer.h"
@@ -11,7 +12,7 @@
 namespace host {
 namespace {
 
-using namespace about_control;
+using namespace dialog_ids::d_info;
 using platform::canvas::Brush;
 using platform::canvas::Pen;
 using platform::canvas::Rect;

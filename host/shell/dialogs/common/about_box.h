@@ -10,14 +10,6 @@
 
 namespace host {
 
-namespace about_control {
-inline constexpr int kPicture = 421;
-inline constexpr int kEmpty = 291;
-inline constexpr int kSeparator = 15;
-inline constexpr int kVersion = 16;
-inline constexpr int kCredits = 603;
-} // namespace about_control
-
 inline constexpr const char* kVersionText = "Version 10.1 - 08.02.07";
 // The program's picture in the box, 440 x 264 pixels.
 inline constexpr int kAboutPictureWidth = 440;

@@ -2,6 +2,7 @@
 // filters of edit controls.
 #pragma once
 
+#include "dialog_ids/D_HILFTEXT_EDIT.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/template_file.h"
@@ -18,10 +19,11 @@ extern char MessageBuffer[kMessageLimit + 1]; // the message being shown
 extern char ErrorCaption[kCaptionLimit + 1];  // the caption of the next error box
 extern int GreekMode;                         // Greek-letter input of GreekEditProc: 0 off, 1 on
 
-// String ids of the Greek-mode label (control 1111 of the text editors).
+// String ids of the Greek-mode label of the text editors.
 inline constexpr int kGreekLetterLabel = 306;  // "<F1> : greek letter" (mode off)
 inline constexpr int kNormalLetterLabel = 307; // "<F1> : normal letter" (mode on)
-inline constexpr int kGreekLabelControl = 1111;
+// The Greek-mode label's control: GREEK_LABEL in every template with a Greek edit, whose code checks its id is this.
+inline constexpr int kGreekLabelControl = dialog_ids::d_hilftext_edit::kGreekLabel;
 
 // Copies string `id` of the program's string table into MessageBuffer (cut at kMessageLimit bytes) and returns it.
 const char* loadMessage(int id);
@@ -47,10 +49,10 @@ bool NameCharEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStr
 bool DigitEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);    // 0-9
 // Digits; each of + - . D E d e once per field; Ctrl+C and Ctrl+V.
 bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);
-// F1 toggles GreekMode and relabels control 1111; in Greek mode letters become the symbol face's Greek codes.
+// F1 toggles GreekMode and relabels the Greek-mode label; in Greek mode letters become the symbol face's Greek codes.
 bool GreekEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);
 
-// Sets control 1111 to the label of the current GreekMode.
+// Sets the Greek-mode label (kGreekLabelControl) to the label of the current GreekMode.
 void showGreekModeLabel(platform::ui::Dialog& dialog);
 
 // Makes the dialog taller by `dialogUnits` of its own font's dialog units.

@@ -1,9 +1,9 @@
 // The error box D_FEHLER.
 #include "host/shell/dialogs/common/error_box.h"
 
+#include "dialog_ids/D_FEHLER.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
-#include "host/shell/dialogs/common/shell_dialogs.h"
 #include "platform/ui/message_box.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace host {
 namespace {
 
-constexpr int kMessageControl = shell_control::kErrorText;
+constexpr int kMessageControl = dialog_ids::d_fehler::kErrorText;
 
 class ErrorBoxProcedure final : public platform::ui::DialogProcedure {
 public:

@@ -1,9 +1,9 @@
 // The help-text editor D_HILFTEXT_EDIT.
 #include "host/shell/dialogs/common/help_text_editor.h"
 
+#include "dialog_ids/D_HILFTEXT_EDIT.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
-#include "host/shell/dialogs/common/shell_dialogs.h"
 
 #include <cstring>
 
@@ -13,7 +13,7 @@ char HelpTextBuffer[kHelpTextLimit + 1] = {};
 
 namespace {
 
-constexpr int kTextControl = shell_control::kHelpText;
+constexpr int kTextControl = dialog_ids::d_hilftext_edit::kHelpText;
 
 class HelpTextProcedure final : public platform::ui::DialogProcedure {
 public:

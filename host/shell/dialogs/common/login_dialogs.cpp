@@ -1,6 +1,7 @@
 // The login dialogs and the dialogs of a new master password.
 #include "host/shell/dialogs/common/login_dialogs.h"
 
+#include "dialog_ids/BENUTZER_NAME.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/program/login.h"
@@ -14,7 +15,8 @@
 namespace host {
 namespace {
 
-using namespace login_control;
+// The logins and the new-password dialogs declare their fields under the names of BENUTZER_NAME.
+using namespace dialog_ids::benutzer_name;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;

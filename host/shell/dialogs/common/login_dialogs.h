@@ -11,12 +11,6 @@
 
 namespace host {
 
-namespace login_control {
-inline constexpr int kName = 3500;     // the user name; in the password dialogs the new password
-inline constexpr int kPassword = 7100; // BENUTZER_NAME
-inline constexpr int kDate = 955;
-} // namespace login_control
-
 // Messages of the new-password dialogs.
 inline constexpr const char* kPasswordBlanks = "Password may not contain spaces!"; // 291
 inline constexpr const char* kPasswordsDiffer = "Password are not identical!";     // 292

@@ -1,6 +1,7 @@
 // The abort dialog of a running print.
 #include "host/shell/dialogs/common/print_abort_dialog.h"
 
+#include "dialog_ids/DLG_DRUCKEN.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -19,7 +20,7 @@ public:
         recordStore().getText(formTables().Formular, formular_, "Titel", titel);
         if (titel.empty())
             titel = programText(318, "(not named)");
-        dialog.setText(print_abort_control::kTitel, titel).logIfFailed();
+        dialog.setText(dialog_ids::dlg_drucken::kTitel, titel).logIfFailed();
     }
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification) override {
         if (id != platform::ui::IDCANCEL)

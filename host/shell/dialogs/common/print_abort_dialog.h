@@ -8,10 +8,6 @@
 
 namespace host {
 
-namespace print_abort_control {
-inline constexpr int kTitel = 650;
-}
-
 // `DruckAbbruchDialogProc` over a modeless `DLG_DRUCKEN`, open for the object's life. Cancel (id 2) sets
 // `DruckAbbruch` and closes the dialog.
 class PrintAbortDialog {

@@ -1,6 +1,7 @@
 // The program's print options dialog.
 #include "host/shell/dialogs/common/print_setup_dialog.h"
 
+#include "dialog_ids/LUMO_DRUCK_SETUP_WD_DLG.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 
@@ -8,8 +9,11 @@ namespace host {
 
 namespace {
 
-using namespace print_control;
+using namespace dialog_ids::lumo_druck_setup_wd_dlg;
 using platform::ui::Dialog;
+
+// The boxes of pages 1..10 are a run of ids.
+static_assert(kSeite10 == kSeite1 + 9);
 
 class PrintOptionsProcedure final : public platform::ui::DialogProcedure {
 public:

@@ -1,6 +1,8 @@
 // The dialogs of the series calculation.
 #include "host/shell/dialogs/common/series_dialogs.h"
 
+#include "dialog_ids/LOOP_BLATTE.h"
+#include "dialog_ids/WARTEN.h"
 #include "host/model/calculation_services.h"
 #include "host/model/form_document.h"
 #include "host/model/recalculation.h"
@@ -12,7 +14,7 @@ namespace {
 
 using platform::ui::Dialog;
 using platform::ui::Notification;
-using namespace series_control;
+using namespace dialog_ids::loop_blatte;
 
 class BrowserProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -143,13 +145,13 @@ void ShellSeriesProgress::open(std::string_view text) {
         return;
     }
     cursor_.emplace();
-    dialog_->setText(kProgress, text).logIfFailed();
+    dialog_->setText(dialog_ids::warten::kProgress, text).logIfFailed();
     platform::ui::processPendingEvents();
 }
 
 void ShellSeriesProgress::update(std::string_view text) {
     if (dialog_)
-        dialog_->setText(kProgress, text).logIfFailed();
+        dialog_->setText(dialog_ids::warten::kProgress, text).logIfFailed();
 }
 
 bool ShellSeriesProgress::escapePressed() {

@@ -13,15 +13,6 @@
 
 namespace host {
 
-namespace series_control {
-inline constexpr int kProgress = 111;  // WARTEN
-inline constexpr int kNext = 3;        // ">"
-inline constexpr int kLast = 4;        // ">|"
-inline constexpr int kPrevious = 5;    // " <"
-inline constexpr int kFirst = 6;       // " |<"
-inline constexpr int kPosition = 260;  // "%d / %d" or "keine"
-} // namespace series_control
-
 // Where LOOP_BLATTE's top left corner goes: 180 pixels left of the view's right edge, 18 above its top (screen
 // coordinates of the view's client area).
 platform::ui::Point solutionBrowserOrigin(const platform::ui::Rect& viewOnScreen);

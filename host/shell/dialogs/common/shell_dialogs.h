@@ -8,13 +8,7 @@
 
 namespace host {
 
-// Control ids of the shared dialogs besides OK and Cancel.
-namespace shell_control {
-inline constexpr int kErrorText = 170; // D_FEHLER: the message
-inline constexpr int kHelpText = 170;  // D_HILFTEXT_EDIT: the text
-} // namespace shell_control
-
-// The host's template file ("zervolan.dlg"), the names of its ids there, and the ids the shell's code uses.
+// The host's template file, "zervolan.dlg".
 const platform::ui::ProgramDialogs& shellDialogs();
 
 // Adds D_FEHLER and D_HILFTEXT_EDIT from the template file in `directory`, the strings 306 and 307 and the

@@ -1,6 +1,7 @@
 // The wait box.
 #include "host/shell/dialogs/common/wait_box.h"
 
+#include "dialog_ids/WARTE_DIALOG.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/ui/event_loop.h"
 
@@ -14,7 +15,7 @@ public:
     explicit WaitProcedure(std::string_view text) : text_(text) {}
     void init(platform::ui::Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(wait_control::kText, text_).logIfFailed();
+        dialog.setText(dialog_ids::warte_dialog::kText, text_).logIfFailed();
     }
     // The box has no button; closing it does not stop the work.
     void close(platform::ui::Dialog&) override {}
@@ -41,7 +42,7 @@ void setWaitBoxText(const std::shared_ptr<void>& box, std::string_view text) {
         return;
     // Every handle comes from showWaitBox.
     WaitBox& shown = *static_cast<WaitBox*>(box.get());
-    shown.dialog.setText(wait_control::kText, text).logIfFailed();
+    shown.dialog.setText(dialog_ids::warte_dialog::kText, text).logIfFailed();
     platform::ui::processPendingEvents();
 }
 

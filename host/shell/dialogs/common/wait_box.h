@@ -8,10 +8,6 @@
 
 namespace host {
 
-namespace wait_control {
-inline constexpr int kText = 1004;
-}
-
 // Shows the box with `text` over `owner`, with the wait cursor, until the returned handle is released.
 // Nothing is returned when the box cannot be made: the work goes on without it.
 std::shared_ptr<void> showWaitBox(const platform::ui::Window* owner, std::string_view text);

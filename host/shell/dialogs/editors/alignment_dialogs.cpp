@@ -1,6 +1,8 @@
 // The parameters of the alignment tools.
 #include "host/shell/dialogs/editors/alignment_dialogs.h"
 
+#include "dialog_ids/DLG_ZENTRIEREN_MODE.h"
+#include "dialog_ids/D_TEXT_ATTRIBUT.h"
 #include "host/draw/alignment_tools.h"
 #include "host/model/editor_checks.h"
 #include "host/model/user_messages.h"
@@ -17,11 +19,10 @@ using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-constexpr int kAbstand = 260;
-constexpr int kX = 187;
-constexpr int kY = 260;
-constexpr int kEinheiten = 500;
-constexpr int kBeide = 502;
+// D_ZEILE_ABSTAND_EINGABE declares its spacing under the name of DLG_ZENTRIEREN_MODE.
+using namespace dialog_ids::d_text_attribut;
+using namespace dialog_ids::dlg_zentrieren_mode;
+static_assert(kBeide == kEinheiten + 2); // the three modes are a run of ids
 
 // A whole number in `id`, or a beep with the focus on it.
 bool readOrBeep(Dialog& dialog, int id, int& value) {

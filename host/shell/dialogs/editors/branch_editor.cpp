@@ -7,6 +7,7 @@
 #include "host/shell/dialogs/editors/element_dialog_parts.h"
 #include "host/shell/dialogs/editors/record_list_editor.h"
 
+#include "dialog_ids/VAR_VERZWEIGUNG.h"
 #include "platform/base/numbers.h"
 
 namespace host {
@@ -15,25 +16,20 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-enum Control {
-    kFalls = 900,
-    kDann = 905,
-    kNeu = 930,
-    kEdit = 935,
-    kLoeschen = 940,
-    kListe = 945,
-};
+using namespace dialog_ids::var_verzweigung;
 
-// Pair k (1..10): the selector value's edit and the target value's combo.
-int valueEdit(int k) { return 910 + 2 * (k - 1); }
-int targetCombo(int k) { return 911 + 2 * (k - 1); }
+// Pair k (1..10): the selector value's edit and the target value's combo, side by side in one run of ids.
+static_assert(kBranchTarget1 == kBranchValue1 + 1 && kBranchValue10 == kBranchValue1 + 18 &&
+              kBranchTarget10 == kBranchValue10 + 1);
+int valueEdit(int k) { return kBranchValue1 + 2 * (k - 1); }
+int targetCombo(int k) { return kBranchTarget1 + 2 * (k - 1); }
 
 int controlOf(const EditorRefusal<BranchField>& refusal) {
     switch (refusal.field) {
     case BranchField::Var1:
-        return kFalls;
+        return kBranchIf;
     case BranchField::Var2:
-        return kDann;
+        return kBranchThen;
     case BranchField::Wert1:
         return valueEdit(refusal.pair);
     case BranchField::Wert2:
@@ -45,7 +41,7 @@ int controlOf(const EditorRefusal<BranchField>& refusal) {
 class BranchEditor final : public RecordListEditor<VerzweigungRecord> {
 public:
     explicit BranchEditor(EditorRun& run)
-        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Branches}) {}
+        : RecordListEditor(run, {kBranchNew, kBranchEdit, kBranchDelete, kBranchList, DruckArt::Branches}) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -54,7 +50,7 @@ public:
         for (int k = 1; k <= kBranchPairs; ++k)
             dialog.setTextLimit(targetCombo(k), static_cast<int>(kEditorShortNameBytes)).logIfFailed();
         if (DialogTextFont) {
-            for (int id : {kListe, kFalls, kDann})
+            for (int id : {kBranchList, kBranchIf, kBranchThen})
                 dialog.setFont(id, *DialogTextFont).logIfFailed();
             for (int k = 1; k <= kBranchPairs; ++k) {
                 dialog.setFont(valueEdit(k), *DialogTextFont).logIfFailed();
@@ -63,8 +59,8 @@ public:
         }
         for (const EditorVariable& v : variables) {
             if (v.varTyp != var_typ::kOutput) {
-                (void)dialog.addString(kFalls, v.kurz);
-                (void)dialog.addString(kDann, v.kurz);
+                (void)dialog.addString(kBranchIf, v.kurz);
+                (void)dialog.addString(kBranchThen, v.kurz);
             }
             for (int k = 1; k <= kBranchPairs; ++k)
                 (void)dialog.addString(targetCombo(k), v.kurz);
@@ -82,7 +78,7 @@ private:
     void erase(ObjNr nr) override { run_.store.DeleteObjekt(run_.tables.Verzweigung, nr); }
 
     void emptyFields(Dialog& dialog) override {
-        for (int id : {kFalls, kDann}) {
+        for (int id : {kBranchIf, kBranchThen}) {
             dialog.setCurrentSelection(id, -1).logIfFailed();
             dialog.setText(id, "").logIfFailed();
         }
@@ -93,10 +89,10 @@ private:
     }
 
     void showRecord(Dialog& dialog, const VerzweigungRecord& r) override {
-        dialog.setCurrentSelection(kFalls, ComboEintragSuchen(dialog, kFalls, r.Var_1)).logIfFailed();
-        dialog.setCurrentSelection(kDann, ComboEintragSuchen(dialog, kDann, r.Var_2)).logIfFailed();
-        dialog.setText(kFalls, r.Var_1).logIfFailed();
-        dialog.setText(kDann, r.Var_2).logIfFailed();
+        dialog.setCurrentSelection(kBranchIf, ComboEintragSuchen(dialog, kBranchIf, r.Var_1)).logIfFailed();
+        dialog.setCurrentSelection(kBranchThen, ComboEintragSuchen(dialog, kBranchThen, r.Var_2)).logIfFailed();
+        dialog.setText(kBranchIf, r.Var_1).logIfFailed();
+        dialog.setText(kBranchThen, r.Var_2).logIfFailed();
         for (int k = 1; k <= kBranchPairs; ++k) {
             const size_t i = static_cast<size_t>(k - 1);
             const bool used = k == 1 || !r.Wert2[i].empty();
@@ -107,8 +103,8 @@ private:
 
     std::optional<VerzweigungRecord> checkedInput(Dialog& dialog) override {
         BranchInput in;
-        in.var1 = controlText(dialog, kFalls);
-        in.var2 = controlText(dialog, kDann);
+        in.var1 = controlText(dialog, kBranchIf);
+        in.var2 = controlText(dialog, kBranchThen);
         for (int k = 1; k <= kBranchPairs; ++k) {
             in.wert1[static_cast<size_t>(k - 1)] = controlText(dialog, valueEdit(k));
             in.wert2[static_cast<size_t>(k - 1)] = controlText(dialog, targetCombo(k));

@@ -1,4 +1,5 @@
 // The condition editor VAR_BEDINGUNG: new, edit and delete conditions of the open form.
+#include "dialog_ids/VAR_BEDINGUNG.h"
 #include "host/draw/placed_values.h"
 #include "host/model/editor_records.h"
 #include "host/model/user_messages.h"
@@ -15,27 +16,8 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-enum Control {
-    kWenn = 800,
-    kOp1 = 805,
-    kFormel1 = 810,
-    kVerknuepfung = 815,
-    kOp2 = 820,
-    kFormel2 = 825,
-    kDann = 830,
-    kFormel3 = 835,
-    kSonstName = 840,
-    kFormel4 = 845,
-    kNeu = 850,
-    kEdit = 855,
-    kLoeschen = 860,
-    kListe = 865,
-    kSonst = 870,
-    kSonstGleich = 875,
-    kFormatProgramm = 885,
-    kFormatVellum = 890,
-    kFormatGruppe = 312,
-};
+using namespace dialog_ids::var_bedingung;
+static_assert(kGreekLabel == kGreekLabelControl);
 
 int controlOf(ConditionField field) {
     switch (field) {

@@ -89,27 +89,7 @@ void refuse(Dialog& dialog, int id, int control) {
 }
 
 const platform::ui::ProgramDialogs& editorDialogs() {
-    using platform::ui::IDCANCEL;
-    using platform::ui::IDOK;
-    static const platform::ui::ProgramDialogs dialogs{
-        "host_editors.dlg",
-        {},
-        {{"VAR_BEDINGUNG", {850, 855, 860, 800, 805, 810, 815,  820, 825, 830, 835,     840,
-                            845, 870, 875, 312, 885, 890, 1111, 865, 604, 880, IDCANCEL}},
-         {"VAR_VERZWEIGUNG", {930, 935, 940, 900, 905, 910, 911, 912, 913, 914, 915, 916, 917, 918,     919,
-                              920, 921, 922, 923, 924, 925, 926, 927, 928, 929, 945, 604, 880, IDCANCEL}},
-         {"SOLVE_FORMULA", {950, 951, IDOK, IDCANCEL}},
-         {"D_ZEILE_ABSTAND_EINGABE", {260, IDOK, IDCANCEL}},
-         {"DLG_ZENTRIEREN_MODE", {500, 501, 502, 260, IDOK, IDCANCEL}},
-         {"D_TEXT_ATTRIBUT", {187, 260, IDOK, IDCANCEL}},
-         {"PLAZ_OPTION", {104, 340, 341, 342, 343, IDOK, IDCANCEL}},
-         {"D_INTERAKTIV_GRAFIK", {977, 307, 308, 305, 317, 975, 976, 978, 979, IDOK, IDCANCEL}},
-         {"TEXT_DATEI", {306, 305, 308, 307, 317, 310, 311, 309}},
-         {"D_GRAFIK", {}},
-         {"TEXT_ATTRIBUT_ANZEIG", {194, 605, 606, 190}},
-         {"D_COLOR", {430, 431, 432, 433, 434, 420, 421, 422, 423, 424, 435, 400, 401, 402, 410, 411,  412,     500,
-                      501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, IDOK, IDCANCEL}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"host_editors.dlg"};
     return dialogs;
 }
 

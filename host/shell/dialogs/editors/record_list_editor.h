@@ -2,6 +2,7 @@
 // by radio buttons (new, edit, delete), "Speichern", "Drucken.." and "Ende".
 #pragma once
 
+#include "dialog_ids/VAR_BEDINGUNG.h"
 #include "host/shell/dialogs/editors/editor_dialogs.h"
 
 #include <optional>
@@ -49,8 +50,9 @@ public:
     }
 
 protected:
-    static constexpr int kSpeichern = 604;
-    static constexpr int kDrucken = 880;
+    // VAR_VERZWEIGUNG declares the two buttons under the names of VAR_BEDINGUNG.
+    static constexpr int kSpeichern = dialog_ids::var_bedingung::kSpeichern;
+    static constexpr int kDrucken = dialog_ids::var_bedingung::kDrucken;
 
     // The table's records in record order.
     virtual Records readRecords() = 0;

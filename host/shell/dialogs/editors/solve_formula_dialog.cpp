@@ -1,6 +1,7 @@
 // SOLVE_FORMULA: the choice of the output whose formula is solved for its inputs.
 #include "host/shell/dialogs/editors/solve_formula_dialog.h"
 
+#include "dialog_ids/SOLVE_FORMULA.h"
 #include "host/model/formula_inversion.h"
 #include "host/model/formula_strings.h"
 #include "host/model/recalculation.h"
@@ -14,8 +15,7 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-constexpr int kOutputs = 950;
-constexpr int kPreview = 951;
+using namespace dialog_ids::solve_formula;
 
 class SolveFormulaProcedure final : public platform::ui::DialogProcedure {
 public:

@@ -1,12 +1,13 @@
 // TEXT_ATTRIBUT_ANZEIG: the linked text pairs of the form.
 #include "host/shell/dialogs/editors/text_link_list_dialog.h"
 
+#include "dialog_ids/TEXT_ATTRIBUT_ANZEIG.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
-#include "host/shell/dialogs/editors/alignment_dialogs.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/editors/alignment_dialogs.h"
 #include "host/shell/dialogs/editors/editor_dialogs.h"
 #include "platform/base/numbers.h"
 
@@ -18,10 +19,7 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-constexpr int kListe = 194;
-constexpr int kEditieren = 605;
-constexpr int kLoeschen = 606;
-constexpr int kEnde = 190;
+using namespace dialog_ids::text_attribut_anzeig;
 
 struct Link {
     ObjNr nr = 0;
@@ -52,7 +50,7 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         if (DialogTextFont)
-            dialog.setFont(kListe, *DialogTextFont).logIfFailed();
+            dialog.setFont(kAttributListe, *DialogTextFont).logIfFailed();
         RecordStore& store = recordStore();
         const KlasseHandle table = formTables().TextAttribut;
         size_t longest = 0;
@@ -66,10 +64,10 @@ public:
             links_.push_back(link);
             const std::string line = lineOf(link);
             longest = std::max(longest, line.size());
-            (void)dialog.addString(kListe, line);
+            (void)dialog.addString(kAttributListe, line);
         }
-        dialog.setHorizontalExtent(kListe, std::max(9 * static_cast<int>(longest) - 72, 0)).logIfFailed();
-        dialog.setCurrentSelection(kListe, links_.empty() ? -1 : 0).logIfFailed();
+        dialog.setHorizontalExtent(kAttributListe, std::max(9 * static_cast<int>(longest) - 72, 0)).logIfFailed();
+        dialog.setCurrentSelection(kAttributListe, links_.empty() ? -1 : 0).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -77,7 +75,7 @@ public:
             return;
         if (id == kEditieren)
             edit(dialog);
-        else if (id == kLoeschen)
+        else if (id == kAttributLoeschen)
             remove(dialog);
         else if (id == kEnde || id == platform::ui::IDCANCEL)
             dialog.end(0);
@@ -86,7 +84,7 @@ public:
 private:
     // The pair of the selected line: kept beside the line, not read back from its text.
     int selected(const Dialog& dialog) const {
-        auto index = dialog.currentSelection(kListe);
+        auto index = dialog.currentSelection(kAttributListe);
         return index.ok() && *index >= 0 && *index < static_cast<int>(links_.size()) ? *index : -1;
     }
 
@@ -101,9 +99,9 @@ private:
         store.setInt(formTables().TextAttribut, link.nr, "X", link.x);
         store.setInt(formTables().TextAttribut, link.nr, "Y", link.y);
         formChanged_ = true;
-        dialog.deleteString(kListe, index).logIfFailed();
-        (void)dialog.insertString(kListe, index, lineOf(link));
-        dialog.setCurrentSelection(kListe, index).logIfFailed();
+        dialog.deleteString(kAttributListe, index).logIfFailed();
+        (void)dialog.insertString(kAttributListe, index, lineOf(link));
+        dialog.setCurrentSelection(kAttributListe, index).logIfFailed();
     }
 
     void remove(Dialog& dialog) {
@@ -112,13 +110,13 @@ private:
             return;
         recordStore().DeleteObjekt(formTables().TextAttribut, links_[static_cast<size_t>(index)].nr);
         links_.erase(links_.begin() + index);
-        dialog.deleteString(kListe, index).logIfFailed();
+        dialog.deleteString(kAttributListe, index).logIfFailed();
         formChanged_ = true;
         if (links_.empty()) {
             dialog.end(1);
             return;
         }
-        dialog.setCurrentSelection(kListe, std::max(index - 1, 0)).logIfFailed();
+        dialog.setCurrentSelection(kAttributListe, std::max(index - 1, 0)).logIfFailed();
     }
 
     bool& formChanged_;

@@ -1,4 +1,5 @@
 // D_INTERAKTIV_GRAFIK: the `CAD-Script` and window of a dynamic drawing.
+#include "dialog_ids/D_INTERAKTIV_GRAFIK.h"
 #include "host/draw/cad_script.h"
 #include "host/draw/graphic_windows.h"
 #include "host/model/editor_checks.h"
@@ -17,15 +18,7 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-constexpr int kDateiname = 977;
-constexpr int kDateien = 307;
-constexpr int kVerzeichnisse = 308;
-constexpr int kVerzeichnis = 305;
-constexpr int kOhneVerzeichnis = 317;
-constexpr int kBreite = 975;
-constexpr int kHoehe = 976;
-constexpr int kRefX = 978;
-constexpr int kRefY = 979;
+using namespace dialog_ids::d_interaktiv_grafik;
 constexpr int kWindowEdits[] = {kBreite, kHoehe, kRefX, kRefY};
 
 class DynamicDrawingProcedure final : public platform::ui::DialogProcedure {
@@ -34,7 +27,7 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kDateiname, 255).logIfFailed();
+        dialog.setTextLimit(kGrafikDateiname, 255).logIfFailed();
         for (int id : kWindowEdits)
             dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
         showWindow(dialog, measure(drawing_.name));
@@ -42,7 +35,7 @@ public:
         lists_.setDirectory(chooserDirectory(directory.empty() ? parameter().BildOrdner : directory));
         dialog.setCheck(kOhneVerzeichnis, directory.empty()).logIfFailed();
         lists_.fill(dialog, patternFor(file, "CAD"));
-        dialog.setText(kDateiname, file).logIfFailed();
+        dialog.setText(kGrafikDateiname, file).logIfFailed();
         if (auto index = dialog.findStringExact(kDateien, file); index.ok() && *index >= 0)
             dialog.setCurrentSelection(kDateien, *index).logIfFailed();
     }
@@ -50,7 +43,7 @@ public:
     void command(Dialog& dialog, int id, Notification code) override {
         if (id == kDateien && code == Notification::SelChange) {
             const std::string file = selectedItemText(dialog, kDateien);
-            dialog.setText(kDateiname, file).logIfFailed();
+            dialog.setText(kGrafikDateiname, file).logIfFailed();
             showWindow(dialog, measure(inDirectory(file)));
         } else if (id == kVerzeichnisse && code == Notification::DoubleClicked) {
             if (lists_.enter(selectedItemText(dialog, kVerzeichnisse)))
@@ -100,10 +93,10 @@ private:
         if (!readWindowValue(dialog, kBreite, true, chosen.w) || !readWindowValue(dialog, kHoehe, true, chosen.h) ||
             !readWindowValue(dialog, kRefX, false, chosen.ox) || !readWindowValue(dialog, kRefY, false, chosen.oy))
             return;
-        const std::string file = controlText(dialog, kDateiname);
+        const std::string file = controlText(dialog, kGrafikDateiname);
         if (file.empty() || !existingFile(inDirectory(file))) {
             ShowError(programText(197, "File cannot be loaded!"));
-            dialog.setFocus(kDateiname).logIfFailed();
+            dialog.setFocus(kGrafikDateiname).logIfFailed();
             return;
         }
         auto bare = dialog.isChecked(kOhneVerzeichnis);

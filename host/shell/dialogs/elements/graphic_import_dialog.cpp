@@ -1,6 +1,8 @@
 // B_OPEN and BITMAP_INFO.
 #include "host/shell/dialogs/elements/graphic_import_dialog.h"
 
+#include "dialog_ids/BITMAP_INFO.h"
+#include "dialog_ids/B_OPEN.h"
 #include "host/draw/draw_services.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
@@ -14,7 +16,8 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace graphic_control;
+using namespace dialog_ids::b_open;
+using namespace dialog_ids::bitmap_info;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
@@ -282,14 +285,7 @@ GraphicChoice& graphicChoice() {
 }
 
 const platform::ui::ProgramDialogs& graphicDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "host_graphics.dlg",
-        {},
-        {{"B_OPEN",
-          {kVerzeichnis, kDateiname, kDateien, kVerzeichnisse, kCancel, kInfo, kLaden, kFormat, kAnzeigen, kImport,
-           kExport, kTitel, kIgnoriere, kOriginalGroesse}},
-         {"BITMAP_INFO", {kBreite, kHoehe, kFarben, IDOK, IDCANCEL}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"host_graphics.dlg"};
     return dialogs;
 }
 

@@ -12,28 +12,6 @@
 
 namespace host {
 
-namespace graphic_control {
-// B_OPEN
-inline constexpr int kVerzeichnis = 305;
-inline constexpr int kDateiname = 306;
-inline constexpr int kDateien = 307;
-inline constexpr int kVerzeichnisse = 308;
-inline constexpr int kCancel = 309;
-inline constexpr int kInfo = 310;
-inline constexpr int kLaden = 311;
-inline constexpr int kFormat = 312;
-inline constexpr int kAnzeigen = 313;
-inline constexpr int kImport = 314;
-inline constexpr int kExport = 315;
-inline constexpr int kTitel = 316;
-inline constexpr int kIgnoriere = 317;
-inline constexpr int kOriginalGroesse = 318;
-// BITMAP_INFO
-inline constexpr int kBreite = 320;
-inline constexpr int kHoehe = 321;
-inline constexpr int kFarben = 322;
-} // namespace graphic_control
-
 // What B_OPEN chose, kept for the whole run of the program and shown again at the next opening.
 struct GraphicChoice {
     enum class Mode { Import, Export };
@@ -50,7 +28,7 @@ struct GraphicChoice {
 };
 GraphicChoice& graphicChoice();
 
-// The template file of the two dialogs ("host_graphics.dlg") and the ids their code uses.
+// The template file of the two dialogs, "host_graphics.dlg".
 const platform::ui::ProgramDialogs& graphicDialogs();
 
 // `GrafikImportExportProc`: B_OPEN over `owner`; 1 after "Laden" with the choice in graphicChoice(), 0 on Cancel.

@@ -1,6 +1,7 @@
 // The text dialog with its live preview on the form view.
 #include "host/shell/dialogs/elements/text_dialog.h"
 
+#include "dialog_ids/150.h"
 #include "host/draw/form_pages.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -9,14 +10,10 @@ namespace host {
 
 using platform::ui::Dialog;
 using platform::ui::Notification;
-using namespace text_dialog_control;
+using namespace dialog_ids::dialog_150;
 
 const platform::ui::ProgramDialogs& textDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "host_text_dialog.dlg",
-        {},
-        {{"150", {kText, kSchriftart, platform::ui::IDOK, platform::ui::IDCANCEL}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"host_text_dialog.dlg"};
     return dialogs;
 }
 

@@ -13,12 +13,7 @@
 
 namespace host {
 
-namespace text_dialog_control {
-inline constexpr int kText = 1007;
-inline constexpr int kSchriftart = 1008;
-} // namespace text_dialog_control
-
-// The template file of the text dialog and the ids its code uses.
+// The template file of the text dialog, "host_text_dialog.dlg".
 const platform::ui::ProgramDialogs& textDialogs();
 
 // The longest text the dialog takes.

@@ -1,4 +1,5 @@
 // TEXT_DATEI: the text file of a text-from-file element, with a look at it in the configured editor.
+#include "dialog_ids/TEXT_DATEI.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
@@ -16,14 +17,7 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-constexpr int kDateiname = 306;
-constexpr int kVerzeichnis = 305;
-constexpr int kVerzeichnisse = 308;
-constexpr int kDateien = 307;
-constexpr int kOhneVerzeichnis = 317;
-constexpr int kAnsehen = 310;
-constexpr int kOk = 311;
-constexpr int kAbbrechen = 309;
+using namespace dialog_ids::text_datei;
 
 class TextFileProcedure final : public platform::ui::DialogProcedure {
 public:

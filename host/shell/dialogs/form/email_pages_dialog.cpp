@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/form/email_pages_dialog.h"
 
 #include "common/message_sink.h"
+#include "dialog_ids/EMAIL_SEITEN_DIALOG.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/page_metafiles.h"
 #include "host/model/user_messages.h"
@@ -19,7 +20,8 @@
 namespace host {
 namespace {
 
-using namespace email_seiten_control;
+using namespace dialog_ids::email_seiten_dialog;
+static_assert(kSeite10 == kSeite1 + kEmailPageBoxes - 1); // the page boxes are a run of ids
 namespace fs = std::filesystem;
 
 class CEmailSeitenDialog final : public platform::ui::DialogClass {
@@ -31,17 +33,17 @@ private:
     void onInitDialog() override {
         platform::ui::Dialog& d = dialog();
         pageCount_ = SeitenAnzahlBerechnen() & 0xFFFF;
-        for (int k = 0; k < kBoxen; ++k)
-            d.enable(kErsteSeite + k, false).logIfFailed();
-        d.setCheck(kErsteSeite + 2, true).logIfFailed();
+        for (int k = 0; k < kEmailPageBoxes; ++k)
+            d.enable(kSeite1 + k, false).logIfFailed();
+        d.setCheck(kSeite1 + 2, true).logIfFailed();
         d.checkRadio(kAlle, kSeiten, kAlle).logIfFailed();
     }
 
     void onCommand(int id, platform::ui::Notification) override {
         if (id != kAlle && id != kSeiten)
             return;
-        for (int k = 0; k < std::min(pageCount_, kBoxen); ++k)
-            dialog().enable(kErsteSeite + k, id == kSeiten).logIfFailed();
+        for (int k = 0; k < std::min(pageCount_, kEmailPageBoxes); ++k)
+            dialog().enable(kSeite1 + k, id == kSeiten).logIfFailed();
     }
 
     void onCancel() override {
@@ -56,9 +58,9 @@ private:
         if (waiting_)
             return;
         platform::ui::Dialog& d = dialog();
-        std::array<bool, kBoxen> ticked{};
-        for (int k = 0; k < kBoxen; ++k) {
-            auto checked = d.isChecked(kErsteSeite + k);
+        std::array<bool, kEmailPageBoxes> ticked{};
+        for (int k = 0; k < kEmailPageBoxes; ++k) {
+            auto checked = d.isChecked(kSeite1 + k);
             ticked[static_cast<std::size_t>(k)] = checked && *checked;
         }
         auto all = d.isChecked(kAlle);

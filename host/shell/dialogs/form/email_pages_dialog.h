@@ -14,6 +14,7 @@ namespace host {
 
 inline constexpr const char* kWordmailProgram = "Wordmail.exe";
 inline constexpr const char* kWordmailDoneFile = "vkoemail.doc";
+inline constexpr int kEmailPageBoxes = 10; // the boxes of pages 1 .. 10
 
 // The pages to send: every page 1 .. `pageCount` with "All", else the pages up to `pageCount` whose box
 // is ticked (box k - 1 for page k), in ascending order.

@@ -1,6 +1,10 @@
 // The dialogs around form files.
 #include "host/shell/dialogs/form/form_dialogs.h"
 
+#include "dialog_ids/D_ANDERN.h"
+#include "dialog_ids/D_F_INFO.h"
+#include "dialog_ids/D_NEU.h"
+#include "dialog_ids/SPRACH_EINGABE.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -12,7 +16,10 @@
 namespace host {
 namespace {
 
-using namespace form_control;
+using namespace dialog_ids::d_andern;
+using namespace dialog_ids::d_f_info;
+using namespace dialog_ids::d_neu;
+using namespace dialog_ids::sprach_eingabe;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
@@ -205,19 +212,7 @@ int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const 
 } // namespace
 
 const platform::ui::ProgramDialogs& formDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "host_forms.dlg",
-        {},
-        {{"D_NEU", {kNeuName, kNeuVerzeichnis, kNeuTitel, kNeuBeschreib, kNeuGroesse, kNeuCancel, kNeuOk}},
-         {"D_F_INFO", {kInfoPfad, kInfoBeschreib, kInfoGroesse, kInfoTitel, kInfoVersion, kInfoIdNr, IDOK}},
-         {"D_ANDERN",
-          {kAenderPfad, kAenderVersion, kAenderIdNr, kAenderBeschreib, kAenderCancel, kAenderGroesse, kAenderOk,
-           kAenderTitel}},
-         {"SPRACH_EINGABE", {kSprache, IDOK, IDCANCEL}},
-         {"D_VAR_VERKNUPFUNG", {701, 702, 703, 704, 705, 706, 707, 708, 710, 317}},
-         {"DLG_SEITE_BESCHRIFTUNG", {1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 520, 522, 524, 526,
-                                     528, 530, 532, 534, 536, 538, IDOK, IDCANCEL}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"host_forms.dlg"};
     return dialogs;
 }
 

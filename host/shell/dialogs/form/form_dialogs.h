@@ -13,39 +13,10 @@
 
 namespace host {
 
-namespace form_control {
-// D_NEU
-inline constexpr int kNeuName = 100;
-inline constexpr int kNeuVerzeichnis = 101;
-inline constexpr int kNeuTitel = 102;
-inline constexpr int kNeuBeschreib = 103;
-inline constexpr int kNeuGroesse = 104;
-inline constexpr int kNeuCancel = 105;
-inline constexpr int kNeuOk = 106;
-// D_F_INFO
-inline constexpr int kInfoPfad = 111;
-inline constexpr int kInfoBeschreib = 120;
-inline constexpr int kInfoGroesse = 121;
-inline constexpr int kInfoTitel = 123;
-inline constexpr int kInfoVersion = 124;
-inline constexpr int kInfoIdNr = 125;
-// D_ANDERN
-inline constexpr int kAenderPfad = 111;
-inline constexpr int kAenderVersion = 124;
-inline constexpr int kAenderIdNr = 125;
-inline constexpr int kAenderBeschreib = 130;
-inline constexpr int kAenderCancel = 131;
-inline constexpr int kAenderGroesse = 132;
-inline constexpr int kAenderOk = 133;
-inline constexpr int kAenderTitel = 134;
-// SPRACH_EINGABE
-inline constexpr int kSprache = 453;
-} // namespace form_control
-
 // The page sizes in the order the size lists show them.
 inline constexpr const char* kSeitenFormate[] = {"DIN-A3", "DIN-A4", "DIN-A5", "EL.-A3", "EL.-A4", "EL.-A5"};
 
-// The template file of these dialogs ("host_forms.dlg") and the ids their code uses.
+// The template file of these dialogs, "host_forms.dlg".
 const platform::ui::ProgramDialogs& formDialogs();
 // Adds the templates from `directory` to the program's templates, once per run; an error names the file and line.
 platform::Status registerFormDialogs(const std::filesystem::path& directory = platform::programDirectory());

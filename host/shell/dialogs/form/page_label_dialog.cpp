@@ -1,6 +1,7 @@
 // The page-label dialog.
 #include "host/shell/dialogs/form/page_label_dialog.h"
 
+#include "dialog_ids/DLG_SEITE_BESCHRIFTUNG.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
@@ -8,12 +9,14 @@
 namespace host {
 namespace {
 
-using namespace page_label_control;
+using namespace dialog_ids::dlg_seite_beschriftung;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-int checkBoxOf(int k) { return kErsteSeite + k - 1; }
-int editOf(int k) { return kErsterText + 2 * (k - 1); }
+// Page k's box and label: the boxes one run of ids, the labels another with a step of 2.
+static_assert(kSeite10 == kSeite1 + 9 && kText10 == kText1 + 18);
+int checkBoxOf(int k) { return kSeite1 + k - 1; }
+int editOf(int k) { return kText1 + 2 * (k - 1); }
 
 class PageLabelProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -45,7 +48,7 @@ public:
             const std::size_t i = static_cast<std::size_t>(k - 1);
             auto text = dialog.text(editOf(k));
             auto checked = dialog.isChecked(checkBoxOf(k));
-            rows_.labels[i] = text.ok() ? text->substr(0, kTextLaenge) : std::string();
+            rows_.labels[i] = text.ok() ? text->substr(0, kPageLabelLength) : std::string();
             rows_.used[i] = checked.ok() && *checked;
         }
         dialog.end(1);

@@ -6,11 +6,7 @@
 
 namespace host {
 
-namespace page_label_control {
-inline constexpr int kErsteSeite = 1012; // check box of page k: 1012 + k - 1
-inline constexpr int kErsterText = 520;  // label of page k: 520 + 2 (k - 1)
-inline constexpr int kTextLaenge = 38;   // the characters of a label that are taken back
-} // namespace page_label_control
+inline constexpr int kPageLabelLength = 38; // the characters of a label that are taken back
 
 // The dialog over the form window; the main window installs it (installPageLabelDialog).
 class ShellPageLabelDialog final : public PageLabelDialog {

@@ -1,6 +1,7 @@
 // The editor of the form's application menu.
 #include "host/shell/dialogs/form/user_menu_editor.h"
 
+#include "dialog_ids/DLG_USER_MENU_EDIT.h"
 #include "host/data/program_paths.h"
 #include "host/data/user_menu.h"
 #include "host/model/form_document.h"
@@ -15,7 +16,13 @@
 namespace host {
 namespace {
 
-using namespace user_menu_control;
+using namespace dialog_ids::dlg_user_menu_edit;
+
+// Row k of the ten: its command, browse button, bitmap, browse button, help and calculation box, each kind a run.
+constexpr int kRows = 10;
+static_assert(kCommand10 == kCommand1 + kRows - 1 && kCommandBrowse10 == kCommandBrowse1 + kRows - 1 &&
+              kBitmap10 == kBitmap1 + kRows - 1 && kBitmapBrowse10 == kBitmapBrowse1 + kRows - 1 &&
+              kHelp10 == kHelp1 + kRows - 1 && kCalculation10 == kCalculation1 + kRows - 1);
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
@@ -33,16 +40,16 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         for (int k = 0; k < kRows; ++k) {
-            dialog.setTextLimit(kCommand + k, static_cast<int>(kMaxMenuCommand)).logIfFailed();
-            dialog.setTextLimit(kBitmap + k, static_cast<int>(kMaxMenuBitmap)).logIfFailed();
-            dialog.setTextLimit(kHelp + k, static_cast<int>(kMaxMenuHelp)).logIfFailed();
+            dialog.setTextLimit(kCommand1 + k, static_cast<int>(kMaxMenuCommand)).logIfFailed();
+            dialog.setTextLimit(kBitmap1 + k, static_cast<int>(kMaxMenuBitmap)).logIfFailed();
+            dialog.setTextLimit(kHelp1 + k, static_cast<int>(kMaxMenuHelp)).logIfFailed();
             if (static_cast<std::size_t>(k) >= entries.size())
                 continue;
             const UserMenuEntry& entry = entries[static_cast<std::size_t>(k)];
-            dialog.setText(kCommand + k, entry.command).logIfFailed();
-            dialog.setText(kBitmap + k, entry.bitmap).logIfFailed();
-            dialog.setText(kHelp + k, entry.help).logIfFailed();
-            dialog.setCheck(kCalculation + k, entry.kind != kMenuProgram).logIfFailed();
+            dialog.setText(kCommand1 + k, entry.command).logIfFailed();
+            dialog.setText(kBitmap1 + k, entry.bitmap).logIfFailed();
+            dialog.setText(kHelp1 + k, entry.help).logIfFailed();
+            dialog.setCheck(kCalculation1 + k, entry.kind != kMenuProgram).logIfFailed();
         }
     }
 
@@ -55,13 +62,13 @@ public:
             save(dialog);
         } else if (id == kDeleteAll) {
             deleteAll(dialog);
-        } else if (id >= kCommandBrowse && id < kCommandBrowse + kRows) {
-            browse(dialog, kCommand + id - kCommandBrowse, "Programme", "*.EXE; *.COM; *.BAT; *.PIF",
+        } else if (id >= kCommandBrowse1 && id < kCommandBrowse1 + kRows) {
+            browse(dialog, kCommand1 + id - kCommandBrowse1, "Programme", "*.EXE; *.COM; *.BAT; *.PIF",
                    hostProgramDirectory());
-        } else if (id >= kBitmapBrowse && id < kBitmapBrowse + kRows) {
+        } else if (id >= kBitmapBrowse1 && id < kBitmapBrowse1 + kRows) {
             const std::string& pictures = currentFormDocument().settings.BildOrdner;
             const auto directory = platform::resolveExisting(pictures, platform::programDirectory());
-            browse(dialog, kBitmap + id - kBitmapBrowse, "Bitmap", "*.BMP",
+            browse(dialog, kBitmap1 + id - kBitmapBrowse1, "Bitmap", "*.BMP",
                    directory ? directory.value() : std::filesystem::path(pictures));
         }
     }
@@ -87,7 +94,7 @@ private:
     }
 
     void save(Dialog& dialog) {
-        for (int id : {kCommand, kBitmap}) {
+        for (int id : {kCommand1, kBitmap1}) {
             if (text(dialog, id).empty()) {
                 ShowError(programText(219, "Input is not complete!"));
                 dialog.setFocus(id).logIfFailed();
@@ -97,11 +104,11 @@ private:
         std::vector<UserMenuEntry> edited;
         for (int k = 0; k < kRows; ++k) {
             UserMenuEntry entry;
-            entry.command = text(dialog, kCommand + k);
-            entry.bitmap = text(dialog, kBitmap + k);
-            auto help = dialog.text(kHelp + k);
+            entry.command = text(dialog, kCommand1 + k);
+            entry.bitmap = text(dialog, kBitmap1 + k);
+            auto help = dialog.text(kHelp1 + k);
             entry.help = help ? *help : std::string();
-            auto checked = dialog.isChecked(kCalculation + k);
+            auto checked = dialog.isChecked(kCalculation1 + k);
             const bool calculation = checked && *checked;
             entry.kind = calculation ? kMenuCalculationProgram : kMenuProgram;
             // A box left as it was keeps the entry's kind: an internal command stays one.

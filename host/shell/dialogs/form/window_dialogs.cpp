@@ -3,22 +3,10 @@
 
 #include "host/shell/dialogs/common/dialog_utilities.h"
 
-#include <vector>
-
 namespace host {
 
 const platform::ui::ProgramDialogs& windowDialogs() {
-    static const platform::ui::ProgramDialogs dialogs = [] {
-        using namespace email_seiten_control;
-        std::vector<int> pageIds = {kAlle, kSeiten, platform::ui::IDOK, platform::ui::IDCANCEL};
-        for (int k = 0; k < kBoxen; ++k)
-            pageIds.push_back(kErsteSeite + k);
-        return platform::ui::ProgramDialogs{
-            "host_window.dlg",
-            {},
-            {{"RASTER_DIALOG", {raster_control::kAbstand, platform::ui::IDOK, platform::ui::IDCANCEL}},
-             {"EMAIL_SEITEN_DIALOG", pageIds}}};
-    }();
+    static const platform::ui::ProgramDialogs dialogs{"host_window.dlg"};
     return dialogs;
 }
 

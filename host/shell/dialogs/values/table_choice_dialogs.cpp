@@ -1,6 +1,7 @@
 // The dialogs of list variables in the shell.
 #include "host/shell/dialogs/values/table_choice_dialogs.h"
 
+#include "dialog_ids/TAB_EINGABE.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/values/value_dialogs.h"
 #include "platform/ui/dialog_template.h"
@@ -12,7 +13,11 @@ using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
-using namespace table_choice_control;
+
+// TAB_FREI_EINGABE and ERG_TAB_EINGABE declare their fields under the names of TAB_EINGABE.
+using namespace dialog_ids::tab_eingabe;
+
+constexpr int kHelpGrowth = 52; // dialog units the dialog grows by to show a help text
 
 class TableChoiceProcedure final : public platform::ui::OkCancelProcedure {
 public:

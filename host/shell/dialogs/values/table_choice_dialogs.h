@@ -7,12 +7,6 @@
 
 namespace host {
 
-namespace table_choice_control {
-inline constexpr int kHelp = 130;
-inline constexpr int kRows = 453;
-inline constexpr int kHelpGrowth = 52; // dialog units the dialog grows by to show a help text
-} // namespace table_choice_control
-
 // `ListenSchrift`: the host's list font, for the combo and list boxes of the table dialogs.
 platform::ui::FontSpec ListenSchrift();
 

@@ -1,13 +1,17 @@
 // The value dialogs of the form view.
 #include "host/shell/dialogs/values/value_dialogs.h"
 
+#include "common/message_sink.h"
+#include "dialog_ids/D_EINGABE.h"
+#include "dialog_ids/D_LIST_EINGABE.h"
+#include "dialog_ids/D_STRING_EINGABE.h"
+#include "dialog_ids/LIST_EINGABE.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_records.h"
 #include "host/draw/placed_values.h"
+#include "host/model/form_document.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
-#include "common/message_sink.h"
-#include "host/model/form_document.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/values/value_dialog_texts.h"
 #include "platform/base/numbers.h"
@@ -23,7 +27,15 @@ using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
-using namespace value_control;
+// D_STRING_EINGABE and D_LIST_EINGABE declare their fields under the names of D_EINGABE.
+using namespace dialog_ids::d_eingabe;
+using namespace dialog_ids::list_eingabe;
+using dialog_ids::d_list_eingabe::kValueList;
+using dialog_ids::d_list_eingabe::kValueListOk;
+static_assert(dialog_ids::d_string_eingabe::kGreekLabel == kGreekLabelControl);
+
+// The help area below the fields: the dialog grows by this many dialog units when there is a help text.
+constexpr int kHelpGrowth = 52;
 
 std::string textOf(Dialog& dialog, int id) {
     auto text = dialog.text(id);
@@ -38,28 +50,28 @@ std::string trimmed(std::string text) {
 
 // The help area lies below the visible fields: with a help text the dialog grows to show it.
 void showHelp(Dialog& dialog, const EingabeAustausch& entry) {
-    if (!dialog.hasControl(kHelp))
+    if (!dialog.hasControl(kValueHelp))
         return;
-    dialog.setReadOnly(kHelp, true).logIfFailed();
+    dialog.setReadOnly(kValueHelp, true).logIfFailed();
     if (!entry.HilfeVorhanden) {
-        dialog.show(kHelp, false).logIfFailed();
+        dialog.show(kValueHelp, false).logIfFailed();
         return;
     }
-    dialog.setText(kHelp, entry.Hilfe).logIfFailed();
+    dialog.setText(kValueHelp, entry.Hilfe).logIfFailed();
     growDialogDown(dialog, kHelpGrowth);
 }
 
 // The shared start of the dialogs: the prompt, the help text, centred last.
 void showPromptAndHelp(Dialog& dialog, const EingabeAustausch& entry, const std::string& prompt) {
-    dialog.setText(kPrompt, prompt).logIfFailed();
+    dialog.setText(kValuePrompt, prompt).logIfFailed();
     showHelp(dialog, entry);
     CentreDialog(dialog, 0);
 }
 
 void showLimits(Dialog& dialog, ObjNr variable) {
     const ShownLimits limits = shownLimitsOf(variable);
-    dialog.setText(kMinimum, limits.minimum).logIfFailed();
-    dialog.setText(kMaximum, limits.maximum).logIfFailed();
+    dialog.setText(kValueMinimum, limits.minimum).logIfFailed();
+    dialog.setText(kValueMaximum, limits.maximum).logIfFailed();
 }
 
 // The number of a typed text; nothing for an empty text or one that is no number.
@@ -73,29 +85,29 @@ public:
     explicit NumericProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
         const std::array<std::string, 6> labels = valueInputLabels(currentFormDocument().AktuelleSprache);
-        const int ids[] = {kPreviousLabel, IDCANCEL, kNoInput, IDOK, kMinimumLabel, kMaximumLabel};
+        const int ids[] = {kValuePreviousLabel, IDCANCEL, kValueNoInput, IDOK, kValueMinimumLabel, kValueMaximumLabel};
         for (size_t i = 0; i < labels.size(); ++i)
             if (!labels[i].empty())
                 dialog.setText(ids[i], labels[i]).logIfFailed();
         const std::string previous = entry_.valueStatus != 0 ? formatSignificantDigits(entry_.Wert, 10) : std::string();
-        dialog.setText(kPrevious, previous).logIfFailed();
-        dialog.setTextLimit(kText, kTypedLength).logIfFailed();
-        dialog.addKeyFilter(kText, NumberEditProc).logIfFailed();
+        dialog.setText(kValuePrevious, previous).logIfFailed();
+        dialog.setTextLimit(kValueText, kTypedLength).logIfFailed();
+        dialog.addKeyFilter(kValueText, NumberEditProc).logIfFailed();
         if (entry_.TextVorgabe)
-            dialog.setText(kText, entry_.Text).logIfFailed();
+            dialog.setText(kValueText, entry_.Text).logIfFailed();
         else
-            dialog.setText(kText, previous).logIfFailed();
+            dialog.setText(kValueText, previous).logIfFailed();
         showLimits(dialog, entry_.Variable);
         showPromptAndHelp(dialog, entry_, entry_.Prompt);
-        dialog.setFocus(kText).logIfFailed();
-        dialog.setEditSelection(kText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
+        dialog.setFocus(kValueText).logIfFailed();
+        dialog.setEditSelection(kValueText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
             return;
         if (id == IDCANCEL)
             dialog.end(0);
-        else if (id == kNoInput)
+        else if (id == kValueNoInput)
             dialog.end(2);
         else if (id == IDOK)
             ok(dialog);
@@ -105,10 +117,10 @@ private:
     static constexpr int kTypedLength = 49;
 
     void ok(Dialog& dialog) {
-        const std::optional<double> value = typedNumber(textOf(dialog, kText));
+        const std::optional<double> value = typedNumber(textOf(dialog, kValueText));
         if (!value) {
             ShowError(kInputNotComplete);
-            dialog.setFocus(kText).logIfFailed();
+            dialog.setFocus(kValueText).logIfFailed();
             return;
         }
         if (entry_.GrenzwertPruefung) {
@@ -117,7 +129,7 @@ private:
             const std::string broken = limitMessage(calculationContext(), entry_.Variable, *value, record.Index);
             if (!broken.empty()) {
                 ShowError(broken);
-                dialog.setFocus(kText).logIfFailed();
+                dialog.setFocus(kValueText).logIfFailed();
                 return;
             }
         }
@@ -136,13 +148,13 @@ public:
         readVariable(entry_.Variable, variable);
         limit_ = variable.Feldweite > 0 ? std::min<size_t>(variable.Feldweite, EingabeAustausch::kTextLimit)
                                         : EingabeAustausch::kTextLimit;
-        dialog.setTextLimit(kText, static_cast<int>(limit_)).logIfFailed();
-        dialog.addKeyFilter(kText, GreekEditProc).logIfFailed();
-        dialog.setText(kText, entry_.Text).logIfFailed();
-        dialog.setEditSelection(kText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
+        dialog.setTextLimit(kValueText, static_cast<int>(limit_)).logIfFailed();
+        dialog.addKeyFilter(kValueText, GreekEditProc).logIfFailed();
+        dialog.setText(kValueText, entry_.Text).logIfFailed();
+        dialog.setEditSelection(kValueText, entry_.TextVorgabe ? -1 : 0, -1).logIfFailed();
         showGreekModeLabel(dialog);
         showPromptAndHelp(dialog, entry_, entry_.Prompt);
-        dialog.setFocus(kText).logIfFailed();
+        dialog.setFocus(kValueText).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
@@ -151,18 +163,18 @@ public:
             dialog.end(0);
         } else if (id == IDOK) {
             // Form texts are Windows-1252: a character outside it is refused rather than stored as "?".
-            if (const auto unstorable = dialog.unstorableCharacter(kText)) {
+            if (const auto unstorable = dialog.unstorableCharacter(kValueText)) {
                 common::messageSink().ask(platform::formatC("The text cannot hold the character %s (character %d "
                                                             "of the text). Please replace it.",
                                                             unstorable->name().c_str(), unstorable->position),
                                           std::nullopt, common::MessageButtons::Ok, common::MessageIcon::Warning);
-                dialog.setFocus(kText).logIfFailed();
+                dialog.setFocus(kValueText).logIfFailed();
                 return;
             }
-            const std::string text = textOf(dialog, kText).substr(0, limit_);
+            const std::string text = textOf(dialog, kValueText).substr(0, limit_);
             if (text.empty()) {
                 ShowError(kInputNotComplete);
-                dialog.setFocus(kText).logIfFailed();
+                dialog.setFocus(kValueText).logIfFailed();
                 return;
             }
             entry_.Text = text;
@@ -191,7 +203,7 @@ public:
                 continue;
             records_.push_back(value);
             values_.push_back(value.Wert);
-            (void)dialog.addString(kList, platform::formatC("%lf", value.Wert));
+            (void)dialog.addString(kValueList, platform::formatC("%lf", value.Wert));
         }
         if (values_.empty()) {
             insufficientMemory();
@@ -204,8 +216,8 @@ public:
         select(dialog, start_);
     }
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kList && code == Notification::SelChange) {
-            auto selected = dialog.currentSelection(kList);
+        if (id == kValueList && code == Notification::SelChange) {
+            auto selected = dialog.currentSelection(kValueList);
             if (selected.ok() && *selected >= 0 && *selected < static_cast<int>(values_.size()))
                 select(dialog, *selected);
             return;
@@ -216,7 +228,7 @@ public:
             dialog.end(0);
         } else if (id == IDOK) { // Enter: the next entry, after the last the first
             select(dialog, (editing_ + 1) % static_cast<int>(values_.size()));
-        } else if (id == kListOk) {
+        } else if (id == kValueListOk) {
             ok(dialog);
         }
     }
@@ -228,10 +240,10 @@ private:
     void takeEdited(Dialog& dialog) {
         if (editing_ < 0)
             return;
-        if (const auto value = typedNumber(textOf(dialog, kText).substr(0, 300))) {
+        if (const auto value = typedNumber(textOf(dialog, kValueText).substr(0, 300))) {
             values_[editing_] = *value;
-            dialog.deleteString(kList, editing_).logIfFailed();
-            (void)dialog.insertString(kList, editing_, platform::formatC("%lf", *value));
+            dialog.deleteString(kValueList, editing_).logIfFailed();
+            (void)dialog.insertString(kValueList, editing_, platform::formatC("%lf", *value));
         }
         highest_ = std::max(highest_, editing_);
     }
@@ -240,12 +252,12 @@ private:
         takeEdited(dialog);
         editing_ = index;
         highest_ = std::max(highest_, index);
-        dialog.setCurrentSelection(kList, index).logIfFailed();
-        auto item = dialog.itemText(kList, index);
-        dialog.setText(kText, item.ok() ? *item : std::string()).logIfFailed();
-        dialog.setText(kPrompt, prompt(index)).logIfFailed();
-        dialog.setFocus(kText).logIfFailed();
-        dialog.setEditSelection(kText, 0, -1).logIfFailed();
+        dialog.setCurrentSelection(kValueList, index).logIfFailed();
+        auto item = dialog.itemText(kValueList, index);
+        dialog.setText(kValueText, item.ok() ? *item : std::string()).logIfFailed();
+        dialog.setText(kValuePrompt, prompt(index)).logIfFailed();
+        dialog.setFocus(kValueText).logIfFailed();
+        dialog.setEditSelection(kValueText, 0, -1).logIfFailed();
     }
 
     void ok(Dialog& dialog) {
@@ -286,18 +298,18 @@ public:
     explicit ListFillProcedure(EingabeAustausch& entry) : entry_(entry) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kStart, platform::formatC("%lf", entry_.Anfangswert)).logIfFailed();
-        dialog.setText(kStep, platform::formatC("%lf", entry_.Schrittweite)).logIfFailed();
-        dialog.setInt(kFrom, entry_.VonIndex).logIfFailed();
-        dialog.setInt(kTo, entry_.BisIndex).logIfFailed();
-        for (int id : {kStart, kStep})
+        dialog.setText(kListStart, platform::formatC("%lf", entry_.Anfangswert)).logIfFailed();
+        dialog.setText(kListStep, platform::formatC("%lf", entry_.Schrittweite)).logIfFailed();
+        dialog.setInt(kListFrom, entry_.VonIndex).logIfFailed();
+        dialog.setInt(kListTo, entry_.BisIndex).logIfFailed();
+        for (int id : {kListStart, kListStep})
             dialog.addKeyFilter(id, NumberEditProc).logIfFailed();
-        for (int id : {kFrom, kTo})
+        for (int id : {kListFrom, kListTo})
             dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
     }
     void ok(Dialog& dialog) override {
         std::optional<double> values[4];
-        const int ids[] = {kStart, kStep, kFrom, kTo};
+        const int ids[] = {kListStart, kListStep, kListFrom, kListTo};
         for (int k = 0; k < 4; ++k) {
             values[k] = typedNumber(textOf(dialog, ids[k]));
             // The indexes are kept in a signed byte.

@@ -7,29 +7,6 @@
 
 namespace host {
 
-// Control ids of the value dialogs besides OK and Cancel.
-namespace value_control {
-// The numbers scripts and other programs' tests already use stay as they are.
-inline constexpr int kPrompt = 1100;
-inline constexpr int kText = 1101;
-inline constexpr int kPrevious = 1102;
-inline constexpr int kHelp = 1104;
-inline constexpr int kNoInput = 1105;
-inline constexpr int kList = 1106;
-inline constexpr int kPreviousLabel = 1107;
-inline constexpr int kMinimumLabel = 1108;
-inline constexpr int kMaximumLabel = 1109;
-inline constexpr int kStart = 1110;
-inline constexpr int kStep = 1111;
-inline constexpr int kFrom = 1112;
-inline constexpr int kTo = 1113;
-inline constexpr int kMinimum = 1114;
-inline constexpr int kMaximum = 1115;
-inline constexpr int kListOk = 1116;
-// The help area below the fields: the dialog grows by this many dialog units when there is a help text.
-inline constexpr int kHelpGrowth = 52;
-} // namespace value_control
-
 // Message 219.
 inline constexpr const char* kInputNotComplete = "Input is not complete!";
 

@@ -1,6 +1,7 @@
 // The help-link and status-switch choosers.
 #include "host/shell/dialogs/variables/help_link_dialogs.h"
 
+#include "dialog_ids/WD_HELP_AUFRUF.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/form_tables.h"
 #include "host/model/parameter_file.h"
@@ -19,7 +20,8 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace help_link_control;
+// DLG_V_STATUS_UMSCHALTER declares its fields under the names of WD_HELP_AUFRUF.
+using namespace dialog_ids::wd_help_aufruf;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;

@@ -11,11 +11,6 @@
 
 namespace host {
 
-namespace help_link_control {
-inline constexpr int kDirectory = 305, kFileName = 306, kFiles = 307, kDirectories = 308, kCancel = 309;
-inline constexpr int kOk = 311, kIndex = 312, kCaption = 316, kIgnoreDirectory = 317, kDependency = 707;
-} // namespace help_link_control
-
 // `HelpLinkRequest`: kept for the whole run; the choosers start from it.
 struct HelpLinkRequest {
     std::string Directory; // empty: the form directory

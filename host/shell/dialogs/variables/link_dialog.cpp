@@ -1,6 +1,7 @@
 // The link dialog.
 #include "host/shell/dialogs/variables/link_dialog.h"
 
+#include "dialog_ids/D_VAR_VERKNUPFUNG.h"
 #include "host/model/form_file.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/form_links.h"
@@ -19,7 +20,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace link_control;
+using namespace dialog_ids::d_var_verknupfung;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;

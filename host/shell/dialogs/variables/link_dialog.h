@@ -8,19 +8,6 @@
 
 namespace host {
 
-namespace link_control {
-inline constexpr int kVerzeichnis = 701;
-inline constexpr int kDatei = 702;
-inline constexpr int kDateien = 703;
-inline constexpr int kVerzeichnisse = 704;
-inline constexpr int kCancel = 705;
-inline constexpr int kOk = 706;
-inline constexpr int kVariablen = 707;
-inline constexpr int kWerte = 708;
-inline constexpr int kFormelManager = 710;
-inline constexpr int kOhneVerzeichnis = 317;
-} // namespace link_control
-
 // Shows the link of `formel` (or, for a formula that is no link, the forms of the form directory) and on OK puts
 // the new link formula into it: '$', the directory with a closing '/' unless "ignoriere Verzeichnis" is checked,
 // the file name, then " short index value". OK stays while no file is named ("Input is not complete!"), the file

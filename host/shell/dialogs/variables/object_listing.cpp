@@ -1,6 +1,7 @@
 // The object listing.
 #include "host/shell/dialogs/variables/object_listing.h"
 
+#include "dialog_ids/D_V_DEBUG.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
@@ -13,7 +14,7 @@
 namespace host {
 namespace {
 
-using namespace object_listing_control;
+using namespace dialog_ids::d_v_debug;
 using platform::formatC;
 using platform::ui::Dialog;
 using platform::ui::Notification;
@@ -123,17 +124,17 @@ public:
         CentreDialog(dialog, 0);
         dialog.setCaption(doppelWerte_ ? "Mehrfach Plazierung" : "keine Mehrfach Plazierung").logIfFailed();
         if (DialogTextFont)
-            dialog.setFont(kList, *DialogTextFont).logIfFailed();
+            dialog.setFont(kObjectList, *DialogTextFont).logIfFailed();
         const std::vector<std::string> lines = objectListingLines(debugLevel_, calculation_);
         const size_t variables = static_cast<size_t>(std::find(lines.begin(), lines.end(), "WertK:") - lines.begin());
         size_t longest = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
             if (n >= variables)
                 longest = std::max(longest, lines[n].size());
-            (void)dialog.addString(kList, lines[n]);
+            (void)dialog.addString(kObjectList, lines[n]);
         }
         const int charWidth = TextFontCharWidth > 0 ? TextFontCharWidth : 9;
-        dialog.setHorizontalExtent(kList, static_cast<int>(longest + 1) * charWidth).logIfFailed();
+        dialog.setHorizontalExtent(kObjectList, static_cast<int>(longest + 1) * charWidth).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
         if (code == Notification::Clicked && (id == platform::ui::IDOK || id == platform::ui::IDCANCEL))

@@ -9,10 +9,6 @@
 
 namespace host {
 
-namespace object_listing_control {
-inline constexpr int kList = 350;
-} // namespace object_listing_control
-
 // The listing's lines: the variables, the values, the section the debug level chooses (6 drawing elements and
 // text attributes, 8 texts, 9 placements, 10 help texts, any other level the calculation list) and "ENDE.".
 // Help texts show their ObjNr and size.

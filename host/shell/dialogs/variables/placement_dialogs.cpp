@@ -1,6 +1,7 @@
 // D_VARPLATZ and D_OPTION_VARPLATZ.
 #include "host/shell/dialogs/variables/placement_dialogs.h"
 
+#include "dialog_ids/D_VARPLATZ.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
@@ -23,7 +24,8 @@ int PlacementIndex = 0;
 
 namespace {
 
-using namespace placement_control;
+// D_OPTION_VARPLATZ declares its fields under the names of D_VARPLATZ.
+using namespace dialog_ids::d_varplatz;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
@@ -57,10 +59,10 @@ class PlaceProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        fillVariableList(dialog, kList, kName);
+        fillVariableList(dialog, kPlaceList, kPlaceName);
         if (PlacementIndex >= variableCount())
             PlacementIndex = 0;
-        dialog.setCurrentSelection(kList, PlacementIndex).logIfFailed();
+        dialog.setCurrentSelection(kPlaceList, PlacementIndex).logIfFailed();
         CurrentVariableIndex = PlacementIndex;
         for (bool* setting : settings())
             *setting = false;
@@ -70,8 +72,8 @@ public:
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kList && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
-            auto index = dialog.currentSelection(kList);
+        if (id == kPlaceList && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
+            auto index = dialog.currentSelection(kPlaceList);
             CurrentVariableIndex = index.ok() ? *index : -1;
             showChosen(dialog);
             if (code == Notification::DoubleClicked && variableAt(CurrentVariableIndex) != 0)
@@ -84,11 +86,11 @@ public:
             return;
         if (id == IDOK)
             place(dialog);
-        else if (id == kInfo)
+        else if (id == kPlaceInfo)
             showStatusInfo(&dialog);
-        else if (id == kOptions)
+        else if (id == kPlaceOptions)
             showLabelOptions(dialog);
-        else if (id == kEnd || id == IDCANCEL)
+        else if (id == kPlaceEnd || id == IDCANCEL)
             dialog.end(0);
     }
 
@@ -101,7 +103,7 @@ private:
             formWindow().beep();
             return;
         }
-        dialog.setText(kName, variableName(variable)).logIfFailed();
+        dialog.setText(kPlaceName, variableName(variable)).logIfFailed();
         const bool quick = takesQuickInput(variable);
         if (!quick)
             flags.quickInput = false;
@@ -137,7 +139,7 @@ public:
     explicit OptionsProcedure(const std::string& name) : name_(name) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kName, name_).logIfFailed();
+        dialog.setText(kPlaceName, name_).logIfFailed();
         const auto all = settings();
         for (int id = kNotPrinted; id <= kNoAutoJump; ++id)
             dialog.setCheck(id, *all[static_cast<size_t>(id - kNotPrinted)]).logIfFailed();
@@ -147,7 +149,7 @@ public:
             return;
         if (id == IDOK)
             dialog.end(1);
-        else if (id == kEnd || id == IDCANCEL)
+        else if (id == kPlaceEnd || id == IDCANCEL)
             dialog.end(0);
     }
 

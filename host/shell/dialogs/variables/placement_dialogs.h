@@ -8,11 +8,6 @@
 
 namespace host {
 
-namespace placement_control {
-inline constexpr int kName = 330, kList = 331, kInfo = 332, kEnd = 333, kOptions = 334;
-inline constexpr int kNotPrinted = 335, kKeepValues = 336, kQuickInput = 337, kNoAutoJump = 338;
-} // namespace placement_control
-
 // `PlacementIndex`: the position of the variable last placed.
 extern int PlacementIndex;
 

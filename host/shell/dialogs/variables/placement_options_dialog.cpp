@@ -1,6 +1,7 @@
 // PLAZ_OPTION: which parts the label of a placed variable shows.
 #include "host/shell/dialogs/variables/placement_options_dialog.h"
 
+#include "dialog_ids/PLAZ_OPTION.h"
 #include "host/draw/form_records.h"
 #include "host/draw/label_layout.h"
 #include "host/draw/text_objects.h"
@@ -15,10 +16,7 @@ namespace {
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
-constexpr int kName = 340;
-constexpr int kKurz = 341;
-constexpr int kColons = 342;
-constexpr int kBrackets = 343;
+using namespace dialog_ids::plaz_option;
 
 bool isPlaced(ObjNr variable) {
     return recordStore().FindObjekt(formTables().Plazierung, 0, "VarObj", FieldValue(std::int32_t(variable))) != 0;

@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/variables/table_link.h"
 
 #include "common/installable.h"
+#include "dialog_ids/D_TAB_OPEN.h"
 #include "host/data/database_tables.h"
 #include "host/draw/draw_services.h"
 #include "host/model/form_file_paths.h"
@@ -22,7 +23,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace table_control;
+using namespace dialog_ids::d_tab_open;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;
@@ -50,8 +51,8 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kDirectory, 255).logIfFailed();
-        dialog.setTextLimit(kName, 30).logIfFailed();
+        dialog.setTextLimit(kTableDirectory, 255).logIfFailed();
+        dialog.setTextLimit(kTableName, 30).logIfFailed();
         const size_t slash = link_.path.find_last_of('\\');
         std::string directory = slash == std::string::npos ? std::string() : link_.path.substr(0, slash);
         if (directory.empty() || !lists_.change(resolveListedDirectory(directory)))
@@ -59,22 +60,22 @@ public:
         format_ = link_.format;
         choice_ = kExact;
         showFormat(dialog, false);
-        dialog.setText(kName, link_.fileName).logIfFailed();
+        dialog.setText(kTableName, link_.fileName).logIfFailed();
         setChoicesFromKind(dialog);
         if (DialogTextFont)
-            dialog.setFont(kDependency, *DialogTextFont).logIfFailed();
+            dialog.setFont(kTableDependency, *DialogTextFont).logIfFailed();
         for (const char* fixed : {"Keine", "Eing.", "Loop_"})
-            (void)dialog.addString(kDependency, fixed);
+            (void)dialog.addString(kTableDependency, fixed);
         RecordStore& store = recordStore();
         for (ObjNr v = store.NextObjekt(formTables().Variable, 0); v != 0; v = store.NextObjekt(formTables().Variable, v)) {
             if (v == leaveOut_)
                 continue;
             std::string kurz;
             store.getText(formTables().Variable, v, "Kurz", kurz);
-            (void)dialog.addString(kDependency, kurz);
+            (void)dialog.addString(kTableDependency, kurz);
         }
-        auto index = dialog.findStringExact(kDependency, link_.dependency);
-        dialog.setCurrentSelection(kDependency, index.ok() ? *index : 0).logIfFailed();
+        auto index = dialog.findStringExact(kTableDependency, link_.dependency);
+        dialog.setCurrentSelection(kTableDependency, index.ok() ? *index : 0).logIfFailed();
         dialog.setCheck(kIgnoreDirectory, true).logIfFailed();
         if (auto found = dialog.findStringExact(kTables, link_.fileName); found.ok())
             dialog.setCurrentSelection(kTables, *found).logIfFailed();
@@ -83,12 +84,12 @@ public:
     void command(Dialog& dialog, int id, Notification code) override {
         if (id == kTables && code == Notification::SelChange) {
             chooseTable(dialog);
-        } else if (id == kDirectories && code == Notification::DoubleClicked) {
-            if (!isDatabaseFormat(format_) && lists_.enter(selectedItemText(dialog, kDirectories))) {
+        } else if (id == kTableDirectories && code == Notification::DoubleClicked) {
+            if (!isDatabaseFormat(format_) && lists_.enter(selectedItemText(dialog, kTableDirectories))) {
                 showFiles(dialog);
-                dialog.setText(kName, pattern()).logIfFailed();
+                dialog.setText(kTableName, pattern()).logIfFailed();
             }
-        } else if (id == kDependency && code == Notification::SelChange) {
+        } else if (id == kTableDependency && code == Notification::SelChange) {
             dependencyChanged(dialog);
         } else if (code != Notification::Clicked) {
             return;
@@ -100,11 +101,11 @@ public:
             dialog.checkRadio(kExact, kInterpolation, id).logIfFailed();
         } else if (id == kAsString) {
             toggleString(dialog);
-        } else if (id == kShow || id == kEdit) {
-            view(dialog, id == kEdit);
-        } else if (id == kOk) {
+        } else if (id == kTableShow || id == kTableEdit) {
+            view(dialog, id == kTableEdit);
+        } else if (id == kTableOk) {
             ok(dialog);
-        } else if (id == kCancel || id == IDCANCEL) {
+        } else if (id == kTableCancel || id == IDCANCEL) {
             dialog.end(0);
         }
     }
@@ -117,20 +118,20 @@ private:
     void showFormat(Dialog& dialog, bool changed) {
         dialog.checkRadio(kAscii, kExcel, kAscii + format_).logIfFailed();
         if (!isDatabaseFormat(format_)) {
-            dialog.setText(kListLabel, "Verzeichnisse:").logIfFailed();
+            dialog.setText(kTableListLabel, "Verzeichnisse:").logIfFailed();
             if (changed)
-                dialog.setText(kName, pattern()).logIfFailed();
+                dialog.setText(kTableName, pattern()).logIfFailed();
             showFiles(dialog);
             return;
         }
-        dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
+        dialog.setText(kTableListLabel, "Zuordnung:").logIfFailed();
         dialog.resetContent(kTables).logIfFailed();
-        dialog.resetContent(kDirectories).logIfFailed();
+        dialog.resetContent(kTableDirectories).logIfFailed();
         const auto tables = common::installed<DatabaseTables>().ListDbTables(format_);
         for (const std::string& table : tables.value_or(std::vector<std::string>{}))
             (void)dialog.addString(kTables, table);
         if (changed) {
-            dialog.setText(kName, "").logIfFailed();
+            dialog.setText(kTableName, "").logIfFailed();
             dependencyChanged(dialog);
         } else {
             listColumns(dialog, link_.fileName, link_.column);
@@ -140,21 +141,21 @@ private:
     }
 
     void listColumns(Dialog& dialog, const std::string& table, const std::string& selected) {
-        dialog.resetContent(kDirectories).logIfFailed();
+        dialog.resetContent(kTableDirectories).logIfFailed();
         if (table.empty())
             return;
         const auto columns = common::installed<DatabaseTables>().ListDbColumns(format_, table);
         for (const std::string& column : columns.value_or(std::vector<std::string>{}))
-            (void)dialog.addString(kDirectories, column);
-        if (auto found = dialog.findStringExact(kDirectories, selected); found.ok())
-            dialog.setCurrentSelection(kDirectories, *found).logIfFailed();
+            (void)dialog.addString(kTableDirectories, column);
+        if (auto found = dialog.findStringExact(kTableDirectories, selected); found.ok())
+            dialog.setCurrentSelection(kTableDirectories, *found).logIfFailed();
     }
 
     void chooseTable(Dialog& dialog) {
         const std::string table = selectedItemText(dialog, kTables);
-        dialog.setText(kName, table).logIfFailed();
+        dialog.setText(kTableName, table).logIfFailed();
         if (isDatabaseFormat(format_)) {
-            dialog.setText(kListLabel, "Zuordnung:").logIfFailed();
+            dialog.setText(kTableListLabel, "Zuordnung:").logIfFailed();
             listColumns(dialog, table, {});
         }
     }
@@ -190,7 +191,7 @@ private:
         dialog.setCheck(kAsString, asString_).logIfFailed();
     }
 
-    std::string dependency(const Dialog& dialog) const { return controlText(dialog, kDependency); }
+    std::string dependency(const Dialog& dialog) const { return controlText(dialog, kTableDependency); }
 
     void toggleString(Dialog& dialog) {
         const std::string dep = dependency(dialog);
@@ -223,7 +224,7 @@ private:
     void dependencyChanged(Dialog& dialog) {
         const std::string dep = dependency(dialog);
         if (asString_ && (dep == "Eing." || dep == "Loop_")) {
-            dialog.setCurrentSelection(kDependency, 0).logIfFailed();
+            dialog.setCurrentSelection(kTableDependency, 0).logIfFailed();
             invalidCombination();
             return;
         }
@@ -233,7 +234,7 @@ private:
             showChoices(dialog, false, false, false);
             if (dep != "Eing." && isDatabaseFormat(format_)) {
                 invalidCombination();
-                dialog.setCurrentSelection(kDependency, 1).logIfFailed();
+                dialog.setCurrentSelection(kTableDependency, 1).logIfFailed();
             }
         } else {
             const std::optional<int> kind = tableKindOf(dep);
@@ -243,7 +244,7 @@ private:
             }
             if (*kind == -6) {
                 if (asString_) {
-                    dialog.setCurrentSelection(kDependency, 0).logIfFailed();
+                    dialog.setCurrentSelection(kTableDependency, 0).logIfFailed();
                     invalidCombination();
                     showChoices(dialog, false, false, false);
                     return;
@@ -263,7 +264,7 @@ private:
 
     // The file of field 451 in the current directory, with its extension.
     std::string typedFile(const Dialog& dialog) const {
-        std::string name = controlText(dialog, kName);
+        std::string name = controlText(dialog, kTableName);
         if (!name.empty() && name.find('.') == std::string::npos)
             name += format_ == kVellumTable ? ".TXT" : ".DTA";
         return name;
@@ -298,22 +299,22 @@ private:
     }
 
     void ok(Dialog& dialog) {
-        const std::string typed = controlText(dialog, kName);
+        const std::string typed = controlText(dialog, kTableName);
         if (typed.empty()) {
             ShowError(programText(219, "Input is not complete!"));
-            dialog.setFocus(kName).logIfFailed();
+            dialog.setFocus(kTableName).logIfFailed();
             return;
         }
         TableLinkState result = link_;
         result.fileName = isDatabaseFormat(format_) ? typed : typedFile(dialog);
         if (isDatabaseFormat(format_)) {
-            result.column = selectedItemText(dialog, kDirectories);
+            result.column = selectedItemText(dialog, kTableDirectories);
             result.path = result.fileName;
         } else {
             const std::optional<std::string> found = findFileIgnoringCase(lists_.directory(), result.fileName);
             if (!found) {
                 askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
-                dialog.setFocus(kName).logIfFailed();
+                dialog.setFocus(kTableName).logIfFailed();
                 return;
             }
             result.fileName = *found;
@@ -343,7 +344,7 @@ private:
         result.format = format_;
         // The formula must be readable back: a blank in the path or column, or a link too long, is refused here.
         if (!tableLinkFormula(result)) {
-            dialog.setFocus(kName).logIfFailed();
+            dialog.setFocus(kTableName).logIfFailed();
             return;
         }
         link_ = result;
@@ -352,7 +353,7 @@ private:
 
     TableLinkState& link_;
     ObjNr leaveOut_;
-    DirectoryFileLists lists_{kDirectory, kTables, kDirectories};
+    DirectoryFileLists lists_{kTableDirectory, kTables, kTableDirectories};
     int format_ = kAsciiTable;
     int choice_ = kExact;
     bool asString_ = false;

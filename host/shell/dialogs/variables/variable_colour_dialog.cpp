@@ -1,6 +1,7 @@
 // D_COLOR: the five display colours of the variable kinds and the background.
 #include "host/shell/dialogs/variables/variable_colour_dialog.h"
 
+#include "dialog_ids/D_COLOR.h"
 #include "host/model/form_file_header.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -17,12 +18,10 @@ using platform::ui::Dialog;
 using platform::ui::Notification;
 using platform::ui::ScrollAction;
 
-constexpr int kRot = 400; // scroll bars 400..402, their numbers 410..412
-constexpr int kZahl = 410;
-constexpr int kLabel = 420;  // labels 420..424
-constexpr int kSlot = 430;   // slot buttons 430..434
-constexpr int kMuster = 435; // the swatch
-constexpr int kPreset = 500; // presets 500..515
+using namespace dialog_ids::d_color;
+// The scroll bars and their numbers (red, green, blue), the labels, the slot buttons and the presets are runs of ids.
+static_assert(kBlau == kRot + 2 && kZahlBlau == kZahlRot + 2 && kLabel5 == kLabel1 + 4 && kSlot5 == kSlot1 + 4 &&
+              kPreset16 == kPreset1 + 15);
 constexpr int kBackground = 4;
 
 constexpr Colour kPresets[16] = {
@@ -59,7 +58,7 @@ void VariablenFarbeProc::init(Dialog& dialog) {
     CentreDialog(dialog, 0);
     const char* texts[kSlots] = {"Input Variables", "Output Variables", "Constants", "Table Variables", "Background"};
     for (int k = 0; k < kSlots; ++k)
-        dialog.setText(kLabel + k, programText(153 + k, texts[k])).logIfFailed();
+        dialog.setText(kLabel1 + k, programText(153 + k, texts[k])).logIfFailed();
     for (int bar = 0; bar < 3; ++bar)
         dialog.setScrollRange(kRot + bar, 0, 255).logIfFailed();
     slot_ = 0;
@@ -70,29 +69,29 @@ void VariablenFarbeProc::showSlot(Dialog& dialog) {
     Colour& f = colours_[static_cast<size_t>(slot_)];
     for (int bar = 0; bar < 3; ++bar) {
         dialog.setScrollPos(kRot + bar, component(f, bar)).logIfFailed();
-        dialog.setInt(kZahl + bar, component(f, bar)).logIfFailed();
+        dialog.setInt(kZahlRot + bar, component(f, bar)).logIfFailed();
     }
 }
 
 // The selected slot's label, or for the background the swatch and every label.
 void VariablenFarbeProc::repaintSlot(Dialog& dialog) {
     if (slot_ != kBackground) {
-        dialog.invalidate(kLabel + slot_).logIfFailed();
+        dialog.invalidate(kLabel1 + slot_).logIfFailed();
         return;
     }
     dialog.invalidate(kMuster).logIfFailed();
     for (int k = 0; k < kSlots; ++k)
-        dialog.invalidate(kLabel + k).logIfFailed();
+        dialog.invalidate(kLabel1 + k).logIfFailed();
 }
 
 void VariablenFarbeProc::command(Dialog& dialog, int id, Notification code) {
     if (code != Notification::Clicked)
         return;
-    if (id >= kSlot && id < kSlot + kSlots) {
-        slot_ = id - kSlot;
+    if (id >= kSlot1 && id < kSlot1 + kSlots) {
+        slot_ = id - kSlot1;
         showSlot(dialog);
-    } else if (id >= kPreset && id < kPreset + 16) {
-        colours_[static_cast<size_t>(slot_)] = kPresets[id - kPreset];
+    } else if (id >= kPreset1 && id < kPreset1 + 16) {
+        colours_[static_cast<size_t>(slot_)] = kPresets[id - kPreset1];
         showSlot(dialog);
         repaintSlot(dialog);
     } else if (id == platform::ui::IDOK) {
@@ -109,7 +108,7 @@ void VariablenFarbeProc::scroll(Dialog& dialog, int id, ScrollAction action, int
     int& value = component(colours_[static_cast<size_t>(slot_)], bar);
     value = scrolled(value, action, position);
     dialog.setScrollPos(id, value).logIfFailed();
-    dialog.setInt(kZahl + bar, value).logIfFailed();
+    dialog.setInt(kZahlRot + bar, value).logIfFailed();
     repaintSlot(dialog);
 }
 
@@ -118,15 +117,15 @@ void VariablenFarbeProc::drawItem(Dialog&, const platform::ui::DrawItem& item) {
         return;
     platform::canvas::Canvas& canvas = *item.canvas;
     const Rgb background = rgbOf(colours_[kBackground]);
-    if (item.controlId >= kPreset && item.controlId < kPreset + 16) {
-        canvas.fillRect(item.rect, Brush::solid(rgbOf(kPresets[item.controlId - kPreset])));
+    if (item.controlId >= kPreset1 && item.controlId < kPreset1 + 16) {
+        canvas.fillRect(item.rect, Brush::solid(rgbOf(kPresets[item.controlId - kPreset1])));
         canvas.frameRect(item.rect, Brush::solid({0, 0, 0}));
     } else if (item.controlId == kMuster) {
         const platform::canvas::Rect r = item.rect;
         canvas.frameRect(r, Brush::solid({0, 0, 0}));
         canvas.fillRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, Brush::solid(background));
-    } else if (item.controlId >= kLabel && item.controlId < kLabel + kSlots) {
-        const int k = item.controlId - kLabel;
+    } else if (item.controlId >= kLabel1 && item.controlId < kLabel1 + kSlots) {
+        const int k = item.controlId - kLabel1;
         canvas.fillRect(item.rect, Brush::solid(background));
         canvas.setBkMode(platform::canvas::BkMode::Transparent);
         canvas.setTextColor(k == kBackground ? Rgb{0, 0, 0} : rgbOf(colours_[static_cast<size_t>(k)]));

@@ -1,6 +1,7 @@
 // D_LOSCH: deleting variables that nothing names any more.
 #include "host/shell/dialogs/variables/variable_delete_dialog.h"
 
+#include "dialog_ids/D_LOSCH.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_records.h"
 #include "host/draw/variable_placement.h"
@@ -16,7 +17,7 @@
 namespace host {
 namespace {
 
-using namespace variable_control;
+using namespace dialog_ids::d_losch;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;

@@ -1,6 +1,10 @@
 // D_DEFINI, V_IZUR, D_VEDIT and D_VINFO.
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 
+#include "dialog_ids/D_DEFINI.h"
+#include "dialog_ids/D_VEDIT.h"
+#include "dialog_ids/D_VINFO.h"
+#include "dialog_ids/V_IZUR.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/variable_kind_change.h"
@@ -22,6 +26,11 @@ namespace host {
 
 int CurrentVariableIndex = 0;
 
+const platform::ui::ProgramDialogs& variableDialogs() {
+    static const platform::ui::ProgramDialogs dialogs{"variables.dlg"};
+    return dialogs;
+}
+
 TableLinkState& tableLinkState() {
     static TableLinkState state;
     return state;
@@ -29,52 +38,16 @@ TableLinkState& tableLinkState() {
 
 namespace {
 
-using namespace variable_control;
+// D_DEFINI and D_VINFO declare the fields they share with D_VEDIT (limits, help texts, Greek letters) under the
+// same names; each dialog's own fields carry its prefix.
+using namespace dialog_ids::d_vedit;
+using namespace dialog_ids::v_izur;
+namespace define_ids = dialog_ids::d_defini;
+namespace info_ids = dialog_ids::d_vinfo;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
-
-const std::vector<int> kSharedIds{kMinimal,  kMaximal,       kHelpInput,    kHelpInputEdit, kHelpBelow,
-                                  kHelpBelowEdit, kHelpAbove, kHelpAboveEdit, kGreekChoice,   kGreekTake,
-                                  kGreekLabelControl};
-
-std::vector<int> withShared(std::vector<int> ids) {
-    ids.insert(ids.end(), kSharedIds.begin(), kSharedIds.end());
-    return ids;
-}
-
-} // namespace
-
-const platform::ui::ProgramDialogs& variableDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "variables.dlg",
-        {},
-        {{"D_DEFINI", withShared({kDefName, kDefKurz, kDefEinheit, kDefFormel, kDefFormLink, kDefTable, kEnde, IDOK,
-                                  IDCANCEL})},
-         {"V_IZUR", {kListEdit, kListInfo, kListEnd, kListName, kList}},
-         {"D_VEDIT", withShared({kEditName, kEditKurz, kEditEinheit, kEditFormel, kEditFormLink, kEditFormLinkButton,
-                                 kEditTable, kEditTableButton, IDOK, kEditCancel})},
-         {"D_VINFO", {kInfoName, kInfoKurz, kInfoEinheit, kInfoFormel, kInfoTable, kInfoKind, kInfoTableLabel,
-                      kInfoKindLabel, kInfoDependency, kInfoDependencyLabel, kMinimal, kMaximal, IDOK}},
-         {"D_LOSCH", {kDelEnd, kDelInfo, kDelDelete, kDelName, kDelList}},
-         {"D_V_UBERSICHT", {351, 350, IDOK}},
-         {"D_TAB_OPEN", {450, 451, 452, 453, 305, 457, 458, 459, 460, 462, 463, 464, 466, 317, 431, 454, 465, 455,
-                         456}},
-         {"D_VARSTATUS", {210, 211, 212, 213, IDCANCEL}},
-         {"D_S_INFO", {225, 222, 224, 220, 221, 223, 227, 228, 226, 258, 259, 231, 232, 233, 234, 235, 236, 237}},
-         {"D_S_EDIT", {240, 241, 242, 247, 243, 244, 245, 246, 248, 258, 259, 251, 252, 253, 254, 255, 256, 257,
-                       IDCANCEL}},
-         {"D_AUSGABEFORMAT", {270, 271, 272, 273, IDCANCEL}},
-         {"D_VARPLATZ", {330, 331, 332, 333, 334, 335, 336, 337, 338, IDOK}},
-         {"D_OPTION_VARPLATZ", {330, 335, 336, 337, 338, IDOK, 333}},
-         {"WD_HELP_AUFRUF", {305, 306, 307, 308, 309, 311, 312, 316, 317, 707}},
-         {"DLG_V_STATUS_UMSCHALTER", {305, 306, 307, 308, 311, 316, 317, IDCANCEL}}},
-    };
-    return dialogs;
-}
-
-namespace {
 
 void incomplete(Dialog& dialog, int focus) {
     ShowError(programText(219, "Input is not complete!"));
@@ -101,21 +74,22 @@ public:
         editing_.init(dialog, 0, fields_);
         editing_.resetLimits(dialog);
         if (formPages().KopfModus) {
-            for (int id : {kDefFormLink, kDefTable, kHelpInput, kHelpBelow, kHelpAbove, kMinimal, kMaximal})
+            for (int id : {define_ids::kDefFormLink, define_ids::kDefTable, kHelpInput, kHelpBelow, kHelpAbove,
+                           kMinimal, kMaximal})
                 dialog.enable(id, false).logIfFailed();
         }
-        dialog.setFocus(kDefName).logIfFailed();
+        dialog.setFocus(define_ids::kDefName).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
         if (editing_.command(dialog, id, code) || code != Notification::Clicked)
             return;
-        if (id == kDefFormLink) {
+        if (id == define_ids::kDefFormLink) {
             formLink(dialog);
-        } else if (id == kDefTable) {
+        } else if (id == define_ids::kDefTable) {
             tableLink(dialog);
-        } else if (id == IDOK || id == kEnde) {
-            define(dialog, id == kEnde);
+        } else if (id == IDOK || id == define_ids::kEnde) {
+            define(dialog, id == define_ids::kEnde);
         } else if (id == IDCANCEL) {
             editing_.help().discard();
             dialog.end(0);
@@ -126,12 +100,12 @@ private:
     void tableLink(Dialog& dialog) {
         if (formLink_) {
             bothLinks();
-            dialog.setCheck(kDefTable, false).logIfFailed();
+            dialog.setCheck(define_ids::kDefTable, false).logIfFailed();
             return;
         }
         if (tableLink_) {
             tableLink_ = false;
-            dialog.setCheck(kDefTable, false).logIfFailed();
+            dialog.setCheck(define_ids::kDefTable, false).logIfFailed();
             return;
         }
         TableLinkState& link = tableLinkState();
@@ -145,18 +119,18 @@ private:
             link.dependency = "Keine";
             link.format = kAsciiTable;
         }
-        dialog.setCheck(kDefTable, tableLink_).logIfFailed();
+        dialog.setCheck(define_ids::kDefTable, tableLink_).logIfFailed();
     }
 
     void formLink(Dialog& dialog) {
         if (tableLink_) {
             bothLinks();
-            dialog.setCheck(kDefFormLink, false).logIfFailed();
+            dialog.setCheck(define_ids::kDefFormLink, false).logIfFailed();
             return;
         }
         if (formLink_) {
             formLink_ = false;
-            dialog.setCheck(kDefFormLink, false).logIfFailed();
+            dialog.setCheck(define_ids::kDefFormLink, false).logIfFailed();
             return;
         }
         std::string formel;
@@ -164,7 +138,7 @@ private:
             formLink_ = true;
             fields_.Formel = formel;
         }
-        dialog.setCheck(kDefFormLink, formLink_).logIfFailed();
+        dialog.setCheck(define_ids::kDefFormLink, formLink_).logIfFailed();
     }
 
     void define(Dialog& dialog, bool finish) {
@@ -174,28 +148,28 @@ private:
             dialog.end(0);
             return;
         }
-        fields_.Name = TrimLeadingBlanks(controlText(dialog, kDefName).substr(0, 255));
+        fields_.Name = TrimLeadingBlanks(controlText(dialog, define_ids::kDefName).substr(0, 255));
         if (fields_.Name.empty()) {
             if (finish) {
                 editing_.help().discard();
                 dialog.end(0);
             } else {
-                incomplete(dialog, kDefName);
+                incomplete(dialog, define_ids::kDefName);
             }
             return;
         }
-        fields_.Kurz = controlText(dialog, kDefKurz).substr(0, 15);
+        fields_.Kurz = controlText(dialog, define_ids::kDefKurz).substr(0, 15);
         if (fields_.Kurz.empty()) {
-            incomplete(dialog, kDefKurz);
+            incomplete(dialog, define_ids::kDefKurz);
             return;
         }
         if (ShortNameExists(fields_.Kurz)) {
-            alreadyAvailable(dialog, fields_.Kurz, kDefKurz);
+            alreadyAvailable(dialog, fields_.Kurz, define_ids::kDefKurz);
             return;
         }
         if (!formLink_ && !tableLink_)
-            fields_.Formel = TrimLeadingBlanks(controlText(dialog, kDefFormel).substr(0, 255));
-        fields_.Einheit = controlText(dialog, kDefEinheit).substr(0, 31);
+            fields_.Formel = TrimLeadingBlanks(controlText(dialog, define_ids::kDefFormel).substr(0, 255));
+        fields_.Einheit = controlText(dialog, define_ids::kDefEinheit).substr(0, 31);
         if (!editing_.readLimits(dialog, fields_))
             return;
         editing_.help().attach(fields_);
@@ -225,17 +199,18 @@ private:
             editing_.addLimitChoice(dialog, fields_.Kurz);
         editing_.resetLimits(dialog);
         fields_ = {};
-        for (int id : {kDefName, kDefKurz, kDefEinheit, kDefFormel})
+        for (int id : {define_ids::kDefName, define_ids::kDefKurz, define_ids::kDefEinheit, define_ids::kDefFormel})
             dialog.setText(id, "").logIfFailed();
         formLink_ = tableLink_ = false;
-        dialog.setCheck(kDefFormLink, false).logIfFailed();
-        dialog.setCheck(kDefTable, false).logIfFailed();
-        dialog.setFocus(kDefName).logIfFailed();
+        dialog.setCheck(define_ids::kDefFormLink, false).logIfFailed();
+        dialog.setCheck(define_ids::kDefTable, false).logIfFailed();
+        dialog.setFocus(define_ids::kDefName).logIfFailed();
     }
 
     VariableChanges& changes_;
     VariableEditRecord fields_;
-    VariableEditing editing_{{kDefName, kDefKurz, kDefEinheit, kDefFormel}};
+    VariableEditing editing_{
+        {define_ids::kDefName, define_ids::kDefKurz, define_ids::kDefEinheit, define_ids::kDefFormel}};
     bool formLink_ = false;
     bool tableLink_ = false;
 };
@@ -433,40 +408,41 @@ public:
             return;
         }
         if (DialogTextFont) {
-            for (int id : {kInfoName, kInfoKurz, kInfoEinheit, kInfoFormel, kMinimal, kMaximal, kInfoDependency})
+            for (int id : {info_ids::kInfoName, info_ids::kInfoKurz, info_ids::kInfoEinheit, info_ids::kInfoFormel,
+                           kMinimal, kMaximal, info_ids::kInfoDependency})
                 dialog.setFont(id, *DialogTextFont).logIfFailed();
         }
-        dialog.setText(kInfoName, fields->Name).logIfFailed();
-        dialog.setText(kInfoKurz, fields->Kurz).logIfFailed();
-        dialog.setText(kInfoEinheit, fields->Einheit).logIfFailed();
+        dialog.setText(info_ids::kInfoName, fields->Name).logIfFailed();
+        dialog.setText(info_ids::kInfoKurz, fields->Kurz).logIfFailed();
+        dialog.setText(info_ids::kInfoEinheit, fields->Einheit).logIfFailed();
         dialog.setText(kMinimal, fields->Minimal).logIfFailed();
         dialog.setText(kMaximal, fields->Maximal).logIfFailed();
         const std::string& formel = fields->Formel;
         std::istringstream words(formel.size() > 1 ? formel.substr(1) : std::string());
         if (!formel.empty() && formel.front() == '#') {
             const TableLinkFields link = *readTableLinkFields(formel);
-            dialog.setText(kInfoTable, link.path).logIfFailed();
+            dialog.setText(info_ids::kInfoTable, link.path).logIfFailed();
             if (const int kind = link.kind.value_or(0); kind >= 1 && kind <= 3) {
-                dialog.setText(kInfoKind, tableLinkOptionName(kind)).logIfFailed();
+                dialog.setText(info_ids::kInfoKind, tableLinkOptionName(kind)).logIfFailed();
             } else {
-                dialog.setText(kInfoKind, "Keine").logIfFailed();
-                dialog.show(kInfoKind, false).logIfFailed();
-                dialog.show(kInfoKindLabel, false).logIfFailed();
+                dialog.setText(info_ids::kInfoKind, "Keine").logIfFailed();
+                dialog.show(info_ids::kInfoKind, false).logIfFailed();
+                dialog.show(info_ids::kInfoKindLabel, false).logIfFailed();
             }
-            dialog.setText(kInfoDependency, link.dependency).logIfFailed();
+            dialog.setText(info_ids::kInfoDependency, link.dependency).logIfFailed();
         } else if (!formel.empty() && formel.front() == '$') {
             std::string file, kurz;
             words >> file >> kurz;
-            dialog.setText(kInfoTableLabel, "Formularname:").logIfFailed();
-            dialog.setText(kInfoTable, file).logIfFailed();
-            dialog.setText(kInfoDependencyLabel, "Verkn\xFCpfen mit:").logIfFailed();
-            dialog.setText(kInfoDependency, kurz).logIfFailed();
-            dialog.show(kInfoKind, false).logIfFailed();
-            dialog.show(kInfoKindLabel, false).logIfFailed();
+            dialog.setText(info_ids::kInfoTableLabel, "Formularname:").logIfFailed();
+            dialog.setText(info_ids::kInfoTable, file).logIfFailed();
+            dialog.setText(info_ids::kInfoDependencyLabel, "Verkn\xFCpfen mit:").logIfFailed();
+            dialog.setText(info_ids::kInfoDependency, kurz).logIfFailed();
+            dialog.show(info_ids::kInfoKind, false).logIfFailed();
+            dialog.show(info_ids::kInfoKindLabel, false).logIfFailed();
         } else {
-            dialog.setText(kInfoFormel, formel).logIfFailed();
-            for (int id : {kInfoTable, kInfoKind, kInfoTableLabel, kInfoKindLabel, kInfoDependency,
-                           kInfoDependencyLabel})
+            dialog.setText(info_ids::kInfoFormel, formel).logIfFailed();
+            for (int id : {info_ids::kInfoTable, info_ids::kInfoKind, info_ids::kInfoTableLabel,
+                           info_ids::kInfoKindLabel, info_ids::kInfoDependency, info_ids::kInfoDependencyLabel})
                 dialog.show(id, false).logIfFailed();
         }
     }

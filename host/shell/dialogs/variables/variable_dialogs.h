@@ -12,29 +12,6 @@
 
 namespace host {
 
-namespace variable_control {
-// D_DEFINI
-inline constexpr int kDefName = 154, kDefKurz = 153, kDefEinheit = 151, kDefFormel = 152;
-inline constexpr int kDefFormLink = 709, kDefTable = 156, kEnde = 150;
-// D_VEDIT
-inline constexpr int kEditName = 180, kEditKurz = 181, kEditEinheit = 182, kEditFormel = 183;
-inline constexpr int kEditFormLink = 700, kEditFormLinkButton = 709, kEditTable = 156, kEditTableButton = 186;
-inline constexpr int kEditCancel = 184;
-// shared
-inline constexpr int kMinimal = 157, kMaximal = 158;
-inline constexpr int kHelpInput = 187, kHelpInputEdit = 188, kHelpBelow = 189, kHelpBelowEdit = 1090;
-inline constexpr int kHelpAbove = 1091, kHelpAboveEdit = 1092;
-inline constexpr int kGreekChoice = 2222, kGreekTake = 3333;
-// V_IZUR
-inline constexpr int kListEdit = 161, kListInfo = 162, kListEnd = 160, kListName = 163, kList = 164;
-// D_VINFO
-inline constexpr int kInfoName = 170, kInfoKurz = 171, kInfoEinheit = 172, kInfoFormel = 173;
-inline constexpr int kInfoTable = 174, kInfoKind = 175, kInfoTableLabel = 176, kInfoKindLabel = 177;
-inline constexpr int kInfoDependency = 178, kInfoDependencyLabel = 179;
-// D_LOSCH
-inline constexpr int kDelEnd = 190, kDelInfo = 191, kDelDelete = 192, kDelName = 193, kDelList = 194;
-} // namespace variable_control
-
 // What the dialogs changed: the command that opened them recompiles on `dialog`, and the document takes the
 // other two as its `WerteGeaendert` and `TexteGeaendert`.
 struct VariableChanges {
@@ -50,7 +27,7 @@ struct TableLinkState;
 // The table link state the definition dialogs share with D_TAB_OPEN (kept for the whole run).
 TableLinkState& tableLinkState();
 
-// The template file of the variable dialogs.
+// The template file of the variable dialogs, "variables.dlg".
 const platform::ui::ProgramDialogs& variableDialogs();
 // Registers the templates (once; later calls do nothing).
 platform::Status registerVariableDialogs(const std::filesystem::path& directory = platform::programDirectory());

@@ -1,6 +1,7 @@
 // The shared parts of the variable definition dialogs.
 #include "host/shell/dialogs/variables/variable_editing.h"
 
+#include "dialog_ids/D_VEDIT.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
@@ -12,7 +13,9 @@
 namespace host {
 namespace {
 
-using namespace variable_control;
+// D_DEFINI declares the fields it shares with D_VEDIT under the same names.
+using namespace dialog_ids::d_vedit;
+static_assert(kGreekLabel == kGreekLabelControl);
 using platform::ui::Dialog;
 using platform::ui::Notification;
 

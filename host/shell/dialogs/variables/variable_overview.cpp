@@ -1,6 +1,7 @@
 // The variable overview.
 #include "host/shell/dialogs/variables/variable_overview.h"
 
+#include "dialog_ids/D_V_UBERSICHT.h"
 #include "host/model/form_tables.h"
 #include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
@@ -19,7 +20,7 @@
 namespace host {
 namespace {
 
-using namespace overview_control;
+using namespace dialog_ids::d_v_ubersicht;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
@@ -75,7 +76,8 @@ public:
         const double w = units_.xPixelsPerUnit * 4;
         const double h = units_.yPixelsPerUnit * 8;
         const int top = static_cast<int>(2.5 * h);
-        dialog_.setControlRect(kList, {0, top, client.right, client.bottom - static_cast<int>(2.5 * h)}).logIfFailed();
+        dialog_.setControlRect(kOverviewList, {0, top, client.right, client.bottom - static_cast<int>(2.5 * h)})
+            .logIfFailed();
         const int x = client.right - static_cast<int>(15 * w);
         const int y = client.bottom - static_cast<int>(15 * h / 8);
         dialog_.setControlRect(platform::ui::IDOK, {x, y, x + static_cast<int>(12.5 * w), y + static_cast<int>(1.25 * h)})
@@ -92,14 +94,14 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         if (DialogTextFont)
-            dialog.setFont(kList, *DialogTextFont).logIfFailed();
+            dialog.setFont(kOverviewList, *DialogTextFont).logIfFailed();
         size_t longest = 0;
         for (const std::string& line : overviewLines()) {
             if (line.size() > longest) {
                 longest = line.size();
-                dialog.setHorizontalExtent(kList, static_cast<int>(longest) * 9 + 9).logIfFailed();
+                dialog.setHorizontalExtent(kOverviewList, static_cast<int>(longest) * 9 + 9).logIfFailed();
             }
-            (void)dialog.addString(kList, line);
+            (void)dialog.addString(kOverviewList, line);
         }
         auto tpl = dialog.dialogTemplate();
         layout_ = std::make_unique<OverviewLayout>(

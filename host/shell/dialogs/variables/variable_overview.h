@@ -9,11 +9,6 @@
 
 namespace host {
 
-namespace overview_control {
-inline constexpr int kHeader = 351;
-inline constexpr int kList = 350;
-} // namespace overview_control
-
 // The overview line of a variable: name, short name, unit, status, list and what its formula does.
 std::string overviewLine(ObjNr variable);
 // The lines of all variables in record order.

@@ -2,12 +2,13 @@
 #include "host/shell/dialogs/variables/variable_program_links.h"
 
 #include "common/message_sink.h"
+#include "dialog_ids/DLG_VAR_DLL_VERKNUPFEN.h"
 #include "host/data/program_paths.h"
 #include "host/model/form_document.h"
-#include "host/model/var_typ.h"
 #include "host/model/user_messages.h"
-#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/model/var_typ.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_compare.h"
 
@@ -18,7 +19,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace var_link_control;
+using namespace dialog_ids::dlg_var_dll_verknupfen;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
@@ -31,30 +32,30 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kParameter, static_cast<int>(kMaxParameter)).logIfFailed();
+        dialog.setTextLimit(kLinkParameter, static_cast<int>(kMaxParameter)).logIfFailed();
         std::error_code ec;
         for (fs::directory_iterator it(hostProgramDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
             if (it->is_regular_file(ec) &&
                 (platform::endsWithNoCase(name, ".exe") || ::access(it->path().c_str(), X_OK) == 0))
-                addListItem(dialog, kProgram, name);
+                addListItem(dialog, kLinkProgram, name);
         }
-        dialog.checkRadio(kNew, kDelete, kNew).logIfFailed();
+        dialog.checkRadio(kLinkNew, kLinkDelete, kLinkNew).logIfFailed();
         listVariables(dialog, false);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kVariable && code == Notification::SelChange) {
-            if (mode_ != kNew)
+        if (id == kLinkVariable && code == Notification::SelChange) {
+            if (mode_ != kLinkNew)
                 showLink(dialog);
             return;
         }
         if (code != Notification::Clicked)
             return;
-        if (id == kNew || id == kEdit || id == kDelete) {
+        if (id == kLinkNew || id == kLinkEdit || id == kLinkDelete) {
             mode_ = id;
             clear(dialog);
-            listVariables(dialog, id != kNew);
+            listVariables(dialog, id != kLinkNew);
         } else if (id == platform::ui::IDOK) {
             act(dialog);
         } else if (id == platform::ui::IDCANCEL) {
@@ -72,7 +73,7 @@ private:
 
     // The variables of type 0, 1 or 5, or those with a link.
     void listVariables(Dialog& dialog, bool linked) {
-        dialog.resetContent(kVariable).logIfFailed();
+        dialog.resetContent(kLinkVariable).logIfFailed();
         for (ObjNr v = store().NextObjekt(tables().Variable, 0); v != 0; v = store().NextObjekt(tables().Variable, v)) {
             std::int32_t varTyp = 0;
             std::string kurz;
@@ -80,20 +81,20 @@ private:
             store().getText(tables().Variable, v, "Kurz", kurz);
             const bool wanted = linked ? linkOf(v) != 0 : (varTyp == var_typ::kUndefined || varTyp == var_typ::kInput || varTyp == var_typ::kTextInput);
             if (wanted)
-                addListItem(dialog, kVariable, kurz);
+                addListItem(dialog, kLinkVariable, kurz);
         }
     }
 
     void clear(Dialog& dialog) {
-        dialog.setCurrentSelection(kVariable, -1).logIfFailed();
-        dialog.setText(kVariable, "").logIfFailed();
-        dialog.setCurrentSelection(kProgram, -1).logIfFailed();
-        dialog.setText(kProgram, "").logIfFailed();
-        dialog.setText(kParameter, "").logIfFailed();
+        dialog.setCurrentSelection(kLinkVariable, -1).logIfFailed();
+        dialog.setText(kLinkVariable, "").logIfFailed();
+        dialog.setCurrentSelection(kLinkProgram, -1).logIfFailed();
+        dialog.setText(kLinkProgram, "").logIfFailed();
+        dialog.setText(kLinkParameter, "").logIfFailed();
     }
 
     std::string text(Dialog& dialog, int id) {
-        if (id != kParameter) {
+        if (id != kLinkParameter) {
             if (auto index = dialog.currentSelection(id); index && *index >= 0) {
                 auto item = dialog.itemText(id, *index);
                 return item ? *item : std::string();
@@ -108,14 +109,14 @@ private:
     }
 
     void showLink(Dialog& dialog) {
-        const ObjNr link = linkOf(variableNamed(text(dialog, kVariable)));
+        const ObjNr link = linkOf(variableNamed(text(dialog, kLinkVariable)));
         if (link == 0)
             return;
         std::string name, param;
         store().getText(tables().VarUndDll, link, "DllName", name);
         store().getText(tables().VarUndDll, link, "Param", param);
-        dialog.setText(kProgram, name).logIfFailed();
-        dialog.setText(kParameter, param).logIfFailed();
+        dialog.setText(kLinkProgram, name).logIfFailed();
+        dialog.setText(kLinkParameter, param).logIfFailed();
     }
 
     bool programExists(Dialog& dialog, const std::string& name) {
@@ -124,22 +125,22 @@ private:
         if (!name.empty() && found && fs::is_regular_file(found.value(), ec))
             return true;
         common::showMessage(programText(197, "File cannot be loaded!"));
-        dialog.setFocus(kProgram).logIfFailed();
+        dialog.setFocus(kLinkProgram).logIfFailed();
         return false;
     }
 
     void act(Dialog& dialog) {
         document_.TexteGeaendert = 1;
-        const std::string kurz = text(dialog, kVariable);
+        const std::string kurz = text(dialog, kLinkVariable);
         const ObjNr variable = kurz.empty() ? 0 : variableNamed(kurz);
         if (variable == 0) {
             ShowError(programText(219, "Input is not complete!"));
             return;
         }
-        const std::string program = text(dialog, kProgram);
-        const std::string parameter = text(dialog, kParameter).substr(0, kMaxParameter);
+        const std::string program = text(dialog, kLinkProgram);
+        const std::string parameter = text(dialog, kLinkParameter).substr(0, kMaxParameter);
         const ObjNr link = linkOf(variable);
-        if (mode_ == kNew) {
+        if (mode_ == kLinkNew) {
             if (link != 0) {
                 ShowError(programText(226, "Variable is already linked"));
                 return;
@@ -162,7 +163,7 @@ private:
             ShowError(programText(161, "Insufficient memory available!"));
             return;
         }
-        if (mode_ == kEdit) {
+        if (mode_ == kLinkEdit) {
             if (!programExists(dialog, program))
                 return;
             store().setText(tables().VarUndDll, link, "DllName", program);
@@ -184,7 +185,7 @@ private:
     }
 
     HostDocument& document_;
-    int mode_ = kNew;
+    int mode_ = kLinkNew;
 };
 
 } // namespace

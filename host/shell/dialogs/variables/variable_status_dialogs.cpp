@@ -1,6 +1,10 @@
 // D_VARSTATUS, D_S_INFO, D_S_EDIT and D_AUSGABEFORMAT.
 #include "host/shell/dialogs/variables/variable_status_dialogs.h"
 
+#include "dialog_ids/D_AUSGABEFORMAT.h"
+#include "dialog_ids/D_S_EDIT.h"
+#include "dialog_ids/D_S_INFO.h"
+#include "dialog_ids/D_VARSTATUS.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_records.h"
 #include "host/draw/placed_values.h"
@@ -23,11 +27,17 @@ ValueFormat ValueFormatSetting;
 
 namespace {
 
-using namespace status_control;
+using namespace dialog_ids::d_ausgabeformat;
+using namespace dialog_ids::d_s_edit;
+using namespace dialog_ids::d_s_info;
+using namespace dialog_ids::d_varstatus;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
+
+// The radio buttons of the seven kinds are runs of ids.
+static_assert(kStatusInfoStatus7 == kStatusInfoStatus1 + 6 && kStatusEditStatus7 == kStatusEditStatus1 + 6);
 
 constexpr int kMaxFieldWidth = 255;
 
@@ -59,29 +69,29 @@ public:
     explicit StatusListProcedure(VariableChanges& changes) : changes_(changes) {}
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        fillVariableList(dialog, kList, kName);
+        fillVariableList(dialog, kStatusList, kStatusName);
         if (variableAt(CurrentVariableIndex) == 0)
             CurrentVariableIndex = 0;
-        dialog.setCurrentSelection(kList, CurrentVariableIndex).logIfFailed();
-        showName(dialog, kName);
+        dialog.setCurrentSelection(kStatusList, CurrentVariableIndex).logIfFailed();
+        showName(dialog, kStatusName);
     }
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kList && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
-            auto index = dialog.currentSelection(kList);
+        if (id == kStatusList && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
+            auto index = dialog.currentSelection(kStatusList);
             if (!index.ok() || variableAt(*index) == 0) {
                 insufficientMemory();
                 return;
             }
             CurrentVariableIndex = *index;
-            showName(dialog, kName);
+            showName(dialog, kStatusName);
             return;
         }
         if (code != Notification::Clicked)
             return;
-        if (id == kChange || id == IDOK) {
+        if (id == kStatusChange || id == IDOK) {
             if (runStatusEditDialog(&dialog) != 0)
                 changes_.values = changes_.dialog = true;
-        } else if (id == kShow) {
+        } else if (id == kStatusShow) {
             showStatusInfo(&dialog);
         } else if (id == IDCANCEL) {
             dialog.end(0);
@@ -91,6 +101,23 @@ public:
 private:
     VariableChanges& changes_;
 };
+
+// What D_S_INFO and D_S_EDIT both show: the name, the first of the seven kinds, single or list, and the list's
+// direction.
+struct StatusControls {
+    int name, firstKind, single, list, vertical, horizontal;
+};
+
+// Shows the variable's name and checks its kind, single or list, and the list's direction.
+void showStatus(Dialog& dialog, const VariableView& view, const StatusControls& c) {
+    if (DialogTextFont)
+        dialog.setFont(c.name, *DialogTextFont).logIfFailed();
+    dialog.setText(c.name, view.Name).logIfFailed();
+    const int kind = view.VarTyp >= 1 && view.VarTyp <= 7 ? c.firstKind + view.VarTyp - 1 : c.firstKind;
+    dialog.checkRadio(c.firstKind, c.firstKind + 6, kind).logIfFailed();
+    dialog.checkRadio(c.single, c.list, view.List == 0 ? c.single : c.list).logIfFailed();
+    dialog.checkRadio(c.vertical, c.horizontal, view.List == 2 ? c.horizontal : c.vertical).logIfFailed();
+}
 
 // D_S_INFO.
 class StatusInfoProcedure final : public platform::ui::DialogProcedure {
@@ -102,22 +129,18 @@ public:
             insufficientMemory();
             return;
         }
-        if (DialogTextFont)
-            dialog.setFont(kInfoName, *DialogTextFont).logIfFailed();
-        dialog.setText(kInfoName, view.Name).logIfFailed();
-        const int status = view.VarTyp >= 1 && view.VarTyp <= 7 ? kInfoStatusFirst + view.VarTyp - 1 : kInfoStatusFirst;
-        dialog.checkRadio(kInfoStatusFirst, kInfoStatusFirst + 6, status).logIfFailed();
-        dialog.checkRadio(kInfoSingle, kInfoList, view.List == 0 ? kInfoSingle : kInfoList).logIfFailed();
-        for (int id : {kInfoGroup, kInfoVertical, kInfoHorizontal, kInfoCountLabel, kInfoCount})
+        showStatus(dialog, view,
+                   {kStatusInfoName, kStatusInfoStatus1, kStatusInfoSingle, kStatusInfoList, kStatusInfoVertical,
+                    kStatusInfoHorizontal});
+        for (int id :
+             {kStatusInfoGroup, kStatusInfoVertical, kStatusInfoHorizontal, kStatusInfoCountLabel, kStatusInfoCount})
             dialog.show(id, view.List != 0).logIfFailed();
-        dialog.checkRadio(kInfoVertical, kInfoHorizontal, view.List == 2 ? kInfoHorizontal : kInfoVertical)
-            .logIfFailed();
-        dialog.setInt(kInfoCount, view.Anzahl).logIfFailed();
-        dialog.setInt(kInfoWidth, view.Feldweite).logIfFailed();
-        dialog.setInt(kInfoDecimals, view.Nachkomma).logIfFailed();
+        dialog.setInt(kStatusInfoCount, view.Anzahl).logIfFailed();
+        dialog.setInt(kStatusInfoWidth, view.Feldweite).logIfFailed();
+        dialog.setInt(kStatusInfoDecimals, view.Nachkomma).logIfFailed();
     }
     void command(Dialog& dialog, int id, Notification code) override {
-        if (code == Notification::Clicked && (id == IDOK || id == IDCANCEL || id == kInfoOk))
+        if (code == Notification::Clicked && (id == IDOK || id == IDCANCEL || id == kStatusInfoOk))
             dialog.end(1);
     }
 };
@@ -134,49 +157,43 @@ public:
             return;
         }
         status_ = view_.VarTyp;
-        if (DialogTextFont)
-            dialog.setFont(kEditName, *DialogTextFont).logIfFailed();
-        dialog.setText(kEditName, view_.Name).logIfFailed();
-        const int statusButton = view_.VarTyp >= 1 && view_.VarTyp <= 7 ? kEditStatusFirst + view_.VarTyp - 1
-                                                                        : kEditStatusFirst;
-        dialog.checkRadio(kEditStatusFirst, kEditStatusFirst + 6, statusButton).logIfFailed();
-        dialog.checkRadio(kEditSingle, kEditList, view_.List == 0 ? kEditSingle : kEditList).logIfFailed();
-        dialog.checkRadio(kEditVertical, kEditHorizontal, view_.List == 2 ? kEditHorizontal : kEditVertical)
-            .logIfFailed();
+        showStatus(dialog, view_,
+                   {kStatusEditName, kStatusEditStatus1, kStatusEditSingle, kStatusEditList, kStatusEditVertical,
+                    kStatusEditHorizontal});
         showList(dialog, view_.List != 0);
-        dialog.setInt(kEditCount, view_.List == 0 ? LastListCount : view_.Anzahl).logIfFailed();
-        dialog.setInt(kEditWidth, view_.Feldweite).logIfFailed();
-        dialog.setInt(kEditDecimals, view_.Nachkomma).logIfFailed();
-        dialog.setTextLimit(kEditWidth, 3).logIfFailed();
-        dialog.setTextLimit(kEditDecimals, 3).logIfFailed();
-        dialog.setTextLimit(kEditCount, 3).logIfFailed();
-        for (int id : {kEditWidth, kEditDecimals, kEditCount})
+        dialog.setInt(kStatusEditCount, view_.List == 0 ? LastListCount : view_.Anzahl).logIfFailed();
+        dialog.setInt(kStatusEditWidth, view_.Feldweite).logIfFailed();
+        dialog.setInt(kStatusEditDecimals, view_.Nachkomma).logIfFailed();
+        dialog.setTextLimit(kStatusEditWidth, 3).logIfFailed();
+        dialog.setTextLimit(kStatusEditDecimals, 3).logIfFailed();
+        dialog.setTextLimit(kStatusEditCount, 3).logIfFailed();
+        for (int id : {kStatusEditWidth, kStatusEditDecimals, kStatusEditCount})
             dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
         const int kind = view_.VarTyp;
         for (int k = 0; k < 7; ++k)
-            dialog.enable(kEditStatusFirst + k, (kind == 0 || kind == 1 || kind == 2) && k < 2).logIfFailed();
+            dialog.enable(kStatusEditStatus1 + k, (kind == 0 || kind == 1 || kind == 2) && k < 2).logIfFailed();
         if (kind == 3 || kind == 6 || kind == 7) {
-            dialog.enable(kEditSingle, false).logIfFailed();
-            dialog.enable(kEditList, false).logIfFailed();
+            dialog.enable(kStatusEditSingle, false).logIfFailed();
+            dialog.enable(kStatusEditList, false).logIfFailed();
         }
         if (kind == 6) {
-            dialog.enable(kEditVertical, false).logIfFailed();
-            dialog.enable(kEditHorizontal, false).logIfFailed();
+            dialog.enable(kStatusEditVertical, false).logIfFailed();
+            dialog.enable(kStatusEditHorizontal, false).logIfFailed();
         }
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
             return;
-        if (id == kEditStatusFirst || id == kEditStatusFirst + 1) {
-            status_ = id - kEditStatusFirst + 1;
-            dialog.checkRadio(kEditStatusFirst, kEditStatusFirst + 6, id).logIfFailed();
-        } else if (id == kEditSingle || id == kEditList) {
-            showList(dialog, id == kEditList);
-            dialog.checkRadio(kEditSingle, kEditList, id).logIfFailed();
-        } else if (id == kEditVertical || id == kEditHorizontal) {
-            dialog.checkRadio(kEditVertical, kEditHorizontal, id).logIfFailed();
-        } else if (id == kEditOk || id == IDOK) {
+        if (id == kStatusEditStatus1 || id == kStatusEditStatus1 + 1) {
+            status_ = id - kStatusEditStatus1 + 1;
+            dialog.checkRadio(kStatusEditStatus1, kStatusEditStatus7, id).logIfFailed();
+        } else if (id == kStatusEditSingle || id == kStatusEditList) {
+            showList(dialog, id == kStatusEditList);
+            dialog.checkRadio(kStatusEditSingle, kStatusEditList, id).logIfFailed();
+        } else if (id == kStatusEditVertical || id == kStatusEditHorizontal) {
+            dialog.checkRadio(kStatusEditVertical, kStatusEditHorizontal, id).logIfFailed();
+        } else if (id == kStatusEditOk || id == IDOK) {
             ok(dialog);
         } else if (id == IDCANCEL) {
             dialog.end(0);
@@ -185,27 +202,28 @@ public:
 
 private:
     static void showList(Dialog& dialog, bool shown) {
-        for (int id : {kEditGroup, kEditVertical, kEditHorizontal, kEditCountLabel, kEditCount})
+        for (int id :
+             {kStatusEditGroup, kStatusEditVertical, kStatusEditHorizontal, kStatusEditCountLabel, kStatusEditCount})
             dialog.show(id, shown).logIfFailed();
     }
 
     void ok(Dialog& dialog) {
-        auto single = dialog.isChecked(kEditSingle);
-        auto vertical = dialog.isChecked(kEditVertical);
+        auto single = dialog.isChecked(kStatusEditSingle);
+        auto vertical = dialog.isChecked(kStatusEditVertical);
         int list = 0;
         int anzahl = 1;
         if (!(single.ok() && *single)) {
             list = vertical.ok() && *vertical ? 1 : 2;
-            const auto count = readNumber(dialog, kEditCount, 1, kMaxListEntries, "number of list entries");
+            const auto count = readNumber(dialog, kStatusEditCount, 1, kMaxListEntries, "number of list entries");
             if (!count)
                 return;
             anzahl = *count;
             LastListCount = anzahl;
         }
-        const auto width = readNumber(dialog, kEditWidth, 0, kMaxFieldWidth, "field width");
+        const auto width = readNumber(dialog, kStatusEditWidth, 0, kMaxFieldWidth, "field width");
         if (!width)
             return;
-        const auto decimals = readNumber(dialog, kEditDecimals, 0, kMaxFieldWidth, "number of decimals");
+        const auto decimals = readNumber(dialog, kStatusEditDecimals, 0, kMaxFieldWidth, "number of decimals");
         if (!decimals)
             return;
         RecordStore& store = recordStore();

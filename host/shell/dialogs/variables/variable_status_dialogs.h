@@ -8,20 +8,6 @@
 
 namespace host {
 
-namespace status_control {
-inline constexpr int kChange = 210, kShow = 211, kName = 212, kList = 213;
-// D_S_INFO
-inline constexpr int kInfoName = 225, kInfoWidth = 222, kInfoDecimals = 224, kInfoCount = 220;
-inline constexpr int kInfoSingle = 221, kInfoList = 223, kInfoVertical = 227, kInfoHorizontal = 228, kInfoOk = 226;
-inline constexpr int kInfoGroup = 258, kInfoCountLabel = 259, kInfoStatusFirst = 231;
-// D_S_EDIT
-inline constexpr int kEditName = 240, kEditWidth = 241, kEditDecimals = 242, kEditCount = 247;
-inline constexpr int kEditSingle = 243, kEditList = 244, kEditVertical = 245, kEditHorizontal = 246, kEditOk = 248;
-inline constexpr int kEditGroup = 258, kEditCountLabel = 259, kEditStatusFirst = 251;
-// D_AUSGABEFORMAT
-inline constexpr int kFormatWidth = 270, kFormatDecimals = 271, kFormatTap = 272, kFormatAll = 273;
-} // namespace status_control
-
 // `LastListCount` and `ValueFormatSetting`: kept for the whole run.
 extern int LastListCount;
 struct ValueFormat {

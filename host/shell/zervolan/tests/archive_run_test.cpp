@@ -1,12 +1,15 @@
 // The calculation archive in a real ZERVOLAN run over a copy of the suite whose archive the installation's own
 // program registered: a full print stores the calculation marked as printed, and opening another form over a
 // changed calculation asks to store it first.
+#include "dialog_ids/ARCHIV_DATENSATZ.h"
+#include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
 #include "host/data/archive_store.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
 #include "platform/testing/sqlite_data_source.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,9 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+namespace config_ids = dialog_ids::datenbank_config_edit;
+namespace record_ids = dialog_ids::archiv_datensatz;
+using platform::ui::testing::scriptLine;
 
 // The V-belt form's design: the assistant's answers, and the window's first step clicks its Assistant button.
 const std::string kDesign = testing::kVBeltDesign;
@@ -93,9 +99,11 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
     const fs::path list = dir / "archive-list.png";
     const fs::path record = dir / "archive-record.png";
     const std::string script = kDesign + printAllPagesTo("printed.pdf") + "dialog ARCHIV_DATENSATZ\ncapture " +
-                               record.string() +
-                               "\ntext 731 Order 4711\nclick 248\n"
-                               "dialog DATENBANK_CONFIG_EDIT\ntext 966 Power\nselecttext 732 P\nclick 1\n"
+                               record.string() + "\n" + scriptLine("text", record_ids::kText4, "Order 4711") +
+                               scriptLine("click", record_ids::kRecordOk) + "dialog DATENBANK_CONFIG_EDIT\n" +
+                               scriptLine("text", config_ids::kLabel5, "Power") +
+                               scriptLine("selecttext", config_ids::kLink5, "P") +
+                               "click 1\n"
                                "dialog ARCHIV_LISTE\ncapture " +
                                list.string() +
                                "\nclick 2\n"
@@ -133,9 +141,10 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
 TEST_F(ArchiveRun, OpeningAnotherFormOverAChangedCalculationAsksAndStoresIt) {
     const std::string script = kDesign + "filedialog " + (dir / "FORMULAR" / "Crestil.dlp").string() +
                                "\nmessagebox yes\n"
-                               "dialog ARCHIV_DATENSATZ\ntext 731 Before Crestil\nclick 248\n"
-                               "window main\n" +
-                               kAssistantButton + "menu 57601\nclose\n";
+                               "dialog ARCHIV_DATENSATZ\n" +
+                               scriptLine("text", record_ids::kText4, "Before Crestil") +
+                               scriptLine("click", record_ids::kRecordOk) + "window main\n" + kAssistantButton +
+                               "menu 57601\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;

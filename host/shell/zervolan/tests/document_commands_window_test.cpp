@@ -2,13 +2,15 @@
 // labels, clearing the inputs, the new calculation numbers, the XML and HTML exports and the language export and
 // import dialogs.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/SPRACH_EXPORT.h"
+#include "dialog_ids/SPRACH_IMPORT.h"
 #include "host/model/form_languages.h"
 #include "host/model/form_tables.h"
 #include "host/model/form_text_file.h"
 #include "host/shell/commands/document_commands.h"
-#include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/commands/language_commands.h"
 #include "host/shell/commands/language_file_dialogs.h"
+#include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
@@ -25,6 +27,8 @@
 namespace host {
 namespace {
 
+namespace export_ids = dialog_ids::sprach_export;
+namespace import_ids = dialog_ids::sprach_import;
 using namespace platform::ui;
 
 class DocumentCommandsWindow : public testing::MainWindowTest {
@@ -152,15 +156,15 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     // The open form is closed first, when the user agrees.
     messages.answer = common::MessageAnswer::Yes;
     driver.onDialog("SPRACH_EXPORT", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(sprach_dialog_control::kExport));
+        EXPECT_TRUE(d.click(export_ids::kSprachRunExport));
         EXPECT_EQ(messages.texts(),
                   (std::vector<std::string>{"Das Formular wird geschlossen", "Kein Datei zum exportieren"}));
-        EXPECT_TRUE(d.select(sprach_dialog_control::kFiles, 0));
+        EXPECT_TRUE(d.select(export_ids::kSprachFiles, 0));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.click(IDOK)); // the same file is listed once
-        EXPECT_EQ(*d.dialog().count(sprach_dialog_control::kList), 1);
+        EXPECT_EQ(*d.dialog().count(export_ids::kSprachList), 1);
         EXPECT_TRUE(d.capture(captures.path() / "SPRACH_EXPORT.png"));
-        EXPECT_TRUE(d.click(sprach_dialog_control::kExport));
+        EXPECT_TRUE(d.click(export_ids::kSprachRunExport));
         EXPECT_EQ(messages.texts().back(), "Export erfolgreich beendet");
         d.escape();
     });
@@ -179,10 +183,10 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
 
     messages.shown.clear();
     driver.onDialog("SPRACH_IMPORT", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(sprach_dialog_control::kFiles, "KEIL_fr.dgw"));
+        EXPECT_TRUE(d.selectText(import_ids::kSprachFiles, "KEIL_fr.dgw"));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.capture(captures.path() / "SPRACH_IMPORT.png"));
-        EXPECT_TRUE(d.click(sprach_dialog_control::kImport));
+        EXPECT_TRUE(d.click(import_ids::kSprachRunImport));
         EXPECT_EQ(messages.texts().back(), "Import erfolgreich beendet");
         d.escape();
     });

@@ -1,11 +1,13 @@
 // The master's condition and formula-solving commands in the running program: the Variables menu opens the
 // editors, a saved condition works in the calculation and the form keeps it.
+#include "dialog_ids/VAR_BEDINGUNG.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
+#include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@
 
 namespace host {
 namespace {
+
+namespace condition_ids = dialog_ids::var_bedingung;
+using platform::ui::testing::scriptLine;
 
 namespace fs = std::filesystem;
 
@@ -32,12 +37,16 @@ protected:
 TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithTheForm) {
     const fs::path menu = dir / "variables.png";
     const fs::path editor = dir / "VAR_BEDINGUNG.png";
-    const std::string script = "window main\nmenucapture 2 " + menu.string() +
-                               "\nmenu 32816\nmenu 57603\nclose\n"
-                               "dialog VAR_BEDINGUNG\nselecttext 800 P\ntext 810 5\nselecttext 830 M\n"
-                               "text 835 1\ntext 845 0\nclick 604\nclick 855\nselect 865 0\ntext 810 4\nclick 604\n"
-                               "capture " +
-                               editor.string() + "\nclick 2\n";
+    const std::string script =
+        "window main\nmenucapture 2 " + menu.string() +
+        "\nmenu 32816\nmenu 57603\nclose\n"
+        "dialog VAR_BEDINGUNG\n" +
+        scriptLine("selecttext", condition_ids::kWenn, "P") + scriptLine("text", condition_ids::kFormel1, "5") +
+        scriptLine("selecttext", condition_ids::kDann, "M") + scriptLine("text", condition_ids::kFormel3, "1") +
+        scriptLine("text", condition_ids::kFormel4, "0") + scriptLine("click", condition_ids::kSpeichern) +
+        scriptLine("click", condition_ids::kEdit) + scriptLine("select", condition_ids::kListe, "0") +
+        scriptLine("text", condition_ids::kFormel1, "4") + scriptLine("click", condition_ids::kSpeichern) + "capture " +
+        editor.string() + "\nclick 2\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"COND.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     EXPECT_EQ(log().find("failure"), std::string::npos) << log();
     EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());

@@ -1,10 +1,11 @@
 // The formula-manager pane of the main window: the tree from FManager.sel and a merge file, opening a form by a
 // double click (and again, which reloads it), the context menu on forms only, and "Info...".
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_F_INFO.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -125,9 +126,9 @@ TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {
 
     driver.choosePopupItem(FormulaManager::kInfoCommand);
     driver.onDialog("D_F_INFO", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(form_control::kInfoTitel), "Demo drive");
-        EXPECT_EQ(*d.dialog().text(form_control::kInfoIdNr), "77");
-        EXPECT_NE(d.dialog().text(form_control::kInfoPfad)->find("DRIVE.DLP"), std::string::npos);
+        EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoTitel), "Demo drive");
+        EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoIdNr), "77");
+        EXPECT_NE(d.dialog().text(dialog_ids::d_f_info::kInfoPfad)->find("DRIVE.DLP"), std::string::npos);
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(fs::path(keep) / "formula-manager-info.png"));
         EXPECT_TRUE(d.click(IDOK));

@@ -1,10 +1,16 @@
 // ZERVOLAN run as a process through its logins: the user mode at start with the editing commands grey, the master
 // mode through the master password, a new master password that holds after a new start, and no file of the
 // installation that shows a password.
+#include "dialog_ids/BENUTZER_NAME.h"
+#include "dialog_ids/D_NEU.h"
+#include "dialog_ids/MASTERNAME_EINGABE.h"
+#include "dialog_ids/MASTERNAME_WIEDERHOLUNG.h"
+#include "dialog_ids/START_BENUTZER_NAME.h"
 #include "host/shell/program/password_store.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +23,12 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+namespace login_ids = dialog_ids::benutzer_name;
+namespace master_again_ids = dialog_ids::mastername_wiederholung;
+namespace master_ids = dialog_ids::mastername_eingabe;
+namespace new_form_ids = dialog_ids::d_neu;
+namespace start_ids = dialog_ids::start_benutzer_name;
+using platform::ui::testing::scriptLine;
 
 class ZervolanLogin : public ::testing::Test {
 protected:
@@ -51,12 +63,18 @@ protected:
 TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANewStart) {
     // The user mode at start: New is grey. A new login with the delivered master password opens New; the
     // master password is changed.
-    const std::string first = "dialog START_BENUTZER_NAME\nclick 1\ntext 3500 Tester\nclick 1\n"
+    const std::string first = "dialog START_BENUTZER_NAME\nclick 1\n" + scriptLine("text", start_ids::kName, "Tester") +
+                              "click 1\n"
                               "window main\nmenu 57600\nmenu 3500\nmenu 57600\nmenu 40054\nclose\n"
-                              "dialog BENUTZER_NAME\ntext 7100 Kobalt\nclick 1\n"
-                              "dialog D_NEU\nclick 105\n"
-                              "dialog MASTERNAME_EINGABE\ntext 3500 Zink4711\nclick 1\n"
-                              "dialog MASTERNAME_WIEDERHOLUNG\ntext 3500 Zink4711\nclick 1\n";
+                              "dialog BENUTZER_NAME\n" +
+                              scriptLine("text", login_ids::kPassword, "Kobalt") +
+                              "click 1\n"
+                              "dialog D_NEU\n" +
+                              scriptLine("click", new_form_ids::kNeuCancel) + "dialog MASTERNAME_EINGABE\n" +
+                              scriptLine("text", master_ids::kName, "Zink4711") +
+                              "click 1\n"
+                              "dialog MASTERNAME_WIEDERHOLUNG\n" +
+                              scriptLine("text", master_again_ids::kName, "Zink4711") + "click 1\n";
     ASSERT_EQ(run(first), 0) << log();
     std::string shown = log();
     const auto about = shown.find("dialog D_INFO"), login = shown.find("dialog START_BENUTZER_NAME");
@@ -71,11 +89,16 @@ TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANe
 
     // A new start: the delivered master password is refused, the new one opens the master mode.
     fs::remove(dir / "ui.log");
-    const std::string second = "dialog START_BENUTZER_NAME\ntext 3500 Tester\nclick 1\n"
+    const std::string second = "dialog START_BENUTZER_NAME\n" + scriptLine("text", start_ids::kName, "Tester") +
+                               "click 1\n"
                                "window main\nmenu 3500\nmenu 57600\nclose\n"
-                               "dialog BENUTZER_NAME\ntext 7100 Kobalt\nclick 1\ntext 7100 Zink4711\nclick 1\n"
+                               "dialog BENUTZER_NAME\n" +
+                               scriptLine("text", login_ids::kPassword, "Kobalt") + "click 1\n" +
+                               scriptLine("text", login_ids::kPassword, "Zink4711") +
+                               "click 1\n"
                                "messagebox ok\n"
-                               "dialog D_NEU\nclick 105\n";
+                               "dialog D_NEU\n" +
+                               scriptLine("click", new_form_ids::kNeuCancel);
     ASSERT_EQ(run(second), 0) << log();
     shown = log();
     EXPECT_TRUE(failures().empty()) << shown;

@@ -1,11 +1,13 @@
 // The grid commands in the running program: the spacing chosen in its dialog, the grid switched on, and the
 // form window painted with it.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/RASTER_DIALOG.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 
 namespace host {
 namespace {
+
+using platform::ui::testing::scriptLine;
 
 namespace fs = std::filesystem;
 
@@ -25,7 +29,8 @@ TEST_F(MainWindowCommandsRun, TheGridDialogAndToggleReachTheFormWindow) {
     const fs::path shown = dir / "grid.png";
     const std::string script = "window main\nmenu 40035\nmenu 40034\ncapture " + shown.string() +
                                "\nclose\n"
-                               "dialog RASTER_DIALOG\nselecttext 1003 20\nclick 1\n";
+                               "dialog RASTER_DIALOG\n" +
+                               scriptLine("selecttext", dialog_ids::raster_dialog::kAbstand, "20") + "click 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"GRID.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;

@@ -2,15 +2,16 @@
 // the items are grey or enabled by mode and open form, the grid and tip colour reach the view, and the language
 // export and import ask before they close the form.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/RASTER_DIALOG.h"
 #include "host/draw/grid_pattern.h"
 #include "host/model/calculation_context.h"
 #include "host/model/form_tables.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
-#include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/commands/language_file_dialogs.h"
+#include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
-#include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
+#include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/capture_folder.h"
@@ -106,7 +107,7 @@ TEST_F(MainWindowCommands, TheGridItemsChangeTheStepInUse) {
     EXPECT_EQ(program.pages.RasterWeite, 8);
     ScriptedDriver driver;
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(raster_control::kAbstand, "16"));
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "16"));
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_TRUE(window->frame().menuBar().choose(command::kGridModify));

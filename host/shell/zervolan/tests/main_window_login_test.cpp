@@ -1,6 +1,8 @@
 // The login in the main window: the about box under the login at start, the caption with the user's name, the
 // menu states of each mode, a new login as master and the about box of the Info command.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/BENUTZER_NAME.h"
+#include "dialog_ids/START_BENUTZER_NAME.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
@@ -18,6 +20,8 @@
 namespace host {
 namespace {
 
+namespace login_ids = dialog_ids::benutzer_name;
+namespace start_login_ids = dialog_ids::start_benutzer_name;
 using namespace platform::ui;
 
 class MainWindowLogin : public ::testing::Test {
@@ -70,7 +74,7 @@ TEST_F(MainWindowLogin, TheAboutBoxStandsUnderTheStartLoginAndGoesWithIt) {
         const Rect a = about.windowRect(), l = d.dialog().windowRect();
         EXPECT_NEAR((l.top + l.bottom) / 2, (a.top + a.bottom) / 2 - 200, 1) << "200 pixels above the box's centre";
         keepStartPicture(about, d.dialog());
-        EXPECT_TRUE(d.setText(3500, "Tester"));
+        EXPECT_TRUE(d.setText(start_login_ids::kName, "Tester"));
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_TRUE(window->logInAtStart());
@@ -86,8 +90,8 @@ TEST_F(MainWindowLogin, TheAboutBoxStandsUnderTheStartLoginAndGoesWithIt) {
 
     // Again as master: the editing commands open.
     driver.onDialog("BENUTZER_NAME", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(3500), "Tester");
-        EXPECT_TRUE(d.type(7100, "Kobalt"));
+        EXPECT_EQ(*d.dialog().text(login_ids::kName), "Tester");
+        EXPECT_TRUE(d.type(login_ids::kPassword, "Kobalt"));
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_TRUE(window->frame().menuBar().choose(3500));

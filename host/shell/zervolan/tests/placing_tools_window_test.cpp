@@ -1,13 +1,15 @@
 // The main window's placing tools: registered with the editing session while the window lives, and the Insert
 // key that switches insert and overwrite mode with the text tool's caret.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/150.h"
+#include "dialog_ids/D_VARPLATZ.h"
 #include "host/draw/form_records.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
-#include "host/shell/dialogs/variables/placement_dialogs.h"
-#include "host/shell/testing/placing_fixture.h"
 #include "host/shell/dialogs/elements/text_dialog.h"
+#include "host/shell/dialogs/variables/placement_dialogs.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/testing/placing_fixture.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -71,10 +73,11 @@ TEST(PlacingToolsWindow, TheToolsAskThroughTheWindowsDialogs) {
 
     platform::ui::ScriptedDriver driver;
     driver.onDialog("150", [](platform::ui::DialogDriver& d) {
-        EXPECT_TRUE(d.type(text_dialog_control::kText, "Riemen"));
+        EXPECT_TRUE(d.type(dialog_ids::dialog_150::kText, "Riemen"));
         EXPECT_TRUE(d.click(platform::ui::IDOK));
     });
-    driver.onDialog("D_VARPLATZ", [](platform::ui::DialogDriver& d) { EXPECT_TRUE(d.click(placement_control::kEnd)); });
+    driver.onDialog("D_VARPLATZ",
+                    [](platform::ui::DialogDriver& d) { EXPECT_TRUE(d.click(dialog_ids::d_varplatz::kPlaceEnd)); });
 
     const int before = program.pages.regions.anzahl();
     program.editing.tools.Werkzeug = tool_id::kText;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_EINGABE.h"
+#include "dialog_ids/LUMO_DRUCK_SETUP_WD_DLG.h"
 #include "host/data/tests/form_road_pages.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_document.h"
@@ -11,6 +13,7 @@
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,18 @@
 namespace host::testing {
 
 namespace fs = std::filesystem;
+
+// Script lines that answer the value input D_EINGABE with `value`.
+inline std::string enterValue(const std::string& value) {
+    return "dialog D_EINGABE\n" + platform::ui::testing::scriptLine("text", dialog_ids::d_eingabe::kValueText, value) +
+           "click 1\n";
+}
+
+// Script lines that choose every page in the print options.
+inline std::string printEveryPage() {
+    return "dialog LUMO_DRUCK_SETUP_WD_DLG\n" +
+           platform::ui::testing::scriptLine("check", dialog_ids::lumo_druck_setup_wd_dlg::kAlle, "1") + "click 1\n";
+}
 
 // Today as the host writes it into DATUM when a form is loaded.
 inline std::string today() {
@@ -109,8 +124,7 @@ protected:
 
     // Script lines that print every page of the form into the PDF `name` when the print command comes.
     std::string printAllPagesTo(const std::string& name) const {
-        return "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\nprintdialog print\npdf " +
-               (dir / name).string() + "\n";
+        return printEveryPage() + "printdialog print\npdf " + (dir / name).string() + "\n";
     }
 
     // Keeps a picture for looking at, when asked for.

@@ -54,9 +54,7 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     const fs::path notes = dir / "notes.png";
     const std::string script = std::string(kVBeltDesign) +
                                // the print of every page
-                               "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n"
-                               "printdialog print\npdf " +
-                               pdf.string() +
+                               testing::printEveryPage() + "printdialog print\npdf " + pdf.string() +
                                "\n"
                                "window main\nresize 900 1000\ncapture " +
                                before.string() +
@@ -116,13 +114,13 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
-    const std::string script = std::string(kVBeltDesign) + "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
-                                                           "window main\nresize 900 1000\n"
-                                                           "viewclick 59648 130 620\n"
-                                                           // the power field, then Recalculate
-                                                           "viewclick 59648 300 117\n"
-                                                           "viewclick 59648 530 710\n"
-                                                           "menu 57603\nclose\n";
+    const std::string script = std::string(kVBeltDesign) + testing::enterValue("12") +
+                               "window main\nresize 900 1000\n"
+                               "viewclick 59648 130 620\n"
+                               // the power field, then Recalculate
+                               "viewclick 59648 300 117\n"
+                               "viewclick 59648 530 710\n"
+                               "menu 57603\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -177,7 +175,7 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
     const fs::path germanPdf = dir / "german.pdf";
     const fs::path englishPdf = dir / "english.pdf";
     const fs::path germanPng = dir / "german.png";
-    const std::string print = "dialog LUMO_DRUCK_SETUP_WD_DLG\ncheck 1057 1\nclick 1\n";
+    const std::string print = testing::printEveryPage();
     // Every language item is chosen once (a missing one is a failure in the log), German last.
     std::string choose;
     for (const FormLanguage& language : expected)
@@ -434,9 +432,9 @@ TEST_F(ProjectFormRoad, UserModeNeverWritesOverTheProjectForm) {
     ASSERT_FALSE(shipped.empty());
     const std::string typePower = "window main\nresize 900 1000\nviewclick 59648 300 117\n";
     // Yes, the form's own file (refused), then Yes and the proposed file.
-    EXPECT_EQ(runHost("us_keil2.dlp", "dialog D_EINGABE\ntext 1101 12\nclick 1\n"
-                                      "messagebox yes\nfiledialog us_keil2.dlp\nmessagebox ok\n"
-                                      "messagebox yes\nfiledialog 1_us_keil2.dlp\n" +
+    EXPECT_EQ(runHost("us_keil2.dlp", testing::enterValue("12") +
+                                          "messagebox yes\nfiledialog us_keil2.dlp\nmessagebox ok\n"
+                                          "messagebox yes\nfiledialog 1_us_keil2.dlp\n" +
                                           typePower + "close\nclose\n"),
               0);
     std::string log = file("ui.log");
@@ -448,8 +446,8 @@ TEST_F(ProjectFormRoad, UserModeNeverWritesOverTheProjectForm) {
 
     // Save As, then leave: the values are in the file, nothing is asked.
     fs::remove(dir / "ui.log");
-    EXPECT_EQ(runHost("us_keil2.dlp", "dialog D_EINGABE\ntext 1101 14\nclick 1\nfiledialog mine.dlp\n" + typePower +
-                                          "menu 57604\nclose\n"),
+    EXPECT_EQ(runHost("us_keil2.dlp",
+                      testing::enterValue("14") + "filedialog mine.dlp\n" + typePower + "menu 57604\nclose\n"),
               0);
     log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -462,7 +460,7 @@ TEST_F(ProjectFormRoad, UserModeNeverWritesOverTheProjectForm) {
 // proposes drives at that speed.
 TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
     // Both designs take the first line of the results table.
-    const std::string script = kVBeltDesign + "dialog D_EINGABE\ntext 1101 500\nclick 1\nfiledialog typed.dlp\n" +
+    const std::string script = kVBeltDesign + testing::enterValue("500") + "filedialog typed.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the driven speed, then Design
                                "viewclick 59648 300 161\nviewclick 59648 530 665\nmenu 57604\nclose\n";
@@ -493,7 +491,7 @@ TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
 TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
     const fs::path staleResults = dir / "stale-results.png";
     const fs::path staleNotes = dir / "stale-notes.png";
-    const std::string script = kVBeltDesign + "dialog D_EINGABE\ntext 1101 40\nclick 1\nmessagebox ok\n" +
+    const std::string script = kVBeltDesign + testing::enterValue("40") + "messagebox ok\n" +
                                "filedialog stale.dlp\ndialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n" +
                                printAllPagesTo("designed.pdf") + "filedialog designed.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"

@@ -1,18 +1,23 @@
 // The toolbox in the running program: the master's login over a form shows it, and a program called by itself
 // at its event becomes an event command that the saved form keeps.
+#include "dialog_ids/DLL_AUFRUF.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
-#include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
+#include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace host {
 namespace {
+
+namespace call_ids = dialog_ids::dll_aufruf;
+using platform::ui::testing::scriptLine;
 
 namespace fs = std::filesystem;
 
@@ -27,9 +32,13 @@ protected:
 };
 
 TEST_F(ToolboxRun, AProgramCalledAtItsEventIsSavedAsAnEventCommand) {
-    const std::string script = "window main\ntoolbutton 32783\nmenu 57603\nclose\n"
-                               "dialog DLL_AUFRUF\ntext 306 belt.exe -q\ncheck 317 1\ntext 316 Run\ncheck 980 1\n"
-                               "check 983 1\ncheck 987 1\nclick 311\n";
+    const std::string script =
+        "window main\ntoolbutton 32783\nmenu 57603\nclose\n"
+        "dialog DLL_AUFRUF\n" +
+        scriptLine("text", call_ids::kName, "belt.exe -q") + scriptLine("check", call_ids::kIgnoreDirectory, "1") +
+        scriptLine("text", call_ids::kLabel, "Run") + scriptLine("check", call_ids::kAutoCall, "1") +
+        scriptLine("check", call_ids::kEvent3, "1") + scriptLine("check", call_ids::kLanguageChange, "1") +
+        scriptLine("click", call_ids::kOk);
     EXPECT_EQ(testing::runZervolan(dir.path(), {"EVENTS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     EXPECT_EQ(log().find("failure"), std::string::npos) << log();
 

@@ -2,6 +2,7 @@
 // of 7 with their tooltips, a pressed button selects its tool, "formula toolbox" hides and shows it, and the
 // user mode hides it and returns to input mode.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/BENUTZER_NAME.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
@@ -23,6 +24,7 @@
 namespace host {
 namespace {
 
+namespace login_ids = dialog_ids::benutzer_name;
 using namespace platform::ui;
 namespace fs = std::filesystem;
 
@@ -51,9 +53,9 @@ protected:
     void logIn(const char* password) {
         ScriptedDriver driver;
         driver.onDialog("BENUTZER_NAME", [password](DialogDriver& d) {
-            EXPECT_TRUE(d.setText(3500, "Tester"));
+            EXPECT_TRUE(d.setText(login_ids::kName, "Tester"));
             if (*password)
-                EXPECT_TRUE(d.type(7100, password));
+                EXPECT_TRUE(d.type(login_ids::kPassword, password));
             EXPECT_TRUE(d.click(IDOK));
         });
         ASSERT_TRUE(window->frame().menuBar().choose(3500));

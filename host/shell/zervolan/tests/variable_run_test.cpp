@@ -1,6 +1,9 @@
 // ZERVOLAN in master mode: a variable defined through the Variables menu, edited into a list of three, saved,
 // and found as it was left when the form is read again.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_DEFINI.h"
+#include "dialog_ids/D_VEDIT.h"
+#include "dialog_ids/V_IZUR.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
@@ -8,6 +11,7 @@
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,10 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+namespace define_ids = dialog_ids::d_defini;
+namespace edit_ids = dialog_ids::d_vedit;
+namespace list_ids = dialog_ids::v_izur;
+using platform::ui::testing::scriptLine;
 
 class VariableRun : public testing::HostRunTest {
 protected:
@@ -33,30 +41,25 @@ protected:
 
 TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
     const fs::path after = dir / "after.png";
-    const std::string script = "window main\n"
-                               "menu 32776\n"
-                               "menu 40044\n"
-                               "menu 32796\n"
-                               "menu 57603\n"
-                               "capture " +
-                               after.string() +
-                               "\n"
-                               "close\n"
-                               "dialog D_DEFINI\n"
-                               "text 154 Speed\n"
-                               "text 153 n\n"
-                               "text 151 1/min\n"
-                               "text 152 P*2\n"
-                               "click 150\n"
-                               "dialog V_IZUR\n"
-                               "select 164 1\n"
-                               "click 161\n"
-                               "click 160\n"
-                               "dialog D_VEDIT\n"
-                               "text 183 &3\n"
-                               "click 1\n"
-                               "dialog D_V_UBERSICHT\n"
-                               "click 1\n";
+    const std::string script =
+        "window main\n"
+        "menu 32776\n"
+        "menu 40044\n"
+        "menu 32796\n"
+        "menu 57603\n"
+        "capture " +
+        after.string() +
+        "\n"
+        "close\n"
+        "dialog D_DEFINI\n" +
+        scriptLine("text", define_ids::kDefName, "Speed") + scriptLine("text", define_ids::kDefKurz, "n") +
+        scriptLine("text", define_ids::kDefEinheit, "1/min") + scriptLine("text", define_ids::kDefFormel, "P*2") +
+        scriptLine("click", define_ids::kEnde) + "dialog V_IZUR\n" + scriptLine("select", list_ids::kList, "1") +
+        scriptLine("click", list_ids::kListEdit) + scriptLine("click", list_ids::kListEnd) + "dialog D_VEDIT\n" +
+        scriptLine("text", edit_ids::kEditFormel, "&3") +
+        "click 1\n"
+        "dialog D_V_UBERSICHT\n"
+        "click 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"VARS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;

@@ -2,7 +2,10 @@
 // settings folders, a dialog script (after the login at start) and the log the scripted driver writes.
 #pragma once
 
+#include "dialog_ids/BENUTZER_NAME.h"
+#include "dialog_ids/START_BENUTZER_NAME.h"
 #include "host/shell/program/password_store.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,9 @@ enum class StartLogin {
 };
 
 // The script lines that log in at start as the user "Tester".
-inline constexpr const char* kTesterLogin = "dialog START_BENUTZER_NAME\ntext 3500 Tester\nclick 1\n";
+inline const std::string kTesterLogin =
+    "dialog START_BENUTZER_NAME\n" +
+    platform::ui::testing::scriptLine("text", dialog_ids::start_benutzer_name::kName, "Tester") + "click 1\n";
 // The master password of AsTestMaster runs.
 inline constexpr const char* kTestMasterPassword = "RoadMaster";
 
@@ -44,8 +49,9 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
     std::string changed = script;
     if (at != std::string::npos)
         changed.insert(at + window.size(), "menu 3500\n");
-    return kTesterLogin + std::string("dialog BENUTZER_NAME\ntext 7100 ") + kTestMasterPassword + "\nclick 1\n" +
-           changed;
+    return kTesterLogin + "dialog BENUTZER_NAME\n" +
+           platform::ui::testing::scriptLine("text", dialog_ids::benutzer_name::kPassword, kTestMasterPassword) +
+           "click 1\n" + changed;
 }
 
 // ZERVOLAN started in `dir` with `arguments`, its script and log named after `name` ("script.txt" and "ui.log"

@@ -1,6 +1,8 @@
 // ZERVOLAN run as a process without a display: started with a form it shows the form's pages and ends
 // cleanly when its window is closed; a form that cannot be loaded is reported and ends the start.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_EINGABE.h"
+#include "dialog_ids/LUMO_DRUCK_SETUP_WD_DLG.h"
 #include "host/draw/form_records.h"
 #include "host/draw/page_geometry.h"
 #include "host/model/form_builder.h"
@@ -11,6 +13,7 @@
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,9 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+namespace print_ids = dialog_ids::lumo_druck_setup_wd_dlg;
+namespace value_ids = dialog_ids::d_eingabe;
+using platform::ui::testing::scriptLine;
 
 class ZervolanRun : public testing::HostRunTest {
 protected:
@@ -200,18 +206,14 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
     const fs::path entered = dir / "entered.png";
     const std::string script = "dialog D_EINGABE\n"
                                "capture " +
-                               entry.string() +
-                               "\n"
-                               "text 1101 abc\n"
-                               "click 1\n"
-                               "text 1101 900\n"
-                               "click 1\n"
-                               "text 1101 15\n"
+                               entry.string() + "\n" + scriptLine("text", value_ids::kValueText, "abc") + "click 1\n" +
+                               scriptLine("text", value_ids::kValueText, "900") + "click 1\n" +
+                               scriptLine("text", value_ids::kValueText, "15") +
                                "click 1\n"
                                "dialog D_EINGABE\n"
                                "enter\n"
-                               "dialog LUMO_DRUCK_SETUP_WD_DLG\n"
-                               "check 1057 1\n"
+                               "dialog LUMO_DRUCK_SETUP_WD_DLG\n" +
+                               scriptLine("check", print_ids::kAlle, "1") +
                                "click 1\n"
                                "printdialog print\n"
                                "pdf " +
@@ -263,7 +265,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
 
 TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
     makeDriveForm("DRIVE.DLP");
-    const std::string enter = "dialog D_EINGABE\ntext 1101 20\nclick 1\n";
+    const std::string enter = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") + "click 1\n";
     // Cancel keeps the window open; No closes without saving.
     EXPECT_EQ(run({"DRIVE.DLP"}, enter + "messagebox cancel\nmessagebox no\nwindow main\nviewclick 59648 190 67\n"
                                          "close\nclose\n"),
@@ -283,7 +285,8 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
     fs::rename(dir / "FORMULAR" / "REAL.DLP", dir / "shared" / "REAL.DLP");
     fs::create_symlink("../shared/REAL.DLP", dir / "FORMULAR" / "LINKED.DLP");
     fs::permissions(dir / "shared" / "REAL.DLP", fs::perms::owner_read | fs::perms::owner_write);
-    const std::string enterAndSave = "dialog D_EINGABE\ntext 1101 20\nclick 1\n"
+    const std::string enterAndSave = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
+                                     "click 1\n"
                                      "window main\nviewclick 59648 190 67\nmenu 57603\nclose\n";
     // Save is the master's: the user mode saves only under a new name.
     EXPECT_EQ(run({"LINKED.DLP"}, enterAndSave, testing::StartLogin::AsTestMaster), 0);
@@ -299,8 +302,9 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
     fs::remove(dir / "ui.log");
     // The save fails with its error box; closing then asks about the unsaved values (No).
     EXPECT_EQ(run({"READONLY.DLP"},
-                  "dialog D_EINGABE\ntext 1101 20\nclick 1\ndialog D_FEHLER\nclick 1\n"
-                  "messagebox no\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                  "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
+                      "click 1\ndialog D_FEHLER\nclick 1\n"
+                      "messagebox no\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
                   testing::StartLogin::AsTestMaster),
               0);
     const std::string log = read("ui.log");
@@ -316,7 +320,8 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
     const fs::path mainPng = dir / "reopened.png";
     // Open DRIVE.DLP, enter 20 as the power, save it as COPY (the dialog adds .DLP), open COPY.DLP again (its
     // values are not saved to its own file: No), cancel an Open, and save what is open as CHECK.DLP.
-    const std::string script = "dialog D_EINGABE\ntext 1101 20\nclick 1\n"
+    const std::string script = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
+                               "click 1\n"
                                "filedialog " +
                                (dir / "FORMULAR" / "DRIVE.DLP").string() + "\ncapture " + openPng.string() +
                                "\n"
@@ -379,7 +384,9 @@ TEST_F(ZervolanRun, TwoHostsSavingOneFormTheLaterAsks) {
                           {"messagebox no\nfiledialog MINE.DLP\n", 40, "MINE.DLP"}};
     const fs::path opened = dir / "first-opened";
     const fs::path saved = dir / "second-saved";
-    auto enterPower = [](int kw) { return "dialog D_EINGABE\ntext 1101 " + std::to_string(kw) + "\nclick 1\n"; };
+    auto enterPower = [](int kw) {
+        return "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, std::to_string(kw)) + "click 1\n";
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers);
         makeDriveForm("SHARED.DLP");

@@ -3,6 +3,7 @@
 // tool.
 #include "host/shell/dialogs/calls/dll_file_dialog.h"
 
+#include "dialog_ids/DLL_DATEI.h"
 #include "host/shell/commands/dll_call_command.h"
 #include "host/shell/dialogs/calls/event_command_insert.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
@@ -15,8 +16,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace dll_file_control;
-using namespace program_call_control;
+using namespace dialog_ids::dll_datei;
 using namespace platform::ui;
 
 TEST(DllCallOptions, NewAutomaticAndPlacedCallsOpenWithTheirOwnEnableStates) {
@@ -90,13 +90,13 @@ protected:
         return texts;
     }
     static bool eventsEnabled(Dialog& dialog) {
-        for (int id = kFirstEvent; id <= kLastEvent; ++id)
+        for (int id = kEvent1; id <= kEvent6; ++id)
             if (!*dialog.isEnabled(id))
                 return false;
         return true;
     }
     static bool eventsDisabled(Dialog& dialog) {
-        for (int id = kFirstEvent; id <= kLastEvent; ++id)
+        for (int id = kEvent1; id <= kEvent6; ++id)
             if (*dialog.isEnabled(id))
                 return false;
         return true;
@@ -124,7 +124,7 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
         EXPECT_TRUE(d.setText(kCaption, ""));
         EXPECT_TRUE(d.check(kAutoCall, true));
         EXPECT_TRUE(eventsEnabled(dialog));
-        EXPECT_TRUE(d.click(983));
+        EXPECT_TRUE(d.click(kEvent3));
         EXPECT_TRUE(d.check(kLanguageChange, true));
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(fs::path(keep) / "DLL_DATEI.png"));
@@ -179,7 +179,7 @@ TEST_F(DllFileDialogTest, AnExistingPlacedCallKeepsItsSettingsAndAFunctionTheLis
         Dialog& dialog = d.dialog();
         EXPECT_FALSE(*dialog.isEnabled(kAutoCall));
         EXPECT_TRUE(eventsDisabled(dialog));
-        EXPECT_TRUE(*dialog.isChecked(981)) << "event 1";
+        EXPECT_TRUE(*dialog.isChecked(kEvent1)) << "event 1";
         EXPECT_TRUE(*dialog.isChecked(kLanguageChange));
         EXPECT_EQ(items(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
         EXPECT_EQ(*dialog.text(kFunction), "Gone");

@@ -3,9 +3,11 @@
 #include "host/shell/dialogs/calls/event_command_list.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLL_ANZEIGEN.h"
+#include "dialog_ids/DLL_AUFRUF.h"
 #include "host/model/form_document.h"
-#include "host/shell/program/host_program.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/program/host_program.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
@@ -17,7 +19,8 @@
 namespace host {
 namespace {
 
-using namespace event_list_control;
+namespace call_ids = dialog_ids::dll_aufruf;
+using namespace dialog_ids::dll_anzeigen;
 using namespace platform::ui;
 
 class EventCommandListTest : public ::testing::Test {
@@ -77,13 +80,13 @@ TEST_F(EventCommandListTest, LinesShowCommandsFirstAndEditingTakesTheDialogsValu
         EXPECT_TRUE(d.click(kEnd));
     });
     driver.onDialog("DLL_AUFRUF", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(306), "calc.exe");
-        EXPECT_EQ(*d.dialog().text(316), "Calculate");
-        EXPECT_TRUE(*d.dialog().isChecked(982));
-        EXPECT_TRUE(d.click(984));
-        EXPECT_TRUE(d.check(987, false));
-        EXPECT_TRUE(d.setText(316, "Ending"));
-        EXPECT_TRUE(d.click(311));
+        EXPECT_EQ(*d.dialog().text(call_ids::kName), "calc.exe");
+        EXPECT_EQ(*d.dialog().text(call_ids::kLabel), "Calculate");
+        EXPECT_TRUE(*d.dialog().isChecked(call_ids::kEvent2));
+        EXPECT_TRUE(d.click(call_ids::kEvent4));
+        EXPECT_TRUE(d.check(call_ids::kLanguageChange, false));
+        EXPECT_TRUE(d.setText(call_ids::kLabel, "Ending"));
+        EXPECT_TRUE(d.click(call_ids::kOk));
     });
     EXPECT_EQ(runEventCommandListDialog(nullptr, program.document), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());

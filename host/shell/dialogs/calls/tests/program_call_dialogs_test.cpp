@@ -3,12 +3,12 @@
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLL_AUFRUF.h"
 #include "host/model/form_document.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
-#include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace program_call_control;
+using namespace dialog_ids::dll_aufruf;
 using namespace platform::ui;
 
 std::vector<std::string> items(Dialog& dialog, int list) {
@@ -49,10 +49,6 @@ protected:
     common::testing::RecordingMessages messages;
 };
 
-TEST_F(ProgramCallDialogsTest, TheTemplatesHoldTheIdsTheirCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(outsideCallDialogs());
-}
-
 TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosenProgram) {
     ProgramCallSettings settings;
     ScriptedDriver driver;
@@ -63,8 +59,8 @@ TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosen
         EXPECT_TRUE(*dialog.isChecked(kIgnoreDirectory));
         EXPECT_EQ(items(dialog, kPrograms), (std::vector<std::string>{"OLD.EXE", "calc"}));
         EXPECT_EQ(items(dialog, kDirectories), (std::vector<std::string>{"[..]", "[sub]"}));
-        EXPECT_FALSE(*dialog.isEnabled(kFirstEvent));
-        EXPECT_TRUE(*dialog.isChecked(kFirstEvent));
+        EXPECT_FALSE(*dialog.isEnabled(kEvent1));
+        EXPECT_TRUE(*dialog.isChecked(kEvent1));
         // A format lists its files by name.
         EXPECT_TRUE(d.select(kFormat, 2));
         EXPECT_EQ(*dialog.text(kName), "*.BAT");
@@ -75,8 +71,8 @@ TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosen
         EXPECT_EQ(messages.errors(), std::vector<std::string>{"Input is not complete!"});
         // The auto call enables the events; the fifth is chosen.
         EXPECT_TRUE(d.check(kAutoCall, true));
-        EXPECT_TRUE(*dialog.isEnabled(kFirstEvent + 4));
-        EXPECT_TRUE(d.click(kFirstEvent + 4));
+        EXPECT_TRUE(*dialog.isEnabled(kEvent1 + 4));
+        EXPECT_TRUE(d.click(kEvent1 + 4));
         EXPECT_TRUE(d.check(kLanguageChange, true));
         EXPECT_TRUE(d.setText(kName, "*.EXE"));
         EXPECT_TRUE(d.click(kOk)) << "a pattern lists instead of taking it";
@@ -108,7 +104,7 @@ TEST_F(ProgramCallDialogsTest, EditingAPlacedCallBrowsesIntoADirectoryAndCancelK
         EXPECT_EQ(*dialog.currentSelection(kPrograms), 0);
         EXPECT_FALSE(*dialog.isChecked(kIgnoreDirectory));
         EXPECT_FALSE(*dialog.isEnabled(kAutoCall));
-        EXPECT_TRUE(*dialog.isChecked(kFirstEvent)) << "a placed call has event 1";
+        EXPECT_TRUE(*dialog.isChecked(kEvent1)) << "a placed call has event 1";
         EXPECT_TRUE(d.doubleClick(kDirectories, 1));
         EXPECT_EQ(fs::path(*dialog.text(kDirectory)), fs::canonical(dir / "prog" / "sub"));
         EXPECT_EQ(items(dialog, kPrograms), std::vector<std::string>{"inner.exe"});

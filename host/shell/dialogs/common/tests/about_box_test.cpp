@@ -4,6 +4,7 @@
 #include "host/shell/dialogs/common/credits_roll.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 
+#include "dialog_ids/D_INFO.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -16,7 +17,7 @@
 namespace host {
 namespace {
 
-using namespace about_control;
+using namespace dialog_ids::d_info;
 using namespace platform::ui;
 
 class AboutBoxTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/program/shell_user_messages.h"
 
+#include "dialog_ids/D_FEHLER.h"
+#include "dialog_ids/D_HILFTEXT_EDIT.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
@@ -21,6 +23,8 @@
 namespace host {
 namespace {
 
+namespace error_ids = dialog_ids::d_fehler;
+namespace help_ids = dialog_ids::d_hilftext_edit;
 using namespace platform::ui;
 
 class ShellDialogTest : public ::testing::Test {
@@ -54,7 +58,7 @@ TEST_F(ShellDialogTest, ErrorBoxHeightCaptionAndEveryWayToCloseIt) {
         driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
             height = d.dialog().clientRect().height();
             caption = d.dialog().caption();
-            text = *d.dialog().text(170);
+            text = *d.dialog().text(error_ids::kErrorText);
             c.close(d);
         });
         EXPECT_EQ(ShowError(nullptr, c.text, c.caption), 1) << c.text;
@@ -71,7 +75,7 @@ TEST_F(ShellDialogTest, ErrorBoxTakesItsTextFromMessageBufferItselfAndCutsLongTe
     ScriptedDriver driver;
     std::string shown;
     driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
-        shown = *d.dialog().text(170);
+        shown = *d.dialog().text(error_ids::kErrorText);
         EXPECT_TRUE(d.click(IDOK));
     });
     std::strcpy(MessageBuffer, "from the buffer");
@@ -100,8 +104,8 @@ TEST_F(ShellDialogTest, ErrorBoxGrowsWithTheWrappedLinesOfALongText) {
         int height = 0, lines = 0, labelBottom = 0, lineSpacing = 0, labelTop = 0;
         driver.onDialog("D_FEHLER", [&](DialogDriver& d) {
             height = d.dialog().clientRect().height();
-            lines = *d.dialog().textLineCount(170);
-            const auto label = *d.dialog().controlRect(170);
+            lines = *d.dialog().textLineCount(error_ids::kErrorText);
+            const auto label = *d.dialog().controlRect(error_ids::kErrorText);
             labelTop = label.top;
             labelBottom = label.bottom;
             lineSpacing = QFontMetrics(d.dialog().qtWidget()->font()).lineSpacing();
@@ -123,16 +127,16 @@ TEST_F(ShellDialogTest, HelpTextEditorKeepsTheBufferOnCancelAndTakesItOnOk) {
     ScriptedDriver driver;
     std::string label;
     driver.onDialog("D_HILFTEXT_EDIT", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(170), "old text");
-        EXPECT_TRUE(d.setText(170, "edited"));
-        EXPECT_TRUE(d.pressKey(170, 112)); // Greek mode stays on for the next editor
+        EXPECT_EQ(*d.dialog().text(help_ids::kHelpText), "old text");
+        EXPECT_TRUE(d.setText(help_ids::kHelpText, "edited"));
+        EXPECT_TRUE(d.pressKey(help_ids::kHelpText, 112)); // Greek mode stays on for the next editor
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("D_HILFTEXT_EDIT", [&](DialogDriver& d) {
-        label = *d.dialog().text(kGreekLabelControl);
-        EXPECT_TRUE(d.pressKey(170, 112));
-        EXPECT_TRUE(d.setText(170, "line 1\r\nline 2"));
-        EXPECT_TRUE(d.type(170, "!"));
+        label = *d.dialog().text(help_ids::kGreekLabel);
+        EXPECT_TRUE(d.pressKey(help_ids::kHelpText, 112));
+        EXPECT_TRUE(d.setText(help_ids::kHelpText, "line 1\r\nline 2"));
+        EXPECT_TRUE(d.type(help_ids::kHelpText, "!"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(editHelpText(nullptr), 0);

@@ -2,8 +2,9 @@
 #include "host/shell/dialogs/common/login_dialogs.h"
 
 #include "common/testing/recording_messages.h"
-#include "host/shell/program/login.h"
+#include "dialog_ids/BENUTZER_NAME.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/program/login.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -18,7 +19,7 @@
 namespace host {
 namespace {
 
-using namespace login_control;
+using namespace dialog_ids::benutzer_name;
 using namespace platform::ui;
 
 void keepCapture(DialogDriver& d, const char* name) {

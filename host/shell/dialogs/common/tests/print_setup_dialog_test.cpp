@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/common/print_setup_dialog.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/LUMO_DRUCK_SETUP_WD_DLG.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 
 #include "platform/ui/scripted_driver.h"
@@ -13,7 +14,7 @@ namespace host {
 namespace {
 
 using namespace platform::ui;
-using namespace print_control;
+using namespace dialog_ids::lumo_druck_setup_wd_dlg;
 
 class PrintOptionsTest : public ::testing::Test {
 protected:
@@ -30,10 +31,10 @@ TEST_F(PrintOptionsTest, OkTakesOverTheChoices) {
     ScriptedDriver driver;
     bool fourDisabled = false;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
-        fourDisabled = !*d.dialog().isEnabled(503);
-        EXPECT_TRUE(d.check(500, false));
-        EXPECT_TRUE(d.check(501, true));
-        EXPECT_TRUE(d.check(502, true));
+        fourDisabled = !*d.dialog().isEnabled(kSeite4);
+        EXPECT_TRUE(d.check(kSeite1, false));
+        EXPECT_TRUE(d.check(kSeite2, true));
+        EXPECT_TRUE(d.check(kSeite3, true));
         EXPECT_TRUE(d.setText(kKopien, "2"));
         EXPECT_TRUE(d.setText(kRand, "15"));
         EXPECT_TRUE(d.click(kZweiSeiten));
@@ -77,7 +78,7 @@ TEST_F(PrintOptionsTest, OkStaysWhileAChoiceIsMissing) {
         {"no page",
          [](DialogDriver& d) {
              EXPECT_TRUE(d.click(kSeiten));
-             EXPECT_TRUE(d.check(500, false));
+             EXPECT_TRUE(d.check(kSeite1, false));
          },
          false},
         {"no copies", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kKopien, "0")); }, false},

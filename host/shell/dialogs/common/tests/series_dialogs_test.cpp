@@ -3,6 +3,8 @@
 #include "host/shell/dialogs/common/series_dialogs.h"
 #include "host/shell/dialogs/values/table_choice_dialogs.h"
 
+#include "dialog_ids/LOOP_BLATTE.h"
+#include "dialog_ids/TAB_EINGABE.h"
 #include "host/draw/draw_services.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/testing/view_fixture.h"
@@ -19,6 +21,8 @@
 namespace host {
 namespace {
 
+namespace browser_ids = dialog_ids::loop_blatte;
+namespace choice_ids = dialog_ids::tab_eingabe;
 using namespace platform::ui;
 using testing::ViewTest;
 
@@ -43,8 +47,8 @@ TEST_F(SeriesDialogTest, TheRowDialogGivesTheChosenEntryOrTheTypedText) {
     {
         ScriptedDriver driver;
         driver.onDialog("TAB_EINGABE", [&](DialogDriver& d) {
-            EXPECT_EQ(d.dialog().text(table_choice_control::kHelp).value(), "Profil des Riemens");
-            ASSERT_TRUE(d.select(table_choice_control::kRows, 1));
+            EXPECT_EQ(d.dialog().text(choice_ids::kHelp).value(), "Profil des Riemens");
+            ASSERT_TRUE(d.select(choice_ids::kRows, 1));
             ASSERT_TRUE(d.capture(captures.path() / "tab_eingabe.png"));
             EXPECT_TRUE(d.click(IDOK));
         });
@@ -58,7 +62,7 @@ TEST_F(SeriesDialogTest, TheRowDialogGivesTheChosenEntryOrTheTypedText) {
         request.freeText = true;
         ScriptedDriver driver;
         driver.onDialog("TAB_FREI_EINGABE", [&](DialogDriver& d) {
-            ASSERT_TRUE(d.setText(table_choice_control::kRows, "Sonderprofil"));
+            ASSERT_TRUE(d.setText(choice_ids::kRows, "Sonderprofil"));
             ASSERT_TRUE(d.capture(captures.path() / "tab_frei_eingabe.png"));
             EXPECT_TRUE(d.click(IDOK));
         });
@@ -94,7 +98,7 @@ TEST_F(SeriesDialogTest, AHelpTextGrowsTheRowDialogAndTheListsTakeTheListFont) {
                 const auto tpl = d.dialog().dialogTemplate();
                 ASSERT_TRUE(tpl.ok());
                 growth = unitsToPixelsY(baseUnitsFor((*tpl)->font), 52);
-                EXPECT_EQ(*d.dialog().isShown(table_choice_control::kHelp), help);
+                EXPECT_EQ(*d.dialog().isShown(choice_ids::kHelp), help);
                 const auto combos = d.dialog().qtWidget()->findChildren<QComboBox*>();
                 ASSERT_EQ(combos.size(), 1);
                 EXPECT_EQ(combos.front()->font().family(), qtFont(ListenSchrift()).family());
@@ -144,19 +148,19 @@ TEST_F(SeriesRunTest, TheBrowserStepsThroughTheHitsRecalculatingEachTime) {
     driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
     data.startSeries();
     ASSERT_TRUE(browser.isOpen());
-    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(), "1 / 3");
+    EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "1 / 3");
     EXPECT_EQ(valueOf("Name").Wert, 3);
     ASSERT_TRUE(DialogDriver(*browser.dialog()).capture(captures.path() / "loop_blatte.png"));
 
-    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kLast));
-    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(), "3 / 3");
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(browser_ids::kLast));
+    EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "3 / 3");
     EXPECT_EQ(valueOf("Name").Wert, 5);
     EXPECT_EQ(placementOf("Name").Inhalt, "R 5");
-    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kNext));
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(browser_ids::kNext));
     EXPECT_EQ(browser.position(), 3) << "no line after the last";
-    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kPrevious));
-    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(), "2 / 3");
-    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(series_control::kFirst));
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(browser_ids::kPrevious));
+    EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "2 / 3");
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(browser_ids::kFirst));
     EXPECT_EQ(valueOf("Name").Wert, 3);
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
@@ -203,8 +207,7 @@ TEST_F(SeriesRunTest, ALoadClosesTheBrowserAndOpensItAgainOnlyForAFormWithASerie
     load(seriesForm);
     ASSERT_TRUE(browser.isOpen());
     EXPECT_EQ(browser.count(), 3);
-    EXPECT_EQ(browser.dialog()->text(series_control::kPosition).value(),
-              platform::formatC("%d / 3", browser.position()));
+    EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), platform::formatC("%d / 3", browser.position()));
     load(seriesForm);
     EXPECT_TRUE(browser.isOpen()) << "the same form loaded again gets its browser again";
     EXPECT_EQ(browser.count(), 3);

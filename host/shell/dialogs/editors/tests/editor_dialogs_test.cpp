@@ -10,8 +10,10 @@
 #include "platform/base/string_table.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
-#include "platform/ui/testing/template_check.h"
 
+#include "dialog_ids/SOLVE_FORMULA.h"
+#include "dialog_ids/VAR_BEDINGUNG.h"
+#include "dialog_ids/VAR_VERZWEIGUNG.h"
 #include "host/shell/testing/editor_dialog_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,9 @@
 namespace host {
 namespace {
 
+namespace branch_ids = dialog_ids::var_verzweigung;
+namespace condition_ids = dialog_ids::var_bedingung;
+namespace solve_ids = dialog_ids::solve_formula;
 using namespace platform::ui;
 
 class EditorDialogsTest : public host::testing::EditorDialogFixture {
@@ -52,41 +57,42 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
     ScriptedDriver driver;
     driver.onDialog("VAR_BEDINGUNG", [this](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_FALSE(*dialog.isShown(885)) << "the file-format group shows for series results only";
-        EXPECT_TRUE(d.click(880));
+        EXPECT_FALSE(*dialog.isShown(condition_ids::kFormatProgramm))
+            << "the file-format group shows for series results only";
+        EXPECT_TRUE(d.click(condition_ids::kDrucken));
         EXPECT_TRUE(printed.empty()) << "no listing without conditions";
-        EXPECT_TRUE(d.select(800, 2)); // "AB"; a text search would find "ab" first
-        EXPECT_EQ(ComboEintragSuchen(dialog, 800, "AB"), 2);
-        EXPECT_EQ(ComboEintragSuchen(dialog, 800, "Ab"), -1);
-        EXPECT_TRUE(d.select(805, 1));
-        EXPECT_TRUE(d.setText(810, "10.5"));
-        EXPECT_TRUE(d.select(815, 2));
-        EXPECT_TRUE(d.select(820, 4));
-        EXPECT_TRUE(d.select(825, 0));
-        EXPECT_TRUE(d.selectText(830, "Y"));
-        EXPECT_TRUE(*dialog.isShown(845)) << "an output target has a Sonst part";
-        EXPECT_EQ(*dialog.text(835), "0") << "its formula is offered";
-        EXPECT_EQ(*dialog.text(840), "Y");
-        EXPECT_TRUE(d.setText(835, "1"));
-        EXPECT_TRUE(d.setText(845, "X"));
+        EXPECT_TRUE(d.select(condition_ids::kWenn, 2)); // "AB"; a text search would find "ab" first
+        EXPECT_EQ(ComboEintragSuchen(dialog, condition_ids::kWenn, "AB"), 2);
+        EXPECT_EQ(ComboEintragSuchen(dialog, condition_ids::kWenn, "Ab"), -1);
+        EXPECT_TRUE(d.select(condition_ids::kOp1, 1));
+        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "10.5"));
+        EXPECT_TRUE(d.select(condition_ids::kVerknuepfung, 2));
+        EXPECT_TRUE(d.select(condition_ids::kOp2, 4));
+        EXPECT_TRUE(d.select(condition_ids::kFormel2, 0));
+        EXPECT_TRUE(d.selectText(condition_ids::kDann, "Y"));
+        EXPECT_TRUE(*dialog.isShown(condition_ids::kFormel4)) << "an output target has a Sonst part";
+        EXPECT_EQ(*dialog.text(condition_ids::kFormel3), "0") << "its formula is offered";
+        EXPECT_EQ(*dialog.text(condition_ids::kSonstName), "Y");
+        EXPECT_TRUE(d.setText(condition_ids::kFormel3, "1"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormel4, "X"));
         keepCapture(d, "VAR_BEDINGUNG.png");
-        EXPECT_TRUE(d.click(604));
+        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
         EXPECT_FALSE(run.DialogGeaendert) << "a new condition does not mark the form";
-        EXPECT_EQ(*dialog.count(865), 1);
-        EXPECT_EQ(*dialog.itemText(865, 0), "AB    >= 10.5");
+        EXPECT_EQ(*dialog.count(condition_ids::kListe), 1);
+        EXPECT_EQ(*dialog.itemText(condition_ids::kListe, 0), "AB    >= 10.5");
 
-        EXPECT_TRUE(d.click(855));
-        EXPECT_TRUE(d.select(865, 0));
-        EXPECT_EQ(*dialog.text(800), "AB");
-        EXPECT_EQ(*dialog.currentSelection(820), 4);
-        EXPECT_EQ(*dialog.text(825), "UNBESETZT");
-        EXPECT_EQ(*dialog.text(835), "1");
-        EXPECT_EQ(*dialog.text(845), "X");
-        EXPECT_TRUE(d.setText(810, "ab"));
-        EXPECT_TRUE(d.click(604));
+        EXPECT_TRUE(d.click(condition_ids::kEdit));
+        EXPECT_TRUE(d.select(condition_ids::kListe, 0));
+        EXPECT_EQ(*dialog.text(condition_ids::kWenn), "AB");
+        EXPECT_EQ(*dialog.currentSelection(condition_ids::kOp2), 4);
+        EXPECT_EQ(*dialog.text(condition_ids::kFormel2), "UNBESETZT");
+        EXPECT_EQ(*dialog.text(condition_ids::kFormel3), "1");
+        EXPECT_EQ(*dialog.text(condition_ids::kFormel4), "X");
+        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "ab"));
+        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
         EXPECT_TRUE(run.DialogGeaendert);
-        EXPECT_EQ(*dialog.text(810), "") << "an edit empties the fields";
-        EXPECT_TRUE(d.click(880));
+        EXPECT_EQ(*dialog.text(condition_ids::kFormel1), "") << "an edit empties the fields";
+        EXPECT_TRUE(d.click(condition_ids::kDrucken));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(runConditionEditor(run, nullptr), 0);
@@ -109,9 +115,9 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
     run.DialogGeaendert = false;
     ScriptedDriver deleting;
     deleting.onDialog("VAR_BEDINGUNG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(860));
-        EXPECT_TRUE(d.select(865, 0));
-        EXPECT_EQ(*d.dialog().count(865), 0);
+        EXPECT_TRUE(d.click(condition_ids::kLoeschen));
+        EXPECT_TRUE(d.select(condition_ids::kListe, 0));
+        EXPECT_EQ(*d.dialog().count(condition_ids::kListe), 0);
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runConditionEditor(run, nullptr);
@@ -124,18 +130,18 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
 TEST_F(EditorDialogsTest, ASeriesResultTargetStoresItsFileAndFormat) {
     ScriptedDriver driver;
     driver.onDialog("VAR_BEDINGUNG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(800, "X"));
-        EXPECT_TRUE(d.setText(810, "3"));
-        EXPECT_TRUE(d.selectText(830, "S"));
-        EXPECT_TRUE(*d.dialog().isShown(885));
-        EXPECT_FALSE(*d.dialog().isShown(845));
-        EXPECT_EQ(*d.dialog().text(835), "tmp.erg");
-        EXPECT_TRUE(d.check(890, true));
-        EXPECT_TRUE(d.click(604));
-        EXPECT_TRUE(d.click(855));
-        EXPECT_TRUE(d.select(865, 0));
-        EXPECT_EQ(*d.dialog().text(835), "tmp.erg");
-        EXPECT_TRUE(*d.dialog().isChecked(890));
+        EXPECT_TRUE(d.selectText(condition_ids::kWenn, "X"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "3"));
+        EXPECT_TRUE(d.selectText(condition_ids::kDann, "S"));
+        EXPECT_TRUE(*d.dialog().isShown(condition_ids::kFormatProgramm));
+        EXPECT_FALSE(*d.dialog().isShown(condition_ids::kFormel4));
+        EXPECT_EQ(*d.dialog().text(condition_ids::kFormel3), "tmp.erg");
+        EXPECT_TRUE(d.check(condition_ids::kFormatVellum, true));
+        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+        EXPECT_TRUE(d.click(condition_ids::kEdit));
+        EXPECT_TRUE(d.select(condition_ids::kListe, 0));
+        EXPECT_EQ(*d.dialog().text(condition_ids::kFormel3), "tmp.erg");
+        EXPECT_TRUE(*d.dialog().isChecked(condition_ids::kFormatVellum));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runConditionEditor(run, nullptr);
@@ -153,21 +159,23 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
         int focus;
     };
     const Case cases[] = {
-        {810, "10,5", "Invalid border value", 810},    {810, "X", "Invalid border value", 810},
-        {810, "", "Input is not complete!", 810},      {835, "A+B", "Invalid border value", 835},
-        {800, "UNKNOWN", "Invalid border value", 800},
+        {condition_ids::kFormel1, "10,5", "Invalid border value", condition_ids::kFormel1},
+        {condition_ids::kFormel1, "X", "Invalid border value", condition_ids::kFormel1},
+        {condition_ids::kFormel1, "", "Input is not complete!", condition_ids::kFormel1},
+        {condition_ids::kFormel3, "A+B", "Invalid border value", condition_ids::kFormel3},
+        {condition_ids::kWenn, "UNKNOWN", "Invalid border value", condition_ids::kWenn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         messages.clear();
         ScriptedDriver driver;
         driver.onDialog("VAR_BEDINGUNG", [&c](DialogDriver& d) {
-            EXPECT_TRUE(d.setText(800, "X"));
-            EXPECT_TRUE(d.setText(810, "5"));
-            EXPECT_TRUE(d.setText(830, "X"));
-            EXPECT_TRUE(d.setText(835, "2"));
+            EXPECT_TRUE(d.setText(condition_ids::kWenn, "X"));
+            EXPECT_TRUE(d.setText(condition_ids::kFormel1, "5"));
+            EXPECT_TRUE(d.setText(condition_ids::kDann, "X"));
+            EXPECT_TRUE(d.setText(condition_ids::kFormel3, "2"));
             EXPECT_TRUE(d.setText(c.field, c.text));
-            EXPECT_TRUE(d.click(604));
+            EXPECT_TRUE(d.click(condition_ids::kSpeichern));
             EXPECT_EQ(d.dialog().focusedControl(), c.focus);
             EXPECT_TRUE(d.click(IDCANCEL));
         });
@@ -179,14 +187,14 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
     messages.clear();
     ScriptedDriver editing;
     editing.onDialog("VAR_BEDINGUNG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(855));
-        EXPECT_TRUE(d.setText(800, "X"));
-        EXPECT_TRUE(d.setText(810, "5"));
-        EXPECT_TRUE(d.setText(830, "X"));
-        EXPECT_TRUE(d.setText(835, "2"));
-        EXPECT_TRUE(d.click(604));
-        EXPECT_TRUE(d.click(860));
-        EXPECT_TRUE(d.click(604));
+        EXPECT_TRUE(d.click(condition_ids::kEdit));
+        EXPECT_TRUE(d.setText(condition_ids::kWenn, "X"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "5"));
+        EXPECT_TRUE(d.setText(condition_ids::kDann, "X"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormel3, "2"));
+        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+        EXPECT_TRUE(d.click(condition_ids::kLoeschen));
+        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runConditionEditor(run, nullptr);
@@ -198,30 +206,30 @@ TEST_F(EditorDialogsTest, ABranchIsAddedEditedAndRefusesBadValues) {
     ScriptedDriver driver;
     driver.onDialog("VAR_VERZWEIGUNG", [this](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(ComboEintragSuchen(dialog, 900, "Y"), -1) << "outputs are no selectors";
-        EXPECT_TRUE(d.selectText(900, "X"));
-        EXPECT_TRUE(d.selectText(905, "ab"));
-        EXPECT_TRUE(d.setText(910, "1"));
-        EXPECT_TRUE(d.setText(911, "2.5"));
-        EXPECT_TRUE(d.setText(912, "7a"));
-        EXPECT_TRUE(d.setText(913, "AB"));
-        EXPECT_TRUE(d.click(604));
-        EXPECT_EQ(dialog.focusedControl(), 912);
-        EXPECT_TRUE(d.setText(912, "2"));
-        EXPECT_TRUE(d.setText(916, "4")); // after the gap of pair 3: not stored
-        EXPECT_TRUE(d.setText(917, "X"));
+        EXPECT_EQ(ComboEintragSuchen(dialog, branch_ids::kBranchIf, "Y"), -1) << "outputs are no selectors";
+        EXPECT_TRUE(d.selectText(branch_ids::kBranchIf, "X"));
+        EXPECT_TRUE(d.selectText(branch_ids::kBranchThen, "ab"));
+        EXPECT_TRUE(d.setText(branch_ids::kBranchValue1, "1"));
+        EXPECT_TRUE(d.setText(branch_ids::kBranchTarget1, "2.5"));
+        EXPECT_TRUE(d.setText(branch_ids::kBranchValue2, "7a"));
+        EXPECT_TRUE(d.setText(branch_ids::kBranchTarget2, "AB"));
+        EXPECT_TRUE(d.click(branch_ids::kSpeichern));
+        EXPECT_EQ(dialog.focusedControl(), branch_ids::kBranchValue2);
+        EXPECT_TRUE(d.setText(branch_ids::kBranchValue2, "2"));
+        EXPECT_TRUE(d.setText(branch_ids::kBranchValue4, "4")); // after the gap of pair 3: not stored
+        EXPECT_TRUE(d.setText(branch_ids::kBranchTarget4, "X"));
         keepCapture(d, "VAR_VERZWEIGUNG.png");
-        EXPECT_TRUE(d.click(604));
+        EXPECT_TRUE(d.click(branch_ids::kSpeichern));
         EXPECT_FALSE(run.DialogGeaendert);
-        EXPECT_EQ(*dialog.itemText(945, 0), "X     und ab");
-        EXPECT_TRUE(d.click(935));
-        EXPECT_TRUE(d.select(945, 0));
-        EXPECT_EQ(*dialog.text(912), "2");
-        EXPECT_EQ(*dialog.text(914), "") << "an unused pair shows no value";
-        EXPECT_TRUE(d.setText(911, "Y"));
-        EXPECT_TRUE(d.click(604));
+        EXPECT_EQ(*dialog.itemText(branch_ids::kBranchList, 0), "X     und ab");
+        EXPECT_TRUE(d.click(branch_ids::kBranchEdit));
+        EXPECT_TRUE(d.select(branch_ids::kBranchList, 0));
+        EXPECT_EQ(*dialog.text(branch_ids::kBranchValue2), "2");
+        EXPECT_EQ(*dialog.text(branch_ids::kBranchValue3), "") << "an unused pair shows no value";
+        EXPECT_TRUE(d.setText(branch_ids::kBranchTarget1, "Y"));
+        EXPECT_TRUE(d.click(branch_ids::kSpeichern));
         EXPECT_TRUE(run.DialogGeaendert);
-        EXPECT_TRUE(d.click(880));
+        EXPECT_TRUE(d.click(branch_ids::kDrucken));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runBranchEditor(run, nullptr);
@@ -250,21 +258,16 @@ TEST_F(EditorDialogsTest, TheSolverShowsWhatEachInputBecomes) {
     driver.onDialog("SOLVE_FORMULA", [](DialogDriver& d) {
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.dialog().isOpen()) << "OK needs a chosen output";
-        EXPECT_TRUE(d.selectText(950, "OUT = X*AB+SINH(ab)"));
-        EXPECT_EQ(*d.dialog().count(951), 3);
-        EXPECT_EQ(*d.dialog().itemText(951, 0), "X = (OUT-SINH(ab))/AB");
-        EXPECT_EQ(*d.dialog().itemText(951, 1), "ab: Function cannot b reversed");
+        EXPECT_TRUE(d.selectText(solve_ids::kOutputs, "OUT = X*AB+SINH(ab)"));
+        EXPECT_EQ(*d.dialog().count(solve_ids::kPreview), 3);
+        EXPECT_EQ(*d.dialog().itemText(solve_ids::kPreview, 0), "X = (OUT-SINH(ab))/AB");
+        EXPECT_EQ(*d.dialog().itemText(solve_ids::kPreview, 1), "ab: Function cannot b reversed");
         keepCapture(d, "SOLVE_FORMULA.png");
         EXPECT_TRUE(d.click(IDOK));
     });
     const ObjNr chosen = chooseOutputToSolve(context, nullptr);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(chosen, store.FindObjekt(tables.Variable, 0, "Kurz", std::string("OUT")));
-}
-
-TEST(EditorTemplates, TheEditorTemplatesHoldTheIdsTheirCodeUses) {
-    platform::ui::testing::testApplication();
-    platform::ui::testing::expectTemplatesServeProgram(editorDialogs());
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "host/shell/testing/editor_dialog_fixture.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_COLOR.h"
+#include "dialog_ids/D_TEXT_ATTRIBUT.h"
+#include "dialog_ids/TEXT_ATTRIBUT_ANZEIG.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -24,6 +27,9 @@
 namespace host {
 namespace {
 
+namespace attribute_ids = dialog_ids::d_text_attribut;
+namespace attribute_list_ids = dialog_ids::text_attribut_anzeig;
+namespace colour_ids = dialog_ids::d_color;
 using namespace platform::ui;
 
 class ElementListsTest : public host::testing::EditorDialogFixture {
@@ -50,16 +56,16 @@ TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
     ScriptedDriver driver;
     driver.onDialog("D_COLOR", [&procedure](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.text(410), "255");
-        procedure.scroll(dialog, 400, ScrollAction::PageDown, 0);
-        EXPECT_EQ(*dialog.text(410), "255") << "paging down at 255 keeps 255";
-        procedure.scroll(dialog, 401, ScrollAction::LineUp, 0);
-        EXPECT_EQ(*dialog.text(411), "9");
-        procedure.scroll(dialog, 402, ScrollAction::Track, 300);
-        EXPECT_EQ(*dialog.scrollPos(402), 255);
-        EXPECT_TRUE(d.click(434));
-        EXPECT_TRUE(d.click(510));
-        EXPECT_EQ(*dialog.text(411), "255");
+        EXPECT_EQ(*dialog.text(colour_ids::kZahlRot), "255");
+        procedure.scroll(dialog, colour_ids::kRot, ScrollAction::PageDown, 0);
+        EXPECT_EQ(*dialog.text(colour_ids::kZahlRot), "255") << "paging down at 255 keeps 255";
+        procedure.scroll(dialog, colour_ids::kGruen, ScrollAction::LineUp, 0);
+        EXPECT_EQ(*dialog.text(colour_ids::kZahlGruen), "9");
+        procedure.scroll(dialog, colour_ids::kBlau, ScrollAction::Track, 300);
+        EXPECT_EQ(*dialog.scrollPos(colour_ids::kBlau), 255);
+        EXPECT_TRUE(d.click(colour_ids::kSlot5));
+        EXPECT_TRUE(d.click(colour_ids::kPreset11));
+        EXPECT_EQ(*dialog.text(colour_ids::kZahlGruen), "255");
         keepCapture(d, "D_COLOR.png");
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -73,8 +79,8 @@ TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
 TEST_F(ElementListsTest, OkGivesTheColoursToTheSettingsAndTheFormHeader) {
     ScriptedDriver driver;
     driver.onDialog("D_COLOR", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(431));
-        EXPECT_TRUE(d.click(504));
+        EXPECT_TRUE(d.click(colour_ids::kSlot2));
+        EXPECT_TRUE(d.click(colour_ids::kPreset5));
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_EQ(chooseVariableColours(nullptr), 1);
@@ -85,7 +91,7 @@ TEST_F(ElementListsTest, OkGivesTheColoursToTheSettingsAndTheFormHeader) {
 
     ScriptedDriver cancelling;
     cancelling.onDialog("D_COLOR", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(503));
+        EXPECT_TRUE(d.click(colour_ids::kPreset4));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(chooseVariableColours(nullptr), 0);
@@ -106,22 +112,22 @@ TEST_F(ElementListsTest, LinkedPairsAreEditedAndDeletedUntilTheListCloses) {
     ScriptedDriver driver;
     driver.onDialog("TEXT_ATTRIBUT_ANZEIG", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        ASSERT_EQ(*dialog.count(194), 2);
-        const std::string first = *dialog.itemText(194, 0);
+        ASSERT_EQ(*dialog.count(attribute_list_ids::kAttributListe), 2);
+        const std::string first = *dialog.itemText(attribute_list_ids::kAttributListe, 0);
         EXPECT_EQ(first.substr(0, 4), "Left");
         EXPECT_NE(first.find(" Right X:1 Y:2 "), std::string::npos) << first;
-        EXPECT_NE(dialog.itemText(194, 1)->find("Unknown obj"), std::string::npos);
-        EXPECT_TRUE(d.click(605));
-        EXPECT_NE(dialog.itemText(194, 0)->find("X:-4 Y:9"), std::string::npos);
-        EXPECT_TRUE(d.select(194, 1));
-        EXPECT_TRUE(d.click(606));
-        EXPECT_EQ(*dialog.currentSelection(194), 0);
-        EXPECT_TRUE(d.click(606));
+        EXPECT_NE(dialog.itemText(attribute_list_ids::kAttributListe, 1)->find("Unknown obj"), std::string::npos);
+        EXPECT_TRUE(d.click(attribute_list_ids::kEditieren));
+        EXPECT_NE(dialog.itemText(attribute_list_ids::kAttributListe, 0)->find("X:-4 Y:9"), std::string::npos);
+        EXPECT_TRUE(d.select(attribute_list_ids::kAttributListe, 1));
+        EXPECT_TRUE(d.click(attribute_list_ids::kAttributLoeschen));
+        EXPECT_EQ(*dialog.currentSelection(attribute_list_ids::kAttributListe), 0);
+        EXPECT_TRUE(d.click(attribute_list_ids::kAttributLoeschen));
     });
     driver.onDialog("D_TEXT_ATTRIBUT", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(187), "1");
-        EXPECT_TRUE(d.setText(187, "-4"));
-        EXPECT_TRUE(d.setText(260, "9"));
+        EXPECT_EQ(*d.dialog().text(attribute_ids::kX), "1");
+        EXPECT_TRUE(d.setText(attribute_ids::kX, "-4"));
+        EXPECT_TRUE(d.setText(attribute_ids::kY, "9"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(runTextLinkListDialog(nullptr, changed), 1) << "the last pair deleted closes the list";

@@ -10,6 +10,10 @@
 #include "host/shell/testing/editor_dialog_fixture.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLG_ZENTRIEREN_MODE.h"
+#include "dialog_ids/D_TEXT_ATTRIBUT.h"
+#include "dialog_ids/D_ZEILE_ABSTAND_EINGABE.h"
+#include "dialog_ids/PLAZ_OPTION.h"
 #include "platform/base/string_table.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -19,6 +23,10 @@
 namespace host {
 namespace {
 
+namespace attribute_ids = dialog_ids::d_text_attribut;
+namespace centring_ids = dialog_ids::dlg_zentrieren_mode;
+namespace label_ids = dialog_ids::plaz_option;
+namespace spacing_ids = dialog_ids::d_zeile_abstand_eingabe;
 using namespace platform::ui;
 
 class ElementDialogsTest : public host::testing::EditorDialogFixture {
@@ -49,7 +57,12 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
         std::vector<int> boxes; // checked
         int stored;             // -1: refused with 216
     };
-    const Case cases[] = {{{340, 343}, -1}, {{}, -1}, {{341}, 6}, {{340, 341, 342, 343}, 0}, {{341, 342}, 8}};
+    using namespace label_ids;
+    const Case cases[] = {{{kName, kBrackets}, -1},
+                          {{}, -1},
+                          {{kKurz}, 6},
+                          {{kName, kKurz, kColons, kBrackets}, 0},
+                          {{kKurz, kColons}, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         messages.clear();
@@ -59,9 +72,9 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
         recordStore().InsertObjekt(formTables().Plazierung, {0, placed, std::string(), 0, 0, 0, 0});
         ScriptedDriver driver;
         driver.onDialog("PLAZ_OPTION", [&c](DialogDriver& d) {
-            EXPECT_TRUE(*d.dialog().isChecked(340)) << "5 shows the name alone";
-            EXPECT_FALSE(*d.dialog().isChecked(341));
-            for (int id = 340; id <= 343; ++id)
+            EXPECT_TRUE(*d.dialog().isChecked(label_ids::kName)) << "5 shows the name alone";
+            EXPECT_FALSE(*d.dialog().isChecked(label_ids::kKurz));
+            for (int id : {label_ids::kName, label_ids::kKurz, label_ids::kColons, label_ids::kBrackets})
                 EXPECT_TRUE(d.check(id, std::find(c.boxes.begin(), c.boxes.end(), id) != c.boxes.end()));
             EXPECT_TRUE(d.click(IDOK));
             if (d.dialog().isOpen()) {
@@ -88,13 +101,13 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
 TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
     ScriptedDriver driver;
     driver.onDialog("D_ZEILE_ABSTAND_EINGABE", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(260), "5");
-        EXPECT_TRUE(d.setText(260, ""));
+        EXPECT_EQ(*d.dialog().text(spacing_ids::kAbstand), "5");
+        EXPECT_TRUE(d.setText(spacing_ids::kAbstand, ""));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.setText(260, "-3"));
+        EXPECT_TRUE(d.setText(spacing_ids::kAbstand, "-3"));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.dialog().isOpen());
-        EXPECT_TRUE(d.setText(260, "12"));
+        EXPECT_TRUE(d.setText(spacing_ids::kAbstand, "12"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(enterRowDistance(nullptr), 1);
@@ -107,14 +120,14 @@ TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
 TEST_F(ElementDialogsTest, BothNeedsAPositiveColumnDistance) {
     ScriptedDriver driver;
     driver.onDialog("DLG_ZENTRIEREN_MODE", [](DialogDriver& d) {
-        EXPECT_TRUE(*d.dialog().isChecked(500));
-        EXPECT_FALSE(*d.dialog().isEnabled(260));
-        EXPECT_TRUE(d.check(502, true));
-        EXPECT_TRUE(*d.dialog().isEnabled(260));
-        EXPECT_TRUE(d.setText(260, "0"));
+        EXPECT_TRUE(*d.dialog().isChecked(centring_ids::kEinheiten));
+        EXPECT_FALSE(*d.dialog().isEnabled(centring_ids::kAbstand));
+        EXPECT_TRUE(d.check(centring_ids::kBeide, true));
+        EXPECT_TRUE(*d.dialog().isEnabled(centring_ids::kAbstand));
+        EXPECT_TRUE(d.setText(centring_ids::kAbstand, "0"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_EQ(d.dialog().focusedControl(), 260);
-        EXPECT_TRUE(d.setText(260, "4"));
+        EXPECT_EQ(d.dialog().focusedControl(), centring_ids::kAbstand);
+        EXPECT_TRUE(d.setText(centring_ids::kAbstand, "4"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(chooseCentringMode(nullptr), 1);
@@ -129,12 +142,12 @@ TEST_F(ElementDialogsTest, LinkValuesMustBeWholeNumbers) {
     int y = 2;
     ScriptedDriver driver;
     driver.onDialog("D_TEXT_ATTRIBUT", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(187), "1");
-        EXPECT_TRUE(d.setText(260, "1.5"));
+        EXPECT_EQ(*d.dialog().text(attribute_ids::kX), "1");
+        EXPECT_TRUE(d.setText(attribute_ids::kY, "1.5"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_EQ(d.dialog().focusedControl(), 260);
-        EXPECT_TRUE(d.setText(187, "-2"));
-        EXPECT_TRUE(d.setText(260, "7"));
+        EXPECT_EQ(d.dialog().focusedControl(), attribute_ids::kY);
+        EXPECT_TRUE(d.setText(attribute_ids::kX, "-2"));
+        EXPECT_TRUE(d.setText(attribute_ids::kY, "7"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(enterTextLinkPosition(nullptr, x, y), 1);

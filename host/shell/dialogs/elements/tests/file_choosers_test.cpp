@@ -7,6 +7,8 @@
 #include "host/shell/testing/editor_dialog_fixture.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_INTERAKTIV_GRAFIK.h"
+#include "dialog_ids/TEXT_DATEI.h"
 #include "platform/base/string_table.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -22,6 +24,8 @@
 namespace host {
 namespace {
 
+namespace drawing_ids = dialog_ids::d_interaktiv_grafik;
+namespace text_file_ids = dialog_ids::text_datei;
 namespace fs = std::filesystem;
 using namespace platform::ui;
 
@@ -45,27 +49,27 @@ TEST_F(FileChoosersTest, AScriptWithItsOwnWindowLocksTheWindowValues) {
     ScriptedDriver driver;
     driver.onDialog("D_INTERAKTIV_GRAFIK", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_TRUE(*dialog.isChecked(317));
-        EXPECT_EQ(*dialog.text(977), "old.cad");
-        EXPECT_EQ(*dialog.text(975), "100");
-        EXPECT_TRUE(*dialog.isEnabled(975)) << "an older script brings no window";
-        EXPECT_TRUE(d.selectText(307, "new.cad"));
-        EXPECT_EQ(*dialog.text(977), "new.cad");
-        EXPECT_EQ(*dialog.text(975), "400");
-        EXPECT_EQ(*dialog.text(979), "20");
-        EXPECT_FALSE(*dialog.isEnabled(976));
+        EXPECT_TRUE(*dialog.isChecked(drawing_ids::kOhneVerzeichnis));
+        EXPECT_EQ(*dialog.text(drawing_ids::kGrafikDateiname), "old.cad");
+        EXPECT_EQ(*dialog.text(drawing_ids::kBreite), "100");
+        EXPECT_TRUE(*dialog.isEnabled(drawing_ids::kBreite)) << "an older script brings no window";
+        EXPECT_TRUE(d.selectText(drawing_ids::kDateien, "new.cad"));
+        EXPECT_EQ(*dialog.text(drawing_ids::kGrafikDateiname), "new.cad");
+        EXPECT_EQ(*dialog.text(drawing_ids::kBreite), "400");
+        EXPECT_EQ(*dialog.text(drawing_ids::kRefY), "20");
+        EXPECT_FALSE(*dialog.isEnabled(drawing_ids::kHoehe));
         keepCapture(d, "D_INTERAKTIV_GRAFIK.png");
-        EXPECT_TRUE(d.selectText(307, "old.cad"));
-        EXPECT_TRUE(*dialog.isEnabled(976));
-        EXPECT_TRUE(d.setText(975, "0"));
+        EXPECT_TRUE(d.selectText(drawing_ids::kDateien, "old.cad"));
+        EXPECT_TRUE(*dialog.isEnabled(drawing_ids::kHoehe));
+        EXPECT_TRUE(d.setText(drawing_ids::kBreite, "0"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_EQ(dialog.focusedControl(), 975);
-        EXPECT_TRUE(d.setText(975, "120"));
-        EXPECT_TRUE(d.setText(977, "missing.cad"));
+        EXPECT_EQ(dialog.focusedControl(), drawing_ids::kBreite);
+        EXPECT_TRUE(d.setText(drawing_ids::kBreite, "120"));
+        EXPECT_TRUE(d.setText(drawing_ids::kGrafikDateiname, "missing.cad"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_EQ(dialog.focusedControl(), 977);
-        EXPECT_TRUE(d.setText(977, "old.cad"));
-        EXPECT_TRUE(d.check(317, false));
+        EXPECT_EQ(dialog.focusedControl(), drawing_ids::kGrafikDateiname);
+        EXPECT_TRUE(d.setText(drawing_ids::kGrafikDateiname, "old.cad"));
+        EXPECT_TRUE(d.check(drawing_ids::kOhneVerzeichnis, false));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(runDynamicDrawingDialog(nullptr, drawing), 1);
@@ -87,15 +91,15 @@ TEST_F(FileChoosersTest, TheWholeTypedPatternListsAndViewStartsTheEditorWithTheF
     ScriptedDriver driver;
     driver.onDialog("TEXT_DATEI", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.count(307), 2);
-        EXPECT_TRUE(d.setText(306, "noteb*.txt"));
+        EXPECT_EQ(*dialog.count(text_file_ids::kDateien), 2);
+        EXPECT_TRUE(d.setText(text_file_ids::kDateiname, "noteb*.txt"));
         d.enter();
-        EXPECT_EQ(*dialog.count(307), 1) << "the pattern is taken whole";
-        EXPECT_TRUE(d.select(307, 0));
-        EXPECT_EQ(*dialog.text(306), "notebook.txt");
-        EXPECT_TRUE(d.click(310));
-        EXPECT_TRUE(d.check(317, false));
-        EXPECT_TRUE(d.click(311));
+        EXPECT_EQ(*dialog.count(text_file_ids::kDateien), 1) << "the pattern is taken whole";
+        EXPECT_TRUE(d.select(text_file_ids::kDateien, 0));
+        EXPECT_EQ(*dialog.text(text_file_ids::kDateiname), "notebook.txt");
+        EXPECT_TRUE(d.click(text_file_ids::kAnsehen));
+        EXPECT_TRUE(d.check(text_file_ids::kOhneVerzeichnis, false));
+        EXPECT_TRUE(d.click(text_file_ids::kOk));
     });
     EXPECT_EQ(runTextFileDialog(nullptr, datei), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
@@ -115,14 +119,14 @@ TEST_F(FileChoosersTest, AnEditorThatWillNotStartAndAMissingFileAreReported) {
     std::string datei = "*.TXT";
     ScriptedDriver driver;
     driver.onDialog("TEXT_DATEI", [](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(306, ""));
-        EXPECT_TRUE(d.click(310));
-        EXPECT_TRUE(d.setText(306, "gone.txt"));
-        EXPECT_TRUE(d.click(311));
-        EXPECT_EQ(d.dialog().focusedControl(), 306);
-        EXPECT_TRUE(d.setText(306, "notes.txt"));
-        EXPECT_TRUE(d.click(310));
-        EXPECT_TRUE(d.click(309));
+        EXPECT_TRUE(d.setText(text_file_ids::kDateiname, ""));
+        EXPECT_TRUE(d.click(text_file_ids::kAnsehen));
+        EXPECT_TRUE(d.setText(text_file_ids::kDateiname, "gone.txt"));
+        EXPECT_TRUE(d.click(text_file_ids::kOk));
+        EXPECT_EQ(d.dialog().focusedControl(), text_file_ids::kDateiname);
+        EXPECT_TRUE(d.setText(text_file_ids::kDateiname, "notes.txt"));
+        EXPECT_TRUE(d.click(text_file_ids::kAnsehen));
+        EXPECT_TRUE(d.click(text_file_ids::kAbbrechen));
     });
     EXPECT_EQ(runTextFileDialog(nullptr, datei), 0);
     EXPECT_EQ(datei, "*.TXT");

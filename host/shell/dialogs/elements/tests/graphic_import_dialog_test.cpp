@@ -3,13 +3,14 @@
 #include "host/shell/dialogs/elements/graphic_import_dialog.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/BITMAP_INFO.h"
+#include "dialog_ids/B_OPEN.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/model/parameter_file.h"
 #include "host/model/tests/test_document.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
-#include "platform/ui/testing/template_check.h"
 
 #include <QImage>
 
@@ -20,7 +21,8 @@
 namespace host {
 namespace {
 
-using namespace graphic_control;
+using namespace dialog_ids::b_open;
+using namespace dialog_ids::bitmap_info;
 using platform::ui::DialogDriver;
 using platform::ui::ScriptedDriver;
 
@@ -63,10 +65,6 @@ protected:
     platform::testing::TempDir dir;
     common::testing::RecordingMessages messages;
 };
-
-TEST(GraphicTemplates, TheyHoldTheIdsTheirCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(graphicDialogs());
-}
 
 TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
     ScriptedDriver driver;

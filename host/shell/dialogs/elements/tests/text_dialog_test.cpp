@@ -1,6 +1,7 @@
 // The text dialog through the scripted driver: its live preview, the refused empty OK, Cancel and the font.
 #include "host/shell/dialogs/elements/text_dialog.h"
 
+#include "dialog_ids/150.h"
 #include "host/draw/form_pages.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
@@ -8,7 +9,6 @@
 #include "platform/canvas/painter_canvas.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
-#include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::ScriptedDriver;
 using testing::PlacingFeedbackLog;
-using namespace text_dialog_control;
+using namespace dialog_ids::dialog_150;
 
 class FontAnswer final : public DesktopChoosers {
 public:
@@ -53,8 +53,6 @@ protected:
     PlacingFeedbackLog feedback;
     ScriptedDriver driver;
 };
-
-TEST(TextDialogTemplate, HoldsTheIdsItsCodeUses) { platform::ui::testing::expectTemplatesServeProgram(textDialogs()); }
 
 TEST_F(TextDialogTest, EachChangeErasesTheWholeEarlierPreviewBeforeDrawingTheText) {
     driver.onDialog("150", [](DialogDriver& d) {

@@ -10,6 +10,7 @@
 #include "platform/testing/capture_folder.h"
 #include "platform/ui/scripted_driver.h"
 
+#include "dialog_ids/EMAIL_SEITEN_DIALOG.h"
 #include "host/shell/testing/view_fixture.h"
 
 #include <QTimer>
@@ -22,7 +23,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace email_seiten_control;
+using namespace dialog_ids::email_seiten_dialog;
 using namespace platform::ui;
 using namespace std::chrono_literals;
 
@@ -109,19 +110,19 @@ TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "Zervolan - E-Mail");
         EXPECT_TRUE(*dialog.isChecked(kAlle));
-        EXPECT_TRUE(*dialog.isChecked(kErsteSeite + 2)) << "page 3 is ticked at first";
-        for (int k = 0; k < kBoxen; ++k)
-            EXPECT_FALSE(*dialog.isEnabled(kErsteSeite + k)) << k + 1;
+        EXPECT_TRUE(*dialog.isChecked(kSeite3)) << "page 3 is ticked at first";
+        for (int k = 0; k < kEmailPageBoxes; ++k)
+            EXPECT_FALSE(*dialog.isEnabled(kSeite1 + k)) << k + 1;
         EXPECT_TRUE(d.click(kSeiten));
         const int count = SeitenAnzahlBerechnen();
-        for (int k = 0; k < kBoxen; ++k)
-            EXPECT_EQ(*dialog.isEnabled(kErsteSeite + k), k < count) << "page " << k + 1;
+        for (int k = 0; k < kEmailPageBoxes; ++k)
+            EXPECT_EQ(*dialog.isEnabled(kSeite1 + k), k < count) << "page " << k + 1;
         EXPECT_TRUE(d.click(kAlle));
-        EXPECT_FALSE(*dialog.isEnabled(kErsteSeite));
+        EXPECT_FALSE(*dialog.isEnabled(kSeite1));
         EXPECT_TRUE(d.click(kSeiten));
-        EXPECT_TRUE(d.check(kErsteSeite + 2, false));
-        EXPECT_TRUE(d.check(kErsteSeite + 1, true));
-        EXPECT_TRUE(d.check(kErsteSeite + 3, true));
+        EXPECT_TRUE(d.check(kSeite3, false));
+        EXPECT_TRUE(d.check(kSeite2, true));
+        EXPECT_TRUE(d.check(kSeite4, true));
         EXPECT_TRUE(d.capture(captures.path() / "EMAIL_SEITEN_DIALOG.png"));
         EXPECT_TRUE(d.click(IDOK));
     });

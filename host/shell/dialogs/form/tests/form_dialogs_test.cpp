@@ -3,6 +3,10 @@
 #include "host/shell/dialogs/form/form_dialogs.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_ANDERN.h"
+#include "dialog_ids/D_F_INFO.h"
+#include "dialog_ids/D_NEU.h"
+#include "dialog_ids/SPRACH_EINGABE.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -14,7 +18,10 @@
 namespace host {
 namespace {
 
-using namespace form_control;
+using namespace dialog_ids::d_andern;
+using namespace dialog_ids::d_f_info;
+using namespace dialog_ids::d_neu;
+using namespace dialog_ids::sprach_eingabe;
 using namespace platform::ui;
 
 void keepCapture(DialogDriver& d, const char* name) {

@@ -2,6 +2,7 @@
 #include "host/shell/dialogs/form/page_label_dialog.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLG_SEITE_BESCHRIFTUNG.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -14,7 +15,7 @@
 namespace host {
 namespace {
 
-using namespace page_label_control;
+using namespace dialog_ids::dlg_seite_beschriftung;
 using namespace platform::ui;
 
 class PageLabelDialogTest : public ::testing::Test {
@@ -35,14 +36,14 @@ TEST_F(PageLabelDialogTest, RowsAreShownAndTakenBack) {
     ScriptedDriver driver;
     driver.onDialog("DLG_SEITE_BESCHRIFTUNG", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.text(kErsterText), "Antrieb");
-        EXPECT_TRUE(*dialog.isChecked(kErsteSeite));
-        EXPECT_EQ(*dialog.text(kErsterText + 4), "Anhang");
-        EXPECT_FALSE(*dialog.isChecked(kErsteSeite + 2)) << "a page not in use keeps its label";
-        EXPECT_TRUE(*dialog.isEnabled(kErsteSeite + 9));
-        EXPECT_TRUE(d.check(kErsteSeite + 1, true));
-        EXPECT_TRUE(d.setText(kErsterText + 2, std::string(45, 'x')));
-        EXPECT_TRUE(d.check(kErsteSeite, false));
+        EXPECT_EQ(*dialog.text(kText1), "Antrieb");
+        EXPECT_TRUE(*dialog.isChecked(kSeite1));
+        EXPECT_EQ(*dialog.text(kText3), "Anhang");
+        EXPECT_FALSE(*dialog.isChecked(kSeite3)) << "a page not in use keeps its label";
+        EXPECT_TRUE(*dialog.isEnabled(kSeite10));
+        EXPECT_TRUE(d.check(kSeite2, true));
+        EXPECT_TRUE(d.setText(kText2, std::string(45, 'x')));
+        EXPECT_TRUE(d.check(kSeite1, false));
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_SEITE_BESCHRIFTUNG.png"));
         }
@@ -52,7 +53,7 @@ TEST_F(PageLabelDialogTest, RowsAreShownAndTakenBack) {
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_FALSE(rows.used[0]);
     EXPECT_TRUE(rows.used[1]);
-    EXPECT_EQ(rows.labels[1], std::string(kTextLaenge, 'x')) << "a label keeps 38 characters";
+    EXPECT_EQ(rows.labels[1], std::string(kPageLabelLength, 'x')) << "a label keeps 38 characters";
     EXPECT_EQ(rows.labels[0], "Antrieb");
 }
 
@@ -61,13 +62,13 @@ TEST_F(PageLabelDialogTest, AOnePageFormOffersPageOneOnlyAndCancelKeepsTheRows) 
     ScriptedDriver driver;
     driver.onDialog("DLG_SEITE_BESCHRIFTUNG", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_TRUE(*dialog.isEnabled(kErsteSeite));
-        EXPECT_TRUE(*dialog.isEnabled(kErsterText));
+        EXPECT_TRUE(*dialog.isEnabled(kSeite1));
+        EXPECT_TRUE(*dialog.isEnabled(kText1));
         for (int k = 2; k <= 10; ++k) {
-            EXPECT_FALSE(*dialog.isEnabled(kErsteSeite + k - 1)) << k;
-            EXPECT_FALSE(*dialog.isEnabled(kErsterText + 2 * (k - 1))) << k;
+            EXPECT_FALSE(*dialog.isEnabled(kSeite1 + k - 1)) << k;
+            EXPECT_FALSE(*dialog.isEnabled(kText1 + 2 * (k - 1))) << k;
         }
-        EXPECT_TRUE(d.setText(kErsterText, "anders"));
+        EXPECT_TRUE(d.setText(kText1, "anders"));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(window.run(rows, true), 0);

@@ -3,6 +3,7 @@
 #include "host/shell/dialogs/form/user_menu_editor.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLG_USER_MENU_EDIT.h"
 #include "host/data/user_menu.h"
 #include "host/model/form_document.h"
 #include "platform/testing/temp_dir.h"
@@ -19,7 +20,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace user_menu_control;
+using namespace dialog_ids::dlg_user_menu_edit;
 using namespace platform::ui;
 
 class UserMenuEditorTest : public ::testing::Test {
@@ -52,14 +53,14 @@ TEST_F(UserMenuEditorTest, RowsAreShownAndSavedWithTheirKinds) {
     driver.onDialog("DLG_USER_MENU_EDIT", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "ZERVOLAN - Anwendungsmen\xfc-Edit");
-        EXPECT_EQ(*dialog.text(kCommand), "calc.exe -x");
-        EXPECT_TRUE(*dialog.isChecked(kCalculation));
-        EXPECT_EQ(*dialog.text(kCommand + 1), "30020");
-        EXPECT_TRUE(*dialog.isChecked(kCalculation + 1)) << "an internal command shows checked";
-        EXPECT_EQ(*dialog.text(kCommand + 9), "prog9.exe");
-        EXPECT_TRUE(d.check(kCalculation + 2, true));
-        EXPECT_TRUE(d.setText(kCommand + 3, "   "));
-        EXPECT_TRUE(d.setText(kBitmap + 4, ""));
+        EXPECT_EQ(*dialog.text(kCommand1), "calc.exe -x");
+        EXPECT_TRUE(*dialog.isChecked(kCalculation1));
+        EXPECT_EQ(*dialog.text(kCommand2), "30020");
+        EXPECT_TRUE(*dialog.isChecked(kCalculation2)) << "an internal command shows checked";
+        EXPECT_EQ(*dialog.text(kCommand10), "prog9.exe");
+        EXPECT_TRUE(d.check(kCalculation3, true));
+        EXPECT_TRUE(d.setText(kCommand4, "   "));
+        EXPECT_TRUE(d.setText(kBitmap5, ""));
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(fs::path(keep) / "DLG_USER_MENU_EDIT.png"));
         EXPECT_TRUE(d.click(IDOK));
@@ -81,11 +82,11 @@ TEST_F(UserMenuEditorTest, RowsAreShownAndSavedWithTheirKinds) {
 TEST_F(UserMenuEditorTest, RowOneIsRequiredAndAnUnwritableFileKeepsTheDialogOpen) {
     ScriptedDriver driver;
     driver.onDialog("DLG_USER_MENU_EDIT", [this](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(kBitmap, " "));
+        EXPECT_TRUE(d.setText(kBitmap1, " "));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_EQ(messages.errors(), std::vector<std::string>{"Input is not complete!"});
-        EXPECT_EQ(d.dialog().focusedControl(), kBitmap);
-        EXPECT_TRUE(d.setText(kBitmap, "b.bmp"));
+        EXPECT_EQ(d.dialog().focusedControl(), kBitmap1);
+        EXPECT_TRUE(d.setText(kBitmap1, "b.bmp"));
         // A folder in the file's place cannot be replaced.
         fs::remove(dir / "x.MEN");
         dir.write("x.MEN/inside", "");

@@ -2,9 +2,13 @@
 // open with their message, "No Input" and Cancel, texts cut to their limit, a list fill.
 #include "host/shell/dialogs/values/value_dialogs.h"
 
+#include "dialog_ids/D_EINGABE.h"
+#include "dialog_ids/D_LIST_EINGABE.h"
+#include "dialog_ids/D_STRING_EINGABE.h"
+#include "dialog_ids/LIST_EINGABE.h"
+#include "host/model/form_document.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/testing/view_fixture.h"
-#include "host/model/form_document.h"
 #include "platform/ui/scripted_driver.h"
 
 #include <cstdlib>
@@ -12,6 +16,10 @@
 namespace host {
 namespace {
 
+namespace fill_ids = dialog_ids::list_eingabe;
+namespace list_ids = dialog_ids::d_list_eingabe;
+namespace string_ids = dialog_ids::d_string_eingabe;
+namespace value_ids = dialog_ids::d_eingabe;
 using namespace platform::ui;
 using testing::ViewTest;
 
@@ -57,7 +65,7 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
          {kInputNotComplete, kInputNotComplete, tooLarge,
           "Invalid value with Power (P).\r\nvalue: -1.00 less than bottom limit (0.00)"}},
         {"limits off", {"900"}, 0, IDOK, 1, 900, {}},
-        {"no input", {"12"}, 1, value_control::kNoInput, 2, 7.5, {}},
+        {"no input", {"12"}, 1, value_ids::kValueNoInput, 2, 7.5, {}},
         {"cancel", {"12"}, 1, IDCANCEL, 0, 7.5, {}},
     };
     for (const Case& c : cases) {
@@ -67,11 +75,11 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
         entry.GrenzwertPruefung = c.limitCheck;
         ScriptedDriver driver;
         driver.onDialog("D_EINGABE", [&](DialogDriver& d) {
-            EXPECT_EQ(*d.dialog().text(value_control::kPrevious), "7.5");
-            EXPECT_EQ(*d.dialog().text(value_control::kMinimum), "0");
-            EXPECT_EQ(*d.dialog().text(value_control::kMaximum), "100");
+            EXPECT_EQ(*d.dialog().text(value_ids::kValuePrevious), "7.5");
+            EXPECT_EQ(*d.dialog().text(value_ids::kValueMinimum), "0");
+            EXPECT_EQ(*d.dialog().text(value_ids::kValueMaximum), "100");
             for (const std::string& text : c.typed) {
-                EXPECT_TRUE(d.setText(value_control::kText, text));
+                EXPECT_TRUE(d.setText(value_ids::kValueText, text));
                 if (c.button == IDOK) {
                     EXPECT_TRUE(d.click(IDOK));
                 }
@@ -103,9 +111,9 @@ TEST_F(ValueDialogTest, TextEntryStartsWithTheTypedCharacterAndKeepsItsLimit) {
         entry.TextVorgabe = c.vorgabe;
         ScriptedDriver driver;
         driver.onDialog("D_STRING_EINGABE", [&](DialogDriver& d) {
-            EXPECT_EQ(*d.dialog().text(value_control::kText), c.start);
+            EXPECT_EQ(*d.dialog().text(string_ids::kValueText), c.start);
             if (!c.typed.empty()) {
-                EXPECT_TRUE(d.setText(value_control::kText, c.typed));
+                EXPECT_TRUE(d.setText(string_ids::kValueText, c.typed));
             }
             EXPECT_TRUE(d.click(IDOK));
         });
@@ -130,8 +138,9 @@ TEST_F(ValueDialogTest, NumericEntryLabelsFollowTheLanguageAndTheHelpAreaGrows) 
         currentFormDocument().AktuelleSprache = c.language;
         ScriptedDriver driver;
         driver.onDialog("D_EINGABE", [&](DialogDriver& d) {
-            const int ids[] = {value_control::kPreviousLabel, IDCANCEL, value_control::kNoInput, IDOK,
-                               value_control::kMinimumLabel, value_control::kMaximumLabel};
+            const int ids[] = {value_ids::kValuePreviousLabel, IDCANCEL,
+                               value_ids::kValueNoInput,       IDOK,
+                               value_ids::kValueMinimumLabel,  value_ids::kValueMaximumLabel};
             for (size_t i = 0; i < c.labels.size(); ++i)
                 EXPECT_EQ(*d.dialog().text(ids[i]), c.labels[i]);
             EXPECT_TRUE(d.click(IDCANCEL));
@@ -150,11 +159,11 @@ TEST_F(ValueDialogTest, NumericEntryLabelsFollowTheLanguageAndTheHelpAreaGrows) 
         entry.Hilfe = "Power at the motor";
         ScriptedDriver driver;
         driver.onDialog("D_EINGABE", [&](DialogDriver& d) {
-            EXPECT_EQ(*d.dialog().text(value_control::kPrevious), "1234567.891");
+            EXPECT_EQ(*d.dialog().text(value_ids::kValuePrevious), "1234567.891");
             const int height = d.dialog().windowRect().height();
             if (help) {
                 EXPECT_EQ(height - plainHeight, 85); // 52 dialog units of 1.625 pixels
-                EXPECT_EQ(*d.dialog().text(value_control::kHelp), "Power at the motor");
+                EXPECT_EQ(*d.dialog().text(value_ids::kValueHelp), "Power at the motor");
                 if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
                     EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "D_EINGABE.png"));
             } else {
@@ -189,8 +198,8 @@ TEST_F(ValueDialogTest, LimitsNamingAVariableShowItsValue) {
         store.setText(formTables().Variable, p, "Maximal", c.maximal);
         ScriptedDriver driver;
         driver.onDialog("D_EINGABE", [&](DialogDriver& d) {
-            EXPECT_EQ(*d.dialog().text(value_control::kMinimum), c.shownMinimum);
-            EXPECT_EQ(*d.dialog().text(value_control::kMaximum), c.shownMaximum);
+            EXPECT_EQ(*d.dialog().text(value_ids::kValueMinimum), c.shownMinimum);
+            EXPECT_EQ(*d.dialog().text(value_ids::kValueMaximum), c.shownMaximum);
             EXPECT_TRUE(d.click(IDCANCEL));
         });
         EingabeAustausch entry = powerEntry();
@@ -206,7 +215,7 @@ TEST_F(ValueDialogTest, AnEmptyTextIsRefused) {
     ScriptedDriver driver;
     driver.onDialog("D_STRING_EINGABE", [](DialogDriver& d) {
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.setText(value_control::kText, "belt"));
+        EXPECT_TRUE(d.setText(string_ids::kValueText, "belt"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(dialogs.text(entry), 1);
@@ -234,19 +243,19 @@ TEST_F(ValueDialogTest, ListEntryWrapsOnEnterAndStoresUpToTheHighestVisited) {
     entry.ListenIndex = 2;
     ScriptedDriver driver;
     driver.onDialog("D_LIST_EINGABE", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(value_control::kPrompt), "Lengths [3]:");
-        EXPECT_EQ(*d.dialog().text(value_control::kText), "3.000000");
-        EXPECT_EQ(*d.dialog().text(value_control::kMaximum), "50");
-        EXPECT_TRUE(d.setText(value_control::kText, "30"));
+        EXPECT_EQ(*d.dialog().text(list_ids::kValuePrompt), "Lengths [3]:");
+        EXPECT_EQ(*d.dialog().text(list_ids::kValueText), "3.000000");
+        EXPECT_EQ(*d.dialog().text(list_ids::kValueMaximum), "50");
+        EXPECT_TRUE(d.setText(list_ids::kValueText, "30"));
         d.enter(); // entry 4
-        EXPECT_TRUE(d.setText(value_control::kText, "400"));
+        EXPECT_TRUE(d.setText(list_ids::kValueText, "400"));
         d.enter(); // wraps to entry 1
-        EXPECT_EQ(*d.dialog().text(value_control::kPrompt), "Lengths [1]:");
-        EXPECT_TRUE(d.setText(value_control::kText, "10"));
-        EXPECT_TRUE(d.click(value_control::kListOk)); // refused: 400 is above 50, entry 4 selected
-        EXPECT_EQ(*d.dialog().text(value_control::kPrompt), "Lengths [4]:");
-        EXPECT_TRUE(d.setText(value_control::kText, "40"));
-        EXPECT_TRUE(d.click(value_control::kListOk));
+        EXPECT_EQ(*d.dialog().text(list_ids::kValuePrompt), "Lengths [1]:");
+        EXPECT_TRUE(d.setText(list_ids::kValueText, "10"));
+        EXPECT_TRUE(d.click(list_ids::kValueListOk)); // refused: 400 is above 50, entry 4 selected
+        EXPECT_EQ(*d.dialog().text(list_ids::kValuePrompt), "Lengths [4]:");
+        EXPECT_TRUE(d.setText(list_ids::kValueText, "40"));
+        EXPECT_TRUE(d.click(list_ids::kValueListOk));
     });
     currentFormDocument().AktuelleSprache = 30;
     EXPECT_EQ(dialogs.listChoice(entry), 1);
@@ -267,7 +276,7 @@ TEST_F(ValueDialogTest, ListEntryWrapsOnEnterAndStoresUpToTheHighestVisited) {
     // Cancel stores nothing; OK without Enter stores only up to the entry started with.
     ScriptedDriver cancel;
     cancel.onDialog("D_LIST_EINGABE", [](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(value_control::kText, "7"));
+        EXPECT_TRUE(d.setText(list_ids::kValueText, "7"));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     entry.ListenIndex = 0;
@@ -284,12 +293,12 @@ TEST_F(ValueDialogTest, ListFillTakesItsFourNumbers) {
     entry.BisIndex = 4;
     ScriptedDriver driver;
     driver.onDialog("LIST_EINGABE", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(value_control::kTo), "4");
-        EXPECT_TRUE(d.setText(value_control::kStart, "x"));
+        EXPECT_EQ(*d.dialog().text(fill_ids::kListTo), "4");
+        EXPECT_TRUE(d.setText(fill_ids::kListStart, "x"));
         EXPECT_TRUE(d.click(IDOK)); // refused: no number
-        EXPECT_TRUE(d.setText(value_control::kStart, "2.5"));
-        EXPECT_TRUE(d.setText(value_control::kStep, "0.5"));
-        EXPECT_TRUE(d.setText(value_control::kTo, "9"));
+        EXPECT_TRUE(d.setText(fill_ids::kListStart, "2.5"));
+        EXPECT_TRUE(d.setText(fill_ids::kListStep, "0.5"));
+        EXPECT_TRUE(d.setText(fill_ids::kListTo, "9"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(dialogs.listFill(entry), 1);

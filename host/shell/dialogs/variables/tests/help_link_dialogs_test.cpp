@@ -3,6 +3,7 @@
 #include "host/shell/dialogs/variables/help_link_dialogs.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/WD_HELP_AUFRUF.h"
 #include "host/model/form_builder.h"
 #include "host/model/parameter_file.h"
 #include "host/model/tests/test_document.h"
@@ -16,7 +17,7 @@
 namespace host {
 namespace {
 
-using namespace help_link_control;
+using namespace dialog_ids::wd_help_aufruf;
 using namespace platform::ui;
 
 TEST(SuiteHelpNamesTest, ThePagesOfTheSuitesHelp) {

@@ -3,6 +3,7 @@
 #include "host/shell/dialogs/variables/link_dialog.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_VAR_VERKNUPFUNG.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_links.h"
 #include "host/model/tests/test_document.h"
@@ -18,7 +19,7 @@
 namespace host {
 namespace {
 
-using namespace link_control;
+using namespace dialog_ids::d_var_verknupfung;
 using namespace platform::ui;
 
 class LinkDialogTest : public ::testing::Test {

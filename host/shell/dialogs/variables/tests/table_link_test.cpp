@@ -3,6 +3,7 @@
 
 #include "common/installable.h"
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_TAB_OPEN.h"
 #include "host/data/database_tables.h"
 #include "host/model/form_builder.h"
 #include "host/model/parameter_file.h"
@@ -20,7 +21,7 @@
 namespace host {
 namespace {
 
-using namespace table_control;
+using namespace dialog_ids::d_tab_open;
 using namespace platform::ui;
 
 class FakeDatabase final : public DatabaseTables {
@@ -67,14 +68,14 @@ TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
     ScriptedDriver driver;
     driver.onDialog("D_TAB_OPEN", [&](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().count(kTables), 1); // *.DTA finds antrieb.dta
-        EXPECT_EQ(*d.dialog().itemText(kDirectories, 1), "sub");
-        EXPECT_TRUE(d.setText(kName, "missing"));
-        EXPECT_TRUE(d.click(kOk)); // 197
-        EXPECT_TRUE(d.setText(kName, "antrieb"));
-        EXPECT_TRUE(d.selectText(kDependency, "P"));
+        EXPECT_EQ(*d.dialog().itemText(kTableDirectories, 1), "sub");
+        EXPECT_TRUE(d.setText(kTableName, "missing"));
+        EXPECT_TRUE(d.click(kTableOk)); // 197
+        EXPECT_TRUE(d.setText(kTableName, "antrieb"));
+        EXPECT_TRUE(d.selectText(kTableDependency, "P"));
         EXPECT_TRUE(d.click(kInterpolation));
         capture(d, "D_TAB_OPEN");
-        EXPECT_TRUE(d.click(kOk));
+        EXPECT_TRUE(d.click(kTableOk));
     });
     EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
@@ -84,11 +85,11 @@ TEST_F(TableLinkDialogTest, AnAsciiTableTypedWithoutExtension) {
     // A dependency on a series variable gives -7; the directory kept when not ignored.
     ScriptedDriver again;
     again.onDialog("D_TAB_OPEN", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(kName), "antrieb.dta");
-        EXPECT_TRUE(d.selectText(kDependency, "S"));
+        EXPECT_EQ(*d.dialog().text(kTableName), "antrieb.dta");
+        EXPECT_TRUE(d.selectText(kTableDependency, "S"));
         EXPECT_FALSE(*d.dialog().isShown(kRounding));
         EXPECT_TRUE(d.check(kIgnoreDirectory, false));
-        EXPECT_TRUE(d.click(kOk));
+        EXPECT_TRUE(d.click(kTableOk));
     });
     EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_EQ(*tableLinkFormula(link), "#" + (dir / "tables").string() + "\\antrieb.dta -7 S 0");
@@ -101,15 +102,15 @@ TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
     ScriptedDriver driver;
     driver.onDialog("D_TAB_OPEN", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(kDatabase)); // dependency "Keine": 216, then "Eing."
-        EXPECT_EQ(*d.dialog().text(kDependency), "Eing.");
-        EXPECT_EQ(*d.dialog().text(kListLabel), "Zuordnung:");
+        EXPECT_EQ(*d.dialog().text(kTableDependency), "Eing.");
+        EXPECT_EQ(*d.dialog().text(kTableListLabel), "Zuordnung:");
         EXPECT_TRUE(d.select(kTables, 0));
-        EXPECT_EQ(*d.dialog().text(kName), "BELTS");
-        EXPECT_EQ(*d.dialog().count(kDirectories), 2);
-        EXPECT_TRUE(d.select(kDirectories, 0));
+        EXPECT_EQ(*d.dialog().text(kTableName), "BELTS");
+        EXPECT_EQ(*d.dialog().count(kTableDirectories), 2);
+        EXPECT_TRUE(d.select(kTableDirectories, 0));
         EXPECT_TRUE(d.click(kAsString)); // refused with "Eing."
         EXPECT_FALSE(*d.dialog().isChecked(kAsString));
-        EXPECT_TRUE(d.click(kOk));
+        EXPECT_TRUE(d.click(kTableOk));
     });
     EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();

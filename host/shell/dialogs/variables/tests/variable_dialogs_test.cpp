@@ -3,6 +3,14 @@
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/D_DEFINI.h"
+#include "dialog_ids/D_LOSCH.h"
+#include "dialog_ids/D_S_EDIT.h"
+#include "dialog_ids/D_VARPLATZ.h"
+#include "dialog_ids/D_VEDIT.h"
+#include "dialog_ids/D_V_DEBUG.h"
+#include "dialog_ids/D_V_UBERSICHT.h"
+#include "dialog_ids/V_IZUR.h"
 #include "host/draw/form_elements.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
@@ -29,7 +37,10 @@
 namespace host {
 namespace {
 
-using namespace variable_control;
+namespace define_ids = dialog_ids::d_defini;
+namespace delete_ids = dialog_ids::d_losch;
+namespace edit_ids = dialog_ids::d_vedit;
+namespace list_ids = dialog_ids::v_izur;
 using namespace platform::ui;
 
 class VariableDialogTest : public ::testing::Test {
@@ -76,27 +87,27 @@ TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
     ScriptedDriver driver;
     driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
         // A short name taken already, case counts.
-        EXPECT_TRUE(d.setText(kDefName, "  Speed"));
-        EXPECT_TRUE(d.setText(kDefKurz, "P"));
+        EXPECT_TRUE(d.setText(define_ids::kDefName, "  Speed"));
+        EXPECT_TRUE(d.setText(define_ids::kDefKurz, "P"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.setText(kDefKurz, "n"));
-        EXPECT_TRUE(d.setText(kDefEinheit, "1/min"));
-        EXPECT_TRUE(d.setText(kMinimal, "12.5x"));
+        EXPECT_TRUE(d.setText(define_ids::kDefKurz, "n"));
+        EXPECT_TRUE(d.setText(define_ids::kDefEinheit, "1/min"));
+        EXPECT_TRUE(d.setText(define_ids::kMinimal, "12.5x"));
         EXPECT_TRUE(d.click(IDOK)); // 225
-        EXPECT_TRUE(d.setText(kMinimal, "-p"));
-        EXPECT_TRUE(d.setText(kMaximal, "3000"));
+        EXPECT_TRUE(d.setText(define_ids::kMinimal, "-p"));
+        EXPECT_TRUE(d.setText(define_ids::kMaximal, "3000"));
         capture(d, "D_DEFINI");
         EXPECT_TRUE(d.click(IDOK)); // "Weiter"
-        EXPECT_EQ(*d.dialog().text(kDefName), "");
-        EXPECT_GE(*d.dialog().findStringExact(kMinimal, "-n"), 1);
-        EXPECT_TRUE(d.setText(kDefName, "Ratio"));
-        EXPECT_TRUE(d.setText(kDefKurz, "p"));
-        EXPECT_TRUE(d.setText(kDefFormel, "2.5"));
+        EXPECT_EQ(*d.dialog().text(define_ids::kDefName), "");
+        EXPECT_GE(*d.dialog().findStringExact(define_ids::kMinimal, "-n"), 1);
+        EXPECT_TRUE(d.setText(define_ids::kDefName, "Ratio"));
+        EXPECT_TRUE(d.setText(define_ids::kDefKurz, "p"));
+        EXPECT_TRUE(d.setText(define_ids::kDefFormel, "2.5"));
         EXPECT_TRUE(d.click(IDOK)); // "Weiter"
-        EXPECT_TRUE(d.setText(kDefName, "Note"));
-        EXPECT_TRUE(d.setText(kDefKurz, "T"));
-        EXPECT_TRUE(d.setText(kDefFormel, "?"));
-        EXPECT_TRUE(d.click(kEnde));
+        EXPECT_TRUE(d.setText(define_ids::kDefName, "Note"));
+        EXPECT_TRUE(d.setText(define_ids::kDefKurz, "T"));
+        EXPECT_TRUE(d.setText(define_ids::kDefFormel, "?"));
+        EXPECT_TRUE(d.click(define_ids::kEnde));
     });
     VariableChanges changes;
     EXPECT_EQ(defineVariables(nullptr, changes), 1);
@@ -119,7 +130,7 @@ TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
 
 TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsTheLast) {
     ScriptedDriver empty;
-    empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(kEnde)); });
+    empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(define_ids::kEnde)); });
     VariableChanges changes;
     EXPECT_EQ(defineVariables(nullptr, changes), 0);
     EXPECT_FALSE(changes.dialog);
@@ -129,8 +140,8 @@ TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsThe
         InsertVariableObjekt(recordStore(), formTables().Variable, {"v", "V" + std::to_string(k)});
     ScriptedDriver full;
     full.onDialog("D_DEFINI", [](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(kDefName, "One more"));
-        EXPECT_TRUE(d.setText(kDefKurz, "X"));
+        EXPECT_TRUE(d.setText(define_ids::kDefName, "One more"));
+        EXPECT_TRUE(d.setText(define_ids::kDefKurz, "X"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(defineVariables(nullptr, changes), 0);
@@ -147,18 +158,18 @@ TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
     readElement(elementOfRegion(before.TextNr), label);
     ScriptedDriver driver;
     driver.onDialog("V_IZUR", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().currentSelection(kList), 1);
-        EXPECT_TRUE(d.click(kListEdit));
-        EXPECT_EQ(*d.dialog().itemText(kList, 1), "Turning moment (M)");
-        EXPECT_TRUE(d.click(kListEnd));
+        EXPECT_EQ(*d.dialog().currentSelection(list_ids::kList), 1);
+        EXPECT_TRUE(d.click(list_ids::kListEdit));
+        EXPECT_EQ(*d.dialog().itemText(list_ids::kList, 1), "Turning moment (M)");
+        EXPECT_TRUE(d.click(list_ids::kListEnd));
     });
     driver.onDialog("D_VEDIT", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(kEditFormel), "P*9550");
-        EXPECT_TRUE(d.setText(kEditName, "Turning moment"));
-        EXPECT_TRUE(d.setText(kEditKurz, "P"));
+        EXPECT_EQ(*d.dialog().text(edit_ids::kEditFormel), "P*9550");
+        EXPECT_TRUE(d.setText(edit_ids::kEditName, "Turning moment"));
+        EXPECT_TRUE(d.setText(edit_ids::kEditKurz, "P"));
         EXPECT_TRUE(d.click(IDOK)); // 231
-        EXPECT_TRUE(d.setText(kEditKurz, "M"));
-        EXPECT_TRUE(d.setText(kEditFormel, "&3"));
+        EXPECT_TRUE(d.setText(edit_ids::kEditKurz, "M"));
+        EXPECT_TRUE(d.setText(edit_ids::kEditFormel, "&3"));
         EXPECT_TRUE(d.click(IDOK));
     });
     VariableChanges changes;
@@ -180,15 +191,15 @@ TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
 TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
     ScriptedDriver driver;
     driver.onDialog("D_LOSCH", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(kDelDelete)); // nothing chosen: 232
-        EXPECT_TRUE(d.select(kDelList, 0));
-        EXPECT_TRUE(d.select(kDelList, 1));
-        EXPECT_EQ(*d.dialog().text(kDelName), "Torque");
+        EXPECT_TRUE(d.click(delete_ids::kDelDelete)); // nothing chosen: 232
+        EXPECT_TRUE(d.select(delete_ids::kDelList, 0));
+        EXPECT_TRUE(d.select(delete_ids::kDelList, 1));
+        EXPECT_EQ(*d.dialog().text(delete_ids::kDelName), "Torque");
         capture(d, "D_LOSCH");
-        EXPECT_TRUE(d.click(kDelDelete));
-        EXPECT_EQ(*d.dialog().count(kDelList), 1);
-        EXPECT_EQ(*d.dialog().itemText(kDelList, 0), "Power (P)");
-        EXPECT_TRUE(d.click(kDelEnd));
+        EXPECT_TRUE(d.click(delete_ids::kDelDelete));
+        EXPECT_EQ(*d.dialog().count(delete_ids::kDelList), 1);
+        EXPECT_EQ(*d.dialog().itemText(delete_ids::kDelList, 0), "Power (P)");
+        EXPECT_TRUE(d.click(delete_ids::kDelEnd));
     });
     VariableChanges changes;
     EXPECT_EQ(deleteVariables(nullptr, changes), 0);
@@ -212,14 +223,14 @@ TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
     readElement(elementOfRegion(before.TextNr), label);
     ScriptedDriver driver;
     driver.onDialog("D_S_EDIT", [](DialogDriver& d) {
-        using namespace status_control;
-        EXPECT_FALSE(*d.dialog().isEnabled(kEditStatusFirst + 2)); // "Konstante"
-        EXPECT_FALSE(*d.dialog().isShown(kEditCount));
-        EXPECT_TRUE(d.click(kEditList));
-        EXPECT_TRUE(d.click(kEditStatusFirst)); // "Wert-Eingabe": the formula stays, unused
+        using namespace dialog_ids::d_s_edit;
+        EXPECT_FALSE(*d.dialog().isEnabled(kStatusEditStatus3)); // "Konstante"
+        EXPECT_FALSE(*d.dialog().isShown(kStatusEditCount));
+        EXPECT_TRUE(d.click(kStatusEditList));
+        EXPECT_TRUE(d.click(kStatusEditStatus1)); // "Wert-Eingabe": the formula stays, unused
         for (const char* count : {"0", "101", "3"}) {
-            EXPECT_TRUE(d.setText(kEditCount, count));
-            EXPECT_TRUE(d.click(kEditOk));
+            EXPECT_TRUE(d.setText(kStatusEditCount, count));
+            EXPECT_TRUE(d.click(kStatusEditOk));
         }
     });
     EXPECT_EQ(runStatusEditDialog(nullptr), 1);
@@ -249,7 +260,7 @@ TEST_F(VariableDialogTest, StatusEditTurnsAPlacedSingleValueIntoAListOfThree) {
 }
 
 TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
-    namespace pc = placement_control;
+    namespace pc = dialog_ids::d_varplatz;
     pages.placementFlags.doNotPrint = true;
     PlacementIndex = 7; // beyond the variables: the first
     ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR)); // PLAZ_OPTION
@@ -260,12 +271,12 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     driver.onDialog("D_VARPLATZ", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().currentSelection(pc::kList), 0);
-        EXPECT_TRUE(d.click(pc::kOptions)); // the label layout of the chosen variable
+        EXPECT_EQ(*d.dialog().currentSelection(pc::kPlaceList), 0);
+        EXPECT_TRUE(d.click(pc::kPlaceOptions)); // the label layout of the chosen variable
         EXPECT_FALSE(*d.dialog().isChecked(pc::kNotPrinted));
         EXPECT_FALSE(*d.dialog().isEnabled(pc::kQuickInput)); // no table variable
-        EXPECT_TRUE(d.select(pc::kList, 1));
-        EXPECT_EQ(*d.dialog().text(pc::kName), "Torque");
+        EXPECT_TRUE(d.select(pc::kPlaceList, 1));
+        EXPECT_EQ(*d.dialog().text(pc::kPlaceName), "Torque");
         EXPECT_TRUE(d.click(pc::kKeepValues));
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -279,10 +290,10 @@ TEST_F(VariableDialogTest, PlacingChoosesTheVariableWithFreshSettings) {
 
     ScriptedDriver options;
     options.onDialog("D_OPTION_VARPLATZ", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(pc::kName), "Torque");
+        EXPECT_EQ(*d.dialog().text(pc::kPlaceName), "Torque");
         EXPECT_TRUE(*d.dialog().isChecked(pc::kKeepValues));
         EXPECT_TRUE(d.click(pc::kNoAutoJump));
-        EXPECT_TRUE(d.click(pc::kEnd));
+        EXPECT_TRUE(d.click(pc::kPlaceEnd));
     });
     EXPECT_EQ(runPlacementOptionsDialog(nullptr, "Torque"), 0);
     EXPECT_TRUE(pages.placementFlags.noAutoJump); // changed at once, Cancel or not
@@ -322,7 +333,7 @@ TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
 
     ScriptedDriver driver;
     driver.onDialog("D_V_UBERSICHT", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().count(overview_control::kList), 6);
+        EXPECT_EQ(*d.dialog().count(dialog_ids::d_v_ubersicht::kOverviewList), 6);
         capture(d, "D_V_UBERSICHT");
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -379,10 +390,10 @@ TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
     ScriptedDriver driver;
     driver.onDialog("D_V_DEBUG", [&](DialogDriver& d) {
         EXPECT_EQ(d.dialog().caption(), "Mehrfach Plazierung");
-        EXPECT_EQ(*d.dialog().count(object_listing_control::kList), static_cast<int>(lines(9).size()));
+        EXPECT_EQ(*d.dialog().count(dialog_ids::d_v_debug::kObjectList), static_cast<int>(lines(9).size()));
         const std::vector<std::string> nine = lines(9);
         const int heading = static_cast<int>(std::find(nine.begin(), nine.end(), "PlazierK:") - nine.begin());
-        EXPECT_EQ(*d.dialog().itemText(object_listing_control::kList, heading), "PlazierK:");
+        EXPECT_EQ(*d.dialog().itemText(dialog_ids::d_v_debug::kObjectList, heading), "PlazierK:");
         capture(d, "D_V_DEBUG");
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -400,32 +411,32 @@ TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
     ScriptedDriver driver;
     driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.count(kGreekChoice), 52);
-        EXPECT_EQ(*dialog.currentSelection(kGreekChoice), 26);
-        EXPECT_EQ(*dialog.itemText(kGreekChoice, 0), std::string(" \x7F"));
-        EXPECT_EQ(*dialog.itemText(kGreekChoice, 51), std::string(" \xB8"));
+        EXPECT_EQ(*dialog.count(define_ids::kGreekChoice), 52);
+        EXPECT_EQ(*dialog.currentSelection(define_ids::kGreekChoice), 26);
+        EXPECT_EQ(*dialog.itemText(define_ids::kGreekChoice, 0), std::string(" \x7F"));
+        EXPECT_EQ(*dialog.itemText(define_ids::kGreekChoice, 51), std::string(" \xB8"));
         // The name field has the focus at the start: the preselected letter goes there.
-        EXPECT_TRUE(d.click(kGreekTake));
-        EXPECT_EQ(*dialog.text(kDefName), "\x9F");
+        EXPECT_TRUE(d.click(define_ids::kGreekTake));
+        EXPECT_EQ(*dialog.text(define_ids::kDefName), "\x9F");
 
-        EXPECT_TRUE(d.setText(kDefName, "Angle "));
-        EXPECT_TRUE(*dialog.isEnabled(kGreekTake));
-        EXPECT_NE(*dialog.text(kGreekLabelControl), " ");
-        EXPECT_TRUE(d.select(kGreekChoice, 27)); // b + 62
-        EXPECT_TRUE(d.click(kGreekTake));
-        EXPECT_TRUE(d.click(kGreekTake)); // the field stays remembered
-        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+        EXPECT_TRUE(d.setText(define_ids::kDefName, "Angle "));
+        EXPECT_TRUE(*dialog.isEnabled(define_ids::kGreekTake));
+        EXPECT_NE(*dialog.text(define_ids::kGreekLabel), " ");
+        EXPECT_TRUE(d.select(define_ids::kGreekChoice, 27)); // b + 62
+        EXPECT_TRUE(d.click(define_ids::kGreekTake));
+        EXPECT_TRUE(d.click(define_ids::kGreekTake)); // the field stays remembered
+        EXPECT_EQ(*dialog.text(define_ids::kDefName), "Angle \xA0\xA0");
 
-        EXPECT_TRUE(d.setText(kDefFormel, "2*"));
-        EXPECT_TRUE(d.select(kGreekChoice, 0)); // A + 62
-        EXPECT_TRUE(d.click(kGreekTake));
-        EXPECT_EQ(*dialog.text(kDefFormel), "2*\x7F");
-        EXPECT_EQ(*dialog.text(kDefName), "Angle \xA0\xA0");
+        EXPECT_TRUE(d.setText(define_ids::kDefFormel, "2*"));
+        EXPECT_TRUE(d.select(define_ids::kGreekChoice, 0)); // A + 62
+        EXPECT_TRUE(d.click(define_ids::kGreekTake));
+        EXPECT_EQ(*dialog.text(define_ids::kDefFormel), "2*\x7F");
+        EXPECT_EQ(*dialog.text(define_ids::kDefName), "Angle \xA0\xA0");
 
         // Any other command forgets the field.
-        EXPECT_TRUE(d.click(kHelpInput));
-        EXPECT_FALSE(*dialog.isEnabled(kGreekTake));
-        EXPECT_EQ(*dialog.text(kGreekLabelControl), " ");
+        EXPECT_TRUE(d.click(define_ids::kHelpInput));
+        EXPECT_FALSE(*dialog.isEnabled(define_ids::kGreekTake));
+        EXPECT_EQ(*dialog.text(define_ids::kGreekLabel), " ");
         capture(d, "D_DEFINI_greek");
         EXPECT_TRUE(d.click(IDCANCEL));
     });

@@ -2,10 +2,11 @@
 #include "host/shell/dialogs/variables/variable_program_links.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/DLG_VAR_DLL_VERKNUPFEN.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "host/shell/program/host_program.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/program/host_program.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -18,7 +19,7 @@
 namespace host {
 namespace {
 
-using namespace var_link_control;
+using namespace dialog_ids::dlg_var_dll_verknupfen;
 using namespace platform::ui;
 
 std::vector<std::string> items(Dialog& dialog, int list) {
@@ -62,37 +63,37 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
     ScriptedDriver driver;
     driver.onDialog("DLG_VAR_DLL_VERKNUPFEN", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(items(dialog, kVariable), (std::vector<std::string>{"a", "b"})) << "outputs are not offered";
-        EXPECT_EQ(items(dialog, kProgram), std::vector<std::string>{"calc.exe"});
-        EXPECT_TRUE(*dialog.isChecked(kNew));
+        EXPECT_EQ(items(dialog, kLinkVariable), (std::vector<std::string>{"a", "b"})) << "outputs are not offered";
+        EXPECT_EQ(items(dialog, kLinkProgram), std::vector<std::string>{"calc.exe"});
+        EXPECT_TRUE(*dialog.isChecked(kLinkNew));
         // No variable, then a missing program, then a good link.
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.select(kVariable, 0));
-        EXPECT_TRUE(d.setText(kProgram, "gone.exe"));
+        EXPECT_TRUE(d.select(kLinkVariable, 0));
+        EXPECT_TRUE(d.setText(kLinkProgram, "gone.exe"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.select(kProgram, 0));
-        EXPECT_TRUE(d.setText(kParameter, "-x 1"));
+        EXPECT_TRUE(d.select(kLinkProgram, 0));
+        EXPECT_TRUE(d.setText(kLinkParameter, "-x 1"));
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_VAR_DLL_VERKNUPFEN.png"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_EQ(*dialog.text(kParameter), "");
+        EXPECT_EQ(*dialog.text(kLinkParameter), "");
         // A second link of the same variable is refused.
-        EXPECT_TRUE(d.select(kVariable, 0));
-        EXPECT_TRUE(d.select(kProgram, 0));
+        EXPECT_TRUE(d.select(kLinkVariable, 0));
+        EXPECT_TRUE(d.select(kLinkProgram, 0));
         EXPECT_TRUE(d.click(IDOK));
         // Edit shows the link and changes its parameter.
-        EXPECT_TRUE(d.click(kEdit));
-        EXPECT_EQ(items(dialog, kVariable), std::vector<std::string>{"a"});
-        EXPECT_TRUE(d.select(kVariable, 0));
-        EXPECT_EQ(*dialog.text(kParameter), "-x 1");
-        EXPECT_TRUE(d.setText(kParameter, "-y"));
+        EXPECT_TRUE(d.click(kLinkEdit));
+        EXPECT_EQ(items(dialog, kLinkVariable), std::vector<std::string>{"a"});
+        EXPECT_TRUE(d.select(kLinkVariable, 0));
+        EXPECT_EQ(*dialog.text(kLinkParameter), "-x 1");
+        EXPECT_TRUE(d.setText(kLinkParameter, "-y"));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_EQ(linkField("Param"), "-y");
         // Delete after the question.
-        EXPECT_TRUE(d.click(kDelete));
-        EXPECT_TRUE(d.select(kVariable, 0));
+        EXPECT_TRUE(d.click(kLinkDelete));
+        EXPECT_TRUE(d.select(kLinkVariable, 0));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(items(dialog, kVariable).empty());
+        EXPECT_TRUE(items(dialog, kLinkVariable).empty());
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(runVariableProgramLinkDialog(nullptr, program.document), 1);
