@@ -6,6 +6,7 @@
 #include "dialogs/framework/common/testing/no_display.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 namespace hubtype {
 namespace {
 
+using platform::ui::testing::scriptLine;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
@@ -154,14 +156,14 @@ TEST_F(HubTypeRun, OkWritesTheCheckedTypeAndCancelNothing) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(sectionForm(1, 1, 1), 109);
-    result = run("hubtype", "dialog 102\ncheck 1000 1\nclick 1\n");
+    result = run("hubtype", "dialog 102\n" + scriptLine("check", control::kThroughBoredRadio, "1") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("taper").Wert, 0.0);
     EXPECT_EQ(text("taper"), "Pretaladradas");
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(sectionForm(1, 1, 1), 40);
-    result = run("hubtype", "dialog 102\ncheck 1000 1\nclick 2\n");
+    result = run("hubtype", "dialog 102\n" + scriptLine("check", control::kThroughBoredRadio, "1") + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("taper").Wert, 1.0);
     EXPECT_EQ(text("taper"), "alt");

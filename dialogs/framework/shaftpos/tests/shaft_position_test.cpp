@@ -6,6 +6,7 @@
 #include "dialogs/framework/common/testing/no_display.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 namespace shaftpos {
 namespace {
 
+using platform::ui::testing::scriptLine;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
@@ -132,7 +134,7 @@ protected:
 TEST_F(ShaftPosRun, VerticalInAnEnglishFormAndAnInvalidAngleKeepsTheDialogOpen) {
     install("SHAFTPOS");
     fillTable(form(0, 0), 30);
-    auto result = run("SHAFTPOS", "dialog 102\nclick 1001\nclick 1\n");
+    auto result = run("SHAFTPOS", "dialog 102\n" + scriptLine("click", control::kVerticalRadio) + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("SHAFTPOS").Wert, 1.0);
     EXPECT_EQ(text("SHAFTPOS"), "vertical");
@@ -144,7 +146,7 @@ TEST_F(ShaftPosRun, VerticalInAnEnglishFormAndAnInvalidAngleKeepsTheDialogOpen) 
 
     // Angled with 91: the message, then 45 passes.
     fillTable(form(2, 20), 40);
-    result = run("SHAFTPOS", "messagebox ok\ndialog 102\ntext 1003 91\nclick 1\ntext 1003 45\nclick 1\n");
+    result = run("SHAFTPOS", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kAngle, "91") + "click 1\n" + scriptLine("text", control::kAngle, "45") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Werteingabe"), std::string::npos) << file("ui.log");
     EXPECT_EQ(slot("alpha").Wert, 45.0);
