@@ -90,26 +90,7 @@ void RippenbandProfilDlgProc::command(Dialog& dialog, int id, Notification code)
 }
 
 const platform::ui::ProgramDialogs& wizardDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "ribwizard.dlg",
-        {},
-        {{"IDD_RIPPASSI_00",
-          {kDrivingMachine, kDrivenMachine, kEditKw, kEditPs, kEditHp, kEditNm, kEditLbfFt, kRadioKw, kRadioKw + 1,
-           kRadioKw + 2, kRadioKw + 3, kRadioLbfFt, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"IDD_RIPPASSI_01", {kEditN1, kEditN2, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"RIPPENBAND_EINGABE",
-          {kAllSections, kNoSections, kFirstSection, kFirstSection + 1, kFirstSection + 2, kFirstSection + 3,
-           kFirstSection + 4, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"C2_EINGABE",
-          [] {
-              const dialogs::plain::GridMember member = ribGridMember();
-              std::vector<int> ids = member.buttonIds();
-              ids.insert(ids.end(), {member.pictureId, member.freeButton, platform::ui::IDCANCEL});
-              return ids;
-          }()},
-         {"FREI_EINGABE", {ribGridMember().freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL}},
-         {"IDD_RIPPASSI_02", {kEditAmin, kEditAmax, kEditD1, kEditD2, kFinish, kBack, kNext, platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"ribwizard.dlg"};
     return dialogs;
 }
 
