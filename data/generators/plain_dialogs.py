@@ -566,7 +566,9 @@ POWER_PAGE = {**WIZARD_BUTTONS, 3019: "DRIVING_MACHINE", 3020: "DRIVEN_MACHINE",
 SPEED_PAGE = {**WIZARD_BUTTONS, 3006: "EDIT_N1", 3007: "EDIT_N2"}
 CENTRE_PAGE = {**WIZARD_BUTTONS, 3016: "EDIT_AMIN", 3017: "EDIT_AMAX", 3027: "EDIT_D1", 3028: "EDIT_D2",
                3100: "UNIT_1"}
-CHOOSER = {**WIZARD_BUTTONS, 2001: "SINGLE_TAB", 2002: "BANDED_TAB", 4000: "OK"}
+# A section group's heading; its frame, plus and minus buttons and its boxes follow it.
+CHOOSER = {**WIZARD_BUTTONS, 2001: "SINGLE_TAB", 2002: "BANDED_TAB", 4000: "OK",
+           **{base: f"GROUP_{g + 1}_HEADING" for g, (_, base, _, _) in enumerate(GROUPS)}}
 IDS = {
     "IDD_KEILASSI_00": POWER_PAGE, "IDD_RIPPASSI_00": POWER_PAGE,
     "IDD_KEILASSI_01": SPEED_PAGE, "IDD_RIPPASSI_01": SPEED_PAGE,
@@ -589,15 +591,30 @@ IDS = {
                1121: "BUSH_1_TEXT", 1122: "BUSH_2_TEXT", 1118: "BELT_PRICE", 1119: "PULLEY_1_PRICE",
                1120: "PULLEY_2_PRICE", 1123: "BUSH_1_PRICE", 1124: "BUSH_2_PRICE"},
 }
+# The grids and the free input, whose layouts have the same names in several files with other ids: by file. The
+# 36-button grids number their later rows 1000 + 10 row + column.
+WIZARD_GRID = {"C2_EINGABE": {5000: "WIZARD_FIRST_FACTOR", 5024: "WIZARD_PICTURE", 5200: "WIZARD_FREE_INPUT",
+                              3001: "BACK"},
+               "FREI_EINGABE": {5201: "WIZARD_FREE_EDIT"}}
+FILE_IDS = {
+    "vwizard.dlg": WIZARD_GRID,
+    "ribwizard.dlg": WIZARD_GRID,
+    "c2gridv.dlg": {"C2_EINGABE": {1000: "FIRST_FACTOR_24", 1024: "PICTURE_24", 1200: "FREE_INPUT_24"},
+                    "FREI_EINGABE": {2000: "FREE_EDIT"}},
+    "c2grid.dlg": {"C2_EINGABE": {1011: "FIRST_FACTOR_36", 1001: "PICTURE_36", 1000: "FREE_INPUT_36"},
+                   "FREI_EINGABE": {1002: "FREE_EDIT_36"}},
+    "c0grid.dlg": {"C0_EINGABE": {1000: "FIRST_FACTOR", 1016: "PICTURE", 1200: "FREE_INPUT"},
+                   "FREI_EINGABE": {2000: "FREE_EDIT"}},
+}
 
 
-def declare(lines):
-    """The control lines with the ids of IDS written as NAME=NUMBER."""
+def declare(lines, file_ids):
+    """The control lines with the ids of IDS and `file_ids` written as NAME=NUMBER."""
     out, ids = [], {}
     for line in lines:
         words = line.split(" ")
         if line.startswith("dialog "):
-            ids = IDS.get(words[1], {})
+            ids = file_ids.get(words[1], IDS.get(words[1], {}))
         elif line.startswith("  ") and not line.startswith("    ") and len(words) > 3 and words[3].isdigit() \
                 and int(words[3]) in ids:
             words[3] = f"{ids[int(words[3])]}={words[3]}"
@@ -610,7 +627,7 @@ def write(name, header, lines):
     with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
         f.write(f"# Dialog templates of {header}, in five languages.\n")
         f.write("# Written by data/generators/plain_dialogs.py; the format is described in platform/ui/template_file.h.\n\n")
-        f.write("\n".join(declare(lines)))
+        f.write("\n".join(declare(lines, FILE_IDS.get(name, {}))))
 
 
 def wizard_chooser():

@@ -2,6 +2,8 @@
 #include "dialogs/plain/ribwizard/ribwizard.h"
 
 #include "common/window/centring.h"
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -45,8 +47,15 @@ void WriteProfileSelection(ExchangeSlots& vars, const WizardSlots& wizard, const
 }
 
 dialogs::plain::GridMember ribGridMember() {
-    dialogs::plain::GridMember member{
-        dialogs::plain::GridForm::C2With36, 5000, false, 5024, 5200, false, 5201, false, false};
+    dialogs::plain::GridMember member{dialogs::plain::GridForm::C2With36,
+                                      dialog_ids::c2_eingabe::kWizardFirstFactor,
+                                      false,
+                                      dialog_ids::c2_eingabe::kWizardPicture,
+                                      dialog_ids::c2_eingabe::kWizardFreeInput,
+                                      false,
+                                      dialog_ids::frei_eingabe::kWizardFreeEdit,
+                                      false,
+                                      false};
     member.tensFromRow = 5;
     return member;
 }

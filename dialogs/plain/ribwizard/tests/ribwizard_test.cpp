@@ -3,6 +3,8 @@
 #include "dialogs/plain/ribwizard/ribwizard.h"
 
 #include "common/exchange_access.h"
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/ui/testing/script_lines.h"
@@ -13,6 +15,8 @@
 namespace {
 
 namespace ac = dialogs::plain::assistant_control;
+namespace free_input = dialog_ids::frei_eingabe;
+namespace grid = dialog_ids::c2_eingabe;
 using dialogs::plain::testing::Var;
 using platform::ui::testing::scriptLine;
 
@@ -22,11 +26,11 @@ TEST(RibWizardTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
 
 TEST(RibWizardGrid, RowsOneToFourFrom5000AndFiveAndSixByTens) {
     const dialogs::plain::GridMember member = ribwizard::ribGridMember();
-    EXPECT_EQ(member.buttonId(1, 1), 5000);
-    EXPECT_EQ(member.buttonId(4, 6), 5023);
+    EXPECT_EQ(member.buttonId(1, 1), grid::kWizardFirstFactor);
+    EXPECT_EQ(member.buttonId(4, 6), grid::kWizardFirstFactor + 23);
     EXPECT_EQ(member.buttonId(5, 1), 1051);
     EXPECT_EQ(member.buttonId(6, 6), 1066);
-    EXPECT_EQ(member.buttonFactor(5007), 1.2);
+    EXPECT_EQ(member.buttonFactor(grid::kWizardFirstFactor + 7), 1.2);
     EXPECT_EQ(member.buttonFactor(1066), 2.0);
     EXPECT_FALSE(member.buttonFactor(1011));
     EXPECT_TRUE(member.acceptsFreeInput(0.5));
@@ -109,10 +113,9 @@ protected:
                scriptLine("click", ac::kNext) + "dialog " + prefix + "RIPPENBAND_EINGABE\n" + shot("page3") +
                scriptLine("check", ribwizard::control::kFirstSection + 1, "1") +
                scriptLine("check", ribwizard::control::kFirstSection + 3, "1") + scriptLine("click", ac::kNext) +
-               "dialog " + prefix + "C2_EINGABE\n" + shot("page4") +
-               "click 5200\nclick 5007\n"
-               "dialog " +
-               prefix + "FREI_EINGABE\n" + shot("free") +
+               "dialog " + prefix + "C2_EINGABE\n" + shot("page4") + scriptLine("click", grid::kWizardFreeInput) +
+               scriptLine("click", ribwizard::ribGridMember().buttonId(2, 2)) + "dialog " + prefix + "FREI_EINGABE\n" +
+               shot("free") +
                "click 2\n"
                "dialog " +
                idd + "02\n" + shot("page5") + scriptLine("text", ac::kEditAmin, "500") +
@@ -194,10 +197,10 @@ TEST_F(RibWizardRun, TorqueCancelledGridBackOnTheLastPageAndAShaft) {
         scriptLine("click", ac::kNext) + "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
         scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) + "dialog RIPPENBAND_EINGABE\n" +
         scriptLine("click", ribwizard::control::kNoSections) + scriptLine("click", ac::kNext) +
-        scriptLine("click", ribwizard::control::kAllSections) + scriptLine("click", ac::kNext) +
-        "dialog C2_EINGABE\nclick 5200\n"
-        "dialog FREI_EINGABE\ntext 5201 0\nclick 1\ntext 5201 1.25\nclick 1\n"
-        "dialog IDD_RIPPASSI_02\n" +
+        scriptLine("click", ribwizard::control::kAllSections) + scriptLine("click", ac::kNext) + "dialog C2_EINGABE\n" +
+        scriptLine("click", grid::kWizardFreeInput) + "dialog FREI_EINGABE\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "0") + "click 1\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "1.25") + "click 1\n" + "dialog IDD_RIPPASSI_02\n" +
         scriptLine("text", ac::kEditAmin, "400") + scriptLine("click", ac::kBack) + "dialog IDD_RIPPASSI_02\n" +
         scriptLine("text", ac::kEditAmin, "500") + scriptLine("text", ac::kEditAmax, "700") +
         scriptLine("text", ac::kEditD1, "28") +

@@ -2,6 +2,10 @@
 // whose results table (a stand-in) ends the exchange.
 #include "dialogs/plain/vwizard/vwizard.h"
 
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
+#include "dialogs/plain/common/factor_grid.h"
+#include "dialogs/plain/common/profile_sections.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/ui/testing/script_lines.h"
@@ -11,8 +15,15 @@
 namespace {
 
 namespace ac = dialogs::plain::assistant_control;
+namespace free_input = dialog_ids::frei_eingabe;
+namespace grid = dialog_ids::c2_eingabe;
 using dialogs::plain::testing::Var;
 using platform::ui::testing::scriptLine;
+
+// The section group of the run RTGn on the section page.
+const dialogs::plain::SectionGroup& group(int run) {
+    return dialogs::plain::KeilriemenProfilTabelle()[static_cast<size_t>(run - 1)];
+}
 
 class WizardRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -72,11 +83,11 @@ protected:
                scriptLine("text", ac::kEditHp, "10") + scriptLine("click", ac::kNext) + "dialog IDD_" + idd +
                "KEILASSI_01\n" + shot(prefix + "page2") + scriptLine("text", ac::kEditN1, "1450") +
                scriptLine("text", ac::kEditN2, "725") + scriptLine("click", ac::kNext) + "dialog " + prefix +
-               "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") + "check 1004 1\ncheck 1005 1\n" +
-               scriptLine("click", ac::kNext) + "dialog " + prefix + "C2_EINGABE\n" + shot(prefix + "page4") +
-               "click 5200\nclick 5007\n"
-               "dialog " +
-               prefix + "FREI_EINGABE\n" + shot(prefix + "free") +
+               "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") + scriptLine("check", group(1).boxId(0), "1") +
+               scriptLine("check", group(1).boxId(1), "1") + scriptLine("click", ac::kNext) + "dialog " + prefix +
+               "C2_EINGABE\n" + shot(prefix + "page4") + scriptLine("click", grid::kWizardFreeInput) +
+               scriptLine("click", dialogs::plain::wizardGridMember().buttonId(2, 2)) + "dialog " + prefix +
+               "FREI_EINGABE\n" + shot(prefix + "free") +
                "click 2\n"
                "dialog IDD_" +
                idd + "KEILASSI_02\n" + shot(prefix + "page5") + scriptLine("text", ac::kEditAmin, "500") +
@@ -225,14 +236,14 @@ TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
     const std::string script =
         "dialog IDD_KEILASSI_00\n" + scriptLine("text", ac::kEditHp, "10") + scriptLine("click", ac::kNext) +
         "dialog IDD_KEILASSI_01\n" + scriptLine("text", ac::kEditN1, "1450") + scriptLine("text", ac::kEditN2, "725") +
-        scriptLine("click", ac::kNext) + "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\n" + scriptLine("click", ac::kNext) +
-        "dialog C2_EINGABE\nclick 5023\n"
-        "dialog IDD_KEILASSI_02\n" +
+        scriptLine("click", ac::kNext) + "dialog KEILRIEMEN_EINGABE\n" + scriptLine("check", group(1).boxId(0), "1") +
+        scriptLine("click", ac::kNext) + "dialog C2_EINGABE\n" +
+        scriptLine("click", dialogs::plain::wizardGridMember().buttonId(4, 6)) + "dialog IDD_KEILASSI_02\n" +
         scriptLine("click", ac::kBack) + "dialog C2_EINGABE\n" + scriptLine("click", ac::kBack) +
-        "dialog KEILRIEMEN_EINGABE\n" + scriptLine("click", ac::kNext) +
-        "dialog C2_EINGABE\nclick 5200\n"
-        "dialog FREI_EINGABE\ntext 5201 0.95\nclick 1\ntext 5201 1.25\nclick 1\n"
-        "dialog IDD_KEILASSI_02\n" +
+        "dialog KEILRIEMEN_EINGABE\n" + scriptLine("click", ac::kNext) + "dialog C2_EINGABE\n" +
+        scriptLine("click", grid::kWizardFreeInput) + "dialog FREI_EINGABE\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "0.95") + "click 1\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "1.25") + "click 1\n" + "dialog IDD_KEILASSI_02\n" +
         scriptLine("text", ac::kEditAmin, "500") + scriptLine("text", ac::kEditAmax, "600") +
         "click 1\n"
         "dialog DIALOG_NEW_CALC\nclick 2\n";
