@@ -35,7 +35,7 @@ std::vector<DLL6Variable> customerForm() {
     return table;
 }
 
-TEST(CustomerTemplates, EveryTemplateHoldsTheIdsTheProgramUses) {
+TEST(CustomerTemplates, EveryTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(customerProfile().dialogs);
 }
 

@@ -72,7 +72,7 @@ protected:
     platform::testing::CaptureFolder captures;
 };
 
-TEST(SenderTemplates, EveryTemplateHoldsTheIdsTheProgramUses) {
+TEST(SenderTemplates, EveryTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(senderProfile().dialogs);
 }
 

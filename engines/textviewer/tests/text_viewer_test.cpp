@@ -73,7 +73,7 @@ TEST(TextViewer, TakesTheLanguageFromTheArgumentOrTheEngine) {
     }
 }
 
-TEST(TextViewer, EveryTemplateHoldsTheIdsTheViewerUses) {
+TEST(TextViewer, EveryTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(viewerDialogs());
 }
 

@@ -31,7 +31,7 @@ namespace resultat = dialog_ids::resultatdlg;
 namespace triebart = dialog_ids::triebartdlg;
 using platform::ui::ScriptedDriver;
 
-TEST(LumoTemplates, EveryPageHoldsTheControlsTheCodeUses) {
+TEST(LumoTemplates, EveryPageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(programDialogs());
 }
 

@@ -131,7 +131,7 @@ TEST(HubTypeRules, SilentRewriteKeepsTheValueAndAFormWithoutTaperGetsNothing) {
     EXPECT_STREQ(slots[0].Text, "keep");
 }
 
-TEST(HubTypeTemplates, TheTemplateHoldsTheControlsTheCodeUses) {
+TEST(HubTypeTemplates, TheTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(hubTypeDialogs());
 }
 

@@ -132,7 +132,7 @@ TEST(RirovaveRules, WritesEverySlotAndTheTolerancesKeepTheirStatus) {
     EXPECT_EQ(form("i", 1).Status, 2);
 }
 
-TEST(RirovaveTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(RirovaveTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(speedsDialogs());
 }
 

@@ -116,7 +116,7 @@ TEST(ShaftPosSilent, RewritesEveryOutputInTheFormsLanguage) {
     EXPECT_EQ(std::string(w("warB2").Text), cp("inclinée"));
 }
 
-TEST(ShaftPosTemplates, TheTemplateHoldsTheControlsTheCodeUses) {
+TEST(ShaftPosTemplates, TheTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(shaftPosDialogs());
 }
 

@@ -30,7 +30,7 @@ namespace power = dialog_ids::tb_power;
 namespace profiles = dialog_ids::tb_profile;
 namespace shaft_ids = dialog_ids::tb_shafts;
 
-TEST(TbassistTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(TbassistTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(tbassistDialogs());
 }
 

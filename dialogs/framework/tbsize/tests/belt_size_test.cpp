@@ -220,7 +220,7 @@ TEST(TbsizeCatalogueFault, ADamagedCatalogueIsNamedInTheDialogsLanguage) {
     EXPECT_EQ(messages.texts().front().rfind(opening, 0), 0u) << messages.texts().front();
 }
 
-TEST(TbsizeTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(TbsizeTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(beltSizeDialogs());
 }
 

@@ -181,7 +181,7 @@ TEST(UmweltSilent, OnlyTGivenAndMissingVariablesAndAShortRun) {
     EXPECT_STREQ(form("x").Text, "keep");
 }
 
-TEST(UmweltTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(UmweltTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(umweltDialogs());
 }
 

@@ -18,7 +18,7 @@ const dialogs::plain::GridMember grid = dialogs::plain::c0gridMember();
 
 class C0GridRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C0GridTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(C0GridTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(c0grid::gridDialogs());
 }
 

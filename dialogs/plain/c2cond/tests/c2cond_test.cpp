@@ -20,7 +20,7 @@ protected:
     double flag(int position) const { return (&slot("C2Bed"))[position].Wert; }
 };
 
-TEST(ConditionsTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(ConditionsTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(
         dialogs::plain::conditionDialogs(dialogs::plain::vBeltConditions()));
 }

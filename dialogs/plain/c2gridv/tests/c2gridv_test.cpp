@@ -18,7 +18,7 @@ const dialogs::plain::GridMember grid = dialogs::plain::c2gridvMember();
 
 class C2GridVRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C2GridVTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(C2GridVTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(c2gridv::gridDialogs());
 }
 

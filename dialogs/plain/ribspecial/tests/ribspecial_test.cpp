@@ -15,7 +15,7 @@ using platform::ui::testing::scriptLine;
 
 class SpecialRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(RibbedSpecialTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(RibbedSpecialTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(dialogs::plain::specialDialogs(dialogs::plain::ribbedSpecial()));
 }
 

@@ -20,7 +20,7 @@ namespace grid = dialog_ids::c2_eingabe;
 using dialogs::plain::testing::Var;
 using platform::ui::testing::scriptLine;
 
-TEST(RibWizardTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(RibWizardTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(ribwizard::wizardDialogs());
 }
 

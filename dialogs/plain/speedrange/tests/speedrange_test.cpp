@@ -17,7 +17,7 @@ using dialogs::plain::testing::Var;
 using platform::ui::DialogDriver;
 using platform::ui::testing::scriptLine;
 
-TEST(SpeedRangeTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(SpeedRangeTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(speedDialogs());
 }
 

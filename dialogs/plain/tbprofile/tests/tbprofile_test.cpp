@@ -21,7 +21,7 @@ Flags set(std::initializer_list<std::pair<int, int>> ranges) {
     return flags;
 }
 
-TEST(TimingProfileTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(TimingProfileTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(tbprofile::profileDialogs());
 }
 

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST(ProfileTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(ProfileTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(vprofile::profileDialogs());
 }
 

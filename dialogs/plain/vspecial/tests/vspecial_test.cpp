@@ -16,7 +16,7 @@ using platform::ui::testing::scriptLine;
 
 class VSpecialRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(VSpecialTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(VSpecialTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(dialogs::plain::specialDialogs(dialogs::plain::vBeltSpecial()));
 }
 

@@ -82,7 +82,7 @@ protected:
     AssistantState state;
 };
 
-TEST(WizardTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(WizardTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(wizardDialogs());
 }
 
