@@ -7,6 +7,7 @@ Run from the repository root: python3 data/generators/framework_dialogs.py
 """
 import os
 
+from declared_ids import declare
 from tbassist_dialogs import PAGE_IDS
 
 OUT = os.path.join(os.path.dirname(__file__), "..")
@@ -51,19 +52,6 @@ UMWELT_IDS = {1002: "SOLIDS", 1003: "LIQUIDS", 1004: "GASES", 1005: "SOLIDS_TEXT
 TBSIZE_IDS = {1000: "LIST", 1001: "NO_INPUT", 1002: "EXACT", 1003: "MINIMAL", 1004: "MAXIMAL", 1005: "VALUE"}
 # The speeds page: the ids of the timing-belt assistant's, less its Back and Next.
 RIROVAVE_IDS = {number: name for number, name in PAGE_IDS["TB_SPEEDS"].items() if name not in ("BACK", "NEXT")}
-
-
-def declare(lines, ids):
-    """The control lines with the ids of `ids` ({number: NAME}) written as NAME=NUMBER."""
-    out = []
-    for line in lines:
-        words = line.split(" ")
-        if line.startswith("  ") and not line.startswith("    ") and len(words) > 3 and words[3].isdigit() \
-                and int(words[3]) in ids:
-            words[3] = f"{ids[int(words[3])]}={words[3]}"
-            line = " ".join(words)
-        out.append(line)
-    return out
 
 
 OK = "OK"
@@ -239,8 +227,11 @@ def write(name, header, lines):
         f.write("\n".join(lines))
 
 
-write("hubtype.dlg", "hubtype: the hub type of the pulleys", declare(hubtype(), HUBTYPE_IDS))
-write("SHAFTPOS.dlg", "SHAFTPOS: the arrangement of the shafts", declare(shaftpos(), SHAFTPOS_IDS))
-write("UMWELT.dlg", "UMWELT: the operating conditions, in five languages", declare(umwelt(), UMWELT_IDS))
-write("TBSIZE.dlg", "TBSIZE: the width or length of a timing belt, in five languages", declare(tbsize(), TBSIZE_IDS))
-write("RIROVAVE.dlg", "RIROVAVE: speeds, ratio and pulleys, in five languages", declare(rirovave(), RIROVAVE_IDS))
+write("hubtype.dlg", "hubtype: the hub type of the pulleys", declare(hubtype(), lambda layout: HUBTYPE_IDS))
+write("SHAFTPOS.dlg", "SHAFTPOS: the arrangement of the shafts", declare(shaftpos(), lambda layout: SHAFTPOS_IDS))
+write("UMWELT.dlg", "UMWELT: the operating conditions, in five languages",
+      declare(umwelt(), lambda layout: UMWELT_IDS))
+write("TBSIZE.dlg", "TBSIZE: the width or length of a timing belt, in five languages",
+      declare(tbsize(), lambda layout: TBSIZE_IDS))
+write("RIROVAVE.dlg", "RIROVAVE: speeds, ratio and pulleys, in five languages",
+      declare(rirovave(), lambda layout: RIROVAVE_IDS))

@@ -7,6 +7,8 @@ Run from the repository root: python3 data/generators/plain_dialogs.py
 """
 import os
 
+from declared_ids import declare
+
 OUT = os.path.join(os.path.dirname(__file__), "..")
 LANGS = ["de", "en", "fr", "es", "sw"]
 
@@ -608,26 +610,12 @@ FILE_IDS = {
 }
 
 
-def declare(lines, file_ids):
-    """The control lines with the ids of IDS and `file_ids` written as NAME=NUMBER."""
-    out, ids = [], {}
-    for line in lines:
-        words = line.split(" ")
-        if line.startswith("dialog "):
-            ids = file_ids.get(words[1], IDS.get(words[1], {}))
-        elif line.startswith("  ") and not line.startswith("    ") and len(words) > 3 and words[3].isdigit() \
-                and int(words[3]) in ids:
-            words[3] = f"{ids[int(words[3])]}={words[3]}"
-            line = " ".join(words)
-        out.append(line)
-    return out
-
-
 def write(name, header, lines):
     with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
         f.write(f"# Dialog templates of {header}, in five languages.\n")
         f.write("# Written by data/generators/plain_dialogs.py; the format is described in platform/ui/template_file.h.\n\n")
-        f.write("\n".join(declare(lines, FILE_IDS.get(name, {}))))
+        file_ids = FILE_IDS.get(name, {})
+        f.write("\n".join(declare(lines, lambda layout: file_ids.get(layout, IDS.get(layout, {})))))
 
 
 def wizard_chooser():

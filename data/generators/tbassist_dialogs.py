@@ -6,6 +6,8 @@ Run from the repository root: python3 data/generators/tbassist_dialogs.py
 """
 import os
 
+from declared_ids import declare
+
 OUT = os.path.join(os.path.dirname(__file__), "..")
 LANGS = ["de", "en", "fr", "es", "sw"]
 
@@ -72,21 +74,6 @@ PAGE_IDS = {
     "TB_CENTRE": {**BUTTONS, 4008: "CENTRE_DISTANCE", 1000: "NO_CENTRE_DISTANCE"},
     "TB_SHAFTS": {**BUTTONS, 1001: "SHAFT_1", 1002: "SHAFT_2", 1003: "SHAFT_1_MODES", 1007: "SHAFT_2_MODES"},
 }
-
-
-def declare(lines):
-    """The control lines with the ids of PAGE_IDS written as NAME=NUMBER."""
-    out, ids = [], {}
-    for line in lines:
-        words = line.split(" ")
-        if line.startswith("dialog "):
-            ids = PAGE_IDS.get(words[1], {})
-        elif line.startswith("  ") and not line.startswith("    ") and len(words) > 3 and words[3].isdigit() \
-                and int(words[3]) in ids:
-            words[3] = f"{ids[int(words[3])]}={words[3]}"
-            line = " ".join(words)
-        out.append(line)
-    return out
 
 
 def buttons(width, y, default, back=True, next_=True, finish=True, langs=LANGS):
@@ -321,7 +308,7 @@ def main():
     for page in (power_page, profile_page, speeds_page, factor_page, free_factor, centre_page, shaft_page):
         lines += page()
     with open(os.path.join(OUT, "tbassist.dlg"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(declare(lines)))
+        f.write("\n".join(declare(lines, lambda layout: PAGE_IDS.get(layout, {}))))
 
 
 if __name__ == "__main__":
