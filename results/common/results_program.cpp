@@ -7,7 +7,6 @@
 #include "platform/help/help.h"
 #include "results/common/results_names.h"
 
-
 namespace results {
 
 bool PricesEnabled(common::VariableSlots variables) {

@@ -104,9 +104,7 @@ TEST(StartPanel, AMissingHostGivesTheStartMessage) {
     EXPECT_EQ(launchFailureText(2), "WinExec failed; error code = 2");
 }
 
-TEST(StartPanelTemplate, TheTemplateOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(panelDialogs());
-}
+TEST(StartPanelTemplate, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(panelDialogs()); }
 
 class StartPanelDialog : public ::testing::Test {
 protected:

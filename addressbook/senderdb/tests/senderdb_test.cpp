@@ -187,7 +187,10 @@ TEST_F(SenderDialog, TextTheAddressesCannotHoldIsRefusedWithTheCharacterNamed) {
         const char* refusal;
     };
     const Case cases[] = {
-        {address_control::kCompany, "\xC5\x81\xC3\xB3" "d\xC5\xBA SA", address_control::kSave,
+        {address_control::kCompany,
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA SA",
+         address_control::kSave,
          "This field cannot store the character U+0141 (character 1 of the text). Please replace it."},
         {address_control::kPlace, "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", IDOK,
          "This field cannot store the character U+041C (character 1 of the text). Please replace it."},
@@ -231,7 +234,8 @@ TEST_F(SenderDialog, LoadListsSortsDeletesAndLoadsTheChosenSender) {
         ASSERT_TRUE(d.click(address_control::kLoad));
         // Alpha was loaded with its flag; OK writes it into the form.
         EXPECT_EQ(d.dialog().text(address_control::kCompany).value(), "Alpha");
-        EXPECT_EQ(d.dialog().text(address_control::kDepartment).value(), ""); // the stored empty text replaces the form's
+        // The stored empty text replaces the form's.
+        EXPECT_EQ(d.dialog().text(address_control::kDepartment).value(), "");
         EXPECT_TRUE(d.dialog().isChecked(address_control::kDefault).value());
         ASSERT_TRUE(d.click(IDOK));
     });

@@ -129,7 +129,8 @@ void PowerPage::command(Dialog& dialog, int id, Notification code) {
 }
 
 void PowerPage::accept(Dialog& dialog) {
-    if (!acceptPower(c_.drive, valueOr(dialog.isChecked(power::kPowerRadio), true), textOf(dialog, power::kPower), textOf(dialog, power::kTorque))) {
+    if (!acceptPower(c_.drive, valueOr(dialog.isChecked(power::kPowerRadio), true), textOf(dialog, power::kPower),
+                     textOf(dialog, power::kTorque))) {
         error(checkInputMessage(c_.sprachIndex));
         return;
     }
@@ -157,8 +158,10 @@ struct FamilyButtons {
     int plus;
     int first, last; // slots
 };
-constexpr FamilyButtons kFamilyButtons[] = {{profiles::kAtAll, 0, 2},   {profiles::kTAll, 3, 6},   {profiles::kZrpAll, 7, 9},  {profiles::kVeltaAll, 10, 14},
-                                            {profiles::kVeltaHpAll, 15, 18}, {profiles::kZrAll, 19, 24}, {profiles::kHtdAll, 25, 29}};
+constexpr FamilyButtons kFamilyButtons[] = {{profiles::kAtAll, 0, 2},        {profiles::kTAll, 3, 6},
+                                            {profiles::kZrpAll, 7, 9},       {profiles::kVeltaAll, 10, 14},
+                                            {profiles::kVeltaHpAll, 15, 18}, {profiles::kZrAll, 19, 24},
+                                            {profiles::kHtdAll, 25, 29}};
 
 } // namespace
 
@@ -505,7 +508,8 @@ void CentreDistancePage::toggle(Dialog& dialog) {
 void CentreDistancePage::leave(Dialog& dialog, int target, bool check) {
     const std::string text = textOf(dialog, centre::kCentreDistance);
     if (check) {
-        if (const auto message = checkCentreDistance(text, valueOr(dialog.isChecked(centre::kNoCentreDistance), false), c_.sprachIndex)) {
+        if (const auto message = checkCentreDistance(text, valueOr(dialog.isChecked(centre::kNoCentreDistance), false),
+                                                     c_.sprachIndex)) {
             error(*message);
             return;
         }
@@ -563,7 +567,7 @@ void ShaftDiameterPage::init(Dialog& dialog) {
         int edit, first, mode;
         double value;
     } shafts[] = {{shaft_ids::kShaft1, shaft_ids::kShaft1Modes, modeW1_, c_.drive.w1val},
-                   {shaft_ids::kShaft2, shaft_ids::kShaft2Modes, modeW2_, c_.drive.w2val}};
+                  {shaft_ids::kShaft2, shaft_ids::kShaft2Modes, modeW2_, c_.drive.w2val}};
     for (const auto& s : shafts) {
         (void)dialog.checkRadio(s.first, s.first + 3, radioOfMode(s.first, s.mode));
         if (s.mode == 0)

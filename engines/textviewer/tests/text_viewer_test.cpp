@@ -73,9 +73,7 @@ TEST(TextViewer, TakesTheLanguageFromTheArgumentOrTheEngine) {
     }
 }
 
-TEST(TextViewer, EveryTemplateOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(viewerDialogs());
-}
+TEST(TextViewer, EveryTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(viewerDialogs()); }
 
 TEST(TextViewer, ShowsTheFileReadOnlyWithItsTextsInEveryLanguage) {
     platform::ui::testing::testApplication();

@@ -31,9 +31,7 @@ namespace resultat = dialog_ids::resultatdlg;
 namespace triebart = dialog_ids::triebartdlg;
 using platform::ui::ScriptedDriver;
 
-TEST(LumoTemplates, EveryPageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(programDialogs());
-}
+TEST(LumoTemplates, EveryPageOpens) { platform::ui::testing::expectTemplatesServeProgram(programDialogs()); }
 
 class Pages : public ::testing::Test {
 protected:

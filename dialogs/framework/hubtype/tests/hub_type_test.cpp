@@ -17,11 +17,11 @@
 namespace hubtype {
 namespace {
 
-using platform::ui::testing::scriptLine;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -131,9 +131,7 @@ TEST(HubTypeRules, SilentRewriteKeepsTheValueAndAFormWithoutTaperGetsNothing) {
     EXPECT_STREQ(slots[0].Text, "keep");
 }
 
-TEST(HubTypeTemplates, TheTemplateOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(hubTypeDialogs());
-}
+TEST(HubTypeTemplates, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(hubTypeDialogs()); }
 
 class HubTypeRun : public dialogs::plain::testing::ProgramRun {};
 

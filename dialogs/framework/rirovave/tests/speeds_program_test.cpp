@@ -21,10 +21,10 @@ namespace rirovave {
 namespace {
 
 namespace speeds_control = tbassist::speeds_control;
-using platform::ui::testing::scriptLine;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 constexpr int kHtd8mSlot = 27;
 
@@ -132,9 +132,7 @@ TEST(RirovaveRules, WritesEverySlotAndTheTolerancesKeepTheirStatus) {
     EXPECT_EQ(form("i", 1).Status, 2);
 }
 
-TEST(RirovaveTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(speedsDialogs());
-}
+TEST(RirovaveTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(speedsDialogs()); }
 
 class RirovaveRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -187,7 +185,9 @@ TEST_F(RirovaveRun, APulleyPickedFromTheCatalogueList) {
 
 TEST_F(RirovaveRun, AFailedCheckKeepsTheDialogOpenAndCancelWritesNothing) {
     fillTable(form(), 30);
-    const auto result = run("RIROVAVE EN", "messagebox ok\ndialog 103\n" + scriptLine("text", speeds_control::kN1, "0") + scriptLine("text", speeds_control::kN2, "0") + "click 1\nclick 2\n");
+    const auto result =
+        run("RIROVAVE EN", "messagebox ok\ndialog 103\n" + scriptLine("text", speeds_control::kN1, "0") +
+                               scriptLine("text", speeds_control::kN2, "0") + "click 1\nclick 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Please input the proper values !"), std::string::npos) << file("ui.log");
     EXPECT_EQ(slot("n1").Wert, 1450.0);
@@ -197,7 +197,8 @@ TEST_F(RirovaveRun, AFailedCheckKeepsTheDialogOpenAndCancelWritesNothing) {
 // The speeds page of the assistant refuses a field that holds no number when it is left; so does this program's.
 TEST_F(RirovaveRun, AFieldThatHoldsNoNumberIsRefusedOnOk) {
     fillTable(form(), 40);
-    const auto result = run("RIROVAVE", "messagebox ok\ndialog 102\n" + scriptLine("text", speeds_control::kN1, "abc") + "click 1\nclick 2\n");
+    const auto result = run("RIROVAVE", "messagebox ok\ndialog 102\n" + scriptLine("text", speeds_control::kN1, "abc") +
+                                            "click 1\nclick 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("messagebox RIROVAVE | Please enter a number."), std::string::npos)
         << file("ui.log");

@@ -17,11 +17,11 @@
 namespace shaftpos {
 namespace {
 
-using platform::ui::testing::scriptLine;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -116,9 +116,7 @@ TEST(ShaftPosSilent, RewritesEveryOutputInTheFormsLanguage) {
     EXPECT_EQ(std::string(w("warB2").Text), cp("inclinée"));
 }
 
-TEST(ShaftPosTemplates, TheTemplateOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(shaftPosDialogs());
-}
+TEST(ShaftPosTemplates, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(shaftPosDialogs()); }
 
 class ShaftPosRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -146,7 +144,8 @@ TEST_F(ShaftPosRun, VerticalInAnEnglishFormAndAnInvalidAngleKeepsTheDialogOpen) 
 
     // Angled with 91: the message, then 45 passes.
     fillTable(form(2, 20), 40);
-    result = run("SHAFTPOS", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kAngle, "91") + "click 1\n" + scriptLine("text", control::kAngle, "45") + "click 1\n");
+    result = run("SHAFTPOS", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kAngle, "91") + "click 1\n" +
+                                 scriptLine("text", control::kAngle, "45") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Werteingabe"), std::string::npos) << file("ui.log");
     EXPECT_EQ(slot("alpha").Wert, 45.0);

@@ -30,9 +30,7 @@ namespace power = dialog_ids::tb_power;
 namespace profiles = dialog_ids::tb_profile;
 namespace shaft_ids = dialog_ids::tb_shafts;
 
-TEST(TbassistTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(tbassistDialogs());
-}
+TEST(TbassistTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(tbassistDialogs()); }
 
 class PageTest : public ::testing::Test {
 protected:
@@ -242,7 +240,7 @@ TEST_F(PageTest, ProfilePageFamiliesAndNoTick) {
     drive.riemtFlags[12] = 1;
     show(3, [&](DialogDriver& d) {
         EXPECT_TRUE(*d.dialog().isChecked(profiles::kFirstProfileBox + 12));
-        ASSERT_TRUE(d.click(profiles::kHtdAll).ok()); // all HTD
+        ASSERT_TRUE(d.click(profiles::kHtdAll).ok());       // all HTD
         ASSERT_TRUE(d.click(profiles::kVeltaAll + 1).ok()); // no VELTA
         for (int box = profiles::kFirstProfileBox + 25; box <= profiles::kFirstProfileBox + 29; ++box)
             EXPECT_TRUE(*d.dialog().isChecked(box)) << box;

@@ -24,8 +24,8 @@ namespace free_factor = dialog_ids::tb_free_factor;
 namespace power = dialog_ids::tb_power;
 namespace profiles = dialog_ids::tb_profile;
 namespace shaft_ids = dialog_ids::tb_shafts;
-using platform::ui::testing::scriptLine;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 class TbassistRun : public dialogs::plain::testing::ProgramRun {
 protected:

@@ -17,11 +17,11 @@
 namespace umwelt {
 namespace {
 
-using platform::ui::testing::scriptLine;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -181,16 +181,16 @@ TEST(UmweltSilent, OnlyTGivenAndMissingVariablesAndAShortRun) {
     EXPECT_STREQ(form("x").Text, "keep");
 }
 
-TEST(UmweltTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(umweltDialogs());
-}
+TEST(UmweltTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(umweltDialogs()); }
 
 class UmweltRun : public dialogs::plain::testing::ProgramRun {};
 
 TEST_F(UmweltRun, SolidsInAnEnglishDialog) {
     install("UMWELT");
     fillTable(formVars({0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), 40);
-    auto result = run("UMWELT EN", "dialog 103\n" + scriptLine("check", control::kTGiven, "1") + scriptLine("text", control::kT, "20") + scriptLine("click", control::kSolids) + scriptLine("text", control::kSolidsText, "sand") + "click 1\n");
+    auto result = run("UMWELT EN", "dialog 103\n" + scriptLine("check", control::kTGiven, "1") +
+                                       scriptLine("text", control::kT, "20") + scriptLine("click", control::kSolids) +
+                                       scriptLine("text", control::kSolidsText, "sand") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(text("C2BT2"), cp("Ambient temperature: T =   20°C"));
     EXPECT_EQ(text("C2BT3"), "Effects of contaminants: solid (sand)");
@@ -208,7 +208,8 @@ TEST_F(UmweltRun, RulesKeepTheDialogOpenAndClearingTheLastBoxMeansNothingGiven) 
     install("UMWELT");
     fillTable(formVars({1, 0, 0, 0, 0, 0, 0, 0, 1, 0}), 40);
     // T 120 refused, then the box cleared: climate "nothing given".
-    auto result = run("UMWELT DE", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kT, "120") + "click 1\n" + scriptLine("check", control::kTGiven, "0") + "click 1\n");
+    auto result = run("UMWELT DE", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kT, "120") +
+                                       "click 1\n" + scriptLine("check", control::kTGiven, "0") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Hinweis"), std::string::npos) << file("ui.log");
     EXPECT_EQ(text("C2BT2"), "klimatische Bedingungen: ********");

@@ -18,9 +18,7 @@ const dialogs::plain::GridMember grid = dialogs::plain::c0gridMember();
 
 class C0GridRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C0GridTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(c0grid::gridDialogs());
-}
+TEST(C0GridTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(c0grid::gridDialogs()); }
 
 TEST_F(C0GridRun, ButtonsAndFreeInputAboveZero) {
     struct Case {

@@ -18,9 +18,7 @@ const dialogs::plain::GridMember grid = dialogs::plain::c2gridMember();
 
 class C2GridRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C2GridTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(c2grid::gridDialogs());
-}
+TEST(C2GridTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(c2grid::gridDialogs()); }
 
 TEST_F(C2GridRun, ButtonsWriteTheirFactorInPlaceAndCancelKeepsIt) {
     struct Case {

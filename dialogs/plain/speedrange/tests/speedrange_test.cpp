@@ -17,9 +17,7 @@ using dialogs::plain::testing::Var;
 using platform::ui::DialogDriver;
 using platform::ui::testing::scriptLine;
 
-TEST(SpeedRangeTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(speedDialogs());
-}
+TEST(SpeedRangeTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(speedDialogs()); }
 
 TEST(SpeedRangeRules, EachSwitchLeadsToItsState) {
     struct Case {

@@ -82,9 +82,7 @@ protected:
     AssistantState state;
 };
 
-TEST(WizardTemplates, EveryLanguageOpens) {
-    platform::ui::testing::expectTemplatesServeProgram(wizardDialogs());
-}
+TEST(WizardTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(wizardDialogs()); }
 
 TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
     struct Case {
