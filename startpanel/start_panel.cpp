@@ -25,12 +25,7 @@ const Project* projectOf(int buttonId) {
 } // namespace
 
 const platform::ui::ProgramDialogs& panelDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "startpanel.dlg",
-        {},
-        {{"STARTPANEL",
-          {panel_control::kPage, panel_control::kEnd, panel_control::kEndMarker, 1008, 1009, 1010, 1011}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"startpanel.dlg"};
     return dialogs;
 }
 

@@ -2,6 +2,7 @@
 // and an end item that turns red under the pointer.
 #pragma once
 
+#include "dialog_ids/STARTPANEL.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/launcher.h"
@@ -15,12 +16,8 @@
 
 namespace startpanel {
 
-namespace panel_control {
-inline constexpr int kPage = 1007;
-inline constexpr int kEnd = 1003;
-inline constexpr int kEndMarker = 1023;
-inline constexpr int kFirstProject = 1008; // to 1011
-} // namespace panel_control
+// The control ids of the panel.
+namespace panel_control = dialog_ids::startpanel;
 
 struct Project {
     int buttonId;
@@ -28,10 +25,10 @@ struct Project {
 };
 
 inline constexpr std::array<Project, 4> kProjects{{
-    {1008, "us_keil2.dlp"},
-    {1009, "Luripp2.dlp"},
-    {1010, "Lumzahn.dlp"},
-    {1011, "Crestil.dlp"},
+    {panel_control::kProject1, "us_keil2.dlp"},
+    {panel_control::kProject2, "Luripp2.dlp"},
+    {panel_control::kProject3, "Lumzahn.dlp"},
+    {panel_control::kProject4, "Crestil.dlp"},
 }};
 
 // The host program's name in its directory.

@@ -3,6 +3,8 @@
 
 #include "addressbook/common/exchange_names.h"
 #include "common/exchange_access.h"
+#include "dialog_ids/CUSTOMERDB_FORM.h"
+#include "dialog_ids/SENDERDB_FORM.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,22 +12,32 @@
 namespace addressbook {
 
 const std::vector<AddressField>& senderFields() {
+    using namespace dialog_ids::senderdb_form;
     static const std::vector<AddressField> fields{
-        {1000, kSenderNames("_D_11"), &AdressSatz::Firma},     {1001, kSenderNames("_D_12"), &AdressSatz::Strasse},
-        {1002, kSenderNames("_D_13"), &AdressSatz::Ort},       {1003, kSenderNames("BEARB"), &AdressSatz::Bearbeiter},
-        {1004, kSenderNames("_D_15"), &AdressSatz::Abteilung}, {1005, kSenderNames("_D_16"), &AdressSatz::Telefon},
-        {1006, kSenderNames("_D_17"), &AdressSatz::Telefax},   {1007, kSenderNames("mail2"), &AdressSatz::Email_1},
-        {1010, kSenderNames("inet"), &AdressSatz::Web_1},
+        {kCompany, kSenderNames("_D_11"), &AdressSatz::Firma},
+        {kStreet, kSenderNames("_D_12"), &AdressSatz::Strasse},
+        {kPlace, kSenderNames("_D_13"), &AdressSatz::Ort},
+        {kClerk, kSenderNames("BEARB"), &AdressSatz::Bearbeiter},
+        {kDepartment, kSenderNames("_D_15"), &AdressSatz::Abteilung},
+        {kPhone, kSenderNames("_D_16"), &AdressSatz::Telefon},
+        {kFax, kSenderNames("_D_17"), &AdressSatz::Telefax},
+        {kMail, kSenderNames("mail2"), &AdressSatz::Email_1},
+        {kWeb, kSenderNames("inet"), &AdressSatz::Web_1},
     };
     return fields;
 }
 
 const std::vector<AddressField>& customerFields() {
+    using namespace dialog_ids::customerdb_form;
     static const std::vector<AddressField> fields{
-        {1000, kCustomerNames("_D_3"), &AdressSatz::Firma},     {1001, kCustomerNames("_D_4"), &AdressSatz::Strasse},
-        {1002, kCustomerNames("_D_5"), &AdressSatz::Ort},       {1003, kCustomerNames("_D_6"), &AdressSatz::Bearbeiter},
-        {1004, kCustomerNames("_D_7"), &AdressSatz::Abteilung}, {1005, kCustomerNames("_D_8"), &AdressSatz::Telefon},
-        {1006, kCustomerNames("_D_9"), &AdressSatz::Telefax},   {1007, kCustomerNames("mail1"), &AdressSatz::Email_1},
+        {kCompany, kCustomerNames("_D_3"), &AdressSatz::Firma},
+        {kStreet, kCustomerNames("_D_4"), &AdressSatz::Strasse},
+        {kPlace, kCustomerNames("_D_5"), &AdressSatz::Ort},
+        {kClerk, kCustomerNames("_D_6"), &AdressSatz::Bearbeiter},
+        {kDepartment, kCustomerNames("_D_7"), &AdressSatz::Abteilung},
+        {kPhone, kCustomerNames("_D_8"), &AdressSatz::Telefon},
+        {kFax, kCustomerNames("_D_9"), &AdressSatz::Telefax},
+        {kMail, kCustomerNames("mail1"), &AdressSatz::Email_1},
     };
     return fields;
 }

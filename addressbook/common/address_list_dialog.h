@@ -3,6 +3,7 @@
 #pragma once
 
 #include "addressbook/common/address_database.h"
+#include "dialog_ids/SENDERDB_LIST.h"
 #include "platform/ui/dialog.h"
 
 #include <map>
@@ -11,10 +12,8 @@
 
 namespace addressbook {
 
-namespace list_control {
-inline constexpr int kList = 1011;
-inline constexpr int kDelete = 3;
-} // namespace list_control
+// The control ids of the load list; CUSTOMERDB_LIST has the same.
+namespace list_control = dialog_ids::senderdb_list;
 
 // The texts of the load list in one language.
 struct AddressListTexts {

@@ -6,6 +6,7 @@
 #include "addressbook/common/address_exchange.h"
 #include "addressbook/common/address_list_dialog.h"
 #include "common/language.h"
+#include "dialog_ids/SENDERDB_FORM.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/template_file.h"
 
@@ -15,11 +16,8 @@
 
 namespace addressbook {
 
-namespace address_control {
-inline constexpr int kSave = 1008;
-inline constexpr int kLoad = 1009;
-inline constexpr int kDefault = 1011; // senders only
-} // namespace address_control
+// The control ids of the address dialog; CUSTOMERDB_FORM has the same, less the default box and the web address.
+namespace address_control = dialog_ids::senderdb_form;
 
 // Index of a language in the profiles' text tables: 0 German (and every code not listed), 1 English (30),
 // 2 French (36), 3 Spanish (109), 4 Swedish (112).

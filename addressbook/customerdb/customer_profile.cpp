@@ -6,13 +6,7 @@ namespace addressbook {
 const AddressProgramProfile& customerProfile() {
     static const AddressProgramProfile profile{
         "customerdb",
-        {"customerdb.dlg",
-         {},
-         {{"CUSTOMERDB_FORM",
-           {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, address_control::kSave, address_control::kLoad,
-            platform::ui::IDOK, platform::ui::IDCANCEL}},
-          {"CUSTOMERDB_LIST",
-           {list_control::kList, list_control::kDelete, platform::ui::IDOK, platform::ui::IDCANCEL}}}},
+        {"customerdb.dlg"},
         AddressTable::Kunden,
         &customerFields(),
         false,

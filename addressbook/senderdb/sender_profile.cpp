@@ -6,12 +6,7 @@ namespace addressbook {
 const AddressProgramProfile& senderProfile() {
     static const AddressProgramProfile profile{
         "senderdb",
-        {"senderdb.dlg",
-         {},
-         {{"SENDERDB_FORM",
-           {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1010, address_control::kDefault, address_control::kSave,
-            address_control::kLoad, platform::ui::IDOK, platform::ui::IDCANCEL}},
-          {"SENDERDB_LIST", {list_control::kList, list_control::kDelete, platform::ui::IDOK, platform::ui::IDCANCEL}}}},
+        {"senderdb.dlg"},
         AddressTable::Absender,
         &senderFields(),
         true,

@@ -7,6 +7,9 @@ Run from the repository root: python3 data/generators/framework_dialogs.py
 """
 import os
 
+from declared_ids import declare
+from tbassist_dialogs import PAGE_IDS
+
 OUT = os.path.join(os.path.dirname(__file__), "..")
 LANGS = ["de", "en", "fr", "sw", "es"]
 IDS = {"de": 102, "en": 103, "fr": 104, "sw": 105, "es": 106}
@@ -35,6 +38,20 @@ def caption(text):
     if isinstance(text, dict):
         return ["  caption"] + [f"    {lang} {q(text[lang])}" for lang in LANGS]
     return [f"  caption {q(text)}"]
+
+
+# The ids the programs' code addresses, declared as NAME=NUMBER on their lines.
+HUBTYPE_IDS = {1000: "THROUGH_BORED_RADIO", 1001: "BUSHED_RADIO"}
+SHAFTPOS_IDS = {1000: "HORIZONTAL_RADIO", 1001: "VERTICAL_RADIO", 1002: "ANGLED_RADIO", 1003: "ANGLE",
+                1004: "HORIZONTAL_LABEL", 1005: "VERTICAL_LABEL", 1006: "ANGLED_LABEL", 1007: "ANGLE_LABEL",
+                1008: "DEGREE"}
+UMWELT_IDS = {1002: "SOLIDS", 1003: "LIQUIDS", 1004: "GASES", 1005: "SOLIDS_TEXT", 1006: "LIQUIDS_TEXT",
+              1007: "GASES_TEXT", 1008: "NO_MEDIA", 1009: "MEDIA_NOTHING_GIVEN_RADIO", 1010: "T", 1011: "TMIN",
+              1012: "TMAX", 1013: "HUMIDITY", 1014: "NO_CLIMATE", 1015: "CLIMATE_NOTHING_GIVEN_RADIO", 1016: "T_GIVEN",
+              1017: "RANGE_GIVEN", 1018: "HUMIDITY_GIVEN"}
+TBSIZE_IDS = {1000: "LIST", 1001: "NO_INPUT", 1002: "EXACT", 1003: "MINIMAL", 1004: "MAXIMAL", 1005: "VALUE"}
+# The speeds page: the ids of the timing-belt assistant's, less its Back and Next.
+RIROVAVE_IDS = {number: name for number, name in PAGE_IDS["TB_SPEEDS"].items() if name not in ("BACK", "NEXT")}
 
 
 OK = "OK"
@@ -210,8 +227,11 @@ def write(name, header, lines):
         f.write("\n".join(lines))
 
 
-write("hubtype.dlg", "hubtype: the hub type of the pulleys", hubtype())
-write("SHAFTPOS.dlg", "SHAFTPOS: the arrangement of the shafts", shaftpos())
-write("UMWELT.dlg", "UMWELT: the operating conditions, in five languages", umwelt())
-write("TBSIZE.dlg", "TBSIZE: the width or length of a timing belt, in five languages", tbsize())
-write("RIROVAVE.dlg", "RIROVAVE: speeds, ratio and pulleys, in five languages", rirovave())
+write("hubtype.dlg", "hubtype: the hub type of the pulleys", declare(hubtype(), lambda layout: HUBTYPE_IDS))
+write("SHAFTPOS.dlg", "SHAFTPOS: the arrangement of the shafts", declare(shaftpos(), lambda layout: SHAFTPOS_IDS))
+write("UMWELT.dlg", "UMWELT: the operating conditions, in five languages",
+      declare(umwelt(), lambda layout: UMWELT_IDS))
+write("TBSIZE.dlg", "TBSIZE: the width or length of a timing belt, in five languages",
+      declare(tbsize(), lambda layout: TBSIZE_IDS))
+write("RIROVAVE.dlg", "RIROVAVE: speeds, ratio and pulleys, in five languages",
+      declare(rirovave(), lambda layout: RIROVAVE_IDS))

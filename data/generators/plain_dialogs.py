@@ -7,6 +7,8 @@ Run from the repository root: python3 data/generators/plain_dialogs.py
 """
 import os
 
+from declared_ids import declare
+
 OUT = os.path.join(os.path.dirname(__file__), "..")
 LANGS = ["de", "en", "fr", "es", "sw"]
 
@@ -558,11 +560,62 @@ def special(swedish, list_currency):
     return out
 
 
+# The ids the programs' code addresses, by layout, declared as NAME=NUMBER on their lines. A pulley's power radios
+# follow RADIO_KW, the units UNIT_1 and the sections FIRST_SECTION or FIRST_BOX.
+WIZARD_BUTTONS = {3001: "BACK", 3000: "NEXT"}
+POWER_PAGE = {**WIZARD_BUTTONS, 3019: "DRIVING_MACHINE", 3020: "DRIVEN_MACHINE", 3003: "EDIT_KW", 3004: "EDIT_PS",
+              3005: "EDIT_HP", 3009: "EDIT_NM", 3010: "EDIT_LBF_FT", 3011: "RADIO_KW", 3015: "RADIO_LBF_FT"}
+SPEED_PAGE = {**WIZARD_BUTTONS, 3006: "EDIT_N1", 3007: "EDIT_N2"}
+CENTRE_PAGE = {**WIZARD_BUTTONS, 3016: "EDIT_AMIN", 3017: "EDIT_AMAX", 3027: "EDIT_D1", 3028: "EDIT_D2",
+               3100: "UNIT_1"}
+# A section group's heading; its frame, plus and minus buttons and its boxes follow it.
+CHOOSER = {**WIZARD_BUTTONS, 2001: "SINGLE_TAB", 2002: "BANDED_TAB", 4000: "OK",
+           **{base: f"GROUP_{g + 1}_HEADING" for g, (_, base, _, _) in enumerate(GROUPS)}}
+IDS = {
+    "IDD_KEILASSI_00": POWER_PAGE, "IDD_RIPPASSI_00": POWER_PAGE,
+    "IDD_KEILASSI_01": SPEED_PAGE, "IDD_RIPPASSI_01": SPEED_PAGE,
+    "IDD_KEILASSI_02": CENTRE_PAGE, "IDD_RIPPASSI_02": CENTRE_PAGE,
+    "KEILRIEMEN_EINGABE": CHOOSER, "EN_KEILRIEMEN_EINGABE": CHOOSER,
+    "RIPPENBAND_EINGABE": {**WIZARD_BUTTONS, 1002: "ALL_SECTIONS", 1003: "NO_SECTIONS", 1004: "FIRST_SECTION"},
+    "RIEMEN_EINGABE": {2000: "ALL_PLUS", 2002: "POLYURETHANE_PLUS", 2004: "CHLOROPRENE_PLUS", 2006: "T_PLUS",
+                       2008: "AT_PLUS", 2010: "ZRP_PLUS", 2012: "ZR_PLUS", 2014: "HTD_PLUS", 2016: "STD_PLUS",
+                       2018: "VELTA_PLUS", 2020: "VELTA_HP_PLUS", 2100: "FIRST_BOX", 2030: "OK"},
+    "NBORDER": {1000: "N2MAX", 1001: "N2MIN", 1002: "IMIN", 1003: "IPLUS", 1004: "NOTHING_GIVEN", 1005: "N1",
+                1006: "N2", 1007: "RATIO", 1008: "RATIO_GIVEN", 1009: "N2_GIVEN", 1010: "N1_GIVEN",
+                1011: "LIMITS_MODE", 1012: "TOLERANCES_MODE"},
+    "C2_BEDINGUNG": {1000: "SWITCHING", 1001: "IDLERS", 1002: "ARRANGEMENT", 1003: "HORIZONTAL", 1004: "VERTICAL",
+                     1005: "TEMPERATURE_EXACT", 1006: "HUMIDITY", 1007: "MEDIA", 1008: "SOLID", 1009: "LIQUID",
+                     1010: "GASEOUS", 1018: "OBLIQUE", 1019: "ANGLE", 1020: "TEMPERATURE_RANGE", 1111: "T",
+                     1112: "TMIN", 1113: "TMAX", 1114: "HUMIDITY_VALUE", 1115: "SOLID_TEXT", 1116: "LIQUID_TEXT",
+                     1117: "GASEOUS_TEXT", 101: "NOTHING", 102: "NOTHING_GIVEN", 10015: "HELP",
+                     100: "V_BELT_OK", 4000: "RIBBED_OK"},  # the V-belt or the ribbed-belt program's OK
+    "SONDER": {1113: "BELT_TEXT", 1114: "SECOND_BELT_TEXT", 1116: "PULLEY_1_TEXT", 1117: "PULLEY_2_TEXT",
+               1121: "BUSH_1_TEXT", 1122: "BUSH_2_TEXT", 1118: "BELT_PRICE", 1119: "PULLEY_1_PRICE",
+               1120: "PULLEY_2_PRICE", 1123: "BUSH_1_PRICE", 1124: "BUSH_2_PRICE"},
+}
+# The grids and the free input, whose layouts have the same names in several files with other ids: by file. The
+# 36-button grids number their later rows 1000 + 10 row + column.
+WIZARD_GRID = {"C2_EINGABE": {5000: "WIZARD_FIRST_FACTOR", 5024: "WIZARD_PICTURE", 5200: "WIZARD_FREE_INPUT",
+                              3001: "BACK"},
+               "FREI_EINGABE": {5201: "WIZARD_FREE_EDIT"}}
+FILE_IDS = {
+    "vwizard.dlg": WIZARD_GRID,
+    "ribwizard.dlg": WIZARD_GRID,
+    "c2gridv.dlg": {"C2_EINGABE": {1000: "FIRST_FACTOR_24", 1024: "PICTURE_24", 1200: "FREE_INPUT_24"},
+                    "FREI_EINGABE": {2000: "FREE_EDIT"}},
+    "c2grid.dlg": {"C2_EINGABE": {1011: "FIRST_FACTOR_36", 1001: "PICTURE_36", 1000: "FREE_INPUT_36"},
+                   "FREI_EINGABE": {1002: "FREE_EDIT_36"}},
+    "c0grid.dlg": {"C0_EINGABE": {1000: "FIRST_FACTOR", 1016: "PICTURE", 1200: "FREE_INPUT"},
+                   "FREI_EINGABE": {2000: "FREE_EDIT"}},
+}
+
+
 def write(name, header, lines):
     with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
         f.write(f"# Dialog templates of {header}, in five languages.\n")
         f.write("# Written by data/generators/plain_dialogs.py; the format is described in platform/ui/template_file.h.\n\n")
-        f.write("\n".join(lines))
+        file_ids = FILE_IDS.get(name, {})
+        f.write("\n".join(declare(lines, lambda layout: file_ids.get(layout, IDS.get(layout, {})))))
 
 
 def wizard_chooser():

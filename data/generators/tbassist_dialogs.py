@@ -6,6 +6,8 @@ Run from the repository root: python3 data/generators/tbassist_dialogs.py
 """
 import os
 
+from declared_ids import declare
+
 OUT = os.path.join(os.path.dirname(__file__), "..")
 LANGS = ["de", "en", "fr", "es", "sw"]
 
@@ -49,6 +51,29 @@ NO_DATA = L("keine Angabe", "no data", "pas de donnée", "sin datos", "ingen upp
 EXACT = L("genau", "as required", "donnée", "exacto", "exakt")
 MINIMAL = L("minimal", "minimal", "minimal", "mínimo", "minimum")
 MAXIMAL = L("maximal", "maximal", "maximal", "máximo", "maximum")
+
+
+# The ids the assistant's code addresses, by page, declared as NAME=NUMBER on their lines. Every page carries
+# Back and Next; the profile boxes are FIRST_PROFILE_BOX + slot, the factor buttons FIRST_FACTOR to LAST_FACTOR,
+# a family's clear-all button and a pulley's or a shaft's radios follow the first.
+BUTTONS = {3001: "BACK", 3000: "NEXT"}
+PROFILE_IDS = {**BUTTONS, 2036: "HL_HEADING", 2037: "HL_FRAME", 2006: "T_ALL", 2008: "AT_ALL", 2010: "ZRP_ALL",
+               2012: "ZR_ALL", 2014: "HTD_ALL", 2018: "VELTA_ALL", 2020: "VELTA_HP_ALL", 2100: "FIRST_PROFILE_BOX"}
+PAGE_IDS = {
+    "TB_POWER": {**BUTTONS, 3019: "DRIVING_MACHINES", 3020: "DRIVEN_MACHINES", 3011: "POWER_RADIO",
+                 3014: "TORQUE_RADIO", 3003: "POWER", 3009: "TORQUE"},
+    "TB_PROFILE": PROFILE_IDS,
+    "TB_PROFILE_FR": PROFILE_IDS,
+    # The speeds page, as RIROVAVE has it too (data/generators/framework_dialogs.py).
+    "TB_SPEEDS": {**BUTTONS, 1000: "I", 1001: "N1", 1002: "N2", 1007: "I_BOX", 1008: "N1_BOX", 1009: "N2_BOX",
+                  1016: "MINUS", 1017: "PLUS", 1018: "N2_MIN_EDIT", 1019: "N2_MAX_EDIT", 1020: "RANGE",
+                  1021: "PERCENT", 1022: "PULLEY_1", 1027: "PULLEY_2", 1038: "D1", 1039: "D2", 1040: "Z1",
+                  1041: "Z2", 1043: "PROFILES"},
+    "TB_FACTOR": {**BUTTONS, 5016: "FACTOR_TABLE", 5000: "FIRST_FACTOR", 5015: "LAST_FACTOR", 5200: "FREE_INPUT"},
+    "TB_FREE_FACTOR": {2000: "FACTOR"},
+    "TB_CENTRE": {**BUTTONS, 4008: "CENTRE_DISTANCE", 1000: "NO_CENTRE_DISTANCE"},
+    "TB_SHAFTS": {**BUTTONS, 1001: "SHAFT_1", 1002: "SHAFT_2", 1003: "SHAFT_1_MODES", 1007: "SHAFT_2_MODES"},
+}
 
 
 def buttons(width, y, default, back=True, next_=True, finish=True, langs=LANGS):
@@ -283,7 +308,7 @@ def main():
     for page in (power_page, profile_page, speeds_page, factor_page, free_factor, centre_page, shaft_page):
         lines += page()
     with open(os.path.join(OUT, "tbassist.dlg"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines))
+        f.write("\n".join(declare(lines, lambda layout: PAGE_IDS.get(layout, {}))))
 
 
 if __name__ == "__main__":

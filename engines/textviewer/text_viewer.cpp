@@ -2,6 +2,7 @@
 #include "engines/textviewer/text_viewer.h"
 
 #include "common/message_sink.h"
+#include "dialog_ids/ANZEIG.h"
 #include "engines/common/window/program_starts.h"
 #include "platform/base/paths.h"
 #include "platform/base/string_table.h"
@@ -22,6 +23,7 @@
 namespace engines {
 namespace {
 
+using dialog_ids::anzeig::kViewText;
 namespace lang = platform::language;
 
 std::optional<int> languageNumber(std::string_view text) {
@@ -40,10 +42,10 @@ public:
 
     void init(platform::ui::Dialog& dialog) override {
         dialog.setCaption(dialog.caption().empty() ? fileName_ : dialog.caption() + " - " + fileName_).logIfFailed();
-        dialog.setFont(viewer_control::kText, kViewerFont).logIfFailed();
-        dialog.setText(viewer_control::kText, text_).logIfFailed();
+        dialog.setFont(kViewText, kViewerFont).logIfFailed();
+        dialog.setText(kViewText, text_).logIfFailed();
         fitText(dialog, text_);
-        dialog.setFocus(viewer_control::kText).logIfFailed();
+        dialog.setFocus(kViewText).logIfFailed();
     }
 
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification) override {
@@ -57,7 +59,7 @@ private:
     // window hid its close button below the screen). The text grows with the window, the close button keeps
     // its place in the lower right corner.
     static void fitText(platform::ui::Dialog& dialog, const std::string& shown) {
-        const auto text = dialog.controlRect(viewer_control::kText);
+        const auto text = dialog.controlRect(kViewText);
         const auto button = dialog.controlRect(platform::ui::IDOK);
         if (!text || !button)
             return;
@@ -82,7 +84,7 @@ private:
         const int growX = placed.width() - client.width();
         const int growY = placed.height() - client.height();
         dialog.setWindowRect(placed).logIfFailed();
-        dialog.setControlRect(viewer_control::kText, {text->left, text->top, text->right + growX, text->bottom + growY})
+        dialog.setControlRect(kViewText, {text->left, text->top, text->right + growX, text->bottom + growY})
             .logIfFailed();
         dialog
             .setControlRect(platform::ui::IDOK,
@@ -97,11 +99,7 @@ private:
 } // namespace
 
 const platform::ui::ProgramDialogs& viewerDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "textviewer.dlg",
-        {{"VIEW_TEXT", viewer_control::kText}},
-        {{"ANZEIG", {viewer_control::kText, platform::ui::IDOK}}},
-    };
+    static const platform::ui::ProgramDialogs dialogs{"textviewer.dlg"};
     return dialogs;
 }
 

@@ -11,12 +11,7 @@
 
 namespace engines {
 
-// Control ids of the viewer besides IDOK (the close button).
-namespace viewer_control {
-inline constexpr int kText = 100;
-} // namespace viewer_control
-
-// The viewer's template file and the ids its code uses.
+// The viewer's template file.
 const platform::ui::ProgramDialogs& viewerDialogs();
 
 // The text of the file as the viewer shows it: Windows-1252 bytes with every line end (CR LF, LF, lone CR)

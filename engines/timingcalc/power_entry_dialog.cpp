@@ -1,6 +1,7 @@
 // The modal power entry dialog of the timing engine.
 #include "engines/timingcalc/power_entry_dialog.h"
 
+#include "dialog_ids/INTERNAL_USER.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/dialog.h"
@@ -11,6 +12,8 @@
 namespace engines {
 
 namespace {
+
+using namespace dialog_ids::internal_user;
 
 bool isInchProfile(int code) { return (code >= 20 && code <= 22) || (code >= 30 && code <= 35); }
 
@@ -106,12 +109,6 @@ std::string PowerEntryTemplateName(int languageCode) {
     default:
         return "INTERNAL_USER_DE";
     }
-}
-
-platform::ui::DialogUse PowerEntryDialogUse() {
-    return {"INTERNAL_USER",
-            {kDriverPowerField, kTeethField, kSpeedField, kNominalPowerField, kBeltWidthField, kWidthList,
-             kProfileNameStatic, kPowerLabel, kPowerUnitLabel, platform::ui::IDOK, platform::ui::IDCANCEL}};
 }
 
 bool PowerEntryDialog::ask(const PowerEntryRequest& request, double& nominalPower, double& beltWidth) {

@@ -68,15 +68,6 @@ bool closeTimingCatalogue() {
 
 } // namespace
 
-const platform::ui::ProgramDialogs& timingDialogs() {
-    static const platform::ui::ProgramDialogs dialogs = [] {
-        platform::ui::ProgramDialogs timing = engineDialogs(EngineKind::Timing);
-        timing.uses.push_back(PowerEntryDialogUse());
-        return timing;
-    }();
-    return dialogs;
-}
-
 int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesignSearch& design) {
     PowerEntryDialog powerDialog;
     const common::ScopedInstall<PowerEntry> dialogEntry(powerDialog);
@@ -90,7 +81,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
     }
     std::optional<platform::ui::WaitCursor> waitCursor(std::in_place);
     const bool updateMode = !arguments.commandTail().empty();
-    if (!platform::ui::loadProgramTemplatesOrReport(timingDialogs()))
+    if (!registerEngineTemplates(EngineKind::Timing))
         return 1;
     const int language = common::GetLanguageCode(exchange.table(), exchange.count(), profile.languageVariant);
     platform::programStrings().setLanguage(language); // message boxes without caption speak it

@@ -5,7 +5,6 @@
 #include "engines/common/shell/inputs.h"
 #include "engines/common/shell/protocol.h"
 #include "platform/ui/launcher.h"
-#include "platform/ui/template_file.h"
 
 #include <functional>
 
@@ -16,9 +15,6 @@ using TimingDesignSearch = std::function<int(TimingInputs, int price, int& solut
 
 // The data source of the timing-belt catalogue.
 inline constexpr const char* kTimingCatalogue = "ZERVOLAN_ZAHNRIEMEN32";
-
-// The engine's template file and the ids its code uses (the shared engine dialogs and the power entry dialog).
-const platform::ui::ProgramDialogs& timingDialogs();
 
 // The program: update mode when the command line is not empty. Opens the catalogue around each design
 // pass and runs `design` (DesignAllProfiles in the program). Returns the exit code.

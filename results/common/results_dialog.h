@@ -2,6 +2,7 @@
 // buttons that re-sort it, OK and double click handing the chosen solution on, Cancel handing on nothing.
 #pragma once
 
+#include "dialog_ids/ANZEIG_MELDUNG.h"
 #include "platform/ui/dialog.h"
 #include "results/common/solution_sort.h"
 
@@ -11,7 +12,7 @@
 
 namespace results {
 
-inline constexpr int kSolutionList = 1000;
+using dialog_ids::anzeig_meldung::kSolutionList;
 
 // The list font of the results tables: Courier New (shown in the metric-compatible Liberation Mono), 12 pixels.
 platform::ui::FontSpec listFont();

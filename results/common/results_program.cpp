@@ -7,8 +7,6 @@
 #include "platform/help/help.h"
 #include "results/common/results_names.h"
 
-#include <algorithm>
-
 namespace results {
 
 bool PricesEnabled(common::VariableSlots variables) {
@@ -44,15 +42,6 @@ bool ListedResultsTable::writeResult(const std::vector<std::string>& header, con
         common::showMessage(written.error(), std::nullopt, common::MessageIcon::Warning);
     }
     return written.ok();
-}
-
-std::vector<int> usedControlIds(const std::vector<platform::ui::ControlIdName>& names,
-                                std::initializer_list<int> unused) {
-    std::vector<int> ids{platform::ui::IDOK, platform::ui::IDCANCEL};
-    for (const auto& name : names)
-        if (std::find(unused.begin(), unused.end(), name.id) == unused.end())
-            ids.push_back(name.id);
-    return ids;
 }
 
 int runResultsProgram(const platform::ui::ProgramDialogs& dialogs, const ResultsTableDescriptor& descriptor,

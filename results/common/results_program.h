@@ -10,7 +10,6 @@
 #include "results/common/results_dialog.h"
 #include "results/common/results_shell.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,10 +51,6 @@ private:
     const ResultsRun* run_ = nullptr;
     bool reported_ = false;
 };
-
-// The control ids a results table's code uses in its templates: OK, Cancel and every named id but `unused`.
-std::vector<int> usedControlIds(const std::vector<platform::ui::ControlIdName>& names,
-                                std::initializer_list<int> unused = {});
 
 // The whole program: loads the program's templates (a failure is reported and the exchange released, exit 1),
 // then runResultsTable.

@@ -144,25 +144,7 @@ const results::ResultsDialogLayout& dialogLayout() {
 }
 
 const platform::ui::ProgramDialogs& programDialogs() {
-    using namespace control;
-    static const std::vector<platform::ui::ControlIdName> names{{"SOLUTIONS", results::kSolutionList},
-                                                                {"UNITS", kUnits},
-                                                                {"COL_NUMBER", kNumber},
-                                                                {"COL_SECTION", kSection},
-                                                                {"COL_LENGTH", kLength},
-                                                                {"COL_RIBS", kRibs},
-                                                                {"COL_D1", kDw1},
-                                                                {"COL_D2", kDw2},
-                                                                {"COL_CENTRE", kCentre},
-                                                                {"COL_N2", kSpeed2},
-                                                                {"COL_SPEED", kBeltSpeed},
-                                                                {"COL_C2", kServiceFactor},
-                                                                {"COL_SHAFTLOAD", kShaftLoad},
-                                                                {"COL_PRICE", kPrice},
-                                                                {"LEGEND_RED", kRedLegend},
-                                                                {"LEGEND_VIOLET", kVioletLegend}};
-    static const std::vector<int> ids = results::usedControlIds(names);
-    static const platform::ui::ProgramDialogs dialogs{"ribbedresults.dlg", names, {{"ANZEIG_MELDUNG", ids}}};
+    static const platform::ui::ProgramDialogs dialogs{"ribbedresults.dlg"};
     return dialogs;
 }
 

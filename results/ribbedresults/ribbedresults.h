@@ -1,6 +1,7 @@
 // ribbedresults: the ribbed-belt results table, the last program of a ribbed-belt design run.
 #pragma once
 
+#include "dialog_ids/ANZEIG_MELDUNG.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/template_file.h"
 #include "results/common/results_dialog.h"
@@ -8,14 +9,8 @@
 
 namespace ribbedresults {
 
-// Control ids of the results dialog besides the list, OK and Cancel.
-namespace control {
-inline constexpr int kUnits = 1001;
-inline constexpr int kNumber = 1111, kSection = 1103, kLength = 1104, kRibs = 1105, kDw1 = 1100, kDw2 = 1101,
-                     kCentre = 1106, kSpeed2 = 1107, kBeltSpeed = 1108, kServiceFactor = 1109, kShaftLoad = 1110,
-                     kPrice = 1102;
-inline constexpr int kRedLegend = 2200, kVioletLegend = 2210;
-} // namespace control
+// The control ids of the results dialog.
+namespace control = dialog_ids::anzeig_meldung;
 
 const results::ResultsTableDescriptor& descriptor();
 const results::ResultsDialogLayout& dialogLayout();

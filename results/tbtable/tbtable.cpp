@@ -111,7 +111,7 @@ const results::ResultsDialogLayout& dialogLayout() {
          {kZ2, 13},
          {kDw2, 6},
          {kSpeed2, 8},
-         {kBeltSpeed, 7},
+         {kTimingBeltSpeed, 7},
          {kRatio, 9},
          {kServiceFactor, 10},
          {kPrice, 11}},
@@ -138,30 +138,7 @@ const results::ResultsDialogLayout& dialogLayout() {
 }
 
 const platform::ui::ProgramDialogs& programDialogs() {
-    using namespace control;
-    static const std::vector<platform::ui::ControlIdName> names{{"SOLUTIONS", results::kSolutionList},
-                                                                {"UNITS", kUnits},
-                                                                {"INPUT_SPEED", kInputSpeed},
-                                                                {"COL_NUMBER", kNumber},
-                                                                {"COL_PROFILE", kProfile},
-                                                                {"COL_LENGTH", kLength},
-                                                                {"COL_WIDTH", kWidth},
-                                                                {"COL_CENTRE", kCentre},
-                                                                {"COL_Z1", kZ1},
-                                                                {"COL_D1", kDw1},
-                                                                {"COL_Z2", kZ2},
-                                                                {"COL_D2", kDw2},
-                                                                {"COL_N2", kSpeed2},
-                                                                {"COL_SPEED", kBeltSpeed},
-                                                                {"COL_RATIO", kRatio},
-                                                                {"COL_C2", kServiceFactor},
-                                                                {"COL_PRICE", kPrice},
-                                                                {"COL_SHAFTLOAD", kShaftLoad},
-                                                                {"COL_N1", kSpeed1},
-                                                                {"LEGEND_RED", kRedLegend},
-                                                                {"LEGEND_VIOLET", kVioletLegend}};
-    static const std::vector<int> ids = results::usedControlIds(names, {kShaftLoad, kSpeed1});
-    static const platform::ui::ProgramDialogs dialogs{"tbtable.dlg", names, {{"ANZEIG_MELDUNG", ids}}};
+    static const platform::ui::ProgramDialogs dialogs{"tbtable.dlg"};
     return dialogs;
 }
 

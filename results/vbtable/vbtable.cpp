@@ -48,8 +48,8 @@ public:
         load();
         if (!list_.solutions.empty()) {
             // In the list's font the units stand over their columns, whatever font the dialog has.
-            dialog.setFont(control::kUnits, results::listFont()).logIfFailed();
-            dialog.setText(control::kUnits, columnUnits(list_.wholeNumbers)).logIfFailed();
+            dialog.setFont(control::kColumnUnits, results::listFont()).logIfFailed();
+            dialog.setText(control::kColumnUnits, columnUnits(list_.wholeNumbers)).logIfFailed();
         }
         return list_.lines;
     }
@@ -123,26 +123,7 @@ const results::ResultsDialogLayout& dialogLayout() {
 }
 
 const platform::ui::ProgramDialogs& programDialogs() {
-    using namespace control;
-    static const std::vector<platform::ui::ControlIdName> names{{"SOLUTIONS", results::kSolutionList},
-                                                                {"UNITS", kUnits},
-                                                                {"COL_SECTION", kSection},
-                                                                {"COL_LENGTH", kLength},
-                                                                {"COL_BELTS", kBelts},
-                                                                {"COL_D1", kDw1},
-                                                                {"COL_D2", kDw2},
-                                                                {"COL_CENTRE", kCentre},
-                                                                {"COL_N2", kSpeed2},
-                                                                {"COL_SPEED", kBeltSpeed},
-                                                                {"COL_C2", kServiceFactor},
-                                                                {"COL_SHAFTLOAD", kShaftLoad},
-                                                                {"COL_PRICE", kPrice},
-                                                                {"COL_NUMBER", kNumber},
-                                                                {"LEGEND_RED", kRedLegend},
-                                                                {"LEGEND_VIOLET", kVioletLegend}};
-    static const std::vector<int> ids = results::usedControlIds(names);
-    static const platform::ui::ProgramDialogs dialogs{
-        "vbtable.dlg", names, {{"ANZEIG_MELDUNG", ids}, {"USA_ANZEIG_MELDUNG", ids}}};
+    static const platform::ui::ProgramDialogs dialogs{"vbtable.dlg"};
     return dialogs;
 }
 

@@ -104,9 +104,7 @@ TEST(StartPanel, AMissingHostGivesTheStartMessage) {
     EXPECT_EQ(launchFailureText(2), "WinExec failed; error code = 2");
 }
 
-TEST(StartPanelTemplate, HoldsTheIdsTheProgramUses) {
-    platform::ui::testing::expectTemplatesServeProgram(panelDialogs());
-}
+TEST(StartPanelTemplate, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(panelDialogs()); }
 
 class StartPanelDialog : public ::testing::Test {
 protected:
@@ -154,7 +152,7 @@ TEST_F(StartPanelDialog, AFailedStartShowsTheMessageAndThePanelStays) {
     StartDialog procedure(PanelLanguage::English, settings);
     ScriptedDriver driver;
     driver.onDialog("STARTPANEL", [&](DialogDriver& d) {
-        ASSERT_TRUE(d.click(1010));
+        ASSERT_TRUE(d.click(panel_control::kProject3));
         EXPECT_TRUE(d.dialog().isOpen());
         d.escape();
     });
@@ -178,7 +176,7 @@ TEST_F(StartPanelDialog, TheEndItemTurnsRedUnderThePointerAndBlackAgainOffIt) {
         ASSERT_TRUE(d.capture(captures / "startpanel_de_hover.png"));
         ASSERT_TRUE(d.hover(panel_control::kPage));
         EXPECT_FALSE(procedure.endItemHighlighted());
-        ASSERT_TRUE(d.hover(1009)); // a button takes no highlight
+        ASSERT_TRUE(d.hover(panel_control::kProject2)); // a button takes no highlight
         EXPECT_FALSE(procedure.endItemHighlighted());
         ASSERT_TRUE(d.hover(panel_control::kEnd));
         EXPECT_TRUE(procedure.endItemHighlighted());

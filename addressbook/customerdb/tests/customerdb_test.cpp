@@ -7,6 +7,7 @@
 #include "common/window/message_box_sink.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace {
 using platform::ui::DialogDriver;
 using platform::ui::IDOK;
 using platform::ui::ScriptedDriver;
+using platform::ui::testing::scriptLine;
 using testing::AddressDatabaseFixture;
 using testing::ProgramRun;
 
@@ -33,7 +35,7 @@ std::vector<DLL6Variable> customerForm() {
     return table;
 }
 
-TEST(CustomerTemplates, EveryTemplateHoldsTheIdsTheProgramUses) {
+TEST(CustomerTemplates, EveryTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(customerProfile().dialogs);
 }
 
@@ -69,12 +71,12 @@ TEST(CustomerDialog, ShowsItsTextsInEveryLanguageAndSavesACustomerOnce) {
         driver.onDialog(c.dialog, [&](DialogDriver& d) {
             EXPECT_EQ(d.dialog().caption(), c.caption);
             EXPECT_FALSE(d.dialog().hasControl(address_control::kDefault));
-            EXPECT_FALSE(d.dialog().hasControl(1010));
-            EXPECT_EQ(d.dialog().text(1007).value(), "form mail1");
+            EXPECT_FALSE(d.dialog().hasControl(address_control::kWeb));
+            EXPECT_EQ(d.dialog().text(address_control::kMail).value(), "form mail1");
             ASSERT_TRUE(d.capture(captures / (std::string("customerdb_") + c.dialog + ".png")));
             ASSERT_TRUE(d.click(address_control::kSave));
             ASSERT_TRUE(d.click(address_control::kLoad));
-            ASSERT_TRUE(d.setText(1000, "K\xFCnde & 'Co'"));
+            ASSERT_TRUE(d.setText(address_control::kCompany, "K\xFCnde & 'Co'"));
             ASSERT_TRUE(d.click(IDOK));
         });
         driver.answerMessageBox(IDOK);
@@ -105,8 +107,10 @@ TEST(CustomerProgram, WritesTheLoadedCustomerIntoTheForm) {
     ASSERT_TRUE(fixture.book().SaveAddress(AddressTable::Kunden, stored));
     ProgramRun program("customerdb");
     program.fillTable({{"_D_3", "Form"}, {"_D_5", "Ulm"}, {"mail1", "m"}, {"_D_6", "Maier"}}, 30);
-    const auto run = program.run("dialog CUSTOMERDB_130\nclick 1009\nclick 1\n"
-                                 "dialog CUSTOMERDB_134\nselect 1011 0\nclick 1\n");
+    const auto run = program.run("dialog CUSTOMERDB_130\n" + scriptLine("click", address_control::kLoad) +
+                                 "click 1\n"
+                                 "dialog CUSTOMERDB_134\n" +
+                                 scriptLine("select", list_control::kList, "0") + "click 1\n");
     ASSERT_EQ(run.end, platform::ChainEnd::released) << run.error;
     EXPECT_EQ(program.log().find("failure"), std::string::npos) << program.log();
     EXPECT_EQ(ProgramRun::text("_D_3"), "Stored AG");

@@ -2,13 +2,17 @@
 #include "addressbook/common/testing/address_database_fixture.h"
 #include "addressbook/common/testing/program_run.h"
 
+#include "dialog_ids/SENDERDB_FORM.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace addressbook {
 namespace {
 
+namespace form = dialog_ids::senderdb_form;
+using platform::ui::testing::scriptLine;
 using testing::AddressDatabaseFixture;
 using testing::FormVariable;
 using testing::ProgramRun;
@@ -25,10 +29,8 @@ TEST(SenderProgram, SavesAsDefaultAndWritesTheEnteredSenderOnOk) {
     AddressDatabaseFixture fixture;
     ProgramRun program("senderdb");
     program.fillTable(senderVariables(), 30);
-    const auto run = program.run("dialog SENDERDB_130\n"
-                                 "text 1000 O'Brien Riemen\n"
-                                 "check 1011 1\n"
-                                 "click 1008\n"
+    const auto run = program.run("dialog SENDERDB_130\n" + scriptLine("text", form::kCompany, "O'Brien Riemen") +
+                                 scriptLine("check", form::kDefault, "1") + scriptLine("click", form::kSave) +
                                  "click 1\n"
                                  "messagebox ok\n");
     ASSERT_EQ(run.end, platform::ChainEnd::released) << run.error;
@@ -47,7 +49,7 @@ TEST(SenderProgram, CancelReleasesTheExchangeAndLeavesTheForm) {
     AddressDatabaseFixture fixture;
     ProgramRun program("senderdb");
     program.fillTable(senderVariables(), 0);
-    const auto run = program.run("dialog SENDERDB_102\ntext 1000 changed\nescape\n");
+    const auto run = program.run("dialog SENDERDB_102\n" + scriptLine("text", form::kCompany, "changed") + "escape\n");
     ASSERT_EQ(run.end, platform::ChainEnd::released) << run.error;
     EXPECT_EQ(ProgramRun::text("_D_11"), "Form GmbH");
 }

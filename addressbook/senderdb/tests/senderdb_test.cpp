@@ -72,7 +72,7 @@ protected:
     platform::testing::CaptureFolder captures;
 };
 
-TEST(SenderTemplates, EveryTemplateHoldsTheIdsTheProgramUses) {
+TEST(SenderTemplates, EveryTemplateOpens) {
     platform::ui::testing::expectTemplatesServeProgram(senderProfile().dialogs);
 }
 
@@ -111,14 +111,14 @@ TEST_F(SenderDialog, ShowsTheFormsTextsInEveryLanguageAndWritesThemBackOnOk) {
         driver.onDialog(c.dialog, [&](DialogDriver& d) {
             EXPECT_EQ(d.dialog().caption(), c.caption);
             EXPECT_EQ(d.dialog().text(address_control::kSave).value(), c.save);
-            EXPECT_EQ(d.dialog().text(1000).value(), "form _D_11");
-            EXPECT_EQ(d.dialog().text(1003).value(), "second"); // the later slot wins
-            EXPECT_EQ(d.dialog().text(1010).value(), "form inet");
+            EXPECT_EQ(d.dialog().text(address_control::kCompany).value(), "form _D_11");
+            EXPECT_EQ(d.dialog().text(address_control::kClerk).value(), "second"); // the later slot wins
+            EXPECT_EQ(d.dialog().text(address_control::kWeb).value(), "form inet");
             EXPECT_FALSE(d.dialog().isChecked(address_control::kDefault).value());
             ASSERT_TRUE(d.capture(captures / (std::string("senderdb_") + c.dialog + ".png")));
             ASSERT_TRUE(d.click(address_control::kLoad)); // the list of the language, cancelled
-            ASSERT_TRUE(d.setText(1000, "O'Neill & S\xF6hne"));
-            ASSERT_TRUE(d.setText(1010, std::string(300, 'w'))); // the edit keeps 255
+            ASSERT_TRUE(d.setText(address_control::kCompany, "O'Neill & S\xF6hne"));
+            ASSERT_TRUE(d.setText(address_control::kWeb, std::string(300, 'w'))); // the edit keeps 255
             ASSERT_TRUE(d.click(IDOK));
         });
         driver.onDialog(c.list, [&](DialogDriver& d) {
@@ -143,9 +143,9 @@ TEST_F(SenderDialog, CancelAfterASaveKeepsTheFormButNotTheDatabase) {
     ScriptedDriver driver;
     driver.onDialog("SENDERDB_130", [&](DialogDriver& d) {
         ASSERT_TRUE(d.check(address_control::kDefault, true));
-        ASSERT_TRUE(d.setText(1002, "Ulm"));
+        ASSERT_TRUE(d.setText(address_control::kPlace, "Ulm"));
         ASSERT_TRUE(d.click(address_control::kSave));
-        ASSERT_TRUE(d.setText(1000, "changed"));
+        ASSERT_TRUE(d.setText(address_control::kCompany, "changed"));
         d.escape();
     });
     driver.answerMessageBox(IDOK);
@@ -187,11 +187,14 @@ TEST_F(SenderDialog, TextTheAddressesCannotHoldIsRefusedWithTheCharacterNamed) {
         const char* refusal;
     };
     const Case cases[] = {
-        {1000, "\xC5\x81\xC3\xB3" "d\xC5\xBA SA", address_control::kSave,
+        {address_control::kCompany,
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA SA",
+         address_control::kSave,
          "This field cannot store the character U+0141 (character 1 of the text). Please replace it."},
-        {1002, "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", IDOK,
+        {address_control::kPlace, "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", IDOK,
          "This field cannot store the character U+041C (character 1 of the text). Please replace it."},
-        {1003, "Ann \xF0\x9F\x98\x80", address_control::kSave,
+        {address_control::kClerk, "Ann \xF0\x9F\x98\x80", address_control::kSave,
          "This field cannot store the character U+1F600 (character 5 of the text). Please replace it."},
     };
     for (const Case& c : cases) {
@@ -230,8 +233,9 @@ TEST_F(SenderDialog, LoadListsSortsDeletesAndLoadsTheChosenSender) {
     driver.onDialog("SENDERDB_102", [&](DialogDriver& d) {
         ASSERT_TRUE(d.click(address_control::kLoad));
         // Alpha was loaded with its flag; OK writes it into the form.
-        EXPECT_EQ(d.dialog().text(1000).value(), "Alpha");
-        EXPECT_EQ(d.dialog().text(1004).value(), ""); // the stored empty text replaces the form's
+        EXPECT_EQ(d.dialog().text(address_control::kCompany).value(), "Alpha");
+        // The stored empty text replaces the form's.
+        EXPECT_EQ(d.dialog().text(address_control::kDepartment).value(), "");
         EXPECT_TRUE(d.dialog().isChecked(address_control::kDefault).value());
         ASSERT_TRUE(d.click(IDOK));
     });

@@ -1,6 +1,11 @@
 // The belt-length program's pages.
 #include "dialogs/framework/Lumo/pages.h"
 
+#include "dialog_ids/AchsabstandDlg.h"
+#include "dialog_ids/Durchmesser2Dlg.h"
+#include "dialog_ids/Durchmesser3Dlg.h"
+#include "dialog_ids/ResultatDlg.h"
+#include "dialog_ids/TriebartDlg.h"
 #include "dialogs/framework/Lumo/cad_drawing.h"
 #include "dialogs/framework/Lumo/drive_picture.h"
 #include "platform/base/numbers.h"
@@ -15,6 +20,11 @@ namespace lumo {
 namespace {
 
 using platform::ui::DialogClass;
+namespace achsabstand = dialog_ids::achsabstanddlg;
+namespace durchmesser = dialog_ids::durchmesser2dlg; // Durchmesser3Dlg has the same, and the idler's diameter
+namespace durchmesser3 = dialog_ids::durchmesser3dlg;
+namespace resultat = dialog_ids::resultatdlg;
+namespace triebart = dialog_ids::triebartdlg;
 using platform::ui::MessageButtons;
 using platform::ui::MessageIcon;
 using platform::ui::Notification;
@@ -105,11 +115,11 @@ public:
     explicit TriebartDlg(Lauf& lauf) : Seite("TriebartDlg", lauf) {}
 
 private:
-    static constexpr int kKnoepfe[3] = {1007, 1003, 1004};
+    static constexpr int kKnoepfe[3] = {triebart::kTwoPulleys, triebart::kWithIdler, triebart::kWithBackIdler};
 
     void init() override {
         layout_ = daten().iTyp;
-        dialog().setText(1022, daten().meldung(1)).logIfFailed();
+        dialog().setText(triebart::kLayoutQuestion, daten().meldung(1)).logIfFailed();
         for (int i = 0; i < 3; ++i)
             dialog().setText(kKnoepfe[i], daten().meldung(2 + i)).logIfFailed();
         if (layout_ >= 0 && layout_ <= 2)
@@ -144,37 +154,45 @@ public:
 
 private:
     void init() override {
-        dialog().setText(1023, daten().meldung(5)).logIfFailed();
-        dialog().setText(1024, daten().meldung(6)).logIfFailed();
+        dialog().setText(durchmesser::kD1Label, daten().meldung(5)).logIfFailed();
+        dialog().setText(durchmesser::kD2Label, daten().meldung(6)).logIfFailed();
         if (mitRolle_)
-            dialog().setText(1025, daten().meldung(7)).logIfFailed();
+            dialog().setText(durchmesser3::kIdlerDiameterLabel, daten().meldung(7)).logIfFailed();
         else {
-            dialog().setText(1025, daten().meldung(38)).logIfFailed();
-            dialog().setText(1026, daten().meldung(39)).logIfFailed();
+            dialog().setText(durchmesser::kN1Label, daten().meldung(38)).logIfFailed();
+            dialog().setText(durchmesser::kN2Label, daten().meldung(39)).logIfFailed();
         }
-        setzeZahl(1005, daten().d1);
-        setzeZahl(1006, daten().d2);
+        setzeZahl(durchmesser::kD1, daten().d1);
+        setzeZahl(durchmesser::kD2, daten().d2);
         if (mitRolle_)
-            setzeZahl(1007, daten().dS);
-        setzeZahl(1038, daten().n1);
-        setzeZahl(1008, daten().n2);
-        dialog().checkRadio(1036, 1037, daten().nEin == 1 ? 1037 : 1036).logIfFailed();
+            setzeZahl(durchmesser3::kIdlerDiameter, daten().dS);
+        setzeZahl(durchmesser::kN1, daten().n1);
+        setzeZahl(durchmesser::kN2, daten().n2);
+        dialog()
+            .checkRadio(durchmesser::kDiameterGiven, durchmesser::kSpeedsGiven,
+                        daten().nEin == 1 ? durchmesser::kSpeedsGiven : durchmesser::kDiameterGiven)
+            .logIfFailed();
         nEin_ = daten().nEin;
         freigeben();
     }
     void freigeben() {
-        dialog().enable(1006, nEin_ == 0).logIfFailed();
-        dialog().enable(1038, nEin_ == 1).logIfFailed();
-        dialog().enable(1008, nEin_ == 1).logIfFailed();
+        dialog().enable(durchmesser::kD2, nEin_ == 0).logIfFailed();
+        dialog().enable(durchmesser::kN1, nEin_ == 1).logIfFailed();
+        dialog().enable(durchmesser::kN2, nEin_ == 1).logIfFailed();
     }
     void geklickt(int id) override {
-        if (id == 1036 || id == 1037) {
-            nEin_ = id == 1037 ? 1 : 0;
+        if (id == durchmesser::kDiameterGiven || id == durchmesser::kSpeedsGiven) {
+            nEin_ = id == durchmesser::kSpeedsGiven ? 1 : 0;
             freigeben();
         }
     }
     DurchmesserFelder felder() {
-        return {text(1005), text(1006), mitRolle_ ? text(1007) : std::string(), text(1038), text(1008), nEin_};
+        return {text(durchmesser::kD1),
+                text(durchmesser::kD2),
+                mitRolle_ ? text(durchmesser3::kIdlerDiameter) : std::string(),
+                text(durchmesser::kN1),
+                text(durchmesser::kN2),
+                nEin_};
     }
     std::optional<int> knopf(int id) override {
         if (id == kZurueckKnopf) {
@@ -196,34 +214,39 @@ public:
 
 private:
     void init() override {
-        dialog().setText(1028, daten().meldung(8)).logIfFailed();
-        dialog().setText(1002, daten().meldung(9)).logIfFailed();
-        dialog().setText(1003, daten().meldung(10)).logIfFailed();
-        dialog().setText(1012, daten().meldung(11)).logIfFailed();
-        dialog().setText(1013, daten().meldung(12)).logIfFailed();
-        setzeZahl(1008, daten().a);
-        setzeZahl(1009, daten().l);
-        setzeZahl(1010, daten().x);
-        setzeZahl(1011, daten().y);
+        dialog().setText(achsabstand::kCentreQuestion, daten().meldung(8)).logIfFailed();
+        dialog().setText(achsabstand::kCentreGiven, daten().meldung(9)).logIfFailed();
+        dialog().setText(achsabstand::kLengthGiven, daten().meldung(10)).logIfFailed();
+        dialog().setText(achsabstand::kIdlerXLabel, daten().meldung(11)).logIfFailed();
+        dialog().setText(achsabstand::kIdlerYLabel, daten().meldung(12)).logIfFailed();
+        setzeZahl(achsabstand::kCentre, daten().a);
+        setzeZahl(achsabstand::kLength, daten().l);
+        setzeZahl(achsabstand::kIdlerX, daten().x);
+        setzeZahl(achsabstand::kIdlerY, daten().y);
         aEin_ = daten().aEin == 1 ? 1 : 0;
-        dialog().checkRadio(1002, 1003, aEin_ == 1 ? 1003 : 1002).logIfFailed();
+        dialog()
+            .checkRadio(achsabstand::kCentreGiven, achsabstand::kLengthGiven,
+                        aEin_ == 1 ? achsabstand::kLengthGiven : achsabstand::kCentreGiven)
+            .logIfFailed();
         freigeben();
         const bool rolle = daten().iTyp != 0;
-        for (int id = 1010; id <= 1015; ++id)
+        for (int id : {achsabstand::kIdlerX, achsabstand::kIdlerY, achsabstand::kIdlerXLabel, achsabstand::kIdlerYLabel,
+                       achsabstand::kIdlerXUnit, achsabstand::kIdlerYUnit})
             dialog().enable(id, rolle).logIfFailed();
     }
     void freigeben() {
-        dialog().enable(1008, aEin_ == 0).logIfFailed();
-        dialog().enable(1009, aEin_ == 1).logIfFailed();
+        dialog().enable(achsabstand::kCentre, aEin_ == 0).logIfFailed();
+        dialog().enable(achsabstand::kLength, aEin_ == 1).logIfFailed();
     }
     void geklickt(int id) override {
-        if (id == 1002 || id == 1003) {
-            aEin_ = id == 1003 ? 1 : 0;
+        if (id == achsabstand::kCentreGiven || id == achsabstand::kLengthGiven) {
+            aEin_ = id == achsabstand::kLengthGiven ? 1 : 0;
             freigeben();
         }
     }
     std::optional<int> knopf(int id) override {
-        const AchsabstandFelder f{aEin_, text(1008), text(1009), text(1010), text(1011)};
+        const AchsabstandFelder f{aEin_, text(achsabstand::kCentre), text(achsabstand::kLength),
+                                  text(achsabstand::kIdlerX), text(achsabstand::kIdlerY)};
         if (id == kZurueckKnopf) {
             if (auto fehler = AchsabstandUebernehmen(daten(), f))
                 return ablehnen(*fehler);
@@ -243,13 +266,13 @@ public:
 private:
     void init() override {
         const ResultatTexte t = ResultatTexteBilden(daten());
-        dialog().setText(1016, t.status).logIfFailed();
-        dialog().setText(1026, t.achsabstandLabel).logIfFailed();
-        dialog().setText(1027, t.laengenLabel).logIfFailed();
-        dialog().setText(1030, t.aLabel).logIfFailed();
-        dialog().setText(1031, t.lLabel).logIfFailed();
-        dialog().setText(1021, t.achsabstand).logIfFailed();
-        dialog().setText(1022, t.laenge).logIfFailed();
+        dialog().setText(resultat::kStatus, t.status).logIfFailed();
+        dialog().setText(resultat::kCentreLabel, t.achsabstandLabel).logIfFailed();
+        dialog().setText(resultat::kLengthLabel, t.laengenLabel).logIfFailed();
+        dialog().setText(resultat::kALabel, t.aLabel).logIfFailed();
+        dialog().setText(resultat::kLLabel, t.lLabel).logIfFailed();
+        dialog().setText(resultat::kCentreResult, t.achsabstand).logIfFailed();
+        dialog().setText(resultat::kLengthResult, t.laenge).logIfFailed();
         bildZeichnen(
             [&](platform::canvas::Canvas& c, Rahmen r) { ResultatBildZeichnen(c, r, daten(), lauf_.geometrie); });
     }
@@ -276,21 +299,7 @@ private:
 
 } // namespace
 
-platform::ui::ProgramDialogs programDialogs() {
-    return {
-        "Lumo.dlg",
-        {},
-        {{"TriebartDlg", {1022, 1007, 1003, 1004, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
-         {"Durchmesser2Dlg",
-          {1023, 1024, 1025, 1026, 1005, 1006, 1038, 1008, 1036, 1037, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
-         {"Durchmesser3Dlg",
-          {1023, 1024, 1025, 1005, 1006, 1007, 1038, 1008, 1036, 1037, kAbbrechenKnopf, kZurueckKnopf, kWeiterKnopf}},
-         {"AchsabstandDlg",
-          {1028, 1002, 1003, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, kAbbrechenKnopf, kZurueckKnopf,
-           kWeiterKnopf}},
-         {"ResultatDlg",
-          {1016, 1026, 1027, 1030, 1031, 1021, 1022, kBildRahmen, kAbbrechenKnopf, kZurueckKnopf, kEndeKnopf}}}};
-}
+platform::ui::ProgramDialogs programDialogs() { return {"Lumo.dlg"}; }
 
 LaufDateien::LaufDateien(std::filesystem::path verzeichnis)
     : verzeichnis_(std::move(verzeichnis)), temporaer_(platform::resolveForWrite("bild\\riementmp.cad", verzeichnis_)) {

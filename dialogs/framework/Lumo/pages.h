@@ -2,6 +2,8 @@
 // files a run leaves (the drive drawing, the completion marker).
 #pragma once
 
+#include "dialog_ids/ResultatDlg.h"
+#include "dialog_ids/TriebartDlg.h"
 #include "dialogs/framework/Lumo/page_logic.h"
 #include "platform/ui/template_file.h"
 
@@ -15,14 +17,14 @@ class FormData;
 
 namespace lumo {
 
-// Buttons of every page and the frame of the pictures.
-inline constexpr int kAbbrechenKnopf = 1050;
-inline constexpr int kZurueckKnopf = 1051;
-inline constexpr int kWeiterKnopf = 1052;
-inline constexpr int kEndeKnopf = 1053;
-inline constexpr int kBildRahmen = 1018;
+// Buttons of every page (the same ids on each) and the frame of the pictures.
+using dialog_ids::resultatdlg::kEndeKnopf;
+using dialog_ids::triebartdlg::kAbbrechenKnopf;
+using dialog_ids::triebartdlg::kBildRahmen;
+using dialog_ids::triebartdlg::kWeiterKnopf;
+using dialog_ids::triebartdlg::kZurueckKnopf;
 
-// The template file and the ids each page uses.
+// The template file.
 platform::ui::ProgramDialogs programDialogs();
 
 // The files of a run under the program's directory. Creating it creates (or empties) `bild\riementmp.cad` and

@@ -2,6 +2,7 @@
 // from the sections the form has selected, written into `taper` with its name in the form's language.
 #pragma once
 
+#include "dialog_ids/102.h"
 #include "dialogs/framework/common/form_data.h"
 
 #include <array>
@@ -15,10 +16,8 @@ inline constexpr int kThroughBored = 0;
 inline constexpr int kTaperBushed = 1;
 inline constexpr int kQdBushed = 2;
 
-namespace control {
-inline constexpr int kThroughBoredRadio = 1000;
-inline constexpr int kBushedRadio = 1001;
-} // namespace control
+// The control ids of the dialog (template 102).
+namespace control = dialog_ids::dialog_102;
 
 struct HubTypeData {
     std::array<int, kSections> sectionFlags{};

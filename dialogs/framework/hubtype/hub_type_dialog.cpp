@@ -31,10 +31,7 @@ void HubTypeDlg::onOK() {
 }
 
 const platform::ui::ProgramDialogs& hubTypeDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "hubtype.dlg",
-        {},
-        {{"102", {control::kThroughBoredRadio, control::kBushedRadio, IDOK, platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"hubtype.dlg"};
     return dialogs;
 }
 

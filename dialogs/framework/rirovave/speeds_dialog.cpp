@@ -58,11 +58,7 @@ void SpeedsDlg::button(Dialog& dialog, int id) {
 }
 
 const platform::ui::ProgramDialogs& speedsDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{"RIROVAVE.dlg", {}, [] {
-                                                          std::vector<int> ids = tbassist::speedsPageControlIds();
-                                                          ids.insert(ids.end(), {IDOK, platform::ui::IDCANCEL});
-                                                          return std::vector<platform::ui::DialogUse>{{"102", ids}};
-                                                      }()};
+    static const platform::ui::ProgramDialogs dialogs{"RIROVAVE.dlg"};
     return dialogs;
 }
 

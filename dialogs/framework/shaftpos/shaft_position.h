@@ -2,6 +2,7 @@
 // form with its warnings, in the form's language.
 #pragma once
 
+#include "dialog_ids/102.h"
 #include "dialogs/framework/common/form_data.h"
 
 #include <optional>
@@ -15,17 +16,8 @@ inline constexpr int kAngled = 2;
 // The arrangement text is cut to this many bytes.
 inline constexpr size_t kArrangementTextBytes = 39;
 
-namespace control {
-inline constexpr int kHorizontalRadio = 1000;
-inline constexpr int kVerticalRadio = 1001;
-inline constexpr int kAngledRadio = 1002;
-inline constexpr int kAngle = 1003;
-inline constexpr int kHorizontalLabel = 1004;
-inline constexpr int kVerticalLabel = 1005;
-inline constexpr int kAngledLabel = 1006;
-inline constexpr int kAngleLabel = 1007;
-inline constexpr int kDegree = 1008;
-} // namespace control
+// The control ids of the dialog (template 102).
+namespace control = dialog_ids::dialog_102;
 
 struct ShaftPosData {
     int languageCode = 0;

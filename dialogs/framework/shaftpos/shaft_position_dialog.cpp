@@ -92,13 +92,7 @@ void ShaftPosDlg::onOK() {
 }
 
 const platform::ui::ProgramDialogs& shaftPosDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "SHAFTPOS.dlg",
-        {},
-        {{"102",
-          {kHorizontalRadio, kVerticalRadio, kAngledRadio, kAngle, kHorizontalLabel, kVerticalLabel, kAngledLabel,
-           kAngleLabel, kDegree, IDOK, platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"SHAFTPOS.dlg"};
     return dialogs;
 }
 

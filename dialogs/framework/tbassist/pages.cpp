@@ -2,6 +2,12 @@
 #include "dialogs/framework/tbassist/pages.h"
 
 #include "common/message_sink.h"
+#include "dialog_ids/TB_CENTRE.h"
+#include "dialog_ids/TB_FACTOR.h"
+#include "dialog_ids/TB_FREE_FACTOR.h"
+#include "dialog_ids/TB_POWER.h"
+#include "dialog_ids/TB_PROFILE.h"
+#include "dialog_ids/TB_SHAFTS.h"
 #include "dialogs/plain/common/machine_list.h"
 #include "platform/base/numbers.h"
 #include "platform/canvas/canvas.h"
@@ -20,6 +26,12 @@ using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
+namespace centre = dialog_ids::tb_centre;
+namespace factor = dialog_ids::tb_factor;
+namespace free_factor = dialog_ids::tb_free_factor;
+namespace power = dialog_ids::tb_power;
+namespace profiles = dialog_ids::tb_profile; // TB_PROFILE_FR has the same
+namespace shaft_ids = dialog_ids::tb_shafts;
 
 // Template numbers of a page by language: German, English, French, Swedish, Spanish.
 struct PageTemplates {
@@ -66,47 +78,24 @@ std::string freeFactorTemplate(int sprachIndex) {
 }
 
 const platform::ui::ProgramDialogs& tbassistDialogs() {
-    auto withButtons = [](std::vector<int> ids) {
-        ids.insert(ids.end(), {kBack, kNext, IDOK, IDCANCEL});
-        return ids;
-    };
-    std::vector<int> boxes;
-    for (const ProfileSlot& slot : profileTable())
-        if (slot.box)
-            boxes.push_back(slot.box);
-    boxes.insert(boxes.end(),
-                 {2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2018, 2019, 2020, 2021, 2036, 2037});
-    std::vector<int> factor{5016, 5200};
-    for (int id = 5000; id < 5016; ++id)
-        factor.push_back(id);
-    static const platform::ui::ProgramDialogs dialogs{
-        "tbassist.dlg",
-        {},
-        {{"TB_POWER", withButtons({3019, 3020, 3011, 3003, 3014, 3009})},
-         {"TB_PROFILE", withButtons(boxes)},
-         {"TB_PROFILE_FR", withButtons(boxes)},
-         {"TB_SPEEDS", withButtons(speedsPageControlIds())},
-         {"TB_FACTOR", withButtons(factor)},
-         {"TB_FREE_FACTOR", {2000, IDOK, IDCANCEL}},
-         {"TB_CENTRE", withButtons({4008, 1000})},
-         {"TB_SHAFTS", withButtons({1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010})}}};
+    static const platform::ui::ProgramDialogs dialogs{"tbassist.dlg"};
     return dialogs;
 }
 
 // ---- Page 2: power and machines
 
 void PowerPage::init(Dialog& dialog) {
-    (void)dialog.setText(3003, formatC("%.2lf", c_.drive.P));
-    (void)dialog.setText(3009, formatC("%.2lf", c_.drive.M));
-    (void)dialog.setCheck(3011, true);
-    (void)dialog.setCheck(3014, false);
-    (void)dialog.enable(3003, true);
-    (void)dialog.enable(3009, false);
+    (void)dialog.setText(power::kPower, formatC("%.2lf", c_.drive.P));
+    (void)dialog.setText(power::kTorque, formatC("%.2lf", c_.drive.M));
+    (void)dialog.setCheck(power::kPowerRadio, true);
+    (void)dialog.setCheck(power::kTorqueRadio, false);
+    (void)dialog.enable(power::kPower, true);
+    (void)dialog.enable(power::kTorque, false);
     // The lists follow the form's language: a language without lists of its own gets the English ones, while the
     // page itself is German then.
     const dialogs::plain::MachineListFiles files = dialogs::plain::machineListFiles(c_.languageCode);
-    fillList(dialog, 3019, files.driving, true);
-    fillList(dialog, 3020, files.driven, false);
+    fillList(dialog, power::kDrivingMachines, files.driving, true);
+    fillList(dialog, power::kDrivenMachines, files.driven, false);
 }
 
 void PowerPage::fillList(Dialog& dialog, int id, const std::filesystem::path& file, bool driving) {
@@ -128,9 +117,9 @@ void PowerPage::fillList(Dialog& dialog, int id, const std::filesystem::path& fi
 void PowerPage::command(Dialog& dialog, int id, Notification code) {
     if (handleCancel(dialog, id) || code != Notification::Clicked)
         return;
-    if (id == 3011 || id == 3014) {
-        const int on = id == 3011 ? 3003 : 3009;
-        (void)dialog.enable(id == 3011 ? 3009 : 3003, false);
+    if (id == power::kPowerRadio || id == power::kTorqueRadio) {
+        const int on = id == power::kPowerRadio ? power::kPower : power::kTorque;
+        (void)dialog.enable(id == power::kPowerRadio ? power::kTorque : power::kPower, false);
         (void)dialog.enable(on, true);
         (void)dialog.setFocus(on);
         (void)dialog.setEditSelection(on, 0, -1);
@@ -140,7 +129,8 @@ void PowerPage::command(Dialog& dialog, int id, Notification code) {
 }
 
 void PowerPage::accept(Dialog& dialog) {
-    if (!acceptPower(c_.drive, valueOr(dialog.isChecked(3011), true), textOf(dialog, 3003), textOf(dialog, 3009))) {
+    if (!acceptPower(c_.drive, valueOr(dialog.isChecked(power::kPowerRadio), true), textOf(dialog, power::kPower),
+                     textOf(dialog, power::kTorque))) {
         error(checkInputMessage(c_.sprachIndex));
         return;
     }
@@ -154,8 +144,8 @@ void PowerPage::accept(Dialog& dialog) {
         name = valueOr(dialog.itemText(id, selected), std::string(dialogs::plain::kNoMachine));
         cls = classes[static_cast<size_t>(selected)];
     };
-    machine(3020, drivenClasses_, c_.drive.arbeiName, c_.drive.arbeiClass);
-    machine(3019, drivingClasses_, c_.drive.antriName, c_.drive.antriClass);
+    machine(power::kDrivenMachines, drivenClasses_, c_.drive.arbeiName, c_.drive.arbeiClass);
+    machine(power::kDrivingMachines, drivingClasses_, c_.drive.antriName, c_.drive.antriClass);
     c_.nextPage = 3;
     dialog.end(IDOK);
 }
@@ -168,8 +158,10 @@ struct FamilyButtons {
     int plus;
     int first, last; // slots
 };
-constexpr FamilyButtons kFamilyButtons[] = {{2008, 0, 2},   {2006, 3, 6},   {2010, 7, 9},  {2018, 10, 14},
-                                            {2020, 15, 18}, {2012, 19, 24}, {2014, 25, 29}};
+constexpr FamilyButtons kFamilyButtons[] = {{profiles::kAtAll, 0, 2},        {profiles::kTAll, 3, 6},
+                                            {profiles::kZrpAll, 7, 9},       {profiles::kVeltaAll, 10, 14},
+                                            {profiles::kVeltaHpAll, 15, 18}, {profiles::kZrAll, 19, 24},
+                                            {profiles::kHtdAll, 25, 29}};
 
 } // namespace
 
@@ -179,7 +171,8 @@ void ProfilePage::init(Dialog& dialog) {
         if (table[slot].box)
             (void)dialog.setCheck(table[slot].box, c_.drive.riemtFlags[slot] == 1);
     if (!c_.drive.showHL) {
-        for (int id : {2134, 2135, 2036, 2037})
+        for (int id : {profiles::kFirstProfileBox + 34, profiles::kFirstProfileBox + 35, profiles::kHlHeading,
+                       profiles::kHlFrame})
             (void)dialog.show(id, false);
     }
 }
@@ -191,7 +184,7 @@ void ProfilePage::command(Dialog& dialog, int id, Notification code) {
         if (id != family.plus && id != family.plus + 1)
             continue;
         for (int slot = family.first; slot <= family.last; ++slot)
-            (void)dialog.setCheck(2100 + slot, id == family.plus);
+            (void)dialog.setCheck(profiles::kFirstProfileBox + slot, id == family.plus);
         return;
     }
     if (id == kBack) {
@@ -390,8 +383,8 @@ void LoadFactorPage::init(Dialog& dialog) {
 // classes beside them, drawn into the area the buttons lie over.
 void LoadFactorPage::drawTable(Dialog& dialog) {
     using namespace platform::canvas;
-    auto area = dialog.controlRect(5016);
-    auto canvas = dialog.controlCanvas(5016);
+    auto area = dialog.controlRect(factor::kFactorTable);
+    auto canvas = dialog.controlCanvas(factor::kFactorTable);
     if (!area || !canvas)
         return;
     Canvas& c = **canvas;
@@ -403,8 +396,8 @@ void LoadFactorPage::drawTable(Dialog& dialog) {
     };
     c.fillRect({0, 0, area->width(), area->height()}, Brush::solid({255, 255, 255}));
     c.setBkMode(BkMode::Transparent);
-    const Rect first = rectOf(5000);
-    const Rect last = rectOf(5015);
+    const Rect first = rectOf(factor::kFirstFactor);
+    const Rect last = rectOf(factor::kLastFactor);
 
     c.setTextColor({0, 0, 128});
     c.selectFont(tableFont(-15, 700));
@@ -414,22 +407,22 @@ void LoadFactorPage::drawTable(Dialog& dialog) {
     drawWrapped(c, {first.left, 4, last.right, 18}, texts.driverHead, true);
     c.selectFont(tableFont(-10, 400));
     for (int group = 0; group < 2; ++group) {
-        const Rect left = rectOf(5000 + 2 * group);
-        const Rect right = rectOf(5001 + 2 * group);
+        const Rect left = rectOf(factor::kFirstFactor + 2 * group);
+        const Rect right = rectOf(factor::kFirstFactor + 1 + 2 * group);
         drawWrapped(c, {left.left, 20, right.right, first.top - 28}, texts.columnGroups[group], true);
         for (int k = 0; k < 2; ++k) {
-            const Rect cell = rectOf(5000 + 2 * group + k);
+            const Rect cell = rectOf(factor::kFirstFactor + 2 * group + k);
             drawWrapped(c, {cell.left - 1, first.top - 26, cell.right + 1, first.top - 1}, texts.hours[k], true);
         }
     }
     c.selectFont(tableFont(-9, 400));
     for (int row = 0; row < 4; ++row) {
-        const Rect cell = rectOf(5000 + 4 * row);
+        const Rect cell = rectOf(factor::kFirstFactor + 4 * row);
         drawWrapped(c, {4, cell.top + 2, cell.left - 4, cell.bottom - 1}, texts.rows[row]);
     }
     c.selectPen(Pen{PenStyle::Solid, 1, {128, 128, 128}});
     for (int row = 0; row <= 4; ++row) {
-        const int y = row < 4 ? rectOf(5000 + 4 * row).top - 1 : last.bottom;
+        const int y = row < 4 ? rectOf(factor::kFirstFactor + 4 * row).top - 1 : last.bottom;
         c.moveTo(2, y);
         c.lineTo(last.right + 1, y);
     }
@@ -444,7 +437,7 @@ void LoadFactorPage::leave(Dialog& dialog, int target) {
 void LoadFactorPage::command(Dialog& dialog, int id, Notification code) {
     if (handleCancel(dialog, id) || code != Notification::Clicked)
         return;
-    if (id >= 5000 && id < 5016) {
+    if (id >= factor::kFirstFactor && id <= factor::kLastFactor) {
         factor_ = factorOfButton(id);
         leave(dialog, 6);
         return;
@@ -463,7 +456,7 @@ void LoadFactorPage::command(Dialog& dialog, int id, Notification code) {
         c_.nextPage = 4;
         dialog.end(kBack);
         return;
-    case 5200: {
+    case factor::kFreeInput: {
         FreeFactorDialog free(c_.drive.c0, c_.sprachIndex);
         Dialog input(freeFactorTemplate(c_.sprachIndex), &free);
         if (valueOr(input.runModal(&dialog), IDCANCEL) == IDOK)
@@ -475,12 +468,12 @@ void LoadFactorPage::command(Dialog& dialog, int id, Notification code) {
     }
 }
 
-void FreeFactorDialog::init(Dialog& dialog) { (void)dialog.setText(2000, formatC("%.2lf", factor_)); }
+void FreeFactorDialog::init(Dialog& dialog) { (void)dialog.setText(free_factor::kFactor, formatC("%.2lf", factor_)); }
 
 void FreeFactorDialog::command(Dialog& dialog, int id, Notification code) {
     if (handleCancel(dialog, id) || code != Notification::Clicked || id != IDOK)
         return;
-    const double value = readDecimal(textOf(dialog, 2000));
+    const double value = readDecimal(textOf(dialog, free_factor::kFactor));
     if (value == 0) {
         error(checkInputMessage(sprachIndex_));
         return;
@@ -492,30 +485,31 @@ void FreeFactorDialog::command(Dialog& dialog, int id, Notification code) {
 // ---- Page 6: centre distance
 
 void CentreDistancePage::init(Dialog& dialog) {
-    (void)dialog.setText(4008, formatC("%.2lf", c_.drive.a));
+    (void)dialog.setText(centre::kCentreDistance, formatC("%.2lf", c_.drive.a));
     if (c_.drive.a > 0)
         return;
-    (void)dialog.setCheck(1000, true);
+    (void)dialog.setCheck(centre::kNoCentreDistance, true);
     toggle(dialog);
 }
 
 void CentreDistancePage::toggle(Dialog& dialog) {
     if (noValueShown_) {
-        (void)dialog.enable(4008, true);
-        (void)dialog.setFocus(4008);
-        (void)dialog.setEditSelection(4008, 0, -1);
+        (void)dialog.enable(centre::kCentreDistance, true);
+        (void)dialog.setFocus(centre::kCentreDistance);
+        (void)dialog.setEditSelection(centre::kCentreDistance, 0, -1);
         noValueShown_ = false;
         return;
     }
-    (void)dialog.setText(4008, "*****");
-    (void)dialog.enable(4008, false);
+    (void)dialog.setText(centre::kCentreDistance, "*****");
+    (void)dialog.enable(centre::kCentreDistance, false);
     noValueShown_ = true;
 }
 
 void CentreDistancePage::leave(Dialog& dialog, int target, bool check) {
-    const std::string text = textOf(dialog, 4008);
+    const std::string text = textOf(dialog, centre::kCentreDistance);
     if (check) {
-        if (const auto message = checkCentreDistance(text, valueOr(dialog.isChecked(1000), false), c_.sprachIndex)) {
+        if (const auto message = checkCentreDistance(text, valueOr(dialog.isChecked(centre::kNoCentreDistance), false),
+                                                     c_.sprachIndex)) {
             error(*message);
             return;
         }
@@ -529,7 +523,7 @@ void CentreDistancePage::command(Dialog& dialog, int id, Notification code) {
     if (handleCancel(dialog, id) || code != Notification::Clicked)
         return;
     switch (id) {
-    case 1000:
+    case centre::kNoCentreDistance:
         toggle(dialog);
         return;
     case kNext:
@@ -572,7 +566,8 @@ void ShaftDiameterPage::init(Dialog& dialog) {
     const struct {
         int edit, first, mode;
         double value;
-    } shafts[] = {{1001, 1003, modeW1_, c_.drive.w1val}, {1002, 1007, modeW2_, c_.drive.w2val}};
+    } shafts[] = {{shaft_ids::kShaft1, shaft_ids::kShaft1Modes, modeW1_, c_.drive.w1val},
+                  {shaft_ids::kShaft2, shaft_ids::kShaft2Modes, modeW2_, c_.drive.w2val}};
     for (const auto& s : shafts) {
         (void)dialog.checkRadio(s.first, s.first + 3, radioOfMode(s.first, s.mode));
         if (s.mode == 0)
@@ -585,7 +580,7 @@ void ShaftDiameterPage::init(Dialog& dialog) {
 void ShaftDiameterPage::noData(Dialog& dialog, int edit) {
     (void)dialog.setText(edit, "******");
     (void)dialog.enable(edit, false);
-    (edit == 1001 ? modeW1_ : modeW2_) = 0;
+    (edit == shaft_ids::kShaft1 ? modeW1_ : modeW2_) = 0;
 }
 
 void ShaftDiameterPage::given(Dialog& dialog, int edit, int& mode, int newMode) {
@@ -596,8 +591,8 @@ void ShaftDiameterPage::given(Dialog& dialog, int edit, int& mode, int newMode) 
 }
 
 void ShaftDiameterPage::leave(Dialog& dialog, int target, bool check) {
-    const std::string text1 = textOf(dialog, 1001);
-    const std::string text2 = textOf(dialog, 1002);
+    const std::string text1 = textOf(dialog, shaft_ids::kShaft1);
+    const std::string text2 = textOf(dialog, shaft_ids::kShaft2);
     if (check) {
         if (const auto message = checkShafts(modeW1_, text1, modeW2_, text2, c_.sprachIndex)) {
             error(*message);
@@ -616,10 +611,10 @@ void ShaftDiameterPage::command(Dialog& dialog, int id, Notification code) {
     if (handleCancel(dialog, id) || code != Notification::Clicked)
         return;
     static constexpr int kModes[] = {0, 3, 1, 2};
-    if (id >= 1003 && id <= 1010) {
-        const bool driving = id <= 1006;
-        const int edit = driving ? 1001 : 1002;
-        const int k = id - (driving ? 1003 : 1007);
+    if (id >= shaft_ids::kShaft1Modes && id < shaft_ids::kShaft2Modes + 4) {
+        const bool driving = id < shaft_ids::kShaft2Modes;
+        const int edit = driving ? shaft_ids::kShaft1 : shaft_ids::kShaft2;
+        const int k = id - (driving ? shaft_ids::kShaft1Modes : shaft_ids::kShaft2Modes);
         if (k == 0)
             noData(dialog, edit);
         else

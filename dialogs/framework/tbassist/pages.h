@@ -1,6 +1,7 @@
 // The assistant's six pages and the free factor input as dialogs: thin over the page logic and the drive data.
 #pragma once
 
+#include "dialog_ids/TB_POWER.h"
 #include "dialogs/framework/common/timing/drive_data.h"
 #include "dialogs/framework/common/timing/page_logic.h"
 #include "dialogs/framework/common/timing/speeds_page.h"
@@ -20,12 +21,12 @@ std::string pageTemplate(int page, int sprachIndex);
 // The template of the free factor input.
 std::string freeFactorTemplate(int sprachIndex);
 
-// The template file and the ids the pages use.
+// The template file.
 const platform::ui::ProgramDialogs& tbassistDialogs();
 
-// Button ids every page carries.
-inline constexpr int kBack = 3001;
-inline constexpr int kNext = 3000;
+// Button ids every page carries under the same numbers.
+using dialog_ids::tb_power::kBack;
+using dialog_ids::tb_power::kNext;
 
 // What a page shares: the drive data, the language, and where the loop goes next.
 struct PageContext {

@@ -2,6 +2,7 @@
 // or picked from the catalogue's belts of the one selected section.
 #pragma once
 
+#include "dialog_ids/102.h"
 #include "dialogs/framework/common/form_data.h"
 
 #include <array>
@@ -17,14 +18,8 @@ inline constexpr int kMaxWidthRows = 10;
 inline constexpr int kMaxLengthRows = 110;
 inline constexpr const char* kCatalogueDataSource = "ZERVOLAN_ZAHNRIEMEN32";
 
-namespace control {
-inline constexpr int kList = 1000;
-inline constexpr int kNoInput = 1001;
-inline constexpr int kExact = 1002;
-inline constexpr int kMinimal = 1003;
-inline constexpr int kMaximal = 1004;
-inline constexpr int kValue = 1005;
-} // namespace control
+// The control ids of the dialog (its template 102 and its language variants).
+namespace control = dialog_ids::dialog_102;
 
 enum class Mode { Width, Length };
 

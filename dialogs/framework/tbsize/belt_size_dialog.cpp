@@ -108,11 +108,7 @@ void BeltSizeDlg::onOK() {
 }
 
 const platform::ui::ProgramDialogs& beltSizeDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "TBSIZE.dlg",
-        {},
-        {{"102", {kList, kNoInput, kExact, kMinimal, kMaximal, kValue, IDOK, platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"TBSIZE.dlg"};
     return dialogs;
 }
 

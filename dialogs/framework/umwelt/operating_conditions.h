@@ -2,6 +2,7 @@
 // the form as values, ten marks, flags, media descriptions and summary lines in the form's language.
 #pragma once
 
+#include "dialog_ids/102.h"
 #include "dialogs/framework/common/form_data.h"
 
 #include <array>
@@ -16,25 +17,8 @@ inline constexpr int kMarks = 10;
 inline constexpr size_t kDescriptionBytes = 20;
 inline constexpr size_t kSummaryLineBytes = 78;
 
-namespace control {
-inline constexpr int kSolids = 1002;
-inline constexpr int kLiquids = 1003;
-inline constexpr int kGases = 1004;
-inline constexpr int kSolidsText = 1005;
-inline constexpr int kLiquidsText = 1006;
-inline constexpr int kGasesText = 1007;
-inline constexpr int kNoMedia = 1008;
-inline constexpr int kMediaNothingGivenRadio = 1009;
-inline constexpr int kT = 1010;
-inline constexpr int kTmin = 1011;
-inline constexpr int kTmax = 1012;
-inline constexpr int kHumidity = 1013;
-inline constexpr int kNoClimate = 1014;
-inline constexpr int kClimateNothingGivenRadio = 1015;
-inline constexpr int kTGiven = 1016;
-inline constexpr int kRangeGiven = 1017;
-inline constexpr int kHumidityGiven = 1018;
-} // namespace control
+// The control ids of the dialog (its template 102 and its language variants).
+namespace control = dialog_ids::dialog_102;
 
 enum Climate { kClimateValues = 0, kNoClimaticEffects = 1, kClimateNothingGiven = 2 };
 enum Media { kSolid = 0, kLiquid = 1, kGaseous = 2, kNoSpecialMedia = 3, kMediaNothingGiven = 4 };

@@ -135,14 +135,7 @@ void UmweltDlg::onOK() {
 }
 
 const platform::ui::ProgramDialogs& umweltDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "UMWELT.dlg",
-        {},
-        {{"102",
-          {kSolids, kLiquids, kGases, kSolidsText, kLiquidsText, kGasesText, kNoMedia, kMediaNothingGivenRadio, kT,
-           kTmin, kTmax, kHumidity, kNoClimate, kClimateNothingGivenRadio, kTGiven, kRangeGiven, kHumidityGiven, IDOK,
-           platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"UMWELT.dlg"};
     return dialogs;
 }
 

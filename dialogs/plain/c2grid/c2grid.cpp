@@ -8,16 +8,7 @@
 namespace c2grid {
 
 const platform::ui::ProgramDialogs& gridDialogs() {
-    static const platform::ui::ProgramDialogs dialogs = [] {
-        const dialogs::plain::GridMember member = dialogs::plain::c2gridMember();
-        std::vector<int> grid = member.buttonIds();
-        grid.insert(grid.end(), {member.pictureId, member.freeButton, platform::ui::IDCANCEL});
-        return platform::ui::ProgramDialogs{
-            "c2grid.dlg",
-            {},
-            {{dialogs::plain::gridTemplateBase(member.form), grid},
-             {"FREI_EINGABE", {member.freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
-    }();
+    static const platform::ui::ProgramDialogs dialogs{"c2grid.dlg"};
     return dialogs;
 }
 

@@ -3,6 +3,9 @@
 // each brings its own section page and factor grid.
 #pragma once
 
+#include "dialog_ids/IDD_KEILASSI_00.h"
+#include "dialog_ids/IDD_KEILASSI_01.h"
+#include "dialog_ids/IDD_KEILASSI_02.h"
 #include "dialogs/plain/common/plain_program.h"
 #include "platform/ui/dialog.h"
 
@@ -12,27 +15,29 @@
 
 namespace dialogs::plain {
 
-// Controls of the shared pages.
+// Controls of the shared pages, as the V-belt assistant's pages declare them (the ribbed-belt assistant's pages
+// IDD_RIPPASSI_00 to _02 have the same ids). The radios follow kRadioKw in the order of the edits; the units
+// follow kUnit1.
 namespace assistant_control {
-inline constexpr int kFinish = 1;
-inline constexpr int kNext = 3000;
-inline constexpr int kBack = 3001;
-inline constexpr int kDrivingMachine = 3019;
-inline constexpr int kDrivenMachine = 3020;
-inline constexpr int kEditKw = 3003;
-inline constexpr int kEditPs = 3004;
-inline constexpr int kEditHp = 3005;
-inline constexpr int kEditNm = 3009;
-inline constexpr int kEditLbfFt = 3010;
-inline constexpr int kRadioKw = 3011; // to 3015 in the order of the edits
-inline constexpr int kRadioLbfFt = 3015;
-inline constexpr int kEditN1 = 3006;
-inline constexpr int kEditN2 = 3007;
-inline constexpr int kEditAmin = 3016;
-inline constexpr int kEditAmax = 3017;
-inline constexpr int kEditD1 = 3027;
-inline constexpr int kEditD2 = 3028;
-inline constexpr int kUnit1 = 3100; // to 3102
+inline constexpr int kFinish = platform::ui::IDOK;
+using dialog_ids::idd_keilassi_00::kBack;
+using dialog_ids::idd_keilassi_00::kDrivenMachine;
+using dialog_ids::idd_keilassi_00::kDrivingMachine;
+using dialog_ids::idd_keilassi_00::kEditHp;
+using dialog_ids::idd_keilassi_00::kEditKw;
+using dialog_ids::idd_keilassi_00::kEditLbfFt;
+using dialog_ids::idd_keilassi_00::kEditNm;
+using dialog_ids::idd_keilassi_00::kEditPs;
+using dialog_ids::idd_keilassi_00::kNext;
+using dialog_ids::idd_keilassi_00::kRadioKw;
+using dialog_ids::idd_keilassi_00::kRadioLbfFt;
+using dialog_ids::idd_keilassi_01::kEditN1;
+using dialog_ids::idd_keilassi_01::kEditN2;
+using dialog_ids::idd_keilassi_02::kEditAmax;
+using dialog_ids::idd_keilassi_02::kEditAmin;
+using dialog_ids::idd_keilassi_02::kEditD1;
+using dialog_ids::idd_keilassi_02::kEditD2;
+using dialog_ids::idd_keilassi_02::kUnit1;
 } // namespace assistant_control
 
 // Units of the drive page.

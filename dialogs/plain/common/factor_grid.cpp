@@ -2,16 +2,23 @@
 #include "dialogs/plain/common/factor_grid.h"
 
 #include "common/window/centring.h"
+#include "dialog_ids/C0_EINGABE.h"
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
 #include "platform/base/numbers.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace dialogs::plain {
 namespace {
 
 using platform::ui::Dialog;
+namespace c0_grid = dialog_ids::c0_eingabe;
+namespace free_input = dialog_ids::frei_eingabe;
+namespace grid = dialog_ids::c2_eingabe; // the grids of every program: the wizards', c2gridv's (24), c2grid's (36)
 
 constexpr double kC2With24[4][6] = {{1.1, 1.1, 1.2, 1.1, 1.2, 1.3},
                                     {1.1, 1.2, 1.3, 1.2, 1.3, 1.4},
@@ -238,14 +245,6 @@ int GridMember::buttonId(int row, int column) const {
     return firstButton + (row - 1) * gridColumns(form) + (column - 1);
 }
 
-std::vector<int> GridMember::buttonIds() const {
-    std::vector<int> ids;
-    for (int row = 1; row <= gridRows(form); ++row)
-        for (int column = 1; column <= gridColumns(form); ++column)
-            ids.push_back(buttonId(row, column));
-    return ids;
-}
-
 std::optional<double> GridMember::buttonFactor(int id) const {
     for (int row = 1; row <= gridRows(form); ++row)
         for (int column = 1; column <= gridColumns(form); ++column)
@@ -256,10 +255,50 @@ std::optional<double> GridMember::buttonFactor(int id) const {
 
 bool GridMember::acceptsFreeInput(double value) const { return freeFromOne ? value >= 1.0 : value > 0.0; }
 
-GridMember wizardGridMember() { return {GridForm::C2With24, 5000, false, 5024, 5200, true, 5201, true, true}; }
-GridMember c2gridvMember() { return {GridForm::C2With24, 1000, false, 1024, 1200, false, 2000, true, true}; }
-GridMember c2gridMember() { return {GridForm::C2With36, 1011, true, 1001, 1000, false, 1002, false, false}; }
-GridMember c0gridMember() { return {GridForm::C0, 1000, false, 1016, 1200, false, 2000, true, false}; }
+GridMember wizardGridMember() {
+    return {GridForm::C2With24,
+            grid::kWizardFirstFactor,
+            false,
+            grid::kWizardPicture,
+            grid::kWizardFreeInput,
+            true,
+            free_input::kWizardFreeEdit,
+            true,
+            true};
+}
+GridMember c2gridvMember() {
+    return {GridForm::C2With24,
+            grid::kFirstFactor24,
+            false,
+            grid::kPicture24,
+            grid::kFreeInput24,
+            false,
+            free_input::kFreeEdit,
+            true,
+            true};
+}
+GridMember c2gridMember() {
+    return {GridForm::C2With36,
+            grid::kFirstFactor36,
+            true,
+            grid::kPicture36,
+            grid::kFreeInput36,
+            false,
+            free_input::kFreeEdit36,
+            false,
+            false};
+}
+GridMember c0gridMember() {
+    return {GridForm::C0,
+            c0_grid::kFirstFactor,
+            false,
+            c0_grid::kPicture,
+            c0_grid::kFreeInput,
+            false,
+            free_input::kFreeEdit,
+            true,
+            false};
+}
 
 const char* gridTemplateBase(GridForm form) { return form == GridForm::C0 ? "C0_EINGABE" : "C2_EINGABE"; }
 
@@ -353,7 +392,7 @@ void C2EingabeDlgProc::command(Dialog& dialog, int id, platform::ui::Notificatio
         }
         return;
     }
-    if (member_.hasBack && id == kGridBack) {
+    if (member_.hasBack && id == grid::kBack) {
         pageResult_ = 4001;
         dialog.end(0);
         return;

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace dialogs::plain {
 
@@ -24,20 +23,17 @@ struct GridMember {
     bool tensNumbering;
     int pictureId;
     int freeButton;
-    bool hasBack; // the assistant's back button 3001
+    bool hasBack; // the assistant's back button
     int freeEditId;
     bool freeOwned;      // the free input is owned by the grid
     bool freeFromOne;    // accepts 1 or more; otherwise more than 0
     int tensFromRow = 0; // from this row on (1 or more) the buttons are numbered 1000 + 10 row + column
 
     int buttonId(int row, int column) const;
-    std::vector<int> buttonIds() const;
     // The factor of a button of the grid.
     std::optional<double> buttonFactor(int id) const;
     bool acceptsFreeInput(double value) const;
 };
-
-inline constexpr int kGridBack = 3001;
 
 GridMember wizardGridMember();
 GridMember c2gridvMember();

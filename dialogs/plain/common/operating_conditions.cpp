@@ -27,7 +27,7 @@ namespace flag = condition_flag;
 
 const ConditionsVariant kVBelt{"c2cond",
                                "c2cond.dlg",
-                               100,
+                               id::kVBeltOk,
                                "\xb0"
                                "F",
                                -22,
@@ -36,7 +36,7 @@ const ConditionsVariant kVBelt{"c2cond",
                                false};
 const ConditionsVariant kRibbed{"c2condrib",
                                 "c2condrib.dlg",
-                                4000,
+                                id::kRibbedOk,
                                 "\xb0"
                                 "C",
                                 -30,
@@ -442,38 +442,8 @@ void C2BedingungDlgProc::closeWith(Dialog& dialog, int code) {
 }
 
 const platform::ui::ProgramDialogs& conditionDialogs(const ConditionsVariant& variant) {
-    auto make = [](const ConditionsVariant& v) {
-        std::vector<int> ids{id::kSwitching,
-                             id::kIdlers,
-                             id::kArrangement,
-                             id::kHorizontal,
-                             id::kVertical,
-                             id::kTemperatureExact,
-                             id::kHumidity,
-                             id::kMedia,
-                             id::kSolid,
-                             id::kLiquid,
-                             id::kGaseous,
-                             id::kOblique,
-                             id::kAngle,
-                             id::kTemperatureRange,
-                             id::kT,
-                             id::kTmin,
-                             id::kTmax,
-                             id::kHumidityValue,
-                             id::kSolidText,
-                             id::kLiquidText,
-                             id::kGaseousText,
-                             v.okCode,
-                             id::kNothing,
-                             id::kNothingGiven,
-                             platform::ui::IDCANCEL};
-        if (v.help)
-            ids.push_back(id::kHelp);
-        return platform::ui::ProgramDialogs{v.dlgFile, {}, {{"C2_BEDINGUNG", ids}}};
-    };
-    static const platform::ui::ProgramDialogs vBelt = make(kVBelt);
-    static const platform::ui::ProgramDialogs ribbed = make(kRibbed);
+    static const platform::ui::ProgramDialogs vBelt{kVBelt.dlgFile};
+    static const platform::ui::ProgramDialogs ribbed{kRibbed.dlgFile};
     return &variant == &kRibbed ? ribbed : vBelt;
 }
 

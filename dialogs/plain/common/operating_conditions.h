@@ -3,6 +3,7 @@
 // V-belt forms (degrees Fahrenheit) and the ribbed-belt forms (degrees Celsius); how they differ is one row each.
 #pragma once
 
+#include "dialog_ids/C2_BEDINGUNG.h"
 #include "dialogs/plain/common/plain_program.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/template_file.h"
@@ -14,32 +15,7 @@
 
 namespace dialogs::plain {
 
-namespace condition_control {
-inline constexpr int kSwitching = 1000;
-inline constexpr int kIdlers = 1001;
-inline constexpr int kArrangement = 1002;
-inline constexpr int kHorizontal = 1003;
-inline constexpr int kVertical = 1004;
-inline constexpr int kTemperatureExact = 1005;
-inline constexpr int kHumidity = 1006;
-inline constexpr int kMedia = 1007;
-inline constexpr int kSolid = 1008;
-inline constexpr int kLiquid = 1009;
-inline constexpr int kGaseous = 1010;
-inline constexpr int kOblique = 1018;
-inline constexpr int kAngle = 1019;
-inline constexpr int kTemperatureRange = 1020;
-inline constexpr int kT = 1111;
-inline constexpr int kTmin = 1112;
-inline constexpr int kTmax = 1113;
-inline constexpr int kHumidityValue = 1114;
-inline constexpr int kSolidText = 1115;
-inline constexpr int kLiquidText = 1116;
-inline constexpr int kGaseousText = 1117;
-inline constexpr int kNothing = 101;
-inline constexpr int kNothingGiven = 102;
-inline constexpr int kHelp = 10015;
-} // namespace condition_control
+namespace condition_control = dialog_ids::c2_bedingung;
 
 // How the V-belt and the ribbed-belt program differ.
 struct ConditionsVariant {

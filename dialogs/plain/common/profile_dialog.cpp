@@ -70,24 +70,6 @@ std::string mixedFamiliesMessage(ProfileUser user) {
                                        : "You can\xB4t choose a European und a US belt section at one time!";
 }
 
-std::vector<int> profileControlIds(ProfileUser user, FluxGroups flux) {
-    std::vector<int> ids{kSingleTab, kBandedTab, platform::ui::IDCANCEL};
-    if (user == ProfileUser::Wizard)
-        ids.insert(ids.end(), {kWizardNext, kWizardBack, platform::ui::IDOK});
-    else
-        ids.push_back(kProfileOk);
-    for (int g = 0; g < kProfileGroupCount; ++g) {
-        if (flux == FluxGroups::Absent && (g == kMagnaFluxGroup || g == kMagnaKbxFluxGroup))
-            continue;
-        const SectionGroup& group = groups()[g];
-        for (int id = group.base; id < group.boxId(0); ++id)
-            ids.push_back(id);
-        for (size_t k = 0; k < group.sections.size(); ++k)
-            ids.push_back(group.boxId(static_cast<int>(k)));
-    }
-    return ids;
-}
-
 void KeilriemenProfilDlgProc::init(Dialog& dialog) {
     common::CenterOnDesktop(dialog, 0);
     const ProfileTabLabels labels = profileTabLabels(setup_.user, setup_.language);

@@ -1,6 +1,7 @@
 // The section chooser dialog (KEILRIEMEN_EINGABE): page 3 of the V-belt assistant and the section program.
 #pragma once
 
+#include "dialog_ids/KEILRIEMEN_EINGABE.h"
 #include "dialogs/plain/common/profile_sections.h"
 #include "platform/ui/dialog.h"
 
@@ -10,11 +11,11 @@ namespace dialogs::plain {
 enum class ProfileUser { Wizard, Profile };
 
 // Control ids of the chooser besides the groups'.
-inline constexpr int kSingleTab = 2001;
-inline constexpr int kBandedTab = 2002;
-inline constexpr int kWizardNext = 3000;
-inline constexpr int kWizardBack = 3001;
-inline constexpr int kProfileOk = 4000;
+using dialog_ids::keilriemen_eingabe::kBandedTab;
+using dialog_ids::keilriemen_eingabe::kSingleTab;
+inline constexpr int kWizardNext = dialog_ids::keilriemen_eingabe::kNext;
+inline constexpr int kWizardBack = dialog_ids::keilriemen_eingabe::kBack;
+inline constexpr int kProfileOk = dialog_ids::keilriemen_eingabe::kOk;
 
 // The page results of the assistant.
 inline constexpr int kPageNext = 4000;
@@ -28,13 +29,6 @@ struct ProfileTabLabels {
 ProfileTabLabels profileTabLabels(ProfileUser user, int language);
 std::string noSectionMessage(ProfileUser user, int language);
 std::string mixedFamiliesMessage(ProfileUser user);
-
-// Whether a layout of the chooser has the Magna Flux groups (`RTG11`, `RTG12`); the assistant's German and
-// Swedish pages do not, and their flags then read as not checked.
-enum class FluxGroups { Offered, Absent };
-
-// Every control id of the chooser's layout (for the template check).
-std::vector<int> profileControlIds(ProfileUser user, FluxGroups flux = FluxGroups::Offered);
 
 // KeilriemenProfilDlgProc.
 class KeilriemenProfilDlgProc : public platform::ui::DialogProcedure {

@@ -4,12 +4,15 @@
 #include "dialogs/plain/common/exchange_names.h"
 
 #include "common/int_conversion.h"
+#include "dialog_ids/KEILRIEMEN_EINGABE.h"
 
 #include <algorithm>
 #include <deque>
 
 namespace dialogs::plain {
 namespace {
+
+namespace ids = dialog_ids::keilriemen_eingabe;
 
 std::vector<ProfileSection> prefixed(const char* prefix, std::vector<std::pair<const char*, const char*>> labels,
                                      std::initializer_list<const char*> names, int european) {
@@ -35,12 +38,12 @@ const std::vector<std::pair<const char*, const char*>> kSevenBanded{{"SPZ", "SPZ
 std::array<SectionGroup, kProfileGroupCount> makeTable() {
     const auto seven = {"SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V"};
     return {{
-        {kProfileNames("RTG1"), "SK DIN/ISO", 1000, "SK-DIN,", false,
+        {kProfileNames("RTG1"), "SK DIN/ISO", ids::kGroup1Heading, "SK-DIN,", false,
          prefixed("", {{"SPZ", "SPZ"}, {"SPA", "SPA"}, {"SPB", "SPB"}, {"SPC", "SPC"}}, {"SPZ", "SPA", "SPB", "SPC"},
                   4)},
-        {kProfileNames("RTG2"), "SK USA", 1020, "SK-USA,", false,
+        {kProfileNames("RTG2"), "SK USA", ids::kGroup2Heading, "SK-USA,", false,
          prefixed("", {{"3V/9N", "3V"}, {"5V/15N", "5V"}, {"8V/25N", "8V"}}, {"3V", "5V", "8V"}, 0)},
-        {kProfileNames("RTG3"), "VB", 1040, "VB,", false,
+        {kProfileNames("RTG3"), "VB", ids::kGroup3Heading, "VB,", false,
          prefixed("",
                   {{"5", "5"},
                    {"Y/6", "Y"},
@@ -54,7 +57,7 @@ std::array<SectionGroup, kProfileGroupCount> makeTable() {
                    {"D/32", "D"},
                    {"E/40", "E"}},
                   {"5", "Y", "8", "Z", "A/4L", "B", "20", "C", "25", "D", "E"}, 0)},
-        {kProfileNames("RTG4"), "U-NV", 1060, "Ultra-NV,", false,
+        {kProfileNames("RTG4"), "U-NV", ids::kGroup4Heading, "Ultra-NV,", false,
          prefixed("",
                   {{"XPZ", "XPZ"},
                    {"XPA", "XPA"},
@@ -67,10 +70,11 @@ std::array<SectionGroup, kProfileGroupCount> makeTable() {
                    {"BX/X17", "BX"},
                    {"CX/X22", "CX"}},
                   {"XPZ", "XPA", "XPB", "XPC", "3VX", "5VX", "ZX", "AX", "BX", "CX"}, 4)},
-        {kProfileNames("RTG5"), "Arc Vigor II", 1080, "DW II,", false,
+        {kProfileNames("RTG5"), "Arc Vigor II", ids::kGroup5Heading, "DW II,", false,
          prefixed("Arc Vigor II-", kSevenSingle, seven, 4)},
-        {kProfileNames("RTG6"), "Aramid KR", 1100, "AKR,", false, prefixed("Aramid-", kSevenSingle, seven, 4)},
-        {kProfileNames("RTG7"), "KB", 1120, "KB,", true,
+        {kProfileNames("RTG6"), "Aramid KR", ids::kGroup6Heading, "AKR,", false,
+         prefixed("Aramid-", kSevenSingle, seven, 4)},
+        {kProfileNames("RTG7"), "KB", ids::kGroup7Heading, "KB,", true,
          prefixed("KB-",
                   {{"SPZ", "SPZ"},
                    {"SPA", "SPA"},
@@ -84,19 +88,19 @@ std::array<SectionGroup, kProfileGroupCount> makeTable() {
                    {"C/HC", "C"},
                    {"D/HD", "D"}},
                   {"SPZ", "SPA", "SPB", "SPC", "3V", "5V", "8V", "A", "B", "C", "D"}, 4)},
-        {kProfileNames("RTG8"), "KBX", 1140, "KBX,", true,
+        {kProfileNames("RTG8"), "KBX", ids::kGroup8Heading, "KBX,", true,
          prefixed("KBX-", {{"XPB", "XPB"}, {"3VX/9JX", "3VX"}, {"5VX/15JX", "5VX"}, {"AX/HAX", "AX"}, {"BX/HBX", "BX"}},
                   {"XPB", "3VX", "5VX", "AX", "BX"}, 1)},
-        {kProfileNames("RTG9"), "Arc Vigor II KB", 1160, "DW II KB,", true,
+        {kProfileNames("RTG9"), "Arc Vigor II KB", ids::kGroup9Heading, "DW II KB,", true,
          prefixed("Arc Vigor II KB-", kSevenBanded, seven, 4)},
-        {kProfileNames("RTG10"), "Aramid KB", 1180, "AKB,", true,
+        {kProfileNames("RTG10"), "Aramid KB", ids::kGroup10Heading, "AKB,", true,
          prefixed("Aramid KB-", {{"SPB", "SPB"}, {"SPC", "SPC"}, {"3V/9J", "3V"}, {"5V/15J", "5V"}, {"8V/25J", "8V"}},
                   {"SPB", "SPC", "3V", "5V", "8V"}, 2)},
-        {kProfileNames("RTG11"), "M Flux", 1200, "Magna Flux,", false,
+        {kProfileNames("RTG11"), "M Flux", ids::kGroup11Heading, "Magna Flux,", false,
          prefixed("Magna Flux ",
                   {{"XPZ", "XPZ"}, {"XPA", "XPA"}, {"XPB", "XPB"}, {"XPC", "XPC"}, {"3VX", "3VX"}, {"5VX", "5VX"}},
                   {"XPZ", "XPA", "XPB", "XPC", "3VX", "5VX"}, 4)},
-        {kProfileNames("RTG12"), "M KBX-Flux", 1300, "Magna KBX-Flux,", true,
+        {kProfileNames("RTG12"), "M KBX-Flux", ids::kGroup12Heading, "Magna KBX-Flux,", true,
          prefixed("Magna KBX-Flux ", {{"XPB", "XPB"}, {"3VX", "3VX"}, {"5VX", "5VX"}}, {"XPB", "3VX", "5VX"}, 1)},
     }};
 }

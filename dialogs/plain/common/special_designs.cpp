@@ -248,14 +248,8 @@ void SonderDlgProc::command(Dialog& dialog, int id, Notification code) {
 }
 
 const platform::ui::ProgramDialogs& specialDialogs(const SpecialDesignVariant& variant) {
-    auto make = [](const SpecialDesignVariant& v) {
-        std::vector<int> ids(kSpecialTextEdits.begin(), kSpecialTextEdits.end());
-        ids.insert(ids.end(), kSpecialPriceEdits.begin(), kSpecialPriceEdits.end());
-        ids.insert(ids.end(), {platform::ui::IDOK, platform::ui::IDCANCEL});
-        return platform::ui::ProgramDialogs{v.dlgFile, {}, {{"SONDER", ids}}};
-    };
-    static const platform::ui::ProgramDialogs vBelt = make(kVBelt);
-    static const platform::ui::ProgramDialogs ribbed = make(kRibbed);
+    static const platform::ui::ProgramDialogs vBelt{kVBelt.dlgFile};
+    static const platform::ui::ProgramDialogs ribbed{kRibbed.dlgFile};
     return &variant == &kRibbed ? ribbed : vBelt;
 }
 

@@ -2,6 +2,7 @@
 // net prices following. One code serves the V-belt and the ribbed-belt forms; how they differ is one row each.
 #pragma once
 
+#include "dialog_ids/SONDER.h"
 #include "dialogs/plain/common/plain_program.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/template_file.h"
@@ -21,8 +22,12 @@ inline constexpr size_t kSpecialTextLength = 79;
 inline constexpr size_t kSpecialPriceLength = 39;
 
 // The edits of the texts (rtext, r2txt, s1tex, s2tex, t1tex, t2tex) and the prices (prb, ps1b, ps2b, pt1b, pt2b).
-inline constexpr std::array<int, kSpecialTexts> kSpecialTextEdits{1113, 1114, 1116, 1117, 1121, 1122};
-inline constexpr std::array<int, kSpecialPrices> kSpecialPriceEdits{1118, 1119, 1120, 1123, 1124};
+inline constexpr std::array<int, kSpecialTexts> kSpecialTextEdits{
+    dialog_ids::sonder::kBeltText,    dialog_ids::sonder::kSecondBeltText, dialog_ids::sonder::kPulley1Text,
+    dialog_ids::sonder::kPulley2Text, dialog_ids::sonder::kBush1Text,      dialog_ids::sonder::kBush2Text};
+inline constexpr std::array<int, kSpecialPrices> kSpecialPriceEdits{
+    dialog_ids::sonder::kBeltPrice, dialog_ids::sonder::kPulley1Price, dialog_ids::sonder::kPulley2Price,
+    dialog_ids::sonder::kBush1Price, dialog_ids::sonder::kBush2Price};
 
 struct SpecialDesignVariant {
     const char* program;      // "vspecial", "ribspecial"

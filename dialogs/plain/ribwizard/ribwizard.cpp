@@ -2,6 +2,8 @@
 #include "dialogs/plain/ribwizard/ribwizard.h"
 
 #include "common/window/centring.h"
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -45,8 +47,15 @@ void WriteProfileSelection(ExchangeSlots& vars, const WizardSlots& wizard, const
 }
 
 dialogs::plain::GridMember ribGridMember() {
-    dialogs::plain::GridMember member{
-        dialogs::plain::GridForm::C2With36, 5000, false, 5024, 5200, false, 5201, false, false};
+    dialogs::plain::GridMember member{dialogs::plain::GridForm::C2With36,
+                                      dialog_ids::c2_eingabe::kWizardFirstFactor,
+                                      false,
+                                      dialog_ids::c2_eingabe::kWizardPicture,
+                                      dialog_ids::c2_eingabe::kWizardFreeInput,
+                                      false,
+                                      dialog_ids::frei_eingabe::kWizardFreeEdit,
+                                      false,
+                                      false};
     member.tensFromRow = 5;
     return member;
 }
@@ -90,26 +99,7 @@ void RippenbandProfilDlgProc::command(Dialog& dialog, int id, Notification code)
 }
 
 const platform::ui::ProgramDialogs& wizardDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "ribwizard.dlg",
-        {},
-        {{"IDD_RIPPASSI_00",
-          {kDrivingMachine, kDrivenMachine, kEditKw, kEditPs, kEditHp, kEditNm, kEditLbfFt, kRadioKw, kRadioKw + 1,
-           kRadioKw + 2, kRadioKw + 3, kRadioLbfFt, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"IDD_RIPPASSI_01", {kEditN1, kEditN2, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"RIPPENBAND_EINGABE",
-          {kAllSections, kNoSections, kFirstSection, kFirstSection + 1, kFirstSection + 2, kFirstSection + 3,
-           kFirstSection + 4, kNext, kBack, kFinish, platform::ui::IDCANCEL}},
-         {"C2_EINGABE",
-          [] {
-              const dialogs::plain::GridMember member = ribGridMember();
-              std::vector<int> ids = member.buttonIds();
-              ids.insert(ids.end(), {member.pictureId, member.freeButton, platform::ui::IDCANCEL});
-              return ids;
-          }()},
-         {"FREI_EINGABE", {ribGridMember().freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL}},
-         {"IDD_RIPPASSI_02", {kEditAmin, kEditAmax, kEditD1, kEditD2, kFinish, kBack, kNext, platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"ribwizard.dlg"};
     return dialogs;
 }
 

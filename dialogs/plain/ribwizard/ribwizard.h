@@ -2,6 +2,7 @@
 // drive, speed and centre-distance pages are the assistants' shared ones, in kW and Nm.
 #pragma once
 
+#include "dialog_ids/RIPPENBAND_EINGABE.h"
 #include "dialogs/plain/common/assistant.h"
 #include "dialogs/plain/common/factor_grid.h"
 #include "dialogs/plain/common/plain_program.h"
@@ -15,9 +16,9 @@ using dialogs::plain::ExchangeSlots;
 
 namespace control {
 using namespace dialogs::plain::assistant_control;
-inline constexpr int kAllSections = 1002;
-inline constexpr int kNoSections = 1003;
-inline constexpr int kFirstSection = 1004; // PH to PM
+using dialog_ids::rippenband_eingabe::kAllSections;
+using dialog_ids::rippenband_eingabe::kFirstSection; // PH to PM
+using dialog_ids::rippenband_eingabe::kNoSections;
 } // namespace control
 
 using dialogs::plain::kAngular;

@@ -285,13 +285,7 @@ void NbOrderDlgProc::command(Dialog& dialog, int id, Notification code) {
 }
 
 const platform::ui::ProgramDialogs& speedDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "speedrange.dlg",
-        {},
-        {{"NBORDER",
-          {kN2max, kN2min, kImin, kIplus, kNothingGiven, kN1, kN2, kRatio, kRatioGiven, kN2Given, kN1Given, kLimitsMode,
-           kTolerancesMode, platform::ui::IDOK, platform::ui::IDCANCEL}}}};
+    static const platform::ui::ProgramDialogs dialogs{"speedrange.dlg"};
     return dialogs;
 }
 

@@ -2,6 +2,7 @@
 // tolerances in percent.
 #pragma once
 
+#include "dialog_ids/NBORDER.h"
 #include "dialogs/plain/common/plain_program.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/launcher.h"
@@ -14,21 +15,7 @@ namespace speedrange {
 
 using dialogs::plain::ExchangeSlots;
 
-namespace control {
-inline constexpr int kN2max = 1000;
-inline constexpr int kN2min = 1001;
-inline constexpr int kImin = 1002;
-inline constexpr int kIplus = 1003;
-inline constexpr int kNothingGiven = 1004;
-inline constexpr int kN1 = 1005;
-inline constexpr int kN2 = 1006;
-inline constexpr int kRatio = 1007;
-inline constexpr int kRatioGiven = 1008;
-inline constexpr int kN2Given = 1009;
-inline constexpr int kN1Given = 1010;
-inline constexpr int kLimitsMode = 1011;
-inline constexpr int kTolerancesMode = 1012;
-} // namespace control
+namespace control = dialog_ids::nborder;
 
 // Which two of n1, n2 and i are given: A n1 and n2, B n1 and i, C n2 and i.
 enum class Given { A, B, C };

@@ -128,10 +128,22 @@ int BuildSectionList(ExchangeSlots& vars, const ProfileSlots& at, const Flags& f
 }
 
 const std::vector<RowButton>& rowButtons() {
-    static const std::vector<RowButton> buttons{
-        {2000, 2001, {{0, 9}, {19, 33}}}, {2002, 2003, {{0, 9}}},   {2006, 2007, {{3, 6}}},   {2008, 2009, {{0, 2}}},
-        {2010, 2011, {{7, 9}}},           {2004, 2005, {{19, 33}}}, {2012, 2013, {{19, 24}}}, {2014, 2015, {{25, 29}}},
-        {2016, 2017, {{30, 33}}},         {2018, 2019, {{10, 14}}}, {2020, 2021, {{15, 18}}}};
+    using namespace dialog_ids::riemen_eingabe;
+    // A row's minus button follows its plus button.
+    auto row = [](int plus, std::vector<std::pair<int, int>> ranges) {
+        return RowButton{plus, plus + 1, std::move(ranges)};
+    };
+    static const std::vector<RowButton> buttons{row(kAllPlus, {{0, 9}, {19, 33}}),
+                                                row(kPolyurethanePlus, {{0, 9}}),
+                                                row(kTPlus, {{3, 6}}),
+                                                row(kAtPlus, {{0, 2}}),
+                                                row(kZrpPlus, {{7, 9}}),
+                                                row(kChloroprenePlus, {{19, 33}}),
+                                                row(kZrPlus, {{19, 24}}),
+                                                row(kHtdPlus, {{25, 29}}),
+                                                row(kStdPlus, {{30, 33}}),
+                                                row(kVeltaPlus, {{10, 14}}),
+                                                row(kVeltaHpPlus, {{15, 18}})};
     return buttons;
 }
 
@@ -186,15 +198,7 @@ void RiemenProfilDlgProc::command(Dialog& dialog, int id, platform::ui::Notifica
 }
 
 const platform::ui::ProgramDialogs& profileDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "tbprofile.dlg", {}, {{"RIEMEN_EINGABE", [] {
-                                   std::vector<int> ids{kOk, platform::ui::IDCANCEL};
-                                   for (int k = 0; k < kSectionCount; ++k)
-                                       ids.push_back(kFirstBox + k);
-                                   for (const RowButton& row : rowButtons())
-                                       ids.insert(ids.end(), {row.plus, row.minus});
-                                   return ids;
-                               }()}}};
+    static const platform::ui::ProgramDialogs dialogs{"tbprofile.dlg"};
     return dialogs;
 }
 

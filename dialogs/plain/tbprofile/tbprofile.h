@@ -2,6 +2,7 @@
 // pulley and width choices that depend on the section.
 #pragma once
 
+#include "dialog_ids/RIEMEN_EINGABE.h"
 #include "dialogs/plain/common/plain_program.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/launcher.h"
@@ -16,8 +17,8 @@ namespace tbprofile {
 using dialogs::plain::ExchangeSlots;
 
 inline constexpr int kSectionCount = 36;
-inline constexpr int kFirstBox = 2100;
-inline constexpr int kOk = 2030;
+using dialog_ids::riemen_eingabe::kFirstBox;
+using dialog_ids::riemen_eingabe::kOk;
 
 using Flags = std::array<int, kSectionCount>;
 

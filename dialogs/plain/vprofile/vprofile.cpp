@@ -8,10 +8,7 @@
 namespace vprofile {
 
 const platform::ui::ProgramDialogs& profileDialogs() {
-    static const platform::ui::ProgramDialogs dialogs{
-        "vprofile.dlg",
-        {},
-        {{"KEILRIEMEN_EINGABE", dialogs::plain::profileControlIds(dialogs::plain::ProfileUser::Profile)}}};
+    static const platform::ui::ProgramDialogs dialogs{"vprofile.dlg"};
     return dialogs;
 }
 

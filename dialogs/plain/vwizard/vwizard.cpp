@@ -6,8 +6,6 @@
 namespace vwizard {
 namespace {
 
-std::vector<int> pageIds(std::initializer_list<int> ids) { return ids; }
-
 // The section chooser as a page, with the form's taper code.
 int sectionsPage(dialogs::plain::AssistantPage& page) {
     const dialogs::plain::ProfileSlots profile = dialogs::plain::findProfileSlots(page.vars);
@@ -44,29 +42,7 @@ int factorPage(dialogs::plain::AssistantPage& page) {
 } // namespace
 
 const platform::ui::ProgramDialogs& wizardDialogs() {
-    using namespace control;
-    static const platform::ui::ProgramDialogs dialogs{
-        "vwizard.dlg",
-        {},
-        {{"IDD_KEILASSI_00", pageIds({kDrivingMachine, kDrivenMachine, kEditKw, kEditPs, kEditHp, kEditNm, kEditLbfFt,
-                                      kRadioKw, kRadioKw + 1, kRadioKw + 2, kRadioKw + 3, kRadioLbfFt, kNext, kBack,
-                                      kFinish, platform::ui::IDCANCEL})},
-         {"IDD_KEILASSI_01", pageIds({kEditN1, kEditN2, kNext, kBack, kFinish, platform::ui::IDCANCEL})},
-         {"IDD_KEILASSI_02", pageIds({kEditAmin, kEditAmax, kEditD1, kEditD2, kUnit1, kUnit1 + 1, kUnit1 + 2, kFinish,
-                                      kBack, kNext, platform::ui::IDCANCEL})},
-         {"KEILRIEMEN_EINGABE", dialogs::plain::profileControlIds(dialogs::plain::ProfileUser::Wizard,
-                                                                  dialogs::plain::FluxGroups::Absent)},
-         {"EN_KEILRIEMEN_EINGABE", dialogs::plain::profileControlIds(dialogs::plain::ProfileUser::Wizard)},
-         {"C2_EINGABE",
-          [] {
-              const dialogs::plain::GridMember member = dialogs::plain::wizardGridMember();
-              std::vector<int> ids = member.buttonIds();
-              ids.insert(ids.end(),
-                         {member.pictureId, member.freeButton, dialogs::plain::kGridBack, platform::ui::IDCANCEL});
-              return ids;
-          }()},
-         {"FREI_EINGABE",
-          pageIds({dialogs::plain::wizardGridMember().freeEditId, platform::ui::IDOK, platform::ui::IDCANCEL})}}};
+    static const platform::ui::ProgramDialogs dialogs{"vwizard.dlg"};
     return dialogs;
 }
 

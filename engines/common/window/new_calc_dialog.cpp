@@ -3,7 +3,7 @@
 
 #include "common/message_sink.h"
 #include "common/window/centring.h"
-#include "engines/common/window/engine_templates.h"
+#include "dialog_ids/DIALOG_NEW_CALC.h"
 #include "engines/common/window/program_starts.h"
 #include "platform/ui/dialog.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 using platform::ui::Dialog;
 using platform::ui::Notification;
+namespace new_calc = dialog_ids::dialog_new_calc;
 
 class NewCalcProcedure : public platform::ui::DialogProcedure {
 public:
@@ -21,8 +22,8 @@ public:
         : profile_(profile), languageCode_(languageCode), pulleys_(pulleys), lengths_(lengths) {}
 
     void init(Dialog& dialog) override {
-        dialog.setCheck(engine_control::kStandardPulleysOnly, pulleys_ != 0).logIfFailed();
-        dialog.setCheck(engine_control::kStandardLengthsOnly, lengths_ != 0).logIfFailed();
+        dialog.setCheck(new_calc::kStandardPulleys, pulleys_ != 0).logIfFailed();
+        dialog.setCheck(new_calc::kStandardLengths, lengths_ != 0).logIfFailed();
         if (profile_.kind == EngineKind::Timing)
             common::CenterOnDesktopNoRedraw(dialog, 0);
         else
@@ -31,13 +32,13 @@ public:
 
     void command(Dialog& dialog, int id, Notification) override {
         switch (id) {
-        case engine_control::kStandardPulleysOnly:
+        case new_calc::kStandardPulleys:
             toggle(dialog, id, pulleys_);
             break;
-        case engine_control::kStandardLengthsOnly:
+        case new_calc::kStandardLengths:
             toggle(dialog, id, lengths_);
             break;
-        case engine_control::kShowProtocol:
+        case new_calc::kShowProtocol:
             showProtocol();
             break;
         case platform::ui::IDOK:

@@ -2,7 +2,7 @@
 #include "engines/common/window/wait_dialog.h"
 
 #include "common/window/centring.h"
-#include "engines/common/window/engine_templates.h"
+#include "dialog_ids/WARTEN.h"
 
 namespace engines {
 
@@ -16,11 +16,11 @@ void WaitDialog::Procedure::init(platform::ui::Dialog& dialog) {
     if (owner_.kind_ == EngineKind::Timing) {
         common::CenterOnDesktopNoRedraw(dialog, 0);
         if (const std::string& text = owner_.messages_.text(0); !text.empty())
-            dialog.setText(engine_control::kWaitText, text).logIfFailed();
+            dialog.setText(dialog_ids::warten::kWaitText, text).logIfFailed();
     } else {
         common::CenterOnDesktop(dialog, 0);
     }
-    dialog.setText(engine_control::kStatus, owner_.status_).logIfFailed();
+    dialog.setText(dialog_ids::warten::kStatus, owner_.status_).logIfFailed();
 }
 
 void WaitDialog::Procedure::command(platform::ui::Dialog&, int id, platform::ui::Notification) {
@@ -41,7 +41,7 @@ void WaitDialog::show() {
 bool WaitDialog::reportProgress(std::string_view status) {
     status_ = status;
     if (dialog_.isOpen())
-        dialog_.setText(engine_control::kStatus, status_).logIfFailed();
+        dialog_.setText(dialog_ids::warten::kStatus, status_).logIfFailed();
     return escapePressed();
 }
 

@@ -2,6 +2,7 @@
 #include "engines/textviewer/text_viewer.h"
 
 #include "common/window/message_box_sink.h"
+#include "dialog_ids/ANZEIG.h"
 #include "engines/common/window/program_starts.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
@@ -72,9 +73,7 @@ TEST(TextViewer, TakesTheLanguageFromTheArgumentOrTheEngine) {
     }
 }
 
-TEST(TextViewer, EveryTemplateHoldsTheIdsTheViewerUses) {
-    platform::ui::testing::expectTemplatesServeProgram(viewerDialogs());
-}
+TEST(TextViewer, EveryTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(viewerDialogs()); }
 
 TEST(TextViewer, ShowsTheFileReadOnlyWithItsTextsInEveryLanguage) {
     platform::ui::testing::testApplication();
@@ -99,10 +98,10 @@ TEST(TextViewer, ShowsTheFileReadOnlyWithItsTextsInEveryLanguage) {
             auto& dialog = d.dialog();
             EXPECT_EQ(dialog.caption(), c.caption);
             EXPECT_EQ(dialog.text(platform::ui::IDOK).value(), c.button);
-            EXPECT_EQ(dialog.text(viewer_control::kText).value(), "Zeile 1\r\nL\xF6sung");
+            EXPECT_EQ(dialog.text(dialog_ids::anzeig::kViewText).value(), "Zeile 1\r\nL\xF6sung");
             // Typing changes nothing: the text is read-only.
-            EXPECT_TRUE(d.type(viewer_control::kText, "xyz"));
-            EXPECT_EQ(dialog.text(viewer_control::kText).value(), "Zeile 1\r\nL\xF6sung");
+            EXPECT_TRUE(d.type(dialog_ids::anzeig::kViewText, "xyz"));
+            EXPECT_EQ(dialog.text(dialog_ids::anzeig::kViewText).value(), "Zeile 1\r\nL\xF6sung");
             d.escape();
         });
         showViewer("riemen.log", "Zeile 1\r\nL\xF6sung", c.language);

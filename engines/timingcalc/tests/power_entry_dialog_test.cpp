@@ -1,6 +1,7 @@
 // The power entry dialog, driven without a display.
 #include "engines/timingcalc/power_entry_dialog.h"
 
+#include "dialog_ids/INTERNAL_USER.h"
 #include "engines/common/window/engine_templates.h"
 
 #include "platform/ui/scripted_driver.h"
@@ -21,6 +22,7 @@ using platform::ui::DialogDriver;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::ScriptedDriver;
+using namespace dialog_ids::internal_user;
 
 PowerEntryRequest request(int code, int languageCode = 40) {
     PowerEntryRequest r;

@@ -13,7 +13,7 @@ namespace {
 using platform::ui::DialogDriver;
 using platform::ui::ScriptedDriver;
 
-TEST(RibbedResultsTemplates, EveryLanguageServesTheProgram) {
+TEST(RibbedResultsTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(programDialogs());
 }
 

@@ -35,11 +35,20 @@ TEST(TimingResort, EveryColumnButtonSortsByItsField) {
         int button;
         std::vector<int> order;
     } cases[] = {
-        {control::kNumber, {0, 1, 2}},        {control::kProfile, {0, 1, 2}},   {control::kLength, {1, 0, 2}},
-        {control::kWidth, {2, 0, 1}},         {control::kCentre, {1, 0, 2}},    {control::kZ1, {1, 2, 0}},
-        {control::kDw1, {1, 2, 0}},           {control::kZ2, {0, 2, 1}},        {control::kDw2, {0, 2, 1}},
-        {control::kSpeed2, {1, 2, 0}},        {control::kBeltSpeed, {0, 2, 1}}, {control::kRatio, {0, 2, 1}},
-        {control::kServiceFactor, {0, 2, 1}}, {control::kPrice, {0, 1, 2}}, // unpriced last
+        {control::kNumber, {0, 1, 2}},
+        {control::kProfile, {0, 1, 2}},
+        {control::kLength, {1, 0, 2}},
+        {control::kWidth, {2, 0, 1}},
+        {control::kCentre, {1, 0, 2}},
+        {control::kZ1, {1, 2, 0}},
+        {control::kDw1, {1, 2, 0}},
+        {control::kZ2, {0, 2, 1}},
+        {control::kDw2, {0, 2, 1}},
+        {control::kSpeed2, {1, 2, 0}},
+        {control::kTimingBeltSpeed, {0, 2, 1}},
+        {control::kRatio, {0, 2, 1}},
+        {control::kServiceFactor, {0, 2, 1}},
+        {control::kPrice, {0, 1, 2}}, // unpriced last
     };
     const auto& layout = dialogLayout();
     ASSERT_EQ(layout.columnButtons.size(), std::size(cases));

@@ -17,7 +17,7 @@ namespace {
 using platform::ui::DialogDriver;
 using platform::ui::ScriptedDriver;
 
-TEST(VBeltResultsTemplates, EveryLanguageServesTheProgram) {
+TEST(VBeltResultsTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(programDialogs());
 }
 

@@ -1,9 +1,13 @@
 // Lumo as a real process on a real exchange table, its pages answered by a script: both ways of the
 // calculation with and without an idler, the written values and drawing, cancel, a missing message file.
+#include "dialog_ids/AchsabstandDlg.h"
+#include "dialog_ids/ResultatDlg.h"
+#include "dialog_ids/TriebartDlg.h"
 #include "platform/base/text_file.h"
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_start.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/varxch/varxch.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ui::testing::scriptLine;
+
+// The script lines of a page's Next button and of the results page's finish button.
+std::string next() { return scriptLine("click", dialog_ids::triebartdlg::kWeiterKnopf); }
+std::string finish() { return scriptLine("click", dialog_ids::resultatdlg::kEndeKnopf); }
 
 class LumoRun : public ::testing::Test {
 public:
@@ -75,10 +84,8 @@ std::vector<LumoRun::Var> form(double iTyp, double aEin, double l) {
 
 TEST_F(LumoRun, LengthOfTwoPulleysWritesBackAndLeavesTheDrawing) {
     fillTable(40, form(0, 0, 40));
-    const auto result = run("dialog TriebartDlg\nclick 1052\n"
-                            "dialog Durchmesser2Dlg\nclick 1052\n"
-                            "dialog AchsabstandDlg\nclick 1052\n"
-                            "dialog ResultatDlg\nclick 1053\n");
+    const auto result = run("dialog TriebartDlg\n" + next() + "dialog Durchmesser2Dlg\n" + next() +
+                            "dialog AchsabstandDlg\n" + next() + "dialog ResultatDlg\n" + finish());
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_EQ(file("ui.log"),
               "dialog TriebartDlg\ndialog Durchmesser2Dlg\ndialog AchsabstandDlg\ndialog ResultatDlg\n");
@@ -93,10 +100,10 @@ TEST_F(LumoRun, LengthOfTwoPulleysWritesBackAndLeavesTheDrawing) {
 
 TEST_F(LumoRun, CentreDistanceWithAnInsideIdler) {
     fillTable(30, form(1, 1, 0));
-    const auto result = run("dialog TriebartDlg\nclick 1052\n"
-                            "dialog Durchmesser3Dlg\nclick 1052\n"
-                            "dialog AchsabstandDlg\ntext 1009 65.7999848\nclick 1052\n"
-                            "dialog ResultatDlg\nclick 1053\n");
+    const auto result =
+        run("dialog TriebartDlg\n" + next() + "dialog Durchmesser3Dlg\n" + next() + "dialog AchsabstandDlg\n" +
+            scriptLine("text", dialog_ids::achsabstanddlg::kLength, "65.7999848") + next() + "dialog ResultatDlg\n" +
+            finish());
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_NEAR(slot(1).Wert, 20.0, 1e-6);
     EXPECT_EQ(slot(8).Wert, 65.7999848);
@@ -109,7 +116,8 @@ TEST_F(LumoRun, CentreDistanceWithAnInsideIdler) {
 TEST_F(LumoRun, CancelLeavesTheTableAndTheDrawingAlone) {
     fillTable(40, form(0, 0, 40));
     dir.write("bild/riemen.cad", "old");
-    const auto result = run("dialog TriebartDlg\nclick 1052\ndialog Durchmesser2Dlg\nclick 1050\n");
+    const auto result = run("dialog TriebartDlg\n" + next() + "dialog Durchmesser2Dlg\n" +
+                            scriptLine("click", dialog_ids::triebartdlg::kAbbrechenKnopf));
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_EQ(slot(8).Wert, 40);
     EXPECT_EQ(slot(12).Status, 0);

@@ -4,6 +4,12 @@
 #include "dialogs/framework/common/form_data.h"
 
 #include "dialogs/framework/Lumo/pages.h"
+
+#include "dialog_ids/AchsabstandDlg.h"
+#include "dialog_ids/Durchmesser2Dlg.h"
+#include "dialog_ids/Durchmesser3Dlg.h"
+#include "dialog_ids/ResultatDlg.h"
+#include "dialog_ids/TriebartDlg.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -18,11 +24,14 @@ namespace lumo {
 namespace {
 
 using platform::ui::DialogDriver;
+namespace achsabstand = dialog_ids::achsabstanddlg;
+namespace durchmesser = dialog_ids::durchmesser2dlg;
+namespace durchmesser3 = dialog_ids::durchmesser3dlg;
+namespace resultat = dialog_ids::resultatdlg;
+namespace triebart = dialog_ids::triebartdlg;
 using platform::ui::ScriptedDriver;
 
-TEST(LumoTemplates, EveryPageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(programDialogs());
-}
+TEST(LumoTemplates, EveryPageOpens) { platform::ui::testing::expectTemplatesServeProgram(programDialogs()); }
 
 class Pages : public ::testing::Test {
 protected:
@@ -68,51 +77,51 @@ TEST_F(Pages, LengthOfTwoPulleysThenCentreDistanceWithAnIdler) {
 
     ScriptedDriver driver;
     driver.onDialog("TriebartDlg", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(1007), "2 Scheiben");
-        EXPECT_TRUE(*d.dialog().isChecked(1007));
-        ASSERT_TRUE(d.click(1052));
+        EXPECT_EQ(*d.dialog().text(triebart::kTwoPulleys), "2 Scheiben");
+        EXPECT_TRUE(*d.dialog().isChecked(triebart::kTwoPulleys));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) {
-        ASSERT_TRUE(d.setText(1005, "6"));
-        ASSERT_TRUE(d.setText(1006, "8"));
-        ASSERT_TRUE(d.click(1052));
+        ASSERT_TRUE(d.setText(durchmesser::kD1, "6"));
+        ASSERT_TRUE(d.setText(durchmesser::kD2, "8"));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.onDialog("AchsabstandDlg", [](DialogDriver& d) {
-        EXPECT_FALSE(*d.dialog().isEnabled(1009)); // the length is computed
-        EXPECT_FALSE(*d.dialog().isEnabled(1010)); // no idler
-        EXPECT_EQ(*d.dialog().text(1008), "20");
-        ASSERT_TRUE(d.click(1052));
+        EXPECT_FALSE(*d.dialog().isEnabled(achsabstand::kLength)); // the length is computed
+        EXPECT_FALSE(*d.dialog().isEnabled(achsabstand::kIdlerX)); // no idler
+        EXPECT_EQ(*d.dialog().text(achsabstand::kCentre), "20");
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.onDialog("ResultatDlg", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(1016), "");
-        EXPECT_EQ(*d.dialog().text(1021), "  20.00 inch");
-        EXPECT_EQ(*d.dialog().text(1022), "  62.04 inch");
-        ASSERT_TRUE(d.click(1051)); // back, then choose the belt length with an idler
+        EXPECT_EQ(*d.dialog().text(resultat::kStatus), "");
+        EXPECT_EQ(*d.dialog().text(resultat::kCentreResult), "  20.00 inch");
+        EXPECT_EQ(*d.dialog().text(resultat::kLengthResult), "  62.04 inch");
+        ASSERT_TRUE(d.click(kZurueckKnopf)); // back, then choose the belt length with an idler
     });
     driver.onDialog("AchsabstandDlg", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(1009), "62.0411590028981");
-        ASSERT_TRUE(d.click(1051));
+        EXPECT_EQ(*d.dialog().text(achsabstand::kLength), "62.0411590028981");
+        ASSERT_TRUE(d.click(kZurueckKnopf));
     });
-    driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
+    driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(kZurueckKnopf)); });
     driver.onDialog("TriebartDlg", [](DialogDriver& d) {
-        ASSERT_TRUE(d.click(1003));
-        ASSERT_TRUE(d.click(1052));
+        ASSERT_TRUE(d.click(triebart::kWithIdler));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.onDialog("Durchmesser3Dlg", [](DialogDriver& d) {
-        ASSERT_TRUE(d.setText(1007, "4"));
-        ASSERT_TRUE(d.click(1052));
+        ASSERT_TRUE(d.setText(durchmesser3::kIdlerDiameter, "4"));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.onDialog("AchsabstandDlg", [](DialogDriver& d) {
-        ASSERT_TRUE(d.click(1003));
-        EXPECT_TRUE(*d.dialog().isEnabled(1010));
-        ASSERT_TRUE(d.setText(1009, "65.7999848"));
-        ASSERT_TRUE(d.setText(1010, "10"));
-        ASSERT_TRUE(d.setText(1011, "8"));
-        ASSERT_TRUE(d.click(1052));
+        ASSERT_TRUE(d.click(achsabstand::kLengthGiven));
+        EXPECT_TRUE(*d.dialog().isEnabled(achsabstand::kIdlerX));
+        ASSERT_TRUE(d.setText(achsabstand::kLength, "65.7999848"));
+        ASSERT_TRUE(d.setText(achsabstand::kIdlerX, "10"));
+        ASSERT_TRUE(d.setText(achsabstand::kIdlerY, "8"));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.onDialog("ResultatDlg", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(1021), "  20.00 inch");
-        ASSERT_TRUE(d.click(1053));
+        EXPECT_EQ(*d.dialog().text(resultat::kCentreResult), "  20.00 inch");
+        ASSERT_TRUE(d.click(kEndeKnopf));
     });
     EXPECT_EQ(laufen(driver), kEndeFertig);
 
@@ -135,22 +144,22 @@ TEST_F(Pages, RefusalsKeepThePage) {
     lauf.daten.n2 = 0;
     ScriptedDriver driver;
     driver.onDialog("TriebartDlg", [](DialogDriver& d) {
-        for (int id : {1007, 1003, 1004})
+        for (int id : {triebart::kTwoPulleys, triebart::kWithIdler, triebart::kWithBackIdler})
             EXPECT_FALSE(*d.dialog().isChecked(id));
-        ASSERT_TRUE(d.click(1052)); // refused: no layout
-        ASSERT_TRUE(d.click(1007));
-        ASSERT_TRUE(d.click(1052));
+        ASSERT_TRUE(d.click(kWeiterKnopf)); // refused: no layout
+        ASSERT_TRUE(d.click(triebart::kTwoPulleys));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.answerMessageBox(platform::ui::IDOK);
     driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) {
-        EXPECT_FALSE(*d.dialog().isEnabled(1006));
-        ASSERT_TRUE(d.click(1052)); // refused: n2 = 0 gives no diameter
-        ASSERT_TRUE(d.setText(1008, "750"));
-        ASSERT_TRUE(d.setText(1005, "6"));
-        ASSERT_TRUE(d.click(1052));
+        EXPECT_FALSE(*d.dialog().isEnabled(durchmesser::kD2));
+        ASSERT_TRUE(d.click(kWeiterKnopf)); // refused: n2 = 0 gives no diameter
+        ASSERT_TRUE(d.setText(durchmesser::kN2, "750"));
+        ASSERT_TRUE(d.setText(durchmesser::kD1, "6"));
+        ASSERT_TRUE(d.click(kWeiterKnopf));
     });
     driver.answerMessageBox(platform::ui::IDOK);
-    driver.onDialog("AchsabstandDlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(1050)); });
+    driver.onDialog("AchsabstandDlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(kAbbrechenKnopf)); });
     EXPECT_EQ(laufen(driver), kEndeAbbruch);
     EXPECT_DOUBLE_EQ(lauf.daten.d2, 8);
     EXPECT_TRUE(std::isfinite(lauf.daten.d2));
@@ -190,43 +199,43 @@ TEST_F(Pages, PicturesOfEveryPage) {
         ScriptedDriver driver;
         driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "102_TriebartDlg")(d);
-            ASSERT_TRUE(d.click(1052));
+            ASSERT_TRUE(d.click(kWeiterKnopf));
         });
         driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) {
             shot(vorsilbe + "132_Durchmesser3Dlg")(d);
-            ASSERT_TRUE(d.click(1052));
+            ASSERT_TRUE(d.click(kWeiterKnopf));
         });
         driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "130_AchsabstandDlg")(d);
-            ASSERT_TRUE(d.click(1052));
+            ASSERT_TRUE(d.click(kWeiterKnopf));
         });
         driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "133_ResultatDlg")(d);
-            ASSERT_TRUE(d.click(1051));
+            ASSERT_TRUE(d.click(kZurueckKnopf));
         });
         driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
             // A back-side idler off the belt: the results page of a failed calculation.
-            ASSERT_TRUE(d.setText(1011, "8"));
-            ASSERT_TRUE(d.click(1052));
+            ASSERT_TRUE(d.setText(achsabstand::kIdlerY, "8"));
+            ASSERT_TRUE(d.click(kWeiterKnopf));
         });
         driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "133_ResultatDlg_failed")(d);
-            ASSERT_TRUE(d.click(1051));
+            ASSERT_TRUE(d.click(kZurueckKnopf));
         });
-        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
-        driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1051)); });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kZurueckKnopf)); });
+        driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kZurueckKnopf)); });
         driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
-            ASSERT_TRUE(d.click(1007));
-            ASSERT_TRUE(d.click(1052));
+            ASSERT_TRUE(d.click(triebart::kTwoPulleys));
+            ASSERT_TRUE(d.click(kWeiterKnopf));
         });
         driver.onDialog("Durchmesser2Dlg", [&](DialogDriver& d) {
             shot(vorsilbe + "131_Durchmesser2Dlg")(d);
-            ASSERT_TRUE(d.click(1052));
+            ASSERT_TRUE(d.click(kWeiterKnopf));
         });
-        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(1052)); });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kWeiterKnopf)); });
         driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "133_ResultatDlg_two_pulleys")(d);
-            ASSERT_TRUE(d.click(1050));
+            ASSERT_TRUE(d.click(kAbbrechenKnopf));
         });
         EXPECT_EQ(laufen(driver), kEndeAbbruch);
     }

@@ -4,6 +4,7 @@
 #include "common/message_sink.h"
 #include "dblink/catalogue_check/catalogue_check.h"
 #include "dblink/dblink.h"
+#include "dialog_ids/TB_PROFILE.h"
 #include "dialogs/framework/common/timing/exchange_names.h"
 
 #include <cstdint>
@@ -16,43 +17,45 @@ namespace tbassist {
 using dialogs::framework::FormData;
 
 const std::array<ProfileSlot, kProfileSlots>& profileTable() {
+    // A slot's box is the page's first profile box plus the slot.
+    constexpr int box = dialog_ids::tb_profile::kFirstProfileBox;
     static const std::array<ProfileSlot, kProfileSlots> table{{
-        {2100, "AT-5", 5, 10, "AT5", false},
-        {2101, "AT-10", 10, 11, "AT10", false},
-        {2102, "AT-20", 20, 12, nullptr, false},
-        {2103, "T-2.5", 2.5, 1, "T25", false},
-        {2104, "T-5", 5, 2, "T5", false},
-        {2105, "T-10", 10, 3, "T10", false},
-        {2106, "T-20", 20, 4, nullptr, false},
-        {2107, "ZRP-MXL", 2.032, 20, "MXL", false},
-        {2108, "ZRP-XL", 5.08, 21, "XL", false},
-        {2109, "ZRP-L", 9.525, 22, "L", false},
-        {2110, "2M", 2, 70, nullptr, false},
-        {2111, "3M", 3, 71, "3M", false},
-        {2112, "5M", 5, 72, "5M", true},
-        {2113, "8M", 8, 73, "8M", true},
-        {2114, "14M", 14, 74, "14M", true},
-        {2115, "3M-HP", 3, 75, "3M", false},
-        {2116, "5M-HP", 5, 76, "5M", true},
-        {2117, "8M-HP", 8, 77, "8M", true},
-        {2118, "14M-HP", 14, 78, "14M", true},
-        {2119, "ZR-MXL", 2.032, 30, "MXL", false},
-        {2120, "ZR-XL", 5.08, 31, "XL", false},
-        {2121, "ZR-L", 9.525, 32, "L", true},
-        {2122, "ZR-H", 12.7, 33, "H", true},
-        {2123, "ZR-XH", 22.225, 34, "XH", true},
-        {2124, "ZR-XXH", 31.75, 35, nullptr, false},
-        {2125, "HTD 3M", 3, 40, "3M", false},
-        {2126, "HTD 5M", 5, 41, "5M", true},
-        {2127, "HTD 8M", 8, 42, "8M", true},
-        {2128, "HTD 14M", 14, 43, "14M", true},
-        {2129, "HTD 20M", 20, 44, nullptr, false},
+        {box + 0, "AT-5", 5, 10, "AT5", false},
+        {box + 1, "AT-10", 10, 11, "AT10", false},
+        {box + 2, "AT-20", 20, 12, nullptr, false},
+        {box + 3, "T-2.5", 2.5, 1, "T25", false},
+        {box + 4, "T-5", 5, 2, "T5", false},
+        {box + 5, "T-10", 10, 3, "T10", false},
+        {box + 6, "T-20", 20, 4, nullptr, false},
+        {box + 7, "ZRP-MXL", 2.032, 20, "MXL", false},
+        {box + 8, "ZRP-XL", 5.08, 21, "XL", false},
+        {box + 9, "ZRP-L", 9.525, 22, "L", false},
+        {box + 10, "2M", 2, 70, nullptr, false},
+        {box + 11, "3M", 3, 71, "3M", false},
+        {box + 12, "5M", 5, 72, "5M", true},
+        {box + 13, "8M", 8, 73, "8M", true},
+        {box + 14, "14M", 14, 74, "14M", true},
+        {box + 15, "3M-HP", 3, 75, "3M", false},
+        {box + 16, "5M-HP", 5, 76, "5M", true},
+        {box + 17, "8M-HP", 8, 77, "8M", true},
+        {box + 18, "14M-HP", 14, 78, "14M", true},
+        {box + 19, "ZR-MXL", 2.032, 30, "MXL", false},
+        {box + 20, "ZR-XL", 5.08, 31, "XL", false},
+        {box + 21, "ZR-L", 9.525, 32, "L", true},
+        {box + 22, "ZR-H", 12.7, 33, "H", true},
+        {box + 23, "ZR-XH", 22.225, 34, "XH", true},
+        {box + 24, "ZR-XXH", 31.75, 35, nullptr, false},
+        {box + 25, "HTD 3M", 3, 40, "3M", false},
+        {box + 26, "HTD 5M", 5, 41, "5M", true},
+        {box + 27, "HTD 8M", 8, 42, "8M", true},
+        {box + 28, "HTD 14M", 14, 43, "14M", true},
+        {box + 29, "HTD 20M", 20, 44, nullptr, false},
         {0, "S-3M", 0, 0, nullptr, false},
         {0, "S-5M", 0, 0, nullptr, false},
         {0, "S-8M", 0, 0, nullptr, false},
         {0, "S-14M", 0, 0, nullptr, false},
-        {2134, "8M-HL", 8, 79, "8M", true},
-        {2135, "14M-HL", 14, 80, "14M", true},
+        {box + 34, "8M-HL", 8, 79, "8M", true},
+        {box + 35, "14M-HL", 14, 80, "14M", true},
     }};
     return table;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/framework/common/timing/page_logic.h"
 
 #include "common/int_conversion.h"
+#include "dialog_ids/TB_FACTOR.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -293,7 +294,7 @@ bool hasNoPulleyTable(int code) { return code == 4 || code == 12 || code == 35 |
 double factorOfButton(int button) {
     static constexpr double factors[16] = {1.3, 1.4, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9,
                                            1.8, 1.9, 2.0, 2.1, 2.0, 2.1, 2.2, 2.3};
-    const int k = button - 5000;
+    const int k = button - dialog_ids::tb_factor::kFirstFactor;
     return k >= 0 && k < 16 ? factors[k] : 0.0;
 }
 

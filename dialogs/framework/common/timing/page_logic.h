@@ -76,7 +76,7 @@ std::optional<int> sharedPitchGroup(const std::vector<int>& codes);
 // Profiles without a pulley table: their lists stay empty.
 bool hasNoPulleyTable(int code);
 
-// The load factor page: the factor of button 5000 + k.
+// The load factor page: the factor of its k-th factor button.
 double factorOfButton(int button);
 
 // The centre distance (text as typed, the "no value" box); refused with the message.

@@ -61,13 +61,6 @@ bool sameLimitModes(const SpeedFields& f) { return (f.mode1 == 1 && f.mode2 == 1
 
 } // namespace
 
-std::vector<int> speedsPageControlIds() {
-    return {kI,     kN1,      kN2,          kIBox,        kN1Box,       kN2Box,       kMinus,
-            kPlus,  kN2MinEdit, kN2MaxEdit, kRange,       kPercent,     kPulley1,     kPulley1 + 1,
-            kPulley1 + 2, kPulley1 + 3, kPulley2, kPulley2 + 1, kPulley2 + 2, kPulley2 + 3, kD1,
-            kD2,    kZ1,      kZ2,          kProfiles};
-}
-
 void SpeedsPage::error(std::string_view text, const std::string& caption) const {
     common::messageSink().ask(text, caption.empty() ? s_.title : caption, common::MessageButtons::Ok,
                               common::MessageIcon::Error);

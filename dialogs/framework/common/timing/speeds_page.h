@@ -2,6 +2,7 @@
 // the speed triangle, the tolerances, the pulley lists and their commits, the checks before the page is left.
 #pragma once
 
+#include "dialog_ids/TB_SPEEDS.h"
 #include "dialogs/framework/common/timing/drive_data.h"
 #include "dialogs/framework/common/timing/page_logic.h"
 #include "platform/ui/dialog.h"
@@ -11,17 +12,9 @@
 
 namespace tbassist {
 
-namespace speeds_control {
-inline constexpr int kI = 1000, kN1 = 1001, kN2 = 1002, kIBox = 1007, kN1Box = 1008, kN2Box = 1009;
-inline constexpr int kMinus = 1016, kPlus = 1017, kN2MinEdit = 1018, kN2MaxEdit = 1019, kRange = 1020,
-                     kPercent = 1021;
-// The four radios of a pulley from its first: no data, exact, minimal, maximal.
-inline constexpr int kPulley1 = 1022, kPulley2 = 1027;
-inline constexpr int kD1 = 1038, kD2 = 1039, kZ1 = 1040, kZ2 = 1041, kProfiles = 1043;
-} // namespace speeds_control
-
-// Every id of the page but its buttons (for the template checks).
-std::vector<int> speedsPageControlIds();
+// The control ids of the page; RIROVAVE's dialog 102 has the same. A pulley's four radios follow kPulley1 and
+// kPulley2: no data, exact, minimal, maximal.
+namespace speeds_control = dialog_ids::tb_speeds;
 
 class SpeedsPage : public platform::ui::DialogProcedure {
 public:

@@ -6,6 +6,7 @@
 #include "dialogs/framework/common/testing/no_display.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -129,9 +131,7 @@ TEST(HubTypeRules, SilentRewriteKeepsTheValueAndAFormWithoutTaperGetsNothing) {
     EXPECT_STREQ(slots[0].Text, "keep");
 }
 
-TEST(HubTypeTemplates, TheTemplateHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(hubTypeDialogs());
-}
+TEST(HubTypeTemplates, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(hubTypeDialogs()); }
 
 class HubTypeRun : public dialogs::plain::testing::ProgramRun {};
 
@@ -154,14 +154,14 @@ TEST_F(HubTypeRun, OkWritesTheCheckedTypeAndCancelNothing) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(sectionForm(1, 1, 1), 109);
-    result = run("hubtype", "dialog 102\ncheck 1000 1\nclick 1\n");
+    result = run("hubtype", "dialog 102\n" + scriptLine("check", control::kThroughBoredRadio, "1") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("taper").Wert, 0.0);
     EXPECT_EQ(text("taper"), "Pretaladradas");
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(sectionForm(1, 1, 1), 40);
-    result = run("hubtype", "dialog 102\ncheck 1000 1\nclick 2\n");
+    result = run("hubtype", "dialog 102\n" + scriptLine("check", control::kThroughBoredRadio, "1") + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("taper").Wert, 1.0);
     EXPECT_EQ(text("taper"), "alt");

@@ -7,6 +7,7 @@
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/odbc/data_source.h"
 #include "platform/testing/sqlite_data_source.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,11 @@
 namespace rirovave {
 namespace {
 
+namespace speeds_control = tbassist::speeds_control;
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 constexpr int kHtd8mSlot = 27;
 
@@ -129,9 +132,7 @@ TEST(RirovaveRules, WritesEverySlotAndTheTolerancesKeepTheirStatus) {
     EXPECT_EQ(form("i", 1).Status, 2);
 }
 
-TEST(RirovaveTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(speedsDialogs());
-}
+TEST(RirovaveTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(speedsDialogs()); }
 
 class RirovaveRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -172,7 +173,7 @@ TEST_F(RirovaveRun, BothPulleysExactInAFrenchDialog) {
 
 TEST_F(RirovaveRun, APulleyPickedFromTheCatalogueList) {
     fillTable(form(1, 1), 40);
-    const auto result = run("RIROVAVE", "dialog 102\nselect 1038 0\nclick 1\n");
+    const auto result = run("RIROVAVE", "dialog 102\n" + scriptLine("select", speeds_control::kD1, "0") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     // The smallest HTD 8M pulley: 22 teeth, 56.02 mm; pulley 2 follows with the ratio.
     EXPECT_NEAR(slot("dw1e").Wert, 56.02, 0.005);
@@ -184,7 +185,9 @@ TEST_F(RirovaveRun, APulleyPickedFromTheCatalogueList) {
 
 TEST_F(RirovaveRun, AFailedCheckKeepsTheDialogOpenAndCancelWritesNothing) {
     fillTable(form(), 30);
-    const auto result = run("RIROVAVE EN", "messagebox ok\ndialog 103\ntext 1001 0\ntext 1002 0\nclick 1\nclick 2\n");
+    const auto result =
+        run("RIROVAVE EN", "messagebox ok\ndialog 103\n" + scriptLine("text", speeds_control::kN1, "0") +
+                               scriptLine("text", speeds_control::kN2, "0") + "click 1\nclick 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Please input the proper values !"), std::string::npos) << file("ui.log");
     EXPECT_EQ(slot("n1").Wert, 1450.0);
@@ -194,7 +197,8 @@ TEST_F(RirovaveRun, AFailedCheckKeepsTheDialogOpenAndCancelWritesNothing) {
 // The speeds page of the assistant refuses a field that holds no number when it is left; so does this program's.
 TEST_F(RirovaveRun, AFieldThatHoldsNoNumberIsRefusedOnOk) {
     fillTable(form(), 40);
-    const auto result = run("RIROVAVE", "messagebox ok\ndialog 102\ntext 1001 abc\nclick 1\nclick 2\n");
+    const auto result = run("RIROVAVE", "messagebox ok\ndialog 102\n" + scriptLine("text", speeds_control::kN1, "abc") +
+                                            "click 1\nclick 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("messagebox RIROVAVE | Please enter a number."), std::string::npos)
         << file("ui.log");
@@ -206,7 +210,7 @@ TEST_F(RirovaveRun, AFieldThatHoldsNoNumberIsRefusedOnOk) {
 // Both pulleys exact: a committed diameter gives the ratio d2 / d1, and the driven speed follows it.
 TEST_F(RirovaveRun, BothPulleysExactAndADiameterCommitGiveTheRatio) {
     fillTable(form(3, 3, 20, 40, 50, 125), 40);
-    const auto result = run("RIROVAVE", "dialog 102\nselect 1039 0\nclick 1\n");
+    const auto result = run("RIROVAVE", "dialog 102\n" + scriptLine("select", speeds_control::kD2, "0") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("i").Wert, 2.5);
     EXPECT_EQ(slot("n2").Wert, 580.0);
@@ -217,7 +221,7 @@ TEST_F(RirovaveRun, BothPulleysExactAndADiameterCommitGiveTheRatio) {
 // but its commit still runs: the teeth picked give the diameter.
 TEST_F(RirovaveRun, AListPickCommitsWhateverThePulleysMode) {
     fillTable(form(4, 0, 0, 0, 56.02), 40);
-    const auto result = run("RIROVAVE", "dialog 102\nselect 1040 3\nclick 1\n");
+    const auto result = run("RIROVAVE", "dialog 102\n" + scriptLine("select", speeds_control::kZ1, "3") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("z1fix").Wert, 28.0);
     EXPECT_NEAR(slot("dw1e").Wert, 71.30, 0.005); // 28 teeth of 8 mm pitch, not the form's 56.02

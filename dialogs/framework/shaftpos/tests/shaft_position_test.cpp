@@ -6,6 +6,7 @@
 #include "dialogs/framework/common/testing/no_display.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -114,9 +116,7 @@ TEST(ShaftPosSilent, RewritesEveryOutputInTheFormsLanguage) {
     EXPECT_EQ(std::string(w("warB2").Text), cp("inclinée"));
 }
 
-TEST(ShaftPosTemplates, TheTemplateHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(shaftPosDialogs());
-}
+TEST(ShaftPosTemplates, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(shaftPosDialogs()); }
 
 class ShaftPosRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -132,7 +132,7 @@ protected:
 TEST_F(ShaftPosRun, VerticalInAnEnglishFormAndAnInvalidAngleKeepsTheDialogOpen) {
     install("SHAFTPOS");
     fillTable(form(0, 0), 30);
-    auto result = run("SHAFTPOS", "dialog 102\nclick 1001\nclick 1\n");
+    auto result = run("SHAFTPOS", "dialog 102\n" + scriptLine("click", control::kVerticalRadio) + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("SHAFTPOS").Wert, 1.0);
     EXPECT_EQ(text("SHAFTPOS"), "vertical");
@@ -144,7 +144,8 @@ TEST_F(ShaftPosRun, VerticalInAnEnglishFormAndAnInvalidAngleKeepsTheDialogOpen) 
 
     // Angled with 91: the message, then 45 passes.
     fillTable(form(2, 20), 40);
-    result = run("SHAFTPOS", "messagebox ok\ndialog 102\ntext 1003 91\nclick 1\ntext 1003 45\nclick 1\n");
+    result = run("SHAFTPOS", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kAngle, "91") + "click 1\n" +
+                                 scriptLine("text", control::kAngle, "45") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Werteingabe"), std::string::npos) << file("ui.log");
     EXPECT_EQ(slot("alpha").Wert, 45.0);

@@ -2,6 +2,11 @@
 #include "dialogs/framework/tbassist/pages.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/TB_CENTRE.h"
+#include "dialog_ids/TB_FACTOR.h"
+#include "dialog_ids/TB_FREE_FACTOR.h"
+#include "dialog_ids/TB_PROFILE.h"
+#include "dialog_ids/TB_SHAFTS.h"
 #include "platform/odbc/data_source.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/scripted_driver.h"
@@ -18,10 +23,14 @@ namespace tbassist {
 namespace {
 
 using platform::ui::DialogDriver;
+namespace centre = dialog_ids::tb_centre;
+namespace factor = dialog_ids::tb_factor;
+namespace free_factor = dialog_ids::tb_free_factor;
+namespace power = dialog_ids::tb_power;
+namespace profiles = dialog_ids::tb_profile;
+namespace shaft_ids = dialog_ids::tb_shafts;
 
-TEST(TbassistTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(tbassistDialogs());
-}
+TEST(TbassistTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(tbassistDialogs()); }
 
 class PageTest : public ::testing::Test {
 protected:
@@ -65,12 +74,12 @@ TEST_F(PageTest, SpeedsPageRefusesAHalfTypedNumberOnlyWhenLeft) {
     drive.n1 = 1450;
     drive.n2 = 725;
     const bool cancelled = show(4, [&](DialogDriver& d) {
-        ASSERT_TRUE(d.setText(1001, "-").ok());
-        ASSERT_TRUE(d.setText(1002, "").ok());
+        ASSERT_TRUE(d.setText(speeds_control::kN1, "-").ok());
+        ASSERT_TRUE(d.setText(speeds_control::kN2, "").ok());
         EXPECT_TRUE(messages.texts().empty());
-        ASSERT_TRUE(d.click(3000).ok());
+        ASSERT_TRUE(d.click(kNext).ok());
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Please enter a number."});
-        EXPECT_EQ(d.dialog().focusedControl(), 1001);
+        EXPECT_EQ(d.dialog().focusedControl(), speeds_control::kN1);
         ASSERT_TRUE(d.click(platform::ui::IDCANCEL).ok());
     });
     EXPECT_TRUE(cancelled);
@@ -87,12 +96,12 @@ TEST_F(PageTest, PowerPageReadsPowerAndMachines) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     show(2, [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().count(3019), 3);
-        EXPECT_EQ(*d.dialog().itemText(3019, 0), "********");
-        ASSERT_TRUE(d.select(3019, 2).ok());
-        ASSERT_TRUE(d.setText(3020, "Kran").ok());
-        ASSERT_TRUE(d.setText(3003, "7,5").ok());
-        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_EQ(*d.dialog().count(power::kDrivingMachines), 3);
+        EXPECT_EQ(*d.dialog().itemText(power::kDrivingMachines, 0), "********");
+        ASSERT_TRUE(d.select(power::kDrivingMachines, 2).ok());
+        ASSERT_TRUE(d.setText(power::kDrivenMachines, "Kran").ok());
+        ASSERT_TRUE(d.setText(power::kPower, "7,5").ok());
+        ASSERT_TRUE(d.click(kNext).ok());
     });
     EXPECT_EQ(nextPage, 3);
     EXPECT_EQ(drive.P, 7);
@@ -105,14 +114,14 @@ TEST_F(PageTest, PowerPageReadsPowerAndMachines) {
     drive.P = 0;
     drive.M = 30;
     const bool cancelled = show(2, [&](DialogDriver& d) {
-        EXPECT_TRUE(*d.dialog().isChecked(3011));
-        EXPECT_FALSE(*d.dialog().isEnabled(3009));
-        EXPECT_EQ(*d.dialog().text(3003), "0.00");
-        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_TRUE(*d.dialog().isChecked(power::kPowerRadio));
+        EXPECT_FALSE(*d.dialog().isEnabled(power::kTorque));
+        EXPECT_EQ(*d.dialog().text(power::kPower), "0.00");
+        ASSERT_TRUE(d.click(kNext).ok());
         EXPECT_EQ(messages.texts().size(), 1u);
-        ASSERT_TRUE(d.click(3014).ok());
-        EXPECT_TRUE(*d.dialog().isEnabled(3009));
-        ASSERT_TRUE(d.click(3000).ok());
+        ASSERT_TRUE(d.click(power::kTorqueRadio).ok());
+        EXPECT_TRUE(*d.dialog().isEnabled(power::kTorque));
+        ASSERT_TRUE(d.click(kNext).ok());
     });
     std::filesystem::current_path(previous);
     EXPECT_FALSE(cancelled);
@@ -136,8 +145,8 @@ TEST_F(PageTest, PowerPageOfALanguageWithoutListsOffersTheEnglishOnes) {
         show(
             2,
             [&](DialogDriver& d) {
-                EXPECT_EQ(*d.dialog().itemText(3019, 1), driving);
-                EXPECT_EQ(*d.dialog().itemText(3020, 1), driven);
+                EXPECT_EQ(*d.dialog().itemText(power::kDrivingMachines, 1), driving);
+                EXPECT_EQ(*d.dialog().itemText(power::kDrivenMachines, 1), driven);
                 ASSERT_TRUE(d.click(2).ok());
             },
             0, code);
@@ -156,9 +165,9 @@ TEST_F(PageTest, SpeedsPageWithoutCatalogueOffersNoPulleys) {
     drive.n1 = 1450;
     drive.n2 = 725;
     show(4, [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().count(1038), 0);
-        EXPECT_FALSE(enabled(d, 1023));
-        EXPECT_FALSE(enabled(d, 1028));
+        EXPECT_EQ(*d.dialog().count(speeds_control::kD1), 0);
+        EXPECT_FALSE(enabled(d, speeds_control::kPulley1 + 1));
+        EXPECT_FALSE(enabled(d, speeds_control::kPulley2 + 1));
         ASSERT_TRUE(d.click(1).ok());
     });
     ASSERT_EQ(messages.texts().size(), 2u);
@@ -178,18 +187,18 @@ TEST_F(PageTest, SpeedsPageExactTeethGiveTheRatioAndTheDiameters) {
     drive.n2 = 725;
     drive.iplusIn = drive.iminIn = 3;
     show(4, [&](DialogDriver& d) {
-        EXPECT_TRUE(enabled(d, 1023));
-        EXPECT_GT(*d.dialog().count(1040), 0);
-        ASSERT_TRUE(d.click(1023).ok());
-        ASSERT_TRUE(d.click(1028).ok());
-        ASSERT_TRUE(d.selectText(1040, "22").ok());
-        ASSERT_TRUE(d.selectText(1041, "44").ok());
-        EXPECT_EQ(text(d, 1000), "2");
-        EXPECT_EQ(text(d, 1002), "725");
-        EXPECT_EQ(text(d, 1038), "56.02");
-        EXPECT_EQ(text(d, 1039), "112.05");
-        EXPECT_FALSE(enabled(d, 1001));
-        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_TRUE(enabled(d, speeds_control::kPulley1 + 1));
+        EXPECT_GT(*d.dialog().count(speeds_control::kZ1), 0);
+        ASSERT_TRUE(d.click(speeds_control::kPulley1 + 1).ok());
+        ASSERT_TRUE(d.click(speeds_control::kPulley2 + 1).ok());
+        ASSERT_TRUE(d.selectText(speeds_control::kZ1, "22").ok());
+        ASSERT_TRUE(d.selectText(speeds_control::kZ2, "44").ok());
+        EXPECT_EQ(text(d, speeds_control::kI), "2");
+        EXPECT_EQ(text(d, speeds_control::kN2), "725");
+        EXPECT_EQ(text(d, speeds_control::kD1), "56.02");
+        EXPECT_EQ(text(d, speeds_control::kD2), "112.05");
+        EXPECT_FALSE(enabled(d, speeds_control::kN1));
+        ASSERT_TRUE(d.click(kNext).ok());
     });
     EXPECT_TRUE(messages.texts().empty()) << messages.texts().front();
     EXPECT_EQ(nextPage, 5);
@@ -216,10 +225,10 @@ TEST_F(PageTest, ProfilePageBackInFrenchOnlyAndTheHlBoxesByBearb) {
         show(
             3,
             [&](DialogDriver& d) {
-                EXPECT_EQ(enabled(d, 3001), c.back);
+                EXPECT_EQ(enabled(d, kBack), c.back);
                 EXPECT_FALSE(enabled(d, 1));
-                EXPECT_EQ(*d.dialog().isShown(2134), c.showHL);
-                EXPECT_EQ(*d.dialog().isShown(2135), c.showHL);
+                EXPECT_EQ(*d.dialog().isShown(profiles::kFirstProfileBox + 34), c.showHL);
+                EXPECT_EQ(*d.dialog().isShown(profiles::kFirstProfileBox + 35), c.showHL);
                 ASSERT_TRUE(d.click(platform::ui::IDCANCEL).ok());
             },
             c.sprachIndex);
@@ -230,17 +239,17 @@ TEST_F(PageTest, ProfilePageBackInFrenchOnlyAndTheHlBoxesByBearb) {
 TEST_F(PageTest, ProfilePageFamiliesAndNoTick) {
     drive.riemtFlags[12] = 1;
     show(3, [&](DialogDriver& d) {
-        EXPECT_TRUE(*d.dialog().isChecked(2112));
-        ASSERT_TRUE(d.click(2014).ok()); // all HTD
-        ASSERT_TRUE(d.click(2019).ok()); // no VELTA
-        for (int box = 2125; box <= 2129; ++box)
+        EXPECT_TRUE(*d.dialog().isChecked(profiles::kFirstProfileBox + 12));
+        ASSERT_TRUE(d.click(profiles::kHtdAll).ok());       // all HTD
+        ASSERT_TRUE(d.click(profiles::kVeltaAll + 1).ok()); // no VELTA
+        for (int box = profiles::kFirstProfileBox + 25; box <= profiles::kFirstProfileBox + 29; ++box)
             EXPECT_TRUE(*d.dialog().isChecked(box)) << box;
-        EXPECT_FALSE(*d.dialog().isChecked(2112));
-        ASSERT_TRUE(d.click(2015).ok());
-        ASSERT_TRUE(d.click(3000).ok());
+        EXPECT_FALSE(*d.dialog().isChecked(profiles::kFirstProfileBox + 12));
+        ASSERT_TRUE(d.click(profiles::kHtdAll + 1).ok());
+        ASSERT_TRUE(d.click(kNext).ok());
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Mindestens 1 Riementyp mu\xdf gew\xe4hlt werden!"});
-        ASSERT_TRUE(d.click(2012).ok()); // all ZR
-        ASSERT_TRUE(d.click(3000).ok());
+        ASSERT_TRUE(d.click(profiles::kZrAll).ok()); // all ZR
+        ASSERT_TRUE(d.click(kNext).ok());
     });
     EXPECT_EQ(nextPage, 4);
     EXPECT_EQ(drive.TypRN, "ZR ");
@@ -254,20 +263,20 @@ TEST_F(PageTest, LoadFactorPageFreeInput) {
     driver
         .onDialog("122",
                   [](DialogDriver& d) {
-                      EXPECT_EQ(*d.dialog().text(2000), "1.40");
-                      ASSERT_TRUE(d.setText(2000, "x").ok());
+                      EXPECT_EQ(*d.dialog().text(free_factor::kFactor), "1.40");
+                      ASSERT_TRUE(d.setText(free_factor::kFactor, "x").ok());
                       ASSERT_TRUE(d.click(1).ok()); // refused, stays
-                      ASSERT_TRUE(d.setText(2000, "1.65").ok());
+                      ASSERT_TRUE(d.setText(free_factor::kFactor, "1.65").ok());
                       ASSERT_TRUE(d.click(1).ok());
                   })
         .onDialog("122",
                   [](DialogDriver& d) {
-                      ASSERT_TRUE(d.setText(2000, "3").ok());
+                      ASSERT_TRUE(d.setText(free_factor::kFactor, "3").ok());
                       ASSERT_TRUE(d.click(2).ok()); // Cancel changes nothing
                   })
         .onDialog("116", [](DialogDriver& d) {
-            ASSERT_TRUE(d.click(5200).ok());
-            ASSERT_TRUE(d.click(5200).ok());
+            ASSERT_TRUE(d.click(factor::kFreeInput).ok());
+            ASSERT_TRUE(d.click(factor::kFreeInput).ok());
             ASSERT_TRUE(d.click(1).ok());
         });
     EXPECT_FALSE(showPage(5, drive, 0, nextPage, 40));
@@ -287,13 +296,13 @@ TEST_F(PageTest, CentreDistancePageChecksOnNextAndFinishOnly) {
         double a; // stored
         const char* message;
     } cases[] = {
-        {"20", 3000, 7, 20, nullptr},
+        {"20", kNext, 7, 20, nullptr},
         {"2000", 1, 1, 2000, nullptr},
-        {"19.99", 3000, 0, 0, "20 mm < a < 2000 mm !"},
+        {"19.99", kNext, 0, 0, "20 mm < a < 2000 mm !"},
         {"2000.5", 1, 0, 0, "20 mm < a < 2000 mm !"},
-        {"abc", 3000, 0, 0, "Please input the proper values !"},
-        {"5", 3001, 5, 5, nullptr}, // Back stores without the check
-        {nullptr, 3000, 7, 0, nullptr},
+        {"abc", kNext, 0, 0, "Please input the proper values !"},
+        {"5", kBack, 5, 5, nullptr}, // Back stores without the check
+        {nullptr, kNext, 7, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "box");
@@ -303,10 +312,10 @@ TEST_F(PageTest, CentreDistancePageChecksOnNextAndFinishOnly) {
         show(
             6,
             [&](DialogDriver& d) {
-                EXPECT_EQ(*d.dialog().text(4008), "*****");
+                EXPECT_EQ(*d.dialog().text(centre::kCentreDistance), "*****");
                 if (c.typed) {
-                    ASSERT_TRUE(d.click(1000).ok());
-                    ASSERT_TRUE(d.setText(4008, c.typed).ok());
+                    ASSERT_TRUE(d.click(centre::kNoCentreDistance).ok());
+                    ASSERT_TRUE(d.setText(centre::kCentreDistance, c.typed).ok());
                 }
                 ASSERT_TRUE(d.click(c.button).ok());
                 if (c.next == 0) {
@@ -325,17 +334,17 @@ TEST_F(PageTest, ShaftDiameterPageKeepsModesAndRefusesAGivenZero) {
     drive.w1tab = 2;
     drive.w1val = 30;
     show(7, [&](DialogDriver& d) {
-        EXPECT_TRUE(*d.dialog().isChecked(1006));
-        EXPECT_EQ(text(d, 1001), "30.00");
-        EXPECT_EQ(text(d, 1002), "******");
-        EXPECT_FALSE(enabled(d, 3000));
-        ASSERT_TRUE(d.click(1008).ok()); // driven shaft exact
-        ASSERT_TRUE(d.setText(1002, "0").ok());
+        EXPECT_TRUE(*d.dialog().isChecked(shaft_ids::kShaft1Modes + 3));
+        EXPECT_EQ(text(d, shaft_ids::kShaft1), "30.00");
+        EXPECT_EQ(text(d, shaft_ids::kShaft2), "******");
+        EXPECT_FALSE(enabled(d, kNext));
+        ASSERT_TRUE(d.click(shaft_ids::kShaft2Modes + 1).ok()); // driven shaft exact
+        ASSERT_TRUE(d.setText(shaft_ids::kShaft2, "0").ok());
         ASSERT_TRUE(d.click(1).ok());
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Bitte \xfc"
                                                              "berpr\xfc"
                                                              "fen Sie Ihre Eingaben !"});
-        ASSERT_TRUE(d.click(1007).ok()); // no data after all
+        ASSERT_TRUE(d.click(shaft_ids::kShaft2Modes).ok()); // no data after all
         ASSERT_TRUE(d.click(1).ok());
     });
     EXPECT_EQ(nextPage, 1);

@@ -1,9 +1,16 @@
 // tbassist as a process on a real exchange table filled as a timing-belt form fills it, driven by script through
 // all its pages into the real design engine and its real results table, on the suite's catalogue database.
+#include "dialog_ids/TB_CENTRE.h"
+#include "dialog_ids/TB_FACTOR.h"
+#include "dialog_ids/TB_FREE_FACTOR.h"
+#include "dialog_ids/TB_PROFILE.h"
+#include "dialog_ids/TB_SHAFTS.h"
 #include "dialogs/framework/common/timing/drive_data.h"
+#include "dialogs/framework/tbassist/pages.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/testing/sqlite_data_source.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <cmath>
 
@@ -11,7 +18,14 @@ namespace tbassist {
 namespace {
 
 namespace fs = std::filesystem;
+namespace centre = dialog_ids::tb_centre;
+namespace factor = dialog_ids::tb_factor;
+namespace free_factor = dialog_ids::tb_free_factor;
+namespace power = dialog_ids::tb_power;
+namespace profiles = dialog_ids::tb_profile;
+namespace shaft_ids = dialog_ids::tb_shafts;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 class TbassistRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -74,14 +88,21 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
         auto page = [&](int id, const char* name) {
             return "dialog " + std::to_string(id) + "\n" + capture(std::string(c.suffix) + "_" + name);
         };
+        const std::string next = scriptLine("click", kNext);
         const std::string script =
-            page(c.power, "power") + "select 3019 1\nselect 3020 1\ntext 3003 4\nclick 3000\n" +
-            page(c.profiles, "profiles") + "check 2113 1\ncheck 2127 1\nclick 3000\n" + page(c.speeds, "speeds") +
-            "text 1001 1450\ntext 1002 725\nclick 1020\ntext 1018 700\ntext 1019 760\nclick 3000\n" +
-            page(c.factor, "factor") + "click 5200\nclick 5009\n" + page(c.free, "free") + "text 2000 1.65\nclick 1\n" +
-            page(c.centre, "centre") + "click 1000\ntext 4008 400\nclick 3000\n" + page(c.shafts, "shafts") +
-            "click 1004\ntext 1001 28\nclick 1\n" + "dialog " + c.results + "\n" +
-            capture(std::string(c.suffix) + "_results") + "click 1\n";
+            page(c.power, "power") + scriptLine("select", power::kDrivingMachines, "1") +
+            scriptLine("select", power::kDrivenMachines, "1") + scriptLine("text", power::kPower, "4") + next +
+            page(c.profiles, "profiles") + scriptLine("check", profiles::kFirstProfileBox + 13, "1") +
+            scriptLine("check", profiles::kFirstProfileBox + 27, "1") + next + page(c.speeds, "speeds") +
+            scriptLine("text", speeds_control::kN1, "1450") + scriptLine("text", speeds_control::kN2, "725") +
+            scriptLine("click", speeds_control::kRange) + scriptLine("text", speeds_control::kN2MinEdit, "700") +
+            scriptLine("text", speeds_control::kN2MaxEdit, "760") + next + page(c.factor, "factor") +
+            scriptLine("click", factor::kFreeInput) + scriptLine("click", factor::kFirstFactor + 9) +
+            page(c.free, "free") + scriptLine("text", free_factor::kFactor, "1.65") + "click 1\n" +
+            page(c.centre, "centre") + scriptLine("click", centre::kNoCentreDistance) +
+            scriptLine("text", centre::kCentreDistance, "400") + next + page(c.shafts, "shafts") +
+            scriptLine("click", shaft_ids::kShaft1Modes + 1) + scriptLine("text", shaft_ids::kShaft1, "28") +
+            "click 1\n" + "dialog " + c.results + "\n" + capture(std::string(c.suffix) + "_results") + "click 1\n";
 
         const platform::ChainRun result = run("tbassist", script);
 
@@ -169,13 +190,15 @@ namespace {
 TEST_F(TbassistRun, CancelAndAFailedEngineStartReleaseTheExchange) {
     fs::remove(dir / "timingcalc");
     const struct {
-        const char* script;
+        std::string script;
         const char* log;
         double power; // P afterwards
     } cases[] = {
         {"dialog 106\nclick 2\n", "dialog 106\n", 0},
-        {"dialog 106\ntext 3003 4\nclick 3000\ndialog 110\ncheck 2104 1\nclick 3000\n"
-         "dialog 102\ntext 1001 1450\ntext 1002 725\nclick 1\nmessagebox ok\n",
+        {"dialog 106\n" + scriptLine("text", power::kPower, "4") + scriptLine("click", kNext) + "dialog 110\n" +
+             scriptLine("check", profiles::kFirstProfileBox + 4, "1") + scriptLine("click", kNext) + "dialog 102\n" +
+             scriptLine("text", speeds_control::kN1, "1450") + scriptLine("text", speeds_control::kN2, "725") +
+             "click 1\nmessagebox ok\n",
          "dialog 106\ndialog 110\ndialog 102\n"
          "messagebox Fehler | Assistent: Fehler bei Start von Programm timingcalc.exe -> ok\n",
          4},

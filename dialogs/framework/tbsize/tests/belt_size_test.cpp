@@ -9,6 +9,7 @@
 #include "platform/base/encoding.h"
 #include "platform/odbc/data_source.h"
 #include "platform/testing/sqlite_data_source.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ namespace {
 using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -218,9 +220,7 @@ TEST(TbsizeCatalogueFault, ADamagedCatalogueIsNamedInTheDialogsLanguage) {
     EXPECT_EQ(messages.texts().front().rfind(opening, 0), 0u) << messages.texts().front();
 }
 
-TEST(TbsizeTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(beltSizeDialogs());
-}
+TEST(TbsizeTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(beltSizeDialogs()); }
 
 class TbsizeRun : public dialogs::plain::testing::ProgramRun {
 public:
@@ -262,7 +262,8 @@ TEST_F(TbsizeRun, LengthPickedFromTheListAndCancel) {
     fillTable(form(kZrXl), 40);
     const auto rows = QueryRows(Mode::Length, sectionTable()[kZrXl], 0, 30);
     ASSERT_GT(rows.size(), 2u);
-    auto result = run("TBSIZE LaengeEN", "dialog 103\nclick 1003\nselect 1000 2\nclick 1\n");
+    auto result = run("TBSIZE LaengeEN", "dialog 103\n" + scriptLine("click", control::kMinimal) +
+                                             scriptLine("select", control::kList, "2") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("lfix").Wert, rows[2].value);
     EXPECT_EQ(slot("LwOpt").Wert, 1.0);
@@ -271,7 +272,7 @@ TEST_F(TbsizeRun, LengthPickedFromTheListAndCancel) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(form(kZrXl), 40);
-    result = run("TBSIZE LaengeDE", "dialog 102\nselect 1000 3\nclick 2\n");
+    result = run("TBSIZE LaengeDE", "dialog 102\n" + scriptLine("select", control::kList, "3") + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("lfix").Wert, 1000.0);
     EXPECT_EQ(text("LwOpt"), "maximal");
@@ -279,7 +280,8 @@ TEST_F(TbsizeRun, LengthPickedFromTheListAndCancel) {
 
 TEST_F(TbsizeRun, NoSingleSectionNoListAndAnStdSectionIsRefused) {
     fillTable(form(-1), 40);
-    auto result = run("TBSIZE LaengeDE", "dialog 102\ntext 1005 1234.5\nclick 1004\nclick 1\n");
+    auto result = run("TBSIZE LaengeDE", "dialog 102\n" + scriptLine("text", control::kValue, "1234.5") +
+                                             scriptLine("click", control::kMaximal) + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("lfix").Wert, 1234.5);
     EXPECT_EQ(text("LwOpt"), "maximal");
@@ -287,7 +289,8 @@ TEST_F(TbsizeRun, NoSingleSectionNoListAndAnStdSectionIsRefused) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(form(31), 40);
-    result = run("TBSIZE BreiteSW", "messagebox ok\ndialog 105\nclick 1001\nclick 1\n");
+    result =
+        run("TBSIZE BreiteSW", "messagebox ok\ndialog 105\n" + scriptLine("click", control::kNoInput) + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Profil STD 5M zur Zeit nicht implementiert"), std::string::npos) << file("ui.log");
     EXPECT_EQ(slot("rbval").Status, 0);
@@ -343,7 +346,8 @@ TEST_F(TbsizeFixtureRun, AnEmptyListShowsNoSelectionMessage) {
 
 TEST_F(TbsizeFixtureRun, ASlashInsideTheArticleTextKeepsTheValue) {
     fillTable(TbsizeRun::form(kZrXl), 40);
-    const auto result = run("TBSIZE LaengeDE", "dialog 102\nselect 1000 1\nclick 1\n");
+    const auto result =
+        run("TBSIZE LaengeDE", "dialog 102\n" + scriptLine("select", control::kList, "1") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("lfix").Wert, 304.8);
     EXPECT_EQ(text("LwOpt"), "genau");

@@ -6,6 +6,7 @@
 #include "dialogs/framework/common/testing/no_display.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ using common::testing::TestTable;
 using dialogs::framework::FormData;
 using dialogs::framework::testing::NoDisplay;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
 std::string cp(const char* utf8) { return platform::utf8ToCp1252(utf8); }
 
@@ -179,16 +181,16 @@ TEST(UmweltSilent, OnlyTGivenAndMissingVariablesAndAShortRun) {
     EXPECT_STREQ(form("x").Text, "keep");
 }
 
-TEST(UmweltTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(umweltDialogs());
-}
+TEST(UmweltTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(umweltDialogs()); }
 
 class UmweltRun : public dialogs::plain::testing::ProgramRun {};
 
 TEST_F(UmweltRun, SolidsInAnEnglishDialog) {
     install("UMWELT");
     fillTable(formVars({0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), 40);
-    auto result = run("UMWELT EN", "dialog 103\ncheck 1016 1\ntext 1010 20\nclick 1002\ntext 1005 sand\nclick 1\n");
+    auto result = run("UMWELT EN", "dialog 103\n" + scriptLine("check", control::kTGiven, "1") +
+                                       scriptLine("text", control::kT, "20") + scriptLine("click", control::kSolids) +
+                                       scriptLine("text", control::kSolidsText, "sand") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(text("C2BT2"), cp("Ambient temperature: T =   20°C"));
     EXPECT_EQ(text("C2BT3"), "Effects of contaminants: solid (sand)");
@@ -206,7 +208,8 @@ TEST_F(UmweltRun, RulesKeepTheDialogOpenAndClearingTheLastBoxMeansNothingGiven) 
     install("UMWELT");
     fillTable(formVars({1, 0, 0, 0, 0, 0, 0, 0, 1, 0}), 40);
     // T 120 refused, then the box cleared: climate "nothing given".
-    auto result = run("UMWELT DE", "messagebox ok\ndialog 102\ntext 1010 120\nclick 1\ncheck 1016 0\nclick 1\n");
+    auto result = run("UMWELT DE", "messagebox ok\ndialog 102\n" + scriptLine("text", control::kT, "120") +
+                                       "click 1\n" + scriptLine("check", control::kTGiven, "0") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Hinweis"), std::string::npos) << file("ui.log");
     EXPECT_EQ(text("C2BT2"), "klimatische Bedingungen: ********");
@@ -215,7 +218,7 @@ TEST_F(UmweltRun, RulesKeepTheDialogOpenAndClearingTheLastBoxMeansNothingGiven) 
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(formVars({1, 0, 0, 0, 0, 0, 0, 0, 1, 0}), 40);
-    result = run("UMWELT FR", "dialog 104\nclick 1014\nclick 2\n");
+    result = run("UMWELT FR", "dialog 104\n" + scriptLine("click", control::kNoClimate) + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(text("C2BT2"), "old");
     EXPECT_EQ(slot("C2Bed").Wert, 1.0);

@@ -1,27 +1,39 @@
 // c0grid as a process on a real exchange table, and its templates.
 #include "dialogs/plain/c0grid/c0grid.h"
 
+#include "dialog_ids/C0_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
+#include "dialogs/plain/common/factor_grid.h"
 #include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace c0 = dialog_ids::c0_eingabe;
+namespace free_input = dialog_ids::frei_eingabe;
+using platform::ui::testing::scriptLine;
+
+const dialogs::plain::GridMember grid = dialogs::plain::c0gridMember();
+
 class C0GridRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C0GridTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(c0grid::gridDialogs());
-}
+TEST(C0GridTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(c0grid::gridDialogs()); }
 
 TEST_F(C0GridRun, ButtonsAndFreeInputAboveZero) {
     struct Case {
-        const char* script;
+        std::string script;
         double c0;
     };
     install("c0grid");
-    for (const Case& c : {Case{"dialog C0_EINGABE\nclick 1010\n", 2.0}, Case{"dialog C0_EINGABE\nclick 1002\n", 1.4},
-                          Case{"dialog C0_EINGABE\nclick 1015\n", 2.3}, Case{"dialog C0_EINGABE\nclick 2\n", 1.6},
-                          Case{"dialog C0_EINGABE\nclick 1200\ndialog FREI_EINGABE\ntext 2000 0\nclick 1\n"
-                               "text 2000 -1\nclick 1\ntext 2000 0.95\nclick 1\n",
+    for (const Case& c : {Case{"dialog C0_EINGABE\n" + scriptLine("click", grid.buttonId(3, 3)), 2.0},
+                          Case{"dialog C0_EINGABE\n" + scriptLine("click", grid.buttonId(1, 3)), 1.4},
+                          Case{"dialog C0_EINGABE\n" + scriptLine("click", grid.buttonId(4, 4)), 2.3},
+                          Case{"dialog C0_EINGABE\nclick 2\n", 1.6},
+                          Case{"dialog C0_EINGABE\n" + scriptLine("click", c0::kFreeInput) + "dialog FREI_EINGABE\n" +
+                                   scriptLine("text", free_input::kFreeEdit, "0") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit, "-1") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit, "0.95") + "click 1\n",
                                0.95}}) {
         SCOPED_TRACE(c.script);
         fillTable({{"c0", 1.6}}, 0);
@@ -42,9 +54,9 @@ TEST_F(C0GridRun, LanguagesTakeSuffixesAndAnyOtherCodeTakesGerman) {
         fillTable({{"c0", 1.6}}, language);
         const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c0grid_C0_EINGABE" + suffix + ".png";
         const std::string freeShot = std::string(SUITE_TEST_BIN_DIR) + "/c0grid_FREI_EINGABE" + suffix + ".png";
-        const platform::ChainRun result =
-            run("c0grid", "dialog C0_EINGABE" + suffix + "\ncapture " + shot + "\nclick 1200\nclick 2\n" +
-                              "dialog FREI_EINGABE" + suffix + "\ncapture " + freeShot + "\nclick 2\n");
+        const platform::ChainRun result = run(
+            "c0grid", "dialog C0_EINGABE" + suffix + "\ncapture " + shot + "\n" + scriptLine("click", c0::kFreeInput) +
+                          "click 2\n" + "dialog FREI_EINGABE" + suffix + "\ncapture " + freeShot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();

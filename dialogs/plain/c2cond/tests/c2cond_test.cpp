@@ -6,18 +6,21 @@
 #include "dialogs/plain/common/testing/forms.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace control = dialogs::plain::condition_control;
 using dialogs::plain::testing::conditionForm;
+using platform::ui::testing::scriptLine;
 
 class ConditionsRun : public dialogs::plain::testing::ProgramRun {
 protected:
     double flag(int position) const { return (&slot("C2Bed"))[position].Wert; }
 };
 
-TEST(ConditionsTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(ConditionsTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(
         dialogs::plain::conditionDialogs(dialogs::plain::vBeltConditions()));
 }
@@ -39,31 +42,41 @@ TEST(ConditionsDialog, EachBoxEnablesItsEditsAndTheTwoTemperaturesExcludeEachOth
                     on.push_back(id);
             return on;
         };
-        const auto all = {1003, 1004, 1018, 1019, 1111, 1112, 1113, 1114, 1008, 1009, 1010, 1115, 1116, 1117};
-        EXPECT_EQ(enabled(all), (std::vector<int>{1003, 1004, 1018, 1019, 1111}));
-        ASSERT_TRUE(d.click(1003));
-        EXPECT_EQ(enabled(all), (std::vector<int>{1003, 1004, 1018, 1111}));
-        ASSERT_TRUE(d.click(1020));
-        EXPECT_FALSE(*d.dialog().isChecked(1005));
-        ASSERT_TRUE(d.click(1005));
-        EXPECT_FALSE(*d.dialog().isChecked(1020));
-        ASSERT_TRUE(d.click(1020));
-        ASSERT_TRUE(d.click(1002));
-        ASSERT_TRUE(d.click(1006));
-        ASSERT_TRUE(d.click(1007));
-        EXPECT_EQ(enabled(all), (std::vector<int>{1112, 1113, 1114, 1008, 1009, 1010}));
-        ASSERT_TRUE(d.click(1010));
-        EXPECT_EQ(enabled(all), (std::vector<int>{1112, 1113, 1114, 1008, 1009, 1010, 1117}));
-        ASSERT_TRUE(d.click(1008));
-        EXPECT_EQ(enabled(all), (std::vector<int>{1112, 1113, 1114, 1008, 1009, 1010, 1115}));
-        EXPECT_FALSE(d.setText(1019, "45"));
-        ASSERT_TRUE(d.click(100));
+        const auto all = {control::kHorizontal, control::kVertical,   control::kOblique, control::kAngle,
+                          control::kT,          control::kTmin,       control::kTmax,    control::kHumidityValue,
+                          control::kSolid,      control::kLiquid,     control::kGaseous, control::kSolidText,
+                          control::kLiquidText, control::kGaseousText};
+        EXPECT_EQ(enabled(all), (std::vector<int>{control::kHorizontal, control::kVertical, control::kOblique,
+                                                  control::kAngle, control::kT}));
+        ASSERT_TRUE(d.click(control::kHorizontal));
+        EXPECT_EQ(enabled(all),
+                  (std::vector<int>{control::kHorizontal, control::kVertical, control::kOblique, control::kT}));
+        ASSERT_TRUE(d.click(control::kTemperatureRange));
+        EXPECT_FALSE(*d.dialog().isChecked(control::kTemperatureExact));
+        ASSERT_TRUE(d.click(control::kTemperatureExact));
+        EXPECT_FALSE(*d.dialog().isChecked(control::kTemperatureRange));
+        ASSERT_TRUE(d.click(control::kTemperatureRange));
+        ASSERT_TRUE(d.click(control::kArrangement));
+        ASSERT_TRUE(d.click(control::kHumidity));
+        ASSERT_TRUE(d.click(control::kMedia));
+        EXPECT_EQ(enabled(all), (std::vector<int>{control::kTmin, control::kTmax, control::kHumidityValue,
+                                                  control::kSolid, control::kLiquid, control::kGaseous}));
+        ASSERT_TRUE(d.click(control::kGaseous));
+        EXPECT_EQ(enabled(all),
+                  (std::vector<int>{control::kTmin, control::kTmax, control::kHumidityValue, control::kSolid,
+                                    control::kLiquid, control::kGaseous, control::kGaseousText}));
+        ASSERT_TRUE(d.click(control::kSolid));
+        EXPECT_EQ(enabled(all),
+                  (std::vector<int>{control::kTmin, control::kTmax, control::kHumidityValue, control::kSolid,
+                                    control::kLiquid, control::kGaseous, control::kSolidText}));
+        EXPECT_FALSE(d.setText(control::kAngle, "45"));
+        ASSERT_TRUE(d.click(control::kVBeltOk));
     });
     dialogs::plain::C2BedingungDlgProc procedure(conditions, variant, 40);
     platform::ui::Dialog dialog("C2_BEDINGUNG", &procedure);
     EXPECT_EQ(*dialog.runModal(), 0);
     EXPECT_TRUE(driver.failures().empty()) << (driver.failures().empty() ? "" : driver.failures()[0]);
-    EXPECT_EQ(procedure.code(), 100);
+    EXPECT_EQ(procedure.code(), control::kVBeltOk);
     EXPECT_EQ(conditions.flags, (std::array<bool, 13>{false, false, false, true, false, false, true, true, true, false,
                                                       false, false, true}));
     EXPECT_EQ(conditions.angle, "30.") << "a disabled edit keeps its text";
@@ -72,9 +85,12 @@ TEST(ConditionsDialog, EachBoxEnablesItsEditsAndTheTwoTemperaturesExcludeEachOth
 TEST_F(ConditionsRun, OkWritesFlagsValuesAndTheSummaryAndWarnsOfAHotDrive) {
     install("c2cond");
     fillTable(conditionForm({6}), 40);
-    const platform::ChainRun result = run("c2cond", "dialog C2_BEDINGUNG\n"
-                                                    "check 1002 1\ncheck 1003 1\ncheck 1005 1\ntext 1111 200\n"
-                                                    "text 1114 95\nclick 100\nmessagebox ok\n");
+    const platform::ChainRun result =
+        run("c2cond", std::string("dialog C2_BEDINGUNG\n") + scriptLine("check", control::kArrangement, "1") +
+                          scriptLine("check", control::kHorizontal, "1") +
+                          scriptLine("check", control::kTemperatureExact, "1") +
+                          scriptLine("text", control::kT, "200") + scriptLine("text", control::kHumidityValue, "95") +
+                          scriptLine("click", control::kVBeltOk) + "messagebox ok\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("Zervolan | Temperaturen erfordern"), std::string::npos) << file("ui.log");
     for (int position : {2, 3, 5, 6})
@@ -97,7 +113,9 @@ TEST_F(ConditionsRun, OkWritesFlagsValuesAndTheSummaryAndWarnsOfAHotDrive) {
 TEST_F(ConditionsRun, NothingClearsTheFlagsAndCancelWritesNothing) {
     install("c2cond");
     fillTable(conditionForm({0, 6}), 30);
-    platform::ChainRun result = run("c2cond", "dialog EN_C2_BEDINGUNG\ntext 1114 70\nclick 101\n");
+    platform::ChainRun result =
+        run("c2cond", "dialog EN_C2_BEDINGUNG\n" + scriptLine("text", control::kHumidityValue, "70") +
+                          scriptLine("click", control::kNothing));
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(flag(0), 0.0);
     EXPECT_EQ(flag(6), 0.0);
@@ -108,7 +126,8 @@ TEST_F(ConditionsRun, NothingClearsTheFlagsAndCancelWritesNothing) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(conditionForm({0, 6}), 36);
-    result = run("c2cond", "dialog FR_C2_BEDINGUNG\ncheck 1000 0\ntext 1114 70\nclick 2\n");
+    result = run("c2cond", "dialog FR_C2_BEDINGUNG\n" + scriptLine("check", control::kSwitching, "0") +
+                               scriptLine("text", control::kHumidityValue, "70") + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(flag(0), 1.0);
     EXPECT_EQ(slot("LuftF").Wert, 80.0);
@@ -119,8 +138,10 @@ TEST_F(ConditionsRun, SpecialMediaAskForAdviceAndTheLongestTextsComeBackWhole) {
     install("c2cond");
     std::vector<dialogs::plain::testing::Var> form = conditionForm({});
     const std::string eighty(80, 'x');
-    const std::string script =
-        "dialog ES_C2_BEDINGUNG\ncheck 1007 1\ncheck 1009 1\ntext 1116 " + eighty + "\nclick 102\nmessagebox ok\n";
+    const std::string script = "dialog ES_C2_BEDINGUNG\n" + scriptLine("check", control::kMedia, "1") +
+                               scriptLine("check", control::kLiquid, "1") +
+                               scriptLine("text", control::kLiquidText, eighty) +
+                               scriptLine("click", control::kNothingGiven) + "messagebox ok\n";
     fillTable(form, 109);
     const platform::ChainRun result = run("c2cond", script);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
@@ -151,7 +172,9 @@ TEST_F(ConditionsRun, AFormWithoutTheFlagsLosesNoOtherVariable) {
     std::vector<dialogs::plain::testing::Var> form = conditionForm({});
     form.erase(form.begin() + 1, form.begin() + 14);
     fillTable(form, 40);
-    const platform::ChainRun result = run("c2cond", "dialog C2_BEDINGUNG\ncheck 1000 1\nclick 100\n");
+    const platform::ChainRun result =
+        run("c2cond", "dialog C2_BEDINGUNG\n" + scriptLine("check", control::kSwitching, "1") +
+                          scriptLine("click", control::kVBeltOk));
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("own").Wert, 7.0);
     EXPECT_EQ(text("own"), "mine");
@@ -163,7 +186,8 @@ TEST_F(ConditionsRun, TheHelpButtonOpensTheDesignHintsOfTheFormsLanguage) {
     std::filesystem::copy(std::filesystem::path(SUITE_BUILD_DIR) / "help", dir / "help",
                           std::filesystem::copy_options::recursive);
     fillTable(conditionForm({}), 36);
-    const platform::ChainRun result = run("c2cond", "dialog FR_C2_BEDINGUNG\nclick 10015\nclick 2\n");
+    const platform::ChainRun result =
+        run("c2cond", "dialog FR_C2_BEDINGUNG\n" + scriptLine("click", control::kHelp) + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("window help fr/keilriem.html#context-10"), std::string::npos) << file("ui.log");
 }

@@ -3,22 +3,36 @@
 
 #include "dialogs/plain/common/operating_conditions.h"
 #include "dialogs/plain/common/testing/forms.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
-#include <algorithm>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
+namespace control = dialogs::plain::condition_control;
 using dialogs::plain::testing::conditionForm;
+using platform::ui::testing::scriptLine;
 
 class RibbedConditionsRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(RibbedConditionsTemplates, EveryLanguageHoldsTheControlsTheCodeUsesAndNoHelpButton) {
-    const platform::ui::ProgramDialogs& dialogs = dialogs::plain::conditionDialogs(dialogs::plain::ribbedConditions());
+TEST(RibbedConditionsTemplates, EveryLanguageOpensWithItsOkButtonAndNoHelpButton) {
+    const dialogs::plain::ConditionsVariant& variant = dialogs::plain::ribbedConditions();
+    const platform::ui::ProgramDialogs& dialogs = dialogs::plain::conditionDialogs(variant);
     platform::ui::testing::expectTemplatesServeProgram(dialogs);
-    const auto& ids = dialogs.uses[0].controlIds;
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), 10015), 0);
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4000), 1);
+    ASSERT_TRUE(platform::ui::loadProgramTemplates(dialogs, SUITE_BUILD_DIR).ok());
+    EXPECT_EQ(variant.okCode, 4000);
+    for (const char* name :
+         {"C2_BEDINGUNG", "EN_C2_BEDINGUNG", "FR_C2_BEDINGUNG", "ES_C2_BEDINGUNG", "SW_C2_BEDINGUNG"}) {
+        platform::ui::Dialog dialog(name, nullptr);
+        ASSERT_TRUE(dialog.createModeless().ok()) << name;
+        EXPECT_TRUE(dialog.hasControl(variant.okCode)) << name;
+        EXPECT_FALSE(dialog.hasControl(dialogs::plain::condition_control::kHelp)) << name;
+        dialog.destroy();
+        // The window goes with the next pass of the event loop, which the test never reaches.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(RibbedConditionsRun, OkIsCode4000AndTheLimitsAreCelsius) {
@@ -30,8 +44,9 @@ TEST_F(RibbedConditionsRun, OkIsCode4000AndTheLimitsAreCelsius) {
     for (const Case& c : {Case{"60", false}, Case{"80", true}}) {
         fillTable(conditionForm({}), 112);
         const platform::ChainRun result =
-            run("c2condrib", std::string("dialog SW_C2_BEDINGUNG\ncheck 1005 1\ntext 1111 ") + c.temperature +
-                                 "\nclick 4000\nmessagebox ok\n");
+            run("c2condrib", "dialog SW_C2_BEDINGUNG\n" + scriptLine("check", control::kTemperatureExact, "1") +
+                                 scriptLine("text", control::kT, c.temperature) +
+                                 scriptLine("click", control::kRibbedOk) + "messagebox ok\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(file("ui.log").find("S\xc3\xa4rskilda villkor") != std::string::npos, c.warned) << file("ui.log");
         EXPECT_EQ(slot("C2BOp").Wert, 4000.0);

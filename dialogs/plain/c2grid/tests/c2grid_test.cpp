@@ -1,28 +1,40 @@
 // c2grid as a process on a real exchange table, and its templates.
 #include "dialogs/plain/c2grid/c2grid.h"
 
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
+#include "dialogs/plain/common/factor_grid.h"
 #include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace c2 = dialog_ids::c2_eingabe;
+namespace free_input = dialog_ids::frei_eingabe;
+using platform::ui::testing::scriptLine;
+
+const dialogs::plain::GridMember grid = dialogs::plain::c2gridMember();
+
 class C2GridRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C2GridTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(c2grid::gridDialogs());
-}
+TEST(C2GridTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(c2grid::gridDialogs()); }
 
 TEST_F(C2GridRun, ButtonsWriteTheirFactorInPlaceAndCancelKeepsIt) {
     struct Case {
-        const char* script;
+        std::string script;
         double c2w;
     };
     install("c2grid");
-    for (const Case& c : {Case{"dialog C2_EINGABE\nclick 1066\n", 2.0}, Case{"dialog C2_EINGABE\nclick 1055\n", 1.7},
+    for (const Case& c : {Case{"dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(6, 6)), 2.0},
+                          Case{"dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(5, 5)), 1.7},
                           Case{"dialog C2_EINGABE\nclick 2\n", 1.35}, Case{"dialog C2_EINGABE\nclose\n", 1.35},
                           // 0.95 is taken here (more than 0); 0 and text without a number are refused.
-                          Case{"dialog C2_EINGABE\nclick 1000\ndialog FREI_EINGABE\ntext 1002 0\nclick 1\n"
-                               "text 1002 abc\nclick 1\ntext 1002 -2\nclick 1\ntext 1002 0.95\nclick 1\n",
+                          Case{"dialog C2_EINGABE\n" + scriptLine("click", c2::kFreeInput36) + "dialog FREI_EINGABE\n" +
+                                   scriptLine("text", free_input::kFreeEdit36, "0") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit36, "abc") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit36, "-2") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit36, "0.95") + "click 1\n",
                                0.95}}) {
         SCOPED_TRACE(c.script);
         fillTable({{"x", 7}, {"c2w", 1.35, 3}, {"c2w", 9}}, 40);
@@ -39,14 +51,14 @@ TEST_F(C2GridRun, ButtonsWriteTheirFactorInPlaceAndCancelKeepsIt) {
 
 TEST_F(C2GridRun, OutsideAHostTheGridIsShownAndNothingIsWritten) {
     install("c2grid");
-    EXPECT_EQ(exitCode("c2grid", "dialog C2_EINGABE\nclick 1066\n"), 1);
+    EXPECT_EQ(exitCode("c2grid", "dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(6, 6))), 1);
     EXPECT_NE(file("ui.log").find("dialog C2_EINGABE"), std::string::npos) << file("ui.log");
 }
 
 TEST_F(C2GridRun, WithoutC2wAChosenFactorWritesNoOtherSlot) {
     install("c2grid");
     fillTable({{"c2", 1.5}, {"a", 100}}, 0);
-    const platform::ChainRun result = run("c2grid", "dialog C2_EINGABE\nclick 1066\n");
+    const platform::ChainRun result = run("c2grid", "dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(6, 6)));
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_DOUBLE_EQ(slot("c2").Wert, 1.5);
     EXPECT_DOUBLE_EQ(slot("a").Wert, 100);
@@ -67,8 +79,8 @@ TEST_F(C2GridRun, LanguagesChooseTheirTemplates) {
         const std::string prefix = name == "C2_EINGABE" ? std::string() : name.substr(0, 3);
         const std::string freeShot = std::string(SUITE_TEST_BIN_DIR) + "/c2grid_" + prefix + "FREI_EINGABE.png";
         const platform::ChainRun result =
-            run("c2grid", "dialog " + name + "\ncapture " + shot + "\nclick 1000\nclick 2\ndialog " + prefix +
-                              "FREI_EINGABE\ncapture " + freeShot + "\nclick 2\n");
+            run("c2grid", "dialog " + name + "\ncapture " + shot + "\n" + scriptLine("click", c2::kFreeInput36) +
+                              "click 2\ndialog " + prefix + "FREI_EINGABE\ncapture " + freeShot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();

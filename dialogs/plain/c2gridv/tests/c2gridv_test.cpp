@@ -1,32 +1,48 @@
 // c2gridv as a process on a real exchange table, and its templates.
 #include "dialogs/plain/c2gridv/c2gridv.h"
 
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
+#include "dialogs/plain/common/factor_grid.h"
 #include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace c2 = dialog_ids::c2_eingabe;
+namespace free_input = dialog_ids::frei_eingabe;
+using platform::ui::testing::scriptLine;
+
+const dialogs::plain::GridMember grid = dialogs::plain::c2gridvMember();
+
 class C2GridVRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(C2GridVTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(C2GridVTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(c2gridv::gridDialogs());
 }
 
 TEST_F(C2GridVRun, ButtonsAndFreeInputFromOne) {
     struct Case {
-        const char* script;
+        std::string script;
         double c2w;
     };
     install("c2gridv");
-    for (const Case& c : {Case{"dialog C2_EINGABE\nclick 1023\n", 1.8}, Case{"dialog C2_EINGABE\nclick 1000\n", 1.1},
+    for (const Case& c : {Case{"dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(4, 6)), 1.8},
+                          Case{"dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(1, 1)), 1.1},
                           Case{"dialog C2_EINGABE\nclick 2\n", 1.45},
                           // 0.95, empty, huge beyond a double and 1,5 read as 1: only values of 1 or more pass.
-                          Case{"dialog C2_EINGABE\nclick 1200\ndialog FREI_EINGABE\ntext 2000 0.95\nclick 1\n"
-                               "text 2000\nclick 1\ntext 2000 1e999\nclick 1\ntext 2000 1,5\nclick 1\n",
+                          Case{"dialog C2_EINGABE\n" + scriptLine("click", c2::kFreeInput24) + "dialog FREI_EINGABE\n" +
+                                   scriptLine("text", free_input::kFreeEdit, "0.95") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit) + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit, "1e999") + "click 1\n" +
+                                   scriptLine("text", free_input::kFreeEdit, "1,5") + "click 1\n",
                                1.0},
                           // A refused value and then cancel: the grid stays open, nothing is written.
-                          Case{"dialog C2_EINGABE\nclick 1200\nclick 2\ndialog FREI_EINGABE\ntext 2000 0.5\nclick 1\n"
-                               "click 2\n",
+                          Case{"dialog C2_EINGABE\n" + scriptLine("click", c2::kFreeInput24) +
+                                   "click 2\ndialog FREI_EINGABE\n" + scriptLine("text", free_input::kFreeEdit, "0.5") +
+                                   "click 1\n"
+                                   "click 2\n",
                                1.45}}) {
         SCOPED_TRACE(c.script);
         fillTable({{"c2w", 1.45}}, 40);

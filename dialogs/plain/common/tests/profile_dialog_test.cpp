@@ -19,6 +19,9 @@ namespace {
 using namespace dialogs::plain;
 using platform::ui::DialogDriver;
 
+// The section group of the run RTGn.
+const SectionGroup& group(int run) { return KeilriemenProfilTabelle()[static_cast<size_t>(run - 1)]; }
+
 const platform::ui::ProgramDialogs kProfile{"vprofile.dlg", {}, {}};
 
 class ProfileDialog : public ::testing::Test {
@@ -62,20 +65,20 @@ TEST_F(ProfileDialog, TabsShowTheGroupsOfTheirMode) {
                           Case{ProfileMode::None, false, false, false, false, false}}) {
         EXPECT_EQ(run(c.mode,
                       [&](DialogDriver& d) {
-                          EXPECT_TRUE(shown(d, 1004));              // SPZ of the first group
-                          EXPECT_TRUE(shown(d, 1048));              // A/13
-                          EXPECT_FALSE(shown(d, 1044));             // section 5, hidden
-                          EXPECT_FALSE(shown(d, 1124));             // KB on the other tab
-                          EXPECT_EQ(shown(d, 1104), c.aramidWhole); // Aramid SPZ
-                          EXPECT_EQ(shown(d, 1109), c.aramid5V);    // Aramid 5V
+                          EXPECT_TRUE(shown(d, group(1).boxId(0)));              // SPZ of the first group
+                          EXPECT_TRUE(shown(d, group(3).boxId(4)));              // A/13
+                          EXPECT_FALSE(shown(d, group(3).boxId(0)));             // section 5, hidden
+                          EXPECT_FALSE(shown(d, group(7).boxId(0)));             // KB on the other tab
+                          EXPECT_EQ(shown(d, group(6).boxId(0)), c.aramidWhole); // Aramid SPZ
+                          EXPECT_EQ(shown(d, group(6).boxId(5)), c.aramid5V);    // Aramid 5V
                           ASSERT_TRUE(d.click(kBandedTab));
-                          EXPECT_FALSE(shown(d, 1004));
-                          EXPECT_TRUE(shown(d, 1124));
-                          EXPECT_EQ(shown(d, 1134), c.kbD); // D/HD: KB size 11
-                          EXPECT_EQ(shown(d, 1164), c.avkbSpz);
-                          EXPECT_TRUE(shown(d, 1166));
-                          EXPECT_EQ(shown(d, 1180), c.aramidKb);
-                          EXPECT_EQ(shown(d, 1300), c.aramidKb);
+                          EXPECT_FALSE(shown(d, group(1).boxId(0)));
+                          EXPECT_TRUE(shown(d, group(7).boxId(0)));
+                          EXPECT_EQ(shown(d, group(7).boxId(10)), c.kbD); // D/HD: KB size 11
+                          EXPECT_EQ(shown(d, group(9).boxId(0)), c.avkbSpz);
+                          EXPECT_TRUE(shown(d, group(9).boxId(2)));
+                          EXPECT_EQ(shown(d, group(10).base), c.aramidKb);
+                          EXPECT_EQ(shown(d, group(12).base), c.aramidKb);
                           ASSERT_TRUE(d.click(platform::ui::IDCANCEL));
                       }),
                   0);
@@ -85,7 +88,7 @@ TEST_F(ProfileDialog, TabsShowTheGroupsOfTheirMode) {
 TEST_F(ProfileDialog, PlusChecksHiddenSectionsTooAndMinusClears) {
     EXPECT_EQ(run(ProfileMode::Full,
                   [](DialogDriver& d) {
-                      ASSERT_TRUE(d.click(1042)); // "+" of VB
+                      ASSERT_TRUE(d.click(group(3).base + 2)); // "+" of VB
                       ASSERT_TRUE(d.click(kProfileOk));
                   }),
               1);
@@ -96,13 +99,13 @@ TEST_F(ProfileDialog, PlusChecksHiddenSectionsTooAndMinusClears) {
     // The section program's "+" of Arc Vigor II KB outside the mode full: SPB to 8V only.
     EXPECT_EQ(run(ProfileMode::Reduced,
                   [](DialogDriver& d) {
-                      ASSERT_TRUE(d.click(1043)); // "-" of VB
-                      EXPECT_FALSE(*d.dialog().isChecked(1044));
+                      ASSERT_TRUE(d.click(group(3).base + 3)); // "-" of VB
+                      EXPECT_FALSE(*d.dialog().isChecked(group(3).boxId(0)));
                       ASSERT_TRUE(d.click(kBandedTab));
-                      ASSERT_TRUE(d.click(1162));
-                      EXPECT_FALSE(*d.dialog().isChecked(1164));
-                      EXPECT_FALSE(*d.dialog().isChecked(1165));
-                      for (int id = 1166; id <= 1170; ++id)
+                      ASSERT_TRUE(d.click(group(9).base + 2));
+                      EXPECT_FALSE(*d.dialog().isChecked(group(9).boxId(0)));
+                      EXPECT_FALSE(*d.dialog().isChecked(group(9).boxId(1)));
+                      for (int id = group(9).boxId(2); id <= group(9).boxId(6); ++id)
                           EXPECT_TRUE(*d.dialog().isChecked(id)) << id;
                       ASSERT_TRUE(d.click(platform::ui::IDCANCEL));
                   }),
@@ -115,13 +118,13 @@ TEST_F(ProfileDialog, AHiddenCheckedSectionWithoutAVisibleMinusShowsItsGroup) {
     flag(9, 0) = 1; // SPB of Aramid KB, hidden outside the mode full
     EXPECT_EQ(run(ProfileMode::None,
                   [](DialogDriver& d) {
-                      ASSERT_TRUE(d.check(1024, true)); // 3V/9N: US
+                      ASSERT_TRUE(d.check(group(2).boxId(0), true)); // 3V/9N: US
                       ASSERT_TRUE(d.click(kProfileOk));
                       EXPECT_TRUE(d.dialog().isOpen());
                       ASSERT_TRUE(d.click(kBandedTab));
-                      EXPECT_TRUE(shown(d, 1184));
-                      EXPECT_TRUE(shown(d, 1183));
-                      ASSERT_TRUE(d.click(1183)); // "-" of Aramid KB
+                      EXPECT_TRUE(shown(d, group(10).boxId(0)));
+                      EXPECT_TRUE(shown(d, group(10).base + 3));
+                      ASSERT_TRUE(d.click(group(10).base + 3)); // "-" of Aramid KB
                       ASSERT_TRUE(d.click(kProfileOk));
                   }),
               1);

@@ -4,24 +4,30 @@
 
 #include "dialogs/plain/common/special_designs.h"
 #include "dialogs/plain/common/testing/forms.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace ids = dialog_ids::sonder;
 using dialogs::plain::testing::specialForm;
+using platform::ui::testing::scriptLine;
 
 class SpecialRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(RibbedSpecialTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(RibbedSpecialTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(dialogs::plain::specialDialogs(dialogs::plain::ribbedSpecial()));
 }
 
 TEST_F(SpecialRun, OkWritesTextsPricesTheSumAndTheNetPrices) {
     install("ribspecial");
     fillTable(specialForm(true), 40);
-    const platform::ChainRun result =
-        run("ribspecial", "dialog SONDER\ntext 1113 PJ 1200 Sonder\ntext 1114 zweite Zeile\ntext 1118 12.50\n"
-                          "text 1119 35\ntext 1120 1.234,50\ntext 1124 auf Anfrage\nclick 1\n");
+    const platform::ChainRun result = run(
+        "ribspecial", "dialog SONDER\n" + scriptLine("text", ids::kBeltText, "PJ 1200 Sonder") +
+                          scriptLine("text", ids::kSecondBeltText, "zweite Zeile") +
+                          scriptLine("text", ids::kBeltPrice, "12.50") + scriptLine("text", ids::kPulley1Price, "35") +
+                          scriptLine("text", ids::kPulley2Price, "1.234,50") +
+                          scriptLine("text", ids::kBush2Price, "auf Anfrage") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(text("rtext"), "PJ 1200 Sonder");
     EXPECT_EQ(text("rtex2"), "PJ 1200 Sonder");
@@ -46,7 +52,8 @@ TEST_F(SpecialRun, CancelAndTheCloseBoxWriteNothing) {
     for (const char* end : {"click 2", "close"}) {
         fillTable(specialForm(false), 112);
         const platform::ChainRun result =
-            run("ribspecial", std::string("dialog SW_SONDER\ntext 1113 x\ntext 1118 99\n") + end + "\n");
+            run("ribspecial", "dialog SW_SONDER\n" + scriptLine("text", ids::kBeltText, "x") +
+                                  scriptLine("text", ids::kBeltPrice, "99") + end + "\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(text("rtext"), "SPZ 1250") << end;
         EXPECT_EQ(text("prb"), "      10.00") << end;

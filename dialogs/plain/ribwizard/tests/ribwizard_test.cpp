@@ -3,27 +3,34 @@
 #include "dialogs/plain/ribwizard/ribwizard.h"
 
 #include "common/exchange_access.h"
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "engines/common/solutions/solution_file.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <cmath>
 
 namespace {
 
+namespace ac = dialogs::plain::assistant_control;
+namespace free_input = dialog_ids::frei_eingabe;
+namespace grid = dialog_ids::c2_eingabe;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 
-TEST(RibWizardTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(RibWizardTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(ribwizard::wizardDialogs());
 }
 
 TEST(RibWizardGrid, RowsOneToFourFrom5000AndFiveAndSixByTens) {
     const dialogs::plain::GridMember member = ribwizard::ribGridMember();
-    EXPECT_EQ(member.buttonId(1, 1), 5000);
-    EXPECT_EQ(member.buttonId(4, 6), 5023);
+    EXPECT_EQ(member.buttonId(1, 1), grid::kWizardFirstFactor);
+    EXPECT_EQ(member.buttonId(4, 6), grid::kWizardFirstFactor + 23);
     EXPECT_EQ(member.buttonId(5, 1), 1051);
     EXPECT_EQ(member.buttonId(6, 6), 1066);
-    EXPECT_EQ(member.buttonFactor(5007), 1.2);
+    EXPECT_EQ(member.buttonFactor(grid::kWizardFirstFactor + 7), 1.2);
     EXPECT_EQ(member.buttonFactor(1066), 2.0);
     EXPECT_FALSE(member.buttonFactor(1011));
     EXPECT_TRUE(member.acceptsFreeInput(0.5));
@@ -99,23 +106,20 @@ protected:
                            : std::string();
         };
         const std::string idd = "IDD_" + prefix + "RIPPASSI_";
-        return "dialog " + idd + "00\n" + shot("page1") +
-               "select 3019 1\nselect 3020 2\nclick 3013\n"
-               "text 3005 10\nclick 3000\n"
-               "dialog " +
-               idd + "01\n" + shot("page2") +
-               "text 3006 1450\ntext 3007 725\nclick 3000\n"
-               "dialog " +
-               prefix + "RIPPENBAND_EINGABE\n" + shot("page3") +
-               "check 1005 1\ncheck 1007 1\nclick 3000\n"
-               "dialog " +
-               prefix + "C2_EINGABE\n" + shot("page4") +
-               "click 5200\nclick 5007\n"
-               "dialog " +
-               prefix + "FREI_EINGABE\n" + shot("free") +
+        return "dialog " + idd + "00\n" + shot("page1") + scriptLine("select", ac::kDrivingMachine, "1") +
+               scriptLine("select", ac::kDrivenMachine, "2") + scriptLine("click", ac::kRadioKw + 2) +
+               scriptLine("text", ac::kEditHp, "10") + scriptLine("click", ac::kNext) + "dialog " + idd + "01\n" +
+               shot("page2") + scriptLine("text", ac::kEditN1, "1450") + scriptLine("text", ac::kEditN2, "725") +
+               scriptLine("click", ac::kNext) + "dialog " + prefix + "RIPPENBAND_EINGABE\n" + shot("page3") +
+               scriptLine("check", ribwizard::control::kFirstSection + 1, "1") +
+               scriptLine("check", ribwizard::control::kFirstSection + 3, "1") + scriptLine("click", ac::kNext) +
+               "dialog " + prefix + "C2_EINGABE\n" + shot("page4") + scriptLine("click", grid::kWizardFreeInput) +
+               scriptLine("click", ribwizard::ribGridMember().buttonId(2, 2)) + "dialog " + prefix + "FREI_EINGABE\n" +
+               shot("free") +
                "click 2\n"
                "dialog " +
-               idd + "02\n" + shot("page5") + "text 3016 500\ntext 3017 700\nclick 1\n";
+               idd + "02\n" + shot("page5") + scriptLine("text", ac::kEditAmin, "500") +
+               scriptLine("text", ac::kEditAmax, "700") + "click 1\n";
     }
 };
 
@@ -188,14 +192,20 @@ TEST_F(RibWizardRun, TorqueCancelledGridBackOnTheLastPageAndAShaft) {
     install("ribbedcalc");
     install("engine_peer", SUITE_TEST_BIN_DIR, "ribbedresults");
     fillTable(ribbedForm(), 40);
-    const std::string script = "dialog IDD_RIPPASSI_00\nclick 3014\ntext 3009 50\nclick 3000\n"
-                               "dialog IDD_RIPPASSI_01\ntext 3006 1000\ntext 3007 500\nclick 3000\n"
-                               "dialog RIPPENBAND_EINGABE\nclick 1003\nclick 3000\nclick 1002\nclick 3000\n"
-                               "dialog C2_EINGABE\nclick 5200\n"
-                               "dialog FREI_EINGABE\ntext 5201 0\nclick 1\ntext 5201 1.25\nclick 1\n"
-                               "dialog IDD_RIPPASSI_02\ntext 3016 400\nclick 3001\n"
-                               "dialog IDD_RIPPASSI_02\ntext 3016 500\ntext 3017 700\ntext 3027 28\nclick 1\n"
-                               "messagebox ok\n";
+    const std::string script =
+        "dialog IDD_RIPPASSI_00\n" + scriptLine("click", ac::kRadioKw + 3) + scriptLine("text", ac::kEditNm, "50") +
+        scriptLine("click", ac::kNext) + "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
+        scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) + "dialog RIPPENBAND_EINGABE\n" +
+        scriptLine("click", ribwizard::control::kNoSections) + scriptLine("click", ac::kNext) +
+        scriptLine("click", ribwizard::control::kAllSections) + scriptLine("click", ac::kNext) + "dialog C2_EINGABE\n" +
+        scriptLine("click", grid::kWizardFreeInput) + "dialog FREI_EINGABE\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "0") + "click 1\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "1.25") + "click 1\n" + "dialog IDD_RIPPASSI_02\n" +
+        scriptLine("text", ac::kEditAmin, "400") + scriptLine("click", ac::kBack) + "dialog IDD_RIPPASSI_02\n" +
+        scriptLine("text", ac::kEditAmin, "500") + scriptLine("text", ac::kEditAmax, "700") +
+        scriptLine("text", ac::kEditD1, "28") +
+        "click 1\n"
+        "messagebox ok\n";
     const platform::ChainRun result = run("ribwizard", script);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_NE(file("ui.log").find("| Mindestens 1 Profil mu\xC3\x9F gew\xC3\xA4hlt werden! -> "), std::string::npos)
@@ -212,11 +222,15 @@ TEST_F(RibWizardRun, TorqueCancelledGridBackOnTheLastPageAndAShaft) {
     KALDOR_DLL6_Intern_DelVar();
     std::filesystem::remove(dir / "started.log");
     fillTable(ribbedForm(), 40);
-    const platform::ChainRun cancelled =
-        run("ribwizard", "dialog IDD_RIPPASSI_00\ntext 3003 7.5\nclick 3000\n"
-                         "dialog IDD_RIPPASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                         "dialog RIPPENBAND_EINGABE\ncheck 1006 1\nclick 3000\ndialog C2_EINGABE\nclick 2\n"
-                         "dialog IDD_RIPPASSI_02\ntext 3016 500\ntext 3017 700\nclick 1\n");
+    const platform::ChainRun cancelled = run(
+        "ribwizard",
+        "dialog IDD_RIPPASSI_00\n" + scriptLine("text", ac::kEditKw, "7.5") + scriptLine("click", ac::kNext) +
+            "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1450") +
+            scriptLine("text", ac::kEditN2, "725") + scriptLine("click", ac::kNext) + "dialog RIPPENBAND_EINGABE\n" +
+            scriptLine("check", ribwizard::control::kFirstSection + 2, "1") + scriptLine("click", ac::kNext) +
+            "dialog C2_EINGABE\nclick 2\n"
+            "dialog IDD_RIPPASSI_02\n" +
+            scriptLine("text", ac::kEditAmin, "500") + scriptLine("text", ac::kEditAmax, "700") + "click 1\n");
     ASSERT_EQ(cancelled.end, platform::ChainEnd::released) << cancelled.error << file("ui.log");
     EXPECT_EQ(file("started.log"), "ribbedresults\n") << file("ui.log");
     EXPECT_DOUBLE_EQ(slot("c2").Wert, 1.5);
@@ -237,8 +251,10 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
     for (const Case& c :
          {Case{"cancel on page 1", 40, "", "dialog IDD_RIPPASSI_00\nclick 2\n", ""},
           Case{"cancel on the sections", 40, "",
-               "dialog IDD_RIPPASSI_00\ntext 3003 5\nclick 3000\ndialog IDD_RIPPASSI_01\n"
-               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog RIPPENBAND_EINGABE\nclick 2\n",
+               "dialog IDD_RIPPASSI_00\n" + scriptLine("text", ac::kEditKw, "5") + scriptLine("click", ac::kNext) +
+                   "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
+                   scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
+                   "dialog RIPPENBAND_EINGABE\nclick 2\n",
                ""},
           Case{"missing message file", 109, "es_messr.txt", "", "Datei es_messr.txt nicht gefunden"},
           Case{"missing message file, code 0", 0, "messripp.txt", "", "Datei messripp.txt nicht gefunden"},

@@ -4,6 +4,7 @@
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 #include <cmath>
@@ -14,10 +15,9 @@ namespace {
 using namespace speedrange;
 using dialogs::plain::testing::Var;
 using platform::ui::DialogDriver;
+using platform::ui::testing::scriptLine;
 
-TEST(SpeedRangeTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(speedDialogs());
-}
+TEST(SpeedRangeTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(speedDialogs()); }
 
 TEST(SpeedRangeRules, EachSwitchLeadsToItsState) {
     struct Case {
@@ -26,9 +26,11 @@ TEST(SpeedRangeRules, EachSwitchLeadsToItsState) {
         Given to;
     };
     for (const Case& c :
-         {Case{Given::A, 1010, Given::C}, Case{Given::B, 1010, Given::C}, Case{Given::C, 1010, Given::A},
-          Case{Given::A, 1009, Given::B}, Case{Given::C, 1009, Given::B}, Case{Given::B, 1009, Given::C},
-          Case{Given::B, 1008, Given::A}, Case{Given::C, 1008, Given::A}, Case{Given::A, 1008, Given::B}})
+         {Case{Given::A, control::kN1Given, Given::C}, Case{Given::B, control::kN1Given, Given::C},
+          Case{Given::C, control::kN1Given, Given::A}, Case{Given::A, control::kN2Given, Given::B},
+          Case{Given::C, control::kN2Given, Given::B}, Case{Given::B, control::kN2Given, Given::C},
+          Case{Given::B, control::kRatioGiven, Given::A}, Case{Given::C, control::kRatioGiven, Given::A},
+          Case{Given::A, control::kRatioGiven, Given::B}})
         EXPECT_EQ(afterSwitch(c.from, c.box), c.to) << static_cast<int>(c.from) << " " << c.box;
 }
 
@@ -91,22 +93,22 @@ TEST_F(SpeedDialog, EachStateComputesItsThirdValue) {
     values = {0, 725, 0, 0, 0, 0, 0};
     EXPECT_EQ(runDialog(false,
                         [](DialogDriver& d) {
-                            ASSERT_TRUE(d.setText(1005, "1450"));
-                            EXPECT_EQ(*d.dialog().text(1007), "2.000");
+                            ASSERT_TRUE(d.setText(control::kN1, "1450"));
+                            EXPECT_EQ(*d.dialog().text(control::kRatio), "2.000");
                             // B: n1 and i given; i = 0 gives n2 and its limits 0.
-                            ASSERT_TRUE(d.click(1008));
-                            EXPECT_FALSE(*d.dialog().isEnabled(1006));
-                            EXPECT_TRUE(*d.dialog().isEnabled(1007));
-                            ASSERT_TRUE(d.setText(1007, "0"));
-                            ASSERT_TRUE(d.setText(1005, "1500"));
-                            EXPECT_EQ(*d.dialog().text(1006), "    0");
-                            EXPECT_EQ(*d.dialog().text(1001), "    0");
-                            EXPECT_EQ(*d.dialog().text(1000), "    0");
+                            ASSERT_TRUE(d.click(control::kRatioGiven));
+                            EXPECT_FALSE(*d.dialog().isEnabled(control::kN2));
+                            EXPECT_TRUE(*d.dialog().isEnabled(control::kRatio));
+                            ASSERT_TRUE(d.setText(control::kRatio, "0"));
+                            ASSERT_TRUE(d.setText(control::kN1, "1500"));
+                            EXPECT_EQ(*d.dialog().text(control::kN2), "    0");
+                            EXPECT_EQ(*d.dialog().text(control::kN2min), "    0");
+                            EXPECT_EQ(*d.dialog().text(control::kN2max), "    0");
                             // C: n2 and i given; n1 = n2 * i.
-                            ASSERT_TRUE(d.click(1009));
-                            ASSERT_TRUE(d.setText(1006, "500"));
-                            ASSERT_TRUE(d.setText(1007, "3"));
-                            EXPECT_EQ(*d.dialog().text(1005), " 1500");
+                            ASSERT_TRUE(d.click(control::kN2Given));
+                            ASSERT_TRUE(d.setText(control::kN2, "500"));
+                            ASSERT_TRUE(d.setText(control::kRatio, "3"));
+                            EXPECT_EQ(*d.dialog().text(control::kN1), " 1500");
                             ASSERT_TRUE(d.click(1));
                         }),
               1);
@@ -120,17 +122,17 @@ TEST_F(SpeedDialog, ToleranceAndLimitFollowEachOtherAndNoneStaysFinite) {
     values = {1450, 1000, 0, 0, 0, 0, 0};
     EXPECT_EQ(runDialog(false,
                         [](DialogDriver& d) {
-                            ASSERT_TRUE(d.setText(1002, "5"));
-                            EXPECT_EQ(*d.dialog().text(1001), "950");
-                            ASSERT_TRUE(d.click(1011));
-                            EXPECT_TRUE(*d.dialog().isEnabled(1000));
-                            EXPECT_FALSE(*d.dialog().isEnabled(1003));
-                            ASSERT_TRUE(d.setText(1000, "1100"));
-                            EXPECT_EQ(*d.dialog().text(1003), "10.0");
+                            ASSERT_TRUE(d.setText(control::kImin, "5"));
+                            EXPECT_EQ(*d.dialog().text(control::kN2min), "950");
+                            ASSERT_TRUE(d.click(control::kLimitsMode));
+                            EXPECT_TRUE(*d.dialog().isEnabled(control::kN2max));
+                            EXPECT_FALSE(*d.dialog().isEnabled(control::kIplus));
+                            ASSERT_TRUE(d.setText(control::kN2max, "1100"));
+                            EXPECT_EQ(*d.dialog().text(control::kIplus), "10.0");
                             // n2 = 0: the tolerances keep what they held.
-                            ASSERT_TRUE(d.setText(1006, "0"));
-                            ASSERT_TRUE(d.setText(1001, "900"));
-                            ASSERT_TRUE(d.setText(1000, "1200"));
+                            ASSERT_TRUE(d.setText(control::kN2, "0"));
+                            ASSERT_TRUE(d.setText(control::kN2min, "900"));
+                            ASSERT_TRUE(d.setText(control::kN2max, "1200"));
                             ASSERT_TRUE(d.click(1));
                         }),
               1);
@@ -146,11 +148,11 @@ TEST_F(SpeedDialog, FocusGoesToItsEditOnceAndStaysWhereTheUserPutsIt) {
         values = {1450, 725, 2, 700, 750, 3, 3};
         EXPECT_EQ(runDialog(n2,
                             [n2](DialogDriver& d) {
-                                EXPECT_EQ(d.dialog().focusedControl(), n2 ? 1006 : 1005);
-                                ASSERT_TRUE(d.dialog().setFocus(1002));
+                                EXPECT_EQ(d.dialog().focusedControl(), n2 ? control::kN2 : control::kN1);
+                                ASSERT_TRUE(d.dialog().setFocus(control::kImin));
                                 ASSERT_TRUE(d.dialog().invalidate());
                                 QCoreApplication::processEvents();
-                                EXPECT_EQ(d.dialog().focusedControl(), 1002);
+                                EXPECT_EQ(d.dialog().focusedControl(), control::kImin);
                                 ASSERT_TRUE(d.click(2));
                             }),
                   0);
@@ -168,8 +170,9 @@ protected:
 TEST_F(SpeedRun, OkNothingGivenAndCancelWriteTheirColumns) {
     install("speedrange");
     fillTable(form(), 40);
-    platform::ChainRun result =
-        run("speedrange", "dialog NBORDER\ntext 1005 1500\ntext 1006 500\ntext 1002 10\nclick 1\n");
+    platform::ChainRun result = run("speedrange", "dialog NBORDER\n" + scriptLine("text", control::kN1, "1500") +
+                                                      scriptLine("text", control::kN2, "500") +
+                                                      scriptLine("text", control::kImin, "10") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("n1").Wert, 1500.0);
     EXPECT_EQ(slot("n1a").Wert, 1500.0);
@@ -182,7 +185,8 @@ TEST_F(SpeedRun, OkNothingGivenAndCancelWriteTheirColumns) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(form(), 30);
-    result = run("speedrange", "dialog EN_NBORDER\ntext 1003 6\nclick 1004\n");
+    result = run("speedrange", "dialog EN_NBORDER\n" + scriptLine("text", control::kIplus, "6") +
+                                   scriptLine("click", control::kNothingGiven));
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     for (const char* name : {"n1", "n2", "i", "n2min", "n2max"}) {
         EXPECT_EQ(slot(name).Status, 0) << name;
@@ -195,7 +199,7 @@ TEST_F(SpeedRun, OkNothingGivenAndCancelWriteTheirColumns) {
     KALDOR_DLL6_Intern_DelVar();
 
     fillTable(form(), 112);
-    result = run("speedrange", "dialog SE_NBORDER\ntext 1005 3000\nclick 2\n");
+    result = run("speedrange", "dialog SE_NBORDER\n" + scriptLine("text", control::kN1, "3000") + "click 2\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("n1").Wert, 1450.0);
     EXPECT_EQ(slot("i").Wert, 2.0);
@@ -207,8 +211,9 @@ TEST_F(SpeedRun, AVariableTheFormLacksIsNotWrittenAndNoneOfN2SendsNoInfinity) {
     fillTable(
         {{"n1", 1450, 2}, {"n2", 0, 0}, {"i", 0, 2}, {"n2min", 0, 2}, {"n2max", 0, 2}, {"imin", 3, 2}, {"iplus", 4, 2}},
         40);
-    const platform::ChainRun result =
-        run("speedrange", "dialog NBORDER\nclick 1011\ntext 1001 100\ntext 1000 200\nclick 1\n");
+    const platform::ChainRun result = run("speedrange", "dialog NBORDER\n" + scriptLine("click", control::kLimitsMode) +
+                                                            scriptLine("text", control::kN2min, "100") +
+                                                            scriptLine("text", control::kN2max, "200") + "click 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(slot("n1").Wert, 1450.0);
     for (const char* name : {"n2", "i", "n2min", "n2max", "imin", "iplus"})

@@ -3,11 +3,14 @@
 
 #include "common/exchange_access.h"
 #include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace ids = dialog_ids::riemen_eingabe;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
 using tbprofile::Flags;
 
 Flags set(std::initializer_list<std::pair<int, int>> ranges) {
@@ -18,7 +21,7 @@ Flags set(std::initializer_list<std::pair<int, int>> ranges) {
     return flags;
 }
 
-TEST(TimingProfileTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(TimingProfileTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(tbprofile::profileDialogs());
 }
 
@@ -136,10 +139,10 @@ TEST_F(TimingRun, OkWritesTheListInEveryLanguageAndHiddenSectionsKeepTheirFlags)
         SCOPED_TRACE(prefix);
         fillTable(form(2), language);
         const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/tbprofile_" + prefix + "RIEMEN_EINGABE.png";
-        const platform::ChainRun result = run("tbprofile", "dialog " + prefix + "RIEMEN_EINGABE\ncapture " + shot +
-                                                               "\nclick 2008\nclick 2014\n"
-                                                               "check 2127 0\nclick " +
-                                                               std::to_string(tbprofile::kOk) + "\n");
+        const platform::ChainRun result =
+            run("tbprofile", "dialog " + prefix + "RIEMEN_EINGABE\ncapture " + shot + "\n" +
+                                 scriptLine("click", ids::kAtPlus) + scriptLine("click", ids::kHtdPlus) +
+                                 scriptLine("check", ids::kFirstBox + 27, "0") + scriptLine("click", ids::kOk));
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_EQ(text("TypRN"), "AT,HTD 3M,HTD 5M,HTD 14M,HTD 20M,14M-HL ");
@@ -164,10 +167,10 @@ TEST_F(TimingRun, RefusalCancelAndOutsideAHost) {
         SCOPED_TRACE(c.prefix);
         std::filesystem::remove(dir / "ui.log");
         fillTable(form(1), c.language);
-        const platform::ChainRun result = run("tbprofile", std::string("dialog ") + c.prefix +
-                                                               "RIEMEN_EINGABE\nclick 2001\ncheck 2135 0\nclick 2030\n"
-                                                               "click 2\n" +
-                                                               (*c.message ? "messagebox ok\n" : ""));
+        const platform::ChainRun result = run(
+            "tbprofile", std::string("dialog ") + c.prefix + "RIEMEN_EINGABE\n" +
+                             scriptLine("click", ids::kAllPlus + 1) + scriptLine("check", ids::kFirstBox + 35, "0") +
+                             scriptLine("click", ids::kOk) + "click 2\n" + (*c.message ? "messagebox ok\n" : ""));
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         if (*c.message) {
             EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
@@ -181,7 +184,9 @@ TEST_F(TimingRun, RefusalCancelAndOutsideAHost) {
     }
     // Outside a host the dialog shows and nothing is read or written.
     std::filesystem::remove(dir / "ui.log");
-    EXPECT_EQ(exitCode("tbprofile", "dialog RIEMEN_EINGABE\nclick 2000\nclick 2030\n"), 1);
+    EXPECT_EQ(exitCode("tbprofile",
+                       "dialog RIEMEN_EINGABE\n" + scriptLine("click", ids::kAllPlus) + scriptLine("click", ids::kOk)),
+              1);
     EXPECT_NE(file("ui.log").find("dialog RIEMEN_EINGABE"), std::string::npos) << file("ui.log");
 }
 

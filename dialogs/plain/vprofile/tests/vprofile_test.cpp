@@ -1,12 +1,22 @@
 // vprofile as a process on a real exchange table, and its templates.
 #include "dialogs/plain/vprofile/vprofile.h"
 
+#include "dialogs/plain/common/profile_dialog.h"
+#include "dialogs/plain/common/profile_sections.h"
 #include "dialogs/plain/common/testing/program_run.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
+
+// The section group of the run RTGn, and the chooser's OK.
+const dialogs::plain::SectionGroup& group(int run) {
+    return dialogs::plain::KeilriemenProfilTabelle()[static_cast<size_t>(run - 1)];
+}
+const std::string ok = scriptLine("click", dialogs::plain::kProfileOk);
 
 class ProfileRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -31,14 +41,15 @@ protected:
     }
 };
 
-TEST(ProfileTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(ProfileTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(vprofile::profileDialogs());
 }
 
 TEST_F(ProfileRun, EuropeanSectionsTurnInchLengthsIntoMillimetres) {
     install("vprofile");
     fillTable(form("inch", 1), 40);
-    const platform::ChainRun result = run("vprofile", "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\nclick 4000\n");
+    const platform::ChainRun result =
+        run("vprofile", "dialog KEILRIEMEN_EINGABE\n" + scriptLine("check", group(1).boxId(0), "1") + ok);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(text("einhe"), "mm");
     EXPECT_NEAR(slot("d1val").Wert, 101.6, 1e-9);
@@ -52,7 +63,8 @@ TEST_F(ProfileRun, EuropeanSectionsTurnInchLengthsIntoMillimetres) {
 TEST_F(ProfileRun, UsSectionsTurnMillimetresIntoInch) {
     install("vprofile");
     fillTable(form("mm", 1), 30);
-    const platform::ChainRun result = run("vprofile", "dialog EN_KEILRIEMEN_EINGABE\ncheck 1024 1\nclick 4000\n");
+    const platform::ChainRun result =
+        run("vprofile", "dialog EN_KEILRIEMEN_EINGABE\n" + scriptLine("check", group(2).boxId(0), "1") + ok);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(text("einhe"), "inch");
     EXPECT_NEAR(slot("d1val").Wert, 4.0 / 25.4, 1e-12);
@@ -63,21 +75,22 @@ TEST_F(ProfileRun, RefusalsKeepTheDialogOpenAndCancelWritesNothing) {
     struct Case {
         double language;
         const char* prefix;
-        const char* checks;
+        std::string checks;
         const char* message;
     };
     install("vprofile");
-    for (const Case& c : {Case{40, "", "", "Mindestens 1 Keilriemenprofil mu\xC3\x9F gew\xC3\xA4hlt werden!"},
-                          Case{109, "ES_", "", "Debe elegirse como m\xC3\xADnimo un perfil de correa!"},
-                          Case{112, "SE_", "", "Please choose one belt section!"},
-                          Case{36, "FR_", "check 1004 1\ncheck 1024 1\n",
-                               "You can\xC2\xB4t choose a European und a US belt section at one time!"}}) {
+    for (const Case& c :
+         {Case{40, "", "", "Mindestens 1 Keilriemenprofil mu\xC3\x9F gew\xC3\xA4hlt werden!"},
+          Case{109, "ES_", "", "Debe elegirse como m\xC3\xADnimo un perfil de correa!"},
+          Case{112, "SE_", "", "Please choose one belt section!"},
+          Case{36, "FR_", scriptLine("check", group(1).boxId(0), "1") + scriptLine("check", group(2).boxId(0), "1"),
+               "You can\xC2\xB4t choose a European und a US belt section at one time!"}}) {
         SCOPED_TRACE(c.prefix);
         std::filesystem::remove(dir / "ui.log");
         fillTable(form("mm", 1), c.language);
         const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/vprofile_" + c.prefix + "KEILRIEMEN.png";
         const std::string script = std::string("dialog ") + c.prefix + "KEILRIEMEN_EINGABE\ncapture " + shot + "\n" +
-                                   c.checks + "click 4000\nclick 2\nmessagebox ok\n";
+                                   c.checks + ok + "click 2\nmessagebox ok\n";
         const platform::ChainRun result = run("vprofile", script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
@@ -101,7 +114,8 @@ TEST_F(ProfileRun, BandedTabOfEveryModeIsCaptured) {
         const std::string shot =
             std::string(SUITE_TEST_BIN_DIR) + "/vprofile_banded_mode" + std::to_string(mode) + ".png";
         const platform::ChainRun result =
-            run("vprofile", "dialog KEILRIEMEN_EINGABE\nclick 2002\ncapture " + shot + "\nclick 2\n");
+            run("vprofile", "dialog KEILRIEMEN_EINGABE\n" + scriptLine("click", dialogs::plain::kBandedTab) +
+                                "capture " + shot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

@@ -5,15 +5,18 @@
 #include "dialogs/plain/common/special_designs.h"
 #include "dialogs/plain/common/testing/forms.h"
 #include "platform/testing/capture_folder.h"
+#include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
 
 namespace {
 
+namespace ids = dialog_ids::sonder;
 using dialogs::plain::testing::specialForm;
+using platform::ui::testing::scriptLine;
 
 class VSpecialRun : public dialogs::plain::testing::ProgramRun {};
 
-TEST(VSpecialTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
+TEST(VSpecialTemplates, EveryLanguageOpens) {
     platform::ui::testing::expectTemplatesServeProgram(dialogs::plain::specialDialogs(dialogs::plain::vBeltSpecial()));
 }
 
@@ -32,10 +35,10 @@ TEST_F(VSpecialRun, OkWritesTheTextsAndASumOfNoneKeepsTheFormsSum) {
                           Case{112, "SE_SONDER", {"", "", "", "", ""}, "      70.00"},
                           Case{109, "ES_SONDER", {"Preis auf Anfrage", "", "", "", ""}, "      70.00"}}) {
         fillTable(specialForm(false), c.language);
-        std::string script = std::string("dialog ") + c.layout + "\ntext 1113 SPZ 1400\ntext 1114 Satz\n";
-        const int priceEdits[] = {1118, 1119, 1120, 1123, 1124};
-        for (int i = 0; i < 5; ++i)
-            script += "text " + std::to_string(priceEdits[i]) + " " + c.prices[static_cast<size_t>(i)] + "\n";
+        std::string script = std::string("dialog ") + c.layout + "\n" + scriptLine("text", ids::kBeltText, "SPZ 1400") +
+                             scriptLine("text", ids::kSecondBeltText, "Satz");
+        for (size_t i = 0; i < 5; ++i)
+            script += scriptLine("text", dialogs::plain::kSpecialPriceEdits[i], c.prices[i]);
         const platform::ChainRun result = run("vspecial", script + "click 1\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(text("rtext"), "SPZ 1400") << c.layout;
@@ -55,18 +58,20 @@ TEST_F(VSpecialRun, ATextTheFormCannotHoldIsRefusedWithTheCharacterNamed) {
     const platform::testing::CaptureFolder pictures;
     struct Case {
         int edit;
-        const char* finish; // what the user does after the refusal
+        std::string finish; // what the user does after the refusal
         const char* rtext;
         const char* prb;
     };
-    for (const Case& c : {Case{1113, "escape\n", "SPZ 1250", "      10.00"},
-                          Case{1118, "text 1118 12.50\nclick 1\n", "SPZ 1250", "12.50"}}) {
+    for (const Case& c :
+         {Case{ids::kBeltText, "escape\n", "SPZ 1250", "      10.00"},
+          Case{ids::kBeltPrice, scriptLine("text", ids::kBeltPrice, "12.50") + "click 1\n", "SPZ 1250", "12.50"}}) {
         SCOPED_TRACE(c.edit);
         fillTable(specialForm(false), 30);
-        const std::string script = "messagebox ok\ncapture " +
-                                   (pictures.path() / "vspecial-unstorable-character.png").string() +
-                                   "\ndialog EN_SONDER\nunicode " + std::to_string(c.edit) +
-                                   " SPZ \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\nclick 1\n" + c.finish;
+        const std::string script =
+            "messagebox ok\ncapture " + (pictures.path() / "vspecial-unstorable-character.png").string() +
+            "\ndialog EN_SONDER\n" +
+            scriptLine("unicode", c.edit, "SPZ \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0") + "click 1\n" +
+            c.finish;
         const platform::ChainRun result = run("vspecial", script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         const std::string log = file("ui.log");

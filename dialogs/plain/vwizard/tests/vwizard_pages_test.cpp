@@ -16,6 +16,7 @@
 namespace {
 
 using namespace vwizard;
+namespace ac = dialogs::plain::assistant_control;
 using platform::ui::DialogDriver;
 
 class WizardPages : public ::testing::Test {
@@ -81,9 +82,7 @@ protected:
     AssistantState state;
 };
 
-TEST(WizardTemplates, EveryLanguageHoldsTheControlsTheCodeUses) {
-    platform::ui::testing::expectTemplatesServeProgram(wizardDialogs());
-}
+TEST(WizardTemplates, EveryLanguageOpens) { platform::ui::testing::expectTemplatesServeProgram(wizardDialogs()); }
 
 TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
     struct Case {
@@ -93,15 +92,18 @@ TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
         double P;
         double M1;
     };
-    for (const Case& c : {Case{3013, 3005, "10", 10.0, 0.0}, Case{3011, 3003, "10", 10 / 0.7457, 0.0},
-                          Case{3012, 3004, "10", 10 * 0.736 / 0.7457, 0.0}, Case{3014, 3009, "100", 0.0, 100 / 1.35575},
-                          Case{3015, 3010, "50", 0.0, 50.0}, Case{3013, 3005, "12abc", 12.0, 0.0}}) {
+    for (const Case& c :
+         {Case{ac::kRadioKw + 2, ac::kEditHp, "10", 10.0, 0.0}, Case{ac::kRadioKw, ac::kEditKw, "10", 10 / 0.7457, 0.0},
+          Case{ac::kRadioKw + 1, ac::kEditPs, "10", 10 * 0.736 / 0.7457, 0.0},
+          Case{ac::kRadioKw + 3, ac::kEditNm, "100", 0.0, 100 / 1.35575},
+          Case{ac::kRadioLbfFt, ac::kEditLbfFt, "50", 0.0, 50.0},
+          Case{ac::kRadioKw + 2, ac::kEditHp, "12abc", 12.0, 0.0}}) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(page1(40,
                         [&](DialogDriver& d) {
                             ASSERT_TRUE(d.check(c.radio, true));
                             ASSERT_TRUE(d.setText(c.edit, c.entry));
-                            ASSERT_TRUE(d.click(3000));
+                            ASSERT_TRUE(d.click(ac::kNext));
                         }),
                   1);
         EXPECT_NEAR(slot("P").Wert, c.P, 1e-12);
@@ -113,9 +115,9 @@ TEST_F(WizardPages, PowerAndTorqueReachTheEngineInHpAndLbfFt) {
         DrehzahlDlgProc speeds(state, vars(), wizard);
         EXPECT_EQ(runPage("IDD_KEILASSI_01", speeds,
                           [](DialogDriver& d) {
-                              ASSERT_TRUE(d.setText(3006, "1450"));
-                              ASSERT_TRUE(d.setText(3007, "725"));
-                              ASSERT_TRUE(d.click(3000));
+                              ASSERT_TRUE(d.setText(ac::kEditN1, "1450"));
+                              ASSERT_TRUE(d.setText(ac::kEditN2, "725"));
+                              ASSERT_TRUE(d.click(ac::kNext));
                           }),
                   1);
         const double k = 1450 * kAngular;
@@ -131,8 +133,8 @@ TEST_F(WizardPages, BadPowerEntriesKeepThePageOpenAndWriteNothing) {
         SCOPED_TRACE(entry);
         EXPECT_EQ(page1(40,
                         [&](DialogDriver& d) {
-                            ASSERT_TRUE(d.setText(3005, entry));
-                            ASSERT_TRUE(d.click(3000));
+                            ASSERT_TRUE(d.setText(ac::kEditHp, entry));
+                            ASSERT_TRUE(d.click(ac::kNext));
                             EXPECT_TRUE(d.dialog().isOpen());
                             ASSERT_TRUE(d.click(2));
                         }),
@@ -146,10 +148,10 @@ TEST_F(WizardPages, BadPowerEntriesKeepThePageOpenAndWriteNothing) {
 TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
     EXPECT_EQ(page1(40,
                     [](DialogDriver& d) {
-                        ASSERT_TRUE(d.select(3019, 4));  // the fourth machine of the list
-                        ASSERT_TRUE(d.select(3020, 10)); // the tenth
-                        ASSERT_TRUE(d.setText(3005, "10"));
-                        ASSERT_TRUE(d.click(3000));
+                        ASSERT_TRUE(d.select(ac::kDrivingMachine, 4)); // the fourth machine of the list
+                        ASSERT_TRUE(d.select(ac::kDrivenMachine, 10)); // the tenth
+                        ASSERT_TRUE(d.setText(ac::kEditHp, "10"));
+                        ASSERT_TRUE(d.click(ac::kNext));
                     }),
               1);
     EXPECT_EQ(slot("antri").Status, 2);
@@ -160,9 +162,9 @@ TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
 
     EXPECT_EQ(page1(40,
                     [](DialogDriver& d) {
-                        ASSERT_TRUE(d.setText(3019, "Eigene Maschine"));
-                        ASSERT_TRUE(d.setText(3005, "10"));
-                        ASSERT_TRUE(d.click(3000));
+                        ASSERT_TRUE(d.setText(ac::kDrivingMachine, "Eigene Maschine"));
+                        ASSERT_TRUE(d.setText(ac::kEditHp, "10"));
+                        ASSERT_TRUE(d.click(ac::kNext));
                     }),
               1);
     EXPECT_EQ(slot("antri").Status, 0);
@@ -174,18 +176,20 @@ TEST_F(WizardPages, MachinesGiveTheirCodesAndTypedTextGivesNoCode) {
 
 TEST_F(WizardPages, EnglishPageOffersOnlyHpAndLbfFtAndAMissingListLeavesItsBoxEmpty) {
     std::filesystem::remove(dir / "FORMULAR" / "en_abtri.dta");
-    EXPECT_EQ(page1(30,
-                    [](DialogDriver& d) {
-                        for (int id : {3003, 3004, 3009, 3011, 3012, 3014})
-                            EXPECT_FALSE(*d.dialog().isShown(id)) << id;
-                        for (int id : {3005, 3010, 3013, 3015})
-                            EXPECT_TRUE(*d.dialog().isShown(id)) << id;
-                        EXPECT_EQ(*d.dialog().count(3019), 6);
-                        EXPECT_EQ(*d.dialog().count(3020), 0);
-                        ASSERT_TRUE(d.setText(3005, "10"));
-                        ASSERT_TRUE(d.click(3000));
-                    }),
-              1);
+    EXPECT_EQ(
+        page1(
+            30,
+            [](DialogDriver& d) {
+                for (int id : {ac::kEditKw, ac::kEditPs, ac::kEditNm, ac::kRadioKw, ac::kRadioKw + 1, ac::kRadioKw + 3})
+                    EXPECT_FALSE(*d.dialog().isShown(id)) << id;
+                for (int id : {ac::kEditHp, ac::kEditLbfFt, ac::kRadioKw + 2, ac::kRadioLbfFt})
+                    EXPECT_TRUE(*d.dialog().isShown(id)) << id;
+                EXPECT_EQ(*d.dialog().count(ac::kDrivingMachine), 6);
+                EXPECT_EQ(*d.dialog().count(ac::kDrivenMachine), 0);
+                ASSERT_TRUE(d.setText(ac::kEditHp, "10"));
+                ASSERT_TRUE(d.click(ac::kNext));
+            }),
+        1);
     EXPECT_EQ(text("antri"), "********");
     EXPECT_EQ(slot("arbei").Wert, -1.0);
     EXPECT_EQ(slot("arbei").Status, 0);
@@ -202,11 +206,11 @@ TEST_F(WizardPages, SpeedsRefuseBadEntriesAndBackLeavesThePage) {
         DrehzahlDlgProc page(state, vars(), wizard);
         EXPECT_EQ(runPage("IDD_KEILASSI_01", page,
                           [&](DialogDriver& d) {
-                              ASSERT_TRUE(d.setText(3006, n1));
-                              ASSERT_TRUE(d.setText(3007, n2));
-                              ASSERT_TRUE(d.click(3000));
+                              ASSERT_TRUE(d.setText(ac::kEditN1, n1));
+                              ASSERT_TRUE(d.setText(ac::kEditN2, n2));
+                              ASSERT_TRUE(d.click(ac::kNext));
                               EXPECT_TRUE(d.dialog().isOpen());
-                              ASSERT_TRUE(d.click(3001));
+                              ASSERT_TRUE(d.click(ac::kBack));
                           }),
                   0);
         EXPECT_EQ(state.WizardPageResult, 4001);
@@ -223,12 +227,12 @@ TEST_F(WizardPages, CentreDistanceAndShafts) {
     // corrected.
     EXPECT_EQ(runPage("IDD_KEILASSI_02", page,
                       [](DialogDriver& d) {
-                          EXPECT_EQ(*d.dialog().text(3016), "123");
-                          ASSERT_TRUE(d.setText(3017, "-600"));
+                          EXPECT_EQ(*d.dialog().text(ac::kEditAmin), "123");
+                          ASSERT_TRUE(d.setText(ac::kEditAmax, "-600"));
                           ASSERT_TRUE(d.click(1));
                           EXPECT_TRUE(d.dialog().isOpen());
-                          ASSERT_TRUE(d.setText(3017, "600"));
-                          ASSERT_TRUE(d.setText(3027, "42"));
+                          ASSERT_TRUE(d.setText(ac::kEditAmax, "600"));
+                          ASSERT_TRUE(d.setText(ac::kEditD1, "42"));
                           ASSERT_TRUE(d.click(1));
                       }),
               1);

@@ -2,14 +2,28 @@
 // whose results table (a stand-in) ends the exchange.
 #include "dialogs/plain/vwizard/vwizard.h"
 
+#include "dialog_ids/C2_EINGABE.h"
+#include "dialog_ids/FREI_EINGABE.h"
+#include "dialogs/plain/common/factor_grid.h"
+#include "dialogs/plain/common/profile_sections.h"
 #include "dialogs/plain/common/testing/program_run.h"
 #include "engines/common/solutions/solution_file.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <cmath>
 
 namespace {
 
+namespace ac = dialogs::plain::assistant_control;
+namespace free_input = dialog_ids::frei_eingabe;
+namespace grid = dialog_ids::c2_eingabe;
 using dialogs::plain::testing::Var;
+using platform::ui::testing::scriptLine;
+
+// The section group of the run RTGn on the section page.
+const dialogs::plain::SectionGroup& group(int run) {
+    return dialogs::plain::KeilriemenProfilTabelle()[static_cast<size_t>(run - 1)];
+}
 
 class WizardRun : public dialogs::plain::testing::ProgramRun {
 protected:
@@ -65,21 +79,19 @@ protected:
                            : std::string();
         };
         return "dialog IDD_" + idd + "KEILASSI_00\n" + shot(prefix + "page1") +
-               "select 3019 1\nselect 3020 2\ntext 3005 10\nclick 3000\n"
-               "dialog IDD_" +
-               idd + "KEILASSI_01\n" + shot(prefix + "page2") +
-               "text 3006 1450\ntext 3007 725\nclick 3000\n"
-               "dialog " +
-               prefix + "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") +
-               "check 1004 1\ncheck 1005 1\nclick 3000\n"
-               "dialog " +
-               prefix + "C2_EINGABE\n" + shot(prefix + "page4") +
-               "click 5200\nclick 5007\n"
-               "dialog " +
-               prefix + "FREI_EINGABE\n" + shot(prefix + "free") +
+               scriptLine("select", ac::kDrivingMachine, "1") + scriptLine("select", ac::kDrivenMachine, "2") +
+               scriptLine("text", ac::kEditHp, "10") + scriptLine("click", ac::kNext) + "dialog IDD_" + idd +
+               "KEILASSI_01\n" + shot(prefix + "page2") + scriptLine("text", ac::kEditN1, "1450") +
+               scriptLine("text", ac::kEditN2, "725") + scriptLine("click", ac::kNext) + "dialog " + prefix +
+               "KEILRIEMEN_EINGABE\n" + shot(prefix + "page3") + scriptLine("check", group(1).boxId(0), "1") +
+               scriptLine("check", group(1).boxId(1), "1") + scriptLine("click", ac::kNext) + "dialog " + prefix +
+               "C2_EINGABE\n" + shot(prefix + "page4") + scriptLine("click", grid::kWizardFreeInput) +
+               scriptLine("click", dialogs::plain::wizardGridMember().buttonId(2, 2)) + "dialog " + prefix +
+               "FREI_EINGABE\n" + shot(prefix + "free") +
                "click 2\n"
                "dialog IDD_" +
-               idd + "KEILASSI_02\n" + shot(prefix + "page5") + "text 3016 500\ntext 3017 600\nclick 1\n";
+               idd + "KEILASSI_02\n" + shot(prefix + "page5") + scriptLine("text", ac::kEditAmin, "500") +
+               scriptLine("text", ac::kEditAmax, "600") + "click 1\n";
     }
 };
 
@@ -177,8 +189,10 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
     for (const Case& c :
          {Case{"cancel on page 1", 40, "", "dialog IDD_KEILASSI_00\nclick 2\n", ""},
           Case{"close box on page 3", 40, "",
-               "dialog IDD_KEILASSI_00\ntext 3005 5\nclick 3000\ndialog IDD_KEILASSI_01\n"
-               "text 3006 1000\ntext 3007 500\nclick 3000\ndialog KEILRIEMEN_EINGABE\nclose\n",
+               "dialog IDD_KEILASSI_00\n" + scriptLine("text", ac::kEditHp, "5") + scriptLine("click", ac::kNext) +
+                   "dialog IDD_KEILASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
+                   scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
+                   "dialog KEILRIEMEN_EINGABE\nclose\n",
                ""},
           Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
           Case{"missing message file, code 0", 0, "messkeil.txt", "", "Datei messkeil.txt nicht gefunden"},
@@ -219,17 +233,20 @@ TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
     install("vbeltcalc");
     install("engine_peer", SUITE_TEST_BIN_DIR, "vbtable");
     fillTable(vbeltForm(), 40);
-    const std::string script = "dialog IDD_KEILASSI_00\ntext 3005 10\nclick 3000\n"
-                               "dialog IDD_KEILASSI_01\ntext 3006 1450\ntext 3007 725\nclick 3000\n"
-                               "dialog KEILRIEMEN_EINGABE\ncheck 1004 1\nclick 3000\n"
-                               "dialog C2_EINGABE\nclick 5023\n"
-                               "dialog IDD_KEILASSI_02\nclick 3001\n"
-                               "dialog C2_EINGABE\nclick 3001\n"
-                               "dialog KEILRIEMEN_EINGABE\nclick 3000\n"
-                               "dialog C2_EINGABE\nclick 5200\n"
-                               "dialog FREI_EINGABE\ntext 5201 0.95\nclick 1\ntext 5201 1.25\nclick 1\n"
-                               "dialog IDD_KEILASSI_02\ntext 3016 500\ntext 3017 600\nclick 1\n"
-                               "dialog DIALOG_NEW_CALC\nclick 2\n";
+    const std::string script =
+        "dialog IDD_KEILASSI_00\n" + scriptLine("text", ac::kEditHp, "10") + scriptLine("click", ac::kNext) +
+        "dialog IDD_KEILASSI_01\n" + scriptLine("text", ac::kEditN1, "1450") + scriptLine("text", ac::kEditN2, "725") +
+        scriptLine("click", ac::kNext) + "dialog KEILRIEMEN_EINGABE\n" + scriptLine("check", group(1).boxId(0), "1") +
+        scriptLine("click", ac::kNext) + "dialog C2_EINGABE\n" +
+        scriptLine("click", dialogs::plain::wizardGridMember().buttonId(4, 6)) + "dialog IDD_KEILASSI_02\n" +
+        scriptLine("click", ac::kBack) + "dialog C2_EINGABE\n" + scriptLine("click", ac::kBack) +
+        "dialog KEILRIEMEN_EINGABE\n" + scriptLine("click", ac::kNext) + "dialog C2_EINGABE\n" +
+        scriptLine("click", grid::kWizardFreeInput) + "dialog FREI_EINGABE\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "0.95") + "click 1\n" +
+        scriptLine("text", free_input::kWizardFreeEdit, "1.25") + "click 1\n" + "dialog IDD_KEILASSI_02\n" +
+        scriptLine("text", ac::kEditAmin, "500") + scriptLine("text", ac::kEditAmax, "600") +
+        "click 1\n"
+        "dialog DIALOG_NEW_CALC\nclick 2\n";
     const platform::ChainRun result = run("vwizard", script);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");

@@ -53,8 +53,8 @@ TEST_F(WizardSectionPage, OnlyTheGermanAndSwedishPagesLackTheMagnaFluxGroups) {
         KeilriemenProfilDlgProc procedure(vars(), findProfileSlots(vars()), setup);
         platform::ui::ScriptedDriver driver;
         driver.onDialog(c.page, [&](DialogDriver& d) {
-            EXPECT_EQ(d.dialog().hasControl(1200), c.flux);
-            EXPECT_EQ(d.dialog().hasControl(1304), c.flux);
+            EXPECT_EQ(d.dialog().hasControl(KeilriemenProfilTabelle()[kMagnaFluxGroup].base), c.flux);
+            EXPECT_EQ(d.dialog().hasControl(KeilriemenProfilTabelle()[kMagnaKbxFluxGroup].boxId(0)), c.flux);
             EXPECT_TRUE(d.click(kWizardNext));
         });
         platform::ui::Dialog dialog(c.page, &procedure);

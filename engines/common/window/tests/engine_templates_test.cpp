@@ -1,4 +1,4 @@
-// The engines' template files serve the shared engine dialogs in every language.
+// The engines' template files load, and every template of them opens in every language.
 #include "engines/common/window/engine_templates.h"
 
 #include "platform/ui/testing/template_check.h"
@@ -6,7 +6,7 @@
 namespace engines {
 namespace {
 
-TEST(EngineTemplates, EveryTemplateHoldsTheIdsTheEnginesUse) {
+TEST(EngineTemplates, EveryTemplateOpens) {
     for (EngineKind kind : {EngineKind::VBelt, EngineKind::Ribbed, EngineKind::Timing})
         platform::ui::testing::expectTemplatesServeProgram(engineDialogs(kind));
 }

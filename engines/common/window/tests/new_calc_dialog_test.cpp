@@ -1,6 +1,7 @@
 // The no-solution dialog: Enter on its buttons, and a second dialog right after the first.
 #include "engines/common/window/new_calc_dialog.h"
 
+#include "dialog_ids/DIALOG_NEW_CALC.h"
 #include "engines/common/window/engine_templates.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -18,6 +19,7 @@ namespace {
 using platform::ui::DialogDriver;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
+namespace new_calc = dialog_ids::dialog_new_calc;
 
 TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightAfter) {
     platform::ui::testing::testApplication();
@@ -29,7 +31,7 @@ TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightA
     };
     // Run back to back, as "Neue Berechnung starten" followed by no solution again opens the dialog at once.
     for (const Case& c : {Case{IDCANCEL, kCancelCalculation}, Case{IDOK, kNewCalculation},
-                          Case{engine_control::kStandardLengthsOnly, kNewCalculation}, Case{IDOK, kNewCalculation}}) {
+                          Case{new_calc::kStandardLengths, kNewCalculation}, Case{IDOK, kNewCalculation}}) {
         platform::ui::ScriptedDriver driver;
         driver.onDialog("DIALOG_NEW_CALC", [&](DialogDriver& d) {
             EXPECT_TRUE(d.dialog().setFocus(c.focus));
@@ -51,7 +53,7 @@ TEST(NewCalcDialogTest, EveryLanguageShowsItsButtonsAndOptionsClearOfTheGroupBox
         platform::ui::ScriptedDriver driver;
         driver.onDialog(name, [&](DialogDriver& d) {
             platform::ui::Dialog& dialog = d.dialog();
-            for (int id : {engine_control::kStandardPulleysOnly, engine_control::kStandardLengthsOnly}) {
+            for (int id : {new_calc::kStandardPulleys, new_calc::kStandardLengths}) {
                 const auto r = dialog.controlRect(id).value();
                 QWidget* hit = dialog.qtWidget()->childAt(r.left + 4, r.top + r.height() / 2);
                 EXPECT_NE(qobject_cast<QCheckBox*>(hit), nullptr) << name << " " << id;

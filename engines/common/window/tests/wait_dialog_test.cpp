@@ -1,6 +1,7 @@
 // The wait dialog: status text, the timing engine's message 0, Escape.
 #include "engines/common/window/wait_dialog.h"
 
+#include "dialog_ids/WARTEN.h"
 #include "engines/common/window/engine_templates.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -34,7 +35,7 @@ TEST_F(WaitDialogTest, ShowsStatusAndTheTimingEnginesWaitText) {
         platform::ui::ScriptedDriver driver;
         std::string waitText;
         driver.onDialog("WARTEN",
-                        [&](DialogDriver& d) { waitText = d.dialog().text(engine_control::kWaitText).value(); });
+                        [&](DialogDriver& d) { waitText = d.dialog().text(dialog_ids::warten::kWaitText).value(); });
         WaitDialog wait(kind, messages, 0);
         wait.show();
         EXPECT_FALSE(wait.reportProgress("z2 = 40"));
@@ -65,7 +66,7 @@ TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
         platform::ui::ScriptedDriver driver;
         std::string waitText;
         driver.onDialog(c.dialog,
-                        [&](DialogDriver& d) { waitText = d.dialog().text(engine_control::kWaitText).value(); });
+                        [&](DialogDriver& d) { waitText = d.dialog().text(dialog_ids::warten::kWaitText).value(); });
         WaitDialog wait(c.kind, messages, c.language);
         wait.show();
         wait.reportProgress("z2 = 40");
@@ -80,7 +81,7 @@ TEST_F(WaitDialogTest, EscapeClosesTheDialogAndIsReported) {
     platform::ui::ScriptedDriver driver;
     std::string status;
     driver.onDialog("WARTEN", [&](DialogDriver& d) {
-        status = d.dialog().text(engine_control::kStatus).value();
+        status = d.dialog().text(dialog_ids::warten::kStatus).value();
         d.escape();
     });
     WaitDialog wait(EngineKind::Timing, messages, 40);

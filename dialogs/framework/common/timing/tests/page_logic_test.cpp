@@ -1,11 +1,15 @@
 #include "dialogs/framework/common/timing/page_logic.h"
 
+#include "dialog_ids/TB_FACTOR.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace tbassist {
 namespace {
+
+namespace factor = dialog_ids::tb_factor;
 
 TEST(ReadDecimalTest, ReadsAsFarAsTheNumberGoes) {
     const struct {
@@ -269,9 +273,9 @@ TEST(LoadFactorTest, ButtonsOfTheTable) {
     EXPECT_EQ(factorOfButton(5001), factorOfButton(5002));
     EXPECT_EQ(factorOfButton(5006), factorOfButton(5008));
     EXPECT_EQ(factorOfButton(5010), factorOfButton(5012));
-    EXPECT_EQ(factorOfButton(5000), 1.3);
-    EXPECT_EQ(factorOfButton(5015), 2.3);
-    EXPECT_EQ(factorOfButton(5016), 0.0);
+    EXPECT_EQ(factorOfButton(factor::kFirstFactor), 1.3);
+    EXPECT_EQ(factorOfButton(factor::kLastFactor), 2.3);
+    EXPECT_EQ(factorOfButton(factor::kFactorTable), 0.0);
 }
 
 TEST(CentreDistanceTest, BoundsAndMessages) {
