@@ -314,7 +314,7 @@ int archiveLoadCommand(HostProgram& program, const platform::ui::Window* owner) 
     if (runArchiveListDialog(owner, setup) != 1)
         return 0;
     HostDocument& document = program.document;
-    RunCalculationLoadedCommands(document.FormelnUebersetzt == 1);
+    runCalculationLoadedCommands(document.FormelnUebersetzt == 1);
     ListenWerteAktualisieren();
     AllePlazierungenAktualisieren();
     if (document.repaint)

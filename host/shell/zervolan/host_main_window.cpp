@@ -207,7 +207,7 @@ void HostMainWindow::buildCommands() {
     commands_[kBranches] = branchEditorCommand;
     commands_[kSolveFormula] = solveFormulaCommand;
     commands_[kFormLink] = [](HostProgram& p, const platform::ui::Window* owner) {
-        return VariableProgramLinkDialog(owner, p.document);
+        return runVariableProgramLinkDialog(owner, p.document);
     };
     own(kLimitCheck, [this] {
         formView_.settings.GrenzwertPruefung = formView_.settings.GrenzwertPruefung ? 0 : 1;

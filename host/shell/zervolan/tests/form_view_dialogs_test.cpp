@@ -1,5 +1,6 @@
 // Dialogs over the main window's form view: centred on the view while the window lives, on the desktop
 // without it; the variable dialogs show the symbol font's Greek letters only while the view exists.
+#include "dialog_ids/D_DEFINI.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
@@ -13,7 +14,7 @@ namespace host {
 namespace {
 
 using namespace platform::ui;
-using namespace variable_control;
+using namespace dialog_ids::d_defini;
 
 class FormViewDialogs : public testing::MainWindowTest {
 protected:
@@ -92,7 +93,7 @@ TEST_F(FormViewDialogs, TheGreekLettersShowInTheViewsSymbolFont) {
             ASSERT_TRUE(window->frame().menuBar().choose(command::kDefine));
         } else {
             VariableChanges changes;
-            EXPECT_EQ(DefineVariables(nullptr, changes), 0);
+            EXPECT_EQ(defineVariables(nullptr, changes), 0);
         }
         EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
