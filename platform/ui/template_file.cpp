@@ -67,6 +67,12 @@ constexpr Keyword kDialogFlags[] = {
     {"resizable", dialog_style::Resizable},
 };
 
+// A standard id and its name.
+struct ControlIdName {
+    std::string_view name;
+    int id;
+};
+
 constexpr ControlIdName kStandardIds[] = {
     {"IDOK", IDOK},         {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
     {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES},       {"IDNO", IDNO},
@@ -199,7 +205,6 @@ struct Layout {
 
 class Parser {
 public:
-    explicit Parser(const std::vector<ControlIdName>& idNames) : idNames_(idNames) {}
 
     std::vector<TemplateFileEntry> parse(std::string_view text) {
         if (text.size() > kMaxTemplateFileBytes)
@@ -350,23 +355,19 @@ private:
         const char c = token.text.empty() ? '\0' : token.text.front();
         if (c == '-' || (c >= '0' && c <= '9'))
             return parseInt(token, -1, kMaxControlId, "a control id");
-        if (const ControlIdName* named = tableId(token.text))
+        if (const ControlIdName* named = standardId(token.text))
             return named->id;
         throw ParseError{"unknown control id \"" + token.text + "\""};
     }
 
-    const ControlIdName* tableId(std::string_view name) const {
+    static const ControlIdName* standardId(std::string_view name) {
         for (const ControlIdName& named : kStandardIds)
-            if (named.name == name)
-                return &named;
-        for (const ControlIdName& named : idNames_)
             if (named.name == name)
                 return &named;
         return nullptr;
     }
 
-    // NAME=NUMBER: the name is UPPER_SNAKE and keeps one number throughout the file (and the number the program's
-    // table gives it).
+    // NAME=NUMBER: the name is UPPER_SNAKE and keeps one number throughout the file.
     int declareId(const std::string& name, const std::string& number) {
         if (!isUpperSnake(name))
             throw ParseError{"an id name of capitals, digits and single '_' expected, not \"" + name + "\""};
@@ -374,9 +375,6 @@ private:
             if (standard.name == name)
                 throw ParseError{name + " is a standard id and takes no number"};
         const int id = parseInt(Token{number, false}, 0, kMaxControlId, "the id of " + name);
-        if (const ControlIdName* named = tableId(name); named && named->id != id)
-            throw ParseError{name + "=" + number + " clashes with the program's " + name + " (" +
-                             std::to_string(named->id) + ")"};
         const auto [declared, added] = declaredIds_.try_emplace(name, DeclaredId{id, line_});
         if (!added && declared->second.id != id)
             throw ParseError{name + "=" + number + " clashes with " + name + "=" + std::to_string(declared->second.id) +
@@ -456,7 +454,6 @@ private:
         int line;
     };
 
-    const std::vector<ControlIdName>& idNames_;
     std::map<std::string, DeclaredId, std::less<>> declaredIds_;
     int line_ = 0;
     std::optional<Layout> layout_;
@@ -467,9 +464,8 @@ private:
 
 } // namespace
 
-Result<std::vector<TemplateFileEntry>> parseTemplateFile(std::string_view text,
-                                                         const std::vector<ControlIdName>& idNames) {
-    Parser parser(idNames);
+Result<std::vector<TemplateFileEntry>> parseTemplateFile(std::string_view text) {
+    Parser parser;
     try {
         return parser.parse(text);
     } catch (const ParseError& e) {
@@ -477,8 +473,7 @@ Result<std::vector<TemplateFileEntry>> parseTemplateFile(std::string_view text,
     }
 }
 
-Status loadTemplateFile(const std::filesystem::path& file, const std::vector<ControlIdName>& idNames,
-                        TemplateRegistry& registry) {
+Status loadTemplateFile(const std::filesystem::path& file, TemplateRegistry& registry) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec)
@@ -488,7 +483,7 @@ Status loadTemplateFile(const std::filesystem::path& file, const std::vector<Con
     auto bytes = readFileBytes(file);
     if (!bytes)
         return Error{file.string() + ": cannot read the dialog templates: " + bytes.error()};
-    auto entries = parseTemplateFile(*bytes, idNames);
+    auto entries = parseTemplateFile(*bytes);
     if (!entries)
         return Error{file.string() + ", " + entries.error()};
     for (TemplateFileEntry& entry : entries.value())
@@ -497,7 +492,7 @@ Status loadTemplateFile(const std::filesystem::path& file, const std::vector<Con
 }
 
 Status loadProgramTemplates(const ProgramDialogs& program, const std::filesystem::path& directory) {
-    return loadTemplateFile(directory / std::string(program.file), program.idNames, programTemplates());
+    return loadTemplateFile(directory / std::string(program.file), programTemplates());
 }
 
 bool loadProgramTemplatesOrReport(const ProgramDialogs& program) { return reportTemplateLoad(loadProgramTemplates(program)); }

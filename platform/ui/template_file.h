@@ -24,8 +24,7 @@
 // that code page lacks is an error. A control without a text has an empty one. Ids are numbers (-1 for none), the
 // standard ids IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, or NAME=NUMBER for a control the code
 // addresses: the name is UPPER_SNAKE and stands for one number throughout the file; the build makes it the constant
-// dialog_ids::<layout>::kName of "dialog_ids/<LAYOUT>.h" (cmake/DialogIds.cmake). A bare name is looked up in the
-// table the program passes (for files whose ids are not declared yet).
+// dialog_ids::<layout>::kName of "dialog_ids/<LAYOUT>.h" (cmake/DialogIds.cmake).
 // Kinds: static picture frame edit button defbutton ownerbutton checkbox radio groupbox listbox combobox
 // scrollbar listview treeview tab. Control flags: disabled hidden group auto readonly multiline wantreturn
 // password center right border vscroll hscroll sorted multiselect ownerdraw notify comboedit vertical textleft.
@@ -45,26 +44,10 @@ namespace platform::ui {
 
 class TemplateRegistry;
 
-// A bare control id name of a template file and its number, for a file whose ids are not declared in it yet.
-struct ControlIdName {
-    std::string_view name;
-    int id;
-};
-
-// The control ids that a program's code uses in one layout (every language variant of it), for a file whose ids
-// are not declared in it yet.
-struct DialogUse {
-    std::string_view layout; // the name on the `dialog` line
-    std::vector<int> controlIds;
-};
-
-// A program's template file. A file that declares its ids (NAME=NUMBER) needs nothing more: the code uses the
-// constants made from it. A file that does not yet has the bare names it uses and the ids the code uses per
-// layout beside it; a test opens every template and checks them.
+// A program's template file. Its ids are declared in it (NAME=NUMBER); the code uses the constants the build
+// makes from them.
 struct ProgramDialogs {
     std::string_view file; // "vbeltcalc.dlg", in the suite directory
-    std::vector<ControlIdName> idNames;
-    std::vector<DialogUse> uses;
 };
 
 // One template of a file, with the layout it came from.
@@ -80,13 +63,11 @@ inline constexpr std::size_t kMaxTemplateLineBytes = 8192;
 
 // Parses the text of a template file. An error reads "line <n>: <what is wrong>". Never reads outside the text,
 // whatever it holds.
-Result<std::vector<TemplateFileEntry>> parseTemplateFile(std::string_view text,
-                                                         const std::vector<ControlIdName>& idNames = {});
+Result<std::vector<TemplateFileEntry>> parseTemplateFile(std::string_view text);
 
 // Reads `file` and adds its templates to `registry` (all of them or, on an error, none). An error names the
 // file and the line.
-Status loadTemplateFile(const std::filesystem::path& file, const std::vector<ControlIdName>& idNames,
-                        TemplateRegistry& registry);
+Status loadTemplateFile(const std::filesystem::path& file, TemplateRegistry& registry);
 
 // Adds the program's template file from `directory` to the program's templates.
 Status loadProgramTemplates(const ProgramDialogs& program,

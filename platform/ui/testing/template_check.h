@@ -1,5 +1,5 @@
 // The check every program's test runs on its dialog templates: each template of its file (every language) opens
-// offscreen, and holds every control id the program's code uses in that layout.
+// offscreen.
 #pragma once
 
 #include "platform/base/text_file.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace platform::ui::testing {
@@ -29,17 +28,12 @@ inline void expectTemplatesServeProgram(const ProgramDialogs& program) {
     const auto file = suiteTemplateFile(program);
     auto text = readFileBytes(file);
     ASSERT_TRUE(text) << text.error();
-    auto entries = parseTemplateFile(*text, program.idNames);
+    auto entries = parseTemplateFile(*text);
     ASSERT_TRUE(entries) << file.string() << ", " << entries.error();
 
     TemplateRegistry registry;
-    std::set<std::string> layouts;
-    for (const TemplateFileEntry& entry : *entries) {
+    for (const TemplateFileEntry& entry : *entries)
         registry.add(entry.tmpl);
-        layouts.insert(entry.layout);
-    }
-    for (const DialogUse& use : program.uses)
-        EXPECT_TRUE(layouts.count(std::string(use.layout))) << program.file << " has no dialog " << use.layout;
 
     for (const TemplateFileEntry& entry : *entries) {
         SCOPED_TRACE(std::string(program.file) + ": " + entry.tmpl.name);
@@ -47,12 +41,6 @@ inline void expectTemplatesServeProgram(const ProgramDialogs& program) {
         const Status opened = dialog.createModeless();
         ASSERT_TRUE(opened) << opened.error();
         ASSERT_TRUE(dialog.isOpen());
-        for (const DialogUse& use : program.uses) {
-            if (use.layout != entry.layout)
-                continue;
-            for (int id : use.controlIds)
-                EXPECT_TRUE(dialog.hasControl(id)) << "no control " << id;
-        }
         dialog.destroy();
         // The window goes with the next pass of the event loop, which a test may never reach.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

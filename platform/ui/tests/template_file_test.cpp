@@ -18,7 +18,7 @@ constexpr const char* kFile = "# two dialogs\r\n"
                               "  caption \"Gr\xC3\xB6\xC3\x9F"
                               "e \\\"x\\\" \\\\\"\r\n"
                               "  static -1 10 8 100 20 center\r\n"
-                              "  edit FIELD 10 30 60 12 border readonly\r\n"
+                              "  edit FIELD=170 10 30 60 12 border readonly\r\n"
                               "  defbutton IDOK 10 80 50 14 \"OK\"\r\n"
                               "end\r\n"
                               "\n"
@@ -33,7 +33,7 @@ constexpr const char* kFile = "# two dialogs\r\n"
                               "end\n";
 
 TEST(TemplateFile, ReadsLayoutsTextsAndLanguageVariants) {
-    auto entries = parseTemplateFile(kFile, {{"FIELD", 170}});
+    auto entries = parseTemplateFile(kFile);
     ASSERT_TRUE(entries) << entries.error();
     ASSERT_EQ(entries->size(), 4u);
 
@@ -132,7 +132,7 @@ TEST(TemplateFile, MalformedFilesNameTheLine) {
         {"\"text\" first\n", "line 1: a line must start with a word"},
     };
     for (const auto& c : cases) {
-        auto parsed = parseTemplateFile(c.text, {});
+        auto parsed = parseTemplateFile(c.text);
         ASSERT_FALSE(parsed) << c.text;
         EXPECT_EQ(parsed.error().rfind(c.error, 0), 0u) << c.text << "\n  gives: " << parsed.error();
     }
@@ -146,8 +146,7 @@ TEST(TemplateFile, ADeclaredIdKeepsItsNumberThroughTheFile) {
                                     "dialog B 10 10\n"
                                     "  checkbox USER_BOX=750 0 0 1 1\n"
                                     "  static FIELD=170 0 0 1 1\n"
-                                    "end\n",
-                                    {{"FIELD", 170}});
+                                    "end\n");
     ASSERT_TRUE(parsed) << parsed.error();
     ASSERT_EQ(parsed->size(), 2u);
     EXPECT_EQ((*parsed)[0].tmpl.controls[0].id, 750);
@@ -155,10 +154,6 @@ TEST(TemplateFile, ADeclaredIdKeepsItsNumberThroughTheFile) {
     EXPECT_EQ((*parsed)[1].tmpl.controls[0].id, 750);
     EXPECT_EQ((*parsed)[1].tmpl.controls[1].id, 170);
 
-    // A name of the program's table keeps the table's number.
-    auto clash = parseTemplateFile("dialog A 10 10\n  static FIELD=171 0 0 1 1\nend\n", {{"FIELD", 170}});
-    ASSERT_FALSE(clash);
-    EXPECT_EQ(clash.error(), "line 2: FIELD=171 clashes with the program's FIELD (170)");
 }
 
 TEST(TemplateFile, RefusesOverlongLinesAndFiles) {
@@ -177,24 +172,24 @@ TEST(TemplateFile, LoadingNamesTheFileAndAddsAllOrNothing) {
     dir.write("clash.dlg", "dialog FIRST 10 10\n  edit USER=7 0 0 1 1\n  edit USER=9 0 0 1 1\nend\n");
     dir.write("token.dlg", "dialog FIRST 10 10\n\n  edit User=7 0 0 1 1\nend\n");
 
-    ASSERT_TRUE(loadTemplateFile(dir / "good.dlg", {}, registry));
+    ASSERT_TRUE(loadTemplateFile(dir / "good.dlg", registry));
     EXPECT_TRUE(registry.contains("good"));
 
-    const Status bad = loadTemplateFile(dir / "bad.dlg", {}, registry);
+    const Status bad = loadTemplateFile(dir / "bad.dlg", registry);
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error(), (dir / "bad.dlg").string() + ", line 4: unknown control kind \"wrong\"");
     EXPECT_FALSE(registry.contains("FIRST"));
 
-    const Status clash = loadTemplateFile(dir / "clash.dlg", {}, registry);
+    const Status clash = loadTemplateFile(dir / "clash.dlg", registry);
     ASSERT_FALSE(clash);
     EXPECT_EQ(clash.error(), (dir / "clash.dlg").string() + ", line 3: USER=9 clashes with USER=7 of line 2");
-    const Status token = loadTemplateFile(dir / "token.dlg", {}, registry);
+    const Status token = loadTemplateFile(dir / "token.dlg", registry);
     ASSERT_FALSE(token);
     EXPECT_EQ(token.error(), (dir / "token.dlg").string() +
                                  ", line 3: an id name of capitals, digits and single '_' expected, not \"User\"");
     EXPECT_FALSE(registry.contains("FIRST"));
 
-    const Status missing = loadTemplateFile(dir / "none.dlg", {}, registry);
+    const Status missing = loadTemplateFile(dir / "none.dlg", registry);
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().rfind((dir / "none.dlg").string() + ": cannot read the dialog templates", 0), 0u);
 }

@@ -22,7 +22,7 @@ using platform::ui::DialogDriver;
 // The section group of the run RTGn.
 const SectionGroup& group(int run) { return KeilriemenProfilTabelle()[static_cast<size_t>(run - 1)]; }
 
-const platform::ui::ProgramDialogs kProfile{"vprofile.dlg", {}, {}};
+const platform::ui::ProgramDialogs kProfile{"vprofile.dlg"};
 
 class ProfileDialog : public ::testing::Test {
 protected:
