@@ -274,8 +274,8 @@ void runRoad(benchmark::State& state, const Road& road) {
 }
 
 // The results tables' first line: the V-belt table lists from line 0, the others after a heading line.
-constexpr const char* kVBeltFirstLine = "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
-constexpr const char* kFirstLine = "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n";
+const std::string kVBeltFirstLine = "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0);
+const std::string kFirstLine = "dialog EN_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(1);
 
 void BM_VBeltRoad(benchmark::State& state) {
     runRoad(state, {.form = "us_keil2.dlp",

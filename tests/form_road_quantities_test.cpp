@@ -21,16 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::testing::ProjectFormRoad;
+using platform::ui::testing::scriptLine;
 
 enum class UnitSystem { Metric, Inch };
 
 // The V-belt assistant with the inch sections 3V and 5V instead of the metric ones, 20 to 24 inch apart.
 std::string inchVBeltPages() {
     std::string pages = host::testing::kVBeltAssistantPages;
-    const std::string metric = "check 1004 1\ncheck 1005 1\n";
-    pages.replace(pages.find(metric), metric.size(), "click 1003\ncheck 1024 1\ncheck 1025 1\n");
-    const std::string range = "text 3016 500\ntext 3017 600\n";
-    pages.replace(pages.find(range), range.size(), "text 3016 20\ntext 3017 24\n");
+    namespace centre = dialog_ids::idd_keilassi_02;
+    const std::string metric = scriptLine("check", host::testing::kSpzBox, "1") + scriptLine("check", host::testing::kSpaBox, "1");
+    pages.replace(pages.find(metric), metric.size(),
+                  scriptLine("click", host::testing::kMetricGroupMinus) + scriptLine("check", host::testing::k3VBox, "1") +
+                      scriptLine("check", host::testing::k5VBox, "1"));
+    const std::string range = scriptLine("text", centre::kEditAmin, "500") + scriptLine("text", centre::kEditAmax, "600");
+    pages.replace(pages.find(range), range.size(),
+                  scriptLine("text", centre::kEditAmin, "20") + scriptLine("text", centre::kEditAmax, "24"));
     return pages;
 }
 
@@ -111,7 +116,7 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
         SCOPED_TRACE(drive.einhe);
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / "FORMULAR" / "us_keil2.dlp", dir / "FORMULAR" / "us_keil2.dlp",
                       fs::copy_options::overwrite_existing);
-        const std::string script = drive.pages + "dialog USA_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
+        const std::string script = drive.pages + "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(1) +
                                    printAllPagesTo("vbelt.pdf") +
                                    "window main\nviewclick 59648 130 620\nmenu 57603\nmenu 57607\nclose\n";
         EXPECT_EQ(runHost("us_keil2.dlp", script, kSaves), 0);
@@ -140,7 +145,7 @@ TEST_F(FormRoadQuantities, TimingRibbedAndBeltLength) {
                   fs::copy_options::overwrite_existing);
     const struct {
         const char* form;
-        const char* pages;
+        std::string pages;
         int assistantY;
         common::ExchangeQuantities results;
         common::ExchangeQuantities inputs;
@@ -150,7 +155,7 @@ TEST_F(FormRoadQuantities, TimingRibbedAndBeltLength) {
                   engines::kRibbedInputQuantities}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.form);
-        const std::string script = std::string(road.pages) + "dialog EN_ANZEIG_MELDUNG\nselect 1000 2\nclick 1\n" +
+        const std::string script = road.pages + "dialog EN_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(2) +
                                    printAllPagesTo("sheet.pdf") + "window main\nviewclick 59648 130 " +
                                    std::to_string(road.assistantY) + "\nmenu 57603\nmenu 57607\nclose\n";
         EXPECT_EQ(runHost(road.form, script, kSaves), 0);
@@ -179,8 +184,9 @@ TEST_F(FormRoadQuantities, TheNotesPageShowsTheFormsOwnList) {
     for (const char* form : {"X.dlp", "Y.dlp"})
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / "FORMULAR" / "us_keil2.dlp", dir / "FORMULAR" / form);
     std::string power40 = host::testing::kVBeltAssistantPages;
-    power40.replace(power40.find("text 3005 10"), 12, "text 3005 40");
-    const std::string design = "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
+    const std::string power10 = scriptLine("text", dialog_ids::idd_keilassi_00::kEditHp, "10");
+    power40.replace(power40.find(power10), power10.size(), scriptLine("text", dialog_ids::idd_keilassi_00::kEditHp, "40"));
+    const std::string design = "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0);
     const std::string run = "window main\nviewclick 59648 130 620\nmenu 57603\nclose\n";
 
     ASSERT_EQ(runHost("X.dlp", std::string(host::testing::kVBeltAssistantPages) + design + run, kSaves), 0);

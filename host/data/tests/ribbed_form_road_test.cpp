@@ -37,7 +37,7 @@ protected:
 
 TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
     ASSERT_TRUE(press("ribwizard.exe", std::string(kRibbedAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
-                                           capture("ribbed_results") + "select 1000 1\nclick 1\n"));
+                                           capture("ribbed_results") + chooseSolution(1)));
     EXPECT_NEAR(value("P"), 7.457, 1e-12);
     EXPECT_EQ(value("n1"), 1450);
     EXPECT_EQ(value("c2"), 1.2);

@@ -53,7 +53,7 @@ TEST_F(TimingFormRoad, AssistantDesignAndUpdateBringTheChosenDriveIntoTheForm) {
     EXPECT_EQ(value("c2"), 1.4);
 
     ASSERT_TRUE(press("tbassist.exe", std::string(kTimingAssistantPages) + "dialog EN_ANZEIG_MELDUNG\n" +
-                                          capture("timing_results") + "select 1000 1\nclick 1\n"));
+                                          capture("timing_results") + chooseSolution(1)));
     EXPECT_EQ(value("P"), 4);
     EXPECT_EQ(value("n1"), 1450);
     EXPECT_EQ(value("c0"), 1.9);

@@ -54,7 +54,7 @@ inline std::string today() {
 // The V-belt form's design, once the Assistant button (view point 130, 620) is clicked: the assistant's pages,
 // then the results table takes its first line.
 inline const std::string kVBeltDesign =
-    std::string(kVBeltAssistantPages) + "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
+    kVBeltAssistantPages + "dialog USA_ANZEIG_MELDUNG\n" + chooseSolution(0);
 
 // A form's saved state: the first value of each short name and the shown text of each placed one.
 struct SavedForm {

@@ -2,6 +2,9 @@
 // opens the form as the start panel starts it, a button starts the form's program chain (scripted), and what
 // comes back shows in the form, on paper and in the drawing.
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/CUSTOMERDB_FORM.h"
+#include "dialog_ids/IDD_RIPPASSI_00.h"
+#include "dialog_ids/TB_POWER.h"
 #include "host/data/tests/address_database_seed.h"
 #include "host/data/tests/form_road_pages.h"
 #include "host/draw/form_records.h"
@@ -43,6 +46,11 @@ using testing::kVBeltDesign;
 using testing::ProjectFormRoad;
 using testing::SavedForm;
 using testing::today;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::testing::scriptLine;
+namespace customer = dialog_ids::customerdb_form;
+namespace ribbed_power = dialog_ids::idd_rippassi_00;
 
 // The V-belt form: the Assistant button runs the assistant's pages, the engine designs, the results table
 // takes the first line, and the chosen drive with its order texts and prices is in the form and on paper.
@@ -225,7 +233,7 @@ TEST_F(ProjectFormRoad, VBeltDesignedInGerman) {
         for (std::size_t at = pages.find(from); at != std::string::npos; at = pages.find(from, at + to.size()))
             pages.replace(at, from.size(), to);
     }
-    const std::string script = pages + "dialog ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n" +
+    const std::string script = pages + "dialog ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
                                printAllPagesTo("german.pdf") +
                                "window main\nresize 900 1000\nmenu 40\nviewclick 59648 130 620\nmenu 57603\n"
                                "menu 57607\nclose\n";
@@ -310,9 +318,12 @@ TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
     const fs::path preview = dir / "preview.png";
     // The design first: a form is printed only after its drive was calculated.
     const std::string script = std::string(testing::kVBeltAssistantPages) +
-                               "dialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n" +
-                               "dialog CUSTOMERDB_130\ntext 1000 Pulley Works Ltd\ntext 1001 Mill Lane 4\n"
-                               "text 1002 LS1 4AB Leeds\ntext 1003 J. Smith\ntext 1007 smith@example.org\nclick 1\n" +
+                               "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) + "dialog CUSTOMERDB_130\n" +
+                               scriptLine("text", customer::kCompany, "Pulley Works Ltd") +
+                               scriptLine("text", customer::kStreet, "Mill Lane 4") +
+                               scriptLine("text", customer::kPlace, "LS1 4AB Leeds") +
+                               scriptLine("text", customer::kClerk, "J. Smith") +
+                               scriptLine("text", customer::kMail, "smith@example.org") + scriptLine("click", IDOK) +
                                printAllPagesTo("addresses.pdf") + "preview close\ncapture " + preview.string() +
                                "\n"
                                "window main\nresize 900 1000\n"
@@ -359,7 +370,7 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
                   fs::copy_options::overwrite_existing);
     const struct {
         const char* form;
-        const char* assistant;
+        std::string assistant;
         int assistantY;       // the Assistant button's middle
         const char* beltKind; // the words of the order text before the belt's designation
     } roads[] = {{"Lumzahn.dlp", testing::kTimingAssistantPages, 640, "Timing belt "},
@@ -369,7 +380,7 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
         const std::string stem = fs::path(road.form).stem().string();
         const fs::path page1 = dir / (stem + "-page1.png");
         const fs::path page2 = dir / (stem + "-page2.png");
-        const std::string script = std::string(road.assistant) + "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
+        const std::string script = road.assistant + "dialog EN_ANZEIG_MELDUNG\n" + testing::chooseSolution(1) +
                                    printAllPagesTo(stem + ".pdf") +
                                    "window main\nresize 900 1000\nviewclick 59648 130 " +
                                    std::to_string(road.assistantY) + "\ncapture " + page1.string() +
@@ -420,8 +431,8 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
 // The timing assistant's pages with another power.
 std::string timingPagesWithPower(const std::string& power) {
     std::string pages = testing::kTimingAssistantPages;
-    const std::string given = "text 3003 4\n";
-    pages.replace(pages.find(given), given.size(), "text 3003 " + power + "\n");
+    const std::string given = scriptLine("text", dialog_ids::tb_power::kPower, "4");
+    pages.replace(pages.find(given), given.size(), scriptLine("text", dialog_ids::tb_power::kPower, power));
     return pages;
 }
 
@@ -492,7 +503,7 @@ TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
     const fs::path staleResults = dir / "stale-results.png";
     const fs::path staleNotes = dir / "stale-notes.png";
     const std::string script = kVBeltDesign + testing::enterValue("40") + "messagebox ok\n" +
-                               "filedialog stale.dlp\ndialog USA_ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n" +
+                               "filedialog stale.dlp\ndialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
                                printAllPagesTo("designed.pdf") + "filedialog designed.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the power, then print, save as, look at the Results page
@@ -560,8 +571,10 @@ TEST_F(ProjectFormRoad, CancelledAndRefusedRunsLeaveTheFormsValues) {
         int assistantY;
     } roads[] = {
         {"Luripp2.dlp", testing::kRibbedAssistantPages,
-         "dialog IDD_EN_RIPPASSI_00\nselect 3019 1\nselect 3020 2\nclick 3013\ntext 3005 20\nclick 3000\n"
-         "dialog IDD_EN_RIPPASSI_01\nclick 2\n",
+         "dialog IDD_EN_RIPPASSI_00\n" + scriptLine("select", ribbed_power::kDrivingMachine, "1") +
+             scriptLine("select", ribbed_power::kDrivenMachine, "2") + scriptLine("click", ribbed_power::kRadioKw + 2) +
+             scriptLine("text", ribbed_power::kEditHp, "20") + scriptLine("click", ribbed_power::kNext) +
+             "dialog IDD_EN_RIPPASSI_01\n" + scriptLine("click", IDCANCEL),
          770},
         {"Lumzahn.dlp", testing::kTimingAssistantPages, timingPagesWithPower("-5") + "dialog EN_ANZEIG\nclick 1\n",
          640},
@@ -571,7 +584,7 @@ TEST_F(ProjectFormRoad, CancelledAndRefusedRunsLeaveTheFormsValues) {
         // Each session a script of its own: every program of a session reads its script from the start.
         const std::string assistant = "window main\nresize 900 1000\nviewclick 59648 130 " +
                                       std::to_string(road.assistantY) + "\nmenu 57604\nclose\n";
-        EXPECT_EQ(runHost(road.form, road.design + "dialog EN_ANZEIG_MELDUNG\nselect 1000 1\nclick 1\n" +
+        EXPECT_EQ(runHost(road.form, road.design + "dialog EN_ANZEIG_MELDUNG\n" + testing::chooseSolution(1) +
                                          "filedialog designed.dlp\n" + assistant),
                   0);
         std::string log = file("ui.log");
