@@ -42,7 +42,7 @@ protected:
     void onInitDialog() override {
         dialog().setCaption(daten().meldung(0)).logIfFailed();
         const std::pair<int, int> knoepfe[] = {
-            {kAbbrechenKnopf, 15}, {kZurueckKnopf, 16}, {kWeiterKnopf, 17}, {kEndeKnopf, 18}};
+            {kCancelButton, 15}, {kBackButton, 16}, {kNextButton, 17}, {kEndButton, 18}};
         for (auto [id, meldung] : knoepfe)
             if (dialog().hasControl(id))
                 dialog().setText(id, daten().meldung(meldung)).logIfFailed();
@@ -63,9 +63,9 @@ protected:
     void onCommand(int id, Notification code) override {
         if (code != Notification::Clicked)
             return;
-        if (id == kAbbrechenKnopf)
+        if (id == kCancelButton)
             return abbrechen();
-        if (id == kZurueckKnopf || id == kWeiterKnopf || id == kEndeKnopf) {
+        if (id == kBackButton || id == kNextButton || id == kEndButton) {
             if (auto seite = knopf(id)) {
                 lauf_.naechsteSeite = *seite;
                 endDialog(platform::ui::IDOK);
@@ -93,8 +93,8 @@ protected:
     void setzeZahl(int id, double v) { dialog().setText(id, ZahlText(v)).logIfFailed(); }
 
     void bildZeichnen(const std::function<void(platform::canvas::Canvas&, Rahmen)>& zeichnen) {
-        auto rechteck = dialog().controlRect(kBildRahmen);
-        auto canvas = dialog().controlCanvas(kBildRahmen);
+        auto rechteck = dialog().controlRect(kPictureFrame);
+        auto canvas = dialog().controlCanvas(kPictureFrame);
         if (!rechteck || !canvas)
             return;
         zeichnen(*canvas.value(), {rechteck.value().width(), rechteck.value().height()});
@@ -137,7 +137,7 @@ private:
         bildZeichnen([&](platform::canvas::Canvas& c, Rahmen r) { SkizzeZeichnen(c, r, layout_); });
     }
     std::optional<int> knopf(int id) override {
-        if (id != kWeiterKnopf)
+        if (id != kNextButton)
             return std::nullopt;
         // No layout chosen (the form had none): ask the page's question again.
         if (auto seite = TriebartWeiter(daten(), layout_))
@@ -195,7 +195,7 @@ private:
                 nEin_};
     }
     std::optional<int> knopf(int id) override {
-        if (id == kZurueckKnopf) {
+        if (id == kBackButton) {
             if (auto fehler = DurchmesserZurueck(daten(), felder(), mitRolle_))
                 return ablehnen(*fehler);
             return kSeiteTriebart;
@@ -247,7 +247,7 @@ private:
     std::optional<int> knopf(int id) override {
         const AchsabstandFelder f{aEin_, text(achsabstand::kCentre), text(achsabstand::kLength),
                                   text(achsabstand::kIdlerX), text(achsabstand::kIdlerY)};
-        if (id == kZurueckKnopf) {
+        if (id == kBackButton) {
             if (auto fehler = AchsabstandUebernehmen(daten(), f))
                 return ablehnen(*fehler);
             return daten().iTyp == 0 ? kSeiteDurchmesser2 : kSeiteDurchmesser3;
@@ -277,9 +277,9 @@ private:
             [&](platform::canvas::Canvas& c, Rahmen r) { ResultatBildZeichnen(c, r, daten(), lauf_.geometrie); });
     }
     std::optional<int> knopf(int id) override {
-        if (id == kZurueckKnopf)
+        if (id == kBackButton)
             return kSeiteAchsabstand;
-        if (id != kEndeKnopf)
+        if (id != kEndButton)
             return std::nullopt;
         CadScriptSchreiben();
         return kEndeFertig;

@@ -18,11 +18,11 @@ class FormData;
 namespace lumo {
 
 // Buttons of every page (the same ids on each) and the frame of the pictures.
-using dialog_ids::resultatdlg::kEndeKnopf;
-using dialog_ids::triebartdlg::kAbbrechenKnopf;
-using dialog_ids::triebartdlg::kBildRahmen;
-using dialog_ids::triebartdlg::kWeiterKnopf;
-using dialog_ids::triebartdlg::kZurueckKnopf;
+using dialog_ids::resultatdlg::kEndButton;
+using dialog_ids::triebartdlg::kCancelButton;
+using dialog_ids::triebartdlg::kPictureFrame;
+using dialog_ids::triebartdlg::kNextButton;
+using dialog_ids::triebartdlg::kBackButton;
 
 // The template file.
 platform::ui::ProgramDialogs programDialogs();

@@ -21,15 +21,15 @@ private:
     void onInitDialog() override {
         platform::ui::Dialog& d = dialog();
         for (int k = kMinRasterAbstand; k <= kMaxRasterAbstand; ++k)
-            (void)d.addString(dialog_ids::raster_dialog::kAbstand, std::to_string(k));
+            (void)d.addString(dialog_ids::raster_dialog::kSpacing, std::to_string(k));
         // The list shows the spacing; outside the list no entry is selected.
         const bool listed = spacing_ >= kMinRasterAbstand && spacing_ <= kMaxRasterAbstand;
-        d.setCurrentSelection(dialog_ids::raster_dialog::kAbstand, listed ? spacing_ - kMinRasterAbstand : -1)
+        d.setCurrentSelection(dialog_ids::raster_dialog::kSpacing, listed ? spacing_ - kMinRasterAbstand : -1)
             .logIfFailed();
     }
     void doDataExchange(platform::ui::DataExchange& exchange) override {
-        exchange.text(dialog_ids::raster_dialog::kAbstand, spacing_);
-        exchange.range(dialog_ids::raster_dialog::kAbstand, spacing_, kMinRasterAbstand, kMaxRasterAbstand);
+        exchange.text(dialog_ids::raster_dialog::kSpacing, spacing_);
+        exchange.range(dialog_ids::raster_dialog::kSpacing, spacing_, kMinRasterAbstand, kMaxRasterAbstand);
     }
 
     int spacing_;

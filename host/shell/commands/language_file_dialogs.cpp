@@ -17,7 +17,7 @@ namespace {
 
 // SPRACH_IMPORT declares its fields under the names of SPRACH_EXPORT; only the run button differs.
 using namespace dialog_ids::sprach_export;
-using dialog_ids::sprach_import::kSprachRunImport;
+using dialog_ids::sprach_import::kLanguageRunImport;
 using platform::ui::Dialog;
 using platform::ui::Notification;
 
@@ -30,8 +30,8 @@ struct DialogKind {
 };
 
 DialogKind kindOf(Direction direction) {
-    return direction == Direction::Export ? DialogKind{"SPRACH_EXPORT", ".dlp", kSprachRunExport}
-                                          : DialogKind{"SPRACH_IMPORT", ".dgw", kSprachRunImport};
+    return direction == Direction::Export ? DialogKind{"SPRACH_EXPORT", ".dlp", kLanguageRunExport}
+                                          : DialogKind{"SPRACH_IMPORT", ".dgw", kLanguageRunImport};
 }
 
 std::string lower(std::string text) {
@@ -93,9 +93,9 @@ public:
           formDirectory_(std::move(formDirectory)) {}
 
     void init(Dialog& dialog) override {
-        dialog.setText(kSprachFolder, folder_.string()).logIfFailed();
+        dialog.setText(kLanguageFolder, folder_.string()).logIfFailed();
         for (const std::string& name : filesIn(folder_, kindOf(direction_).extension))
-            (void)dialog.addString(kSprachFiles, name);
+            (void)dialog.addString(kLanguageFiles, name);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
@@ -105,10 +105,10 @@ public:
             dialog.end(0);
         } else if (id == platform::ui::IDOK) {
             addSelected(dialog);
-        } else if (id == kSprachRemove) {
-            auto selected = dialog.currentSelection(kSprachList);
+        } else if (id == kLanguageRemove) {
+            auto selected = dialog.currentSelection(kLanguageList);
             if (selected.ok() && *selected >= 0)
-                dialog.deleteString(kSprachList, *selected).logIfFailed();
+                dialog.deleteString(kLanguageList, *selected).logIfFailed();
         } else if (id == kindOf(direction_).runButton) {
             runCollected(dialog);
         }
@@ -117,22 +117,22 @@ public:
 private:
     // The file dialog's OK does not close it: every chosen file joins the list unless it is there already.
     void addSelected(Dialog& dialog) {
-        auto selected = dialog.selectedItems(kSprachFiles);
+        auto selected = dialog.selectedItems(kLanguageFiles);
         if (!selected.ok())
             return;
         for (int index : *selected) {
-            auto name = dialog.itemText(kSprachFiles, index);
+            auto name = dialog.itemText(kLanguageFiles, index);
             if (!name.ok())
                 continue;
             if (!listed(dialog, *name))
-                (void)dialog.addString(kSprachList, *name);
+                (void)dialog.addString(kLanguageList, *name);
         }
     }
 
     static bool listed(Dialog& dialog, const std::string& name) {
-        auto count = dialog.count(kSprachList);
+        auto count = dialog.count(kLanguageList);
         for (int i = 0; count.ok() && i < *count; ++i) {
-            auto text = dialog.itemText(kSprachList, i);
+            auto text = dialog.itemText(kLanguageList, i);
             if (text.ok() && *text == name)
                 return true;
         }
@@ -141,9 +141,9 @@ private:
 
     void runCollected(Dialog& dialog) {
         std::vector<std::filesystem::path> files;
-        auto count = dialog.count(kSprachList);
+        auto count = dialog.count(kLanguageList);
         for (int i = 0; count.ok() && i < *count; ++i)
-            if (auto text = dialog.itemText(kSprachList, i); text.ok())
+            if (auto text = dialog.itemText(kLanguageList, i); text.ok())
                 files.push_back(folder_ / *text);
         if (files.empty()) {
             askUser("Kein Datei zum exportieren", kModelCaption, common::MessageButtons::Ok);

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 using platform::ui::testing::scriptLine;
 
 // The script lines of a page's Next button and of the results page's finish button.
-std::string next() { return scriptLine("click", dialog_ids::triebartdlg::kWeiterKnopf); }
-std::string finish() { return scriptLine("click", dialog_ids::resultatdlg::kEndeKnopf); }
+std::string next() { return scriptLine("click", dialog_ids::triebartdlg::kNextButton); }
+std::string finish() { return scriptLine("click", dialog_ids::resultatdlg::kEndButton); }
 
 class LumoRun : public ::testing::Test {
 public:
@@ -117,7 +117,7 @@ TEST_F(LumoRun, CancelLeavesTheTableAndTheDrawingAlone) {
     fillTable(40, form(0, 0, 40));
     dir.write("bild/riemen.cad", "old");
     const auto result = run("dialog TriebartDlg\n" + next() + "dialog Durchmesser2Dlg\n" +
-                            scriptLine("click", dialog_ids::triebartdlg::kAbbrechenKnopf));
+                            scriptLine("click", dialog_ids::triebartdlg::kCancelButton));
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     EXPECT_EQ(slot(8).Wert, 40);
     EXPECT_EQ(slot(12).Status, 0);

@@ -79,37 +79,37 @@ TEST_F(Pages, LengthOfTwoPulleysThenCentreDistanceWithAnIdler) {
     driver.onDialog("TriebartDlg", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(triebart::kTwoPulleys), "2 Scheiben");
         EXPECT_TRUE(*d.dialog().isChecked(triebart::kTwoPulleys));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) {
         ASSERT_TRUE(d.setText(durchmesser::kD1, "6"));
         ASSERT_TRUE(d.setText(durchmesser::kD2, "8"));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.onDialog("AchsabstandDlg", [](DialogDriver& d) {
         EXPECT_FALSE(*d.dialog().isEnabled(achsabstand::kLength)); // the length is computed
         EXPECT_FALSE(*d.dialog().isEnabled(achsabstand::kIdlerX)); // no idler
         EXPECT_EQ(*d.dialog().text(achsabstand::kCentre), "20");
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.onDialog("ResultatDlg", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(resultat::kStatus), "");
         EXPECT_EQ(*d.dialog().text(resultat::kCentreResult), "  20.00 inch");
         EXPECT_EQ(*d.dialog().text(resultat::kLengthResult), "  62.04 inch");
-        ASSERT_TRUE(d.click(kZurueckKnopf)); // back, then choose the belt length with an idler
+        ASSERT_TRUE(d.click(kBackButton)); // back, then choose the belt length with an idler
     });
     driver.onDialog("AchsabstandDlg", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(achsabstand::kLength), "62.0411590028981");
-        ASSERT_TRUE(d.click(kZurueckKnopf));
+        ASSERT_TRUE(d.click(kBackButton));
     });
-    driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(kZurueckKnopf)); });
+    driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(kBackButton)); });
     driver.onDialog("TriebartDlg", [](DialogDriver& d) {
         ASSERT_TRUE(d.click(triebart::kWithIdler));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.onDialog("Durchmesser3Dlg", [](DialogDriver& d) {
         ASSERT_TRUE(d.setText(durchmesser3::kIdlerDiameter, "4"));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.onDialog("AchsabstandDlg", [](DialogDriver& d) {
         ASSERT_TRUE(d.click(achsabstand::kLengthGiven));
@@ -117,11 +117,11 @@ TEST_F(Pages, LengthOfTwoPulleysThenCentreDistanceWithAnIdler) {
         ASSERT_TRUE(d.setText(achsabstand::kLength, "65.7999848"));
         ASSERT_TRUE(d.setText(achsabstand::kIdlerX, "10"));
         ASSERT_TRUE(d.setText(achsabstand::kIdlerY, "8"));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.onDialog("ResultatDlg", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(resultat::kCentreResult), "  20.00 inch");
-        ASSERT_TRUE(d.click(kEndeKnopf));
+        ASSERT_TRUE(d.click(kEndButton));
     });
     EXPECT_EQ(laufen(driver), kEndeFertig);
 
@@ -146,20 +146,20 @@ TEST_F(Pages, RefusalsKeepThePage) {
     driver.onDialog("TriebartDlg", [](DialogDriver& d) {
         for (int id : {triebart::kTwoPulleys, triebart::kWithIdler, triebart::kWithBackIdler})
             EXPECT_FALSE(*d.dialog().isChecked(id));
-        ASSERT_TRUE(d.click(kWeiterKnopf)); // refused: no layout
+        ASSERT_TRUE(d.click(kNextButton)); // refused: no layout
         ASSERT_TRUE(d.click(triebart::kTwoPulleys));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.answerMessageBox(platform::ui::IDOK);
     driver.onDialog("Durchmesser2Dlg", [](DialogDriver& d) {
         EXPECT_FALSE(*d.dialog().isEnabled(durchmesser::kD2));
-        ASSERT_TRUE(d.click(kWeiterKnopf)); // refused: n2 = 0 gives no diameter
+        ASSERT_TRUE(d.click(kNextButton)); // refused: n2 = 0 gives no diameter
         ASSERT_TRUE(d.setText(durchmesser::kN2, "750"));
         ASSERT_TRUE(d.setText(durchmesser::kD1, "6"));
-        ASSERT_TRUE(d.click(kWeiterKnopf));
+        ASSERT_TRUE(d.click(kNextButton));
     });
     driver.answerMessageBox(platform::ui::IDOK);
-    driver.onDialog("AchsabstandDlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(kAbbrechenKnopf)); });
+    driver.onDialog("AchsabstandDlg", [](DialogDriver& d) { ASSERT_TRUE(d.click(kCancelButton)); });
     EXPECT_EQ(laufen(driver), kEndeAbbruch);
     EXPECT_DOUBLE_EQ(lauf.daten.d2, 8);
     EXPECT_TRUE(std::isfinite(lauf.daten.d2));
@@ -199,43 +199,43 @@ TEST_F(Pages, PicturesOfEveryPage) {
         ScriptedDriver driver;
         driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "102_TriebartDlg")(d);
-            ASSERT_TRUE(d.click(kWeiterKnopf));
+            ASSERT_TRUE(d.click(kNextButton));
         });
         driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) {
             shot(vorsilbe + "132_Durchmesser3Dlg")(d);
-            ASSERT_TRUE(d.click(kWeiterKnopf));
+            ASSERT_TRUE(d.click(kNextButton));
         });
         driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "130_AchsabstandDlg")(d);
-            ASSERT_TRUE(d.click(kWeiterKnopf));
+            ASSERT_TRUE(d.click(kNextButton));
         });
         driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "133_ResultatDlg")(d);
-            ASSERT_TRUE(d.click(kZurueckKnopf));
+            ASSERT_TRUE(d.click(kBackButton));
         });
         driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) {
             // A back-side idler off the belt: the results page of a failed calculation.
             ASSERT_TRUE(d.setText(achsabstand::kIdlerY, "8"));
-            ASSERT_TRUE(d.click(kWeiterKnopf));
+            ASSERT_TRUE(d.click(kNextButton));
         });
         driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "133_ResultatDlg_failed")(d);
-            ASSERT_TRUE(d.click(kZurueckKnopf));
+            ASSERT_TRUE(d.click(kBackButton));
         });
-        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kZurueckKnopf)); });
-        driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kZurueckKnopf)); });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kBackButton)); });
+        driver.onDialog("Durchmesser3Dlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kBackButton)); });
         driver.onDialog("TriebartDlg", [&](DialogDriver& d) {
             ASSERT_TRUE(d.click(triebart::kTwoPulleys));
-            ASSERT_TRUE(d.click(kWeiterKnopf));
+            ASSERT_TRUE(d.click(kNextButton));
         });
         driver.onDialog("Durchmesser2Dlg", [&](DialogDriver& d) {
             shot(vorsilbe + "131_Durchmesser2Dlg")(d);
-            ASSERT_TRUE(d.click(kWeiterKnopf));
+            ASSERT_TRUE(d.click(kNextButton));
         });
-        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kWeiterKnopf)); });
+        driver.onDialog("AchsabstandDlg", [&](DialogDriver& d) { ASSERT_TRUE(d.click(kNextButton)); });
         driver.onDialog("ResultatDlg", [&](DialogDriver& d) {
             shot(vorsilbe + "133_ResultatDlg_two_pulleys")(d);
-            ASSERT_TRUE(d.click(kAbbrechenKnopf));
+            ASSERT_TRUE(d.click(kCancelButton));
         });
         EXPECT_EQ(laufen(driver), kEndeAbbruch);
     }

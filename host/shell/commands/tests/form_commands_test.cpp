@@ -152,9 +152,9 @@ TEST_F(FormCommandsTest, NewFormAfterTheQuestion) {
     ScriptedDriver driver;
     std::string directory;
     driver.onDialog("D_NEU", [&](DialogDriver& d) {
-        directory = *d.dialog().text(kNeuVerzeichnis);
-        EXPECT_TRUE(d.setText(kNeuName, "FAN"));
-        EXPECT_TRUE(d.setText(kNeuTitel, "Fan"));
+        directory = *d.dialog().text(kNewDirectory);
+        EXPECT_TRUE(d.setText(kNewName, "FAN"));
+        EXPECT_TRUE(d.setText(kNewTitle, "Fan"));
         d.enter();
     });
     EXPECT_EQ(newFormCommand(program, nullptr), 1);
@@ -314,8 +314,8 @@ TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
     std::string shownTitle;
     ScriptedDriver user;
     user.onDialog("D_F_INFO", [&](DialogDriver& d) {
-        shownTitle = *d.dialog().text(kInfoTitel);
-        EXPECT_EQ(*d.dialog().text(kInfoPfad), path.string());
+        shownTitle = *d.dialog().text(kInfoTitle);
+        EXPECT_EQ(*d.dialog().text(kInfoPath), path.string());
         EXPECT_EQ(*d.dialog().text(kInfoIdNr), "7");
         d.enter();
     });
@@ -326,11 +326,11 @@ TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
     program.session.BenutzerModus = 0;
     ScriptedDriver master;
     master.onDialog("D_ANDERN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(kAenderTitel, "Fan"));
-        EXPECT_TRUE(d.setText(kAenderIdNr, "42"));
-        EXPECT_TRUE(d.setText(kAenderVersion, "2.0"));
-        EXPECT_TRUE(d.select(kAenderGroesse, 2));
-        EXPECT_TRUE(d.click(kAenderOk));
+        EXPECT_TRUE(d.setText(kChangeTitle, "Fan"));
+        EXPECT_TRUE(d.setText(kChangeIdNumber, "42"));
+        EXPECT_TRUE(d.setText(kChangeVersion, "2.0"));
+        EXPECT_TRUE(d.select(kChangeSize, 2));
+        EXPECT_TRUE(d.click(kChangeOk));
     });
     EXPECT_EQ(formInfoCommand(program, nullptr), 1);
     EXPECT_EQ(titel(), "Fan");
@@ -349,7 +349,7 @@ TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
     EXPECT_EQ(program.document.document().AktuelleSprache, 30);
     ScriptedDriver driver;
     driver.onDialog("SPRACH_EINGABE", [](DialogDriver& d) {
-        EXPECT_TRUE(d.select(kSprache, 0));
+        EXPECT_TRUE(d.select(kLanguage, 0));
         EXPECT_TRUE(d.click(IDOK));
     });
     // The texts on screen become the German file.

@@ -86,19 +86,19 @@ TEST_F(GridDialogTest, OpensAtTheSpacingAndGivesTheChoice) {
     driver.onDialog("RASTER_DIALOG", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "ZERVOLAN-Raster");
-        ASSERT_EQ(*dialog.count(dialog_ids::raster_dialog::kAbstand), 25);
-        EXPECT_EQ(*dialog.itemText(dialog_ids::raster_dialog::kAbstand, 0), "8");
-        EXPECT_EQ(*dialog.itemText(dialog_ids::raster_dialog::kAbstand, 24), "32");
-        EXPECT_EQ(*dialog.currentSelection(dialog_ids::raster_dialog::kAbstand), 16 - 8);
+        ASSERT_EQ(*dialog.count(dialog_ids::raster_dialog::kSpacing), 25);
+        EXPECT_EQ(*dialog.itemText(dialog_ids::raster_dialog::kSpacing, 0), "8");
+        EXPECT_EQ(*dialog.itemText(dialog_ids::raster_dialog::kSpacing, 24), "32");
+        EXPECT_EQ(*dialog.currentSelection(dialog_ids::raster_dialog::kSpacing), 16 - 8);
         EXPECT_TRUE(d.capture(captures.path() / "RASTER_DIALOG.png"));
-        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "24"));
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kSpacing, "24"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(chooseGridSpacing(nullptr, 16), std::optional<int>(24));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "12"));
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kSpacing, "12"));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(chooseGridSpacing(nullptr, 16), std::nullopt);
@@ -109,10 +109,10 @@ TEST_F(GridDialogTest, ASpacingOutsideTheListIsRefusedAndTheDialogStaysOpen) {
     ScriptedDriver driver;
     driver.answerMessageBox(IDOK);
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().currentSelection(dialog_ids::raster_dialog::kAbstand), -1) << "no entry for 40";
+        EXPECT_EQ(*d.dialog().currentSelection(dialog_ids::raster_dialog::kSpacing), -1) << "no entry for 40";
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.dialog().isOpen());
-        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "32"));
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kSpacing, "32"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(chooseGridSpacing(nullptr, 40), std::optional<int>(32));
@@ -126,15 +126,15 @@ TEST_F(GridDialogTest, TheCommandTakesTheChoiceOverOnlyAfterOk) {
     pages.RasterWeite = 8;
     ScriptedDriver driver;
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().currentSelection(dialog_ids::raster_dialog::kAbstand), 0);
-        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "12"));
+        EXPECT_EQ(*d.dialog().currentSelection(dialog_ids::raster_dialog::kSpacing), 0);
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kSpacing, "12"));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(gridSpacingCommand(session, pages, nullptr), 0);
     EXPECT_EQ(session.RasterAbstand, 8);
     EXPECT_EQ(pages.RasterWeite, 8);
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "12"));
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kSpacing, "12"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(gridSpacingCommand(session, pages, nullptr), 1);

@@ -128,7 +128,7 @@ TEST_F(PrintCommandTest, CancelInTheAbortDialogStopsThePrint) {
     driver.onDialog(kOptions, pressOk);
     std::string titel;
     driver.onDialog("DLG_DRUCKEN", [&](DialogDriver& d) {
-        titel = *d.dialog().text(abort_ids::kTitel);
+        titel = *d.dialog().text(abort_ids::kTitle);
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_DRUCKEN.png"));
         }
@@ -156,7 +156,7 @@ TEST_F(PrintCommandTest, TwoPagesToASheetInsistOnLandscape) {
     const auto pdf = dir / "zwei.pdf";
     ScriptedDriver driver;
     driver.onDialog(kOptions, [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(print_ids::kZweiSeiten));
+        EXPECT_TRUE(d.click(print_ids::kTwoPages));
         EXPECT_TRUE(d.click(IDOK));
     });
     // The user turns the sheets back to portrait: message 247 and the dialog again.
@@ -175,15 +175,15 @@ TEST_F(PrintCommandTest, ChosenPagesAndAListing) {
     const auto listing = dir / "liste.pdf";
     ScriptedDriver driver;
     driver.onDialog(kOptions, [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(print_ids::kSeiten));
-        EXPECT_TRUE(d.check(print_ids::kSeite1, false));
-        EXPECT_TRUE(d.check(print_ids::kSeite2, true));
-        EXPECT_TRUE(d.check(print_ids::kSeite3, true));
+        EXPECT_TRUE(d.click(print_ids::kPages));
+        EXPECT_TRUE(d.check(print_ids::kPage1, false));
+        EXPECT_TRUE(d.check(print_ids::kPage2, true));
+        EXPECT_TRUE(d.check(print_ids::kPage3, true));
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.answerPrintDialog({.pdfFile = pages});
     driver.onDialog(kOptions, [](DialogDriver& d) {
-        EXPECT_FALSE(*d.dialog().isEnabled(print_ids::kZweiSeiten)) << "a listing has no page options";
+        EXPECT_FALSE(*d.dialog().isEnabled(print_ids::kTwoPages)) << "a listing has no page options";
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.answerPrintDialog({.pdfFile = listing});

@@ -20,7 +20,7 @@ public:
         recordStore().getText(formTables().Formular, formular_, "Titel", titel);
         if (titel.empty())
             titel = programText(318, "(not named)");
-        dialog.setText(dialog_ids::dlg_drucken::kTitel, titel).logIfFailed();
+        dialog.setText(dialog_ids::dlg_drucken::kTitle, titel).logIfFailed();
     }
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification) override {
         if (id != platform::ui::IDCANCEL)

@@ -13,7 +13,7 @@ using namespace dialog_ids::lumo_druck_setup_wd_dlg;
 using platform::ui::Dialog;
 
 // The boxes of pages 1..10 are a run of ids.
-static_assert(kSeite10 == kSeite1 + 9);
+static_assert(kPage10 == kPage1 + 9);
 
 class PrintOptionsProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -23,17 +23,17 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         for (int k = 1; k <= PrintSettings::kMaxSeiten; ++k)
-            dialog.setCheck(kSeite1 + k - 1, settings_.SeitenAuswahl[std::size_t(k - 1)]).logIfFailed();
-        dialog.setCheck(settings_.AlleSeiten ? kAlle : kSeiten, true).logIfFailed();
-        dialog.setInt(kKopien, settings_.DruckKopien).logIfFailed();
-        dialog.setInt(kRand, settings_.DruckRand).logIfFailed();
-        dialog.setInt(kNummerX, settings_.SeitenNrX).logIfFailed();
-        dialog.setInt(kNummerY, settings_.SeitenNrY).logIfFailed();
-        dialog.setCheck(kZweiSeiten, settings_.ZweiSeitenProBlatt).logIfFailed();
-        dialog.setCheck(kRahmen, settings_.DruckRahmen).logIfFailed();
-        dialog.setCheck(kNumerieren, settings_.SeitenNumerieren).logIfFailed();
+            dialog.setCheck(kPage1 + k - 1, settings_.SeitenAuswahl[std::size_t(k - 1)]).logIfFailed();
+        dialog.setCheck(settings_.AlleSeiten ? kAll : kPages, true).logIfFailed();
+        dialog.setInt(kCopies, settings_.DruckKopien).logIfFailed();
+        dialog.setInt(kMargin, settings_.DruckRand).logIfFailed();
+        dialog.setInt(kNumberX, settings_.SeitenNrX).logIfFailed();
+        dialog.setInt(kNumberY, settings_.SeitenNrY).logIfFailed();
+        dialog.setCheck(kTwoPages, settings_.ZweiSeitenProBlatt).logIfFailed();
+        dialog.setCheck(kFrame, settings_.DruckRahmen).logIfFailed();
+        dialog.setCheck(kNumbering, settings_.SeitenNumerieren).logIfFailed();
         if (art_ != DruckArt::Pages) {
-            for (int id : {kSeiten, kZweiSeiten, kRand, kKopien, kRahmen, kNumerieren})
+            for (int id : {kPages, kTwoPages, kMargin, kCopies, kFrame, kNumbering})
                 dialog.enable(id, false).logIfFailed();
         }
         enableChoices(dialog);
@@ -42,7 +42,7 @@ public:
     void command(Dialog& dialog, int id, platform::ui::Notification code) override {
         if (code != platform::ui::Notification::Clicked)
             return;
-        if (id == kAlle || id == kSeiten || id == kNumerieren)
+        if (id == kAll || id == kPages || id == kNumbering)
             enableChoices(dialog);
         else if (id == platform::ui::IDOK)
             takeOver(dialog);
@@ -57,46 +57,46 @@ private:
     }
 
     void enableChoices(Dialog& dialog) {
-        const bool chosen = !checked(dialog, kAlle) && art_ == DruckArt::Pages;
+        const bool chosen = !checked(dialog, kAll) && art_ == DruckArt::Pages;
         for (int k = 1; k <= PrintSettings::kMaxSeiten; ++k)
-            dialog.enable(kSeite1 + k - 1, chosen && k <= seitenZahl_).logIfFailed();
-        const bool numbers = checked(dialog, kNumerieren) && art_ == DruckArt::Pages;
-        dialog.enable(kNummerX, numbers).logIfFailed();
-        dialog.enable(kNummerY, numbers).logIfFailed();
+            dialog.enable(kPage1 + k - 1, chosen && k <= seitenZahl_).logIfFailed();
+        const bool numbers = checked(dialog, kNumbering) && art_ == DruckArt::Pages;
+        dialog.enable(kNumberX, numbers).logIfFailed();
+        dialog.enable(kNumberY, numbers).logIfFailed();
     }
 
     // The choices are taken over only here, so that Cancel leaves every setting as it was.
     void takeOver(Dialog& dialog) {
         PrintSettings next = settings_;
-        next.AlleSeiten = checked(dialog, kAlle);
+        next.AlleSeiten = checked(dialog, kAll);
         if (next.AlleSeiten) {
             next.SeitenAuswahl.fill(true);
         } else {
             int first = 0;
             for (int k = PrintSettings::kMaxSeiten; k >= 1; --k) {
-                const bool on = k <= seitenZahl_ && checked(dialog, kSeite1 + k - 1);
+                const bool on = k <= seitenZahl_ && checked(dialog, kPage1 + k - 1);
                 next.SeitenAuswahl[std::size_t(k - 1)] = on;
                 if (on)
                     first = k;
             }
             if (first == 0) {
-                dialog.setFocus(kSeite1).logIfFailed();
+                dialog.setFocus(kPage1).logIfFailed();
                 return;
             }
             next.DruckVon = first;
         }
-        const int copies = dialog.intValue(kKopien).ok() ? *dialog.intValue(kKopien) % 65536 : 0;
+        const int copies = dialog.intValue(kCopies).ok() ? *dialog.intValue(kCopies) % 65536 : 0;
         if (copies <= 0) {
-            dialog.setFocus(kKopien).logIfFailed();
+            dialog.setFocus(kCopies).logIfFailed();
             return;
         }
         next.DruckKopien = copies;
-        next.DruckRand = std::max(0, dialog.intValue(kRand).ok() ? *dialog.intValue(kRand) : 0);
-        next.ZweiSeitenProBlatt = checked(dialog, kZweiSeiten);
-        next.DruckRahmen = checked(dialog, kRahmen);
-        next.SeitenNumerieren = checked(dialog, kNumerieren);
+        next.DruckRand = std::max(0, dialog.intValue(kMargin).ok() ? *dialog.intValue(kMargin) : 0);
+        next.ZweiSeitenProBlatt = checked(dialog, kTwoPages);
+        next.DruckRahmen = checked(dialog, kFrame);
+        next.SeitenNumerieren = checked(dialog, kNumbering);
         if (next.SeitenNumerieren) {
-            for (auto [id, field] : {std::pair{kNummerX, &next.SeitenNrX}, std::pair{kNummerY, &next.SeitenNrY}}) {
+            for (auto [id, field] : {std::pair{kNumberX, &next.SeitenNrX}, std::pair{kNumberY, &next.SeitenNrY}}) {
                 const int value = dialog.intValue(id).ok() ? *dialog.intValue(id) : 0;
                 if (value <= 0) {
                     ShowError(programText(200, "Invalid value"), "");

@@ -22,7 +22,7 @@ using platform::ui::Notification;
 // D_ZEILE_ABSTAND_EINGABE declares its spacing under the name of DLG_ZENTRIEREN_MODE.
 using namespace dialog_ids::d_text_attribut;
 using namespace dialog_ids::dlg_zentrieren_mode;
-static_assert(kBeide == kEinheiten + 2); // the three modes are a run of ids
+static_assert(kBoth == kUnits + 2); // the three modes are a run of ids
 
 // A whole number in `id`, or a beep with the focus on it.
 bool readOrBeep(Dialog& dialog, int id, int& value) {
@@ -53,17 +53,17 @@ class RowDistance final : public ParameterDialog {
 public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setInt(kAbstand, alignmentSettings().zeilenAbstand).logIfFailed();
+        dialog.setInt(kSpacing, alignmentSettings().zeilenAbstand).logIfFailed();
     }
 
 private:
     bool accept(Dialog& dialog) override {
-        if (controlText(dialog, kAbstand).empty()) {
-            refuse(dialog, 219, kAbstand);
+        if (controlText(dialog, kSpacing).empty()) {
+            refuse(dialog, 219, kSpacing);
             return false;
         }
         int distance = 0;
-        if (!readOrBeep(dialog, kAbstand, distance))
+        if (!readOrBeep(dialog, kSpacing, distance))
             return false;
         if (distance < 0) {
             platform::ui::beep();
@@ -79,37 +79,37 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         const AlignmentSettings& settings = alignmentSettings();
-        dialog.checkRadio(kEinheiten, kBeide, kEinheiten + settings.zentrierModus - 2).logIfFailed();
-        dialog.setInt(kAbstand, settings.columnDistance).logIfFailed();
+        dialog.checkRadio(kUnits, kBoth, kUnits + settings.zentrierModus - 2).logIfFailed();
+        dialog.setInt(kSpacing, settings.columnDistance).logIfFailed();
         enableDistance(dialog);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id >= kEinheiten && id <= kBeide)
+        if (id >= kUnits && id <= kBoth)
             enableDistance(dialog);
         ParameterDialog::command(dialog, id, code);
     }
 
 private:
     static bool both(const Dialog& dialog) {
-        auto checked = dialog.isChecked(kBeide);
+        auto checked = dialog.isChecked(kBoth);
         return checked.ok() && *checked;
     }
 
-    static void enableDistance(Dialog& dialog) { dialog.enable(kAbstand, both(dialog)).logIfFailed(); }
+    static void enableDistance(Dialog& dialog) { dialog.enable(kSpacing, both(dialog)).logIfFailed(); }
 
     bool accept(Dialog& dialog) override {
         int mode = 2;
-        for (int id = kEinheiten; id <= kBeide; ++id) {
+        for (int id = kUnits; id <= kBoth; ++id) {
             auto checked = dialog.isChecked(id);
             if (checked.ok() && *checked)
-                mode = 2 + id - kEinheiten;
+                mode = 2 + id - kUnits;
         }
         if (mode == 4) {
             int distance = 0;
-            if (!readWholeNumber(controlText(dialog, kAbstand), distance) || distance <= 0) {
+            if (!readWholeNumber(controlText(dialog, kSpacing), distance) || distance <= 0) {
                 askUser(programText(200, "Invalid value"), "ZERVOLAN", common::MessageButtons::Ok);
-                dialog.setFocus(kAbstand).logIfFailed();
+                dialog.setFocus(kSpacing).logIfFailed();
                 return false;
             }
             alignmentSettings().columnDistance = distance;

@@ -22,21 +22,21 @@ static_assert(kGreekLabel == kGreekLabelControl);
 int controlOf(ConditionField field) {
     switch (field) {
     case ConditionField::Var1:
-        return kWenn;
+        return kIf;
     case ConditionField::Op1:
         return kOp1;
     case ConditionField::Formel1:
-        return kFormel1;
+        return kFormula1;
     case ConditionField::Op2:
         return kOp2;
     case ConditionField::Formel2:
-        return kFormel2;
+        return kFormula2;
     case ConditionField::Var2:
-        return kDann;
+        return kThen;
     case ConditionField::Formel3:
-        return kFormel3;
+        return kFormula3;
     case ConditionField::Formel4:
-        return kFormel4;
+        return kFormula4;
     }
     return 0;
 }
@@ -51,24 +51,24 @@ bool isSeriesResult(const EditorVariable* v) { return v && v->varTyp == var_typ:
 class ConditionEditor final : public RecordListEditor<BedingungRecord> {
 public:
     explicit ConditionEditor(EditorRun& run)
-        : RecordListEditor(run, {kNeu, kEdit, kLoeschen, kListe, DruckArt::Conditions}) {}
+        : RecordListEditor(run, {kNew, kEdit, kDelete, kList, DruckArt::Conditions}) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         variables_ = editorVariables(run_.store, run_.tables);
-        dialog.setTextLimit(kFormel1, static_cast<int>(kEditorShortNameBytes)).logIfFailed();
-        dialog.setTextLimit(kFormel2, static_cast<int>(kEditorShortNameBytes)).logIfFailed();
-        dialog.setTextLimit(kFormel3, static_cast<int>(kEditorFormulaBytes)).logIfFailed();
-        dialog.setTextLimit(kFormel4, static_cast<int>(kEditorFormulaBytes)).logIfFailed();
+        dialog.setTextLimit(kFormula1, static_cast<int>(kEditorShortNameBytes)).logIfFailed();
+        dialog.setTextLimit(kFormula2, static_cast<int>(kEditorShortNameBytes)).logIfFailed();
+        dialog.setTextLimit(kFormula3, static_cast<int>(kEditorFormulaBytes)).logIfFailed();
+        dialog.setTextLimit(kFormula4, static_cast<int>(kEditorFormulaBytes)).logIfFailed();
         if (DialogTextFont) {
-            for (int id : {kListe, kWenn, kFormel1, kFormel2, kDann, kFormel3, kSonstName, kFormel4})
+            for (int id : {kList, kIf, kFormula1, kFormula2, kThen, kFormula3, kElseName, kFormula4})
                 dialog.setFont(id, *DialogTextFont).logIfFailed();
         }
-        for (int id : {kFormel3, kFormel4})
+        for (int id : {kFormula3, kFormula4})
             dialog.addKeyFilter(id, GreekEditProc).logIfFailed();
-        (void)dialog.addString(kFormel2, kUnbesetzt);
+        (void)dialog.addString(kFormula2, kUnbesetzt);
         for (const EditorVariable& v : variables_) {
-            for (int id : {kWenn, kFormel1, kFormel2, kDann})
+            for (int id : {kIf, kFormula1, kFormula2, kThen})
                 (void)dialog.addString(id, v.kurz);
         }
         for (const char* op : kConditionOperators) {
@@ -77,29 +77,29 @@ public:
         }
         dialog.setCurrentSelection(kOp1, 0).logIfFailed();
         for (const char* connective : {"", "und", "oder"})
-            (void)dialog.addString(kVerknuepfung, connective);
-        dialog.setCurrentSelection(kVerknuepfung, 0).logIfFailed();
+            (void)dialog.addString(kLink, connective);
+        dialog.setCurrentSelection(kLink, 0).logIfFailed();
         startInModeNew(dialog);
-        dialog.checkRadio(kFormatProgramm, kFormatVellum, kFormatProgramm).logIfFailed();
+        dialog.checkRadio(kFormatProgram, kFormatVellum, kFormatProgram).logIfFailed();
         showFileFormat(dialog, false);
         showElseFields(dialog, false);
     }
 
 private:
     bool otherCommand(Dialog& dialog, int id, Notification code) override {
-        if (id == kFormel3 || id == kFormel4)
+        if (id == kFormula3 || id == kFormula4)
             showGreekModeLabel(dialog);
         else
             dialog.setText(kGreekLabelControl, " ").logIfFailed();
-        if (id == kVerknuepfung) {
+        if (id == kLink) {
             if ((code == Notification::SelChange || code == Notification::KillFocus) &&
-                selectionOf(dialog, kVerknuepfung) == 0) {
+                selectionOf(dialog, kLink) == 0) {
                 dialog.setCurrentSelection(kOp2, -1).logIfFailed();
-                dialog.setText(kFormel2, "").logIfFailed();
+                dialog.setText(kFormula2, "").logIfFailed();
             }
             return true;
         }
-        if (id == kDann) {
+        if (id == kThen) {
             targetChosen(dialog, code);
             return true;
         }
@@ -116,20 +116,20 @@ private:
 
     void showElseFields(Dialog& dialog, bool shown) {
         elseHidden_ = !shown;
-        for (int id : {kSonst, kSonstGleich, kFormel4})
+        for (int id : {kElse, kElseEqual, kFormula4})
             dialog.show(id, shown).logIfFailed();
     }
 
     void showFileFormat(Dialog& dialog, bool shown) {
-        for (int id : {kFormatGruppe, kFormatProgramm, kFormatVellum})
+        for (int id : {kFormatGroup, kFormatProgram, kFormatVellum})
             dialog.show(id, shown).logIfFailed();
     }
 
     // The "Dann" variable decides on the "Sonst" part and the file-format group.
     void targetChosen(Dialog& dialog, Notification code) {
-        std::string name = controlText(dialog, kDann);
+        std::string name = controlText(dialog, kThen);
         if (code == Notification::SelChange) {
-            auto item = dialog.itemText(kDann, selectionOf(dialog, kDann));
+            auto item = dialog.itemText(kThen, selectionOf(dialog, kThen));
             if (item.ok())
                 name = *item;
         }
@@ -138,43 +138,43 @@ private:
         const EditorVariable* target = findVariable(variables_, name);
         if (target && (target->varTyp == var_typ::kOutput || target->varTyp == var_typ::kConstant)) {
             showElseFields(dialog, true);
-            dialog.setText(kFormel3, target->formel).logIfFailed();
-            dialog.setText(kSonstName, target->kurz).logIfFailed();
+            dialog.setText(kFormula3, target->formel).logIfFailed();
+            dialog.setText(kElseName, target->kurz).logIfFailed();
             showFileFormat(dialog, false);
             return;
         }
         showElseFields(dialog, false);
-        dialog.setText(kFormel3, "").logIfFailed();
-        dialog.setText(kSonstName, "").logIfFailed();
+        dialog.setText(kFormula3, "").logIfFailed();
+        dialog.setText(kElseName, "").logIfFailed();
         const int kind = target && target->varTyp == var_typ::kTable ? tableKind(target->formel) : 0;
         showFileFormat(dialog, kind == -6);
         if (kind == -6)
-            dialog.setText(kFormel3, "tmp.erg").logIfFailed();
+            dialog.setText(kFormula3, "tmp.erg").logIfFailed();
         if (kind == -2)
             showElseFields(dialog, true);
     }
 
     void emptyFields(Dialog& dialog) override {
-        for (int id : {kWenn, kOp1, kFormel1, kVerknuepfung, kOp2, kFormel2, kDann})
+        for (int id : {kIf, kOp1, kFormula1, kLink, kOp2, kFormula2, kThen})
             dialog.setCurrentSelection(id, -1).logIfFailed();
-        for (int id : {kWenn, kFormel1, kFormel2, kDann, kFormel3, kFormel4, kSonstName})
+        for (int id : {kIf, kFormula1, kFormula2, kThen, kFormula3, kFormula4, kElseName})
             dialog.setText(id, "").logIfFailed();
         dialog.setText(kGreekLabelControl, " ").logIfFailed();
     }
 
     void showRecord(Dialog& dialog, const BedingungRecord& r) override {
-        dialog.setCurrentSelection(kWenn, ComboEintragSuchen(dialog, kWenn, r.Var_1)).logIfFailed();
-        dialog.setCurrentSelection(kDann, ComboEintragSuchen(dialog, kDann, r.Var_2)).logIfFailed();
-        dialog.setText(kWenn, r.Var_1).logIfFailed();
-        dialog.setText(kDann, r.Var_2).logIfFailed();
+        dialog.setCurrentSelection(kIf, ComboEintragSuchen(dialog, kIf, r.Var_1)).logIfFailed();
+        dialog.setCurrentSelection(kThen, ComboEintragSuchen(dialog, kThen, r.Var_2)).logIfFailed();
+        dialog.setText(kIf, r.Var_1).logIfFailed();
+        dialog.setText(kThen, r.Var_2).logIfFailed();
         dialog.setCurrentSelection(kOp1, r.Op_1).logIfFailed();
-        dialog.setCurrentSelection(kVerknuepfung, r.Verknupfen).logIfFailed();
+        dialog.setCurrentSelection(kLink, r.Verknupfen).logIfFailed();
         dialog.setCurrentSelection(kOp2, r.Op_2).logIfFailed();
-        dialog.setText(kFormel1, r.Formel_1).logIfFailed();
-        dialog.setText(kFormel2, r.Formel_2).logIfFailed();
-        dialog.setText(kFormel4, r.Formel_4).logIfFailed();
+        dialog.setText(kFormula1, r.Formel_1).logIfFailed();
+        dialog.setText(kFormula2, r.Formel_2).logIfFailed();
+        dialog.setText(kFormula4, r.Formel_4).logIfFailed();
         showElseFields(dialog, !r.Formel_4.empty());
-        dialog.setText(kSonstName, r.Formel_4.empty() ? std::string() : r.Var_2).logIfFailed();
+        dialog.setText(kElseName, r.Formel_4.empty() ? std::string() : r.Var_2).logIfFailed();
         showFileFormat(dialog, false);
         std::string formel3 = r.Formel_3;
         if (isSeriesResult(findVariable(variables_, r.Var_2))) {
@@ -183,23 +183,23 @@ private:
             const bool vellum = blank != std::string::npos && formel3.substr(blank + 1) == "0";
             if (blank != std::string::npos)
                 formel3.resize(blank);
-            dialog.checkRadio(kFormatProgramm, kFormatVellum, vellum ? kFormatVellum : kFormatProgramm).logIfFailed();
+            dialog.checkRadio(kFormatProgram, kFormatVellum, vellum ? kFormatVellum : kFormatProgram).logIfFailed();
         }
-        dialog.setText(kFormel3, formel3).logIfFailed();
+        dialog.setText(kFormula3, formel3).logIfFailed();
     }
 
     std::optional<BedingungRecord> checkedInput(Dialog& dialog) override {
         ConditionInput in;
-        in.var1 = controlText(dialog, kWenn);
+        in.var1 = controlText(dialog, kIf);
         in.op1 = selectionOf(dialog, kOp1);
-        in.formel1 = controlText(dialog, kFormel1);
-        const int connective = selectionOf(dialog, kVerknuepfung);
+        in.formel1 = controlText(dialog, kFormula1);
+        const int connective = selectionOf(dialog, kLink);
         in.verknupfen = connective == 1 || connective == 2 ? connective : 0;
         in.op2 = selectionOf(dialog, kOp2);
-        in.formel2 = controlText(dialog, kFormel2);
-        in.var2 = controlText(dialog, kDann);
-        in.formel3 = controlText(dialog, kFormel3);
-        in.formel4 = controlText(dialog, kFormel4);
+        in.formel2 = controlText(dialog, kFormula2);
+        in.var2 = controlText(dialog, kThen);
+        in.formel3 = controlText(dialog, kFormula3);
+        in.formel4 = controlText(dialog, kFormula4);
         in.elseShown = !elseHidden_;
         in.seriesResultTarget = isSeriesResult(findVariable(variables_, in.var2));
         auto vellum = dialog.isChecked(kFormatVellum);

@@ -39,9 +39,9 @@ public:
         } else if (id == controls_.list) {
             if (code == Notification::SelChange || code == Notification::DoubleClicked)
                 lineChosen(dialog);
-        } else if (id == kSpeichern && clicked) {
+        } else if (id == kSave && clicked) {
             save(dialog);
-        } else if (id == kDrucken && clicked) {
+        } else if (id == kPrint && clicked) {
             if (!records_.empty() && run_.print)
                 run_.print(&dialog, controls_.listing);
         } else if (id == platform::ui::IDCANCEL) {
@@ -51,8 +51,8 @@ public:
 
 protected:
     // VAR_VERZWEIGUNG declares the two buttons under the names of VAR_BEDINGUNG.
-    static constexpr int kSpeichern = dialog_ids::var_bedingung::kSpeichern;
-    static constexpr int kDrucken = dialog_ids::var_bedingung::kDrucken;
+    static constexpr int kSave = dialog_ids::var_bedingung::kSave;
+    static constexpr int kPrint = dialog_ids::var_bedingung::kPrint;
 
     // The table's records in record order.
     virtual Records readRecords() = 0;

@@ -50,7 +50,7 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         if (DialogTextFont)
-            dialog.setFont(kAttributListe, *DialogTextFont).logIfFailed();
+            dialog.setFont(kAttributeList, *DialogTextFont).logIfFailed();
         RecordStore& store = recordStore();
         const KlasseHandle table = formTables().TextAttribut;
         size_t longest = 0;
@@ -64,27 +64,27 @@ public:
             links_.push_back(link);
             const std::string line = lineOf(link);
             longest = std::max(longest, line.size());
-            (void)dialog.addString(kAttributListe, line);
+            (void)dialog.addString(kAttributeList, line);
         }
-        dialog.setHorizontalExtent(kAttributListe, std::max(9 * static_cast<int>(longest) - 72, 0)).logIfFailed();
-        dialog.setCurrentSelection(kAttributListe, links_.empty() ? -1 : 0).logIfFailed();
+        dialog.setHorizontalExtent(kAttributeList, std::max(9 * static_cast<int>(longest) - 72, 0)).logIfFailed();
+        dialog.setCurrentSelection(kAttributeList, links_.empty() ? -1 : 0).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
             return;
-        if (id == kEditieren)
+        if (id == kAttributeEdit)
             edit(dialog);
-        else if (id == kAttributLoeschen)
+        else if (id == kAttributeDelete)
             remove(dialog);
-        else if (id == kEnde || id == platform::ui::IDCANCEL)
+        else if (id == kEnd || id == platform::ui::IDCANCEL)
             dialog.end(0);
     }
 
 private:
     // The pair of the selected line: kept beside the line, not read back from its text.
     int selected(const Dialog& dialog) const {
-        auto index = dialog.currentSelection(kAttributListe);
+        auto index = dialog.currentSelection(kAttributeList);
         return index.ok() && *index >= 0 && *index < static_cast<int>(links_.size()) ? *index : -1;
     }
 
@@ -99,9 +99,9 @@ private:
         store.setInt(formTables().TextAttribut, link.nr, "X", link.x);
         store.setInt(formTables().TextAttribut, link.nr, "Y", link.y);
         formChanged_ = true;
-        dialog.deleteString(kAttributListe, index).logIfFailed();
-        (void)dialog.insertString(kAttributListe, index, lineOf(link));
-        dialog.setCurrentSelection(kAttributListe, index).logIfFailed();
+        dialog.deleteString(kAttributeList, index).logIfFailed();
+        (void)dialog.insertString(kAttributeList, index, lineOf(link));
+        dialog.setCurrentSelection(kAttributeList, index).logIfFailed();
     }
 
     void remove(Dialog& dialog) {
@@ -110,13 +110,13 @@ private:
             return;
         recordStore().DeleteObjekt(formTables().TextAttribut, links_[static_cast<size_t>(index)].nr);
         links_.erase(links_.begin() + index);
-        dialog.deleteString(kAttributListe, index).logIfFailed();
+        dialog.deleteString(kAttributeList, index).logIfFailed();
         formChanged_ = true;
         if (links_.empty()) {
             dialog.end(1);
             return;
         }
-        dialog.setCurrentSelection(kAttributListe, std::max(index - 1, 0)).logIfFailed();
+        dialog.setCurrentSelection(kAttributeList, std::max(index - 1, 0)).logIfFailed();
     }
 
     bool& formChanged_;

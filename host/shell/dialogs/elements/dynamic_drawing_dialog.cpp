@@ -19,7 +19,7 @@ using platform::ui::Dialog;
 using platform::ui::Notification;
 
 using namespace dialog_ids::d_interaktiv_grafik;
-constexpr int kWindowEdits[] = {kBreite, kHoehe, kRefX, kRefY};
+constexpr int kWindowEdits[] = {kWidth, kHeight, kRefX, kRefY};
 
 class DynamicDrawingProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -27,26 +27,26 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kGrafikDateiname, 255).logIfFailed();
+        dialog.setTextLimit(kGraphicFileName, 255).logIfFailed();
         for (int id : kWindowEdits)
             dialog.addKeyFilter(id, DigitEditProc).logIfFailed();
         showWindow(dialog, measure(drawing_.name));
         const auto [directory, file] = splitChosenName(drawing_.name);
         lists_.setDirectory(chooserDirectory(directory.empty() ? parameter().BildOrdner : directory));
-        dialog.setCheck(kOhneVerzeichnis, directory.empty()).logIfFailed();
+        dialog.setCheck(kWithoutDirectory, directory.empty()).logIfFailed();
         lists_.fill(dialog, patternFor(file, "CAD"));
-        dialog.setText(kGrafikDateiname, file).logIfFailed();
-        if (auto index = dialog.findStringExact(kDateien, file); index.ok() && *index >= 0)
-            dialog.setCurrentSelection(kDateien, *index).logIfFailed();
+        dialog.setText(kGraphicFileName, file).logIfFailed();
+        if (auto index = dialog.findStringExact(kFiles, file); index.ok() && *index >= 0)
+            dialog.setCurrentSelection(kFiles, *index).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kDateien && code == Notification::SelChange) {
-            const std::string file = selectedItemText(dialog, kDateien);
-            dialog.setText(kGrafikDateiname, file).logIfFailed();
+        if (id == kFiles && code == Notification::SelChange) {
+            const std::string file = selectedItemText(dialog, kFiles);
+            dialog.setText(kGraphicFileName, file).logIfFailed();
             showWindow(dialog, measure(inDirectory(file)));
-        } else if (id == kVerzeichnisse && code == Notification::DoubleClicked) {
-            if (lists_.enter(selectedItemText(dialog, kVerzeichnisse)))
+        } else if (id == kDirectories && code == Notification::DoubleClicked) {
+            if (lists_.enter(selectedItemText(dialog, kDirectories)))
                 lists_.fill(dialog, "*.CAD");
         } else if (code == Notification::Clicked && id == platform::ui::IDOK) {
             accept(dialog);
@@ -90,23 +90,23 @@ private:
 
     void accept(Dialog& dialog) {
         DynamicDrawing chosen;
-        if (!readWindowValue(dialog, kBreite, true, chosen.w) || !readWindowValue(dialog, kHoehe, true, chosen.h) ||
+        if (!readWindowValue(dialog, kWidth, true, chosen.w) || !readWindowValue(dialog, kHeight, true, chosen.h) ||
             !readWindowValue(dialog, kRefX, false, chosen.ox) || !readWindowValue(dialog, kRefY, false, chosen.oy))
             return;
-        const std::string file = controlText(dialog, kGrafikDateiname);
+        const std::string file = controlText(dialog, kGraphicFileName);
         if (file.empty() || !existingFile(inDirectory(file))) {
             ShowError(programText(197, "File cannot be loaded!"));
-            dialog.setFocus(kGrafikDateiname).logIfFailed();
+            dialog.setFocus(kGraphicFileName).logIfFailed();
             return;
         }
-        auto bare = dialog.isChecked(kOhneVerzeichnis);
+        auto bare = dialog.isChecked(kWithoutDirectory);
         chosen.name = bare.ok() && *bare ? file : inDirectory(file);
         drawing_ = chosen;
         dialog.end(1);
     }
 
     DynamicDrawing& drawing_;
-    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
+    DirectoryFileLists lists_{kDirectory, kFiles, kDirectories};
 };
 
 } // namespace

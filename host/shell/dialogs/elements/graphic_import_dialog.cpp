@@ -55,28 +55,28 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kDateiname, 255).logIfFailed();
-        dialog.setTextLimit(kTitel, 31).logIfFailed();
+        dialog.setTextLimit(kFileName, 255).logIfFailed();
+        dialog.setTextLimit(kTitle, 31).logIfFailed();
         lists_.setDirectory(pictureDirectory());
         pattern_ = patternOf(choice_.mode, choice_.format);
         fillFormats(dialog);
         const bool import = choice_.mode == Mode::Import;
         dialog.setCheck(kImport, import).logIfFailed();
         dialog.setCheck(kExport, !import).logIfFailed();
-        dialog.setCheck(kAnzeigen, choice_.showOnForm).logIfFailed();
-        dialog.setCheck(kOriginalGroesse, choice_.originalSize).logIfFailed();
-        dialog.setCheck(kIgnoriere, true).logIfFailed();
+        dialog.setCheck(kShow, choice_.showOnForm).logIfFailed();
+        dialog.setCheck(kOriginalSize, choice_.originalSize).logIfFailed();
+        dialog.setCheck(kIgnore, true).logIfFailed();
         enableForMode(dialog);
-        dialog.setText(kTitel, choice_.titel).logIfFailed();
+        dialog.setText(kTitle, choice_.titel).logIfFailed();
         showPattern(dialog);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kDateien && code == Notification::SelChange)
+        if (id == kFiles && code == Notification::SelChange)
             takeSelectedFile(dialog);
-        else if (id == kDateien && code == Notification::DoubleClicked)
+        else if (id == kFiles && code == Notification::DoubleClicked)
             load(dialog);
-        else if (id == kVerzeichnisse && code == Notification::DoubleClicked)
+        else if (id == kDirectories && code == Notification::DoubleClicked)
             enterDirectory(dialog);
         else if (id == kFormat && code == Notification::SelChange)
             changeFormat(dialog);
@@ -86,13 +86,13 @@ public:
             takeTypedPattern(dialog);
         else if (id == kImport || id == kExport)
             changeMode(dialog, id == kImport ? Mode::Import : Mode::Export);
-        else if (id == kAnzeigen)
+        else if (id == kShow)
             toggleShow(dialog);
-        else if (id == kOriginalGroesse)
-            choice_.originalSize = isChecked(dialog, kOriginalGroesse);
+        else if (id == kOriginalSize)
+            choice_.originalSize = isChecked(dialog, kOriginalSize);
         else if (id == kInfo)
             info(dialog);
-        else if (id == kLaden)
+        else if (id == kLoad)
             load(dialog);
         else if (id == kCancel || id == IDCANCEL)
             dialog.end(0);
@@ -115,19 +115,19 @@ private:
 
     void enableForMode(Dialog& dialog) {
         const bool import = choice_.mode == Mode::Import;
-        dialog.enable(kAnzeigen, import).logIfFailed();
+        dialog.enable(kShow, import).logIfFailed();
         dialog.enable(kInfo, import).logIfFailed();
-        dialog.enable(kOriginalGroesse, import && choice_.showOnForm).logIfFailed();
+        dialog.enable(kOriginalSize, import && choice_.showOnForm).logIfFailed();
     }
 
     // The pattern in the name field and the lists of the current directory.
     void showPattern(Dialog& dialog) {
-        dialog.setText(kDateiname, pattern_).logIfFailed();
+        dialog.setText(kFileName, pattern_).logIfFailed();
         lists_.fill(dialog, pattern_);
     }
 
     void takeTypedPattern(Dialog& dialog) {
-        std::string typed = textOf(dialog, kDateiname);
+        std::string typed = textOf(dialog, kFileName);
         const std::size_t slash = typed.find_last_of("\\/");
         // A directory in front of the pattern changes the directory of the lists.
         if (slash != std::string::npos && typed.find(':') == std::string::npos) {
@@ -145,19 +145,19 @@ private:
     }
 
     void takeSelectedFile(Dialog& dialog) {
-        auto index = dialog.currentSelection(kDateien);
+        auto index = dialog.currentSelection(kFiles);
         if (!index.ok() || *index < 0)
             return;
-        auto name = dialog.itemText(kDateien, *index);
+        auto name = dialog.itemText(kFiles, *index);
         if (name.ok())
-            dialog.setText(kDateiname, *name).logIfFailed();
+            dialog.setText(kFileName, *name).logIfFailed();
     }
 
     void enterDirectory(Dialog& dialog) {
-        auto index = dialog.currentSelection(kVerzeichnisse);
+        auto index = dialog.currentSelection(kDirectories);
         if (!index.ok() || *index < 0)
             return;
-        auto name = dialog.itemText(kVerzeichnisse, *index);
+        auto name = dialog.itemText(kDirectories, *index);
         if (name.ok() && lists_.enter(*name))
             lists_.fill(dialog, pattern_);
     }
@@ -178,7 +178,7 @@ private:
         if (mode == Mode::Export) {
             choice_.format = GraphicChoice::kMegaCad;
             choice_.showOnForm = false;
-            dialog.setCheck(kAnzeigen, false).logIfFailed();
+            dialog.setCheck(kShow, false).logIfFailed();
         } else {
             choice_.format = GraphicChoice::kBmp;
         }
@@ -189,21 +189,21 @@ private:
     }
 
     void toggleShow(Dialog& dialog) {
-        choice_.showOnForm = isChecked(dialog, kAnzeigen);
-        dialog.enable(kOriginalGroesse, choice_.showOnForm).logIfFailed();
+        choice_.showOnForm = isChecked(dialog, kShow);
+        dialog.enable(kOriginalSize, choice_.showOnForm).logIfFailed();
     }
 
     // The typed file in the current directory; nothing, after a message or with the focus on the name, when
     // the name is empty or the file is missing.
     std::optional<fs::path> typedFile(Dialog& dialog) {
-        const std::string name = textOf(dialog, kDateiname);
+        const std::string name = textOf(dialog, kFileName);
         if (name.empty()) {
             ShowError(programText(219, "Input is not complete!"));
             return std::nullopt;
         }
         auto file = existing(lists_.directory(), name);
         if (!file)
-            dialog.setFocus(kDateiname).logIfFailed();
+            dialog.setFocus(kFileName).logIfFailed();
         return file;
     }
 
@@ -214,7 +214,7 @@ private:
         if (!info) {
             ShowError(lists_.directory() + "\\" + name + " : " +
                       programText(220, "File is not available or has wrong format!"));
-            dialog.setFocus(kDateiname).logIfFailed();
+            dialog.setFocus(kFileName).logIfFailed();
         }
         return info;
     }
@@ -222,14 +222,14 @@ private:
     void info(Dialog& dialog) {
         if (!typedFile(dialog))
             return;
-        if (const auto shown = pictureInfo(dialog, textOf(dialog, kDateiname)))
+        if (const auto shown = pictureInfo(dialog, textOf(dialog, kFileName)))
             showBitmapInfo(&dialog, *shown);
     }
 
     void load(Dialog& dialog) {
         if (!typedFile(dialog))
             return;
-        const std::string name = textOf(dialog, kDateiname);
+        const std::string name = textOf(dialog, kFileName);
         if (choice_.mode == Mode::Import) {
             const auto shown = pictureInfo(dialog, name);
             if (!shown)
@@ -239,21 +239,21 @@ private:
                 return;
             }
         }
-        const bool fromPictures = isChecked(dialog, kIgnoriere);
+        const bool fromPictures = isChecked(dialog, kIgnore);
         const std::string directory = fromPictures ? std::string() : lists_.directory();
         if (!existing(fromPictures ? pictureDirectory() : directory, name)) {
             ShowError(programText(197, "File cannot be loaded!"));
-            dialog.setFocus(kDateiname).logIfFailed();
+            dialog.setFocus(kFileName).logIfFailed();
             return;
         }
         choice_.verzeichnis = directory;
         choice_.fileName = name;
-        choice_.titel = textOf(dialog, kTitel);
+        choice_.titel = textOf(dialog, kTitle);
         dialog.end(1);
     }
 
     GraphicChoice& choice_;
-    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
+    DirectoryFileLists lists_{kDirectory, kFiles, kDirectories};
     std::string pattern_;
 };
 
@@ -263,9 +263,9 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kBreite, info_.width).logIfFailed();
-        dialog.setText(kHoehe, info_.height).logIfFailed();
-        dialog.setText(kFarben, info_.colours).logIfFailed();
+        dialog.setText(kWidth, info_.width).logIfFailed();
+        dialog.setText(kHeight, info_.height).logIfFailed();
+        dialog.setText(kColours, info_.colours).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {

@@ -53,7 +53,7 @@ public:
         }
         if (code != Notification::Clicked)
             return;
-        if (id == kSchriftart) {
+        if (id == kFont) {
             if (SchriftWaehlen(&dialog) != 0) {
                 dialog.setFont(kText, editFont(formPages().currentTextFont)).logIfFailed();
                 d_.redrawPreview();

@@ -25,38 +25,38 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kDateiname, 255).logIfFailed();
+        dialog.setTextLimit(kFileName, 255).logIfFailed();
         const auto [directory, file] = splitChosenName(datei_);
         lists_.setDirectory(chooserDirectory(directory.empty() ? parameter().FormularOrdner : directory));
-        dialog.setCheck(kOhneVerzeichnis, directory.empty()).logIfFailed();
+        dialog.setCheck(kWithoutDirectory, directory.empty()).logIfFailed();
         pattern_ = patternFor(file, "TXT");
         lists_.fill(dialog, pattern_);
-        dialog.setText(kDateiname, file).logIfFailed();
-        if (auto index = dialog.findStringExact(kDateien, file); index.ok() && *index >= 0)
-            dialog.setCurrentSelection(kDateien, *index).logIfFailed();
+        dialog.setText(kFileName, file).logIfFailed();
+        if (auto index = dialog.findStringExact(kFiles, file); index.ok() && *index >= 0)
+            dialog.setCurrentSelection(kFiles, *index).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kDateien && code == Notification::SelChange) {
-            dialog.setText(kDateiname, selectedItemText(dialog, kDateien)).logIfFailed();
-        } else if (id == kDateien && code == Notification::DoubleClicked) {
-            dialog.setText(kDateiname, selectedItemText(dialog, kDateien)).logIfFailed();
+        if (id == kFiles && code == Notification::SelChange) {
+            dialog.setText(kFileName, selectedItemText(dialog, kFiles)).logIfFailed();
+        } else if (id == kFiles && code == Notification::DoubleClicked) {
+            dialog.setText(kFileName, selectedItemText(dialog, kFiles)).logIfFailed();
             if (take(dialog))
                 dialog.end(1);
-        } else if (id == kVerzeichnisse && code == Notification::DoubleClicked) {
-            if (lists_.enter(selectedItemText(dialog, kVerzeichnisse)))
+        } else if (id == kDirectories && code == Notification::DoubleClicked) {
+            if (lists_.enter(selectedItemText(dialog, kDirectories)))
                 lists_.fill(dialog, pattern_);
         } else if (code != Notification::Clicked) {
             return;
         } else if (id == platform::ui::IDOK) { // Enter
             typedPattern(dialog);
-        } else if (id == kAnsehen) {
+        } else if (id == kView) {
             if (take(dialog))
                 view();
         } else if (id == kOk) {
             if (take(dialog))
                 dialog.end(1);
-        } else if (id == kAbbrechen || id == platform::ui::IDCANCEL) {
+        } else if (id == kCancel || id == platform::ui::IDCANCEL) {
             dialog.end(0);
         }
     }
@@ -64,7 +64,7 @@ public:
 private:
     // The whole typed text is the pattern; a directory in it becomes the listed one.
     void typedPattern(Dialog& dialog) {
-        const auto [directory, pattern] = splitChosenName(controlText(dialog, kDateiname));
+        const auto [directory, pattern] = splitChosenName(controlText(dialog, kFileName));
         if (!directory.empty())
             lists_.change(chooserDirectory(directory));
         if (!pattern.empty())
@@ -73,26 +73,26 @@ private:
     }
 
     std::string directory(const Dialog& dialog) const {
-        auto bare = dialog.isChecked(kOhneVerzeichnis);
+        auto bare = dialog.isChecked(kWithoutDirectory);
         return bare.ok() && *bare ? chooserDirectory(parameter().FormularOrdner) : lists_.directory();
     }
 
     // Checks the typed file and remembers it; false after a message.
     bool take(Dialog& dialog) {
-        const std::string file = controlText(dialog, kDateiname);
+        const std::string file = controlText(dialog, kFileName);
         if (file.empty()) {
             ShowError(programText(219, "Input is not complete!"));
-            dialog.setFocus(kDateiname).logIfFailed();
+            dialog.setFocus(kFileName).logIfFailed();
             return false;
         }
         const std::string inDirectory = withoutTrailingSeparator(directory(dialog)) + "\\" + file;
         chosenPath_ = existingFile(inDirectory);
         if (!chosenPath_) {
             ShowError(programText(197, "File cannot be loaded!"));
-            dialog.setFocus(kDateiname).logIfFailed();
+            dialog.setFocus(kFileName).logIfFailed();
             return false;
         }
-        auto bare = dialog.isChecked(kOhneVerzeichnis);
+        auto bare = dialog.isChecked(kWithoutDirectory);
         datei_ = bare.ok() && *bare ? file : inDirectory;
         return true;
     }
@@ -110,7 +110,7 @@ private:
     }
 
     std::string& datei_;
-    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
+    DirectoryFileLists lists_{kDirectory, kFiles, kDirectories};
     std::string pattern_;
     std::optional<std::filesystem::path> chosenPath_;
 };

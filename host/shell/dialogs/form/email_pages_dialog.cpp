@@ -21,7 +21,7 @@ namespace host {
 namespace {
 
 using namespace dialog_ids::email_seiten_dialog;
-static_assert(kSeite10 == kSeite1 + kEmailPageBoxes - 1); // the page boxes are a run of ids
+static_assert(kPage10 == kPage1 + kEmailPageBoxes - 1); // the page boxes are a run of ids
 namespace fs = std::filesystem;
 
 class CEmailSeitenDialog final : public platform::ui::DialogClass {
@@ -34,16 +34,16 @@ private:
         platform::ui::Dialog& d = dialog();
         pageCount_ = SeitenAnzahlBerechnen() & 0xFFFF;
         for (int k = 0; k < kEmailPageBoxes; ++k)
-            d.enable(kSeite1 + k, false).logIfFailed();
-        d.setCheck(kSeite1 + 2, true).logIfFailed();
-        d.checkRadio(kAlle, kSeiten, kAlle).logIfFailed();
+            d.enable(kPage1 + k, false).logIfFailed();
+        d.setCheck(kPage1 + 2, true).logIfFailed();
+        d.checkRadio(kAll, kPages, kAll).logIfFailed();
     }
 
     void onCommand(int id, platform::ui::Notification) override {
-        if (id != kAlle && id != kSeiten)
+        if (id != kAll && id != kPages)
             return;
         for (int k = 0; k < std::min(pageCount_, kEmailPageBoxes); ++k)
-            dialog().enable(kSeite1 + k, id == kSeiten).logIfFailed();
+            dialog().enable(kPage1 + k, id == kPages).logIfFailed();
     }
 
     void onCancel() override {
@@ -60,10 +60,10 @@ private:
         platform::ui::Dialog& d = dialog();
         std::array<bool, kEmailPageBoxes> ticked{};
         for (int k = 0; k < kEmailPageBoxes; ++k) {
-            auto checked = d.isChecked(kSeite1 + k);
+            auto checked = d.isChecked(kPage1 + k);
             ticked[static_cast<std::size_t>(k)] = checked && *checked;
         }
-        auto all = d.isChecked(kAlle);
+        auto all = d.isChecked(kAll);
         const std::vector<int> pages = chooseEmailPages(all && *all, pageCount_, ticked);
         if (pages.empty())
             return;

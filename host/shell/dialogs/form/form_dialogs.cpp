@@ -58,29 +58,29 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        for (int id : {kNeuVerzeichnis, kNeuName, kNeuTitel, kNeuBeschreib})
+        for (int id : {kNewDirectory, kNewName, kNewTitle, kNewDescription})
             dialog.setTextLimit(id, kTextLaenge).logIfFailed();
-        dialog.setText(kNeuVerzeichnis, values_.directory).logIfFailed();
-        fillSizes(dialog, kNeuGroesse, 6, "DIN-A4");
-        dialog.setFocus(kNeuName).logIfFailed();
+        dialog.setText(kNewDirectory, values_.directory).logIfFailed();
+        fillSizes(dialog, kNewSize, 6, "DIN-A4");
+        dialog.setFocus(kNewName).logIfFailed();
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
             return;
-        if (id == kNeuOk || id == IDOK)
+        if (id == kNewOk || id == IDOK)
             takeOver(dialog);
-        else if (id == kNeuCancel || id == IDCANCEL)
+        else if (id == kNewCancel || id == IDCANCEL)
             dialog.end(0);
     }
 
 private:
     void takeOver(Dialog& dialog) {
         NewFormValues next = values_;
-        next.directory = textOf(dialog, kNeuVerzeichnis);
-        next.fileName = textOf(dialog, kNeuName);
+        next.directory = textOf(dialog, kNewDirectory);
+        next.fileName = textOf(dialog, kNewName);
         if (next.fileName.empty()) {
-            incomplete(dialog, kNeuName);
+            incomplete(dialog, kNewName);
             return;
         }
         if (next.fileName.find('.') == std::string::npos)
@@ -91,9 +91,9 @@ private:
                         common::MessageButtons::YesNo) != common::MessageAnswer::Yes)
                 return;
         }
-        next.title = textOf(dialog, kNeuTitel);
-        next.description = textOf(dialog, kNeuBeschreib);
-        next.size = selectedItemText(dialog, kNeuGroesse).substr(0, 15);
+        next.title = textOf(dialog, kNewTitle);
+        next.description = textOf(dialog, kNewDescription);
+        next.size = selectedItemText(dialog, kNewSize).substr(0, 15);
         values_ = next;
         dialog.end(1);
     }
@@ -107,10 +107,10 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kInfoPfad, info_.pfad).logIfFailed();
-        dialog.setText(kInfoTitel, info_.titel).logIfFailed();
-        dialog.setText(kInfoBeschreib, info_.beschreib).logIfFailed();
-        dialog.setText(kInfoGroesse, info_.grosse).logIfFailed();
+        dialog.setText(kInfoPath, info_.pfad).logIfFailed();
+        dialog.setText(kInfoTitle, info_.titel).logIfFailed();
+        dialog.setText(kInfoDescription, info_.beschreib).logIfFailed();
+        dialog.setText(kInfoSize, info_.grosse).logIfFailed();
         dialog.setText(kInfoVersion, info_.version).logIfFailed();
         dialog.setText(kInfoIdNr, std::to_string(info_.idNr)).logIfFailed();
     }
@@ -130,48 +130,48 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setText(kAenderPfad, info_.pfad).logIfFailed();
-        dialog.setTextLimit(kAenderTitel, kTextLaenge).logIfFailed();
-        dialog.setTextLimit(kAenderBeschreib, kTextLaenge).logIfFailed();
-        dialog.setTextLimit(kAenderVersion, 7).logIfFailed();
-        dialog.setTextLimit(kAenderIdNr, 10).logIfFailed();
-        dialog.addKeyFilter(kAenderIdNr, DigitEditProc).logIfFailed();
-        dialog.setText(kAenderTitel, info_.titel).logIfFailed();
-        dialog.setText(kAenderBeschreib, info_.beschreib).logIfFailed();
-        dialog.setText(kAenderVersion, info_.version).logIfFailed();
-        dialog.setText(kAenderIdNr, std::to_string(info_.idNr)).logIfFailed();
+        dialog.setText(kChangePath, info_.pfad).logIfFailed();
+        dialog.setTextLimit(kChangeTitle, kTextLaenge).logIfFailed();
+        dialog.setTextLimit(kChangeDescription, kTextLaenge).logIfFailed();
+        dialog.setTextLimit(kChangeVersion, 7).logIfFailed();
+        dialog.setTextLimit(kChangeIdNumber, 10).logIfFailed();
+        dialog.addKeyFilter(kChangeIdNumber, DigitEditProc).logIfFailed();
+        dialog.setText(kChangeTitle, info_.titel).logIfFailed();
+        dialog.setText(kChangeDescription, info_.beschreib).logIfFailed();
+        dialog.setText(kChangeVersion, info_.version).logIfFailed();
+        dialog.setText(kChangeIdNumber, std::to_string(info_.idNr)).logIfFailed();
         // The present size is found by its text, so a size the list does not offer selects nothing.
-        fillSizes(dialog, kAenderGroesse, kopfModus_ ? 3 : 6, info_.grosse);
+        fillSizes(dialog, kChangeSize, kopfModus_ ? 3 : 6, info_.grosse);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
         if (code != Notification::Clicked)
             return;
         if (id == IDOK) // Enter
-            dialog.setFocus(kAenderTitel).logIfFailed();
-        else if (id == kAenderOk)
+            dialog.setFocus(kChangeTitle).logIfFailed();
+        else if (id == kChangeOk)
             takeOver(dialog);
-        else if (id == kAenderCancel || id == IDCANCEL)
+        else if (id == kChangeCancel || id == IDCANCEL)
             dialog.end(0);
     }
 
 private:
     void takeOver(Dialog& dialog) {
         FormInfo next = info_;
-        next.grosse = selectedItemText(dialog, kAenderGroesse);
+        next.grosse = selectedItemText(dialog, kChangeSize);
         if (next.grosse.empty()) {
-            incomplete(dialog, kAenderGroesse);
+            incomplete(dialog, kChangeSize);
             return;
         }
-        next.titel = textOf(dialog, kAenderTitel);
-        next.beschreib = textOf(dialog, kAenderBeschreib);
-        const std::string idText = textOf(dialog, kAenderIdNr);
+        next.titel = textOf(dialog, kChangeTitle);
+        next.beschreib = textOf(dialog, kChangeDescription);
+        const std::string idText = textOf(dialog, kChangeIdNumber);
         const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), next.idNr);
         if (idText.empty() || error != std::errc() || end != idText.data() + idText.size()) {
-            incomplete(dialog, kAenderIdNr);
+            incomplete(dialog, kChangeIdNumber);
             return;
         }
-        next.version = textOf(dialog, kAenderVersion).substr(0, 7);
+        next.version = textOf(dialog, kChangeVersion).substr(0, 7);
         info_ = next;
         dialog.end(1);
     }
@@ -188,12 +188,12 @@ public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
         for (const FormLanguage& language : languages_)
-            (void)dialog.addString(kSprache, platform::formatC("%-80s%d", language.name.c_str(), language.nummer));
-        dialog.setCurrentSelection(kSprache, languages_.empty() ? -1 : 0).logIfFailed();
+            (void)dialog.addString(kLanguage, platform::formatC("%-80s%d", language.name.c_str(), language.nummer));
+        dialog.setCurrentSelection(kLanguage, languages_.empty() ? -1 : 0).logIfFailed();
     }
 
     void ok(Dialog& dialog) override {
-        auto index = dialog.currentSelection(kSprache);
+        auto index = dialog.currentSelection(kLanguage);
         if (!index.ok() || *index < 0 || *index >= static_cast<int>(languages_.size()))
             return;
         chosen_ = languages_[static_cast<size_t>(*index)];

@@ -14,8 +14,8 @@ using platform::ui::Dialog;
 using platform::ui::Notification;
 
 // Page k's box and label: the boxes one run of ids, the labels another with a step of 2.
-static_assert(kSeite10 == kSeite1 + 9 && kText10 == kText1 + 18);
-int checkBoxOf(int k) { return kSeite1 + k - 1; }
+static_assert(kPage10 == kPage1 + 9 && kText10 == kText1 + 18);
+int checkBoxOf(int k) { return kPage1 + k - 1; }
 int editOf(int k) { return kText1 + 2 * (k - 1); }
 
 class PageLabelProcedure final : public platform::ui::DialogProcedure {

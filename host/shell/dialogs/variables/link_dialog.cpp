@@ -43,8 +43,8 @@ public:
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        dialog.setTextLimit(kVerzeichnis, 255).logIfFailed();
-        dialog.setTextLimit(kDatei, 255).logIfFailed();
+        dialog.setTextLimit(kDirectory, 255).logIfFailed();
+        dialog.setTextLimit(kFile, 255).logIfFailed();
         ImportTables& imports = importTables();
         ownImports_ = imports.Formular == nullptr;
         if (ownImports_ && !DefineImportTables(recordStore(), imports)) {
@@ -55,27 +55,27 @@ public:
         const auto link = parseLinkFormula(formel_);
         const bool withDirectory = link && !link->directory.empty();
         lists_.setDirectory(resolveListedDirectory(withDirectory ? link->directory : parameter().FormularOrdner));
-        dialog.setCheck(kOhneVerzeichnis, !withDirectory).logIfFailed();
+        dialog.setCheck(kWithoutDirectory, !withDirectory).logIfFailed();
         if (link) {
             readForm(dialog, link->fileName);
             selectVariable(dialog, link->kurz, link->index);
         }
         relist(dialog, kMuster);
         if (link) {
-            auto index = dialog.findStringExact(kDateien, link->fileName);
+            auto index = dialog.findStringExact(kFiles, link->fileName);
             if (index.ok())
-                dialog.setCurrentSelection(kDateien, *index).logIfFailed();
-            dialog.setText(kDatei, link->fileName).logIfFailed();
+                dialog.setCurrentSelection(kFiles, *index).logIfFailed();
+            dialog.setText(kFile, link->fileName).logIfFailed();
         }
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
-        if (id == kDateien && code == Notification::SelChange) {
+        if (id == kFiles && code == Notification::SelChange) {
             chooseFile(dialog);
-        } else if (id == kVerzeichnisse && code == Notification::DoubleClicked) {
+        } else if (id == kDirectories && code == Notification::DoubleClicked) {
             enterDirectory(dialog);
-        } else if (id == kVariablen && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
-            const std::string entry = selected(dialog, kVariablen);
+        } else if (id == kVariables && (code == Notification::SelChange || code == Notification::DoubleClicked)) {
+            const std::string entry = selected(dialog, kVariables);
             const size_t open = entry.rfind('(');
             const size_t close = entry.rfind(')');
             if (open != std::string::npos && close != std::string::npos && close > open)
@@ -106,25 +106,25 @@ private:
         RecordStore& store = recordStore();
         const ImportTables& imports = importTables();
         ClearImportTables(store, imports);
-        dialog.resetContent(kVariablen).logIfFailed();
-        dialog.resetContent(kWerte).logIfFailed();
+        dialog.resetContent(kVariables).logIfFailed();
+        dialog.resetContent(kValues).logIfFailed();
         if (!FormularTitelLesen(lists_.directory(), fileName))
             return;
         for (ObjNr nr = store.NextObjekt(imports.Variable, 0); nr != 0; nr = store.NextObjekt(imports.Variable, nr)) {
             std::string name, kurz;
             store.getText(imports.Variable, nr, "Name", name);
             store.getText(imports.Variable, nr, "Kurz", kurz);
-            (void)dialog.addString(kVariablen, name + " (" + kurz + ")");
+            (void)dialog.addString(kVariables, name + " (" + kurz + ")");
         }
         fileName_ = fileName;
     }
 
     void selectVariable(Dialog& dialog, const std::string& kurz, int index) {
-        auto count = dialog.count(kVariablen);
+        auto count = dialog.count(kVariables);
         for (int k = 0; count.ok() && k < *count; ++k) {
-            auto text = dialog.itemText(kVariablen, k);
+            auto text = dialog.itemText(kVariables, k);
             if (text.ok() && text->ends_with("(" + kurz + ")")) {
-                dialog.setCurrentSelection(kVariablen, k).logIfFailed();
+                dialog.setCurrentSelection(kVariables, k).logIfFailed();
                 break;
             }
         }
@@ -135,7 +135,7 @@ private:
     void fillValues(Dialog& dialog, const std::string& kurz, int select) {
         RecordStore& store = recordStore();
         const ImportTables& imports = importTables();
-        dialog.resetContent(kWerte).logIfFailed();
+        dialog.resetContent(kValues).logIfFailed();
         const ObjNr variable = store.FindObjekt(imports.Variable, 0, "Kurz", FieldValue(kurz));
         if (variable == 0) {
             ShowError(programText(161, "Insufficient memory available!"));
@@ -151,9 +151,9 @@ private:
             if (owner != variable)
                 break;
             store.getDouble(imports.VarWert, value, "Wert", wert);
-            (void)dialog.addString(kWerte, platform::formatC("%lf", wert));
+            (void)dialog.addString(kValues, platform::formatC("%lf", wert));
         }
-        auto count = dialog.count(kWerte);
+        auto count = dialog.count(kValues);
         if (!count.ok() || *count == 0 || select >= *count) {
             ShowError(
                 platform::formatC(programText(163, "Error for variable '%s'. No allocated value for var. '%s[%d]' "
@@ -162,32 +162,32 @@ private:
                                   kurz.c_str(), kurz.c_str(), select, fileName_.c_str()));
             return;
         }
-        dialog.setCurrentSelection(kWerte, select).logIfFailed();
+        dialog.setCurrentSelection(kValues, select).logIfFailed();
     }
 
     void chooseFile(Dialog& dialog) {
-        const std::string name = selected(dialog, kDateien);
+        const std::string name = selected(dialog, kFiles);
         if (name.empty())
             return;
-        dialog.setText(kDatei, name).logIfFailed();
+        dialog.setText(kFile, name).logIfFailed();
         readForm(dialog, name);
     }
 
     void enterDirectory(Dialog& dialog) {
-        const std::string name = selected(dialog, kVerzeichnisse);
+        const std::string name = selected(dialog, kDirectories);
         if (name.empty())
             return;
         if (!lists_.enter(name))
             return;
         relist(dialog, kMuster);
-        dialog.setText(kDatei, kMuster).logIfFailed();
+        dialog.setText(kFile, kMuster).logIfFailed();
     }
 
     void enterTyped(Dialog& dialog) {
-        const std::string typedDirectory = textOf(dialog, kVerzeichnis);
+        const std::string typedDirectory = textOf(dialog, kDirectory);
         if (!typedDirectory.empty() && resolveListedDirectory(typedDirectory) != lists_.directory())
             lists_.change(resolveListedDirectory(typedDirectory));
-        std::string pattern = textOf(dialog, kDatei);
+        std::string pattern = textOf(dialog, kFile);
         if (pattern.empty())
             pattern = kMuster;
         relist(dialog, pattern);
@@ -195,32 +195,32 @@ private:
 
     void takeOver(Dialog& dialog) {
         LinkFormula link;
-        link.fileName = textOf(dialog, kDatei);
+        link.fileName = textOf(dialog, kFile);
         if (link.fileName.empty()) {
             ShowError(programText(219, "Input is not complete!"));
-            dialog.setFocus(kDatei).logIfFailed();
+            dialog.setFocus(kFile).logIfFailed();
             return;
         }
         if (link.fileName.find('.') == std::string::npos)
             link.fileName += ".DLP";
         if (!existingFile(joinPath(lists_.directory(), link.fileName))) {
             askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
-            dialog.setFocus(kDatei).logIfFailed();
+            dialog.setFocus(kFile).logIfFailed();
             return;
         }
-        const std::string variable = selected(dialog, kVariablen);
+        const std::string variable = selected(dialog, kVariables);
         const size_t open = variable.rfind('(');
         const size_t close = variable.rfind(')');
-        auto index = dialog.currentSelection(kWerte);
+        auto index = dialog.currentSelection(kValues);
         if (open == std::string::npos || close == std::string::npos || close < open || !index.ok() || *index < 0) {
             ShowError(programText(219, "Input is not complete!"));
-            dialog.setFocus(kVariablen).logIfFailed();
+            dialog.setFocus(kVariables).logIfFailed();
             return;
         }
         link.kurz = variable.substr(open + 1, close - open - 1);
         link.index = *index;
-        link.wert = selected(dialog, kWerte);
-        auto withoutDirectory = dialog.isChecked(kOhneVerzeichnis);
+        link.wert = selected(dialog, kValues);
+        auto withoutDirectory = dialog.isChecked(kWithoutDirectory);
         if (!(withoutDirectory.ok() && *withoutDirectory))
             link.directory = withoutTrailingSeparator(lists_.directory()) + "\\"; // the form format's separator
         const std::string formel = linkFormula(link);
@@ -242,7 +242,7 @@ private:
     }
 
     std::string& formel_;
-    DirectoryFileLists lists_{kVerzeichnis, kDateien, kVerzeichnisse};
+    DirectoryFileLists lists_{kDirectory, kFiles, kDirectories};
     std::string fileName_;
     bool ownImports_ = false;
 };

@@ -20,7 +20,7 @@ using platform::ui::ScrollAction;
 
 using namespace dialog_ids::d_color;
 // The scroll bars and their numbers (red, green, blue), the labels, the slot buttons and the presets are runs of ids.
-static_assert(kBlau == kRot + 2 && kZahlBlau == kZahlRot + 2 && kLabel5 == kLabel1 + 4 && kSlot5 == kSlot1 + 4 &&
+static_assert(kBlue == kRed + 2 && kBlueNumber == kRedNumber + 2 && kLabel5 == kLabel1 + 4 && kSlot5 == kSlot1 + 4 &&
               kPreset16 == kPreset1 + 15);
 constexpr int kBackground = 4;
 
@@ -60,7 +60,7 @@ void VariablenFarbeProc::init(Dialog& dialog) {
     for (int k = 0; k < kSlots; ++k)
         dialog.setText(kLabel1 + k, programText(153 + k, texts[k])).logIfFailed();
     for (int bar = 0; bar < 3; ++bar)
-        dialog.setScrollRange(kRot + bar, 0, 255).logIfFailed();
+        dialog.setScrollRange(kRed + bar, 0, 255).logIfFailed();
     slot_ = 0;
     showSlot(dialog);
 }
@@ -68,8 +68,8 @@ void VariablenFarbeProc::init(Dialog& dialog) {
 void VariablenFarbeProc::showSlot(Dialog& dialog) {
     Colour& f = colours_[static_cast<size_t>(slot_)];
     for (int bar = 0; bar < 3; ++bar) {
-        dialog.setScrollPos(kRot + bar, component(f, bar)).logIfFailed();
-        dialog.setInt(kZahlRot + bar, component(f, bar)).logIfFailed();
+        dialog.setScrollPos(kRed + bar, component(f, bar)).logIfFailed();
+        dialog.setInt(kRedNumber + bar, component(f, bar)).logIfFailed();
     }
 }
 
@@ -79,7 +79,7 @@ void VariablenFarbeProc::repaintSlot(Dialog& dialog) {
         dialog.invalidate(kLabel1 + slot_).logIfFailed();
         return;
     }
-    dialog.invalidate(kMuster).logIfFailed();
+    dialog.invalidate(kPattern).logIfFailed();
     for (int k = 0; k < kSlots; ++k)
         dialog.invalidate(kLabel1 + k).logIfFailed();
 }
@@ -102,13 +102,13 @@ void VariablenFarbeProc::command(Dialog& dialog, int id, Notification code) {
 }
 
 void VariablenFarbeProc::scroll(Dialog& dialog, int id, ScrollAction action, int position) {
-    const int bar = id - kRot;
+    const int bar = id - kRed;
     if (bar < 0 || bar > 2)
         return;
     int& value = component(colours_[static_cast<size_t>(slot_)], bar);
     value = scrolled(value, action, position);
     dialog.setScrollPos(id, value).logIfFailed();
-    dialog.setInt(kZahlRot + bar, value).logIfFailed();
+    dialog.setInt(kRedNumber + bar, value).logIfFailed();
     repaintSlot(dialog);
 }
 
@@ -120,7 +120,7 @@ void VariablenFarbeProc::drawItem(Dialog&, const platform::ui::DrawItem& item) {
     if (item.controlId >= kPreset1 && item.controlId < kPreset1 + 16) {
         canvas.fillRect(item.rect, Brush::solid(rgbOf(kPresets[item.controlId - kPreset1])));
         canvas.frameRect(item.rect, Brush::solid({0, 0, 0}));
-    } else if (item.controlId == kMuster) {
+    } else if (item.controlId == kPattern) {
         const platform::canvas::Rect r = item.rect;
         canvas.frameRect(r, Brush::solid({0, 0, 0}));
         canvas.fillRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, Brush::solid(background));

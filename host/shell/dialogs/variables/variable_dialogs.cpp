@@ -88,8 +88,8 @@ public:
             formLink(dialog);
         } else if (id == define_ids::kDefTable) {
             tableLink(dialog);
-        } else if (id == IDOK || id == define_ids::kEnde) {
-            define(dialog, id == define_ids::kEnde);
+        } else if (id == IDOK || id == define_ids::kEnd) {
+            define(dialog, id == define_ids::kEnd);
         } else if (id == IDCANCEL) {
             editing_.help().discard();
             dialog.end(0);

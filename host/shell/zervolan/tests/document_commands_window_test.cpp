@@ -156,15 +156,15 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     // The open form is closed first, when the user agrees.
     messages.answer = common::MessageAnswer::Yes;
     driver.onDialog("SPRACH_EXPORT", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(export_ids::kSprachRunExport));
+        EXPECT_TRUE(d.click(export_ids::kLanguageRunExport));
         EXPECT_EQ(messages.texts(),
                   (std::vector<std::string>{"Das Formular wird geschlossen", "Kein Datei zum exportieren"}));
-        EXPECT_TRUE(d.select(export_ids::kSprachFiles, 0));
+        EXPECT_TRUE(d.select(export_ids::kLanguageFiles, 0));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.click(IDOK)); // the same file is listed once
-        EXPECT_EQ(*d.dialog().count(export_ids::kSprachList), 1);
+        EXPECT_EQ(*d.dialog().count(export_ids::kLanguageList), 1);
         EXPECT_TRUE(d.capture(captures.path() / "SPRACH_EXPORT.png"));
-        EXPECT_TRUE(d.click(export_ids::kSprachRunExport));
+        EXPECT_TRUE(d.click(export_ids::kLanguageRunExport));
         EXPECT_EQ(messages.texts().back(), "Export erfolgreich beendet");
         d.escape();
     });
@@ -183,10 +183,10 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
 
     messages.shown.clear();
     driver.onDialog("SPRACH_IMPORT", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(import_ids::kSprachFiles, "KEIL_fr.dgw"));
+        EXPECT_TRUE(d.selectText(import_ids::kLanguageFiles, "KEIL_fr.dgw"));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.capture(captures.path() / "SPRACH_IMPORT.png"));
-        EXPECT_TRUE(d.click(import_ids::kSprachRunImport));
+        EXPECT_TRUE(d.click(import_ids::kLanguageRunImport));
         EXPECT_EQ(messages.texts().back(), "Import erfolgreich beendet");
         d.escape();
     });

@@ -41,11 +41,11 @@ TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithT
         "window main\nmenucapture 2 " + menu.string() +
         "\nmenu 32816\nmenu 57603\nclose\n"
         "dialog VAR_BEDINGUNG\n" +
-        scriptLine("selecttext", condition_ids::kWenn, "P") + scriptLine("text", condition_ids::kFormel1, "5") +
-        scriptLine("selecttext", condition_ids::kDann, "M") + scriptLine("text", condition_ids::kFormel3, "1") +
-        scriptLine("text", condition_ids::kFormel4, "0") + scriptLine("click", condition_ids::kSpeichern) +
-        scriptLine("click", condition_ids::kEdit) + scriptLine("select", condition_ids::kListe, "0") +
-        scriptLine("text", condition_ids::kFormel1, "4") + scriptLine("click", condition_ids::kSpeichern) + "capture " +
+        scriptLine("selecttext", condition_ids::kIf, "P") + scriptLine("text", condition_ids::kFormula1, "5") +
+        scriptLine("selecttext", condition_ids::kThen, "M") + scriptLine("text", condition_ids::kFormula3, "1") +
+        scriptLine("text", condition_ids::kFormula4, "0") + scriptLine("click", condition_ids::kSave) +
+        scriptLine("click", condition_ids::kEdit) + scriptLine("select", condition_ids::kList, "0") +
+        scriptLine("text", condition_ids::kFormula1, "4") + scriptLine("click", condition_ids::kSave) + "capture " +
         editor.string() + "\nclick 2\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"COND.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     EXPECT_EQ(log().find("failure"), std::string::npos) << log();

@@ -126,9 +126,9 @@ TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {
 
     driver.choosePopupItem(FormulaManager::kInfoCommand);
     driver.onDialog("D_F_INFO", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoTitel), "Demo drive");
+        EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoTitle), "Demo drive");
         EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoIdNr), "77");
-        EXPECT_NE(d.dialog().text(dialog_ids::d_f_info::kInfoPfad)->find("DRIVE.DLP"), std::string::npos);
+        EXPECT_NE(d.dialog().text(dialog_ids::d_f_info::kInfoPath)->find("DRIVE.DLP"), std::string::npos);
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(fs::path(keep) / "formula-manager-info.png"));
         EXPECT_TRUE(d.click(IDOK));

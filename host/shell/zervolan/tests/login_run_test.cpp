@@ -70,7 +70,7 @@ TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANe
                               scriptLine("text", login_ids::kPassword, "Kobalt") +
                               "click 1\n"
                               "dialog D_NEU\n" +
-                              scriptLine("click", new_form_ids::kNeuCancel) + "dialog MASTERNAME_EINGABE\n" +
+                              scriptLine("click", new_form_ids::kNewCancel) + "dialog MASTERNAME_EINGABE\n" +
                               scriptLine("text", master_ids::kName, "Zink4711") +
                               "click 1\n"
                               "dialog MASTERNAME_WIEDERHOLUNG\n" +
@@ -98,7 +98,7 @@ TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANe
                                "click 1\n"
                                "messagebox ok\n"
                                "dialog D_NEU\n" +
-                               scriptLine("click", new_form_ids::kNeuCancel);
+                               scriptLine("click", new_form_ids::kNewCancel);
     ASSERT_EQ(run(second), 0) << log();
     shown = log();
     EXPECT_TRUE(failures().empty()) << shown;

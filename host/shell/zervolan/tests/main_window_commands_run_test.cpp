@@ -30,7 +30,7 @@ TEST_F(MainWindowCommandsRun, TheGridDialogAndToggleReachTheFormWindow) {
     const std::string script = "window main\nmenu 40035\nmenu 40034\ncapture " + shown.string() +
                                "\nclose\n"
                                "dialog RASTER_DIALOG\n" +
-                               scriptLine("selecttext", dialog_ids::raster_dialog::kAbstand, "20") + "click 1\n";
+                               scriptLine("selecttext", dialog_ids::raster_dialog::kSpacing, "20") + "click 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"GRID.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;

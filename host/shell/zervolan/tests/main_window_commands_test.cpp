@@ -107,7 +107,7 @@ TEST_F(MainWindowCommands, TheGridItemsChangeTheStepInUse) {
     EXPECT_EQ(program.pages.RasterWeite, 8);
     ScriptedDriver driver;
     driver.onDialog("RASTER_DIALOG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kAbstand, "16"));
+        EXPECT_TRUE(d.selectText(dialog_ids::raster_dialog::kSpacing, "16"));
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_TRUE(window->frame().menuBar().choose(command::kGridModify));

@@ -38,7 +38,7 @@ inline std::string enterValue(const std::string& value) {
 // Script lines that choose every page in the print options.
 inline std::string printEveryPage() {
     return "dialog LUMO_DRUCK_SETUP_WD_DLG\n" +
-           platform::ui::testing::scriptLine("check", dialog_ids::lumo_druck_setup_wd_dlg::kAlle, "1") + "click 1\n";
+           platform::ui::testing::scriptLine("check", dialog_ids::lumo_druck_setup_wd_dlg::kAll, "1") + "click 1\n";
 }
 
 // Today as the host writes it into DATUM when a form is loaded.

@@ -54,7 +54,7 @@ TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
         "dialog D_DEFINI\n" +
         scriptLine("text", define_ids::kDefName, "Speed") + scriptLine("text", define_ids::kDefKurz, "n") +
         scriptLine("text", define_ids::kDefEinheit, "1/min") + scriptLine("text", define_ids::kDefFormel, "P*2") +
-        scriptLine("click", define_ids::kEnde) + "dialog V_IZUR\n" + scriptLine("select", list_ids::kList, "1") +
+        scriptLine("click", define_ids::kEnd) + "dialog V_IZUR\n" + scriptLine("select", list_ids::kList, "1") +
         scriptLine("click", list_ids::kListEdit) + scriptLine("click", list_ids::kListEnd) + "dialog D_VEDIT\n" +
         scriptLine("text", edit_ids::kEditFormel, "&3") +
         "click 1\n"

@@ -213,7 +213,7 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                "dialog D_EINGABE\n"
                                "enter\n"
                                "dialog LUMO_DRUCK_SETUP_WD_DLG\n" +
-                               scriptLine("check", print_ids::kAlle, "1") +
+                               scriptLine("check", print_ids::kAll, "1") +
                                "click 1\n"
                                "printdialog print\n"
                                "pdf " +

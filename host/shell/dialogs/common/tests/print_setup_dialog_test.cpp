@@ -31,15 +31,15 @@ TEST_F(PrintOptionsTest, OkTakesOverTheChoices) {
     ScriptedDriver driver;
     bool fourDisabled = false;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
-        fourDisabled = !*d.dialog().isEnabled(kSeite4);
-        EXPECT_TRUE(d.check(kSeite1, false));
-        EXPECT_TRUE(d.check(kSeite2, true));
-        EXPECT_TRUE(d.check(kSeite3, true));
-        EXPECT_TRUE(d.setText(kKopien, "2"));
-        EXPECT_TRUE(d.setText(kRand, "15"));
-        EXPECT_TRUE(d.click(kZweiSeiten));
-        EXPECT_TRUE(d.click(kNumerieren));
-        EXPECT_TRUE(d.setText(kNummerX, "5"));
+        fourDisabled = !*d.dialog().isEnabled(kPage4);
+        EXPECT_TRUE(d.check(kPage1, false));
+        EXPECT_TRUE(d.check(kPage2, true));
+        EXPECT_TRUE(d.check(kPage3, true));
+        EXPECT_TRUE(d.setText(kCopies, "2"));
+        EXPECT_TRUE(d.setText(kMargin, "15"));
+        EXPECT_TRUE(d.click(kTwoPages));
+        EXPECT_TRUE(d.click(kNumbering));
+        EXPECT_TRUE(d.setText(kNumberX, "5"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(runPrintOptionsDialog(nullptr, settings, 3, DruckArt::Pages), 1);
@@ -59,8 +59,8 @@ TEST_F(PrintOptionsTest, CancelKeepsEverySetting) {
     PrintSettings settings;
     ScriptedDriver driver;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(kRahmen));
-        EXPECT_TRUE(d.click(kZweiSeiten));
+        EXPECT_TRUE(d.click(kFrame));
+        EXPECT_TRUE(d.click(kTwoPages));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(runPrintOptionsDialog(nullptr, settings, 3, DruckArt::Pages), 0);
@@ -77,15 +77,15 @@ TEST_F(PrintOptionsTest, OkStaysWhileAChoiceIsMissing) {
     const std::vector<Case> cases = {
         {"no page",
          [](DialogDriver& d) {
-             EXPECT_TRUE(d.click(kSeiten));
-             EXPECT_TRUE(d.check(kSeite1, false));
+             EXPECT_TRUE(d.click(kPages));
+             EXPECT_TRUE(d.check(kPage1, false));
          },
          false},
-        {"no copies", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kKopien, "0")); }, false},
+        {"no copies", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kCopies, "0")); }, false},
         {"page number at 0",
          [](DialogDriver& d) {
-             EXPECT_TRUE(d.click(kNumerieren));
-             EXPECT_TRUE(d.setText(kNummerY, "0"));
+             EXPECT_TRUE(d.click(kNumbering));
+             EXPECT_TRUE(d.setText(kNumberY, "0"));
          },
          true},
     };
@@ -109,7 +109,7 @@ TEST_F(PrintOptionsTest, AListingOffersNoPageChoices) {
     ScriptedDriver driver;
     std::vector<int> disabled;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
-        for (int id : {kSeiten, kZweiSeiten, kRand, kKopien, kRahmen, kNumerieren, 500})
+        for (int id : {kPages, kTwoPages, kMargin, kCopies, kFrame, kNumbering, 500})
             if (!*d.dialog().isEnabled(id))
                 disabled.push_back(id);
         EXPECT_TRUE(d.click(IDOK));

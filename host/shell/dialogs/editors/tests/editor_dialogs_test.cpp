@@ -57,42 +57,42 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
     ScriptedDriver driver;
     driver.onDialog("VAR_BEDINGUNG", [this](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_FALSE(*dialog.isShown(condition_ids::kFormatProgramm))
+        EXPECT_FALSE(*dialog.isShown(condition_ids::kFormatProgram))
             << "the file-format group shows for series results only";
-        EXPECT_TRUE(d.click(condition_ids::kDrucken));
+        EXPECT_TRUE(d.click(condition_ids::kPrint));
         EXPECT_TRUE(printed.empty()) << "no listing without conditions";
-        EXPECT_TRUE(d.select(condition_ids::kWenn, 2)); // "AB"; a text search would find "ab" first
-        EXPECT_EQ(ComboEintragSuchen(dialog, condition_ids::kWenn, "AB"), 2);
-        EXPECT_EQ(ComboEintragSuchen(dialog, condition_ids::kWenn, "Ab"), -1);
+        EXPECT_TRUE(d.select(condition_ids::kIf, 2)); // "AB"; a text search would find "ab" first
+        EXPECT_EQ(ComboEintragSuchen(dialog, condition_ids::kIf, "AB"), 2);
+        EXPECT_EQ(ComboEintragSuchen(dialog, condition_ids::kIf, "Ab"), -1);
         EXPECT_TRUE(d.select(condition_ids::kOp1, 1));
-        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "10.5"));
-        EXPECT_TRUE(d.select(condition_ids::kVerknuepfung, 2));
+        EXPECT_TRUE(d.setText(condition_ids::kFormula1, "10.5"));
+        EXPECT_TRUE(d.select(condition_ids::kLink, 2));
         EXPECT_TRUE(d.select(condition_ids::kOp2, 4));
-        EXPECT_TRUE(d.select(condition_ids::kFormel2, 0));
-        EXPECT_TRUE(d.selectText(condition_ids::kDann, "Y"));
-        EXPECT_TRUE(*dialog.isShown(condition_ids::kFormel4)) << "an output target has a Sonst part";
-        EXPECT_EQ(*dialog.text(condition_ids::kFormel3), "0") << "its formula is offered";
-        EXPECT_EQ(*dialog.text(condition_ids::kSonstName), "Y");
-        EXPECT_TRUE(d.setText(condition_ids::kFormel3, "1"));
-        EXPECT_TRUE(d.setText(condition_ids::kFormel4, "X"));
+        EXPECT_TRUE(d.select(condition_ids::kFormula2, 0));
+        EXPECT_TRUE(d.selectText(condition_ids::kThen, "Y"));
+        EXPECT_TRUE(*dialog.isShown(condition_ids::kFormula4)) << "an output target has a Sonst part";
+        EXPECT_EQ(*dialog.text(condition_ids::kFormula3), "0") << "its formula is offered";
+        EXPECT_EQ(*dialog.text(condition_ids::kElseName), "Y");
+        EXPECT_TRUE(d.setText(condition_ids::kFormula3, "1"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormula4, "X"));
         keepCapture(d, "VAR_BEDINGUNG.png");
-        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+        EXPECT_TRUE(d.click(condition_ids::kSave));
         EXPECT_FALSE(run.DialogGeaendert) << "a new condition does not mark the form";
-        EXPECT_EQ(*dialog.count(condition_ids::kListe), 1);
-        EXPECT_EQ(*dialog.itemText(condition_ids::kListe, 0), "AB    >= 10.5");
+        EXPECT_EQ(*dialog.count(condition_ids::kList), 1);
+        EXPECT_EQ(*dialog.itemText(condition_ids::kList, 0), "AB    >= 10.5");
 
         EXPECT_TRUE(d.click(condition_ids::kEdit));
-        EXPECT_TRUE(d.select(condition_ids::kListe, 0));
-        EXPECT_EQ(*dialog.text(condition_ids::kWenn), "AB");
+        EXPECT_TRUE(d.select(condition_ids::kList, 0));
+        EXPECT_EQ(*dialog.text(condition_ids::kIf), "AB");
         EXPECT_EQ(*dialog.currentSelection(condition_ids::kOp2), 4);
-        EXPECT_EQ(*dialog.text(condition_ids::kFormel2), "UNBESETZT");
-        EXPECT_EQ(*dialog.text(condition_ids::kFormel3), "1");
-        EXPECT_EQ(*dialog.text(condition_ids::kFormel4), "X");
-        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "ab"));
-        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+        EXPECT_EQ(*dialog.text(condition_ids::kFormula2), "UNBESETZT");
+        EXPECT_EQ(*dialog.text(condition_ids::kFormula3), "1");
+        EXPECT_EQ(*dialog.text(condition_ids::kFormula4), "X");
+        EXPECT_TRUE(d.setText(condition_ids::kFormula1, "ab"));
+        EXPECT_TRUE(d.click(condition_ids::kSave));
         EXPECT_TRUE(run.DialogGeaendert);
-        EXPECT_EQ(*dialog.text(condition_ids::kFormel1), "") << "an edit empties the fields";
-        EXPECT_TRUE(d.click(condition_ids::kDrucken));
+        EXPECT_EQ(*dialog.text(condition_ids::kFormula1), "") << "an edit empties the fields";
+        EXPECT_TRUE(d.click(condition_ids::kPrint));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(runConditionEditor(run, nullptr), 0);
@@ -115,9 +115,9 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
     run.DialogGeaendert = false;
     ScriptedDriver deleting;
     deleting.onDialog("VAR_BEDINGUNG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.click(condition_ids::kLoeschen));
-        EXPECT_TRUE(d.select(condition_ids::kListe, 0));
-        EXPECT_EQ(*d.dialog().count(condition_ids::kListe), 0);
+        EXPECT_TRUE(d.click(condition_ids::kDelete));
+        EXPECT_TRUE(d.select(condition_ids::kList, 0));
+        EXPECT_EQ(*d.dialog().count(condition_ids::kList), 0);
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runConditionEditor(run, nullptr);
@@ -130,17 +130,17 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
 TEST_F(EditorDialogsTest, ASeriesResultTargetStoresItsFileAndFormat) {
     ScriptedDriver driver;
     driver.onDialog("VAR_BEDINGUNG", [](DialogDriver& d) {
-        EXPECT_TRUE(d.selectText(condition_ids::kWenn, "X"));
-        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "3"));
-        EXPECT_TRUE(d.selectText(condition_ids::kDann, "S"));
-        EXPECT_TRUE(*d.dialog().isShown(condition_ids::kFormatProgramm));
-        EXPECT_FALSE(*d.dialog().isShown(condition_ids::kFormel4));
-        EXPECT_EQ(*d.dialog().text(condition_ids::kFormel3), "tmp.erg");
+        EXPECT_TRUE(d.selectText(condition_ids::kIf, "X"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormula1, "3"));
+        EXPECT_TRUE(d.selectText(condition_ids::kThen, "S"));
+        EXPECT_TRUE(*d.dialog().isShown(condition_ids::kFormatProgram));
+        EXPECT_FALSE(*d.dialog().isShown(condition_ids::kFormula4));
+        EXPECT_EQ(*d.dialog().text(condition_ids::kFormula3), "tmp.erg");
         EXPECT_TRUE(d.check(condition_ids::kFormatVellum, true));
-        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+        EXPECT_TRUE(d.click(condition_ids::kSave));
         EXPECT_TRUE(d.click(condition_ids::kEdit));
-        EXPECT_TRUE(d.select(condition_ids::kListe, 0));
-        EXPECT_EQ(*d.dialog().text(condition_ids::kFormel3), "tmp.erg");
+        EXPECT_TRUE(d.select(condition_ids::kList, 0));
+        EXPECT_EQ(*d.dialog().text(condition_ids::kFormula3), "tmp.erg");
         EXPECT_TRUE(*d.dialog().isChecked(condition_ids::kFormatVellum));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
@@ -159,23 +159,23 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
         int focus;
     };
     const Case cases[] = {
-        {condition_ids::kFormel1, "10,5", "Invalid border value", condition_ids::kFormel1},
-        {condition_ids::kFormel1, "X", "Invalid border value", condition_ids::kFormel1},
-        {condition_ids::kFormel1, "", "Input is not complete!", condition_ids::kFormel1},
-        {condition_ids::kFormel3, "A+B", "Invalid border value", condition_ids::kFormel3},
-        {condition_ids::kWenn, "UNKNOWN", "Invalid border value", condition_ids::kWenn},
+        {condition_ids::kFormula1, "10,5", "Invalid border value", condition_ids::kFormula1},
+        {condition_ids::kFormula1, "X", "Invalid border value", condition_ids::kFormula1},
+        {condition_ids::kFormula1, "", "Input is not complete!", condition_ids::kFormula1},
+        {condition_ids::kFormula3, "A+B", "Invalid border value", condition_ids::kFormula3},
+        {condition_ids::kIf, "UNKNOWN", "Invalid border value", condition_ids::kIf},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         messages.clear();
         ScriptedDriver driver;
         driver.onDialog("VAR_BEDINGUNG", [&c](DialogDriver& d) {
-            EXPECT_TRUE(d.setText(condition_ids::kWenn, "X"));
-            EXPECT_TRUE(d.setText(condition_ids::kFormel1, "5"));
-            EXPECT_TRUE(d.setText(condition_ids::kDann, "X"));
-            EXPECT_TRUE(d.setText(condition_ids::kFormel3, "2"));
+            EXPECT_TRUE(d.setText(condition_ids::kIf, "X"));
+            EXPECT_TRUE(d.setText(condition_ids::kFormula1, "5"));
+            EXPECT_TRUE(d.setText(condition_ids::kThen, "X"));
+            EXPECT_TRUE(d.setText(condition_ids::kFormula3, "2"));
             EXPECT_TRUE(d.setText(c.field, c.text));
-            EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+            EXPECT_TRUE(d.click(condition_ids::kSave));
             EXPECT_EQ(d.dialog().focusedControl(), c.focus);
             EXPECT_TRUE(d.click(IDCANCEL));
         });
@@ -188,13 +188,13 @@ TEST_F(EditorDialogsTest, BadConditionInputIsRefusedAtItsField) {
     ScriptedDriver editing;
     editing.onDialog("VAR_BEDINGUNG", [](DialogDriver& d) {
         EXPECT_TRUE(d.click(condition_ids::kEdit));
-        EXPECT_TRUE(d.setText(condition_ids::kWenn, "X"));
-        EXPECT_TRUE(d.setText(condition_ids::kFormel1, "5"));
-        EXPECT_TRUE(d.setText(condition_ids::kDann, "X"));
-        EXPECT_TRUE(d.setText(condition_ids::kFormel3, "2"));
-        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
-        EXPECT_TRUE(d.click(condition_ids::kLoeschen));
-        EXPECT_TRUE(d.click(condition_ids::kSpeichern));
+        EXPECT_TRUE(d.setText(condition_ids::kIf, "X"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormula1, "5"));
+        EXPECT_TRUE(d.setText(condition_ids::kThen, "X"));
+        EXPECT_TRUE(d.setText(condition_ids::kFormula3, "2"));
+        EXPECT_TRUE(d.click(condition_ids::kSave));
+        EXPECT_TRUE(d.click(condition_ids::kDelete));
+        EXPECT_TRUE(d.click(condition_ids::kSave));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runConditionEditor(run, nullptr);
@@ -213,13 +213,13 @@ TEST_F(EditorDialogsTest, ABranchIsAddedEditedAndRefusesBadValues) {
         EXPECT_TRUE(d.setText(branch_ids::kBranchTarget1, "2.5"));
         EXPECT_TRUE(d.setText(branch_ids::kBranchValue2, "7a"));
         EXPECT_TRUE(d.setText(branch_ids::kBranchTarget2, "AB"));
-        EXPECT_TRUE(d.click(branch_ids::kSpeichern));
+        EXPECT_TRUE(d.click(branch_ids::kSave));
         EXPECT_EQ(dialog.focusedControl(), branch_ids::kBranchValue2);
         EXPECT_TRUE(d.setText(branch_ids::kBranchValue2, "2"));
         EXPECT_TRUE(d.setText(branch_ids::kBranchValue4, "4")); // after the gap of pair 3: not stored
         EXPECT_TRUE(d.setText(branch_ids::kBranchTarget4, "X"));
         keepCapture(d, "VAR_VERZWEIGUNG.png");
-        EXPECT_TRUE(d.click(branch_ids::kSpeichern));
+        EXPECT_TRUE(d.click(branch_ids::kSave));
         EXPECT_FALSE(run.DialogGeaendert);
         EXPECT_EQ(*dialog.itemText(branch_ids::kBranchList, 0), "X     und ab");
         EXPECT_TRUE(d.click(branch_ids::kBranchEdit));
@@ -227,9 +227,9 @@ TEST_F(EditorDialogsTest, ABranchIsAddedEditedAndRefusesBadValues) {
         EXPECT_EQ(*dialog.text(branch_ids::kBranchValue2), "2");
         EXPECT_EQ(*dialog.text(branch_ids::kBranchValue3), "") << "an unused pair shows no value";
         EXPECT_TRUE(d.setText(branch_ids::kBranchTarget1, "Y"));
-        EXPECT_TRUE(d.click(branch_ids::kSpeichern));
+        EXPECT_TRUE(d.click(branch_ids::kSave));
         EXPECT_TRUE(run.DialogGeaendert);
-        EXPECT_TRUE(d.click(branch_ids::kDrucken));
+        EXPECT_TRUE(d.click(branch_ids::kPrint));
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     runBranchEditor(run, nullptr);

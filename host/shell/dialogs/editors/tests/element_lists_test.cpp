@@ -56,16 +56,16 @@ TEST_F(ElementListsTest, ScrollBarsStayInRangeAndAPresetColoursTheBackground) {
     ScriptedDriver driver;
     driver.onDialog("D_COLOR", [&procedure](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.text(colour_ids::kZahlRot), "255");
-        procedure.scroll(dialog, colour_ids::kRot, ScrollAction::PageDown, 0);
-        EXPECT_EQ(*dialog.text(colour_ids::kZahlRot), "255") << "paging down at 255 keeps 255";
-        procedure.scroll(dialog, colour_ids::kGruen, ScrollAction::LineUp, 0);
-        EXPECT_EQ(*dialog.text(colour_ids::kZahlGruen), "9");
-        procedure.scroll(dialog, colour_ids::kBlau, ScrollAction::Track, 300);
-        EXPECT_EQ(*dialog.scrollPos(colour_ids::kBlau), 255);
+        EXPECT_EQ(*dialog.text(colour_ids::kRedNumber), "255");
+        procedure.scroll(dialog, colour_ids::kRed, ScrollAction::PageDown, 0);
+        EXPECT_EQ(*dialog.text(colour_ids::kRedNumber), "255") << "paging down at 255 keeps 255";
+        procedure.scroll(dialog, colour_ids::kGreen, ScrollAction::LineUp, 0);
+        EXPECT_EQ(*dialog.text(colour_ids::kGreenNumber), "9");
+        procedure.scroll(dialog, colour_ids::kBlue, ScrollAction::Track, 300);
+        EXPECT_EQ(*dialog.scrollPos(colour_ids::kBlue), 255);
         EXPECT_TRUE(d.click(colour_ids::kSlot5));
         EXPECT_TRUE(d.click(colour_ids::kPreset11));
-        EXPECT_EQ(*dialog.text(colour_ids::kZahlGruen), "255");
+        EXPECT_EQ(*dialog.text(colour_ids::kGreenNumber), "255");
         keepCapture(d, "D_COLOR.png");
         EXPECT_TRUE(d.click(IDOK));
     });
@@ -112,17 +112,17 @@ TEST_F(ElementListsTest, LinkedPairsAreEditedAndDeletedUntilTheListCloses) {
     ScriptedDriver driver;
     driver.onDialog("TEXT_ATTRIBUT_ANZEIG", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        ASSERT_EQ(*dialog.count(attribute_list_ids::kAttributListe), 2);
-        const std::string first = *dialog.itemText(attribute_list_ids::kAttributListe, 0);
+        ASSERT_EQ(*dialog.count(attribute_list_ids::kAttributeList), 2);
+        const std::string first = *dialog.itemText(attribute_list_ids::kAttributeList, 0);
         EXPECT_EQ(first.substr(0, 4), "Left");
         EXPECT_NE(first.find(" Right X:1 Y:2 "), std::string::npos) << first;
-        EXPECT_NE(dialog.itemText(attribute_list_ids::kAttributListe, 1)->find("Unknown obj"), std::string::npos);
-        EXPECT_TRUE(d.click(attribute_list_ids::kEditieren));
-        EXPECT_NE(dialog.itemText(attribute_list_ids::kAttributListe, 0)->find("X:-4 Y:9"), std::string::npos);
-        EXPECT_TRUE(d.select(attribute_list_ids::kAttributListe, 1));
-        EXPECT_TRUE(d.click(attribute_list_ids::kAttributLoeschen));
-        EXPECT_EQ(*dialog.currentSelection(attribute_list_ids::kAttributListe), 0);
-        EXPECT_TRUE(d.click(attribute_list_ids::kAttributLoeschen));
+        EXPECT_NE(dialog.itemText(attribute_list_ids::kAttributeList, 1)->find("Unknown obj"), std::string::npos);
+        EXPECT_TRUE(d.click(attribute_list_ids::kAttributeEdit));
+        EXPECT_NE(dialog.itemText(attribute_list_ids::kAttributeList, 0)->find("X:-4 Y:9"), std::string::npos);
+        EXPECT_TRUE(d.select(attribute_list_ids::kAttributeList, 1));
+        EXPECT_TRUE(d.click(attribute_list_ids::kAttributeDelete));
+        EXPECT_EQ(*dialog.currentSelection(attribute_list_ids::kAttributeList), 0);
+        EXPECT_TRUE(d.click(attribute_list_ids::kAttributeDelete));
     });
     driver.onDialog("D_TEXT_ATTRIBUT", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(attribute_ids::kX), "1");

@@ -101,13 +101,13 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
 TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
     ScriptedDriver driver;
     driver.onDialog("D_ZEILE_ABSTAND_EINGABE", [](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(spacing_ids::kAbstand), "5");
-        EXPECT_TRUE(d.setText(spacing_ids::kAbstand, ""));
+        EXPECT_EQ(*d.dialog().text(spacing_ids::kSpacing), "5");
+        EXPECT_TRUE(d.setText(spacing_ids::kSpacing, ""));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.setText(spacing_ids::kAbstand, "-3"));
+        EXPECT_TRUE(d.setText(spacing_ids::kSpacing, "-3"));
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.dialog().isOpen());
-        EXPECT_TRUE(d.setText(spacing_ids::kAbstand, "12"));
+        EXPECT_TRUE(d.setText(spacing_ids::kSpacing, "12"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(enterRowDistance(nullptr), 1);
@@ -120,14 +120,14 @@ TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
 TEST_F(ElementDialogsTest, BothNeedsAPositiveColumnDistance) {
     ScriptedDriver driver;
     driver.onDialog("DLG_ZENTRIEREN_MODE", [](DialogDriver& d) {
-        EXPECT_TRUE(*d.dialog().isChecked(centring_ids::kEinheiten));
-        EXPECT_FALSE(*d.dialog().isEnabled(centring_ids::kAbstand));
-        EXPECT_TRUE(d.check(centring_ids::kBeide, true));
-        EXPECT_TRUE(*d.dialog().isEnabled(centring_ids::kAbstand));
-        EXPECT_TRUE(d.setText(centring_ids::kAbstand, "0"));
+        EXPECT_TRUE(*d.dialog().isChecked(centring_ids::kUnits));
+        EXPECT_FALSE(*d.dialog().isEnabled(centring_ids::kSpacing));
+        EXPECT_TRUE(d.check(centring_ids::kBoth, true));
+        EXPECT_TRUE(*d.dialog().isEnabled(centring_ids::kSpacing));
+        EXPECT_TRUE(d.setText(centring_ids::kSpacing, "0"));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_EQ(d.dialog().focusedControl(), centring_ids::kAbstand);
-        EXPECT_TRUE(d.setText(centring_ids::kAbstand, "4"));
+        EXPECT_EQ(d.dialog().focusedControl(), centring_ids::kSpacing);
+        EXPECT_TRUE(d.setText(centring_ids::kSpacing, "4"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(chooseCentringMode(nullptr), 1);

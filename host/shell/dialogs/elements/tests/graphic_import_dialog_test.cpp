@@ -70,23 +70,23 @@ TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
     ScriptedDriver driver;
     driver.onDialog("B_OPEN", [&](DialogDriver& d) {
         const platform::ui::Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.text(kVerzeichnis), dir.path().string());
-        EXPECT_EQ(*dialog.text(kDateiname), "*.BMP");
-        EXPECT_EQ(items(dialog, kDateien), (std::vector<std::string>{"kaputt.bmp", "riemen.bmp"}));
-        EXPECT_EQ(items(dialog, kVerzeichnisse), (std::vector<std::string>{"..", "other"}));
+        EXPECT_EQ(*dialog.text(kDirectory), dir.path().string());
+        EXPECT_EQ(*dialog.text(kFileName), "*.BMP");
+        EXPECT_EQ(items(dialog, kFiles), (std::vector<std::string>{"kaputt.bmp", "riemen.bmp"}));
+        EXPECT_EQ(items(dialog, kDirectories), (std::vector<std::string>{"..", "other"}));
         EXPECT_EQ(items(dialog, kFormat), (std::vector<std::string>{"BMP", "PCX"}));
         EXPECT_TRUE(*dialog.isChecked(kImport));
-        EXPECT_TRUE(*dialog.isChecked(kIgnoriere));
-        EXPECT_FALSE(enabled(dialog, kOriginalGroesse)) << "only with Anzeigen";
-        EXPECT_TRUE(d.check(kAnzeigen, true));
-        EXPECT_TRUE(enabled(dialog, kOriginalGroesse));
-        EXPECT_TRUE(d.check(kOriginalGroesse, true));
-        EXPECT_TRUE(d.select(kDateien, 1));
-        EXPECT_EQ(*dialog.text(kDateiname), "riemen.bmp");
-        EXPECT_TRUE(d.setText(kTitel, "Drive photo"));
+        EXPECT_TRUE(*dialog.isChecked(kIgnore));
+        EXPECT_FALSE(enabled(dialog, kOriginalSize)) << "only with Anzeigen";
+        EXPECT_TRUE(d.check(kShow, true));
+        EXPECT_TRUE(enabled(dialog, kOriginalSize));
+        EXPECT_TRUE(d.check(kOriginalSize, true));
+        EXPECT_TRUE(d.select(kFiles, 1));
+        EXPECT_EQ(*dialog.text(kFileName), "riemen.bmp");
+        EXPECT_TRUE(d.setText(kTitle, "Drive photo"));
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-import.png"));
-        EXPECT_TRUE(d.click(kLaden));
+        EXPECT_TRUE(d.click(kLoad));
     });
     EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
@@ -105,17 +105,17 @@ TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
     ScriptedDriver driver;
     driver.onDialog("B_OPEN", [&](DialogDriver& d) {
         const platform::ui::Dialog& dialog = d.dialog();
-        EXPECT_TRUE(d.check(kAnzeigen, true));
+        EXPECT_TRUE(d.check(kShow, true));
         EXPECT_TRUE(d.click(kExport));
         EXPECT_EQ(items(dialog, kFormat), (std::vector<std::string>{"MEGACAD", "DXF    "}));
-        EXPECT_EQ(*dialog.text(kDateiname), "*.CAD");
-        EXPECT_EQ(items(dialog, kDateien), std::vector<std::string>{"drive.cad"});
-        EXPECT_FALSE(*dialog.isChecked(kAnzeigen));
-        for (int id : {kAnzeigen, kInfo, kOriginalGroesse})
+        EXPECT_EQ(*dialog.text(kFileName), "*.CAD");
+        EXPECT_EQ(items(dialog, kFiles), std::vector<std::string>{"drive.cad"});
+        EXPECT_FALSE(*dialog.isChecked(kShow));
+        for (int id : {kShow, kInfo, kOriginalSize})
             EXPECT_FALSE(enabled(dialog, id)) << id;
         EXPECT_TRUE(d.select(kFormat, 1));
-        EXPECT_TRUE(d.check(kIgnoriere, false));
-        EXPECT_TRUE(d.doubleClick(kDateien, 0)) << "a double click loads";
+        EXPECT_TRUE(d.check(kIgnore, false));
+        EXPECT_TRUE(d.doubleClick(kFiles, 0)) << "a double click loads";
     });
     EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);
     EXPECT_EQ(graphicChoice().format, GraphicChoice::kDxf);
@@ -152,25 +152,25 @@ TEST_F(GraphicImportDialogTest, WhatLadenAndInfoRefuse) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             messages.clear();
-            EXPECT_TRUE(d.setText(kDateiname, c.name));
-            EXPECT_TRUE(d.click(kLaden));
+            EXPECT_TRUE(d.setText(kFileName, c.name));
+            EXPECT_TRUE(d.click(kLoad));
             if (*c.message == '\0') {
                 EXPECT_TRUE(messages.shown.empty());
-                EXPECT_EQ(d.dialog().focusedControl(), kDateiname);
+                EXPECT_EQ(d.dialog().focusedControl(), kFileName);
             } else {
                 ASSERT_EQ(messages.errors().size(), 1u);
                 EXPECT_TRUE(messages.errors()[0].ends_with(c.message)) << messages.errors()[0];
             }
         }
         // A 16-colour PCX is taken; its information first.
-        EXPECT_TRUE(d.setText(kDateiname, "zwei.pcx"));
+        EXPECT_TRUE(d.setText(kFileName, "zwei.pcx"));
         EXPECT_TRUE(d.click(kInfo));
-        EXPECT_TRUE(d.click(kLaden));
+        EXPECT_TRUE(d.click(kLoad));
     });
     driver.onDialog("BITMAP_INFO", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().text(kBreite), "8");
-        EXPECT_EQ(*d.dialog().text(kHoehe), "2");
-        EXPECT_EQ(*d.dialog().text(kFarben), "16");
+        EXPECT_EQ(*d.dialog().text(kWidth), "8");
+        EXPECT_EQ(*d.dialog().text(kHeight), "2");
+        EXPECT_EQ(*d.dialog().text(kColours), "16");
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "BITMAP_INFO.png"));
         EXPECT_TRUE(d.click(platform::ui::IDOK));
@@ -183,15 +183,15 @@ TEST_F(GraphicImportDialogTest, WhatLadenAndInfoRefuse) {
 TEST_F(GraphicImportDialogTest, EnterTakesAPatternAndADirectory) {
     ScriptedDriver driver;
     driver.onDialog("B_OPEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(kDateiname, "*.pcx"));
+        EXPECT_TRUE(d.setText(kFileName, "*.pcx"));
         d.enter();
-        EXPECT_EQ(items(d.dialog(), kDateien), (std::vector<std::string>{"bunt.pcx", "zwei.pcx"}));
-        EXPECT_TRUE(d.setText(kDateiname, "other\\*.bmp"));
+        EXPECT_EQ(items(d.dialog(), kFiles), (std::vector<std::string>{"bunt.pcx", "zwei.pcx"}));
+        EXPECT_TRUE(d.setText(kFileName, "other\\*.bmp"));
         d.enter();
-        EXPECT_EQ(*d.dialog().text(kVerzeichnis), (dir / "other").string());
-        EXPECT_EQ(items(d.dialog(), kDateien), std::vector<std::string>{"more.bmp"});
-        EXPECT_TRUE(d.doubleClick(kVerzeichnisse, 0)) << "..";
-        EXPECT_EQ(*d.dialog().text(kVerzeichnis), dir.path().string());
+        EXPECT_EQ(*d.dialog().text(kDirectory), (dir / "other").string());
+        EXPECT_EQ(items(d.dialog(), kFiles), std::vector<std::string>{"more.bmp"});
+        EXPECT_TRUE(d.doubleClick(kDirectories, 0)) << "..";
+        EXPECT_EQ(*d.dialog().text(kDirectory), dir.path().string());
         EXPECT_TRUE(d.click(kCancel));
     });
     EXPECT_EQ(runGraphicImportExportDialog(nullptr), 0);

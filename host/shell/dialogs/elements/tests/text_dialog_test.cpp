@@ -88,7 +88,7 @@ TEST_F(TextDialogTest, TheFontButtonRedrawsThePreviewInTheChosenFont) {
     choosers.chosen = platform::canvas::LogFont{.height = -24, .weight = 700, .faceName = "Arial"};
     driver.onDialog("150", [](DialogDriver& d) {
         EXPECT_TRUE(d.setText(kText, "Gear"));
-        EXPECT_TRUE(d.click(kSchriftart));
+        EXPECT_TRUE(d.click(kFont));
         EXPECT_EQ(d.dialog().focusedControl(), kText);
         EXPECT_TRUE(d.click(IDOK));
     });

@@ -109,20 +109,20 @@ TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
     driver.onDialog("EMAIL_SEITEN_DIALOG", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "Zervolan - E-Mail");
-        EXPECT_TRUE(*dialog.isChecked(kAlle));
-        EXPECT_TRUE(*dialog.isChecked(kSeite3)) << "page 3 is ticked at first";
+        EXPECT_TRUE(*dialog.isChecked(kAll));
+        EXPECT_TRUE(*dialog.isChecked(kPage3)) << "page 3 is ticked at first";
         for (int k = 0; k < kEmailPageBoxes; ++k)
-            EXPECT_FALSE(*dialog.isEnabled(kSeite1 + k)) << k + 1;
-        EXPECT_TRUE(d.click(kSeiten));
+            EXPECT_FALSE(*dialog.isEnabled(kPage1 + k)) << k + 1;
+        EXPECT_TRUE(d.click(kPages));
         const int count = SeitenAnzahlBerechnen();
         for (int k = 0; k < kEmailPageBoxes; ++k)
-            EXPECT_EQ(*dialog.isEnabled(kSeite1 + k), k < count) << "page " << k + 1;
-        EXPECT_TRUE(d.click(kAlle));
-        EXPECT_FALSE(*dialog.isEnabled(kSeite1));
-        EXPECT_TRUE(d.click(kSeiten));
-        EXPECT_TRUE(d.check(kSeite3, false));
-        EXPECT_TRUE(d.check(kSeite2, true));
-        EXPECT_TRUE(d.check(kSeite4, true));
+            EXPECT_EQ(*dialog.isEnabled(kPage1 + k), k < count) << "page " << k + 1;
+        EXPECT_TRUE(d.click(kAll));
+        EXPECT_FALSE(*dialog.isEnabled(kPage1));
+        EXPECT_TRUE(d.click(kPages));
+        EXPECT_TRUE(d.check(kPage3, false));
+        EXPECT_TRUE(d.check(kPage2, true));
+        EXPECT_TRUE(d.check(kPage4, true));
         EXPECT_TRUE(d.capture(captures.path() / "EMAIL_SEITEN_DIALOG.png"));
         EXPECT_TRUE(d.click(IDOK));
     });

@@ -53,13 +53,13 @@ TEST_F(FormDialogsTest, NewFormTakesItsValues) {
         ScriptedDriver driver;
         std::string shownDirectory;
         driver.onDialog("D_NEU", [&](DialogDriver& d) {
-            shownDirectory = *d.dialog().text(kNeuVerzeichnis);
-            EXPECT_EQ(*d.dialog().count(kNeuGroesse), 6);
-            EXPECT_EQ(*d.dialog().currentSelection(kNeuGroesse), 1) << "DIN-A4";
-            EXPECT_TRUE(d.setText(kNeuName, c.typed));
-            EXPECT_TRUE(d.setText(kNeuTitel, "Pump"));
-            EXPECT_TRUE(d.setText(kNeuBeschreib, "Two pulleys"));
-            EXPECT_TRUE(d.select(kNeuGroesse, 4));
+            shownDirectory = *d.dialog().text(kNewDirectory);
+            EXPECT_EQ(*d.dialog().count(kNewSize), 6);
+            EXPECT_EQ(*d.dialog().currentSelection(kNewSize), 1) << "DIN-A4";
+            EXPECT_TRUE(d.setText(kNewName, c.typed));
+            EXPECT_TRUE(d.setText(kNewTitle, "Pump"));
+            EXPECT_TRUE(d.setText(kNewDescription, "Two pulleys"));
+            EXPECT_TRUE(d.select(kNewSize, 4));
             keepCapture(d, "D_NEU.png");
             d.enter();
         });
@@ -81,11 +81,11 @@ TEST_F(FormDialogsTest, NewFormRefusesAnEmptyNameAndAsksBeforeOverwriting) {
     messages.answer = common::MessageAnswer::No;
     ScriptedDriver driver;
     driver.onDialog("D_NEU", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(kNeuOk));
-        EXPECT_EQ(d.dialog().focusedControl(), kNeuName);
-        EXPECT_TRUE(d.setText(kNeuName, "pump"));
-        EXPECT_TRUE(d.click(kNeuOk)); // the existing file (found in any case): No keeps the dialog open
-        EXPECT_TRUE(d.click(kNeuCancel));
+        EXPECT_TRUE(d.click(kNewOk));
+        EXPECT_EQ(d.dialog().focusedControl(), kNewName);
+        EXPECT_TRUE(d.setText(kNewName, "pump"));
+        EXPECT_TRUE(d.click(kNewOk)); // the existing file (found in any case): No keeps the dialog open
+        EXPECT_TRUE(d.click(kNewCancel));
     });
     EXPECT_EQ(runNewFormDialog(nullptr, values), 0);
     EXPECT_EQ(messages.texts(),
@@ -97,8 +97,8 @@ TEST_F(FormDialogsTest, NewFormRefusesAnEmptyNameAndAsksBeforeOverwriting) {
     messages.answer = common::MessageAnswer::Yes;
     ScriptedDriver again;
     again.onDialog("D_NEU", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(kNeuName, "PUMP.DLP"));
-        EXPECT_TRUE(d.click(kNeuOk));
+        EXPECT_TRUE(d.setText(kNewName, "PUMP.DLP"));
+        EXPECT_TRUE(d.click(kNewOk));
     });
     EXPECT_EQ(runNewFormDialog(nullptr, values), 1);
     EXPECT_EQ(values.fileName, "PUMP.DLP");
@@ -109,7 +109,7 @@ TEST_F(FormDialogsTest, InfoShowsTheForm) {
     ScriptedDriver driver;
     std::vector<std::string> shown;
     driver.onDialog("D_F_INFO", [&](DialogDriver& d) {
-        for (int id : {kInfoPfad, kInfoTitel, kInfoBeschreib, kInfoGroesse, kInfoVersion, kInfoIdNr})
+        for (int id : {kInfoPath, kInfoTitle, kInfoDescription, kInfoSize, kInfoVersion, kInfoIdNr})
             shown.push_back(*d.dialog().text(id));
         keepCapture(d, "D_F_INFO.png");
         d.enter();
@@ -123,17 +123,17 @@ TEST_F(FormDialogsTest, ChangeEditsTheFormValues) {
     FormInfo info{"/forms/PUMP.DLP", "Pump", "Two pulleys", "EL.-A4", "1.0", 7};
     ScriptedDriver driver;
     driver.onDialog("D_ANDERN", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().currentSelection(kAenderGroesse), 4);
+        EXPECT_EQ(*d.dialog().currentSelection(kChangeSize), 4);
         d.enter(); // Enter only moves to the title
         EXPECT_TRUE(d.dialog().isOpen());
-        EXPECT_EQ(d.dialog().focusedControl(), kAenderTitel);
-        EXPECT_TRUE(d.setText(kAenderTitel, "Fan"));
-        EXPECT_TRUE(d.setText(kAenderIdNr, ""));
-        EXPECT_TRUE(d.type(kAenderIdNr, "12x3"));
-        EXPECT_TRUE(d.setText(kAenderVersion, "2.0 beta"));
-        EXPECT_TRUE(d.select(kAenderGroesse, 0));
+        EXPECT_EQ(d.dialog().focusedControl(), kChangeTitle);
+        EXPECT_TRUE(d.setText(kChangeTitle, "Fan"));
+        EXPECT_TRUE(d.setText(kChangeIdNumber, ""));
+        EXPECT_TRUE(d.type(kChangeIdNumber, "12x3"));
+        EXPECT_TRUE(d.setText(kChangeVersion, "2.0 beta"));
+        EXPECT_TRUE(d.select(kChangeSize, 0));
         keepCapture(d, "D_ANDERN.png");
-        EXPECT_TRUE(d.click(kAenderOk));
+        EXPECT_TRUE(d.click(kChangeOk));
     });
     EXPECT_EQ(runFormChangeDialog(nullptr, info, false), 1);
     EXPECT_EQ(info.titel, "Fan");
@@ -150,10 +150,10 @@ TEST_F(FormDialogsTest, ChangeRefusesIncompleteValues) {
         int focus;
     };
     const std::vector<Case> cases = {
-        {"ID number abc", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kAenderIdNr, "abc")); }, kAenderIdNr},
-        {"no ID number", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kAenderIdNr, "")); }, kAenderIdNr},
-        {"no size", [](DialogDriver& d) { EXPECT_TRUE(d.dialog().setCurrentSelection(kAenderGroesse, -1)); },
-         kAenderGroesse},
+        {"ID number abc", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kChangeIdNumber, "abc")); }, kChangeIdNumber},
+        {"no ID number", [](DialogDriver& d) { EXPECT_TRUE(d.setText(kChangeIdNumber, "")); }, kChangeIdNumber},
+        {"no size", [](DialogDriver& d) { EXPECT_TRUE(d.dialog().setCurrentSelection(kChangeSize, -1)); },
+         kChangeSize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,11 +163,11 @@ TEST_F(FormDialogsTest, ChangeRefusesIncompleteValues) {
         ScriptedDriver driver;
         int focus = -1;
         driver.onDialog("D_ANDERN", [&](DialogDriver& d) {
-            EXPECT_TRUE(d.setText(kAenderTitel, "changed"));
+            EXPECT_TRUE(d.setText(kChangeTitle, "changed"));
             c.spoil(d);
-            EXPECT_TRUE(d.click(kAenderOk));
+            EXPECT_TRUE(d.click(kChangeOk));
             focus = d.dialog().focusedControl();
-            EXPECT_TRUE(d.click(kAenderCancel));
+            EXPECT_TRUE(d.click(kChangeCancel));
         });
         EXPECT_EQ(runFormChangeDialog(nullptr, info, false), 0);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Input is not complete!"});
@@ -180,10 +180,10 @@ TEST_F(FormDialogsTest, HeaderModeOffersTheDinSizesOnly) {
     FormInfo info{"", "Head", "", "EL.-A4", "1.0", 7};
     ScriptedDriver driver;
     driver.onDialog("D_ANDERN", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().count(kAenderGroesse), 3);
-        EXPECT_EQ(*d.dialog().itemText(kAenderGroesse, 2), "DIN-A5");
-        EXPECT_EQ(*d.dialog().currentSelection(kAenderGroesse), -1) << "a size the list lacks selects nothing";
-        EXPECT_TRUE(d.click(kAenderCancel));
+        EXPECT_EQ(*d.dialog().count(kChangeSize), 3);
+        EXPECT_EQ(*d.dialog().itemText(kChangeSize, 2), "DIN-A5");
+        EXPECT_EQ(*d.dialog().currentSelection(kChangeSize), -1) << "a size the list lacks selects nothing";
+        EXPECT_TRUE(d.click(kChangeCancel));
     });
     EXPECT_EQ(runFormChangeDialog(nullptr, info, true), 0);
 }
@@ -194,10 +194,10 @@ TEST_F(FormDialogsTest, LanguageChoiceFromTheTable) {
     ScriptedDriver driver;
     std::string second;
     driver.onDialog("SPRACH_EINGABE", [&](DialogDriver& d) {
-        EXPECT_EQ(*d.dialog().count(kSprache), 3);
-        EXPECT_EQ(*d.dialog().currentSelection(kSprache), 0);
-        second = *d.dialog().itemText(kSprache, 1);
-        EXPECT_TRUE(d.select(kSprache, 1));
+        EXPECT_EQ(*d.dialog().count(kLanguage), 3);
+        EXPECT_EQ(*d.dialog().currentSelection(kLanguage), 0);
+        second = *d.dialog().itemText(kLanguage, 1);
+        EXPECT_TRUE(d.select(kLanguage, 1));
         keepCapture(d, "SPRACH_EINGABE.png");
         EXPECT_TRUE(d.click(IDOK));
     });

@@ -37,13 +37,13 @@ TEST_F(PageLabelDialogTest, RowsAreShownAndTakenBack) {
     driver.onDialog("DLG_SEITE_BESCHRIFTUNG", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(*dialog.text(kText1), "Antrieb");
-        EXPECT_TRUE(*dialog.isChecked(kSeite1));
+        EXPECT_TRUE(*dialog.isChecked(kPage1));
         EXPECT_EQ(*dialog.text(kText3), "Anhang");
-        EXPECT_FALSE(*dialog.isChecked(kSeite3)) << "a page not in use keeps its label";
-        EXPECT_TRUE(*dialog.isEnabled(kSeite10));
-        EXPECT_TRUE(d.check(kSeite2, true));
+        EXPECT_FALSE(*dialog.isChecked(kPage3)) << "a page not in use keeps its label";
+        EXPECT_TRUE(*dialog.isEnabled(kPage10));
+        EXPECT_TRUE(d.check(kPage2, true));
         EXPECT_TRUE(d.setText(kText2, std::string(45, 'x')));
-        EXPECT_TRUE(d.check(kSeite1, false));
+        EXPECT_TRUE(d.check(kPage1, false));
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_SEITE_BESCHRIFTUNG.png"));
         }
@@ -62,10 +62,10 @@ TEST_F(PageLabelDialogTest, AOnePageFormOffersPageOneOnlyAndCancelKeepsTheRows) 
     ScriptedDriver driver;
     driver.onDialog("DLG_SEITE_BESCHRIFTUNG", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_TRUE(*dialog.isEnabled(kSeite1));
+        EXPECT_TRUE(*dialog.isEnabled(kPage1));
         EXPECT_TRUE(*dialog.isEnabled(kText1));
         for (int k = 2; k <= 10; ++k) {
-            EXPECT_FALSE(*dialog.isEnabled(kSeite1 + k - 1)) << k;
+            EXPECT_FALSE(*dialog.isEnabled(kPage1 + k - 1)) << k;
             EXPECT_FALSE(*dialog.isEnabled(kText1 + 2 * (k - 1))) << k;
         }
         EXPECT_TRUE(d.setText(kText1, "anders"));

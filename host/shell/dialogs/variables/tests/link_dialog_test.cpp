@@ -66,19 +66,19 @@ TEST_F(LinkDialogTest, AnExistingLinkIsShownAndChanged) {
     ScriptedDriver driver;
     driver.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(*dialog.text(kVerzeichnis), directory);
-        EXPECT_EQ(*dialog.text(kDatei), "A.DLP");
-        EXPECT_FALSE(*dialog.isChecked(kOhneVerzeichnis));
-        EXPECT_EQ(items(dialog, kDateien), std::vector<std::string>{"A.DLP"});
-        EXPECT_EQ(items(dialog, kVerzeichnisse), (std::vector<std::string>{"..", "sub"}));
-        EXPECT_EQ(items(dialog, kVariablen), (std::vector<std::string>{"Power (X)", "List (D)"}));
-        EXPECT_EQ(*dialog.currentSelection(kVariablen), 1);
-        EXPECT_EQ(items(dialog, kWerte), (std::vector<std::string>{"10.000000", "20.000000", "30.000000"}));
-        EXPECT_EQ(*dialog.currentSelection(kWerte), 2);
+        EXPECT_EQ(*dialog.text(kDirectory), directory);
+        EXPECT_EQ(*dialog.text(kFile), "A.DLP");
+        EXPECT_FALSE(*dialog.isChecked(kWithoutDirectory));
+        EXPECT_EQ(items(dialog, kFiles), std::vector<std::string>{"A.DLP"});
+        EXPECT_EQ(items(dialog, kDirectories), (std::vector<std::string>{"..", "sub"}));
+        EXPECT_EQ(items(dialog, kVariables), (std::vector<std::string>{"Power (X)", "List (D)"}));
+        EXPECT_EQ(*dialog.currentSelection(kVariables), 1);
+        EXPECT_EQ(items(dialog, kValues), (std::vector<std::string>{"10.000000", "20.000000", "30.000000"}));
+        EXPECT_EQ(*dialog.currentSelection(kValues), 2);
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "D_VAR_VERKNUPFUNG.png"));
         }
-        EXPECT_TRUE(d.select(kWerte, 1));
+        EXPECT_TRUE(d.select(kValues, 1));
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
@@ -93,11 +93,11 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
     std::string formel = "P*2";
     ScriptedDriver driver;
     driver.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
-        EXPECT_TRUE(*d.dialog().isChecked(kOhneVerzeichnis));
-        EXPECT_TRUE(d.select(kDateien, 0));
-        EXPECT_EQ(*d.dialog().text(kDatei), "A.DLP");
-        EXPECT_TRUE(d.select(kVariablen, 0));
-        EXPECT_EQ(*d.dialog().currentSelection(kWerte), 0);
+        EXPECT_TRUE(*d.dialog().isChecked(kWithoutDirectory));
+        EXPECT_TRUE(d.select(kFiles, 0));
+        EXPECT_EQ(*d.dialog().text(kFile), "A.DLP");
+        EXPECT_TRUE(d.select(kVariables, 0));
+        EXPECT_EQ(*d.dialog().currentSelection(kValues), 0);
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
@@ -106,16 +106,16 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
     // Up and into a directory with a blank in its name; the formula keeps the directory.
     ScriptedDriver other;
     other.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.doubleClick(kVerzeichnisse, 0)); // ..
-        const auto dirs = items(d.dialog(), kVerzeichnisse);
+        EXPECT_TRUE(d.doubleClick(kDirectories, 0)); // ..
+        const auto dirs = items(d.dialog(), kDirectories);
         const auto blank = std::find(dirs.begin(), dirs.end(), "with blank");
         ASSERT_NE(blank, dirs.end());
-        EXPECT_TRUE(d.doubleClick(kVerzeichnisse, static_cast<int>(blank - dirs.begin())));
-        EXPECT_EQ(items(d.dialog(), kDateien), std::vector<std::string>{"B.DLP"});
-        EXPECT_TRUE(d.check(kOhneVerzeichnis, false));
-        EXPECT_TRUE(d.select(kDateien, 0));
-        EXPECT_TRUE(d.select(kVariablen, 1));
-        EXPECT_TRUE(d.select(kWerte, 2));
+        EXPECT_TRUE(d.doubleClick(kDirectories, static_cast<int>(blank - dirs.begin())));
+        EXPECT_EQ(items(d.dialog(), kFiles), std::vector<std::string>{"B.DLP"});
+        EXPECT_TRUE(d.check(kWithoutDirectory, false));
+        EXPECT_TRUE(d.select(kFiles, 0));
+        EXPECT_TRUE(d.select(kVariables, 1));
+        EXPECT_TRUE(d.select(kValues, 2));
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
@@ -131,10 +131,10 @@ TEST_F(LinkDialogTest, OkStaysUntilTheLinkIsComplete) {
     std::string formel = "$A.DLP X 0 1.500000";
     ScriptedDriver driver;
     driver.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.setText(kDatei, ""));
+        EXPECT_TRUE(d.setText(kFile, ""));
         EXPECT_TRUE(d.click(kOk));
-        EXPECT_EQ(d.dialog().focusedControl(), kDatei);
-        EXPECT_TRUE(d.setText(kDatei, "NONE"));
+        EXPECT_EQ(d.dialog().focusedControl(), kFile);
+        EXPECT_TRUE(d.setText(kFile, "NONE"));
         EXPECT_TRUE(d.click(kOk));
         EXPECT_TRUE(d.dialog().isOpen());
         EXPECT_TRUE(d.click(kCancel));

@@ -107,7 +107,7 @@ TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
         EXPECT_TRUE(d.setText(define_ids::kDefName, "Note"));
         EXPECT_TRUE(d.setText(define_ids::kDefKurz, "T"));
         EXPECT_TRUE(d.setText(define_ids::kDefFormel, "?"));
-        EXPECT_TRUE(d.click(define_ids::kEnde));
+        EXPECT_TRUE(d.click(define_ids::kEnd));
     });
     VariableChanges changes;
     EXPECT_EQ(defineVariables(nullptr, changes), 1);
@@ -130,7 +130,7 @@ TEST_F(VariableDialogTest, DefineOneAfterAnotherWithTheRefusals) {
 
 TEST_F(VariableDialogTest, EndWithoutANameCreatesNothingAndTheFiveHundredthIsTheLast) {
     ScriptedDriver empty;
-    empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(define_ids::kEnde)); });
+    empty.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(define_ids::kEnd)); });
     VariableChanges changes;
     EXPECT_EQ(defineVariables(nullptr, changes), 0);
     EXPECT_FALSE(changes.dialog);
