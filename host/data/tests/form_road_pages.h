@@ -109,10 +109,10 @@ inline const std::string kRibbedAssistantPages = [] {
 
 // Lumo's pages as they come: two pulleys of 6 and 8 at 20 apart, finished on the results page.
 inline const std::string kBeltLengthPages =
-    "dialog TriebartDlg\n" + scriptLine("click", dialog_ids::triebartdlg::kWeiterKnopf) + "dialog Durchmesser2Dlg\n" +
-    scriptLine("click", dialog_ids::durchmesser2dlg::kWeiterKnopf) + "dialog AchsabstandDlg\n" +
-    scriptLine("click", dialog_ids::achsabstanddlg::kWeiterKnopf) + "dialog ResultatDlg\n" +
-    scriptLine("click", dialog_ids::resultatdlg::kEndeKnopf);
+    "dialog TriebartDlg\n" + scriptLine("click", dialog_ids::triebartdlg::kNextButton) + "dialog Durchmesser2Dlg\n" +
+    scriptLine("click", dialog_ids::durchmesser2dlg::kNextButton) + "dialog AchsabstandDlg\n" +
+    scriptLine("click", dialog_ids::achsabstanddlg::kNextButton) + "dialog ResultatDlg\n" +
+    scriptLine("click", dialog_ids::resultatdlg::kEndButton);
 
 // The results table's answer: the row `row` of its solution list chosen with OK.
 inline std::string chooseSolution(int row) {
