@@ -26,7 +26,7 @@ using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-constexpr const char* kMuster = "*.DLP";
+constexpr const char* kFormPattern = "*.DLP";
 constexpr size_t kFormelLaenge = 255;
 
 std::string textOf(const Dialog& dialog, int id) {
@@ -60,7 +60,7 @@ public:
             readForm(dialog, link->fileName);
             selectVariable(dialog, link->kurz, link->index);
         }
-        relist(dialog, kMuster);
+        relist(dialog, kFormPattern);
         if (link) {
             auto index = dialog.findStringExact(kFiles, link->fileName);
             if (index.ok())
@@ -179,8 +179,8 @@ private:
             return;
         if (!lists_.enter(name))
             return;
-        relist(dialog, kMuster);
-        dialog.setText(kFile, kMuster).logIfFailed();
+        relist(dialog, kFormPattern);
+        dialog.setText(kFile, kFormPattern).logIfFailed();
     }
 
     void enterTyped(Dialog& dialog) {
@@ -189,7 +189,7 @@ private:
             lists_.change(resolveListedDirectory(typedDirectory));
         std::string pattern = textOf(dialog, kFile);
         if (pattern.empty())
-            pattern = kMuster;
+            pattern = kFormPattern;
         relist(dialog, pattern);
     }
 
