@@ -18,7 +18,7 @@
 namespace host {
 namespace {
 
-struct SourceSpec {
+struct SourceSettings {
     const char* name;
     bool readOnly;
     // Registered from WSTDBS when the connect fails; nullptr: set up by others (the installation registers the
@@ -27,13 +27,13 @@ struct SourceSpec {
     bool showFailures;
 };
 
-const SourceSpec& specOf(HostSource source) {
-    static const SourceSpec specs[] = {
+const SourceSettings& settingsOf(HostSource source) {
+    static const SourceSettings allSettings[] = {
         {kArchiveSource, false, nullptr, true},
         {kExcelSource, true, nullptr, false},
         {kBeltSource, true, "zahnriem32.mdb", true},
     };
-    return specs[static_cast<int>(source)];
+    return allSettings[static_cast<int>(source)];
 }
 
 HostConnections*& installedConnections() {
@@ -42,8 +42,8 @@ HostConnections*& installedConnections() {
 }
 
 // The error box of the open steps: the ODBC message, captioned with the SQLSTATE.
-void showOdbcFailure(const SourceSpec& spec, SQLHENV environment, SQLHDBC connection, const std::string& fallback) {
-    if (!spec.showFailures)
+void showOdbcFailure(const SourceSettings& settings, SQLHENV environment, SQLHDBC connection, const std::string& fallback) {
+    if (!settings.showFailures)
         return;
     const auto diagnostic = platform::odbc::firstDiagnostic(environment, connection, nullptr);
     std::string text = diagnostic ? diagnostic->message : fallback;
@@ -113,46 +113,46 @@ HostConnections::~HostConnections() {
 }
 
 int HostConnections::open(HostSource which) {
-    const SourceSpec& spec = specOf(which);
+    const SourceSettings& settings = settingsOf(which);
     auto& slot = open_[static_cast<int>(which)];
     slot.reset();
     auto environment = platform::odbc::Environment::create();
     if (!environment) {
-        showOdbcFailure(spec, nullptr, nullptr, environment.error());
+        showOdbcFailure(settings, nullptr, nullptr, environment.error());
         return 0;
     }
     auto connection = platform::odbc::Connection::allocate(environment.value());
     if (!connection) {
-        showOdbcFailure(spec, environment->handle(), nullptr, connection.error());
+        showOdbcFailure(settings, environment->handle(), nullptr, connection.error());
         return 0;
     }
-    const SQLULEN mode = spec.readOnly ? SQL_MODE_READ_ONLY : SQL_MODE_READ_WRITE;
+    const SQLULEN mode = settings.readOnly ? SQL_MODE_READ_ONLY : SQL_MODE_READ_WRITE;
     if (!platform::odbc::succeeded(SQLSetConnectAttr(connection.value().handle(), SQL_ATTR_ACCESS_MODE,
                                                      reinterpret_cast<SQLPOINTER>(mode), 0))) {
-        showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot set the access mode");
+        showOdbcFailure(settings, environment->handle(), connection.value().handle(), "Cannot set the access mode");
         return 0;
     }
-    SQLRETURN rc = connection.value().connect(spec.name);
+    SQLRETURN rc = connection.value().connect(settings.name);
     if (!platform::odbc::succeeded(rc)) {
-        if (!spec.file) {
-            if (platform::odbc::dataSourceExists(spec.name))
-                showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
+        if (!settings.file) {
+            if (platform::odbc::dataSourceExists(settings.name))
+                showOdbcFailure(settings, environment->handle(), connection.value().handle(), "Cannot connect");
             return 0;
         }
         // A first start: the source is registered for its database file (in WSTDBS, else beside the
         // programs). A missing file is reported instead of becoming an empty database; until the file is
         // there the source stays unconnected, and the start goes on without a box.
-        const auto file = databaseFile(programDirectory_, spec.file);
+        const auto file = databaseFile(programDirectory_, settings.file);
         if (!file) {
-            std::fprintf(stderr, "%s: the database file %s is missing\n", spec.name,
-                         (programDirectory_ / "WSTDBS" / spec.file).c_str());
+            std::fprintf(stderr, "%s: the database file %s is missing\n", settings.name,
+                         (programDirectory_ / "WSTDBS" / settings.file).c_str());
             return 0;
         }
-        if (platform::odbc::dataSourceExists(spec.name)) {
-            showOdbcFailure(spec, environment->handle(), connection.value().handle(), "Cannot connect");
+        if (platform::odbc::dataSourceExists(settings.name)) {
+            showOdbcFailure(settings, environment->handle(), connection.value().handle(), "Cannot connect");
             return 0;
         }
-        if (const auto status = platform::odbc::registerSqliteDataSource(spec.name, *file); !status) {
+        if (const auto status = platform::odbc::registerSqliteDataSource(settings.name, *file); !status) {
             common::showMessage(status.error(), std::string(), common::MessageIcon::Error);
             return 0;
         }
@@ -165,14 +165,14 @@ int HostConnections::open(HostSource which) {
             common::showMessage(second.error(), std::string(), common::MessageIcon::Error);
             return 0;
         }
-        if (spec.readOnly)
+        if (settings.readOnly)
             SQLSetConnectAttr(second.value().handle(), SQL_ATTR_ACCESS_MODE,
                               reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_MODE_READ_ONLY)), 0);
         connection = std::move(second);
     }
     auto statement = platform::odbc::Statement::allocate(connection.value());
     if (!statement) {
-        showOdbcFailure(spec, environment->handle(), connection.value().handle(), statement.error());
+        showOdbcFailure(settings, environment->handle(), connection.value().handle(), statement.error());
         return 0;
     }
     slot = std::make_unique<OpenSource>(
@@ -181,12 +181,12 @@ int HostConnections::open(HostSource which) {
 }
 
 int HostConnections::close(HostSource which) {
-    const SourceSpec& spec = specOf(which);
+    const SourceSettings& settings = settingsOf(which);
     auto& slot = open_[static_cast<int>(which)];
     if (!slot)
         return 0;
     auto fail = [&](const char* step) {
-        if (spec.showFailures)
+        if (settings.showFailures)
             common::showMessage(programText(281, "Error with Closing of Database"), std::string(step));
         slot.release(); // handles that would not free are left to the process's end
         return 0;
