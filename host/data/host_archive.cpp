@@ -40,11 +40,9 @@ ArchiveStore* HostArchive::connectedStore() {
 ArchiveStore* HostArchive::store() {
     if (ArchiveStore* connected = connectedStore())
         return connected;
-    if (!toldUnconnected_) {
-        toldUnconnected_ = true;
-        common::showMessage("The calculation archive \"" + source_ + "\" is not connected.", std::string("ZERVOLAN"),
-                            common::MessageIcon::Warning);
-    }
+    // Each use says so: a later Save or Load must not do nothing in silence.
+    common::showMessage("The calculation archive \"" + source_ + "\" is not connected.", std::string("ZERVOLAN"),
+                        common::MessageIcon::Warning);
     return nullptr;
 }
 

@@ -27,7 +27,7 @@ public:
 
     // Whether the archive can be used, without a message.
     bool connected() const;
-    // The store; null when the archive is not connected, after the message naming the source (once per run).
+    // The store; null when the archive is not connected, after the message naming the source.
     ArchiveStore* store();
     // `ShowArchiveError`: the error of a failed operation in a box captioned with its SQLSTATE.
     void ShowArchiveError(const std::string& error) const;
@@ -42,7 +42,6 @@ private:
     std::string source_;
     std::optional<ArchiveStore> store_;
     platform::odbc::Connection* storeConnection_ = nullptr;
-    bool toldUnconnected_ = false;
 };
 
 // The installed archive when it is the program's (tests install others); null otherwise.

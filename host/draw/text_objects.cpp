@@ -279,6 +279,23 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
     }
 }
 
+namespace {
+
+// The left edge of a label `width` wide: its anchor, unless the text would then run into its own value field
+// on the same row (a longer name in another language); then it ends a blank before the field, as far as the
+// page's left edge allows.
+int labelLeft(const Element& label, int width, int blank, int labelRegion) {
+    Element field;
+    if (!readElement(elementOfRegion(labelRegion + 1), field) || field.Typ != 'V')
+        return label.XRef;
+    const bool sameRow = field.y1 < label.y2 && field.y2 > label.y1;
+    if (!sameRow || field.x1 <= label.XRef || clampedSum(label.XRef, width) <= field.x1)
+        return label.XRef;
+    return std::max(0, clampedSum(field.x1, -1LL * clampedSum(width, blank)));
+}
+
+} // namespace
+
 void PlazierAktuell() {
     RecordStore& store = recordStore();
     const FormTables& tables = formTables();
@@ -313,10 +330,12 @@ void PlazierAktuell() {
         canvas.selectFont(correctedFont(text.font));
         canvas.setBkMode(BkMode::Transparent);
         canvas.setTextColor(Rgb::fromPacked(static_cast<std::uint32_t>(text.Color)));
-        canvas.textOut(old.left, old.top, text.Inhalt);
         const Size size = measuredOrMinimum(canvas.textExtent(text.Inhalt));
-        pages.regions.set(placement.TextNr,
-                          {old.left, old.top, clampedSum(old.left, size.cx), clampedSum(old.top, size.cy)});
+        const int x1 = labelLeft(label, size.cx, canvas.textExtent(" ").cx, placement.TextNr);
+        const int left = clampedSum(old.left, clampedSum(x1, -1LL * label.x1));
+        canvas.textOut(left, old.top, text.Inhalt);
+        pages.regions.set(placement.TextNr, {left, old.top, clampedSum(left, size.cx), clampedSum(old.top, size.cy)});
+        label.x1 = x1;
         label.x2 = clampedSum(label.x1, size.cx);
         label.y2 = clampedSum(label.y1, size.cy);
         writeElement(label);

@@ -22,6 +22,8 @@ namespace {
 using namespace platform::canvas;
 
 constexpr int kMaxListValues = 100;
+// The field width of a new table variable: the program's usual field width.
+constexpr int kTableFieldWidth = 10;
 
 // The count of a list formula ("&n", read as a character and an integer); 0 when there is none.
 int listCount(std::string_view formel) {
@@ -104,8 +106,10 @@ ObjNr VarWerteAnlegen(ObjNr variable, std::string_view formel) {
         list = 1;
     }
     const bool text = kind.kind == 5 || kind.kind == 7;
+    // A table variable shows the picked text cut to its width: three characters would cut most words.
+    const int width = text ? 40 : kind.kind == 4 ? kTableFieldWidth : 3;
     store.setInt(table, variable, "VarTyp", kind.kind);
-    store.setInt(table, variable, "Feldweite", text ? 40 : 3);
+    store.setInt(table, variable, "Feldweite", width);
     store.setInt(table, variable, "Nachkomma", text ? 0 : 2);
     store.setInt(table, variable, "Anzeig", text ? 5 : 0);
     store.setInt(table, variable, "List", list);

@@ -692,6 +692,11 @@ XmlExportTexts buildXmlExport(const XmlExportRequest& request) { return Exporter
 int XmlExportieren(const XmlExportRequest& request) {
     const std::filesystem::path dataPath = xmlDataFilePath(request.target);
     std::error_code error;
+    if (std::filesystem::exists(dataPath, error) &&
+        common::messageSink().ask(dataPath.filename().string() + " already exists.\nDo you want to replace it?",
+                                  std::string("Export XML"), common::MessageButtons::YesNo,
+                                  common::MessageIcon::Warning) != common::MessageAnswer::Yes)
+        return 0;
     std::filesystem::remove(dataPath, error);
     const XmlExportTexts texts = buildXmlExport(request);
     if (!texts.dataFile.empty()) {

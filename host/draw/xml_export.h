@@ -100,8 +100,9 @@ struct XmlExportTexts {
 };
 XmlExportTexts buildXmlExport(const XmlExportRequest& request);
 
-// `XmlExportieren`: builds both documents from the current document and writes them (an older data file is
-// removed first). 1, or 0 after a message naming the file that could not be written.
+// `XmlExportieren`: builds both documents from the current document and writes them. An older data file beside
+// the target is replaced only when the user says so; else nothing is written and the result is 0. 1, or 0 after
+// a message naming the file that could not be written.
 int XmlExportieren(const XmlExportRequest& request);
 
 // `WertfelderOrdnen`: the variables of the value fields ('V' elements) in page order: rows by y (within 5 form

@@ -108,10 +108,10 @@ struct FormFileBytes {
     std::string bytes;
     FormularKopfBytes kopf;
 };
-std::optional<FormFileBytes> readFormFile(const std::optional<fs::path>& file) {
+std::optional<FormFileBytes> readFormFile(const std::optional<fs::path>& file, platform::FileStamp* stamp = nullptr) {
     if (!file)
         return reportNotLoaded(), std::nullopt;
-    std::optional<std::string> bytes = readWholeFile(*file);
+    std::optional<std::string> bytes = readWholeFile(*file, stamp);
     const auto kopf = headerOf(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
     if (!kopf)
         return std::nullopt;
@@ -191,9 +191,9 @@ std::string bounded(std::string text, std::size_t maxLength) {
 
 } // namespace
 
-int FormularLaden(std::string_view path) {
+int FormularLaden(std::string_view path, platform::FileStamp* stamp) {
     // One read of the file: every part below comes from the same bytes.
-    const auto form = readFormFile(existingFile(path));
+    const auto form = readFormFile(existingFile(path), stamp);
     if (!form)
         return 0;
     const std::string_view bytes = form->bytes;
@@ -233,8 +233,8 @@ int FormularLaden(std::string_view path) {
     return 1;
 }
 
-ObjNr FormularLadenErstesObjekt(std::string_view path, KlasseHandle klasse) {
-    if (!FormularLaden(path))
+ObjNr FormularLadenErstesObjekt(std::string_view path, KlasseHandle klasse, platform::FileStamp* stamp) {
+    if (!FormularLaden(path, stamp))
         return 0;
     return recordStore().NextObjekt(klasse, 0);
 }

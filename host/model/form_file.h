@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/model/record_store.h"
+#include "platform/base/file_stamp.h"
 
 #include <string_view>
 
@@ -23,10 +24,11 @@ namespace host {
 // A later failure (truncated image, check value or key byte missing: 197; check value or key byte differs:
 // 202) leaves the tables with what was read, FormularKopf and the kept owner name from the new file, but the
 // other header values (colours, FormularIdNr, FormularVersion, BerechnenNachLaden, key) untouched.
-int FormularLaden(std::string_view path);
+// With `stamp`, also the stamp of the file as it was read (see readWholeFile).
+int FormularLaden(std::string_view path, platform::FileStamp* stamp = nullptr);
 
 // FormularLaden, then the number of the first object of `klasse`; 0 when the load failed.
-ObjNr FormularLadenErstesObjekt(std::string_view path, KlasseHandle klasse);
+ObjNr FormularLadenErstesObjekt(std::string_view path, KlasseHandle klasse, platform::FileStamp* stamp = nullptr);
 
 // Writes the open form; 1, or 0 after a message. The file is written beside the old one and replaces it
 // only when every part was written, so a failed save (203) leaves the old form on disk as it was. When the

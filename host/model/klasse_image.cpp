@@ -2,6 +2,7 @@
 #include "host/model/klasse_image.h"
 
 #include "host/model/user_messages.h"
+#include "platform/base/file_stamp.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -355,13 +356,21 @@ std::optional<std::string_view> viewOf(const std::optional<std::string>& bytes) 
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, platform::FileStamp* stamp) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return std::nullopt;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return std::nullopt;
+    if (stamp) {
+        const std::optional<platform::FileStamp> read = platform::fileStamp(::fileno(file));
+        if (!read) {
+            std::fclose(file);
+            return std::nullopt;
+        }
+        *stamp = *read;
+    }
     std::optional<std::string> bytes;
     if (std::fseek(file, 0, SEEK_END) == 0) {
         const long size = std::ftell(file);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "host/model/record_store.h"
+#include "platform/base/file_stamp.h"
 
 #include <filesystem>
 #include <optional>
@@ -50,8 +51,9 @@ long LoadTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesyst
 long loadKlasseFromBytes(RecordStore& store, KlasseHandle klasse, std::string_view file, long offset);
 long loadTextKlasseFromBytes(RecordStore& store, KlasseHandle klasse, std::string_view file, long offset);
 
-// The bytes of a whole file; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// The bytes of a whole file; nothing when it cannot be read. With `stamp`, also the stamp of the file that
+// was read, taken from the same open file before its bytes.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, platform::FileStamp* stamp = nullptr);
 
 // One value of an image as stored: the attribute's name and type code and its raw bytes.
 struct RohWert {

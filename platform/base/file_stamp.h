@@ -18,4 +18,7 @@ struct FileStamp {
 // The stamp of the file (through symbolic links), or nothing when it does not exist or cannot be examined.
 std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 
+// The stamp of the file open on `descriptor`: of what is read through it, whatever its name now stands for.
+std::optional<FileStamp> fileStamp(int descriptor);
+
 } // namespace platform

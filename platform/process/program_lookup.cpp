@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,27 @@ bool isRooted(std::string_view name) {
     return hasDriveLetter(name) || (!name.empty() && (name.front() == '\\' || name.front() == '/'));
 }
 
+bool isBareName(std::string_view name) { return name.find_first_of("/\\:") == std::string_view::npos; }
+
+// The absolute folders of PATH, in order; an empty or relative entry would let the current folder decide.
+std::vector<fs::path> searchPath() {
+    std::vector<fs::path> folders;
+    const char* path = std::getenv("PATH");
+    if (!path)
+        return folders;
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string_view entry = rest.substr(0, colon);
+        if (!entry.empty() && entry.front() == '/')
+            folders.emplace_back(entry);
+        if (colon == std::string_view::npos)
+            break;
+        rest.remove_prefix(colon + 1);
+    }
+    return folders;
+}
+
 } // namespace
 
 Result<fs::path> resolveProgram(std::string_view programName, const fs::path& workingDirectory) {
@@ -43,6 +65,10 @@ Result<fs::path> resolveProgram(std::string_view programName, const fs::path& wo
     std::vector<fs::path> bases{programDirectory()};
     if (!isRooted(programName) && !workingDirectory.empty())
         bases.push_back(workingDirectory);
+    if (isBareName(programName)) {
+        const std::vector<fs::path> onPath = searchPath();
+        bases.insert(bases.end(), onPath.begin(), onPath.end());
+    }
 
     bool foundButNotExecutable = false;
     for (const fs::path& base : bases) {

@@ -5,6 +5,7 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/statement.h"
+#include "platform/testing/scoped_environment.h"
 #include "platform/testing/temp_dir.h"
 
 #include <cstdlib>
@@ -14,28 +15,6 @@
 #include <vector>
 
 namespace platform::testing {
-
-// Points an environment variable elsewhere and restores it when it ends.
-class ScopedEnvironmentVariable {
-public:
-    ScopedEnvironmentVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            previous_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironmentVariable() {
-        if (previous_)
-            ::setenv(name_, previous_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
-    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 // Bytes that are no database: what a damaged catalogue file holds in the tests.
 inline std::string noiseBytes(std::size_t size) {

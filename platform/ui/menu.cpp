@@ -67,10 +67,12 @@ QAction* Menu::newItem(int id, std::string_view text) {
     auto* item = new QAction(cp1252ToQString(text), widget_);
     item->setProperty(kIdProperty, id);
     item->setProperty(kCheckedProperty, false);
-    item->setCheckable(true);
+    // Only a checked item is checkable: an unchecked one shows no empty box.
+    item->setCheckable(false);
     QObject::connect(item, &QAction::triggered, item, [this, item](bool) {
         // Qt flips a checkable action on a click; the program alone sets check marks.
-        item->setChecked(item->property(kCheckedProperty).toBool());
+        if (item->isCheckable())
+            item->setChecked(item->property(kCheckedProperty).toBool());
         dispatch(idOf(item));
     });
     return item;
@@ -150,6 +152,7 @@ Status Menu::checkItem(int id, bool checked) {
     if (!item)
         return Error{item.error()};
     (*item)->setProperty(kCheckedProperty, checked);
+    (*item)->setCheckable(checked);
     (*item)->setChecked(checked);
     return {};
 }

@@ -178,6 +178,31 @@ TEST_F(TextObjectsTest, LabelsAreRewrittenFromNameShortNameAndDisplayForm) {
     EXPECT_EQ(pages.regions.at(0).right, elementAt(0).x2);
 }
 
+TEST_F(TextObjectsTest, ALongerLabelEndsBeforeItsValueFieldAndGoesBackWhenShorterAgain) {
+    const ObjNr v = variable({.Name = "P", .Kurz = "P", .VarTyp = 1, .Anzeig = 1});
+    element('T', 200, 10, 230, 25);
+    element('V', 260, 10, 320, 25);
+    element('V', 240, 40, 300, 55); // a field on another row is no obstacle
+    buildRegionTable();
+    const ObjNr text = appendText({0, "P:", 0, symbolFont(), 0});
+    appendPlacement({0, 0, v, "", 1, 0, text, elementOfRegion(1)});
+
+    // Another language names the variable at length.
+    recordStore().setText(formTables().Variable, v, "Name", "Leistung der Welle");
+    PlazierAktuell();
+    window.recording.selectFont(correctedFont(symbolFont()));
+    const int blank = window.recording.textExtent(" ").cx;
+    EXPECT_LT(elementAt(0).x1, 200);
+    EXPECT_EQ(elementAt(0).x2 + blank, 260) << "the label ends a blank before its value";
+    EXPECT_EQ(pages.regions.at(0), elementAt(0).rect());
+    EXPECT_EQ(elementAt(0).XRef, 200) << "the anchor stays";
+
+    recordStore().setText(formTables().Variable, v, "Name", "P");
+    PlazierAktuell();
+    EXPECT_EQ(elementAt(0).x1, 200);
+    EXPECT_EQ(pages.regions.at(0).left, 200);
+}
+
 TEST_F(TextObjectsTest, FreeTextsAreRemeasuredAboutTheirReference) {
     const ObjNr right = element('T', 100, 10, 110, 25);
     recordStore().setInt(formTables().FonElement, right, "Buendig", 1);

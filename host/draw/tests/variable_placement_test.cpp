@@ -73,6 +73,12 @@ TEST_F(PlacementTest, NewVariablesGetTheirKindFormatAndValueRecords) {
     EXPECT_EQ(view(list).List, 1);
     EXPECT_EQ(view(list).Anzahl, 3);
 
+    // A table variable's picked text ("Vertical") is not cut to three characters.
+    const ObjNr fromTable = variable({.Kurz = "TB"});
+    VarWerteAnlegen(fromTable, "#TYPES.DTA -2 Keine 0");
+    EXPECT_EQ(view(fromTable).VarTyp, 4);
+    EXPECT_EQ(view(fromTable).Feldweite, 10);
+
     const ObjNr text = variable({.Kurz = "T"});
     EXPECT_EQ(VarWerteAnlegen(text, "?"), 1);
     EXPECT_EQ(view(text).Feldweite, 40);

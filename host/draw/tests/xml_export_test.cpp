@@ -288,9 +288,29 @@ TEST_F(XmlExportTest, NamesWhoseLabelIsInTheSymbolFaceAreWrittenAsGreekLetters) 
     }
 }
 
-TEST_F(XmlExportTest, FormWithoutFieldsHasFixedPartsAndNoDataFile) {
+TEST_F(XmlExportTest, AnOlderDataFileIsReplacedOnlyWhenTheUserSaysSo) {
     const ObjNr form = formular("Leer");
     dir.write("out_data.XML", "old");
+    messages.answer = common::MessageAnswer::No;
+    EXPECT_EQ(XmlExportieren(request(form)), 0);
+    ASSERT_EQ(messages.boxes(), std::vector<std::string>{"out_data.XML already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(messages.shown.front().buttons, common::MessageButtons::YesNo);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out_data.XML"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.xml")) << "nothing is written";
+
+    messages.clear();
+    messages.answer = common::MessageAnswer::Yes;
+    EXPECT_EQ(XmlExportieren(request(form)), 1);
+    EXPECT_EQ(messages.boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "out_data.XML")) << "a form without fields has no data file";
+
+    messages.clear();
+    EXPECT_EQ(XmlExportieren(request(form)), 1);
+    EXPECT_TRUE(messages.shown.empty()) << "no question without a data file";
+}
+
+TEST_F(XmlExportTest, FormWithoutFieldsHasFixedPartsAndNoDataFile) {
+    const ObjNr form = formular("Leer");
     ASSERT_EQ(XmlExportieren(request(form)), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out_data.XML"));
     pugi::xml_document doc;

@@ -105,6 +105,22 @@ TEST_F(FormFileTest, SaveAndLoadRestoreObjectsNumbersAndHeaderValues) {
               saved.klassen.at("Formular").front().first);
 }
 
+// The stamp a load gives is that of the bytes it read: a later save by another host is told from it.
+TEST_F(FormFileTest, TheLoadGivesTheStampOfTheFileItRead) {
+    buildSampleForm();
+    const fs::path path = dir / "Form.dlp";
+    ASSERT_EQ(FormularSpeichern(path.string()), 1);
+    platform::FileStamp read;
+    ASSERT_EQ(FormularLaden(path.string(), &read), 1);
+    EXPECT_EQ(platform::fileStamp(path), read);
+
+    ASSERT_EQ(FormularSpeichern(path.string()), 1); // the other host's save
+    EXPECT_NE(platform::fileStamp(path), read);
+    platform::FileStamp untouched;
+    EXPECT_EQ(FormularLaden((dir / "gone.dlp").string(), &untouched), 0);
+    EXPECT_EQ(untouched, platform::FileStamp{}) << "no stamp without a read";
+}
+
 TEST_F(FormFileTest, BerechnenNachLadenFollowsTheVersionText) {
     const struct {
         const char* version;

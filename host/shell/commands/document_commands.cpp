@@ -58,7 +58,7 @@ int pageLabelsCommand(HostProgram& program, const platform::ui::Window*) {
     if (!formOpen(program) || !SeitenBeschriftungDialog())
         return 0;
     program.document.TexteGeaendert = 1;
-    program.document.WerteGeaendert = 1;
+    program.document.markFormEdited();
     SeitenAnzahlErmitteln();
     program.document.pageCount = SeitenAnzahlBerechnen();
     return 1;

@@ -8,9 +8,10 @@
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
 #include "host/shell/commands/archive_commands.h"
-#include "host/shell/dialogs/common/file_dialog.h"
-#include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/commands/header_mode.h"
+#include "host/shell/dialogs/common/file_dialog.h"
+#include "host/shell/dialogs/common/form_edits_question.h"
+#include "host/shell/dialogs/form/form_dialogs.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 #include "platform/ui/message_box.h"
@@ -50,7 +51,30 @@ void setStatusForMode(HostProgram& program) {
     SetStatu(program.document.document().calculation, userStatus ? 0 : 1);
 }
 
+namespace {
+
+// A master's unsaved edits of the form itself: the question names the form and Yes saves its file. Nothing
+// when there are none; else false when the question was cancelled or the save failed.
+std::optional<bool> askToSaveFormEdits(HostProgram& program, SaveQuestion question) {
+    HostDocument& document = program.document;
+    if (!document.formEdited || program.session.BenutzerModus != 0 || document.FormularDateiName.empty())
+        return std::nullopt;
+    platform::ui::beep();
+    const common::MessageAnswer answer = askUser(
+        formEditsQuestion(document.document().AktuelleSprache, document.FormularDateiName), kModelCaption,
+        question == SaveQuestion::YesNoCancel ? common::MessageButtons::YesNoCancel : common::MessageButtons::YesNo);
+    if (answer == common::MessageAnswer::Cancel)
+        return false;
+    if (answer != common::MessageAnswer::Yes)
+        return true;
+    return document.save() != 0;
+}
+
+} // namespace
+
 bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner, SaveQuestion question) {
+    if (const std::optional<bool> asked = askToSaveFormEdits(program, question))
+        return *asked;
     HostDocument& document = program.document;
     if (!document.WerteGeaendert || document.FormularDateiName.empty())
         return true;
@@ -113,8 +137,13 @@ enum class OpenResult { Opened, Cancelled, NotLoaded };
 OpenResult openForm(HostProgram& program, const platform::ui::Window* owner, const std::string& path) {
     if (!KopfBeenden(program, owner))
         return OpenResult::Cancelled;
-    if (!askToArchiveChanges(program, owner))
+    // A master's edits of the form are offered for the form's file, not for the archive.
+    if (const std::optional<bool> asked = askToSaveFormEdits(program, SaveQuestion::YesNoCancel)) {
+        if (!*asked)
+            return OpenResult::Cancelled;
+    } else if (!askToArchiveChanges(program, owner)) {
         return OpenResult::Cancelled;
+    }
     if (!program.document.OnOpenDocument(path))
         return OpenResult::NotLoaded;
     program.rememberOpenedFile(path);
@@ -221,7 +250,7 @@ int formInfoCommand(HostProgram& program, const platform::ui::Window* owner) {
     header.FormularIdNr = info.idNr;
     header.FormularVersion = info.version;
     writeHeaderIdAndVersion(header.FormularKopf, info.idNr, info.version);
-    document.WerteGeaendert = 1;
+    document.markFormEdited();
     document.TexteGeaendert = 1;
     header.editedTitel = info.titel;
     header.editedBeschreib = info.beschreib;

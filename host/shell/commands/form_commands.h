@@ -17,8 +17,9 @@ enum class SaveQuestion {
     YesNoCancel // when the program ends: Cancel keeps it running
 };
 
-// The save question. With unsaved values: a beep and "Do you want to save the calculation?". Yes saves the form:
-// in master mode to its own file, in user mode to the chosen file (proposed "1_" + its name beside it, through
+// The save question. A master's unsaved edits of the form itself are asked for by the form's name, and Yes saves
+// the form's own file. Else, with unsaved values: a beep and "Do you want to save the calculation?". Yes saves the
+// form: in master mode to its own file, in user mode to the chosen file (proposed "1_" + its name beside it, through
 // the installed file dialog of file_dialog.h; without one the proposed file is taken); user mode never writes
 // over the open form's own file ("You have no access permission to this file"). False when the chosen save
 // failed, was refused or cancelled, or the question was cancelled (the caller then leaves the form open), else

@@ -122,6 +122,7 @@ bool saveHead(HostProgram& program, const platform::ui::Window* owner) {
     if (KopfSpeichern(chosen.directory, chosen.name) != 1)
         return false;
     document.WerteGeaendert = 0;
+    document.formEdited = false;
     return true;
 }
 
@@ -131,6 +132,7 @@ bool leaveHeaderMode(HostProgram& program, const platform::ui::Window* owner) {
         if (askUser(kDiscardHeaderQuestion, kModelCaption, common::MessageButtons::YesNo) != common::MessageAnswer::Yes)
             return false;
         program.document.WerteGeaendert = 0;
+        program.document.formEdited = false;
     }
     forgetMarking(program);
     program.pages.KopfModus = false;
@@ -149,6 +151,8 @@ bool enterHeaderMode(HostProgram& program, const platform::ui::Window* owner) {
     forgetMarking(program);
     NewFormValues values;
     values.directory = program.document.document().settings.FormularOrdner;
+    // The caption says that a header, not a form, is being edited now.
+    values.title = programText(115, "Create KALDOR - File-Header");
     if (!program.document.NeuesFormularAnlegen(values)) {
         reopenRemembered(program);
         return false;
@@ -201,7 +205,7 @@ int KopfLaden(HostProgram& program, const platform::ui::Window* owner) {
             forgetMarking(program);
             inserted = KopfEinfuegen(chosen.directory, chosen.name);
             if (inserted == 1) {
-                program.document.WerteGeaendert = 1;
+                program.document.markFormEdited();
                 if (program.document.repaint)
                     program.document.repaint();
             }

@@ -18,7 +18,7 @@ int run(HostProgram& program, const platform::ui::Window* owner, Dialog dialog, 
     VariableChanges changes;
     const int result = dialog(owner, changes);
     if (changes.values)
-        document.WerteGeaendert = 1;
+        document.markFormEdited();
     if (changes.texts)
         document.TexteGeaendert = 1;
     applyAfterDialogRule(document, rule, changes.dialog);

@@ -20,6 +20,8 @@ void applyAfterDialogRule(HostDocument& document, AfterDialogRule rule, bool& di
     if (!dialogChanged)
         return;
     dialogChanged = false;
+    // The dialogs of these rules edit the form itself.
+    document.formEdited = true;
     FormDocument& form = document.document();
     switch (rule) {
     case AfterDialogRule::Define:

@@ -188,9 +188,10 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     spare_->header = open_->header;
     spare_->clear();
     ObjNr formular = 0;
+    platform::FileStamp readStamp;
     {
         CurrentFormDocument reading(*spare_);
-        formular = FormularLadenErstesObjekt(path, spare_->tables.Formular);
+        formular = FormularLadenErstesObjekt(path, spare_->tables.Formular, &readStamp);
     }
     if (formular == 0)
         return 0;
@@ -202,7 +203,8 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     document.AktuelleSprache = 30;
     splitPath(path, FormularVerzeichnis, FormularDateiName);
     loadedFileName = FormularDateiName;
-    rememberFileVersion();
+    // The version that was read: a save by another host since then must not go unnoticed.
+    fileVersion_ = readStamp;
     AktuellesFormular = formular;
     step("languages");
     sprachen.clear();
@@ -214,6 +216,7 @@ int HostDocument::LoadFormIntoView(std::string_view path) {
     formWindow().closeResultBrowser();
     WerteGeaendert = 0;
     TexteGeaendert = 0;
+    formEdited = false;
 
     step("regions");
     buildRegionTable();
@@ -301,6 +304,7 @@ int HostDocument::NeuesFormularAnlegen(const NewFormValues& values) {
     document.store.setObjNrZaehler(0);
     WerteGeaendert = 0;
     TexteGeaendert = 0;
+    formEdited = false;
     auto& newForm = document.header.newForm;
     newForm.Pfad = values.directory;
     newForm.FileName = values.fileName;
@@ -393,6 +397,7 @@ int HostDocument::save() {
         return 0;
     rememberFileVersion();
     WerteGeaendert = 0;
+    formEdited = false;
     return 1;
 }
 
@@ -412,6 +417,7 @@ int HostDocument::saveAs(std::string_view path) {
     splitPath(path, FormularVerzeichnis, FormularDateiName);
     // The values are in the file now: leaving must not ask to save them again.
     WerteGeaendert = 0;
+    formEdited = false;
     rememberFileVersion();
     return 1;
 }
@@ -425,6 +431,7 @@ void HostDocument::FormularSchliessen() {
     pages_.regions.clear();
     FormularDateiName.clear();
     fileVersion_.reset();
+    formEdited = false;
 }
 
 std::string HostDocument::title() const {

@@ -84,6 +84,13 @@ public:
     ObjNr AktuellesFormular = 0;
     int WerteGeaendert = 0;
     int TexteGeaendert = 0;
+    // An edit of the form itself (elements, variables, texts, conditions) not yet in its file: a load, a new
+    // form, a save and a close clear it; a calculation loaded from the archive leaves it.
+    bool formEdited = false;
+    void markFormEdited() {
+        WerteGeaendert = 1;
+        formEdited = true;
+    }
     int FormelnUebersetzt = 0;
     int AktuelleBerechnungsNr = 0;
     // True while AktuelleBerechnungsNr is a number this host only proposed (at open or by a new number), not one

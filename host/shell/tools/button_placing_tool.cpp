@@ -89,7 +89,7 @@ void ButtonPlacingTool::press(int werkzeug, const ToolPointer& pointer) {
                             .enablingVariable = typ == 'H' ? vorgaben.SteuerVariable : 0,
                             .number = callSetting ? vorgaben.Aufrufart : 0};
     if (SchaltflaecheAnlegen(button) == 1) {
-        program_.document.WerteGeaendert = 1;
+        program_.document.markFormEdited();
         if (typ == 'U')
             program_.editing.RegionenGeaendert = true;
     }

@@ -69,7 +69,7 @@ void GraphicWindowTool::release(int werkzeug, const ToolPointer& pointer) {
                                  .bezugY = vorgaben.GrafikBezugY,
                                  .schalter = vorgaben.GrafikSchalter};
     if (createGraphicElement(region) == 1)
-        program_.document.WerteGeaendert = 1;
+        program_.document.markFormEdited();
 }
 
 void GraphicWindowTool::cancel() {

@@ -54,7 +54,7 @@ Rect withHandles(const Rect& r) { return {r.left - 5, r.top - 5, r.right + 5, r.
 
 void showHandles(int region) { formWindow().invalidate(withHandles(formPages().regions.at(region))); }
 
-void changed(HostProgram& program) { program.document.WerteGeaendert = 1; }
+void changed(HostProgram& program) { program.document.markFormEdited(); }
 
 } // namespace
 

@@ -91,7 +91,7 @@ void PicturePlacingTool::placeSymbol(Point at) {
     const WerkzeugVorgaben& vorgaben = program_.editing.vorgaben;
     if (SymbolElementAnlegen(at.x, at.y, at.x + 60, at.y + 20, toolSettingsPath(vorgaben),
                              symbolType(vorgaben.SymbolArt), vorgaben.Beschriftung) == 1)
-        program_.document.WerteGeaendert = 1;
+        program_.document.markFormEdited();
 }
 
 void PicturePlacingTool::placePicture(const Rect& rect) {
@@ -102,7 +102,7 @@ void PicturePlacingTool::placePicture(const Rect& rect) {
     if (BildDateiZeichnen(windowCanvas(), path, rect) != 1)
         return;
     if (BildElementAnlegen(rect.left, rect.top, rect.right, rect.bottom, path) == 1)
-        program_.document.WerteGeaendert = 1;
+        program_.document.markFormEdited();
 }
 
 } // namespace host

@@ -66,7 +66,7 @@ void PlacedVariableEditTools::setFieldLength(platform::canvas::Point at) {
     store.setInt(formTables().Variable, variable.nr, "Feldweite", vorgaben.VorgabeFeldweite);
     store.setInt(formTables().Variable, variable.nr, "Nachkomma", vorgaben.VorgabeNachkomma);
     PlazierObjAktuell(placement.nr);
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
 }
 
 void PlacedVariableEditTools::editVariable(int label) {
@@ -83,7 +83,7 @@ void PlacedVariableEditTools::editVariable(int label) {
     if (!storeEditedVariable(position, *fields))
         return;
     HostDocument& document = program_.document;
-    document.WerteGeaendert = 1;
+    document.markFormEdited();
     // The name and short name are texts of the form's languages, as when the variable is edited from its list.
     document.TexteGeaendert = 1;
     PlazierAktuell();
@@ -125,7 +125,7 @@ void PlacedVariableEditTools::editPlacementFlags(int label) {
     }
     program_.pages.ReihenfolgeNeu = true;
     // Stored with the form: a close must ask to save it.
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
     services_.repaint();
 }
 

@@ -97,7 +97,7 @@ void ShapeTools::release(int werkzeug, const ToolPointer& pointer) {
         break;
     }
     if (made)
-        program_.document.WerteGeaendert = 1;
+        program_.document.markFormEdited();
 }
 
 void ShapeTools::rightClick(int) {

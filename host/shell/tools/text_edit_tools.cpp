@@ -55,7 +55,7 @@ void TextEditTools::changeFont(int n) {
         return;
     TextRegionNeuZeichnen(n, variable, text.Inhalt);
     program_.editing.RegionenGeaendert = true;
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
 }
 
 void TextEditTools::editTextInPlace(int n) {
@@ -78,7 +78,7 @@ void TextEditTools::editTextInPlace(int n) {
     }
     TextRegionNeuZeichnen(n, 0, *edited);
     program_.editing.RegionenGeaendert = true;
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
     // The text now stands where its preview was.
     if (program_.editing.feedback)
         program_.editing.feedback->clear();

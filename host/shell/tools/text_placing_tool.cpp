@@ -46,7 +46,7 @@ void TextPlacingTool::placeText(const ToolPointer& pointer) {
     }
     std::string inhalt = *text;
     if (TextElementAnlegen(inhalt, at.x, at.y) == 1) {
-        program_.document.WerteGeaendert = 1;
+        program_.document.markFormEdited();
         program_.editing.RegionenGeaendert = true;
     }
     // The element now stands where its preview was.
@@ -60,7 +60,7 @@ void TextPlacingTool::placeTextFile(const ToolPointer& pointer) {
         return;
     if (TextDateiElementAnlegen(path, pointer.snapped.x, pointer.snapped.y) != 1)
         return;
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
     services_.repaint();
 }
 

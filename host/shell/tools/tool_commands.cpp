@@ -8,13 +8,14 @@
 #include "host/model/dependencies.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
-#include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/calls/event_command_insert.h"
 #include "host/shell/dialogs/calls/event_command_list.h"
+#include "host/shell/dialogs/common/colour_font_choice.h"
+#include "host/shell/dialogs/editors/text_link_list_dialog.h"
 #include "host/shell/dialogs/elements/graphic_import_dialog.h"
 #include "host/shell/dialogs/variables/placement_dialogs.h"
-#include "host/shell/dialogs/editors/text_link_list_dialog.h"
 #include "host/shell/dialogs/variables/variable_status_dialogs.h"
+#include "host/shell/program/after_dialog_rules.h"
 
 #include <algorithm>
 
@@ -231,7 +232,7 @@ int ToolCommands::armOrReset(int answer, int tool) {
 }
 
 void ToolCommands::changed() {
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
     if (repaint)
         repaint();
 }
@@ -245,11 +246,13 @@ int ToolCommands::variableStatus() {
     leaveMarking(session);
     VariableChanges changes;
     dialogs_.variableStatus(changes);
-    if (changes.values)
+    if (changes.dialog || changes.values) {
+        // A field that changed between input and computed leaves or joins the input order, and a value that is
+        // computed again shows the result, not what was typed into it.
+        program_.pages.ReihenfolgeNeu = true;
+        bool edited = true;
+        applyAfterDialogRule(program_.document, AfterDialogRule::Edit, edited);
         changed();
-    if (changes.dialog) {
-        program_.document.WerteGeaendert = 1;
-        program_.document.FormelnUebersetzt = BuildZuordnung();
     }
     repressTool(session);
     return 1;
@@ -285,7 +288,7 @@ int ToolCommands::placeVariable() {
     }
     armTool(session, kPlaceVariable);
     session.vorgaben.PlazierenWeiter = true;
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
     session.RegionenGeaendert = true;
     EingabeReihenfolgeBilden();
     return 1;

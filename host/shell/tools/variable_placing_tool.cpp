@@ -26,7 +26,7 @@ void VariablePlacingTool::press(int werkzeug, const ToolPointer& pointer) {
         return;
     }
     // Whatever the answer below, the form has the new placement.
-    program_.document.WerteGeaendert = 1;
+    program_.document.markFormEdited();
     program_.editing.RegionenGeaendert = true;
     if (vorgaben.ListenwerteNeu)
         ListenWerteAktualisieren();

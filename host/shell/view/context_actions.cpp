@@ -14,11 +14,12 @@
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
 #include "host/shell/tools/button_placing_tool.h"
-#include "host/shell/view/form_view.h"
 #include "host/shell/tools/placing_services.h"
+#include "host/shell/view/form_view.h"
 #include "platform/base/numbers.h"
 #include "platform/process/command_line.h"
 #include "platform/process/program_start.h"
+#include "platform/process/text_editor.h"
 #include "platform/ui/event_loop.h"
 
 #include <cerrno>
@@ -77,7 +78,7 @@ void buttonChanged(HostProgram& program, int region, const Element& element, con
     writeText(text);
     resizeButton(program, region, element, text.font.faceName);
     program.editing.RegionenGeaendert = true;
-    program.document.WerteGeaendert = 1;
+    program.document.markFormEdited();
 }
 
 void switchValue(HostProgram& program, const EntrySettings& settings, int region) {
@@ -124,11 +125,11 @@ void openTextFile(int region) {
     const std::optional<std::filesystem::path> existing = existingFile(named);
     const std::string path = existing ? existing->string() : pathToWrite(named).string();
     const std::string editor = parameter().EditorProgramm;
-    const std::string command = platform::quoteArgument(editor) + " " + platform::quoteArgument(path);
+    const std::string command = platform::textEditorCommandText(editor, path);
     platform::StartOptions options;
     options.chain = platform::ChainMembership::leave;
     errno = 0;
-    if (platform::startProgram(command, options).ok())
+    if (platform::startTextEditor(editor, path, options).ok())
         return;
     const unsigned number = errno != 0 ? static_cast<unsigned>(errno) : kFileNotFound;
     askUser(platform::formatC("%s Err-nr.:%u.", command.c_str(), number), kModelCaption, common::MessageButtons::Ok);

@@ -27,7 +27,7 @@ void HostMainWindow::buildWindowCommands() {
         if (p.document.AktuellesFormular == 0 || chooseVariableColours(owner) == 0)
             return 0;
         // The colours are kept in the form's header.
-        p.document.WerteGeaendert = 1;
+        p.document.markFormEdited();
         updateMenus();
         return redrawn(1);
     };

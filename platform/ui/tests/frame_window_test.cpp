@@ -12,6 +12,8 @@
 
 #include "platform/testing/temp_dir.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -78,14 +80,26 @@ TEST(FrameMenu, ChosenItemsReachTheHandlerAndGreyOnesRefuse) {
     EXPECT_EQ(f.commands.back(), kSave);
 }
 
+// Whether the menu item draws a check box at all.
+bool drawsCheckBox(int id) {
+    for (QWidget* widget : QApplication::allWidgets())
+        for (QAction* action : widget->actions())
+            if (action->property("suiteCommandId").toInt() == id)
+                return action->isCheckable();
+    return false;
+}
+
 TEST(FrameMenu, CheckMarksChangeOnlyWhenTheProgramSetsThem) {
     MenuFrame f;
     Menu& bar = f.frame.menuBar();
+    EXPECT_FALSE(drawsCheckBox(kGrid)) << "an unchecked item shows no empty box";
     ASSERT_TRUE(bar.checkItem(kGrid, true));
+    EXPECT_TRUE(drawsCheckBox(kGrid));
     WindowDriver driver(f.frame);
     ASSERT_TRUE(driver.chooseMenu(kGrid));
     EXPECT_TRUE(*bar.isChecked(kGrid)) << "a click does not flip the check mark";
     ASSERT_TRUE(bar.checkItem(kGrid, false));
+    EXPECT_FALSE(drawsCheckBox(kGrid));
     ASSERT_TRUE(driver.chooseMenu(kGrid));
     EXPECT_FALSE(*bar.isChecked(kGrid));
     EXPECT_FALSE(bar.checkItem(4711, true));

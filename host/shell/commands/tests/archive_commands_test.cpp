@@ -98,6 +98,11 @@ TEST(HostArchiveConnection, TheArchiveUsesTheConnectionOfTheHostsDataSources) {
     EXPECT_FALSE(archive.connected());
     EXPECT_EQ(archive.NextArchiveId(number), 0);
     EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    // Each use of an unconnected archive (a Save, a Load) says so, not only the first of a run.
+    EXPECT_EQ(archive.store(), nullptr);
+    EXPECT_EQ(archive.store(), nullptr);
+    EXPECT_EQ(messages.boxes(),
+              std::vector<std::string>(2, "The calculation archive \"KALDOR-BERECHNUNG\" is not connected."));
 }
 
 class ArchiveCommandsTest : public ::testing::Test {

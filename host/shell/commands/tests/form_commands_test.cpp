@@ -190,6 +190,51 @@ TEST_F(FormCommandsTest, CloseAndOpenAskFirst) {
     EXPECT_EQ(messages.boxes().size(), 3u);
 }
 
+// A master's edit of the form itself is offered for the form's file by name, whether another form is opened or the
+// program ends; the archive question would lose it.
+TEST_F(FormCommandsTest, AMastersFormEditsAreAskedForByTheFormsName) {
+    const std::string question = "The form PUMP.DLP has been changed.\nDo you want to save the changes to the form?";
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        bool opens;
+        bool pumpSaved;
+    };
+    const Case cases[] = {{"Yes saves the form, then opens", MessageAnswer::Yes, true, true},
+                          {"No drops the edit", MessageAnswer::No, true, false},
+                          {"Cancel stays", MessageAnswer::Cancel, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fan = openForm("FAN.DLP");
+        const auto pump = openForm("PUMP.DLP");
+        program.session.BenutzerModus = 0;
+        const std::string before = readWholeFile(pump).value_or("");
+        recordStore().setText(formTables().Variable, power(), "Name", "Power at the shaft");
+        program.document.markFormEdited();
+        messages.clear();
+        messages.answer = c.answer;
+        EXPECT_EQ(openFormPath(program, nullptr, fan.string()), c.opens ? 1 : 0);
+        EXPECT_EQ(messages.boxes(), std::vector<std::string>{question});
+        EXPECT_EQ(messages.shown.front().buttons, common::MessageButtons::YesNoCancel);
+        EXPECT_EQ(program.document.FormularDateiName, c.opens ? "FAN.DLP" : "PUMP.DLP");
+        EXPECT_EQ(readWholeFile(pump).value_or("") != before, c.pumpSaved);
+    }
+
+    // When the program ends, the same question; Yes writes the form's own file.
+    const auto pump = openForm("PUMP.DLP");
+    program.session.BenutzerModus = 0;
+    const std::string before = readWholeFile(pump).value_or("");
+    recordStore().setText(formTables().Variable, power(), "Name", "Power at the shaft");
+    program.document.markFormEdited();
+    messages.clear();
+    messages.answer = MessageAnswer::Yes;
+    EXPECT_TRUE(askToSaveChanges(program, nullptr, SaveQuestion::YesNoCancel));
+    EXPECT_EQ(messages.boxes(), std::vector<std::string>{question});
+    EXPECT_NE(readWholeFile(pump).value_or(""), before);
+    EXPECT_FALSE(program.document.formEdited);
+    EXPECT_EQ(program.document.WerteGeaendert, 0);
+}
+
 TEST_F(FormCommandsTest, SaveAsAsksForTheFileAndMovesTheFormThere) {
     struct Case {
         const char* name;

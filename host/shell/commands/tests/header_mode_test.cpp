@@ -92,6 +92,8 @@ TEST_F(HeaderModeTest, ANeverSavedFormGetsANameFirstAndComesBackAfterAnEmptyHead
     EXPECT_TRUE(fs::exists(forms() / "NEW.DLP"));
     EXPECT_EQ(requests.front().kind, FileRequest::Kind::Save);
     EXPECT_EQ(testing::currentElementKinds(), "") << "the head starts on an empty page";
+    EXPECT_EQ(program.document.title().substr(0, 27), "Create KALDOR - File-Header")
+        << "the caption says a header is being edited";
     EXPECT_EQ(pressed, std::vector<int>{tool_id::kInput});
 
     // An empty head asks for no file.

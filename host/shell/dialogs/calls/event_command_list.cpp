@@ -86,7 +86,7 @@ private:
     }
 
     void markChanged() {
-        document_.WerteGeaendert = 1;
+        document_.markFormEdited();
         document_.TexteGeaendert = 1;
     }
 

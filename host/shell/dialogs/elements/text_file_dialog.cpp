@@ -10,6 +10,7 @@
 #include "host/shell/dialogs/elements/element_dialogs.h"
 #include "platform/process/command_line.h"
 #include "platform/process/program_start.h"
+#include "platform/process/text_editor.h"
 
 namespace host {
 namespace {
@@ -100,12 +101,11 @@ private:
     // The configured editor with the file as its one argument, never through a shell.
     void view() const {
         const std::string editor = parameter().EditorProgramm;
-        const std::string command =
-            platform::quoteArgument(editor) + " " + platform::quoteArgument(chosenPath_->string());
         platform::StartOptions options;
         options.chain = platform::ChainMembership::leave;
-        if (auto started = platform::startProgram(command, options); !started.ok()) {
-            common::messageSink().ask(editor, command, common::MessageButtons::Ok, common::MessageIcon::Error);
+        if (auto started = platform::startTextEditor(editor, *chosenPath_, options); !started.ok()) {
+            common::messageSink().ask(editor, platform::textEditorCommandText(editor, *chosenPath_),
+                                      common::MessageButtons::Ok, common::MessageIcon::Error);
         }
     }
 

@@ -2,9 +2,11 @@
 #include "host/shell/dialogs/variables/table_link.h"
 
 #include "common/installable.h"
+#include "common/language.h"
 #include "dialog_ids/D_TAB_OPEN.h"
 #include "host/data/database_tables.h"
 #include "host/draw/draw_services.h"
+#include "host/model/form_document.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/form_tables.h"
 #include "host/model/parameter_file.h"
@@ -16,6 +18,7 @@
 #include "host/shell/dialogs/variables/variable_editing.h"
 #include "platform/base/numbers.h"
 #include "platform/process/program_start.h"
+#include "platform/process/text_editor.h"
 
 #include <filesystem>
 
@@ -33,7 +36,39 @@ void systemBox(const std::string& text, common::MessageIcon icon = common::Messa
     common::messageSink().ask(text, caption, common::MessageButtons::Ok, icon);
 }
 
-void invalidCombination() { systemBox(programText(216, "Invalid combination!")); }
+// Why a combination of the link's choices was refused.
+enum class Refused { StringFromInput, StringFromSeries, DatabaseWithoutInput };
+
+// Message 216 with a line that says what to change, in the form's language. Texts are Windows-1252 bytes.
+void invalidCombination(Refused why) {
+    namespace lang = platform::language;
+    const common::LanguageTable stringFromInput(
+        {{{lang::kGerman}, "Mit \"Eing.\" oder \"Loop_\" kann der Wert nicht als Zeichenkette ausgegeben werden."},
+         {{lang::kFrench}, "Avec \"Eing.\" ou \"Loop_\", la valeur ne peut pas \xeatre sortie comme cha\xeene."},
+         {{lang::kSpanish}, "Con \"Eing.\" o \"Loop_\" el valor no puede salir como cadena."},
+         {{lang::kSwedish}, "Med \"Eing.\" eller \"Loop_\" kan v\xe4rdet inte matas ut som str\xe4ng."}},
+        "With \"Eing.\" or \"Loop_\" the value cannot be output as a string.");
+    const common::LanguageTable stringFromSeries(
+        {{{lang::kGerman}, "Eine Reihen-Abh\xe4ngigkeit kann nicht als Zeichenkette ausgegeben werden."},
+         {{lang::kFrench}, "Une d\xe9pendance de s\xe9rie ne peut pas \xeatre sortie comme cha\xeene."},
+         {{lang::kSpanish}, "Una dependencia de serie no puede salir como cadena."},
+         {{lang::kSwedish}, "Ett serieberoende kan inte matas ut som str\xe4ng."}},
+        "A series dependency cannot be output as a string.");
+    const common::LanguageTable databaseWithoutInput(
+        {{{lang::kGerman},
+          "Eine Datenbank- oder Excel-Tabelle wird \xfc"
+          "ber \"Eing.\" gelesen."},
+         {{lang::kFrench},
+          "Une table de base de donn\xe9"
+          "es ou Excel est lue par \"Eing.\"."},
+         {{lang::kSpanish}, "Una tabla de base de datos o de Excel se lee con \"Eing.\"."},
+         {{lang::kSwedish}, "En databas- eller Excel-tabell l\xe4ses med \"Eing.\"."}},
+        "A database or Excel table is read through \"Eing.\".");
+    const common::LanguageTable& hint = why == Refused::StringFromInput    ? stringFromInput
+                                        : why == Refused::StringFromSeries ? stringFromSeries
+                                                                           : databaseWithoutInput;
+    systemBox(programText(216, "Invalid combination!") + "\n" + hint.choose(currentFormDocument().AktuelleSprache));
+}
 
 // The table kind of the variable with that short name; nothing when there is none.
 std::optional<int> tableKindOf(const std::string& kurz) {
@@ -198,7 +233,7 @@ private:
         const bool allowed = (dep != "Eing." && dep != "Loop_" && !loop_) || asString_;
         if (!allowed) {
             dialog.setCheck(kAsString, false).logIfFailed();
-            invalidCombination();
+            invalidCombination(loop_ ? Refused::StringFromSeries : Refused::StringFromInput);
             return;
         }
         showChoices(dialog, true, true, true);
@@ -225,7 +260,7 @@ private:
         const std::string dep = dependency(dialog);
         if (asString_ && (dep == "Eing." || dep == "Loop_")) {
             dialog.setCurrentSelection(kTableDependency, 0).logIfFailed();
-            invalidCombination();
+            invalidCombination(Refused::StringFromInput);
             return;
         }
         loop_ = false;
@@ -233,7 +268,7 @@ private:
         if (dep == "Keine" || dep == "Loop_" || dep == "Eing.") {
             showChoices(dialog, false, false, false);
             if (dep != "Eing." && isDatabaseFormat(format_)) {
-                invalidCombination();
+                invalidCombination(Refused::DatabaseWithoutInput);
                 dialog.setCurrentSelection(kTableDependency, 1).logIfFailed();
             }
         } else {
@@ -245,7 +280,7 @@ private:
             if (*kind == -6) {
                 if (asString_) {
                     dialog.setCurrentSelection(kTableDependency, 0).logIfFailed();
-                    invalidCombination();
+                    invalidCombination(Refused::StringFromSeries);
                     showChoices(dialog, false, false, false);
                     return;
                 }
@@ -290,9 +325,9 @@ private:
         const Parameter& settings = parameter();
         // Each part quoted: the start splits the text into an argument vector, never through a shell.
         const std::string command =
-            settings.ExternerEditor ? "\"" + settings.EditorProgramm + "\" \"" + file + "\""
-                                    : "\"" + joinPath(settings.ProgrammVerzeichnis, "v_izur") + "\" \"" + file + "\" " +
-                                          (edit ? "1" : "0");
+            settings.ExternerEditor
+                ? platform::textEditorCommandText(settings.EditorProgramm, file)
+                : "\"" + joinPath(settings.ProgrammVerzeichnis, "v_izur") + "\" \"" + file + "\" " + (edit ? "1" : "0");
         if (file.find('"') != std::string::npos || !platform::startProgram(command).ok())
             systemBox(platform::formatC(programText(61450, "Fehler bei Start Programm '%s' !").c_str(), command.c_str()),
                       common::MessageIcon::Error);

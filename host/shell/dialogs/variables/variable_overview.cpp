@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace host {
@@ -78,6 +80,9 @@ public:
         const int top = static_cast<int>(2.5 * h);
         dialog_.setControlRect(kOverviewList, {0, top, client.right, client.bottom - static_cast<int>(2.5 * h)})
             .logIfFailed();
+        // The heads start where the list's text does (its frame and item margin), in the list's font.
+        const int headTop = static_cast<int>(0.75 * h);
+        dialog_.setControlRect(kOverviewHeader, {kListTextInset, headTop, client.right, top - 1}).logIfFailed();
         const int x = client.right - static_cast<int>(15 * w);
         const int y = client.bottom - static_cast<int>(15 * h / 8);
         dialog_.setControlRect(platform::ui::IDOK, {x, y, x + static_cast<int>(12.5 * w), y + static_cast<int>(1.25 * h)})
@@ -85,6 +90,7 @@ public:
     }
 
 private:
+    static constexpr int kListTextInset = 3;
     Dialog& dialog_;
     platform::ui::BaseUnits units_;
 };
@@ -93,8 +99,12 @@ class OverviewProcedure final : public platform::ui::DialogProcedure {
 public:
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
-        if (DialogTextFont)
+        if (DialogTextFont) {
             dialog.setFont(kOverviewList, *DialogTextFont).logIfFailed();
+            dialog.setFont(kOverviewHeader, *DialogTextFont).logIfFailed();
+        }
+        if (auto header = dialog.text(kOverviewHeader))
+            dialog.setText(kOverviewHeader, overviewHeader(*header)).logIfFailed();
         size_t longest = 0;
         for (const std::string& line : overviewLines()) {
             if (line.size() > longest) {
@@ -136,6 +146,26 @@ std::string overviewLine(ObjNr variable) {
     const std::string unit = einheit.empty() ? "  --  " : einheit.substr(0, 6);
     return platform::formatC("%-25.25s %5s %7s %6s%7s %-32s", name.c_str(), kurz.c_str(), unit.c_str(),
                              statusColumn(kind), list != 0 ? "  J  " : "  -  ", formulaColumn(formel).c_str());
+}
+
+std::string overviewHeader(const std::string& templateHeader) {
+    // Over the columns of "%-25.25s %5s %7s %6s%7s %-32s": the short name's head ends with its right-aligned
+    // column, the status and list heads stand over their letters, the others start with their column.
+    constexpr std::size_t kShortNameEnd = 31;
+    constexpr std::size_t kStarts[] = {0, 0, 32, 40, 48, 54};
+    std::istringstream words(templateHeader);
+    std::string header;
+    std::size_t k = 0;
+    for (std::string word; words >> word; ++k) {
+        std::size_t at = header.empty() ? 0 : header.size() + 1;
+        if (k == 1 && word.size() < kShortNameEnd)
+            at = std::max(at, kShortNameEnd - word.size());
+        else if (k < std::size(kStarts))
+            at = std::max(at, kStarts[k]);
+        header.resize(at, ' ');
+        header += word;
+    }
+    return header;
 }
 
 std::vector<std::string> overviewLines() {

@@ -13,6 +13,9 @@ namespace host {
 std::string overviewLine(ObjNr variable);
 // The lines of all variables in record order.
 std::vector<std::string> overviewLines();
+// The column heads of the template's header ("Variablenname Kurzz. Einheit Status Liste Formel" or a
+// translation), each placed over its column of the overview lines.
+std::string overviewHeader(const std::string& templateHeader);
 
 // Shows the overview in a resizable dialog. 1.
 int showVariableOverview(const platform::ui::Window* owner);

@@ -180,7 +180,7 @@ private:
     }
 
     void markChanged() {
-        document_.WerteGeaendert = 1;
+        document_.markFormEdited();
         changed = true;
     }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -21,6 +23,8 @@ class FakeToolDialogs final : public ToolDialogs {
 public:
     int variableStatus(VariableChanges& changes) override {
         changes = statusChanges;
+        if (statusEdit)
+            statusEdit();
         return shown_("status");
     }
     int outputFormat(VariableChanges&) override { return shown_("format"); }
@@ -65,6 +69,7 @@ public:
     std::map<std::string, int> answer;
     std::vector<std::string> shown;
     VariableChanges statusChanges;
+    std::function<void()> statusEdit; // what OK in the status dialog wrote
     ProgramCallSettings call;
     bool linksChanged = false;
     std::string seenPattern;
@@ -314,6 +319,29 @@ TEST_F(ToolCommandsTest, AChangedStatusRecompilesAndMarksTheForm) {
     fake.linksChanged = true;
     commands.run(kTextLinks);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
+}
+
+TEST_F(ToolCommandsTest, AFieldSwitchedToComputedLeavesTheInputOrderAndShowsItsResult) {
+    startWith(kText);
+    // M was an input holding a typed 99; the status dialog makes it computed (P*2) again.
+    const ObjNr m = variableOf("M");
+    recordStore().setInt(formTables().Variable, m, "VarTyp", 1);
+    recordStore().setDouble(formTables().VarWert, valueOf("M").nr, "Wert", 99);
+    program.pages.ReihenfolgeNeu = true;
+    prepareFormDrawing();
+    const auto inOrder = [&] {
+        const std::vector<int>& order = program.pages.EingabeReihenfolge;
+        return std::find(order.begin(), order.end(), fieldOf("M")) != order.end();
+    };
+    ASSERT_TRUE(inOrder());
+
+    fake.statusEdit = [&] { recordStore().setInt(formTables().Variable, m, "VarTyp", 2); };
+    fake.statusChanges = {.dialog = true, .values = true};
+    commands.run(kVariableStatus);
+    EXPECT_DOUBLE_EQ(valueOf("M").Wert, 15.0) << "P = 7.5 computed again, not the typed value";
+    prepareFormDrawing();
+    EXPECT_FALSE(inOrder()) << "a computed field is no longer drawn or entered as an input";
+    EXPECT_TRUE(program.document.formEdited);
 }
 
 TEST_F(ToolCommandsTest, AllGraphicWindowsInUseRefuseTheGraphicWindowTool) {

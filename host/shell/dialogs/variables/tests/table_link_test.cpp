@@ -114,7 +114,11 @@ TEST_F(TableLinkDialogTest, ADatabaseTableNeedsTheInputDependency) {
     });
     EXPECT_EQ(runTableLinkDialog(nullptr, link, 0), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Invalid combination!", "Invalid combination!"}));
+    // Each refusal says what to change.
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Invalid combination!\nA database or Excel table is read through \"Eing.\".",
+                                        "Invalid combination!\nWith \"Eing.\" or \"Loop_\" the value cannot be "
+                                        "output as a string."}));
     EXPECT_EQ(*tableLinkFormula(link), "#BELTS -1 Eing. 2 LENGTH");
 }
 

@@ -330,10 +330,17 @@ TEST_F(VariableDialogTest, TheOverviewShowsKindListAndWhatTheFormulaDoes) {
     EXPECT_EQ(lines[3].substr(46, 7), "    J  ");
     EXPECT_EQ(lines[4].substr(54), "Dependent on Keine Output as string");
     EXPECT_EQ(lines[5].substr(54, 15), "Input as string");
+    // The heads stand over their columns: the short name's ends with it, status and list over their letters.
+    EXPECT_EQ(overviewHeader("Variablenname                      Kurzz.    Einheit Status  Liste  Formel"),
+              "Variablenname            Kurzz. Einheit Status  Liste Formel");
+    EXPECT_EQ(overviewHeader("Variable_name_that_is_longer_than_its_column Short"),
+              "Variable_name_that_is_longer_than_its_column Short")
+        << "a head longer than its column pushes the next one on";
 
     ScriptedDriver driver;
     driver.onDialog("D_V_UBERSICHT", [&](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().count(dialog_ids::d_v_ubersicht::kOverviewList), 6);
+        EXPECT_EQ(d.dialog().text(dialog_ids::d_v_ubersicht::kOverviewHeader).value().substr(25, 6), "Kurzz.");
         capture(d, "D_V_UBERSICHT");
         EXPECT_TRUE(d.click(IDOK));
     });
