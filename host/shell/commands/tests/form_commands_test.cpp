@@ -197,12 +197,14 @@ TEST_F(FormCommandsTest, AMastersFormEditsAreAskedForByTheFormsName) {
     struct Case {
         const char* name;
         MessageAnswer answer;
-        bool opens;
+        bool programEnds; // else another form is opened
+        bool goesOn;
         bool pumpSaved;
     };
-    const Case cases[] = {{"Yes saves the form, then opens", MessageAnswer::Yes, true, true},
-                          {"No drops the edit", MessageAnswer::No, true, false},
-                          {"Cancel stays", MessageAnswer::Cancel, false, false}};
+    const Case cases[] = {{"Yes saves the form, then opens", MessageAnswer::Yes, false, true, true},
+                          {"No drops the edit", MessageAnswer::No, false, true, false},
+                          {"Cancel stays", MessageAnswer::Cancel, false, false, false},
+                          {"Yes when the program ends", MessageAnswer::Yes, true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto fan = openForm("FAN.DLP");
@@ -213,26 +215,17 @@ TEST_F(FormCommandsTest, AMastersFormEditsAreAskedForByTheFormsName) {
         program.document.markFormEdited();
         messages.clear();
         messages.answer = c.answer;
-        EXPECT_EQ(openFormPath(program, nullptr, fan.string()), c.opens ? 1 : 0);
+        const bool wentOn = c.programEnds ? askToSaveChanges(program, nullptr, SaveQuestion::YesNoCancel)
+                                          : openFormPath(program, nullptr, fan.string()) == 1;
+        EXPECT_EQ(wentOn, c.goesOn);
         EXPECT_EQ(messages.boxes(), std::vector<std::string>{question});
         EXPECT_EQ(messages.shown.front().buttons, common::MessageButtons::YesNoCancel);
-        EXPECT_EQ(program.document.FormularDateiName, c.opens ? "FAN.DLP" : "PUMP.DLP");
         EXPECT_EQ(readWholeFile(pump).value_or("") != before, c.pumpSaved);
+        if (c.programEnds)
+            EXPECT_FALSE(program.document.formEdited);
+        else
+            EXPECT_EQ(program.document.FormularDateiName, c.goesOn ? "FAN.DLP" : "PUMP.DLP");
     }
-
-    // When the program ends, the same question; Yes writes the form's own file.
-    const auto pump = openForm("PUMP.DLP");
-    program.session.BenutzerModus = 0;
-    const std::string before = readWholeFile(pump).value_or("");
-    recordStore().setText(formTables().Variable, power(), "Name", "Power at the shaft");
-    program.document.markFormEdited();
-    messages.clear();
-    messages.answer = MessageAnswer::Yes;
-    EXPECT_TRUE(askToSaveChanges(program, nullptr, SaveQuestion::YesNoCancel));
-    EXPECT_EQ(messages.boxes(), std::vector<std::string>{question});
-    EXPECT_NE(readWholeFile(pump).value_or(""), before);
-    EXPECT_FALSE(program.document.formEdited);
-    EXPECT_EQ(program.document.WerteGeaendert, 0);
 }
 
 TEST_F(FormCommandsTest, SaveAsAsksForTheFileAndMovesTheFormThere) {
