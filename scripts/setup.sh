@@ -9,7 +9,7 @@ packages=(
   libuemf-dev libpugixml-dev libsodium-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core fonts-liberation2
-  valgrind chromium python3 python3-ezdxf xdg-utils
+  valgrind chromium python3 python3-ezdxf xdg-utils poppler-utils
   clang libclang-rt-dev
 )
 

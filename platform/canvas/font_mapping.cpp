@@ -60,6 +60,9 @@ QString installedFamily(std::string_view faceName, std::uint8_t pitchAndFamily) 
     return QStringLiteral("Liberation Sans");
 }
 
+// Unequal scales closer than this keep the font's natural width.
+constexpr double kStretchTolerance = 0.005;
+
 QFont toQFont(const LogFont& lf, double scaleX, double scaleY) {
     QFont font(installedFamily(lf.faceName, lf.pitchAndFamily));
     font.setStyleStrategy(QFont::PreferMatch);
@@ -78,10 +81,16 @@ QFont toQFont(const LogFont& lf, double scaleX, double scaleY) {
         emPixels = -lf.height * sy;
     else // a cell height: ascent + descent
         emPixels = (lf.height == 0 ? 16 : lf.height) * sy * kReferencePixels / reference.height();
+    const double sx = std::fabs(scaleX);
     if (lf.width != 0) {
         const double natural = reference.averageCharWidth() * emPixels / kReferencePixels;
         if (natural > 0)
-            font.setStretch(std::clamp(int(std::lround(100.0 * lf.width * std::fabs(scaleX) / natural)), 1, 4000));
+            font.setStretch(std::clamp(int(std::lround(100.0 * lf.width * sx / natural)), 1, 4000));
+    } else if (sx > 0 && sy > 0 && std::fabs(sx / sy - 1.0) > kStretchTolerance) {
+        // A mapping that scales across and down unequally (a form page on a sheet whose printable area has
+        // other proportions) keeps the text as wide, in logical units, as on a screen that scales both alike:
+        // the width follows the horizontal scale, cut to whole percent so that it never grows.
+        font.setStretch(std::clamp(int(100.0 * sx / sy), 1, 4000));
     }
     font.setPixelSize(std::max(1, int(std::lround(emPixels))));
     return font;

@@ -19,7 +19,9 @@ bool isSymbolFace(std::string_view faceName);
 // pitch-and-family bits (roman: serif, modern or fixed pitch: monospace, otherwise sans serif).
 QString installedFamily(std::string_view faceName, std::uint8_t pitchAndFamily);
 
-// The Qt font of a logical font whose logical units are `scaleX` x `scaleY` device pixels.
+// The Qt font of a logical font whose logical units are `scaleX` x `scaleY` device pixels. Its height follows
+// `scaleY`, its width `scaleX`: under unequal scales a text takes as many logical units across as under equal
+// ones (never more), so what fits a screen page fits the printed sheet.
 QFont toQFont(const LogFont& font, double scaleX, double scaleY);
 
 // Texts in Windows-1252 bytes to Unicode and back, by the face they are drawn in.

@@ -7,7 +7,9 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/placement.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
@@ -37,6 +39,17 @@ std::string describe(const HelpPage& page) {
     return detail;
 }
 
+// Help asked for from a modal dialog belongs to that dialog: the window manager keeps it above the dialog (also
+// above one that stays on top of every window) and it takes input while the dialog waits.
+void attachToModalDialog(HelpWindow& help) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const bool onTop = dialog && dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (help.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+        help.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    help.winId(); // the native window, which carries the owner
+    help.windowHandle()->setTransientParent(dialog && dialog != &help ? dialog->windowHandle() : nullptr);
+}
+
 } // namespace
 
 std::filesystem::path helpDirectory() { return chosenDirectory ? *chosenDirectory : programDirectory() / "help"; }
@@ -54,6 +67,7 @@ HelpPage showHelp(std::string_view topic, std::string_view language) {
         window->setGeometry(client.left, client.top, client.width(), client.height());
     }
     window->open(page, topic);
+    attachToModalDialog(*window);
     window->show();
     window->raise();
     ui::hooks::windowShown(*window, "help", describe(page));

@@ -275,6 +275,9 @@ private:
         dialog().setText(resultat::kLengthResult, t.laenge).logIfFailed();
         bildZeichnen(
             [&](platform::canvas::Canvas& c, Rahmen r) { ResultatBildZeichnen(c, r, daten(), lauf_.geometrie); });
+        // The page has nothing to type in, so the first focus would be on cancel, and Enter would end the run
+        // without results; the user presses Enter on finish.
+        dialog().setFocus(kEndButton).logIfFailed();
     }
     std::optional<int> knopf(int id) override {
         if (id == kBackButton)

@@ -140,11 +140,132 @@ bool askYesNo(const std::string& text) {
                                      common::MessageIcon::Question) == common::MessageAnswer::Yes;
 }
 
+// A replaced calculation keeps what was typed into its record before: a text the form gives nothing for (no link,
+// or an empty linked field) starts from the stored one.
+void keepStoredTexts(ArchiveStore& store, ArchiveRecord& record) {
+    auto stored = store.header(record.archiveId);
+    if (!stored || !*stored)
+        return;
+    for (std::size_t k = 0; k < record.texts.size(); ++k)
+        if (record.texts[k].empty())
+            record.texts[k] = (*stored)->texts[k];
+}
+
 } // namespace
 
-int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) {
+std::optional<ArchiveNumber> fixArchiveNumber(HostProgram& program) {
     HostDocument& document = program.document;
-    if (document.AktuellesFormular == 0)
+    const auto number = archivePlacementText("DBSID");
+    if (!number) {
+        ShowError(programText(110, "ID-No. not found!"));
+        return std::nullopt;
+    }
+    ArchiveNumber fixed;
+    fixed.shownBefore = *number;
+    fixed.archiveId = std::strtol(number->c_str(), nullptr, 10);
+    if (document.AktuelleBerechnungsNr != 0 && document.AktuelleBerechnungsNr != fixed.archiveId)
+        fixed.archiveId = document.AktuelleBerechnungsNr;
+    HostArchive* archive = hostArchive();
+    ArchiveStore* store = archive ? archive->store() : nullptr;
+    if (!store)
+        return std::nullopt;
+    auto exists = store->exists(fixed.archiveId);
+    if (!exists) {
+        archive->ShowArchiveError(exists.error());
+        return std::nullopt;
+    }
+    if (*exists) {
+        if (document.calculationNrOffered) {
+            fixed.archiveId = 0; // taken by another host since it was proposed here: the next free number
+        } else {
+            const auto answer = common::messageSink().ask(
+                programText(111, "This calculation already exists. Replace existing calculation ?"),
+                std::string(kModelCaption), common::MessageButtons::YesNoCancel, common::MessageIcon::Question);
+            if (answer == common::MessageAnswer::Cancel)
+                return std::nullopt;
+            if (answer == common::MessageAnswer::Yes)
+                fixed.mode = ArchiveSave::Replace;
+            else
+                fixed.archiveId = 0;
+        }
+    }
+    if (fixed.archiveId == 0) {
+        long highest = 0;
+        if (!archive->NextArchiveId(highest))
+            return std::nullopt;
+        fixed.archiveId = highest + 1;
+    }
+    showArchiveNumber(fixed.archiveId);
+    return fixed;
+}
+
+void showArchiveNumber(long archiveId) {
+    const ObjNr placement = archivePlacementOf(archiveVariable("DBSID"));
+    if (!placement)
+        return;
+    std::string shown;
+    recordStore().getText(formTables().Plazierung, placement, "Inhalt", shown);
+    if (std::strtol(shown.c_str(), nullptr, 10) == archiveId)
+        return;
+    recordStore().setText(formTables().Plazierung, placement, "Inhalt", platform::formatC("%06ld", archiveId));
+    AllePlazierungenAktualisieren();
+}
+
+void releaseArchiveNumber(const ArchiveNumber& number) {
+    if (const ObjNr placement = archivePlacementOf(archiveVariable("DBSID"))) {
+        recordStore().setText(formTables().Plazierung, placement, "Inhalt", number.shownBefore);
+        AllePlazierungenAktualisieren();
+    }
+}
+
+int storeCalculation(HostProgram& program, const platform::ui::Window* owner, const ArchiveNumber& number) {
+    HostDocument& document = program.document;
+    HostArchive* archive = hostArchive();
+    ArchiveStore* store = archive ? archive->store() : nullptr;
+    if (!store)
+        return 0;
+    const FormHeaderValues& header = document.document().header;
+    const ArchiveFormFacts facts{document.AktuellesFormular, document.FormularDateiName, header.FormularIdNr,
+                                 header.FormularVersion, document.Gedruckt, today()};
+    ArchiveRecord record;
+    if (!CollectArchiveRecord(facts, programDirectory(program), record)) {
+        releaseArchiveNumber(number);
+        return 0;
+    }
+    record.archiveId = number.archiveId;
+    record.metalFilename = archivePageFileName(number.archiveId);
+    if (number.mode == ArchiveSave::Replace)
+        keepStoredTexts(*store, record);
+    long storedId = number.archiveId;
+    int stored = 0;
+    if (runEditRecordDialog(owner, record, programDirectory(program))) {
+        std::optional<platform::ui::WaitCursor> busy(std::in_place);
+        auto written = store->write(record, archiveValuesOfForm(), number.mode);
+        busy.reset();
+        if (!written) {
+            archive->ShowArchiveError(written.error());
+            releaseArchiveNumber(number);
+        } else {
+            storedId = *written;
+            stored = 1;
+            document.AktuelleBerechnungsNr = static_cast<int>(storedId);
+            document.calculationNrOffered = false;
+            // Another host may have stored the number meanwhile; the pages show the one this save got.
+            showArchiveNumber(storedId);
+            // The pages follow the committed rows; a failure here leaves the stored values and says why.
+            SeitenMetafileExportieren(archivePageFileName(storedId));
+            ListenWerteAktualisieren();
+            AllePlazierungenAktualisieren();
+        }
+    } else {
+        releaseArchiveNumber(number);
+    }
+    copyFilesOfSave(program, header.FormularIdNr, storedId);
+    return stored;
+}
+
+int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.document.AktuellesFormular == 0)
         return 0;
     if (GetStatu(calculationContext()) == 0) {
         common::showMessage(programText(376, "You have changed the drive details since the last drive "
@@ -153,79 +274,10 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
                             std::string(kModelCaption), common::MessageIcon::Warning);
         return 0;
     }
-    const auto number = archivePlacementText("DBSID");
-    if (!number) {
-        ShowError(programText(110, "ID-No. not found!"));
+    const auto number = fixArchiveNumber(program);
+    if (!number)
         return 0;
-    }
-    long archiveId = std::strtol(number->c_str(), nullptr, 10);
-    if (document.AktuelleBerechnungsNr != 0 && document.AktuelleBerechnungsNr != archiveId)
-        archiveId = document.AktuelleBerechnungsNr;
-    HostArchive* archive = hostArchive();
-    ArchiveStore* store = archive ? archive->store() : nullptr;
-    if (!store)
-        return 0;
-    auto exists = store->exists(archiveId);
-    if (!exists) {
-        archive->ShowArchiveError(exists.error());
-        return 0;
-    }
-    ArchiveSave mode = ArchiveSave::New;
-    if (*exists) {
-        if (document.calculationNrOffered) {
-            archiveId = 0; // taken by another host since it was proposed here: the next free number
-        } else {
-            const auto answer = common::messageSink().ask(
-                programText(111, "This calculation already exists. Replace existing calculation ?"),
-                std::string(kModelCaption), common::MessageButtons::YesNoCancel, common::MessageIcon::Question);
-            if (answer == common::MessageAnswer::Cancel)
-                return 0;
-            if (answer == common::MessageAnswer::Yes)
-                mode = ArchiveSave::Replace;
-            else
-                archiveId = 0;
-        }
-    }
-    if (archiveId == 0) {
-        long highest = 0;
-        if (!archive->NextArchiveId(highest))
-            return 0;
-        archiveId = highest + 1;
-    }
-    const FormHeaderValues& header = document.document().header;
-    const ArchiveFormFacts facts{document.AktuellesFormular, document.FormularDateiName, header.FormularIdNr,
-                                 header.FormularVersion, document.Gedruckt, today()};
-    ArchiveRecord record;
-    if (!CollectArchiveRecord(facts, programDirectory(program), record))
-        return 0;
-    record.archiveId = archiveId;
-    record.metalFilename = archivePageFileName(archiveId);
-    long storedId = archiveId;
-    int stored = 0;
-    if (runEditRecordDialog(owner, record, programDirectory(program))) {
-        std::optional<platform::ui::WaitCursor> busy(std::in_place);
-        auto written = store->write(record, archiveValuesOfForm(), mode);
-        if (!written) {
-            busy.reset();
-            archive->ShowArchiveError(written.error());
-        } else {
-            storedId = *written;
-            stored = 1;
-            busy.reset();
-            // The pages follow the committed rows; a failure here leaves the stored values and says why.
-            SeitenMetafileExportieren(archivePageFileName(storedId));
-            document.AktuelleBerechnungsNr = static_cast<int>(storedId);
-            document.calculationNrOffered = false;
-            if (mode == ArchiveSave::New)
-                if (const ObjNr placement = archivePlacementOf(archiveVariable("DBSID")))
-                    recordStore().setText(formTables().Plazierung, placement, "Inhalt",
-                                          platform::formatC("%06ld", storedId));
-            ListenWerteAktualisieren();
-            AllePlazierungenAktualisieren();
-        }
-    }
-    copyFilesOfSave(program, header.FormularIdNr, storedId);
-    return stored;
+    return storeCalculation(program, owner, *number);
 }
 
 bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platform::ui::Window* owner) {

@@ -2,14 +2,38 @@
 // one back through the archive dialog, and the archive configuration (40058, master mode).
 #pragma once
 
+#include "host/data/archive_store.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
+
+#include <optional>
+#include <string>
 
 namespace host {
 
 inline constexpr int kArchiveSaveCommandId = 40056;
 inline constexpr int kArchiveLoadCommandId = 40057;
 inline constexpr int kDatabaseConfigCommandId = 40058;
+
+// The number a save stores the calculation under, fixed before anything shows or prints it.
+struct ArchiveNumber {
+    long archiveId = 0;
+    ArchiveSave mode = ArchiveSave::New;
+    std::string shownBefore; // DBSID's text before the number was fixed
+};
+
+// The first half of the save: the number from DBSID (110 without it; the remembered number wins when set and
+// different); a stored number asks 111 (Yes replaces, No takes a new number, Cancel ends) unless this host only
+// proposed it, which takes a new number. DBSID shows the number from then on. Nothing on Cancel or failure.
+std::optional<ArchiveNumber> fixArchiveNumber(HostProgram& program);
+// The second half: the record, the Edit Record dialog and, on OK, the save in one transaction and the page-image
+// file, with the number actually stored in DBSID. Without a save DBSID shows its text from before the number was
+// fixed. 1 when stored.
+int storeCalculation(HostProgram& program, const platform::ui::Window* owner, const ArchiveNumber& number);
+// DBSID shows the number (its text is left when it already reads that number).
+void showArchiveNumber(long archiveId);
+// A fixed number that no save took: DBSID shows its text from before again.
+void releaseArchiveNumber(const ArchiveNumber& number);
 
 // `OnArchivSpeichern`: with a form open and GetStatu not 0 (else message 376), the calculation number from DBSID
 // (110 without it; the remembered number wins when set and different); a stored number asks 111 (Yes replaces, No

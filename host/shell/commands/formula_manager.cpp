@@ -7,6 +7,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/menu.h"
 
@@ -138,6 +139,33 @@ int FormulaManager::FormularAusBaumLaden() {
     if (formOpened)
         formOpened();
     return 1;
+}
+
+bool FormulaManager::isEntryOf(int item, const std::string& fileName) const {
+    return platform::equalsNoCase(std::filesystem::path(fileOf(item)).filename().string(), fileName);
+}
+
+// The first item at or after `first` (its children included) whose file has that name, 0 when none.
+int FormulaManager::entryOfFile(int first, const std::string& fileName) const {
+    for (int item = first; item != 0; item = tree_.nextSibling(item)) {
+        if (isEntryOf(item, fileName))
+            return item;
+        if (const int inside = entryOfFile(tree_.firstChild(item), fileName))
+            return inside;
+    }
+    return 0;
+}
+
+void FormulaManager::followOpenForm() {
+    const std::string& open = program_.document.FormularDateiName;
+    if (loadedEntry_ != 0 && !open.empty() && isEntryOf(loadedEntry_, open))
+        return;
+    if (loadedEntry_ != 0)
+        tree_.setItemImage(loadedEntry_, kForm).logIfFailed();
+    loadedEntry_ = open.empty() ? 0 : entryOfFile(tree_.firstChild(0), open);
+    if (loadedEntry_ != 0)
+        tree_.setItemImage(loadedEntry_, kLoadedForm).logIfFailed();
+    tree_.select(loadedEntry_).logIfFailed();
 }
 
 void FormulaManager::showInfo() {

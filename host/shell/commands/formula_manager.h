@@ -40,6 +40,10 @@ public:
     // `FormularAusBaumLaden`: opens the selected form (the save question first; the open form's own file is
     // reloaded) and marks it as loaded. 1 when a form was opened, else 0.
     int FormularAusBaumLaden();
+    // After a form opened or closed by any way (File, the recent files, the archive): the tree marks and selects
+    // the open form's entry, or marks none when it holds no entry of that file name. The entry the form was opened
+    // from stays chosen.
+    void followOpenForm();
     // "Info...": the header of the selected form in D_F_INFO; nothing when it has no file or cannot be read.
     void showInfo();
 
@@ -54,6 +58,9 @@ public:
 
 private:
     std::string fileOf(int item) const;
+    // Whether the item's form file has the name `fileName` (compared without regard to case).
+    bool isEntryOf(int item, const std::string& fileName) const;
+    int entryOfFile(int first, const std::string& fileName) const;
     void showContextMenu(int item, platform::ui::Point at);
 
     platform::ui::TreeView& tree_;

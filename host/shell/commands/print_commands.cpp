@@ -111,14 +111,24 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
     PrinterChoice choice;
     if (!choosePrinter(choice, owner, art == DruckArt::Pages && settings.ZweiSeitenProBlatt, {}))
         return 0;
-    const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
-    if (printed == 1 && art == DruckArt::Pages) {
-        // A printed calculation goes into the archive, marked as printed; a form without a calculation number
-        // (no placed DBSID) is no calculation of the archive, and without an archive set up the print is all.
-        program.document.Gedruckt = 1;
+    // A printed calculation goes into the archive, marked as printed; a form without a calculation number (no
+    // placed DBSID) is no calculation of the archive, and without an archive set up the print is all. The number
+    // it is stored under is fixed first, so that the sheet carries it; Cancel to the replace question prints
+    // without a save.
+    std::optional<ArchiveNumber> number;
+    if (art == DruckArt::Pages) {
         HostArchive* archive = hostArchive();
         if (archivePlacementText("DBSID") && archive && archive->connected())
-            archiveSaveCommand(program, owner);
+            number = fixArchiveNumber(program);
+    }
+    const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    if (printed == 1 && art == DruckArt::Pages)
+        program.document.Gedruckt = 1;
+    if (number) {
+        if (printed == 1)
+            storeCalculation(program, owner, *number);
+        else
+            releaseArchiveNumber(*number);
     }
     return printed;
 }

@@ -481,6 +481,7 @@ void HostMainWindow::formChanged() {
     refreshPageTabs();
     refreshLanguageItems();
     refreshRecentFileItems();
+    formulaManager_.followOpenForm();
     loadUserMenuOfNewForm();
     applyToolboxForMode();
     updateMenus();

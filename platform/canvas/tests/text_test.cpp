@@ -84,6 +84,30 @@ TEST(TextTest, MetricsFollowTheMappingInLogicalUnits) {
     EXPECT_NEAR(canvas.textMetrics().height, 23, 2);
 }
 
+// A page mapped onto a sheet whose printable area has other proportions than the page: the text keeps the
+// width it has on a screen that scales both ways alike, and its height.
+TEST(TextTest, UnequalScalesKeepTheTextsWidthInLogicalUnits) {
+    LogFont font = mono(-13);
+    font.faceName = "Arial";
+    const std::string text = "Die Vorspannkraft ist den Angaben des Riemenherstellers zu entnehmen.";
+    RecordingCanvas screen;
+    screen.selectFont(font);
+    const Size onScreen = screen.textExtent(text);
+    // A4 less equal margins at 1200 dpi, a page twice as wide as high, and equal scales.
+    for (const auto& [across, down] : {std::pair{9583, 13699}, {13200, 8900}, {6600, 8900}}) {
+        SCOPED_TRACE(std::to_string(across) + " x " + std::to_string(down));
+        RecordingCanvas sheet;
+        sheet.setMapMode(MapMode::Anisotropic);
+        sheet.setWindowExt(660, 890);
+        sheet.setViewportExt(across * 10, down * 10);
+        sheet.selectFont(font);
+        const Size onSheet = sheet.textExtent(text);
+        EXPECT_LE(onSheet.cx, onScreen.cx + 1);
+        EXPECT_GE(onSheet.cx, onScreen.cx * 0.98);
+        EXPECT_NEAR(onSheet.cy, onScreen.cy, 1);
+    }
+}
+
 TEST(TextTest, FontWidthStretchesTheFace) {
     RecordingCanvas canvas;
     LogFont wide = mono(-20);

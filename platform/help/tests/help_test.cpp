@@ -8,7 +8,10 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QDialog>
 #include <QImage>
+#include <QTimer>
+#include <QWindow>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -110,6 +113,27 @@ TEST(HelpWindow, OpensATopicInTwoLanguages) {
     EXPECT_EQ(driver.shownWindows()[0].name, "help");
     EXPECT_EQ(driver.shownWindows()[0].detail, "de/keilriem.html#context-11");
     EXPECT_EQ(driver.shownWindows()[1].detail, "fr/keilriem.html#context-11");
+}
+
+TEST(HelpWindow, HelpFromAModalDialogStaysAboveItAndTakesInput) {
+    HelpWindowFixture f;
+    for (const bool dialogOnTop : {true, false}) {
+        QDialog dialog;
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, dialogOnTop);
+        QTimer::singleShot(0, &dialog, [&] {
+            showHelp(contextTopic("keilriem", 12), "en");
+            dialog.reject();
+        });
+        dialog.exec();
+        HelpWindow* window = helpWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), dialog.windowHandle());
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), dialogOnTop);
+    }
+    // Asked for with no dialog open, the help window is nobody's.
+    showHelp("", "en");
+    EXPECT_EQ(helpWindow()->windowHandle()->transientParent(), nullptr);
+    EXPECT_FALSE(helpWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST(HelpWindow, AMissingTopicShowsTheContentsAndSaysSo) {

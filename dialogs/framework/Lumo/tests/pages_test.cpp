@@ -121,7 +121,7 @@ TEST_F(Pages, LengthOfTwoPulleysThenCentreDistanceWithAnIdler) {
     });
     driver.onDialog("ResultatDlg", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(resultat::kCentreResult), "  20.00 inch");
-        ASSERT_TRUE(d.click(kEndButton));
+        d.enter(); // Enter finishes: the results page has no edit before its buttons
     });
     EXPECT_EQ(laufen(driver), kEndeFertig);
 

@@ -14,15 +14,21 @@
 #include "host/data/host_connections.h"
 #include "host/data/tests/archive_database.h"
 #include "host/draw/form_records.h"
+#include "host/draw/page_metafiles.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_languages.h"
 #include "host/model/language_files.h"
+#include "host/shell/commands/print_commands.h"
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 #include "host/shell/dialogs/archive/archive_list_dialog.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text_file.h"
+#include "platform/canvas/emf_player.h"
+#include "platform/canvas/recording_canvas.h"
 #include "platform/testing/capture_folder.h"
+#include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -258,6 +264,80 @@ TEST_F(ArchiveCommandsTest, AProposedNumberTakenMeanwhileIsNeverOfferedForReplac
     EXPECT_EQ((**archive.store()->header(1)).bearbeiter, "anna");
     for (const std::string& text : messages.texts())
         EXPECT_EQ(text.find("already exists"), std::string::npos);
+}
+
+// The texts the page-image file's first page draws.
+std::string pageTexts(const fs::path& file) {
+    auto bytes = platform::readFileBytes(file);
+    if (!bytes)
+        return "(no file)";
+    auto pages = readSeitenBildDatei(*bytes);
+    if (!pages || pages->pages.empty())
+        return "(no pages)";
+    platform::canvas::RecordingCanvas played;
+    EXPECT_TRUE(platform::canvas::playEmf(pages->pages[0], played).ok());
+    std::string texts;
+    for (const std::string& line : played.lines())
+        texts += line + "\n";
+    return texts;
+}
+
+TEST_F(ArchiveCommandsTest, ThePagesCarryTheNumberTheSaveGot) {
+    // Another host stores number 1 while the Edit Record dialog of this one is open: the save takes 2, and the
+    // number field and the archived pages say so.
+    ScriptedDriver driver;
+    driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
+        ArchiveRecord other;
+        other.archiveId = 1;
+        other.bearbeiter = "anna";
+        EXPECT_TRUE(archive.store()->write(other, {}, ArchiveSave::New));
+        EXPECT_TRUE(d.click(record_ids::kRecordOk));
+    });
+    ASSERT_EQ(archiveSaveCommand(program, nullptr), 1);
+    EXPECT_EQ(placed("DBSID"), "000002");
+    EXPECT_EQ((**archive.store()->header(1)).bearbeiter, "anna");
+    const std::string texts = pageTexts(dir / "bild" / "00000002.DMF");
+    EXPECT_NE(texts.find("000002"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("000001"), std::string::npos) << texts;
+}
+
+TEST_F(ArchiveCommandsTest, APrintCarriesTheNumberItIsStoredUnder) {
+    ASSERT_EQ(saveWith("first"), 1);
+    // Printed again: No to "replace?" stores the print as number 2, and the sheet says so.
+    const fs::path pdf = dir / "sheet.pdf";
+    messages.answer = common::MessageAnswer::No;
+    ScriptedDriver driver;
+    driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
+    driver.answerPrintDialog({.pdfFile = pdf});
+    driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(record_ids::kRecordOk)); });
+    ASSERT_EQ(printCommand(program, nullptr, DruckArt::Pages), 1);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_EQ(placed("DBSID"), "000002");
+    EXPECT_EQ((**archive.store()->header(2)).gedruckt, 1);
+    auto bytes = platform::readFileBytes(pdf);
+    ASSERT_TRUE(bytes);
+    const auto sheets = platform::testing::pdfPages(*bytes);
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
+    EXPECT_EQ(sheets[0].text.find("000001"), std::string::npos) << sheets[0].text;
+}
+
+TEST_F(ArchiveCommandsTest, AReplacedCalculationKeepsTheTextsTypedBefore) {
+    ASSERT_EQ(saveWith("Order 4711"), 1);
+    // The customer's field on the form is cleared; the replace still offers what was stored.
+    recordStore().setText(formTables().Plazierung, archivePlacementOf(archiveVariable("KUNDE")), "Inhalt", "");
+    messages.answer = common::MessageAnswer::Yes;
+    std::string order;
+    ScriptedDriver driver;
+    driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
+        customerShown = textOf(d, record_ids::kText1);
+        order = textOf(d, record_ids::kText2);
+        EXPECT_TRUE(d.click(record_ids::kRecordOk));
+    });
+    ASSERT_EQ(archiveSaveCommand(program, nullptr), 1);
+    EXPECT_EQ(customerShown, "O'Brien Mills");
+    EXPECT_EQ(order, "Order 4711");
+    EXPECT_EQ((**archive.store()->header(1)).texts[1], "Order 4711");
 }
 
 TEST_F(ArchiveCommandsTest, SaveRefusesWithoutConfigurationOrNumber) {

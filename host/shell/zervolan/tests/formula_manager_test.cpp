@@ -7,6 +7,7 @@
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/zervolan/main_bars.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -115,6 +116,26 @@ TEST_F(FormulaManagerTest, ADoubleClickOpensTheFormAndMarksIt) {
     EXPECT_EQ(window->formulaManager().GeladenerEintrag(), alpha);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormulaManagerTest, TheTreeFollowsAFormOpenedAnotherWay) {
+    open();
+    ScriptedDriver driver;
+    ASSERT_TRUE(tree->doubleClick(itemNamed("Belt length")));
+    // File, Open: the tree's first entry of that file is marked and chosen, the other one no longer.
+    driver.answerFileDialog({.path = dir / "FORMULAR" / "DRIVE.DLP"});
+    ASSERT_TRUE(WindowDriver(window->frame()).sendCommand(command::kOpen));
+    const int alpha = itemNamed("Alpha drive");
+    EXPECT_EQ(*tree->itemImage(itemNamed("Belt length")), FormulaManager::kForm);
+    EXPECT_EQ(*tree->itemImage(alpha), FormulaManager::kLoadedForm);
+    EXPECT_EQ(tree->selectedItem(), alpha);
+    EXPECT_EQ(window->formulaManager().GeladenerEintrag(), alpha);
+    // Closed: nothing is marked or chosen.
+    ASSERT_TRUE(WindowDriver(window->frame()).sendCommand(command::kClose));
+    EXPECT_EQ(*tree->itemImage(alpha), FormulaManager::kForm);
+    EXPECT_EQ(tree->selectedItem(), 0);
+    EXPECT_EQ(window->formulaManager().GeladenerEintrag(), 0);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {

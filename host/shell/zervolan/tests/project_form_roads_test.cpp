@@ -18,6 +18,7 @@
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/encoding.h"
 #include "platform/testing/pdf_text.h"
+#include "platform/testing/pdf_word_boxes.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
 
@@ -253,6 +254,10 @@ TEST_F(ProjectFormRoad, VBeltDesignedInGerman) {
         printed += page.text + "\n";
     for (const char* text : {"Schmalkeilriemen SPZ", "Leistung (P):", "Seite 1 von 4"})
         EXPECT_NE(printed.find(text), std::string::npos) << text << "\n---\n" << printed;
+    // The longer German texts of the design, its advice among them, stay on the paper.
+    const auto sheets = platform::testing::pdfWordBoxes(dir / "german.pdf");
+    ASSERT_TRUE(sheets) << sheets.error();
+    EXPECT_EQ(platform::testing::wordsOffThePaper(*sheets), std::vector<std::string>{});
 }
 
 // The belt-length form: its button runs Lumo's pages, the belt length comes back into the form, and the
