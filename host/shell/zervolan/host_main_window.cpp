@@ -277,6 +277,8 @@ void HostMainWindow::buildToolCommands() {
     toolCommands_.repaint = [this] { view_.invalidate(); };
     for (int id : ToolCommands::ids())
         commands_[id] = [this, id](HostProgram&, const platform::ui::Window*) {
+            if (printJobRunning())
+                return 0;
             const int done = toolCommands_.run(id);
             updateMenus();
             view_.invalidate();
@@ -294,6 +296,20 @@ void HostMainWindow::buildToolCommands() {
 void HostMainWindow::focusFormView() {
     if (QWidget* view = view_.qtWidget())
         view->setFocus();
+}
+
+void HostMainWindow::jobStarted() {
+    if (QWidget* view = view_.qtWidget())
+        view->setEnabled(false);
+    if (platform::ui::ToolBar* bar = toolbox_.GetWerkzeugkasten(); bar && bar->qtWidget())
+        bar->qtWidget()->setEnabled(false);
+}
+
+void HostMainWindow::jobEnded() {
+    if (QWidget* view = view_.qtWidget())
+        view->setEnabled(true);
+    if (platform::ui::ToolBar* bar = toolbox_.GetWerkzeugkasten(); bar && bar->qtWidget())
+        bar->qtWidget()->setEnabled(true);
 }
 
 void HostMainWindow::showToolbox(bool visible) {
