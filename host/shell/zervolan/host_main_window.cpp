@@ -298,18 +298,15 @@ void HostMainWindow::focusFormView() {
         view->setFocus();
 }
 
-void HostMainWindow::jobStarted() {
-    if (QWidget* view = view_.qtWidget())
-        view->setEnabled(false);
-    if (platform::ui::ToolBar* bar = toolbox_.GetWerkzeugkasten(); bar && bar->qtWidget())
-        bar->qtWidget()->setEnabled(false);
-}
+void HostMainWindow::jobStarted() { enableFormInput(false); }
 
-void HostMainWindow::jobEnded() {
+void HostMainWindow::jobEnded() { enableFormInput(true); }
+
+void HostMainWindow::enableFormInput(bool enabled) {
     if (QWidget* view = view_.qtWidget())
-        view->setEnabled(true);
+        view->setEnabled(enabled);
     if (platform::ui::ToolBar* bar = toolbox_.GetWerkzeugkasten(); bar && bar->qtWidget())
-        bar->qtWidget()->setEnabled(true);
+        bar->qtWidget()->setEnabled(enabled);
 }
 
 void HostMainWindow::showToolbox(bool visible) {

@@ -108,6 +108,8 @@ private:
     void showToolbox(bool visible);
     // Makes the form view the active view.
     void focusFormView();
+    // The form view and the toolbox take mouse and keys, or neither does.
+    void enableFormInput(bool enabled);
     void wireView();
     void wireFormulaManager();
     void paint(platform::canvas::Canvas& canvas);
