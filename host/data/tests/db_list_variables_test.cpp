@@ -1,6 +1,7 @@
 #include "host/data/db_list_variables.h"
 #include "host/data/host_connections.h"
 #include "host/data/table_input_dialogs.h"
+#include "host/data/tests/list_form_fixture.h"
 #include "host/draw/form_pages.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
@@ -131,13 +132,6 @@ protected:
         std::string text;
         document.store.getText(document.tables.Plazierung, placement, "Inhalt", text);
         return text;
-    }
-    std::vector<double> values(ObjNr variable) {
-        std::vector<double> result;
-        for (ObjNr nr = firstValue(variable); nr != 0;
-             nr = document.store.FindObjekt(document.tables.VarWert, nr, "VarObj", FieldValue(variable)))
-            result.push_back(wert(nr));
-        return result;
     }
     int rowCount() {
         auto& statement = belt().statement;
@@ -322,8 +316,8 @@ TEST_P(DbListVariableTest, RecomputingAListStopsAtItsOwnLastEntry) {
     const ObjNr r = build.variable({.Name = "Riemen", .Kurz = "R", .list = {0, 0, 0}});
     const ObjNr z = build.variable({.Name = "Zahl", .Kurz = "Z", .list = {42, 42}});
     EXPECT_EQ(RecalcDbListVariable(form(), r, *parseListFormula("#Riemen 1 Nr 2 Laenge"), 5), 1);
-    EXPECT_EQ(values(r), (std::vector<double>{1000, 1600, 1000}));
-    EXPECT_EQ(values(z), (std::vector<double>{42, 42})) << "the next variable keeps its values";
+    EXPECT_EQ(testing::valuesOf(document, r), (std::vector<double>{1000, 1600, 1000}));
+    EXPECT_EQ(testing::valuesOf(document, z), (std::vector<double>{42, 42})) << "the next variable keeps its values";
 }
 
 TEST_P(DbListVariableTest, RecomputingAWholeListMovesTwoPlacementsAtATime) {
