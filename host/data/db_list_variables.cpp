@@ -14,13 +14,14 @@
 namespace host {
 namespace {
 
-enum class ColumnKind { Number, Text, Other };
+enum class ColumnKind { Number, Integer, Text, Other };
 
 ColumnKind kindOfType(SQLSMALLINT type) {
     switch (type) {
     case SQL_DOUBLE: case SQL_FLOAT: case SQL_REAL: case SQL_NUMERIC: case SQL_DECIMAL:
-    case SQL_INTEGER: case SQL_SMALLINT: case SQL_BIGINT: case SQL_TINYINT:
         return ColumnKind::Number;
+    case SQL_INTEGER: case SQL_SMALLINT: case SQL_BIGINT: case SQL_TINYINT:
+        return ColumnKind::Integer;
     case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR: case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
         return ColumnKind::Text;
     default:
@@ -102,6 +103,10 @@ std::optional<std::vector<PickRow>> pickRows(OpenSource& source, const std::stri
             const auto number = source.statement.number(2);
             if (number && number.value())
                 row.text = platform::formatC("%f", *number.value());
+        } else if (kind == ColumnKind::Integer) {
+            const auto number = source.statement.integer(2);
+            if (number && number.value())
+                row.text = platform::formatC("%lld", *number.value());
         } else {
             const auto text = source.statement.text(2);
             if (!text) {
@@ -180,7 +185,7 @@ int LookupDbValue(OpenSource& source, const DbColumn& column, double key, double
                 value = key;
                 found = 1;
             }
-        } else if (kind == ColumnKind::Number) {
+        } else if (kind == ColumnKind::Number || kind == ColumnKind::Integer) {
             if (const auto cell = statement.number(1)) {
                 value = cell.value().value_or(0.0);
                 text.clear();
@@ -285,7 +290,9 @@ int RecalcDbListVariable(const TableListContext& form, ObjNr variable, const Lis
         }
         own = access.nextValue(own);
         dependencyRecord = access.nextValue(dependencyRecord);
-        if (own == 0 || dependencyRecord == 0 || !access.belongs(dependencyRecord, dependency))
+        // The list's records end where the next variable's begin: never step into those.
+        if (own == 0 || !access.belongs(own, variable) || dependencyRecord == 0 ||
+            !access.belongs(dependencyRecord, dependency))
             break;
         if (formula.code == -3) {
             // Each entry of a text list is placed twice (value and text): the next entry's placement is two on.

@@ -4,6 +4,7 @@
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/odbc/catalogue.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/database_text.h"
 #include "platform/odbc/diagnostics.h"
@@ -239,13 +240,10 @@ std::optional<std::vector<std::string>> sourceColumns(OpenSource& source, const 
     const auto name = matchingName(*tables, table);
     if (!name)
         return std::nullopt;
-    source.statement.reset();
-    std::string databaseName = platform::odbc::toDatabaseText(*name);
-    if (!platform::odbc::succeeded(SQLColumns(source.statement.handle(), nullptr, 0, nullptr, 0,
-                                              reinterpret_cast<SQLCHAR*>(databaseName.data()),
-                                              static_cast<SQLSMALLINT>(databaseName.size()), nullptr, 0)))
+    auto columns = platform::odbc::tableColumns(source.connection, source.statement, *name);
+    if (!columns)
         return std::nullopt;
-    return catalogueColumn(source.statement, 4);
+    return std::move(columns).value();
 }
 
 std::optional<std::string> checkedTable(OpenSource& source, const std::string& table) {

@@ -77,7 +77,7 @@ int alignmentWidth(const Placement& placement, int mode) {
     else if (mode == 2)
         text = formatWert(variable, value.Wert);
     else
-        text = platform::formatC("%1.0f", value.Wert);
+        text = beforeDecimalPoint(formatWert(variable, value.Wert));
     platform::canvas::Canvas& canvas = windowCanvas();
     canvas.selectFont(correctedFont(label.font));
     return canvas.tabbedTextExtent(text, {}).cx;

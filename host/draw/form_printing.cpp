@@ -151,8 +151,10 @@ public:
         jobRunning = true;
         pages_.DruckModus = true;
         pages_.DruckSchwarz = !FarbDruck(caps);
+        common::installed<PrintJobWatch>().jobStarted();
     }
     ~JobScope() {
+        common::installed<PrintJobWatch>().jobEnded();
         jobRunning = false;
         pages_.DruckModus = modus_;
         pages_.DruckSchwarz = schwarz_;
@@ -317,3 +319,13 @@ Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::pa
 }
 
 } // namespace host
+
+template <>
+host::PrintJobWatch& common::defaultImplementation<host::PrintJobWatch>() {
+    struct None final : host::PrintJobWatch {
+        void jobStarted() override {}
+        void jobEnded() override {}
+    };
+    static None none;
+    return none;
+}

@@ -2,6 +2,7 @@
 // (page range and choice, copies, two pages to a landscape sheet, margin, frames and page numbers).
 #pragma once
 
+#include "common/installable.h"
 #include "host/model/record_store.h"
 #include "platform/base/result.h"
 #include "platform/canvas/canvas.h"
@@ -85,6 +86,16 @@ void preselectPrintSettings(PrintSettings& settings, DruckArt art, int seitenZah
 // change the form refuse meanwhile.
 bool printJobRunning();
 
+// Told when a print job starts and ends (every job, on a printer, a PDF file or a preview); the program
+// installs one that keeps the form view and its tools from taking input meanwhile, so one printout shows one
+// state of the form. The default does nothing.
+class PrintJobWatch {
+public:
+    virtual ~PrintJobWatch() = default;
+    virtual void jobStarted() = 0;
+    virtual void jobEnded() = 0;
+};
+
 // Marks a print command as running for its lifetime (nests).
 class PrintJobLock {
 public:
@@ -110,3 +121,6 @@ Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::pa
                                                        DruckArt art = DruckArt::Pages, ObjNr formular = 0);
 
 } // namespace host
+
+template <>
+host::PrintJobWatch& common::defaultImplementation<host::PrintJobWatch>();

@@ -66,6 +66,10 @@ std::string formatWert(const VariableView& v, double wert) {
     return platform::formatC("%*.*f", wide ? v.Feldweite : 1, v.Nachkomma, wert);
 }
 
+std::string beforeDecimalPoint(std::string_view formatted) {
+    return std::string(formatted.substr(0, formatted.find('.')));
+}
+
 bool isTextValue(const VariableView& v) {
     if (v.VarTyp == 5 || v.VarTyp == 7)
         return true;
@@ -112,7 +116,7 @@ FormattedValue formatPlacedValue(const VariableView& v, int t, std::string_view 
     if (t == 2)
         out.m = formatWert(v, wert);
     else if (t == 3 || t == 4)
-        out.m = platform::formatC("%1.0f", wert);
+        out.m = beforeDecimalPoint(formatWert(v, wert));
     else
         out.m = out.display;
     if (t == 4)

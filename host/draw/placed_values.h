@@ -18,6 +18,10 @@ int tableKind(std::string_view formel);
 // "%1.Dlf" (W `Feldweite`, D `Nachkomma`).
 std::string formatWert(const VariableView& variable, double wert);
 
+// The part of a formatted value before its decimal point (all of it without one): the digits the value shows,
+// so that a rounding that adds a digit (99.96 with one decimal shows "100.0") moves the point with it.
+std::string beforeDecimalPoint(std::string_view formatted);
+
 // True when a variable shows a text rather than a number: `VarTyp` 5 and 7, and `VarTyp` 4 with a
 // negative table kind other than -7.
 bool isTextValue(const VariableView& variable);

@@ -10,6 +10,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/font_mapping.h"
+#include "platform/odbc/catalogue.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/database_text.h"
 #include "platform/odbc/diagnostics.h"
@@ -593,16 +594,15 @@ std::optional<XmlDataRows> readDataSourceRows(platform::odbc::Connection& connec
         return std::nullopt;
     platform::odbc::Statement& statement = allocated.value();
     const SQLHSTMT handle = statement.handle();
-    std::string dbTable = platform::odbc::toDatabaseText(table);
     if (!platform::odbc::succeeded(SQLTables(handle, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0)) ||
         !listed(handle, 3, table))
         return std::nullopt;
-    for (const std::string& wanted : {std::string("IDNr"), column}) {
-        if (!platform::odbc::succeeded(SQLColumns(handle, nullptr, 0, nullptr, 0,
-                                                  reinterpret_cast<SQLCHAR*>(dbTable.data()), SQL_NTS, nullptr, 0)) ||
-            !listed(handle, 4, wanted))
+    const auto columns = platform::odbc::tableColumns(connection, statement, table);
+    if (!columns)
+        return std::nullopt;
+    for (const std::string& wanted : {std::string("IDNr"), column})
+        if (std::find(columns->begin(), columns->end(), wanted) == columns->end())
             return std::nullopt;
-    }
     // Both names are the source's own and hold no double quote: quoting them keeps them names.
     if (table.find('"') != std::string::npos || column.find('"') != std::string::npos)
         return std::nullopt;

@@ -25,9 +25,12 @@ private:
 ExpressionEvaluator::ExpressionEvaluator(FormulaForm& form)
     : form_(form), tokens_(kMaxTokens), compiler_(form, tokens_, FormulaKind::Expression) {}
 
-int ExpressionEvaluator::AusdruckAuswerten(std::string_view text, int listIndex, double& value) {
+int ExpressionEvaluator::AusdruckAuswerten(std::string_view text, int listIndex, double& value, Errors errors) {
     TableReset reset(tokens_);
-    const CompileErrorSink sink = [text](int position, int code) { AusdruckFehlerMelden(text, position, code); };
+    const CompileErrorSink sink = [text, errors](int position, int code) {
+        if (errors == Errors::Shown)
+            AusdruckFehlerMelden(text, position, code);
+    };
     std::string buffer(text);
     int last = -1;
     // Tokenising fails only on a blank text or a full table here: neither has a value.

@@ -19,11 +19,14 @@ public:
 
     explicit ExpressionEvaluator(FormulaForm& form);
 
+    // Whether an error of the expression is shown.
+    enum class Errors { Shown, Quiet };
+
     // `AusdruckAuswerten`: tokenises, checks and evaluates `text`, its variables taken at `listIndex`.
     // Returns 0 with `value` set; 1 after an error shown through `AusdruckFehlerMelden` (too many tokens,
-    // a syntax or an evaluation error); 2 when a variable, its value record or its value is missing
-    // (not shown).
-    int AusdruckAuswerten(std::string_view text, int listIndex, double& value);
+    // a syntax or an evaluation error; with `Errors::Quiet` nothing is shown); 2 when a variable, its value
+    // record or its value is missing (not shown).
+    int AusdruckAuswerten(std::string_view text, int listIndex, double& value, Errors errors = Errors::Shown);
 
 private:
     int resolveOperands(std::string_view body, int listIndex);

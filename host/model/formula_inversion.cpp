@@ -3,6 +3,7 @@
 
 #include "host/model/formula_compiler.h"
 #include "host/model/formula_errors.h"
+#include "host/model/formula_expression.h"
 #include "host/model/formula_operations.h"
 #include "host/model/recalculation.h"
 #include "host/model/var_typ.h"
@@ -327,6 +328,14 @@ FormulaSolution peel(const Node* node, Text other) {
     }
 }
 
+// Whether the evaluator computes `solution` with the form's values. A root of a negative value is no number
+// to it, so (A-X)**3 with OUT = -8 has no solution it could use; without the values it cannot tell.
+bool computable(CalculationContext& context, const std::string& solution) {
+    ExpressionEvaluator evaluator(context.form);
+    double value = 0.0;
+    return evaluator.AusdruckAuswerten(solution, 0, value, ExpressionEvaluator::Errors::Quiet) != 1;
+}
+
 } // namespace
 
 FormulaSolution solveFormulaFor(const FormelTokens& tokens, std::string_view formula, int first, int last,
@@ -367,6 +376,8 @@ std::vector<InputSolution> solveForInputs(CalculationContext& context, ObjNr out
         if (variable.kurz == outputName || (varTyp != var_typ::kUndefined && varTyp != var_typ::kInput))
             continue;
         FormulaSolution solution = solveFormulaFor(context.tokens, formula, first, last, variable.kurz, outputName);
+        if (solution.solved() && !solution.text.empty() && !computable(context, solution.text))
+            solution = {kNotReversible, 0, {}};
         if (!solution.solved() || !solution.text.empty())
             result.push_back({variable.objNr, variable.kurz, std::move(solution)});
     }

@@ -36,7 +36,8 @@ struct InputSolution {
 };
 
 // The variables, in `Variable` order, whose `VarTyp` is 0 or 1, whose short name differs from the output's and
-// that occur in its compiled formula, each solved; empty when the output has no compiled formula.
+// that occur in its compiled formula, each solved; empty when the output has no compiled formula. A solution
+// that the evaluator cannot compute with the form's present values (a root of a negative value) is error 20.
 std::vector<InputSolution> solveForInputs(CalculationContext& context, ObjNr output);
 
 // `SolveFormula`: for every variable, in `Variable` order, whose `VarTyp` is 0 or 1 and whose short name

@@ -1,6 +1,7 @@
 #include "host/data/db_list_variables.h"
 #include "host/data/host_connections.h"
 #include "host/data/table_input_dialogs.h"
+#include "host/data/tests/list_form_fixture.h"
 #include "host/draw/form_pages.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
@@ -52,6 +53,11 @@ public:
         for (const char* sql : {
                  R"(CREATE TABLE "Riemen" ("IDNr" INTEGER, "Bezeichnung" VARCHAR(40), "Laenge" DOUBLE PRECISION,)"
                  R"( "Zaehne" INTEGER, "Leer" VARCHAR(10)))",
+                 // Two tables whose names one catalogue pattern would both match.
+                 R"(CREATE TABLE "A_B" ("IDNr" INTEGER, "Laenge" DOUBLE PRECISION))",
+                 R"(CREATE TABLE "AXB" ("IDNr" INTEGER, "Gewicht" DOUBLE PRECISION))",
+                 R"(INSERT INTO "A_B" VALUES (1, 250.0))",
+                 R"(INSERT INTO "AXB" VALUES (1, 7.5))",
              })
             if (auto status = statement.execute(sql); !status)
                 error = status.error();
@@ -180,6 +186,31 @@ TEST_P(DbListVariableTest, LooksUpEveryColumnKindByItsKey) {
     EXPECT_EQ(rowCount(), 3) << "the table stays intact";
 }
 
+TEST_P(DbListVariableTest, ATableNameIsNoPatternForAnotherTablesColumns) {
+    EXPECT_EQ(connections->ListDbColumns(kDatabaseTable, "A_B"), (std::vector<std::string>{"IDNr", "Laenge"}));
+    EXPECT_EQ(connections->ListDbColumns(kDatabaseTable, "AXB"), (std::vector<std::string>{"IDNr", "Gewicht"}));
+    struct Case {
+        const char* table;
+        const char* column;
+        int found;
+        double value;
+    };
+    const Case cases[] = {
+        {"A_B", "Laenge", 1, 250},
+        {"A_B", "Gewicht", 0, -7}, // AXB's column, not A_B's
+        {"AXB", "Gewicht", 1, 7.5},
+        {"AXB", "Laenge", 0, -7},
+    };
+    for (const auto& c : cases) {
+        double value = -7;
+        std::string text = "vorher";
+        EXPECT_EQ(LookupDbValue(belt(), c.table, c.column, 1, value, text), c.found) << c.table << "." << c.column;
+        EXPECT_EQ(value, c.value) << c.table << "." << c.column;
+        EXPECT_EQ(text, c.found ? "" : "vorher") << c.table << "." << c.column;
+    }
+    EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_P(DbListVariableTest, ListsTablesAndColumnsAndRefusesUnknownTables) {
     const auto tables = connections->ListDbTables(kDatabaseTable);
     ASSERT_TRUE(tables);
@@ -271,6 +302,22 @@ TEST_P(DbListVariableTest, ThePickDialogListsTheRowsAndTakesTheChosenOne) {
               0);
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No table: 'Riemen' in database with attribute name: 'Gewicht'."});
+
+    // Whole numbers are listed as such.
+    EXPECT_EQ(InputDbListVariable(form(), placed, l, firstValue(l), 0, *parseListFormula("#Riemen -1 Eing. 2 Zaehne"),
+                                  false),
+              1);
+    ASSERT_EQ(pick.asked.entries.size(), 3u);
+    EXPECT_EQ(pick.asked.entries[2], "160" + std::string(47, ' ') + " 3.000000");
+}
+
+TEST_P(DbListVariableTest, RecomputingAListStopsAtItsOwnLastEntry) {
+    build.variable({.Name = "Nummer", .Kurz = "Nr", .list = {1, 3, 1, 3, 1}});
+    const ObjNr r = build.variable({.Name = "Riemen", .Kurz = "R", .list = {0, 0, 0}});
+    const ObjNr z = build.variable({.Name = "Zahl", .Kurz = "Z", .list = {42, 42}});
+    EXPECT_EQ(RecalcDbListVariable(form(), r, *parseListFormula("#Riemen 1 Nr 2 Laenge"), 5), 1);
+    EXPECT_EQ(testing::valuesOf(document, r), (std::vector<double>{1000, 1600, 1000}));
+    EXPECT_EQ(testing::valuesOf(document, z), (std::vector<double>{42, 42})) << "the next variable keeps its values";
 }
 
 TEST_P(DbListVariableTest, RecomputingAWholeListMovesTwoPlacementsAtATime) {

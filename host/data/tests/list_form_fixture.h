@@ -17,6 +17,18 @@
 
 namespace host::testing {
 
+// The values of every record of the variable, in store order.
+inline std::vector<double> valuesOf(FormDocument& document, ObjNr variable) {
+    std::vector<double> result;
+    for (ObjNr nr = document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", FieldValue(variable)); nr != 0;
+         nr = document.store.FindObjekt(document.tables.VarWert, nr, "VarObj", FieldValue(variable))) {
+        double value = 0;
+        document.store.getDouble(document.tables.VarWert, nr, "Wert", value);
+        result.push_back(value);
+    }
+    return result;
+}
+
 class ListFormTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(document.createFormKlassen(), 1); }
@@ -29,14 +41,7 @@ protected:
         document.store.getDouble(document.tables.VarWert, record, "Wert", value);
         return value;
     }
-    // The values of every record of the variable, in store order.
-    std::vector<double> values(ObjNr variable) {
-        std::vector<double> result;
-        for (ObjNr nr = firstValue(variable); nr != 0;
-             nr = document.store.FindObjekt(document.tables.VarWert, nr, "VarObj", FieldValue(variable)))
-            result.push_back(wert(nr));
-        return result;
-    }
+    std::vector<double> values(ObjNr variable) { return valuesOf(document, variable); }
     std::string inhalt(ObjNr placement) {
         std::string text;
         document.store.getText(document.tables.Plazierung, placement, "Inhalt", text);

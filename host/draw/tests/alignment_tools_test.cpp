@@ -63,23 +63,43 @@ TEST_F(AlignmentToolsTest, EdgesAlignOnTheTopmostElementKeepingWidths) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Each field shows three decimals; the point stands after the digits shown, whatever rounding to a whole
+// number would give.
 TEST_F(AlignmentToolsTest, DecimalPointsLineUpOnTheReferencePoint) {
-    const int reference = placedValue("a", 100, 100, 7.5);
-    const int second = placedValue("b", 40, 150, 123.25);
-    const int third = placedValue("c", 160, 200, 0.125);
+    const int reference = placedValue("a", 100, 100, 3.25);
+    struct Field {
+        double wert;
+        const char* beforePoint;
+    };
+    const Field fields[] = {
+        {9.5, "9"},         // not "10"
+        {99.75, "99"},      // not "100"
+        {99.9996, "100"},   // shown as 100.000
+        {123.25, "123"},
+        {0.125, "0"},
+    };
+    std::vector<std::pair<int, const char*>> placed = {{reference, "3"}};
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const int n = placedValue("f" + std::to_string(i), 40 + 20 * static_cast<int>(i), 150 + 30 * static_cast<int>(i),
+                                  fields[i].wert);
+        placed.emplace_back(n, fields[i].beforePoint);
+        marked.push_back(n);
+    }
+    marked.insert(marked.begin() + 1, reference);
     const Element before = elementAt(reference);
-    ASSERT_EQ(ZentriertAusrichten({second, reference, third}, 3, 3), 1);
+    ASSERT_EQ(ZentriertAusrichten(marked, 3, 3), 1);
     window.recording.selectFont(symbolFont());
-    const int point = before.x1 + window.recording.textExtent("8").cx; // "%1.0f" of 7.5
-    for (const auto& [n, integerPart] : {std::pair{reference, "7"}, std::pair{second, "123"}, std::pair{third, "0"}}) {
+    const int point = before.x1 + window.recording.textExtent("3").cx;
+    for (const auto& [n, beforePoint] : placed) {
         const Element field = elementAt(n);
         EXPECT_EQ(field.Buendig, 3);
         EXPECT_EQ(field.XRef, point);
         EXPECT_EQ(field.Res, 0);
-        EXPECT_EQ(field.x1 + window.recording.textExtent(integerPart).cx, point) << integerPart;
+        EXPECT_EQ(field.x1 + window.recording.textExtent(beforePoint).cx, point) << beforePoint;
     }
-    ASSERT_EQ(ZentriertAusrichten({second, reference}, 4, 6), 1);
-    EXPECT_EQ(elementAt(second).Res, 6);
+    ASSERT_EQ(ZentriertAusrichten({marked[0], reference}, 4, 6), 1);
+    EXPECT_EQ(elementAt(marked[0]).Res, 6);
 }
 
 TEST_F(AlignmentToolsTest, RowsAreSpacedByTheDistance) {

@@ -46,7 +46,12 @@ TEST(PlacedValueText, OutputFormatsAgainstTextsWrittenOut) {
         {"no value no unit", var(2, 8, 2), 3, "", 7.0, 0, "********", "********", ""},
         {"unit before point", var(2, 8, 2, "kW"), 2, "", 7.5, 2, "7.50 kW", "7.50", ""},
         {"decimal point", var(2, 8, 2, "kW"), 3, "", 123.25, 2, "123.25 kW", "123", ""},
-        {"decimals and unit", var(2, 8, 2, "kW"), 4, "", 7.5, 2, "7.50 \tkW", "8", "00 \tkW"},
+        {"decimals and unit", var(2, 8, 2, "kW"), 4, "", 7.5, 2, "7.50 \tkW", "7", "00 \tkW"},
+        // The point stands after the digits shown, also where rounding adds one.
+        {"rounded down before point", var(2, 8, 1), 3, "", 9.5, 2, "9.5", "9", ""},
+        {"rounded up past the point", var(2, 8, 1), 3, "", 99.96, 2, "100.0", "100", ""},
+        {"no decimals", var(2, 8, 0), 3, "", 9.5, 2, "10", "10", ""},
+        {"wide table value", var(4, 8, 1, "", "#TAB.DTA 0 X"), 4, "", 9.5, 2, "     9.5", "     9", "0 \t"},
         {"decimals no value", var(2, 8, 3, "kW"), 4, "", 7.5, 0, "******** \tkW", "********", ""},
         {"text input cut", var(5, 5, 0), 0, "Zahnriemen", 0, 0, "Zahnr", "Zahnr", ""},
         {"text output", var(7, 40, 0), 1, "Riemen HTD", 0, 2, "Riemen HTD", "Riemen HTD", ""},

@@ -4,6 +4,7 @@
 
 #include "host/model/dependencies.h"
 #include "host/model/formula_inversion.h"
+#include "host/model/recalculation.h"
 
 #include <cmath>
 
@@ -149,6 +150,55 @@ TEST_F(SolveFormulaTest, WritesTheSolvedFormulasAndReportsTheFailures) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("Function cannot b reversed"), std::string::npos);
     EXPECT_EQ(SolveFormula(context, byName("A")), 1);
+}
+
+// A solution the evaluator cannot compute with the form's values is refused; with values it can compute, the
+// same formula is stored.
+TEST_F(SolveFormulaTest, ARootOfANegativeValueIsRefused) {
+    struct Case {
+        double a;
+        const char* formelA;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {0, "", 2}, // OUT = -8: no cube root the evaluator computes, for A nor for X
+        {4, "OUT**(1/3)+X", 0},
+    };
+    input("A", 0);
+    input("X", 2);
+    output("OUT", "(A-X)**3");
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        messages.clear();
+        store.setText(tables.Variable, byName("A"), "Formel", "");
+        setInput("A", c.a);
+        FormularBerechnen(context);
+        ASSERT_EQ(value("OUT"), (c.a - 2) * (c.a - 2) * (c.a - 2));
+        ASSERT_EQ(SolveFormula(context, byName("OUT")), 0);
+        EXPECT_EQ(context.textOf(tables.Variable, byName("A"), "Formel"), c.formelA);
+        ASSERT_EQ(messages.shown.size(), c.messages);
+        for (const auto& shown : messages.shown)
+            EXPECT_NE(shown.text.find("Function cannot b reversed"), std::string::npos) << shown.text;
+    }
+}
+
+// Switched to an output, the input calculates its solved formula from the former output.
+TEST_F(SolveFormulaTest, ASolvedFormulaComputesTheInputBack) {
+    input("A", 3);
+    input("B", 5);
+    output("OUT", "A*B");
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    FormularBerechnen(context);
+    ASSERT_EQ(value("OUT"), 15);
+    ASSERT_EQ(SolveFormula(context, byName("OUT")), 0);
+    store.setInt(tables.Variable, byName("A"), "VarTyp", 2);
+    store.setInt(tables.Variable, byName("OUT"), "VarTyp", 0);
+    setInput("OUT", 20);
+    ASSERT_EQ(BuildZuordnung(context), 1);
+    FormularBerechnen(context);
+    EXPECT_EQ(value("A"), 4);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

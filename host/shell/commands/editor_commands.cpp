@@ -2,6 +2,7 @@
 #include "host/shell/commands/editor_commands.h"
 
 #include "host/model/formula_inversion.h"
+#include "host/model/user_messages.h"
 #include "host/shell/program/after_dialog_rules.h"
 #include "host/shell/dialogs/editors/editor_dialogs.h"
 #include "host/shell/program/host_program.h"
@@ -27,6 +28,22 @@ int runEditor(HostProgram& program, const platform::ui::Window* owner, EditorDia
     return 1;
 }
 
+// The inputs keep their kind, so the calculation goes on as before: say where the solved formulas went and
+// when they count.
+void showStoredSolutions(const std::vector<InputSolution>& solutions, const std::string& output) {
+    std::string lines;
+    for (const InputSolution& input : solutions)
+        if (input.solution.solved())
+            lines += input.kurz + " = " + input.solution.text + "\n";
+    if (lines.empty())
+        return;
+    common::showMessage("The solved formulas are stored with the inputs:\n\n" + lines +
+                            "\nThe inputs stay inputs: a variable calculates its solved formula once "
+                            "\"Variables > Status\" switches it to an output and " +
+                            output + " to an input.",
+                        std::string(kModelCaption));
+}
+
 } // namespace
 
 int conditionEditorCommand(HostProgram& program, const platform::ui::Window* owner) {
@@ -42,11 +59,15 @@ int solveFormulaCommand(HostProgram& program, const platform::ui::Window* owner)
         return 0;
     FormDocument& form = program.document.document();
     const ObjNr output = chooseOutputToSolve(form.calculation, owner);
-    if (output == 0 || SolveFormula(form.calculation, output) != 0)
+    if (output == 0)
+        return 0;
+    const std::vector<InputSolution> solutions = solveForInputs(form.calculation, output);
+    if (SolveFormula(form.calculation, output) != 0)
         return 0;
     program.document.WerteGeaendert = 1;
     bool changed = true;
     applyAfterDialogRule(program.document, AfterDialogRule::Edit, changed);
+    showStoredSolutions(solutions, form.calculation.textOf(form.tables.Variable, output, "Kurz"));
     return 1;
 }
 

@@ -277,6 +277,8 @@ void HostMainWindow::buildToolCommands() {
     toolCommands_.repaint = [this] { view_.invalidate(); };
     for (int id : ToolCommands::ids())
         commands_[id] = [this, id](HostProgram&, const platform::ui::Window*) {
+            if (printJobRunning())
+                return 0;
             const int done = toolCommands_.run(id);
             updateMenus();
             view_.invalidate();
@@ -294,6 +296,17 @@ void HostMainWindow::buildToolCommands() {
 void HostMainWindow::focusFormView() {
     if (QWidget* view = view_.qtWidget())
         view->setFocus();
+}
+
+void HostMainWindow::jobStarted() { enableFormInput(false); }
+
+void HostMainWindow::jobEnded() { enableFormInput(true); }
+
+void HostMainWindow::enableFormInput(bool enabled) {
+    if (QWidget* view = view_.qtWidget())
+        view->setEnabled(enabled);
+    if (platform::ui::ToolBar* bar = toolbox_.GetWerkzeugkasten(); bar && bar->qtWidget())
+        bar->qtWidget()->setEnabled(enabled);
 }
 
 void HostMainWindow::showToolbox(bool visible) {

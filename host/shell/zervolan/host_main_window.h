@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/draw/draw_services.h"
+#include "host/draw/form_printing.h"
 #include "host/draw/graphic_windows.h"
 #include "host/shell/dialogs/common/about_box.h"
 #include "host/shell/dialogs/common/file_dialog.h"
@@ -34,7 +35,7 @@
 
 namespace host {
 
-class HostMainWindow final : public FormWindow, public GraphicWindowHost {
+class HostMainWindow final : public FormWindow, public GraphicWindowHost, public PrintJobWatch {
 public:
     // The window name the scripted driver knows it by.
     static constexpr const char* kName = "main";
@@ -86,6 +87,10 @@ public:
     void invalidate(int index) override;
     platform::canvas::Size clientSize(int index) const override;
 
+    // A print shows one state of the form: the view and the toolbox take no input while a job runs.
+    void jobStarted() override;
+    void jobEnded() override;
+
 private:
     void buildBars();
     void buildCommands();
@@ -103,6 +108,8 @@ private:
     void showToolbox(bool visible);
     // Makes the form view the active view.
     void focusFormView();
+    // The form view and the toolbox take mouse and keys, or neither does.
+    void enableFormInput(bool enabled);
     void wireView();
     void wireFormulaManager();
     void paint(platform::canvas::Canvas& canvas);
@@ -176,6 +183,7 @@ private:
     PageLabelDialog* previousPageLabels_ = nullptr;
     GraphicWindowHost* previousGraphics_ = nullptr;
     FileChooser previousChooser_;
+    common::ScopedInstall<PrintJobWatch> printWatch_{*this};
 };
 
 // The program: start-up, the main window until it is closed, shut-down. The process's exit code.

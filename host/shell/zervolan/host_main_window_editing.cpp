@@ -12,7 +12,10 @@ namespace host {
 
 namespace {
 // The form is edited in master mode only.
-bool editingAllowed(const HostProgram& p) { return p.session.BenutzerModus == 0 && p.document.AktuellesFormular != 0; }
+// Master mode with a form open, and no print running that would show two states of it.
+bool editingAllowed(const HostProgram& p) {
+    return p.session.BenutzerModus == 0 && p.document.AktuellesFormular != 0 && !printJobRunning();
+}
 } // namespace
 
 void HostMainWindow::buildEditingCommands() {

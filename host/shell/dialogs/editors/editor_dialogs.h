@@ -23,7 +23,7 @@ struct EditorRun {
     const FormTables& tables;
     // `FormularDrucken` of a listing (kind 3 conditions, 4 branches) with the dialog as owner.
     std::function<void(const platform::ui::Window* owner, DruckArt art)> print;
-    // Set after an edit or a deletion, not after a new record.
+    // Set after a new record, an edit or a deletion.
     bool DialogGeaendert = false;
     bool WerteGeaendert = false;
 };

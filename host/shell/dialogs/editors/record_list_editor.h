@@ -142,6 +142,8 @@ private:
             return refuse(dialog, 161, 0);
         records_.emplace_back(nr, *record);
         list_.append(dialog, lineOf(*record));
+        // A new record changes the form as an edit does: it must be saved and calculated with.
+        markChanged();
     }
 
     void markChanged() {

@@ -1,6 +1,8 @@
 // The main window hands the view's mouse to the editing tools: a drag shows on the view's overlay with the
 // tool's cursor, a release outside the view cancels it, right clicks go to the context actions in input mode
 // and unmark elsewhere, and leaving the marking tool clears the marking.
+#include "host/draw/form_elements.h"
+#include "host/draw/form_printing.h"
 #include "host/draw/form_records.h"
 #include "host/draw/tests/current_elements.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
@@ -8,6 +10,7 @@
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 #include "platform/ui/window_driver.h"
 
@@ -15,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -24,6 +30,9 @@ namespace {
 
 using platform::canvas::Point;
 using platform::ui::OverlayMark;
+using platform::ui::DialogDriver;
+using platform::ui::IDOK;
+using platform::ui::ScriptedDriver;
 using platform::ui::WindowDriver;
 
 class EditingViewWindow : public testing::MainWindowTest {
@@ -101,6 +110,42 @@ TEST_F(EditingViewWindow, RightClicksAndLeavingTheMarkingTool) {
     ASSERT_TRUE(d.sendCommand(tool_id::kLine));
     EXPECT_FALSE(program.editing.markiert.any());
     program.editing.contextAction = nullptr;
+}
+
+// A printout shows one state of the form: between its sheets neither the view nor the tools take input.
+TEST_F(EditingViewWindow, APrintLocksTheViewAndTheToolsUntilItEnds) {
+    for (auto [text, y] : {std::pair{std::string("Seite 1"), 100}, std::pair{std::string("Seite 2"), 990}})
+        ASSERT_EQ(TextElementAnlegen(text, 60, y), 1);
+    window->formChanged();
+    window->toolbox().WerkzeugkastenErzeugen();
+    WindowDriver d(window->frame());
+    const int view = HostMainWindow::kViewId;
+    ASSERT_TRUE(d.sendCommand(tool_id::kLine));
+    const auto pdf = dir / "lock.pdf";
+    ScriptedDriver driver;
+    driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [](DialogDriver& options) { EXPECT_TRUE(options.click(IDOK)); });
+    driver.answerPrintDialog({.pdfFile = pdf});
+    bool betweenSheets = false;
+    // The abort dialog shows at the first sheet change, while the job runs.
+    driver.onDialog("DLG_DRUCKEN", [&](DialogDriver&) {
+        betweenSheets = printJobRunning();
+        EXPECT_FALSE(d.pressView(view, {100, 100})) << "the view takes no press";
+        EXPECT_TRUE(d.sendCommand(tool_id::kRectangle));
+        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine) << "the tools stay as they were";
+        EXPECT_FALSE(window->toolbox().GetWerkzeugkasten()->qtWidget()->isEnabled());
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
+            EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "main-while-printing.png"));
+        }
+    });
+    ASSERT_TRUE(d.sendCommand(command::kPrint));
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_TRUE(betweenSheets);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(window->toolbox().GetWerkzeugkasten()->qtWidget()->isEnabled());
+    ASSERT_TRUE(d.sendCommand(tool_id::kRectangle));
+    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kRectangle);
+    EXPECT_TRUE(d.pressView(view, {100, 100})) << "after the print the view takes input again";
+    EXPECT_TRUE(d.releaseView(view, {100, 100}));
 }
 
 TEST_F(EditingViewWindow, TheWindowTakesItsToolsAlongWhenItCloses) {

@@ -77,7 +77,8 @@ TEST_F(EditorDialogsTest, AConditionIsAddedEditedAndDeleted) {
         EXPECT_TRUE(d.setText(condition_ids::kFormula4, "X"));
         keepCapture(d, "VAR_BEDINGUNG.png");
         EXPECT_TRUE(d.click(condition_ids::kSave));
-        EXPECT_FALSE(run.DialogGeaendert) << "a new condition does not mark the form";
+        EXPECT_TRUE(run.DialogGeaendert) << "a new condition marks the form";
+        run.DialogGeaendert = false;
         EXPECT_EQ(*dialog.count(condition_ids::kList), 1);
         EXPECT_EQ(*dialog.itemText(condition_ids::kList, 0), "AB    >= 10.5");
 
@@ -220,7 +221,8 @@ TEST_F(EditorDialogsTest, ABranchIsAddedEditedAndRefusesBadValues) {
         EXPECT_TRUE(d.setText(branch_ids::kBranchTarget4, "X"));
         keepCapture(d, "VAR_VERZWEIGUNG.png");
         EXPECT_TRUE(d.click(branch_ids::kSave));
-        EXPECT_FALSE(run.DialogGeaendert);
+        EXPECT_TRUE(run.DialogGeaendert) << "a new branch marks the form";
+        run.DialogGeaendert = false;
         EXPECT_EQ(*dialog.itemText(branch_ids::kBranchList, 0), "X     und ab");
         EXPECT_TRUE(d.click(branch_ids::kBranchEdit));
         EXPECT_TRUE(d.select(branch_ids::kBranchList, 0));
