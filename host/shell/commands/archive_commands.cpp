@@ -19,6 +19,7 @@
 #include "host/shell/dialogs/archive/archive_pages.h"
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/language_commands.h"
+#include "host/shell/program/host_document.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -62,15 +63,6 @@ void copyQuietly(const fs::path& directory, const std::string& from, const fs::p
         return;
     std::error_code ignored;
     fs::copy_file(*source, platform::resolveForWrite(to, toDirectory), fs::copy_options::overwrite_existing, ignored);
-}
-
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-    return text;
 }
 
 void copyFilesOfSave(HostProgram& program, long formId, long archiveId) {
@@ -171,6 +163,8 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
         return 0;
     }
     ArchiveSave mode = ArchiveSave::New;
+    // After No the calculation is stored as new and dated today; a cancelled record dialog puts the old date back.
+    std::optional<std::string> replacedDate;
     if (*exists) {
         if (document.calculationNrOffered) {
             archiveId = 0; // taken by another host since it was proposed here: the next free number
@@ -180,10 +174,13 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
                 std::string(kModelCaption), common::MessageButtons::YesNoCancel, common::MessageIcon::Question);
             if (answer == common::MessageAnswer::Cancel)
                 return 0;
-            if (answer == common::MessageAnswer::Yes)
+            if (answer == common::MessageAnswer::Yes) {
                 mode = ArchiveSave::Replace;
-            else
+            } else {
+                replacedDate = archivePlacementText("DATUM").value_or("");
+                DatumHeuteSetzen();
                 archiveId = 0;
+            }
         }
     }
     if (archiveId == 0) {
@@ -194,10 +191,13 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
     }
     const FormHeaderValues& header = document.document().header;
     const ArchiveFormFacts facts{document.AktuellesFormular, document.FormularDateiName, header.FormularIdNr,
-                                 header.FormularVersion, document.Gedruckt, today()};
+                                 header.FormularVersion, document.Gedruckt, todayLocal()};
     ArchiveRecord record;
-    if (!CollectArchiveRecord(facts, programDirectory(program), record))
+    if (!CollectArchiveRecord(facts, programDirectory(program), record)) {
+        if (replacedDate)
+            DatumSetzen(*replacedDate);
         return 0;
+    }
     record.archiveId = archiveId;
     record.metalFilename = archivePageFileName(archiveId);
     long storedId = archiveId;
@@ -224,6 +224,8 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
             AllePlazierungenAktualisieren();
         }
     }
+    if (!stored && replacedDate)
+        DatumSetzen(*replacedDate);
     copyFilesOfSave(program, header.FormularIdNr, storedId);
     return stored;
 }
