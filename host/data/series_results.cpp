@@ -1,6 +1,7 @@
 // The result lists of series-result variables.
 #include "host/data/series_results.h"
 
+#include "host/data/series_run.h"
 #include "host/data/table_files.h"
 #include "host/data/table_input_dialogs.h"
 #include "host/model/user_messages.h"
@@ -167,6 +168,7 @@ int ChooseSeriesResult(const TableListContext& form, ObjNr placement, ObjNr vari
     if (placement != 0)
         form.store.setText(form.tables.Plazierung, placement, "Inhalt", UnderscoresToBlanks(chosen.text));
     form.store.setDouble(form.tables.VarWert, valueRecord, "Wert", chosen.value);
+    common::installed<SeriesProgress>().seriesResultChosen(variable, choice.entry + 1);
     return 1;
 }
 

@@ -22,6 +22,7 @@ public:
     bool escapePressed() override { return false; }
     void close() override {}
     void seriesFinished(ObjNr, int) override {}
+    void seriesResultChosen(ObjNr, int) override {}
 };
 
 constexpr int kMaxRow = 32000;
@@ -307,7 +308,11 @@ int RunSeriesAscii(const TableListContext& form, SeriesState& state, const std::
                                     kurz.c_str(), file.c_str()));
         return 0;
     }
-    std::size_t next = 2 + n + static_cast<std::size_t>(lower - 1);
+    // The rows before the lower bound are skipped as rows: an empty line is no row here, as it is none below.
+    std::size_t next = 2 + n;
+    for (int skipped = 1; skipped < lower && next < lines.size(); ++next)
+        if (lines[next].find_first_not_of(" \t") != std::string_view::npos)
+            ++skipped;
     auto nextRow = [&](int counter, double& value, std::string& text) {
         for (; next < lines.size(); ++next) {
             std::vector<std::string> cells;

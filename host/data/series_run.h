@@ -24,6 +24,8 @@ public:
     virtual void close() = 0;
     // The run is over: the solution browser learns the variable and the number of result lines.
     virtual void seriesFinished(ObjNr variable, int resultLines) = 0;
+    // A line of the variable's result list was chosen in the result table (1-based): the browser shows it.
+    virtual void seriesResultChosen(ObjNr variable, int line) = 0;
 };
 
 // The state of a run: result writing (`SerienLaeuft`) and the lists written so far in this run. Each list

@@ -12,7 +12,10 @@
 #include "platform/base/text_file.h"
 #include "platform/varxch/user_library.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace host {
 namespace {
@@ -27,6 +30,30 @@ void callMessage(std::string_view text, Boxes boxes) {
     else
         common::showMessage(text);
 }
+
+// The library's folder is the current directory while the library loads and runs, so that the files it opens by
+// name are its own; the directory before comes back when the call is over.
+class InLibraryFolder {
+public:
+    explicit InLibraryFolder(const std::filesystem::path& folder) {
+        std::error_code error;
+        previous_ = std::filesystem::current_path(error);
+        if (!error)
+            std::filesystem::current_path(folder, error);
+        if (error)
+            previous_.clear();
+    }
+    ~InLibraryFolder() {
+        std::error_code ignored;
+        if (!previous_.empty())
+            std::filesystem::current_path(previous_, ignored);
+    }
+    InLibraryFolder(const InLibraryFolder&) = delete;
+    InLibraryFolder& operator=(const InLibraryFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
 
 int callLibrary(const DllAufruf& call, Boxes boxes) {
     // A library called while a program runs would overwrite that program's table and end its wait early.
@@ -43,9 +70,13 @@ int callLibrary(const DllAufruf& call, Boxes boxes) {
         return 0;
     }
     auto path = platform::resolveLibrary(call.library, userLibraryDirectory());
+    std::optional<InLibraryFolder> inFolder;
+    if (path)
+        inFolder.emplace(path.value().parent_path());
     auto library = path ? platform::SharedLibrary::load(path.value())
                         : platform::Result<platform::SharedLibrary>(platform::Error{path.error()});
     if (!library) {
+        inFolder.reset();
         closeExchange();
         callMessage("Error Load DLL", boxes);
         return 0;
@@ -59,6 +90,7 @@ int callLibrary(const DllAufruf& call, Boxes boxes) {
             called = true;
         }
     }
+    inFolder.reset();
     if (!called) {
         closeExchange();
         callMessage("Error Run Function DLL", boxes);

@@ -219,6 +219,13 @@ void FrameWindow::runUntilClosed() {
     closed_ = nullptr;
 }
 
+void FrameWindow::runModal(const Window* owner) {
+    if (QWidget* ownerWidget = owner ? owner->qtWidget() : nullptr)
+        window_->setParent(ownerWidget->window(), Qt::Window);
+    window_->setWindowModality(Qt::ApplicationModal);
+    runUntilClosed();
+}
+
 bool FrameWindow::close() { return window_->close(); }
 bool FrameWindow::isVisible() const { return window_ && window_->isVisible(); }
 void FrameWindow::resize(int width, int height) { window_->resize(width, height); }

@@ -95,6 +95,9 @@ public:
     // Shows the window and serves events until it is closed (the main loop of a program whose main window this
     // is).
     void runUntilClosed();
+    // Shows the window as one owned by `owner`'s window (none: no owner) and modal to the program, so that it
+    // takes input while a modal dialog below it waits, and serves events until it is closed.
+    void runModal(const Window* owner);
     // Asks to close, as the close box does; true when the window closed.
     bool close();
     bool isVisible() const;

@@ -296,8 +296,10 @@ void ScriptedDriver::runWindowActionsWhenFree(Window& window, WindowActions acti
         if (!widget || activeDriver != this || !actions)
             return;
         // A user cannot reach the window while a modal dialog (a login shown over it at start) is open, nor
-        // before the program is back from it.
-        if (QApplication::activeModalWidget() || modalDialogsWaiting() > 0) {
+        // before the program is back from it; a modal window on top of the dialogs is reachable.
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool onTop = modal != nullptr && modal == widget->window();
+        if (!onTop && (modal != nullptr || modalDialogsWaiting() > 0)) {
             runWindowActionsWhenFree(*target, actions, 20);
             return;
         }

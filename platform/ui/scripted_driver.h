@@ -49,7 +49,8 @@
 //     preview print|close        the answer to the next print preview; "capture <file.png>" lines that follow
 //                                save pictures of it
 //     window <name>              the lines that follow act on the next showing of the frame or help window
-//                                <name> ("main", "help"), once the event loop runs and no modal dialog is open:
+//                                <name> ("main", "help"), once the event loop runs and no modal dialog is open
+//                                (or the window itself is the modal one on top):
 //       menu <id>                chooses a menu item
 //       toolbutton <id>          presses a toolbar button
 //       command <id>             sends a command to the frame as the program's own message would

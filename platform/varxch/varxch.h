@@ -1,18 +1,23 @@
-// The variable-exchange library: one table of variables shared by the host and the programs it starts.
+// The variable-exchange library: one table of variables shared by the host and the programs it starts. The
+// declarations are C as well as C++, so that a user library written in C includes them too.
 #pragma once
 
+#ifdef __cplusplus
 #include <cstddef>
-
 extern "C" {
+#else
+#include <stdbool.h>
+#include <stddef.h>
+#endif
 
 // One slot of the exchange table, read and written in place.
-struct DLL6Variable {
+typedef struct DLL6Variable {
     char Kurz[16]; // short name, zero-terminated, at most 15 characters
     char Status;   // 0 no value, 2 value set; other values passed through
     char unused[7];
     double Wert;    // value
     char Text[256]; // text, zero-terminated
-};
+} DLL6Variable;
 
 #define VARXCH_API __attribute__((visibility("default")))
 
@@ -63,6 +68,7 @@ VARXCH_API int KALDOR_DLL6_SetVar(int index, char status, double value, const ch
 // skipped. 1, or 0 refused.
 VARXCH_API int KALDOR_DLL6_GetVar(int index, char* status, double* value, char* text);
 
+#ifdef __cplusplus
 } // extern "C"
 
 static_assert(sizeof(DLL6Variable) == 288);
@@ -74,3 +80,4 @@ static_assert(offsetof(DLL6Variable, Text) == 32);
 // Slots in the table: at most 500 variables and the slot after the last one (SD_01, the language).
 inline constexpr int kVarxchMaxVariables = 500;
 inline constexpr int kVarxchSlots = kVarxchMaxVariables + 1;
+#endif

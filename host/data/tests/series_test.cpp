@@ -37,6 +37,7 @@ public:
     void update(std::string_view text) override { texts.emplace_back(text); }
     bool escapePressed() override { return ++rows == escapeAtRow; }
     void close() override { closed = true; }
+    void seriesResultChosen(ObjNr, int) override {}
     void seriesFinished(ObjNr variable, int lines) override {
         finishedVariable = variable;
         resultLines = lines;
@@ -139,6 +140,51 @@ TEST_F(SeriesTest, ListsOutsideTheFormDirectoryAreNeitherWrittenNorDeleted) {
     EXPECT_EQ(platform::readFileBytes(victim).value(), "wichtig");
     ASSERT_FALSE(messages.texts().empty());
     EXPECT_NE(messages.texts()[0].find("File cannot be written!"), std::string::npos);
+}
+
+TEST_F(SeriesTest, ATextFormTableRunsItsRowsAndWritesNoResultList) {
+    dir.write("reihe.txt", "Reihe\r\n2\r\nName T\r\nWert\r\nA 10\r\nB 20\r\n\r\nC 30\r\nD 40\r\nE 50\r\n");
+    const struct {
+        const char* kurz;
+        int lower, upper;
+        double value;        // of the last row run
+        const char* text;    // placed
+        std::vector<std::string> shown;
+    } cases[] = {
+        // A text column gives the row counter as the value; an empty line is no row.
+        {"Name", 2, 4, 4, "D", {"Berechnen", "Berechnen: B", "Berechnen: C", "Berechnen: D"}},
+        {"Wert", 4, 32000, 50, "50.000000", {"Berechnen", "Berechnen: 40.000000", "Berechnen: 50.000000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kurz);
+        progress.texts.clear();
+        const ObjNr v = seriesVariable(c.kurz, "reihe.txt");
+        condition(c.kurz, 1, "0", 0, 0, "", c.kurz, "treffer.lst 1");
+        EXPECT_EQ(RunSeriesAscii(form(), state, "reihe.txt", v, firstValue(v), placement, c.lower, c.upper), 1);
+        EXPECT_EQ(wertOf(v), c.value);
+        EXPECT_EQ(inhalt(), c.text);
+        EXPECT_EQ(progress.texts, c.shown);
+        EXPECT_FALSE(std::filesystem::exists(dir / "treffer.lst"));
+    }
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+
+    dir.write("elf.txt", "Reihe\n11\n");
+    dir.write("ohne.txt", "Reihe\n1\nAnders\n1\n");
+    const ObjNr v = seriesVariable("Name", "reihe.txt");
+    const struct {
+        const char* file;
+        const char* message;
+    } refusals[] = {
+        {"elf.txt", "ANZ < 1 U. > 10"},
+        {"ohne.txt", "Variable name 'Name' is not included in table 'ohne.txt'!"},
+        {"fehlt.txt", "File cannot be loaded!"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.file);
+        messages.clear();
+        EXPECT_EQ(RunSeriesAscii(form(), state, r.file, v, firstValue(v), placement, 1, 2), 0);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{r.message});
+    }
 }
 
 TEST_F(SeriesTest, ConditionsNamingMissingVariablesReportThemEveryRow) {

@@ -109,6 +109,17 @@ TEST_F(UserLibraries, TheFunctionComputesOnTheFormsValues) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The function written in C reports the directory it runs in: the library's folder, only for the call.
+TEST_F(UserLibraries, TheLibraryRunsInItsOwnFolder) {
+    const fs::path before = fs::current_path();
+    EXPECT_EQ(host::CallUserDllSpec("/libcalc.so/ <Where>"), 1);
+    EXPECT_EQ(placedText(1), fs::canonical(libraryDir).string());
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+    EXPECT_EQ(host::CallUserDllSpec("/libcalc.so/ <Missing>"), 0);
+    EXPECT_EQ(fs::current_path(), before) << "also after a failed call";
+}
+
 TEST_F(UserLibraries, FailedCallsKeepTheValuesAndCloseTheExchange) {
     fs::create_directories(dir / "outside");
     fs::copy_file(libraryDir / "libcalc.so", dir / "outside" / "libother.so");

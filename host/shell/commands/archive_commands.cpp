@@ -19,6 +19,7 @@
 #include "host/shell/dialogs/archive/archive_pages.h"
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/language_commands.h"
+#include "host/shell/program/host_document.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -62,15 +63,6 @@ void copyQuietly(const fs::path& directory, const std::string& from, const fs::p
         return;
     std::error_code ignored;
     fs::copy_file(*source, platform::resolveForWrite(to, toDirectory), fs::copy_options::overwrite_existing, ignored);
-}
-
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-    return text;
 }
 
 void copyFilesOfSave(HostProgram& program, long formId, long archiveId) {
@@ -183,16 +175,24 @@ std::optional<ArchiveNumber> fixArchiveNumber(HostProgram& program) {
                 std::string(kModelCaption), common::MessageButtons::YesNoCancel, common::MessageIcon::Question);
             if (answer == common::MessageAnswer::Cancel)
                 return std::nullopt;
-            if (answer == common::MessageAnswer::Yes)
+            if (answer == common::MessageAnswer::Yes) {
                 fixed.mode = ArchiveSave::Replace;
-            else
+            } else {
+                // Stored as new, the calculation is dated today; a save that ends without storing puts the old
+                // date back.
+                fixed.replacedDate = archivePlacementText("DATUM").value_or("");
+                DatumHeuteSetzen();
                 fixed.archiveId = 0;
+            }
         }
     }
     if (fixed.archiveId == 0) {
         long highest = 0;
-        if (!archive->NextArchiveId(highest))
+        if (!archive->NextArchiveId(highest)) {
+            if (fixed.replacedDate)
+                DatumSetzen(*fixed.replacedDate);
             return std::nullopt;
+        }
         fixed.archiveId = highest + 1;
     }
     showArchiveNumber(fixed.archiveId);
@@ -212,6 +212,8 @@ void showArchiveNumber(long archiveId) {
 }
 
 void releaseArchiveNumber(const ArchiveNumber& number) {
+    if (number.replacedDate)
+        DatumSetzen(*number.replacedDate);
     if (const ObjNr placement = archivePlacementOf(archiveVariable("DBSID"))) {
         recordStore().setText(formTables().Plazierung, placement, "Inhalt", number.shownBefore);
         AllePlazierungenAktualisieren();
@@ -226,7 +228,7 @@ int storeCalculation(HostProgram& program, const platform::ui::Window* owner, co
         return 0;
     const FormHeaderValues& header = document.document().header;
     const ArchiveFormFacts facts{document.AktuellesFormular, document.FormularDateiName, header.FormularIdNr,
-                                 header.FormularVersion, document.Gedruckt, today()};
+                                 header.FormularVersion, document.Gedruckt, todayLocal()};
     ArchiveRecord record;
     if (!CollectArchiveRecord(facts, programDirectory(program), record)) {
         releaseArchiveNumber(number);

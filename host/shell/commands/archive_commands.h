@@ -20,6 +20,7 @@ struct ArchiveNumber {
     long archiveId = 0;
     ArchiveSave mode = ArchiveSave::New;
     std::string shownBefore; // DBSID's text before the number was fixed
+    std::optional<std::string> replacedDate; // DATUM's text before "No" dated the calculation today
 };
 
 // The first half of the save: the number from DBSID (110 without it; the remembered number wins when set and

@@ -8,6 +8,7 @@
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/file_dialog.h"
+#include "host/shell/dialogs/form/config_dialog.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 
@@ -150,6 +151,10 @@ int htmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
         target += ".HTM";
     HtmlFormelExport writer(target);
     return writer.WriteHtmlFormulaTable();
+}
+
+int parametersCommand(HostProgram& program, const platform::ui::Window* owner) {
+    return runConfigDialog(owner, program.session.BenutzerModus == 0 ? ConfigAccess::Master : ConfigAccess::User);
 }
 
 } // namespace host

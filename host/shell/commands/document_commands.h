@@ -1,6 +1,6 @@
 // The document's commands on the open form that no other group owns: line style and width of new elements, the
-// page labels, clearing the inputs, a new calculation number (with or without the values), and the XML and HTML
-// exports.
+// page labels, clearing the inputs, a new calculation number (with or without the values), the XML and HTML
+// exports, and the program's parameters.
 //
 // Each command is `int <name>Command(HostProgram&, const platform::ui::Window* owner)` with the menu command id
 // it serves beside it; the result is 1 when the command did its work, 0 when it was cancelled, failed or there
@@ -58,5 +58,9 @@ inline constexpr int kHtmlExportCommandId = 40062;
 // HTML Export: the save dialog in "Formel" of the form directory (proposed "<name>_formel.htm"), then the table
 // of the computed variables.
 int htmlExportCommand(HostProgram& program, const platform::ui::Window* owner);
+
+inline constexpr int kParametersCommandId = 32797;
+// Parameters: the parameters dialog; in user mode its save-as name switch cannot be changed.
+int parametersCommand(HostProgram& program, const platform::ui::Window* owner);
 
 } // namespace host

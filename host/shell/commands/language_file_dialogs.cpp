@@ -7,10 +7,16 @@
 #include "host/model/user_messages.h"
 #include "host/shell/commands/document_commands.h"
 #include "host/shell/commands/form_commands.h"
+#include "host/shell/dialogs/common/dialog_utilities.h"
+#include "host/shell/dialogs/common/directory_lists.h"
 #include "host/shell/dialogs/common/wait_box.h"
+#include "platform/base/numbers.h"
+#include "platform/base/paths.h"
 
-#include <algorithm>
-#include <cctype>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace host {
 namespace {
@@ -32,21 +38,6 @@ struct DialogKind {
 DialogKind kindOf(Direction direction) {
     return direction == Direction::Export ? DialogKind{"SPRACH_EXPORT", ".dlp", kLanguageRunExport}
                                           : DialogKind{"SPRACH_IMPORT", ".dgw", kLanguageRunImport};
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-std::vector<std::string> filesIn(const std::filesystem::path& folder, const std::string& extension) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file() && lower(entry.path().extension().string()) == extension)
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Shows each result: all done, or the files that failed.
@@ -85,26 +76,62 @@ LanguageRunResult runList(HostProgram& program, const platform::ui::Window* owne
     return result;
 }
 
+// The names in a file dialog's name field: several in double quotes ("a.dlp" "b.dlp"), else the whole text as one.
+std::vector<std::string> typedNames(const std::string& text) {
+    std::vector<std::string> names;
+    if (text.find('"') == std::string::npos) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first != std::string::npos)
+            names.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
+        return names;
+    }
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        if (close > open + 1)
+            names.push_back(text.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return names;
+}
+
+bool hasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
+
+// A file dialog of the program's own: the folder shown with its subfolders and its files of the pattern, a name
+// field that takes typed names, patterns and folders, and the list of files collected for the run.
 class LanguageListProcedure final : public platform::ui::DialogProcedure {
 public:
     LanguageListProcedure(HostProgram& program, Direction direction, std::filesystem::path folder,
                           std::filesystem::path formDirectory)
         : program_(program), direction_(direction), folder_(std::move(folder)),
-          formDirectory_(std::move(formDirectory)) {}
+          formDirectory_(std::move(formDirectory)), pattern_(std::string("*") + kindOf(direction).extension) {}
 
     void init(Dialog& dialog) override {
-        dialog.setText(kLanguageFolder, folder_.string()).logIfFailed();
-        for (const std::string& name : filesIn(folder_, kindOf(direction_).extension))
-            (void)dialog.addString(kLanguageFiles, name);
+        dialog.setTextLimit(kLanguageName, kNameLimit).logIfFailed();
+        dialog.setText(kLanguageName, pattern_).logIfFailed();
+        if (!lists_.change(folder_.string()))
+            lists_.setDirectory(folder_.string());
+        lists_.fill(dialog, pattern_);
     }
 
     void command(Dialog& dialog, int id, Notification code) override {
+        if (id == kLanguageFiles && code == Notification::SelChange) {
+            showChosenNames(dialog);
+        } else if (id == kLanguageFiles && code == Notification::DoubleClicked) {
+            showChosenNames(dialog);
+            takeNames(dialog);
+        } else if (id == kLanguageFolders && code == Notification::DoubleClicked) {
+            const std::string folder = selectedItemText(dialog, kLanguageFolders);
+            if (lists_.enter(folder))
+                lists_.fill(dialog, pattern_);
+        }
         if (code != Notification::Clicked)
             return;
         if (id == platform::ui::IDCANCEL) {
             dialog.end(0);
         } else if (id == platform::ui::IDOK) {
-            addSelected(dialog);
+            takeNames(dialog);
         } else if (id == kLanguageRemove) {
             auto selected = dialog.currentSelection(kLanguageList);
             if (selected.ok() && *selected >= 0)
@@ -115,20 +142,57 @@ public:
     }
 
 private:
-    // The file dialog's OK does not close it: every chosen file joins the list unless it is there already.
-    void addSelected(Dialog& dialog) {
+    static constexpr int kNameLimit = 1000;
+
+    // The files chosen in the list go into the name field, several of them quoted.
+    void showChosenNames(Dialog& dialog) {
         auto selected = dialog.selectedItems(kLanguageFiles);
-        if (!selected.ok())
+        if (!selected.ok() || selected->empty())
             return;
+        std::string text;
         for (int index : *selected) {
             auto name = dialog.itemText(kLanguageFiles, index);
             if (!name.ok())
                 continue;
-            if (!listed(dialog, *name))
-                (void)dialog.addString(kLanguageList, *name);
+            text += selected->size() == 1 ? *name : (text.empty() ? "" : " ") + ("\"" + *name + "\"");
         }
+        dialog.setText(kLanguageName, text).logIfFailed();
     }
 
+    // The file dialog's OK does not close it. A pattern lists its files, a folder is entered; otherwise every named
+    // file joins the list unless it is there already, and a name that is no file is refused before any is added.
+    void takeNames(Dialog& dialog) {
+        const std::vector<std::string> names = typedNames(controlText(dialog, kLanguageName));
+        if (names.empty())
+            return;
+        if (names.size() == 1 && hasWildcard(names.front())) {
+            pattern_ = names.front();
+            lists_.fill(dialog, pattern_);
+            return;
+        }
+        std::vector<std::filesystem::path> files;
+        for (const std::string& name : names) {
+            const auto found = platform::resolveExisting(name, lists_.directory());
+            std::error_code error;
+            if (found && names.size() == 1 && std::filesystem::is_directory(*found, error)) {
+                if (lists_.change(found->string()))
+                    lists_.fill(dialog, pattern_);
+                dialog.setText(kLanguageName, pattern_).logIfFailed();
+                return;
+            }
+            if (!found || !std::filesystem::is_regular_file(*found, error)) {
+                ShowError(platform::formatC(programText(268, "File %s is not available!").c_str(), name.c_str()));
+                dialog.setFocus(kLanguageName).logIfFailed();
+                return;
+            }
+            files.push_back(found->lexically_normal());
+        }
+        for (const std::filesystem::path& file : files)
+            if (!listed(dialog, file.string()))
+                (void)dialog.addString(kLanguageList, file.string());
+    }
+
+    // Exactly that text: two files whose names differ in case are two files here.
     static bool listed(Dialog& dialog, const std::string& name) {
         auto count = dialog.count(kLanguageList);
         for (int i = 0; count.ok() && i < *count; ++i) {
@@ -144,7 +208,7 @@ private:
         auto count = dialog.count(kLanguageList);
         for (int i = 0; count.ok() && i < *count; ++i)
             if (auto text = dialog.itemText(kLanguageList, i); text.ok())
-                files.push_back(folder_ / *text);
+                files.push_back(*text);
         if (files.empty()) {
             askUser("Kein Datei zum exportieren", kModelCaption, common::MessageButtons::Ok);
             return;
@@ -159,6 +223,8 @@ private:
     Direction direction_;
     std::filesystem::path folder_;
     std::filesystem::path formDirectory_;
+    std::string pattern_;
+    DirectoryFileLists lists_{kLanguageFolder, kLanguageFiles, kLanguageFolders};
 };
 
 int runLanguageDialog(HostProgram& program, const platform::ui::Window* owner, Direction direction) {

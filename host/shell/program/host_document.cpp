@@ -108,6 +108,8 @@ std::string shaftFileName(const std::string& formFileName) {
     return formFileName.substr(0, formFileName.size() - 3) + "ASC";
 }
 
+} // namespace
+
 std::string todayLocal() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -116,8 +118,6 @@ std::string todayLocal() {
     std::strftime(text, sizeof text, "%d.%m.%Y", &local);
     return text;
 }
-
-} // namespace
 
 int DatumHeuteSetzen() {
     const ObjNr datum = variableByKurz("DATUM");
@@ -138,6 +138,14 @@ int DatumHeuteSetzen() {
         }
     }
     return set;
+}
+
+int DatumSetzen(const std::string& text) {
+    const ObjNr placement = firstPlacementOf(variableByKurz("DATUM"));
+    if (placement == 0 || !recordStore().setText(formTables().Plazierung, placement, "Inhalt", text))
+        return 0;
+    PlazierObjAktuell(placement);
+    return 1;
 }
 
 HostDocument::HostDocument(FormPages& pages, HostSession& session)

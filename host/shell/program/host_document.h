@@ -132,8 +132,14 @@ private:
     std::optional<platform::FileStamp> fileVersion_; // of the open form's file when read or written here
 };
 
+// Today's local date as "%d.%m.%Y".
+std::string todayLocal();
+
 // `DatumHeuteSetzen`: today's local date "%d.%m.%Y" into every placement of the variable DATUM, each redrawn;
 // 1 when one was set.
 int DatumHeuteSetzen();
+// `DatumSetzen`: `text` into the first placement of the variable DATUM, redrawn; 0 when DATUM or its placement is
+// missing.
+int DatumSetzen(const std::string& text);
 
 } // namespace host

@@ -373,6 +373,12 @@ void HostMainWindow::buildDocumentCommands() {
             formChanged();
             return done;
         };
+    // The view calculates after an input by the setting the dialog may have changed.
+    commands_[kParametersCommandId] = [this](HostProgram& p, const platform::ui::Window* owner) {
+        const int done = parametersCommand(p, owner);
+        formView_.settings.AutoBerechnung = p.document.document().settings.AutoBerechnung;
+        return done;
+    };
 }
 
 void HostMainWindow::wireView() {

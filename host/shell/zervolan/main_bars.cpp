@@ -96,7 +96,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
                             {kBranches, "&Verzweigung .."},
                             {kSolveFormula, "Formel &auflösen .."},
                             {0, nullptr},
-                            {kFormLink, "Form &link .."}});
+                            {kFormLink, "&mit DLL-Verknüpfung .."}});
 
     Menu& options = bar.appendSubmenu("&Options");
     Menu& style = options.appendSubmenu("&Line Style");
@@ -112,6 +112,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
     // The languages of a form are inserted before this separator.
     languages.insertSeparator(kNewLanguage, kLanguagesEnd).logIfFailed();
     appendItems(options, {{0, nullptr},
+                          {kParameters, "&Parameters..."},
                           {kPageTitle, "Page Title .."},
                           {kGrid, "&Raster on/off"},
                           {kGridModify, "&Raster modify.."},

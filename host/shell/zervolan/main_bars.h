@@ -30,6 +30,7 @@ inline constexpr int kNewId = 40073;
 inline constexpr int kNewIdDeleteValues = 40072;
 inline constexpr int kXmlExport = 40059;
 inline constexpr int kPageTitle = 32799;
+inline constexpr int kParameters = 32797;
 inline constexpr int kPrintBasics = 40051;
 inline constexpr int kInformation = 40036;
 inline constexpr int kMail = 40037;

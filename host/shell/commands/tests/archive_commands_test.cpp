@@ -23,6 +23,7 @@
 #include "host/shell/dialogs/archive/archive_list_dialog.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/host_document.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_player.h"
@@ -217,21 +218,25 @@ TEST_F(ArchiveCommandsTest, SaveStoresTheCalculationAndAsksBeforeReplacing) {
         slipKept = slipKept || (row.kurz == "SLIP" && row.wert == 1.5e-7);
     EXPECT_TRUE(slipKept);
 
+    const std::string today = todayLocal();
+    const std::string oldDate = "24.12.1999";
     const struct {
         const char* name;
         common::MessageAnswer answer;
         int saved;
         long storedAs;
         const char* dbsid;
+        std::string datum; // a new calculation is dated today
     } answers[] = {
-        {"Cancel ends", common::MessageAnswer::Cancel, 0, 0, "000001"},
-        {"Yes replaces", common::MessageAnswer::Yes, 1, 1, "000001"},
-        {"No takes a new number", common::MessageAnswer::No, 1, 2, "000002"},
+        {"Cancel ends", common::MessageAnswer::Cancel, 0, 0, "000001", oldDate},
+        {"Yes replaces", common::MessageAnswer::Yes, 1, 1, "000001", oldDate},
+        {"No takes a new number", common::MessageAnswer::No, 1, 2, "000002", today},
     };
     for (const auto& a : answers) {
         SCOPED_TRACE(a.name);
         messages.shown.clear();
         messages.answer = a.answer;
+        ASSERT_EQ(DatumSetzen(oldDate), 1);
         ScriptedDriver driver;
         if (a.saved)
             driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
@@ -241,15 +246,20 @@ TEST_F(ArchiveCommandsTest, SaveStoresTheCalculationAndAsksBeforeReplacing) {
         EXPECT_EQ(archiveSaveCommand(program, nullptr), a.saved);
         EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
         EXPECT_NE(messages.texts().at(0).find("already exists"), std::string::npos);
-        if (a.storedAs)
+        if (a.storedAs) {
             EXPECT_EQ((**archive.store()->header(a.storedAs)).texts[1], a.name);
+            EXPECT_EQ((**archive.store()->header(a.storedAs)).ursprungDatum, a.datum);
+        }
         EXPECT_EQ(placed("DBSID"), a.dbsid);
+        EXPECT_EQ(placed("DATUM"), a.datum);
     }
-    // After No the dialog's Cancel stores nothing and leaves the number.
+    // After No the dialog's Cancel stores nothing and leaves the number and the old date.
+    ASSERT_EQ(DatumSetzen(oldDate), 1);
     messages.answer = common::MessageAnswer::No;
     EXPECT_EQ(saveWith("not stored", false), 0);
     EXPECT_FALSE(*archive.store()->exists(3));
     EXPECT_EQ(placed("DBSID"), "000002");
+    EXPECT_EQ(placed("DATUM"), oldDate);
 }
 
 TEST_F(ArchiveCommandsTest, AProposedNumberTakenMeanwhileIsNeverOfferedForReplace) {

@@ -170,7 +170,6 @@ std::optional<SeitenBildDatei> readArchivedPages(long archiveId, const std::file
 
 void ViewArchivedPages(long archiveId, const std::filesystem::path& pictureDirectory,
                        const platform::ui::Window* owner) {
-    (void)owner;
     auto pages = readArchivedPages(archiveId, pictureDirectory, 387);
     if (!pages)
         return;
@@ -206,7 +205,8 @@ void ViewArchivedPages(long archiveId, const std::filesystem::path& pictureDirec
     });
     frame.setClient(view);
     frame.resize(state.pages().width + 40, std::min(state.pages().height, 700) + 60);
-    frame.runUntilClosed();
+    // Owned by the archive dialog and modal over it: that dialog waits below and leaves it the input.
+    frame.runModal(owner);
 }
 
 void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDirectory,

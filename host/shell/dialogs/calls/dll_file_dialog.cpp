@@ -25,8 +25,12 @@ using platform::ui::Notification;
 
 constexpr std::size_t kListPiece = 254;
 
+// The libraries a call can name: the shared objects of this system and, as forms carry them, ".dll" files.
 bool isLibraryName(const std::string& name) {
-    return name.size() > 4 && platform::equalsNoCase(name.substr(name.size() - 4), ".dll");
+    for (std::string_view suffix : {".so", ".dll"})
+        if (name.size() > suffix.size() && platform::equalsNoCase(name.substr(name.size() - suffix.size()), suffix))
+            return true;
+    return false;
 }
 
 std::vector<std::string> librariesIn(const fs::path& directory) {
@@ -161,7 +165,9 @@ std::string dllCallText(const DllCall& call) {
     return "/" + call.DllDatei + "/ <" + call.function + "> \"" + call.parameter + "\"";
 }
 
-bool isNewDllCall(std::string_view dllDatei) { return dllDatei.empty() || platform::equalsNoCase(dllDatei, "*.dll"); }
+bool isNewDllCall(std::string_view dllDatei) {
+    return dllDatei.empty() || platform::equalsNoCase(dllDatei, "*.dll") || platform::equalsNoCase(dllDatei, "*.so");
+}
 
 DllCallOptions dllCallOptionsAtOpening(std::string_view dllDatei, const ProgramCallSettings& settings) {
     DllCallOptions options;
@@ -182,8 +188,10 @@ DllCallOptions dllCallOptionsAtOpening(std::string_view dllDatei, const ProgramC
 std::filesystem::path dllFunctionListPath(const std::filesystem::path& directory, std::string_view dllDatei) {
     std::string name(dllDatei);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".DLL") == 0)
-        name.replace(name.size() - 4, 4, ".txt");
+    // The extension, whichever it is, gives way to ".txt": the list is never the library itself.
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    name += ".txt";
     const std::string path = (directory / name).string();
     const std::optional<std::filesystem::path> found = existingFile(path);
     return found ? *found : std::filesystem::path(path);

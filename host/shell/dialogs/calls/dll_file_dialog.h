@@ -35,15 +35,15 @@ struct DllCallOptions {
     bool loadFunctionList = false;
     int eventNumber = 1;
 };
-// A new call (no library yet, or "*.dll"): event 1, the events disabled until the auto box is ticked. An
+// A new call (no library yet, "*.dll" or "*.so"): event 1, the events disabled until the auto box is ticked. An
 // existing automatic call: the box ticked and fixed, the events free. An existing placed call: event 1, the box
 // and the events disabled (it stays a placed button).
 DllCallOptions dllCallOptionsAtOpening(std::string_view dllDatei, const ProgramCallSettings& settings);
-// True for a new call: no library chosen yet.
+// True for a new call: no library chosen yet ("*.dll" or "*.so" stands for none).
 bool isNewDllCall(std::string_view dllDatei);
 
-// The function list of library `dllDatei` in `directory`: "<NAME IN UPPER CASE>" with ".DLL" replaced by
-// ".txt", found without regard to case.
+// The function list of library `dllDatei` in `directory`: "<NAME IN UPPER CASE>" with its extension (".DLL",
+// ".SO") replaced by ".txt", found without regard to case.
 std::filesystem::path dllFunctionListPath(const std::filesystem::path& directory, std::string_view dllDatei);
 // Reads a function list: one name a line (long lines in pieces of 254 characters), lines beginning with '#'
 // and empty lines skipped. Nothing when the file does not open.

@@ -8,6 +8,7 @@
 #include "host/model/recalculation.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/numbers.h"
+#include "platform/ui/window_focus.h"
 
 namespace host {
 namespace {
@@ -20,9 +21,12 @@ class BrowserProcedure final : public platform::ui::DialogProcedure {
 public:
     explicit BrowserProcedure(SolutionBrowser& browser) : browser_(browser) {}
     void command(Dialog&, int id, Notification code) override {
-        if (code == Notification::Clicked && (id == kFirst || id == kPrevious || id == kNext || id == kLast))
-            browser_.step(id);
+        if (code != Notification::Clicked || (id != kFirst && id != kPrevious && id != kNext && id != kLast))
+            return;
+        browser_.step(id);
+        browser_.focusView();
     }
+    void mouseDown(Dialog&, const platform::ui::DialogMouse&) override { browser_.focusView(); }
     void close(Dialog&) override { browser_.close(); }
 
 private:
@@ -94,6 +98,18 @@ void SolutionBrowser::showPosition() {
     const std::string text =
         position_ == 0 && count_ == 0 ? std::string("keine") : platform::formatC("%d / %d", position_, count_);
     dialog_->setText(kPosition, text).logIfFailed();
+}
+
+void SolutionBrowser::choose(ObjNr variable, int line) {
+    if (!isOpen() || variable != variable_ || line < 1 || line > count_)
+        return;
+    position_ = line;
+    showPosition();
+}
+
+void SolutionBrowser::focusView() {
+    if (view_ != nullptr)
+        platform::ui::focusWindow(*view_).logIfFailed();
 }
 
 void SolutionBrowser::step(int button) {
@@ -169,5 +185,7 @@ void ShellSeriesProgress::close() {
 }
 
 void ShellSeriesProgress::seriesFinished(ObjNr variable, int resultLines) { browser_.show(variable, resultLines); }
+
+void ShellSeriesProgress::seriesResultChosen(ObjNr variable, int line) { browser_.choose(variable, line); }
 
 } // namespace host

@@ -32,8 +32,12 @@ public:
     void setView(const platform::ui::Window* view) { view_ = view; }
     // Moves an open browser to its place by the view.
     void place();
+    // The line `line` of the list was chosen elsewhere: an open browser of that variable steps from there.
+    void choose(ObjNr variable, int line);
     // A button of the bar: moves when the step is possible and the line can be shown, then recalculates.
     void step(int button);
+    // The bar takes no keys of its own: its buttons and clicks give the focus back to the view.
+    void focusView();
     void close();
 
     bool isOpen() const;
@@ -65,6 +69,7 @@ public:
     bool escapePressed() override;
     void close() override;
     void seriesFinished(ObjNr variable, int resultLines) override;
+    void seriesResultChosen(ObjNr variable, int line) override;
 
     platform::ui::Dialog* dialog() { return dialog_.get(); }
 

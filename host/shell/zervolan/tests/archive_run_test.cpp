@@ -2,6 +2,7 @@
 // program registered: a full print stores the calculation marked as printed, and opening another form over a
 // changed calculation asks to store it first.
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
+#include "dialog_ids/ARCHIV_LISTE.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
 #include "host/data/archive_store.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace config_ids = dialog_ids::datenbank_config_edit;
+namespace list_ids = dialog_ids::archiv_liste;
 namespace record_ids = dialog_ids::archiv_datensatz;
 using platform::ui::testing::scriptLine;
 
@@ -94,10 +96,12 @@ protected:
 };
 
 // Master mode: the archive configuration links text 5 to the power; the full print then stores the calculation
-// marked "J" with the text typed into the record and the pages' image; the archive dialog lists it.
+// marked "J" with the text typed into the record and the pages' image; the archive dialog lists it, and its View
+// Calculation shows the stored pages in a window that takes the input over the dialog.
 TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
     const fs::path list = dir / "archive-list.png";
     const fs::path record = dir / "archive-record.png";
+    const fs::path pages = dir / "archive-pages.png";
     const std::string script = kDesign + printAllPagesTo("printed.pdf") + "dialog ARCHIV_DATENSATZ\ncapture " +
                                record.string() + "\n" + scriptLine("text", record_ids::kText4, "Order 4711") +
                                scriptLine("click", record_ids::kRecordOk) + "dialog DATENBANK_CONFIG_EDIT\n" +
@@ -105,14 +109,19 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
                                scriptLine("selecttext", config_ids::kLink5, "P") +
                                "click 1\n"
                                "dialog ARCHIV_LISTE\ncapture " +
-                               list.string() +
-                               "\nclick 2\n"
+                               list.string() + "\n" + scriptLine("select", list_ids::kList, "0") +
+                               scriptLine("click", list_ids::kView) +
+                               "click 2\n"
+                               "window DLG_METAFILE_ANZEIG\nmenu 501\ncapture " +
+                               pages.string() +
+                               "\nmenu 1\n"
                                "window main\n" +
                                kAssistantButton + "menu 40058\nmenu 57607\nmenu 40057\nmenu 57603\nclose\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog ARCHIV_DATENSATZ"), std::string::npos) << log;
+    EXPECT_NE(log.find("window DLG_METAFILE_ANZEIG"), std::string::npos) << log;
 
     const testing::SavedForm form = saved("us_keil2.dlp");
     ASSERT_FALSE(form.values.empty()) << log;
@@ -130,10 +139,11 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
     EXPECT_EQ(archived.highest, 1);
     EXPECT_TRUE(fs::exists(dir / "bild" / "00000001.DMF"));
     EXPECT_NE(file("kaldordb.sys").find("P          \"Power\""), std::string::npos) << file("kaldordb.sys");
-    for (const fs::path& png : {list, record})
+    for (const fs::path& png : {list, record, pages})
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;
     keep(list, "archive-run-list.png");
     keep(record, "archive-run-record.png");
+    keep(pages, "archive-run-pages.png");
 }
 
 // User mode: another form opened over the designed calculation asks whether to store it; Yes stores it, not

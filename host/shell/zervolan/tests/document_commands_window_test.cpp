@@ -160,9 +160,11 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
         EXPECT_EQ(messages.texts(),
                   (std::vector<std::string>{"Das Formular wird geschlossen", "Kein Datei zum exportieren"}));
         EXPECT_TRUE(d.select(export_ids::kLanguageFiles, 0));
+        EXPECT_EQ(*d.shownText(export_ids::kLanguageName), "KEIL.dlp");
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.click(IDOK)); // the same file is listed once
         EXPECT_EQ(*d.dialog().count(export_ids::kLanguageList), 1);
+        EXPECT_EQ(*d.shownText(export_ids::kLanguageList, 0), (dir / "FORMULAR" / "KEIL.dlp").string());
         EXPECT_TRUE(d.capture(captures.path() / "SPRACH_EXPORT.png"));
         EXPECT_TRUE(d.click(export_ids::kLanguageRunExport));
         EXPECT_EQ(messages.texts().back(), "Export erfolgreich beendet");
@@ -202,6 +204,60 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
     recordStore().getText(formTables().Formular, program.document.AktuellesFormular, "Titel", titel);
     EXPECT_EQ(titel, "Courroie trap\xE9zo\xEF"
                      "dale");
+}
+
+// The language dialogs are file dialogs: patterns, folders and names typed or chosen, several at once, each
+// file listed once with its path.
+TEST_F(DocumentCommandsWindow, TheLanguageDialogsBrowseFoldersAndTakeTypedAndChosenNames) {
+    const std::filesystem::path forms = dir / "FORMULAR";
+    std::filesystem::create_directories(forms / "Sprachen" / "Alt");
+    for (const char* name : {"A.dlp", "B.dlp", "Sprachen/C_fr.dgw", "Sprachen/Alt/D.dlp"})
+        ASSERT_TRUE(platform::writeFileAtomically(forms / name, "x"));
+    ScriptedDriver driver;
+    driver.onDialog("SPRACH_EXPORT", [&](DialogDriver& d) {
+        auto items = [&d](int list) {
+            std::vector<std::string> texts;
+            for (int i = 0; i < *d.dialog().count(list); ++i)
+                texts.push_back(*d.shownText(list, i));
+            return texts;
+        };
+        EXPECT_EQ(*d.shownText(export_ids::kLanguageName), "*.dlp");
+        EXPECT_EQ(items(export_ids::kLanguageFiles), (std::vector<std::string>{"A.dlp", "B.dlp"}));
+        EXPECT_EQ(items(export_ids::kLanguageFolders), (std::vector<std::string>{"..", "Sprachen"}));
+        // Two chosen at once are quoted in the name field and both listed.
+        EXPECT_TRUE(d.select(export_ids::kLanguageFiles, 0));
+        EXPECT_TRUE(d.select(export_ids::kLanguageFiles, 1));
+        EXPECT_EQ(*d.shownText(export_ids::kLanguageName), "\"A.dlp\" \"B.dlp\"");
+        d.enter();
+        EXPECT_EQ(items(export_ids::kLanguageList),
+                  (std::vector<std::string>{(forms / "A.dlp").string(), (forms / "B.dlp").string()}));
+        // A folder typed is entered, a pattern typed lists its files.
+        EXPECT_TRUE(d.setText(export_ids::kLanguageName, "sprachen"));
+        d.enter();
+        EXPECT_EQ(*d.shownText(export_ids::kLanguageFolder), (forms / "Sprachen").string());
+        EXPECT_TRUE(items(export_ids::kLanguageFiles).empty());
+        EXPECT_TRUE(d.setText(export_ids::kLanguageName, "*.dgw"));
+        d.enter();
+        EXPECT_EQ(items(export_ids::kLanguageFiles), std::vector<std::string>{"C_fr.dgw"});
+        // A double click enters a folder; a name typed with its folder is found from where the dialog stands.
+        EXPECT_TRUE(d.doubleClick(export_ids::kLanguageFolders, 0));
+        EXPECT_EQ(*d.shownText(export_ids::kLanguageFolder), forms.string());
+        EXPECT_TRUE(d.setText(export_ids::kLanguageName, "Sprachen/Alt/D.dlp"));
+        d.enter();
+        EXPECT_EQ(items(export_ids::kLanguageList).back(), (forms / "Sprachen" / "Alt" / "D.dlp").string());
+        // A name that is no file adds nothing and says so.
+        EXPECT_TRUE(d.setText(export_ids::kLanguageName, "\"A.dlp\" \"none.dlp\""));
+        d.enter();
+        EXPECT_EQ(messages.texts().back(), "File none.dlp is not available!");
+        EXPECT_EQ(items(export_ids::kLanguageList).size(), 3u);
+        // "Entfernen" takes the chosen entry out.
+        EXPECT_TRUE(d.select(export_ids::kLanguageList, 0));
+        EXPECT_TRUE(d.click(export_ids::kLanguageRemove));
+        EXPECT_EQ(items(export_ids::kLanguageList).front(), (forms / "B.dlp").string());
+        d.escape();
+    });
+    choose(kLanguageExportCommandId);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 } // namespace

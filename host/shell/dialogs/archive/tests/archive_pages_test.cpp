@@ -3,8 +3,11 @@
 #include "host/shell/dialogs/archive/archive_pages.h"
 
 #include "common/testing/recording_messages.h"
+#include "dialog_ids/ARCHIV_LISTE.h"
 #include "host/data/host_archive.h"
 #include "host/data/tests/archive_database.h"
+#include "host/shell/dialogs/archive/archive_dialogs.h"
+#include "host/shell/dialogs/archive/archive_list_dialog.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_canvas.h"
 #include "platform/canvas/printer_canvas.h"
@@ -20,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 namespace host::testing {
 namespace {
 
+namespace list_ids = dialog_ids::archiv_liste;
 using platform::ui::Orientation;
 using platform::ui::ScrollAction;
 
@@ -112,6 +119,7 @@ protected:
         platform::ui::testing::testApplication();
         ArchiveRecord record;
         record.archiveId = 42;
+        record.bearbeiter = "mi";
         ASSERT_TRUE(archive.store()->write(record, {}, ArchiveSave::New));
     }
     platform::testing::TempDir dir;
@@ -135,12 +143,23 @@ TEST_F(ArchivedPageFiles, AMissingOrDamagedFileGivesTheMessageOfTheAction) {
     EXPECT_EQ(pages->pages.size(), 5u);
 }
 
+// View Calculation of the archive dialog: the display is owned by that dialog and takes the input over it.
 TEST_F(ArchivedPageFiles, TheDisplayOffersEveryPageAndEnds) {
+    ASSERT_TRUE(registerArchiveDialogs(SUITE_BUILD_DIR));
     dir.write("00000042.DMF", seitenBildBytes(fivePages()));
     const platform::testing::CaptureFolder captures;
     platform::ui::ScriptedDriver driver;
     std::vector<std::string> entries;
+    QWidget* archiveWindow = nullptr;
+    driver.onDialog("ARCHIV_LISTE", [&](platform::ui::DialogDriver& d) {
+        archiveWindow = d.dialog().qtWidget();
+        EXPECT_TRUE(d.select(list_ids::kList, 0));
+        EXPECT_TRUE(d.click(list_ids::kView));
+        EXPECT_TRUE(d.click(platform::ui::IDCANCEL));
+    });
     driver.onWindow("DLG_METAFILE_ANZEIG", [&](platform::ui::WindowDriver& w) {
+        EXPECT_EQ(QApplication::activeModalWidget(), w.frame()->qtWidget());
+        EXPECT_EQ(w.frame()->qtWidget()->parentWidget(), archiveWindow);
         EXPECT_TRUE(w.chooseMenu(kFirstPageCommand + 2));
         for (int k = 0; k < 5; ++k) {
             auto text = w.frame()->menuBar().itemText(kFirstPageCommand + k);
@@ -150,7 +169,12 @@ TEST_F(ArchivedPageFiles, TheDisplayOffersEveryPageAndEnds) {
         EXPECT_TRUE(w.capture(captures / "archive_pages.png"));
         EXPECT_TRUE(w.chooseMenu(kEndCommand));
     });
-    ViewArchivedPages(42, dir.path(), nullptr);
+    ArchiveListSetup setup{.user = "mi", .programDirectory = dir.path(), .pictureDirectory = dir.path()};
+    setup.view = [&](long archiveId, const platform::ui::Window* owner) {
+        ViewArchivedPages(archiveId, dir.path(), owner);
+    };
+    EXPECT_EQ(runArchiveListDialog(nullptr, setup), 0);
+    EXPECT_EQ(driver.pendingWindows(), 0);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(entries, (std::vector<std::string>{" &1. page", " &2. page", "\xBB&3. page", " &4. page", " &5. page"}));
 }

@@ -63,6 +63,12 @@ TEST(DllFunctionList, SkipsCommentsAndEmptyLinesAndIsFoundByTheLibrarysUpperCase
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, (std::vector<std::string>{"Run", "Stop", std::string(254, 'x'), std::string(46, 'x')}));
     EXPECT_FALSE(readDllFunctionList(dllFunctionListPath(dir.path(), "none.dll")));
+    // A shared object's list replaces its extension too: the library itself is never read as its list.
+    dir.write("libcalc.so", std::string("\x7f" "ELF\2\1\1", 7) + "Run\nStop\n");
+    EXPECT_EQ(dllFunctionListPath(dir.path(), "libcalc.so"), dir.path() / "LIBCALC.txt");
+    EXPECT_FALSE(readDllFunctionList(dllFunctionListPath(dir.path(), "libcalc.so")));
+    dir.write("LIBCALC.txt", "Run\n");
+    EXPECT_EQ(readDllFunctionList(dllFunctionListPath(dir.path(), "libcalc.so")), std::vector<std::string>{"Run"});
     EXPECT_EQ(dllCallText({"calc.dll", "Run", "a b", "Calc"}), "/calc.dll/ <Run> \"a b\"");
 }
 
@@ -78,6 +84,9 @@ protected:
         dir.write("dll/notes.txt", "");
         dir.write("dll/CALC.txt", "# calc\nRun\nStop\n");
         dir.write("dll/GEAR.txt", "Mesh\n");
+        dir.write("dll/libbelt.so", std::string("\x7f" "ELF\2\1\1", 7) + "Length\nWidth\n");
+        dir.write("dll/LIBBELT.txt", "Length\n");
+        dir.write("dll/libbare.so", std::string("\x7f" "ELF\2\1\1", 7) + "Run\n");
         program.document.document().settings.DllOrdner = libraries.string();
         programCallSettings() = {};
     }
@@ -110,12 +119,17 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
     driver.onDialog("DLL_DATEI", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "DLL File");
-        EXPECT_EQ(items(dialog, kFiles), (std::vector<std::string>{"calc.dll", "gear.DLL"}));
+        EXPECT_EQ(items(dialog, kFiles),
+                  (std::vector<std::string>{"calc.dll", "gear.DLL", "libbare.so", "libbelt.so"}));
         EXPECT_EQ(*dialog.text(kFileName), "*.dll");
         EXPECT_TRUE(eventsDisabled(dialog)) << "until the call is automatic";
         EXPECT_TRUE(*dialog.isEnabled(kAutoCall));
         EXPECT_TRUE(d.select(kFiles, 1));
         EXPECT_EQ(items(dialog, kFunction), std::vector<std::string>{"Mesh"});
+        EXPECT_TRUE(d.select(kFiles, 3));
+        EXPECT_EQ(items(dialog, kFunction), std::vector<std::string>{"Length"});
+        EXPECT_TRUE(d.select(kFiles, 2));
+        EXPECT_TRUE(items(dialog, kFunction).empty()) << "a library without a list offers no names";
         EXPECT_TRUE(d.select(kFiles, 0));
         EXPECT_EQ(items(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
         EXPECT_EQ(*dialog.text(kFunction), "Run");

@@ -13,6 +13,7 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/scripted_driver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QWidget>
 
@@ -115,6 +116,12 @@ TEST_F(SeriesDialogTest, AHelpTextGrowsTheRowDialogAndTheListsTakeTheListFont) {
     }
 }
 
+class WidgetWindow final : public Window {
+public:
+    QWidget* qtWidget() const override { return widget.get(); }
+    std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
+};
+
 class SeriesRunTest : public SeriesDialogTest {
 protected:
     void SetUp() override {
@@ -166,6 +173,56 @@ TEST_F(SeriesRunTest, TheBrowserStepsThroughTheHitsRecalculatingEachTime) {
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
+TEST_F(SeriesRunTest, ALineChosenInTheResultTableIsWhereTheBrowserStepsFrom) {
+    ShellTableInputDialogs tableDialogs;
+    common::ScopedInstall<TableInputDialogs> installedTableDialogs(tableDialogs);
+    ScriptedDriver driver;
+    driver.onDialog("WARTEN", [](DialogDriver&) {});
+    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
+    data.startSeries();
+    ASSERT_TRUE(browser.isOpen());
+    driver.onDialog("ERG_TAB_EINGABE", [](DialogDriver& d) {
+        EXPECT_TRUE(d.select(choice_ids::kRows, 2));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    const ObjNr record = recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(series()));
+    const ObjNr placement = recordStore().FindObjekt(formTables().Plazierung, 0, "WertObj", FieldValue(record));
+    ASSERT_EQ(data.InputListVariable(placement, series(), record, 0, "#reihe.vel -6 Loop_ 1", 0), 1);
+    EXPECT_EQ(valueOf("Name").Wert, 5);
+    EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "3 / 3");
+    EXPECT_TRUE(DialogDriver(*browser.dialog()).click(browser_ids::kPrevious));
+    EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "2 / 3");
+    EXPECT_EQ(valueOf("Name").Wert, 4);
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
+TEST_F(SeriesRunTest, TheBrowsersButtonsAndClicksGiveTheFocusBackToTheView) {
+    WidgetWindow view;
+    view.widget->setFocusPolicy(Qt::StrongFocus);
+    view.widget->setGeometry(200, 100, 640, 480);
+    view.widget->show();
+    browser.setView(&view);
+    ScriptedDriver driver;
+    driver.onDialog("WARTEN", [](DialogDriver&) {});
+    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
+    data.startSeries();
+    ASSERT_TRUE(browser.isOpen());
+    DialogDriver bar(*browser.dialog());
+    for (const int button : {browser_ids::kNext, browser_ids::kFirst}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(browser.dialog()->bringToTop());
+        EXPECT_TRUE(bar.click(button));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), view.widget.get()) << "also when there was no step to make";
+    }
+    ASSERT_TRUE(browser.dialog()->bringToTop());
+    EXPECT_TRUE(bar.mouseDown({.at = {1, 1}}));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), view.widget.get());
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
 TEST_F(SeriesRunTest, EscapeInTheWaitBoxAbortsWithoutAList) {
     ScriptedDriver driver;
     driver.onDialog("WARTEN", [](DialogDriver& d) { d.escape(); });
@@ -213,12 +270,6 @@ TEST_F(SeriesRunTest, ALoadClosesTheBrowserAndOpensItAgainOnlyForAFormWithASerie
     EXPECT_EQ(browser.count(), 3);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
-
-class WidgetWindow final : public Window {
-public:
-    QWidget* qtWidget() const override { return widget.get(); }
-    std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
-};
 
 TEST_F(SeriesRunTest, TheBrowserStandsByTheViewsTopRightCorner) {
     EXPECT_EQ(solutionBrowserOrigin({.left = 100, .top = 50, .right = 900, .bottom = 600}), (Point{720, 32}));
