@@ -89,6 +89,43 @@ TEST_F(InputChecksTest, AHelpTextReplacesTheMessage) {
     EXPECT_EQ(errors(), (Names{"Too big for this drive"}));
 }
 
+TEST_F(InputChecksTest, AnEntryIsTestedUpperLimitFirstWithItsOwnMessage) {
+    struct Case {
+        const char* name;
+        int typ;
+        const char* minimal;
+        const char* maximal;
+        double value;
+        bool helpTexts;      // the variable has its own texts for both sides
+        const char* message; // empty: passes
+    };
+    const Case cases[] = {
+        {"above a number", 18, "0", "10", 12, false, "Invalid value"},
+        {"on the limits", 18, "0", "10", 10, false, ""},
+        // Minimum 20 above maximum 10: the side tested first decides which text shows.
+        {"both broken: the upper one first, also for Typ 18", 18, "20", "10", 15, true, "Upper help"},
+        {"below a negated name", 1, "-X", "", -6, true, "Lower help"},
+        {"name without value is no limit", 8, "", "NV", 1e9, false, ""},
+        {"a limit variable that is gone keeps the number", 17, "GONE", "10", 11, false, "Invalid value"},
+        {"the gone one alone tests nothing", 17, "GONE", "10", -1e9, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KaldorKlasseNeuErzeug(store, tables);
+        input("X", 5);
+        input("NV", 1, 0);
+        const ObjNr v = variable("V", 0, "", 0, 2);
+        limits(v, c.typ, c.minimal, c.maximal);
+        if (c.helpTexts) {
+            const ObjNr lower = store.insertTextObject(tables.HilfText, std::string_view("Lower help\0", 11));
+            const ObjNr upper = store.insertTextObject(tables.HilfText, std::string_view("Upper help\0", 11));
+            store.setInt(tables.Variable, v, "Hilf_2", lower);
+            store.setInt(tables.Variable, v, "Hilf_3", upper);
+        }
+        EXPECT_EQ(entryLimitMessage(context, v, c.value, 0), c.message);
+    }
+}
+
 TEST_F(InputChecksTest, OneCalculationShowsAtMostOneLimitMessage) {
     input("A", 20);
     const ObjNr c = output("C", "A*2");
