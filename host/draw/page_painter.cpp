@@ -126,7 +126,9 @@ void drawPictureElement(Canvas& canvas, const Element& element, const Rect& at) 
     TextRecord text;
     if (!readText(textOfRegion(element.RgnNr), text))
         return;
-    if (BildDateiZeichnen(canvas, text.Inhalt, at) == 0)
+    // A page metafile lays the picture over what is drawn below it; white parts leave that visible.
+    const RasterOp op = formPages().MetafileModus ? RasterOp::And : RasterOp::Copy;
+    if (BildDateiZeichnen(canvas, text.Inhalt, at, op) == 0)
         drawPicturePlaceholder(canvas, at, text.Inhalt);
 }
 

@@ -69,6 +69,8 @@ Result<PrintConfig> readPrintConfig(std::string_view text, const std::string& pa
         const bool count = line.rfind("[Count]", 0) == 0;
         if (!portrait && !landscape && !count)
             continue;
+        // A section without its data line prints nothing; the file is named, so that the user who asked for
+        // the print learns why nothing came.
         if (i + 1 >= lines.size())
             return openError(path);
         const std::string& data = lines[++i];

@@ -13,6 +13,8 @@ namespace host {
 namespace {
 
 enum class Bound { Lower, Upper };
+// Which limit is tested first: as the variable's `Typ` says, or the upper one.
+enum class LimitOrder { ByTyp, UpperFirst };
 
 // How a variable's `Typ` combines its limits: a lower code (1 a short name, 2 a number) and an upper
 // code (8 a short name, 16 a number).
@@ -69,49 +71,80 @@ public:
         return negated ? -value : value;
     }
 
-    // The message of a broken limit; empty when the value keeps to it.
-    std::string broken(ObjNr variable, Bound bound, int code, double value, int index) const {
+    // A limit that a value breaks: which side and the limit's value.
+    struct Broken {
+        Bound bound;
+        double limit;
+    };
+
+    // Whether `value` breaks the limit of `code` on the side `bound`.
+    std::optional<Broken> breaks(ObjNr variable, Bound bound, int code, double value, int index) const {
         if (code == 0)
-            return {};
+            return std::nullopt;
         const bool byName = code == 1 || code == 8;
         const std::string text = c_.textOf(c_.tables.Variable, variable, bound == Bound::Lower ? "Minimal" : "Maximal");
         const std::optional<double> limitValue = limit(text, byName, index);
         if (!limitValue)
-            return {};
+            return std::nullopt;
         if (bound == Bound::Lower ? !(value < *limitValue) : !(value > *limitValue))
-            return {};
+            return std::nullopt;
+        return Broken{bound, *limitValue};
+    }
+
+    // The first limit a value of the variable breaks, in the order of its `Typ` or the upper one first.
+    std::optional<Broken> firstBroken(ObjNr variable, double value, int index, LimitOrder order) const {
+        const std::optional<LimitKinds> kinds = limitKinds(c_.intOf(c_.tables.Variable, variable, "Typ"));
+        if (!kinds)
+            return std::nullopt;
+        if (tableReferenceKind(c_.textOf(c_.tables.Variable, variable, "Formel")) == reference_kind::kSeriesResult)
+            return std::nullopt;
+        const auto lower = [&] { return breaks(variable, Bound::Lower, kinds->lower, value, index); };
+        const auto upper = [&] { return breaks(variable, Bound::Upper, kinds->upper, value, index); };
+        const bool upperFirst = order == LimitOrder::UpperFirst || kinds->upperFirst;
+        std::optional<Broken> broken = upperFirst ? upper() : lower();
+        if (!broken)
+            broken = upperFirst ? lower() : upper();
+        return broken;
+    }
+
+    // The variable's own help text for a broken side; empty when it has none.
+    std::string helpText(ObjNr variable, Bound bound) const {
         const ObjNr help = c_.intOf(c_.tables.Variable, variable, bound == Bound::Lower ? "Hilf_2" : "Hilf_3");
-        if (help != 0) {
-            // The block ends with its zero byte, which is not shown.
-            std::string_view helpText = c_.store.textBlock(c_.tables.HilfText, help);
-            helpText = helpText.substr(0, helpText.find('\0'));
-            if (!helpText.empty())
-                return std::string(helpText);
-        }
+        if (help == 0)
+            return {};
+        // The block ends with its zero byte, which is not shown.
+        std::string_view text = c_.store.textBlock(c_.tables.HilfText, help);
+        return std::string(text.substr(0, text.find('\0')));
+    }
+
+    // The message of a broken limit after a calculation: the help text, or message 297 to 300.
+    std::string calculationMessage(ObjNr variable, const Broken& broken, double value, int index) const {
+        if (std::string help = helpText(variable, broken.bound); !help.empty())
+            return help;
         const bool list = c_.intOf(c_.tables.Variable, variable, "List") != 0;
         const std::string name = c_.textOf(c_.tables.Variable, variable, "Name");
         const std::string kurz = c_.textOf(c_.tables.Variable, variable, "Kurz");
-        if (bound == Bound::Lower) {
+        if (broken.bound == Bound::Lower) {
             if (list)
                 return platform::formatC(
                     programText(297, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf less than bottom limit "
                                      "(%3.2lf)")
                         .c_str(),
-                    name.c_str(), kurz.c_str(), index + 1, 13, 10, value, *limitValue);
+                    name.c_str(), kurz.c_str(), index + 1, 13, 10, value, broken.limit);
             return platform::formatC(
                 programText(298, "Invalid value with %s (%s).%c%cvalue: %3.2lf less than bottom limit (%3.2lf)")
                     .c_str(),
-                name.c_str(), kurz.c_str(), 13, 10, value, *limitValue);
+                name.c_str(), kurz.c_str(), 13, 10, value, broken.limit);
         }
         if (list)
             return platform::formatC(
                 programText(299, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf larger than top limit "
                                  "(%3.2lf)")
                     .c_str(),
-                name.c_str(), kurz.c_str(), index + 1, 13, 10, value, *limitValue);
+                name.c_str(), kurz.c_str(), index + 1, 13, 10, value, broken.limit);
         return platform::formatC(
             programText(300, "Invalid value with %s (%s).%c%cvalue: %3.2lf larger than top limit (%3.2lf)").c_str(),
-            name.c_str(), kurz.c_str(), 13, 10, value, *limitValue);
+            name.c_str(), kurz.c_str(), 13, 10, value, broken.limit);
     }
 
     // The message of the first broken limit of one value record; empty when it keeps to them.
@@ -125,17 +158,17 @@ public:
 
     // The message of the first limit a value of the variable breaks.
     std::string checkValue(ObjNr variable, double value, int index) const {
-        const std::optional<LimitKinds> kinds = limitKinds(c_.intOf(c_.tables.Variable, variable, "Typ"));
-        if (!kinds)
+        const std::optional<Broken> broken = firstBroken(variable, value, index, LimitOrder::ByTyp);
+        return broken ? calculationMessage(variable, *broken, value, index) : std::string();
+    }
+
+    // The message of an entry dialog's value that breaks a limit, the upper one tested first.
+    std::string checkEntry(ObjNr variable, double value, int index) const {
+        const std::optional<Broken> broken = firstBroken(variable, value, index, LimitOrder::UpperFirst);
+        if (!broken)
             return {};
-        if (tableReferenceKind(c_.textOf(c_.tables.Variable, variable, "Formel")) == reference_kind::kSeriesResult)
-            return {};
-        const auto lower = [&] { return broken(variable, Bound::Lower, kinds->lower, value, index); };
-        const auto upper = [&] { return broken(variable, Bound::Upper, kinds->upper, value, index); };
-        std::string message = kinds->upperFirst ? upper() : lower();
-        if (message.empty())
-            message = kinds->upperFirst ? lower() : upper();
-        return message;
+        std::string help = helpText(variable, broken->bound);
+        return help.empty() ? programText(200, "Invalid value") : help;
     }
 
 private:
@@ -189,6 +222,10 @@ ObjNr statuValueRecord(CalculationContext& context) {
 
 std::string limitMessage(CalculationContext& context, ObjNr variable, double value, int index) {
     return LimitCheck(context).checkValue(variable, value, index);
+}
+
+std::string entryLimitMessage(CalculationContext& context, ObjNr variable, double value, int index) {
+    return LimitCheck(context).checkEntry(variable, value, index);
 }
 
 int EingabenPruefen(CalculationContext& context) {

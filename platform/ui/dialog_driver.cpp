@@ -1,7 +1,9 @@
-// The user's side of an open dialog for the scripted driver: typing, clicking, selecting, capturing.
+// The user's side of an open dialog for the scripted driver (typing, clicking, selecting, capturing), and typing
+// into a control from the program.
 #include "platform/ui/scripted_driver.h"
 
 #include "platform/ui/dialog_internal.h"
+#include "platform/ui/dialog_typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,6 +117,10 @@ Status DialogDriver::type(int id, std::string_view text) {
         sendKey(target, qtKeyOfCharacter(typed.at(0)), typed);
     }
     return {};
+}
+
+Status typeCharacter(Dialog& dialog, int id, char byte) {
+    return DialogDriver(dialog).type(id, std::string_view(&byte, 1));
 }
 
 Status DialogDriver::pressKey(int id, int virtualKey) {

@@ -203,12 +203,17 @@ void FrameWindow::sendCommand(int id) {
         handler_(id);
 }
 
-void FrameWindow::show() {
+void FrameWindow::show(ShowState state) {
     const bool wasVisible = window_->isVisible();
-    window_->show();
+    if (state == ShowState::Maximized)
+        window_->showMaximized();
+    else
+        window_->show();
     if (!wasVisible)
-        hooks::windowShown(*this, name_);
+        hooks::windowShown(*this, name_, isMaximized() ? "maximized" : "");
 }
+
+bool FrameWindow::isMaximized() const { return window_ && window_->isMaximized(); }
 
 void FrameWindow::runUntilClosed() {
     QEventLoop loop;

@@ -91,7 +91,11 @@ public:
     // The close box and close(): the handler decides (true closes); without one the window closes.
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
 
-    void show();
+    // How a frame window is shown: at its size, or filling the screen's work area (its size kept for later).
+    enum class ShowState { Normal, Maximized };
+    // A maximised window is named so in the scripted driver's log ("window <name> maximized").
+    void show(ShowState state = ShowState::Normal);
+    bool isMaximized() const;
     // Shows the window and serves events until it is closed (the main loop of a program whose main window this
     // is).
     void runUntilClosed();

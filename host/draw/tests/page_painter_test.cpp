@@ -229,6 +229,23 @@ TEST_F(PainterTest, PageModeDrawsOnePageShiftedToItsTop) {
     EXPECT_EQ(window.recording.saveLevel(), 0);
 }
 
+TEST_F(PainterTest, APictureIsCopiedOnPaperAndCombinedInAPageMetafile) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((dir.path() / "rot.bmp").string()), "BMP"));
+    withText('B', {200, 10, 240, 50}, "ROT.BMP");
+    for (const bool metafile : {false, true}) {
+        SCOPED_TRACE(metafile ? "metafile" : "paper");
+        pages.MetafileModus = metafile;
+        window.recording.clear();
+        FormularAnsichtZeichnen(window.recording, {.mode = PaintRequest::Mode::Page});
+        EXPECT_EQ(count(window.recording.lines(), metafile ? "StretchBitmap(200,10,240,50,4x4,AND)"
+                                                           : "StretchBitmap(200,10,240,50,4x4,COPY)"),
+                  1);
+    }
+    pages.MetafileModus = false;
+}
+
 TEST_F(PainterTest, TheWholePageViewShowsPageEndsAtTheClientHeight) {
     shape('P', {0, 880, 660, 880});
     shape('L', {10, 100, 20, 100});

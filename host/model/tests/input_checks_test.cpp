@@ -19,25 +19,33 @@ protected:
     }
 };
 
-TEST_F(InputChecksTest, LimitsAreTestedInTheirOrder) {
+TEST_F(InputChecksTest, LimitsAreTestedInTheirOrderAfterACalculationAndUpperFirstInAnEntry) {
     struct Case {
         const char* name;
         int typ;
         const char* minimal;
         const char* maximal;
         double value;
-        const char* message; // empty: passes
+        bool helpTexts;      // the variable has its own texts for both sides
+        const char* message; // after a calculation; empty: passes
+        const char* entry;   // in an entry dialog
     };
     const Case cases[] = {
-        {"above a number", 18, "0", "10", 12,
-         "Invalid value with Name V (V).\r\nvalue: 12.00 larger than top limit (10.00)"},
-        {"on the limit", 18, "0", "10", 10, ""},
-        {"below a negated name", 1, "-X", "", -6,
-         "Invalid value with Name V (V).\r\nvalue: -6.00 less than bottom limit (-5.00)"},
-        {"above a name", 8, "", "X", 6, "Invalid value with Name V (V).\r\nvalue: 6.00 larger than top limit (5.00)"},
-        {"name without value is no limit", 8, "", "NV", 1e9, ""},
-        {"Typ 3 is no check", 3, "5", "5", -100, ""},
-        {"series results are not checked", 18, "0", "10", 99, ""},
+        {"above a number", 18, "0", "10", 12, false,
+         "Invalid value with Name V (V).\r\nvalue: 12.00 larger than top limit (10.00)", "Invalid value"},
+        {"on the limit", 18, "0", "10", 10, false, "", ""},
+        {"below a negated name", 1, "-X", "", -6, false,
+         "Invalid value with Name V (V).\r\nvalue: -6.00 less than bottom limit (-5.00)", "Invalid value"},
+        {"above a name", 8, "", "X", 6, false,
+         "Invalid value with Name V (V).\r\nvalue: 6.00 larger than top limit (5.00)", "Invalid value"},
+        {"name without value is no limit", 8, "", "NV", 1e9, false, "", ""},
+        {"Typ 3 is no check", 3, "5", "5", -100, false, "", ""},
+        {"series results are not checked", 18, "0", "10", 99, false, "", ""},
+        // Minimum 20 above maximum 10: the side tested first decides which text shows.
+        {"both broken", 18, "20", "10", 15, true, "Lower help", "Upper help"},
+        {"a limit variable that is gone keeps the number", 17, "GONE", "10", 11, false,
+         "Invalid value with Name V (V).\r\nvalue: 11.00 larger than top limit (10.00)", "Invalid value"},
+        {"the gone one alone tests nothing", 17, "GONE", "10", -1e9, false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,8 +56,15 @@ TEST_F(InputChecksTest, LimitsAreTestedInTheirOrder) {
         const bool series = std::string(c.name).starts_with("series");
         const ObjNr v = variable("V", 0, series ? "#RES.TXT -6 X 0" : "", c.value, 2);
         limits(v, c.typ, c.minimal, c.maximal);
+        if (c.helpTexts) {
+            const ObjNr lower = store.insertTextObject(tables.HilfText, std::string_view("Lower help\0", 11));
+            const ObjNr upper = store.insertTextObject(tables.HilfText, std::string_view("Upper help\0", 11));
+            store.setInt(tables.Variable, v, "Hilf_2", lower);
+            store.setInt(tables.Variable, v, "Hilf_3", upper);
+        }
         EXPECT_EQ(EingabenPruefen(context), 0);
         EXPECT_EQ(errors(), std::string(c.message).empty() ? Names{} : Names{c.message});
+        EXPECT_EQ(entryLimitMessage(context, v, c.value, 0), c.entry);
     }
 }
 

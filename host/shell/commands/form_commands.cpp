@@ -219,11 +219,14 @@ int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner) {
 }
 
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.document.FormularDateiName.empty())
+    if (program.document.AktuellesFormular == 0)
         return 0;
+    // The header being edited has no file name: the header mode ends (its own save question) and it closes.
+    if (!KopfBeenden(program, owner))
+        return 0;
+    // Unsaved values are not thrown away without a word.
     if (!askToSaveChanges(program, owner))
         return 0;
-    runFormEndCommands();
     program.document.FormularSchliessen();
     program.document.WerteGeaendert = 0;
     if (program.document.repaint)

@@ -63,7 +63,8 @@ inline constexpr int kSaveAsFormCommandId = 57604;
 int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
 inline constexpr int kCloseFormCommandId = 57602;
-// Close: the save question, then the form's end commands and `FormularSchliessen`.
+// Close: the end of the header mode (KopfBeenden), the save question, then `FormularSchliessen`; the form's end
+// commands do not run. 0 without an open form or when the user cancelled.
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
 inline constexpr int kFormInfoCommandId = 40036;

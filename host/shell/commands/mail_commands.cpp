@@ -54,12 +54,13 @@ std::string mailProgramCommand(const std::filesystem::path& program, const std::
            platform::quoteArgument("-d:" + document.string()) + " -ad:VKO.DOC";
 }
 
-int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner) {
+int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner,
+                     const std::optional<FormAnsichtGroesse>& window) {
     const auto folder = mailFolderOfOpenForm(program);
     if (!folder)
         return 0;
     const std::filesystem::path programDirectory = platform::programDirectory();
-    if (EmailSeitenDialog(owner, {.programDirectory = programDirectory, .folder = *folder}) != 1)
+    if (EmailSeitenDialog(owner, {.programDirectory = programDirectory, .folder = *folder, .window = window}) != 1)
         return 0;
     const std::string command =
         mailProgramCommand(programDirectory / kMailProgram, *folder / kWordmailDoneFile);

@@ -1,10 +1,12 @@
 // Mailing the open form with the desktop's mail composer.
 #pragma once
 
+#include "host/draw/page_metafiles.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -28,7 +30,8 @@ std::string mailProgramCommand(const std::filesystem::path& program, const std::
 // Mail pages as a document: nothing (0) when no form is open or no mail composer is there; else the page
 // choice writes the chosen pages and has the converter make a document of them; on OK the mail program is
 // started from the program directory's parent with that document (1). A start that fails says so with the
-// command text.
-int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner);
+// command text. The pages are framed by the form window `window`.
+int mailPagesCommand(HostProgram& program, const platform::ui::Window* owner,
+                     const std::optional<FormAnsichtGroesse>& window);
 
 } // namespace host

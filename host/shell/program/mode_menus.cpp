@@ -22,8 +22,9 @@ const std::vector<Row>& rows() {
         {{57600}, D, D, E, E},
         // "formula toolbox"
         {{32773}, D, D, D, E},
-        // "Page Title ..", "New Language...", "Print &Basics...", 40058, 40066, "&Raster modify.."
-        {{32799, 50100, 40051, 40058, 40066, 40035}, D, D, D, E},
+        // "Page Title ..", "New Language...", "Print &Basics...", 40058, the DLL and status-switch buttons,
+        // "&Raster modify.."
+        {{32799, 50100, 40051, 40058, 40066, 40079, 40035}, D, D, D, E},
         // The header and the commands on marked elements edit the form: "Form header ..", "Load form header ..",
         // "Font...", the alignments, the text link and the font tool
         {{40001, 40004, 40043, 32823, 32824, 32825, 32826, 40045, 32788}, D, D, D, E},

@@ -79,7 +79,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     // The form view's window exists: dialogs centre over it and show their texts in its symbol font.
     setCentringReferences(&view_, &frame_);
     createDialogTextFont();
-    // 1000 x 720, or what the screen's work area holds with the window's frame.
+    // Shown maximised; restored, 1000 x 720 or what the screen's work area holds with the window's frame.
     const platform::ui::Rect placed = platform::ui::clientRectWithin({1000, 720}, platform::ui::desktopRect());
     frame_.qtWidget()->setGeometry(placed.left, placed.top, placed.width(), placed.height());
     splitter_.setPaneSizes({treeWidth_, placed.width() - treeWidth_}).logIfFailed();
@@ -797,7 +797,7 @@ platform::canvas::Size HostMainWindow::clientSize(int index) const {
 
 void HostMainWindow::run() {
     // The scroll ranges follow the client size, which is known once the window is shown.
-    frame_.show();
+    frame_.show(platform::ui::FrameWindow::ShowState::Maximized);
     formChanged();
     frame_.runUntilClosed();
 }
@@ -821,6 +821,8 @@ int runHost(const std::vector<std::string>& arguments) {
     // The calculation archive, over the archive connection of the data sources the start opens.
     HostArchive archive;
     common::ScopedInstall<CalculationArchive> installedArchive(archive);
+    // The form of the command line loads before the main window exists: its wait box has no owner.
+    program.document.showWait = [](const std::string& text) { return showWaitBox(nullptr, text); };
     if (!program.start(arguments, platform::programDirectory()))
         return 1;
     HostMainWindow window(program);

@@ -9,6 +9,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 
+#include <QScreen>
 #include <QWidget>
 
 namespace host {
@@ -21,7 +22,12 @@ void HostMainWindow::buildOutsideCallCommands() {
         return sent;
     };
     commands_[command::kMailPages] = [this](HostProgram& p, const platform::ui::Window* owner) {
-        const int sent = mailPagesCommand(p, owner);
+        // The pages are framed as the form window shows them on its screen.
+        const QScreen* screen = frame_.qtWidget()->screen();
+        const std::optional<FormAnsichtGroesse> window =
+            screen ? std::optional(FormAnsichtGroesse{screen->size().width(), screen->size().height(), view_.clientRect()})
+                   : std::nullopt;
+        const int sent = mailPagesCommand(p, owner, window);
         frame_.qtWidget()->raise();
         frame_.qtWidget()->activateWindow();
         return sent;

@@ -1,6 +1,7 @@
 // The bars of the host's main window.
 #include "host/shell/zervolan/main_bars.h"
 
+#include "host/shell/commands/dll_call_command.h"
 #include "host/shell/commands/editor_commands.h"
 #include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/base/encoding.h"
@@ -96,7 +97,10 @@ std::vector<int> buildMainMenu(Menu& bar) {
                             {kBranches, "&Verzweigung .."},
                             {kSolveFormula, "Formel &auflösen .."},
                             {0, nullptr},
-                            {kFormLink, "&mit DLL-Verknüpfung .."}});
+                            {kFormLink, "&mit DLL-Verknüpfung .."},
+                            // The buttons that call a user library and switch the status of variables.
+                            {kDllCallBuilderCommandId, "DLL-Aufr&uf .."},
+                            {kStatusSwitchTool, "Status-Umschalte&r .."}});
 
     Menu& options = bar.appendSubmenu("&Options");
     Menu& style = options.appendSubmenu("&Line Style");

@@ -22,9 +22,9 @@ public:
     // Adds the hidden bar with its twenty hidden buttons to the frame.
     void build(platform::ui::FrameWindow& frame);
 
-    // `AnwenderMenueLaden`: reads the form's menu and shows one button per entry whose picture loads from
-    // `pictureDirectory`; the other buttons are hidden. Without entries the bar is hidden. An empty form
-    // file name reads nothing.
+    // `AnwenderMenueLaden`: reads the form's menu and shows one button per entry with its picture from
+    // `pictureDirectory` (a drawn default when it does not load); the other buttons are hidden. Without entries
+    // the bar is hidden. An empty form file name reads nothing.
     void AnwenderMenueLaden(const std::filesystem::path& formDirectory, const std::string& formFileName,
                             const std::filesystem::path& pictureDirectory);
 

@@ -2,12 +2,16 @@
 // form, the form information and change, new languages and the language switch.
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/commands/language_commands.h"
+#include "host/shell/commands/header_mode.h"
 
 #include "common/testing/recording_messages.h"
 #include "dialog_ids/D_ANDERN.h"
 #include "dialog_ids/D_F_INFO.h"
 #include "dialog_ids/D_NEU.h"
 #include "dialog_ids/SPRACH_EINGABE.h"
+#include "host/data/program_calls.h"
+#include "host/data/user_dll_calls.h"
+#include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_file.h"
 #include "host/model/klasse_image.h"
@@ -226,6 +230,40 @@ TEST_F(FormCommandsTest, AMastersFormEditsAreAskedForByTheFormsName) {
         else
             EXPECT_EQ(program.document.FormularDateiName, c.goesOn ? "FAN.DLP" : "PUMP.DLP");
     }
+}
+
+TEST_F(FormCommandsTest, CloseRunsNoEndCommandsAndClosesTheHeaderBeingEdited) {
+    // A library call on the form's end event: closing the form must not make it.
+    struct RecordingCalls final : UserDllCalls {
+        int CallUserDll(const DllAufruf&) override { return 0; }
+        int CallUserDllSpec(std::string_view callText) override {
+            calls.emplace_back(callText);
+            return 1;
+        }
+        std::vector<std::string> calls;
+    } libraries;
+    common::ScopedInstall<UserDllCalls> installed(libraries);
+    openForm("PUMP.DLP");
+    TextRecord endCall;
+    endCall.Inhalt = "USER.DLL Calc";
+    endCall.RgnNr = -3;
+    endCall.font.height = 4;
+    ASSERT_NE(appendText(endCall), 0);
+    ASSERT_EQ(runFormEndCommands(), 1) << "the call is on the end event";
+    libraries.calls.clear();
+    EXPECT_EQ(closeFormCommand(program, nullptr), 1);
+    EXPECT_EQ(program.document.AktuellesFormular, 0);
+    EXPECT_TRUE(libraries.calls.empty()) << libraries.calls.front();
+
+    // The header being edited has no file name; Close ends the header mode and closes it.
+    program.session.BenutzerModus = 0;
+    ASSERT_EQ(KopfBearbeiten(program, nullptr), 1);
+    ASSERT_TRUE(program.pages.KopfModus);
+    ASSERT_EQ(program.document.FormularDateiName, "");
+    EXPECT_EQ(closeFormCommand(program, nullptr), 1);
+    EXPECT_FALSE(program.pages.KopfModus);
+    EXPECT_EQ(program.document.AktuellesFormular, 0);
+    EXPECT_EQ(closeFormCommand(program, nullptr), 0) << "nothing open";
 }
 
 TEST_F(FormCommandsTest, SaveAsAsksForTheFileAndMovesTheFormThere) {

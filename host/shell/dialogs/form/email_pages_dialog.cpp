@@ -81,7 +81,8 @@ private:
         auto cursor = std::make_unique<platform::ui::WaitCursor>();
         const std::string folder = request_.folder.string();
         for (int k : pages)
-            if (SeiteAlsEmfSchreiben(joinEmailPath(folder, platform::formatC("E%d.EMF", k)), k - 1) == 0)
+            if (SeiteAlsEmfSchreiben(joinEmailPath(folder, platform::formatC("E%d.EMF", k)), k - 1,
+                                     request_.window) == 0)
                 return 0;
         const fs::path done = joinEmailPath(folder, kWordmailDoneFile);
         std::error_code ignored;

@@ -2,11 +2,13 @@
 // "Wordmail.exe", which writes "vkoemail.doc" beside them when it has taken them over.
 #pragma once
 
+#include "host/draw/page_metafiles.h"
 #include "platform/ui/dialog.h"
 
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ struct EmailPagesRequest {
     std::filesystem::path folder;           // where the pages and the mail program's answer go
     // How long OK waits for the mail program's answer.
     std::chrono::milliseconds limit = std::chrono::minutes(2);
+    // The form window the pages are framed by; without it each page is framed by its own size.
+    std::optional<FormAnsichtGroesse> window;
 };
 
 // The dialog over `owner`. OK writes the chosen pages as "E%d.EMF" into the folder, starts the mail program

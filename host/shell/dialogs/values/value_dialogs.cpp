@@ -126,7 +126,7 @@ private:
         if (entry_.GrenzwertPruefung) {
             ValueRecord record;
             readValue(entry_.WertObjekt, record);
-            const std::string broken = limitMessage(calculationContext(), entry_.Variable, *value, record.Index);
+            const std::string broken = entryLimitMessage(calculationContext(), entry_.Variable, *value, record.Index);
             if (!broken.empty()) {
                 ShowError(broken);
                 dialog.setFocus(kValueText).logIfFailed();
@@ -264,7 +264,7 @@ private:
         takeEdited(dialog);
         if (entry_.GrenzwertPruefung) {
             for (int i = 0; i <= highest_; ++i) {
-                const std::string broken = limitMessage(calculationContext(), entry_.Variable, values_[i], i);
+                const std::string broken = entryLimitMessage(calculationContext(), entry_.Variable, values_[i], i);
                 if (!broken.empty()) {
                     ShowError(broken);
                     editing_ = -1;

@@ -313,11 +313,9 @@ private:
         edited_.Einheit = controlText(dialog, kEditEinheit).substr(0, 31);
         if (!editing_.readLimits(dialog, edited_))
             return;
+        // A ticked box without a chosen link leaves the formula as it was.
         if (!tableLink_ && !formLink_)
             edited_.Formel = TrimLeadingBlanks(controlText(dialog, kEditFormel).substr(0, 255));
-        else if ((formLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '$')) ||
-                 (tableLink_ && (edited_.Formel.empty() || edited_.Formel.front() != '#')))
-            edited_.Formel.clear(); // the box without a chosen link
         editing_.help().attach(edited_);
         fields_ = edited_;
         dialog.end(1);

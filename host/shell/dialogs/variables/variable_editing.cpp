@@ -7,6 +7,7 @@
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "platform/ui/dialog_typing.h"
 
 #include <algorithm>
 
@@ -161,10 +162,14 @@ void VariableEditing::takeGreek(Dialog& dialog) {
     auto entry = index.ok() && *index >= 0 ? dialog.itemText(kGreekChoice, *index) : platform::Result<std::string>(std::string());
     if (!entry.ok() || entry->size() < 2)
         return;
-    const std::string text = controlText(dialog, remembered_) + entry->substr(1, 1);
-    dialog.setText(remembered_, text).logIfFailed();
+    // The letter is typed at the caret in Greek mode: the field's filters give back the code it stands for.
     dialog.setFocus(remembered_).logIfFailed();
-    dialog.setEditSelection(remembered_, -1, -1).logIfFailed();
+    const int mode = GreekMode;
+    GreekMode = 1;
+    platform::ui::typeCharacter(dialog, remembered_,
+                                static_cast<char>(static_cast<unsigned char>((*entry)[1]) - kGreekShift))
+        .logIfFailed();
+    GreekMode = mode;
     showGreekModeLabel(dialog);
 }
 

@@ -79,6 +79,9 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
         EXPECT_EQ(stateOf(menus, 32773), c.toolbox);
         EXPECT_EQ(stateOf(menus, 32799), c.pageTitle);
         EXPECT_EQ(stateOf(menus, 40035), c.pageTitle);
+        // The buttons that call a user library and switch the status of variables are placed by the master.
+        EXPECT_EQ(stateOf(menus, 40066), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, 40079), c.pageTitle);
         // The form's header and its marked elements are edited in master mode only.
         EXPECT_EQ(stateOf(menus, 40001), c.pageTitle);
         EXPECT_EQ(stateOf(menus, 32823), c.pageTitle);
@@ -95,7 +98,7 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
         std::set<int> ids;
         for (const ModeMenus::Item& item : menus.items)
             EXPECT_TRUE(ids.insert(item.id).second) << item.id;
-        EXPECT_EQ(ids.size(), 30u);
+        EXPECT_EQ(ids.size(), 31u);
     }
 }
 

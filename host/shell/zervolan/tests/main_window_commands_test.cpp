@@ -7,6 +7,7 @@
 #include "host/model/calculation_context.h"
 #include "host/model/form_tables.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/commands/dll_call_command.h"
 #include "host/shell/commands/language_file_dialogs.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
@@ -79,10 +80,11 @@ TEST_F(MainWindowCommands, ItemsAreGreyOrEnabledByModeAndForm) {
         std::vector<int> on;
         std::vector<int> grey;
     } cases[] = {
-        {0, true, {kGrid, kGridModify, kColourVariables, kTipColour, kTips}, {}},
-        {0, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables}},
-        {1, true, {kGrid, kColourVariables, kTipColour, kTips}, {kGridModify}},
-        {1, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables}},
+        {0, true, {kGrid, kGridModify, kColourVariables, kTipColour, kTips, kDllCallBuilderCommandId, kStatusSwitchTool},
+         {}},
+        {0, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables, kDllCallBuilderCommandId, kStatusSwitchTool}},
+        {1, true, {kGrid, kColourVariables, kTipColour, kTips}, {kGridModify, kDllCallBuilderCommandId, kStatusSwitchTool}},
+        {1, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables, kDllCallBuilderCommandId, kStatusSwitchTool}},
     };
     for (const auto& c : cases) {
         program.session.BenutzerModus = c.benutzerModus;

@@ -1,6 +1,10 @@
-// The toolbox in the running program: the master's login over a form shows it, and a program called by itself
-// at its event becomes an event command that the saved form keeps.
+// The toolbox in the running program: the master's login over a form shows it, a program called by itself at its
+// event becomes an event command that the saved form keeps, and the Variables menu's DLL call and status switch
+// place their buttons.
+#include "dialog_ids/DLG_V_STATUS_UMSCHALTER.h"
 #include "dialog_ids/DLL_AUFRUF.h"
+#include "dialog_ids/DLL_DATEI.h"
+#include "host/draw/tests/current_elements.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
@@ -13,10 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace host {
 namespace {
 
 namespace call_ids = dialog_ids::dll_aufruf;
+namespace library_ids = dialog_ids::dll_datei;
+namespace switch_ids = dialog_ids::dlg_v_status_umschalter;
 using platform::ui::testing::scriptLine;
 
 namespace fs = std::filesystem;
@@ -24,7 +32,7 @@ namespace fs = std::filesystem;
 class ToolboxRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
-        prepareHost({"host_outside_calls.dlg"});
+        prepareHost({"host_outside_calls.dlg", "variables.dlg"});
         writeForm("EVENTS.DLP", "Events", [](FormBuilder& form) {
             form.place(form.variable({.Name = "Power", .Kurz = "P", .wert = 7.5}), {.x = 40, .y = 60});
         });
@@ -54,6 +62,34 @@ TEST_F(ToolboxRun, AProgramCalledAtItsEventIsSavedAsAnEventCommand) {
     EXPECT_EQ(text.font.height, 3);
     EXPECT_EQ(text.font.width, 1);
     EXPECT_EQ(text.font.faceName, "Run");
+}
+
+TEST_F(ToolboxRun, TheVariablesMenuPlacesALibraryButtonAndAStatusSwitch) {
+    dir.write("FORMULAR/DRIVE.STA", "P\r\n");
+    const fs::path menu = dir / "variables-menu.png";
+    const std::string script =
+        "window main\nmenucapture 2 " + menu.string() +
+        "\nmenu 40079\nviewclick 59648 300 120\nmenu 40066\nviewclick 59648 300 180\nmenu 57603\nclose\n"
+        "dialog DLG_V_STATUS_UMSCHALTER\n" +
+        scriptLine("text", switch_ids::kFileName, "DRIVE.STA") + scriptLine("text", switch_ids::kCaption, "Switch") +
+        scriptLine("click", switch_ids::kOk) + "dialog DLL_DATEI\n" +
+        scriptLine("text", library_ids::kFileName, "CALC.DLL") + scriptLine("text", library_ids::kFunction, "Rechne") +
+        scriptLine("text", library_ids::kCaption, "Calc") + "click 1\n";
+    EXPECT_EQ(testing::runZervolan(dir.path(), {"EVENTS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
+    EXPECT_EQ(log().find("failure"), std::string::npos) << log();
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        fs::copy_file(menu, fs::path(keep) / menu.filename(), fs::copy_options::overwrite_existing);
+
+    FormDocument document;
+    document.createFormKlassen();
+    CurrentFormDocument current(document);
+    common::testing::RecordingMessages messages;
+    ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "EVENTS.DLP").string()), 1);
+    std::string buttons;
+    for (const Element& e : testing::currentElements())
+        if (e.Typ == 'U' || e.Typ == 's')
+            buttons += e.Typ;
+    EXPECT_EQ(buttons, "Us") << log();
 }
 
 } // namespace

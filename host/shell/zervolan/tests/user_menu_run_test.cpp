@@ -1,4 +1,4 @@
-// ZERVOLAN with a form that has its own application menu: the bar's buttons (one picture missing), a
+// ZERVOLAN with a form that has its own application menu: the bar's buttons (one with the default picture), a
 // calculation program entry that recalculates, a printer-configuration entry that prints, and the toggle.
 #include "common/testing/recording_messages.h"
 #include "host/data/user_menu.h"
@@ -37,7 +37,7 @@ protected:
         }
         ASSERT_TRUE(writeUserMenu(dir / "FORMULAR" / "X.MEN",
                                   {{kMenuCalculationProgram, "varxch_player.exe play", "calc.bmp", "Calculate"},
-                                   {kMenuProgram, "varxch_player.exe", "missing.bmp", "Never shown"},
+                                   {kMenuProgram, "varxch_player.exe", "missing.bmp", "Player"},
                                    {kMenuInternalCommand, "30020", "print.bmp", "Print pages"}}));
         dir.write("FORMULAR/X.3PR", "Druckkonfiguration\r\n[Hoch]\r\n1\r\n[Quer]\r\n0\r\n[Count]\r\n1\r\n");
     }

@@ -129,9 +129,23 @@ protected:
 TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
     makeForm("DEMO.DLP");
     const fs::path png = dir / "main.png";
-    EXPECT_EQ(run({"DEMO.DLP"}, "window main\ncapture " + png.string() + "\nclose\n"), 0);
+    const fs::path wait = dir / "wait.png";
+    EXPECT_EQ(run({"DEMO.DLP"},
+                  "dialog WARTE_DIALOG\ncapture " + wait.string() + "\nwindow main\ncapture " + png.string() +
+                      "\nclose\n"),
+              0);
     EXPECT_TRUE(fs::exists(dir / "RURUVER.SYS"));
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
+    const std::string log = read("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    // The form loads under its wait box, then the window opens filling the screen.
+    const std::size_t waitBox = log.find("dialog WARTE_DIALOG");
+    ASSERT_NE(waitBox, std::string::npos) << log;
+    EXPECT_LT(waitBox, log.find("window main maximized")) << log;
+    EXPECT_FALSE(QImage(QString::fromStdString(wait.string())).isNull());
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        for (const fs::path& picture : {wait, png})
+            fs::copy_file(picture, fs::path(keep) / ("start-" + picture.filename().string()),
+                          fs::copy_options::overwrite_existing);
     // The form's frame, texts and values are drawn: the picture is more than its background.
     EXPECT_GT(coloursOf(png), 3u);
 }

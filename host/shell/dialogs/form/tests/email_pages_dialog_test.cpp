@@ -7,6 +7,7 @@
 #include "host/shell/dialogs/form/window_dialogs.h"
 #include "platform/base/text_file.h"
 #include "platform/process/command_line.h"
+#include "platform/canvas/emf_player.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -104,6 +105,8 @@ protected:
 TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
     wordmail(true);
     dir.write("mail/vkoemail.doc", "an answer of an earlier mail");
+    // A 1280 x 1024 screen with a form window of 1000 x 700 pixels.
+    request.window = FormAnsichtGroesse{1280, 1024, {0, 0, 1000, 700}};
     platform::testing::CaptureFolder captures;
     ScriptedDriver driver;
     driver.onDialog("EMAIL_SEITEN_DIALOG", [&](DialogDriver& d) {
@@ -130,8 +133,13 @@ TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
     EXPECT_EQ(recordedArguments(), (dir / "mail").string() + "/[E2][E4]\n");
-    EXPECT_TRUE(fs::exists(dir / "mail" / "E2.EMF"));
-    EXPECT_TRUE(fs::exists(dir / "mail" / "E4.EMF"));
+    for (const char* page : {"E2.EMF", "E4.EMF"}) {
+        auto bytes = platform::readFileBytes(dir / "mail" / page);
+        ASSERT_TRUE(bytes.ok()) << page;
+        auto header = platform::canvas::readEmfHeader(*bytes);
+        ASSERT_TRUE(header.ok()) << page;
+        EXPECT_EQ(header->frame, (platform::canvas::Rect{0, 0, 15625, 19277})) << "framed by the window";
+    }
     EXPECT_FALSE(fs::exists(dir / "mail" / "E3.EMF"));
     EXPECT_EQ(fs::file_size(dir / "mail" / "vkoemail.doc"), 0u) << "the earlier answer was removed first";
 }

@@ -54,7 +54,8 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
         double wert;
         std::vector<std::string> messages;
     };
-    const std::string tooLarge = "Invalid value with Power (P).\r\nvalue: 900.00 larger than top limit (100.00)";
+    // The entry's own message: the variable has no help texts.
+    const std::string invalid = "Invalid value";
     const Case cases[] = {
         {"refused, then taken",
          {"abc", "", "900", "-1", " 42 "},
@@ -62,8 +63,7 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
          IDOK,
          1,
          42,
-         {kInputNotComplete, kInputNotComplete, tooLarge,
-          "Invalid value with Power (P).\r\nvalue: -1.00 less than bottom limit (0.00)"}},
+         {kInputNotComplete, kInputNotComplete, invalid, invalid}},
         {"limits off", {"900"}, 0, IDOK, 1, 900, {}},
         {"no input", {"12"}, 1, value_ids::kValueNoInput, 2, 7.5, {}},
         {"cancel", {"12"}, 1, IDCANCEL, 0, 7.5, {}},

@@ -8,6 +8,7 @@
 #include "dialog_ids/D_S_EDIT.h"
 #include "dialog_ids/D_VARPLATZ.h"
 #include "dialog_ids/D_VEDIT.h"
+#include "host/shell/dialogs/common/dialog_text_font.h"
 #include "dialog_ids/D_V_DEBUG.h"
 #include "dialog_ids/D_V_UBERSICHT.h"
 #include "dialog_ids/V_IZUR.h"
@@ -186,6 +187,27 @@ TEST_F(VariableDialogTest, EditingAPlacedComputedValueIntoAListReplacesIt) {
     readElement(elementOfRegion(p.TextNr), moved);
     EXPECT_EQ(moved.x1, label.x1);
     EXPECT_EQ(moved.y1, label.y1);
+}
+
+TEST_F(VariableDialogTest, ALinkBoxTickedWithoutALinkKeepsTheFormula) {
+    for (const int box : {edit_ids::kEditTable, edit_ids::kEditFormLink}) {
+        SCOPED_TRACE(box);
+        CurrentVariableIndex = 1;
+        ScriptedDriver driver;
+        driver.onDialog("V_IZUR", [](DialogDriver& d) {
+            EXPECT_TRUE(d.click(list_ids::kListEdit));
+            EXPECT_TRUE(d.click(list_ids::kListEnd));
+        });
+        driver.onDialog("D_VEDIT", [box](DialogDriver& d) {
+            EXPECT_TRUE(d.click(box));
+            EXPECT_TRUE(*d.dialog().isChecked(box));
+            EXPECT_TRUE(d.click(IDOK));
+        });
+        VariableChanges changes;
+        editVariables(nullptr, changes);
+        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+        EXPECT_EQ(view(torque).Formel, "P*9550") << "the torque stays computed";
+    }
 }
 
 TEST_F(VariableDialogTest, DeletingKeepsAVariableThatAFormulaUses) {
@@ -413,7 +435,9 @@ TEST_F(VariableDialogTest, TheObjectListingShowsTheSectionOfTheDebugLevel) {
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
-TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
+TEST_F(VariableDialogTest, TheGreekPickerTypesTheLetterAtTheCaretOfTheLastTextField) {
+    // The text fields show the symbol face, as under the form window.
+    createDialogTextFont();
     const int before = variableCount();
     ScriptedDriver driver;
     driver.onDialog("D_DEFINI", [&](DialogDriver& d) {
@@ -434,10 +458,12 @@ TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
         EXPECT_TRUE(d.click(define_ids::kGreekTake)); // the field stays remembered
         EXPECT_EQ(*dialog.text(define_ids::kDefName), "Angle \xA0\xA0");
 
-        EXPECT_TRUE(d.setText(define_ids::kDefFormel, "2*"));
+        // The letter goes where the caret is, not at the end.
+        EXPECT_TRUE(d.setText(define_ids::kDefFormel, "2*r"));
+        EXPECT_TRUE(dialog.setEditSelection(define_ids::kDefFormel, 2, 2));
         EXPECT_TRUE(d.select(define_ids::kGreekChoice, 0)); // A + 62
         EXPECT_TRUE(d.click(define_ids::kGreekTake));
-        EXPECT_EQ(*dialog.text(define_ids::kDefFormel), "2*\x7F");
+        EXPECT_EQ(*dialog.text(define_ids::kDefFormel), "2*\x7Fr");
         EXPECT_EQ(*dialog.text(define_ids::kDefName), "Angle \xA0\xA0");
 
         // Any other command forgets the field.
@@ -449,6 +475,7 @@ TEST_F(VariableDialogTest, TheGreekPickerAddsTheLetterToTheLastTextField) {
     });
     VariableChanges changes;
     EXPECT_EQ(defineVariables(nullptr, changes), 0);
+    deleteDialogTextFont();
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(variableCount(), before);
     EXPECT_TRUE(messages.errors().empty());
