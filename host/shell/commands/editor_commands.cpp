@@ -2,11 +2,12 @@
 #include "host/shell/commands/editor_commands.h"
 
 #include "host/model/formula_inversion.h"
-#include "host/shell/program/after_dialog_rules.h"
-#include "host/shell/dialogs/editors/editor_dialogs.h"
-#include "host/shell/program/host_program.h"
 #include "host/shell/commands/print_commands.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
 #include "host/shell/dialogs/editors/solve_formula_dialog.h"
+#include "host/shell/program/after_dialog_rules.h"
+#include "host/shell/program/command_rules.h"
+#include "host/shell/program/host_program.h"
 
 namespace host {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using EditorDialog = int (*)(EditorRun&, const platform::ui::Window*);
 
 int runEditor(HostProgram& program, const platform::ui::Window* owner, EditorDialog editor) {
-    if (program.document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || program.document.AktuellesFormular == 0)
         return 0;
     FormDocument& form = program.document.document();
     EditorRun run{form.store, form.tables, [&program](const platform::ui::Window* listingOwner, DruckArt art) {
@@ -38,7 +39,7 @@ int branchEditorCommand(HostProgram& program, const platform::ui::Window* owner)
 }
 
 int solveFormulaCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || program.document.AktuellesFormular == 0)
         return 0;
     FormDocument& form = program.document.document();
     const ObjNr output = chooseOutputToSolve(form.calculation, owner);

@@ -7,12 +7,13 @@
 #include "host/shell/commands/dll_call_command.h"
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/marked_element_commands.h"
+#include "host/shell/program/command_rules.h"
 
 namespace host {
 
 namespace {
 // The form is edited in master mode only.
-bool editingAllowed(const HostProgram& p) { return p.session.BenutzerModus == 0 && p.document.AktuellesFormular != 0; }
+bool editingAllowed(const HostProgram& p) { return masterMode(p.session) && p.document.AktuellesFormular != 0; }
 } // namespace
 
 void HostMainWindow::buildEditingCommands() {
