@@ -150,6 +150,14 @@ TEST_F(FormCommandsTest, TheSaveQuestionSavesWhereTheModeSays) {
 TEST_F(FormCommandsTest, NewFormAfterTheQuestion) {
     openForm("PUMP.DLP");
     program.document.WerteGeaendert = 1;
+    {
+        // A new form is the master's: user mode asks nothing and opens no dialog.
+        ScriptedDriver none;
+        EXPECT_EQ(newFormCommand(program, nullptr), 0);
+        EXPECT_TRUE(none.shownDialogs().empty());
+        EXPECT_TRUE(messages.boxes().empty());
+    }
+    program.session.BenutzerModus = 0;
     messages.answer = MessageAnswer::No;
     ScriptedDriver driver;
     std::string directory;
@@ -389,6 +397,7 @@ TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
 
 TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
     openForm("PUMP.DLP");
+    program.session.BenutzerModus = 0; // a new language is the master's
     EXPECT_EQ(program.document.document().AktuelleSprache, 30);
     ScriptedDriver driver;
     driver.onDialog("SPRACH_EINGABE", [](DialogDriver& d) {
