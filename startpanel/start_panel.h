@@ -2,6 +2,7 @@
 // and an end item that turns red under the pointer.
 #pragma once
 
+#include "common/project_forms.h"
 #include "dialog_ids/STARTPANEL.h"
 #include "platform/base/result.h"
 #include "platform/ui/dialog.h"
@@ -25,10 +26,10 @@ struct Project {
 };
 
 inline constexpr std::array<Project, 4> kProjects{{
-    {panel_control::kProject1, "us_keil2.dlp"},
-    {panel_control::kProject2, "Luripp2.dlp"},
-    {panel_control::kProject3, "Lumzahn.dlp"},
-    {panel_control::kProject4, "Crestil.dlp"},
+    {panel_control::kProject1, common::kProjectForms[0]},
+    {panel_control::kProject2, common::kProjectForms[1]},
+    {panel_control::kProject3, common::kProjectForms[2]},
+    {panel_control::kProject4, common::kProjectForms[3]},
 }};
 
 // The host program's name in its directory.

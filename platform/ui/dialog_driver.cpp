@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialog_internal.h"
 #include "platform/ui/dialog_typing.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,28 +124,14 @@ Status typeCharacter(Dialog& dialog, int id, char byte) {
     return DialogDriver(dialog).type(id, std::string_view(&byte, 1));
 }
 
-Status DialogDriver::pressKey(int id, int virtualKey) {
+Status DialogDriver::pressKey(int id, int virtualKey, int modifiers) {
     auto found = usableControl(*dialog_.d, id, "pressKey");
     if (!found)
         return Error{found.error()};
-    int key = Qt::Key_unknown;
-    if (virtualKey >= 112 && virtualKey <= 135)
-        key = Qt::Key_F1 + (virtualKey - 112);
-    else if (virtualKey == 8)
-        key = Qt::Key_Backspace;
-    else if (virtualKey == 13)
-        key = Qt::Key_Return;
-    else if (virtualKey == 27)
-        key = Qt::Key_Escape;
-    else if (virtualKey == 9)
-        key = Qt::Key_Tab;
-    else if (virtualKey >= 37 && virtualKey <= 40)
-        key = std::array{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}[static_cast<size_t>(virtualKey - 37)];
-    else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
-        key = virtualKey;
-    else
+    const int key = qtKeyOfVirtualKey(virtualKey);
+    if (key == Qt::Key_unknown)
         return dialog_.d->failure("pressKey", id, "no key " + std::to_string(virtualKey));
-    sendKey(keyTarget(**found), key, QString());
+    sendKey(keyTarget(**found), key, QString(), qtModifiersOf(modifiers));
     return {};
 }
 

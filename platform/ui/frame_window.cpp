@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 namespace platform::ui {
 namespace {
@@ -44,8 +45,9 @@ int modifiersOf(Qt::KeyboardModifiers qt) {
     return m;
 }
 
-// Sees the keys of every widget of the frame's windows before they do, as the message loop's accelerator
-// translation did.
+// Sees the keys of the frame's own widgets before they do, as the message loop's accelerator translation did.
+// A key typed in a dialog, modal or not, belongs to that dialog, and while a modal dialog or message box is open
+// the frame's table acts on no key.
 class AcceleratorFilter : public QObject {
 public:
     explicit AcceleratorFilter(FrameWindow& frame) : frame_(frame) { qApp->installEventFilter(this); }
@@ -55,16 +57,22 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !target->isWidgetType())
             return false;
-        QWidget* top = static_cast<QWidget*>(target)->window();
-        QWidget* frameWidget = frame_.qtWidget();
-        if (!frameWidget || (top != frameWidget && top->parentWidget() != frameWidget))
+        if (!isFramePart(static_cast<QWidget*>(target)->window()))
             return false;
-        // A modal dialog keeps its keys, as its own message loop did (F1 is the Greek-letter key of edits).
-        if (QApplication::activeModalWidget())
+        if (QApplication::activeModalWidget() || modalDialogsWaiting() > 0)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int vk = virtualKeyOfQtKey(key->key());
         return vk != 0 && frame_.translateAccelerator(vk, modifiersOf(key->modifiers()));
+    }
+
+private:
+    // The frame itself, or one of its toolbars floating as a palette.
+    bool isFramePart(const QWidget* top) const {
+        const QWidget* frameWidget = frame_.qtWidget();
+        if (!frameWidget)
+            return false;
+        return top == frameWidget || (qobject_cast<const QToolBar*>(top) && top->parentWidget() == frameWidget);
     }
 
 private:
@@ -152,11 +160,9 @@ bool FrameWindow::translateAccelerator(int virtualKey, int modifiers) {
     for (const Accelerator& entry : accelerators_) {
         if (entry.virtualKey != virtualKey || entry.modifiers != modifiers)
             continue;
-        if (menuBar_ && menuBar_->hasItem(entry.command)) {
-            auto enabled = menuBar_->isEnabled(entry.command);
-            if (enabled && !*enabled)
-                return true;
-        }
+        // An item the menu would refuse, grey itself or in a grey submenu, is refused here too.
+        if (menuBar_ && menuBar_->hasItem(entry.command) && !menuBar_->canChoose(entry.command))
+            return true;
         sendCommand(entry.command);
         return true;
     }

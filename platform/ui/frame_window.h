@@ -16,6 +16,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/virtual_keys.h"
 
 #include <QPointer>
 
@@ -29,13 +30,6 @@ class QMainWindow;
 class QObject;
 
 namespace platform::ui {
-
-namespace KeyModifier {
-inline constexpr int None = 0;
-inline constexpr int Shift = 1;
-inline constexpr int Control = 2;
-inline constexpr int Alt = 4;
-} // namespace KeyModifier
 
 // One entry of an accelerator table: a virtual key (112 = F1, 45 Insert, 46 Delete, 8 Backspace, 'A'..'Z',
 // '0'..'9', ...) with modifiers sends `command`.
@@ -64,8 +58,9 @@ public:
     Menu& menuBar();
     bool hasMenuBar() const { return menuBar_ != nullptr; }
 
-    // Replaces the accelerator table. Keys pressed anywhere in the frame go to the table first; an entry whose
-    // command is a grey item of the menu bar is swallowed without a command, as the menu would refuse it.
+    // Replaces the accelerator table. Keys pressed in the frame go to the table first (keys typed in a dialog stay
+    // the dialog's, and no key reaches the table while a modal dialog is open); an entry whose command is an item
+    // the menu bar would refuse (grey, or in a grey submenu) is swallowed without a command.
     void setAccelerators(std::vector<Accelerator> table);
     // Handles a key as the accelerator table does; true when an entry matched (the command sent or refused).
     bool translateAccelerator(int virtualKey, int modifiers);

@@ -248,7 +248,7 @@ Status Menu::enableSubmenu(int position, bool enabled) {
 
 int Menu::entryCount() const { return static_cast<int>(widget_->actions().size()); }
 
-Status Menu::choose(int id) {
+Status Menu::canChoose(int id) const {
     auto item = action(id, "choose");
     if (!item)
         return Error{item.error()};
@@ -261,7 +261,13 @@ Status Menu::choose(int id) {
     }
     if (!(*item)->isEnabled())
         return Error{"choose: menu item " + std::to_string(id) + " is grey"};
-    (*item)->trigger();
+    return {};
+}
+
+Status Menu::choose(int id) {
+    if (Status reachable = canChoose(id); !reachable)
+        return reachable;
+    (*action(id, "choose"))->trigger();
     return {};
 }
 

@@ -70,6 +70,9 @@ public:
 
     // Where chosen items go (set by the frame window for its menu bar).
     void setCommandHandler(CommandHandler handler);
+    // Whether the user could choose the item: it exists, and neither it nor a submenu above it is grey. An error
+    // says which.
+    Status canChoose(int id) const;
     // Chooses an item as the user does: an error when it is missing or grey (the handler is then not called).
     Status choose(int id);
 

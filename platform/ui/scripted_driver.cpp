@@ -143,13 +143,22 @@ Result<Step> parseStep(const ScriptLine& line) {
         return Step([id, text](DialogDriver& d) { return d.selectText(id, text); });
     if (w == "click")
         return Step([id](DialogDriver& d) { return d.click(id); });
-    if (w == "key" || w == "check" || w == "select") {
+    if (w == "key") {
+        // "<id> <virtual key> [<modifiers>]"
+        const ScriptLine keys = splitWord(args->second);
+        const auto key = parseNumber(keys.word);
+        const auto modifiers = keys.rest.empty() ? std::optional<double>(0) : parseNumber(keys.rest);
+        if (!key || !modifiers)
+            return Error{"key needs a virtual key after the id"};
+        return Step([id, vk = static_cast<int>(*key), m = static_cast<int>(*modifiers)](DialogDriver& d) {
+            return d.pressKey(id, vk, m);
+        });
+    }
+    if (w == "check" || w == "select") {
         auto value = number();
         if (!value)
             return Error{w + " needs a number after the id"};
         const int n = static_cast<int>(*value);
-        if (w == "key")
-            return Step([id, n](DialogDriver& d) { return d.pressKey(id, n); });
         if (w == "check")
             return Step([id, n](DialogDriver& d) { return d.check(id, n != 0); });
         return Step([id, n](DialogDriver& d) { return d.select(id, n); });

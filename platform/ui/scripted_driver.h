@@ -26,7 +26,8 @@
 //     text <id> <text>           sets the text as if typed in one go (notifies)
 //     type <id> <text>           types the text key by key through the control's keystroke filters
 //     unicode <id> <text>        sets the text as the keyboard gives it, characters outside Windows-1252 kept
-//     key <id> <virtual key>     presses a key (112 = F1, 9 = Tab, 40 = Down) on the control
+//     key <id> <virtual key> [<modifiers>]   presses a key (112 = F1, 9 = Tab, 40 = Down) on the control, with
+//                                modifiers 1 Shift, 2 Ctrl, 4 Alt, added
 //     check <id> 0|1             clicks a check box or radio button when its state differs
 //     click <id>                 clicks a button (also check boxes and radio buttons)
 //     select <id> <index>        selects an item of a list or combo box as the user does
@@ -113,7 +114,9 @@ public:
     // UTF-8, for text a keyboard gives that Windows-1252 cannot hold ("\xD0\x9C..." for "Москва").
     Status setUnicodeText(int id, std::string_view utf8);
     Status type(int id, std::string_view text);    // Windows-1252, key by key
-    Status pressKey(int id, int virtualKey);       // F1..F24, 8, 9 (Tab), 13, 27, 37..40 (arrows), letters, digits
+    // A key (F1..F24, 8, 9 (Tab), 13, 27, 32..40, 45 (Insert), 46 (Delete), letters, digits) with KeyModifier
+    // bits, where the control has its focus.
+    Status pressKey(int id, int virtualKey, int modifiers = 0);
     Status check(int id, bool checked);
     Status click(int id);
     Status select(int id, int index);

@@ -49,58 +49,6 @@ T* findPiece(QWidget* top, const char* property, int id) {
     return nullptr;
 }
 
-int qtKeyOf(int virtualKey) {
-    if (virtualKey >= 112 && virtualKey <= 135)
-        return Qt::Key_F1 + (virtualKey - 112);
-    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
-        return virtualKey;
-    switch (virtualKey) {
-    case 8:
-        return Qt::Key_Backspace;
-    case 9:
-        return Qt::Key_Tab;
-    case 13:
-        return Qt::Key_Return;
-    case 27:
-        return Qt::Key_Escape;
-    case 32:
-        return Qt::Key_Space;
-    case 33:
-        return Qt::Key_PageUp;
-    case 34:
-        return Qt::Key_PageDown;
-    case 35:
-        return Qt::Key_End;
-    case 36:
-        return Qt::Key_Home;
-    case 37:
-        return Qt::Key_Left;
-    case 38:
-        return Qt::Key_Up;
-    case 39:
-        return Qt::Key_Right;
-    case 40:
-        return Qt::Key_Down;
-    case 45:
-        return Qt::Key_Insert;
-    case 46:
-        return Qt::Key_Delete;
-    default:
-        return Qt::Key_unknown;
-    }
-}
-
-Qt::KeyboardModifiers qtModifiersOf(int modifiers) {
-    Qt::KeyboardModifiers qt;
-    if (modifiers & KeyModifier::Shift)
-        qt |= Qt::ShiftModifier;
-    if (modifiers & KeyModifier::Control)
-        qt |= Qt::ControlModifier;
-    if (modifiers & KeyModifier::Alt)
-        qt |= Qt::AltModifier;
-    return qt;
-}
-
 std::string missing(const char* what, int id) {
     return std::string("the window has no ") + what + " " + std::to_string(id);
 }
@@ -128,7 +76,7 @@ Status WindowDriver::pressKey(int virtualKey, int modifiers) {
     QWidget* top = window_.qtWidget();
     if (!top)
         return Error{"pressKey: the window is gone"};
-    const int key = qtKeyOf(virtualKey);
+    const int key = qtKeyOfVirtualKey(virtualKey);
     if (key == Qt::Key_unknown)
         return Error{"pressKey: no key for the virtual key " + std::to_string(virtualKey)};
     QWidget* target = top->focusWidget() ? top->focusWidget() : top;

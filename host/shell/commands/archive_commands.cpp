@@ -1,6 +1,7 @@
 // The document's archive commands.
 #include "host/shell/commands/archive_commands.h"
 
+#include "host/shell/program/command_rules.h"
 #include "common/message_sink.h"
 #include "host/data/archive_form.h"
 #include "host/data/extra_dirs.h"
@@ -378,7 +379,7 @@ int archiveLoadCommand(HostProgram& program, const platform::ui::Window* owner) 
 }
 
 int databaseConfigCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.session.BenutzerModus != 0)
+    if (!masterMode(program.session))
         return 0;
     std::vector<std::string> kurzNames;
     if (program.document.AktuellesFormular != 0) {

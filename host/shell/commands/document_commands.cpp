@@ -9,6 +9,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/form/config_dialog.h"
+#include "host/shell/program/command_rules.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 
@@ -56,7 +57,7 @@ std::optional<CheckMove> chooseLineWidth(FormPages& pages, int commandId) {
 }
 
 int pageLabelsCommand(HostProgram& program, const platform::ui::Window*) {
-    if (!formOpen(program) || !SeitenBeschriftungDialog())
+    if (!masterMode(program.session) || !formOpen(program) || !SeitenBeschriftungDialog())
         return 0;
     program.document.TexteGeaendert = 1;
     program.document.markFormEdited();

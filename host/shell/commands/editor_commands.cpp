@@ -3,11 +3,12 @@
 
 #include "host/model/formula_inversion.h"
 #include "host/model/user_messages.h"
-#include "host/shell/program/after_dialog_rules.h"
-#include "host/shell/dialogs/editors/editor_dialogs.h"
-#include "host/shell/program/host_program.h"
 #include "host/shell/commands/print_commands.h"
+#include "host/shell/dialogs/editors/editor_dialogs.h"
 #include "host/shell/dialogs/editors/solve_formula_dialog.h"
+#include "host/shell/program/after_dialog_rules.h"
+#include "host/shell/program/command_rules.h"
+#include "host/shell/program/host_program.h"
 
 namespace host {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using EditorDialog = int (*)(EditorRun&, const platform::ui::Window*);
 
 int runEditor(HostProgram& program, const platform::ui::Window* owner, EditorDialog editor) {
-    if (program.document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || program.document.AktuellesFormular == 0)
         return 0;
     FormDocument& form = program.document.document();
     EditorRun run{form.store, form.tables, [&program](const platform::ui::Window* listingOwner, DruckArt art) {
@@ -55,7 +56,7 @@ int branchEditorCommand(HostProgram& program, const platform::ui::Window* owner)
 }
 
 int solveFormulaCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || program.document.AktuellesFormular == 0)
         return 0;
     FormDocument& form = program.document.document();
     const ObjNr output = chooseOutputToSolve(form.calculation, owner);

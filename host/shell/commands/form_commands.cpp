@@ -12,6 +12,7 @@
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/common/form_edits_question.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/command_rules.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
 #include "platform/ui/message_box.h"
@@ -104,8 +105,8 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner, S
             return false;
         path = choice->path;
     }
-    // User mode never writes over the form it opened: the project forms stay as they were shipped.
-    if (sameFile(path, document.formPath())) {
+    // User mode never writes over the form it opened, nor over another project form the suite ships.
+    if (sameFile(path, document.formPath()) || document.isShippedFormFile(path)) {
         askUser(programText(233, "You have no access permission to this file"), kModelCaption,
                 common::MessageButtons::Ok);
         return false;
@@ -115,7 +116,7 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner, S
 }
 
 int newFormCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (!KopfBeenden(program, owner))
+    if (!masterMode(program.session) || !KopfBeenden(program, owner))
         return 0;
     if (!askToSaveChanges(program, owner))
         return 0;
@@ -208,14 +209,18 @@ int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner) {
     if (document.AktuellesFormular == 0)
         return 0;
     const auto& settings = document.document().settings;
-    auto path = chooseFormFile(owner, FileRequest::Kind::Save, "Save As", settings.FormularOrdner,
-                               (settings.GleicherNameSpeichern ? "" : "1_") + document.FormularDateiName);
-    if (!path)
-        return 0;
-    const std::size_t name = path->find_last_of("\\/");
-    if (path->find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos)
-        *path += ".DLP";
-    return document.saveAs(*path);
+    // A name user mode may not write is told, and another one asked for.
+    for (;;) {
+        auto path = chooseFormFile(owner, FileRequest::Kind::Save, "Save As", settings.FormularOrdner,
+                                   (settings.GleicherNameSpeichern ? "" : "1_") + document.FormularDateiName);
+        if (!path)
+            return 0;
+        const std::size_t name = path->find_last_of("\\/");
+        if (path->find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos)
+            *path += ".DLP";
+        if (!document.writeRefusedToUser(*path))
+            return document.saveAs(*path);
+    }
 }
 
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {

@@ -12,6 +12,7 @@
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/command_rules.h"
 #include "platform/base/program_dir.h"
 #include "platform/ui/message_box.h"
 
@@ -49,7 +50,7 @@ std::string languageFilePath(const HostDocument& document, int sprachNummer) {
 
 int newLanguageCommand(HostProgram& program, const platform::ui::Window* owner) {
     HostDocument& document = program.document;
-    if (document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || document.AktuellesFormular == 0)
         return 0;
     FormLanguage chosen;
     if (!chooseFormLanguage(owner, platform::programDirectory() / kSprachTabelle, chosen))

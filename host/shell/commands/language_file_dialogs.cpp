@@ -1,6 +1,7 @@
 // The language export and import dialogs and their runs over the collected lists.
 #include "host/shell/commands/language_file_dialogs.h"
 
+#include "host/shell/program/command_rules.h"
 #include "dialog_ids/SPRACH_EXPORT.h"
 #include "dialog_ids/SPRACH_IMPORT.h"
 #include "host/model/form_text_file.h"
@@ -276,11 +277,16 @@ LanguageRunResult importLanguageFiles(HostProgram& program, const platform::ui::
     return result;
 }
 
+// The form's language files are the master's.
 int languageExportCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (!masterMode(program.session))
+        return 0;
     return runLanguageDialog(program, owner, Direction::Export);
 }
 
 int languageImportCommand(HostProgram& program, const platform::ui::Window* owner) {
+    if (!masterMode(program.session))
+        return 0;
     return runLanguageDialog(program, owner, Direction::Import);
 }
 

@@ -5,6 +5,7 @@
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/dialogs/variables/variable_overview.h"
 #include "host/shell/program/after_dialog_rules.h"
+#include "host/shell/program/command_rules.h"
 
 namespace host {
 namespace {
@@ -13,7 +14,7 @@ using Dialog = int (*)(const platform::ui::Window*, VariableChanges&);
 
 int run(HostProgram& program, const platform::ui::Window* owner, Dialog dialog, AfterDialogRule rule) {
     HostDocument& document = program.document;
-    if (document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || document.AktuellesFormular == 0)
         return 0;
     VariableChanges changes;
     const int result = dialog(owner, changes);
@@ -40,7 +41,7 @@ int deleteVariablesCommand(HostProgram& program, const platform::ui::Window* own
 }
 
 int variableOverviewCommand(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.document.AktuellesFormular == 0)
+    if (!masterMode(program.session) || program.document.AktuellesFormular == 0)
         return 0;
     return showVariableOverview(owner);
 }

@@ -22,6 +22,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/changed_elsewhere_question.h"
 #include "host/shell/program/login.h"
+#include "host/shell/program/shipped_forms.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -389,11 +390,32 @@ int HostDocument::saveUnderAnotherName() {
                               .proposedName = "1_" + FormularDateiName,
                               .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
                               .overwritePrompt = true};
-    const auto choice = chooseFile(nullptr, request);
-    if (!choice || choice->path.empty() || !saveAs(choice->path))
+    std::optional<FileChoice> choice;
+    // A refused name is told, and another one asked for.
+    do {
+        choice = chooseFile(nullptr, request);
+        if (!choice || choice->path.empty())
+            return 0;
+    } while (writeRefusedToUser(choice->path));
+    if (!saveAs(choice->path))
         return 0;
     WerteGeaendert = 0;
     return 1;
+}
+
+bool HostDocument::isShippedFormFile(std::string_view path) const {
+    return host::isShippedFormFile(path, open_->settings.FormularOrdner, platform::programDirectory());
+}
+
+bool HostDocument::writeRefusedToUser(std::string_view path) {
+    if (session_.BenutzerModus != 1)
+        return false;
+    const bool ownFile = upper(std::string(path)) == upper(formPath());
+    if (!isShippedFormFile(path) && (!ownFile || open_->settings.GleicherNameSpeichern))
+        return false;
+    askUser(programText(233, "You have no access permission to this file"), kModelCaption,
+            common::MessageButtons::Ok);
+    return true;
 }
 
 int HostDocument::save() {
@@ -410,12 +432,9 @@ int HostDocument::save() {
 }
 
 int HostDocument::saveAs(std::string_view path) {
-    const bool ownFile = upper(std::string(path)) == upper(formPath());
-    if (ownFile && !open_->settings.GleicherNameSpeichern && session_.BenutzerModus == 1) {
-        askUser(programText(233, "You have no access permission to this file"), kModelCaption,
-                common::MessageButtons::Ok);
+    if (writeRefusedToUser(path))
         return 0;
-    }
+    const bool ownFile = upper(std::string(path)) == upper(formPath());
     if (ownFile) {
         if (const std::optional<int> ended = settleChangeElsewhere())
             return *ended;

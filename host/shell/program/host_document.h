@@ -66,9 +66,15 @@ public:
     // first: overwrite it, save under another name (the file dialog), or do not save (0).
     int save();
     // Save As: the open form to `path`, which becomes the open form's path, WerteGeaendert 0. In user mode
-    // the form's own file is refused with message 233 unless "Speichern unter mit gleichem Name" is set. Over
-    // the form's own file it asks as save() does when the file was changed by someone else.
+    // writes that writeRefusedToUser() refuses are refused. Over the form's own file it asks as save() does
+    // when the file was changed by someone else.
     int saveAs(std::string_view path);
+    // In user mode, whether a save to `path` is refused: the form's own file unless "Speichern unter mit
+    // gleichem Name" is set, and a shipped project form or its language files under any name. A refusal is
+    // told with message 233.
+    bool writeRefusedToUser(std::string_view path);
+    // Whether `path` is a shipped project form or one of its language files in the form directory.
+    bool isShippedFormFile(std::string_view path) const;
     // `FormularSchliessen`: empties the form, closes its graphic windows and forgets it.
     void FormularSchliessen();
 

@@ -20,6 +20,7 @@
 #include "host/shell/commands/language_commands.h"
 #include "host/shell/commands/language_file_dialogs.h"
 #include "host/shell/commands/login_commands.h"
+#include "host/shell/program/command_rules.h"
 #include "host/shell/program/mode_menus.h"
 #include "host/shell/commands/print_commands.h"
 #include "host/shell/view/series_button_services.h"
@@ -187,6 +188,8 @@ void HostMainWindow::buildCommands() {
             return done;
         };
     own(kSave, [this] {
+        if (!masterMode(program_.session))
+            return 0;
         const int saved = program_.document.save();
         updateMenus();
         return saved;
@@ -197,6 +200,8 @@ void HostMainWindow::buildCommands() {
         return printCommand(p, owner, DruckArt::Pages);
     };
     commands_[kPrintBasics] = [](HostProgram& p, const platform::ui::Window* owner) {
+        if (!masterMode(p.session))
+            return 0;
         return printCommand(p, owner, DruckArt::Variables);
     };
     commands_[kPreview] = [this](HostProgram& p, const platform::ui::Window* owner) {
@@ -207,6 +212,8 @@ void HostMainWindow::buildCommands() {
     commands_[kBranches] = branchEditorCommand;
     commands_[kSolveFormula] = solveFormulaCommand;
     commands_[kFormLink] = [](HostProgram& p, const platform::ui::Window* owner) {
+        if (!masterMode(p.session))
+            return 0;
         return runVariableProgramLinkDialog(owner, p.document);
     };
     own(kLimitCheck, [this] {
@@ -286,7 +293,9 @@ void HostMainWindow::buildToolCommands() {
         };
     // The close box of the floating window hides it as the menu item does.
     toolbox_.closedByUser = [this] { showToolbox(false); };
-    commands_[command::kToolbox] = [this](HostProgram&, const platform::ui::Window*) {
+    commands_[command::kToolbox] = [this](HostProgram& p, const platform::ui::Window*) {
+        if (!masterMode(p.session))
+            return 0;
         toolbox_.WerkzeugkastenErzeugen();
         showToolbox(!toolbox_.visible());
         return 1;
@@ -559,55 +568,43 @@ void HostMainWindow::showCaption() {
 void HostMainWindow::updateMenus() {
     using namespace command;
     platform::ui::Menu& menu = frame_.menuBar();
-    const bool form = program_.document.AktuellesFormular != 0;
-    const ModeMenus mode = UpdateMenusForMode(program_.session.BenutzerModus, form);
-    static const int needsForm[] = {kClose,
-                                    kSave,
-                                    kSaveAs,
-                                    kPrint,
-                                    kPreview,
-                                    kPrintBasics,
-                                    kPageLabelsCommandId,
-                                    kClearInputsCommandId,
-                                    kNewIdDeleteValuesCommandId,
-                                    kNewIdKeepValuesCommandId,
-                                    kXmlExportCommandId,
-                                    kHtmlExportCommandId};
+    const CommandState state = commandState(program_);
+    const ModeMenus mode = UpdateMenusForMode(state.BenutzerModus, state.formOpen);
     for (int id : menuIds_) {
-        bool enabled = commands_.count(id) != 0;
-        if (std::find(std::begin(needsForm), std::end(needsForm), id) != std::end(needsForm))
-            enabled = enabled && form;
+        bool enabled = mayRun(id);
         if (id == kLastFile)
             enabled = enabled && !program_.recentFiles.files().empty();
         // The material database is an item only where its program lies in the program directory.
         if (id == kMaterialDb)
             enabled = enabled && materialDatabaseProgram(program_.programDirectory).has_value();
-        if (stateOf(mode, id) == ItemState::Disabled)
-            enabled = false;
-        // The editing tools are master mode's, over a form.
-        if (ToolCommands::handles(id) && id != tool_id::kInput && (program_.session.BenutzerModus != 0 || !form))
-            enabled = false;
         menu.enableItem(id, enabled).logIfFailed();
     }
     if (platform::ui::ToolBar* box = toolbox_.GetWerkzeugkasten()) {
         menu.checkItem(kToolbox, box->isShown()).logIfFailed();
-        // A button without a command stays grey, as its menu item would.
+        // A button is enabled where its command may run; one without a command stays grey.
         for (const ToolboxButton& button : toolboxButtons())
-            box->enableButton(button.id, hasCommand(button.id)).logIfFailed();
+            box->enableButton(button.id, mayRun(button.id)).logIfFailed();
     }
-    const bool userMenu = userMenuBar_.hasEntries() && stateOf(mode, kUserMenuToggle) != ItemState::Disabled;
-    menu.enableItem(kUserMenuToggle, userMenu).logIfFailed();
+    menu.enableItem(kUserMenuToggle, mayRun(kUserMenuToggle) && userMenuBar_.hasEntries()).logIfFailed();
     menu.checkItem(kUserMenuToggle, userMenuBar_.visible()).logIfFailed();
-    // The menu editor is for the form's author: master mode with a form.
-    menu.enableItem(kEditUserMenu, hasCommand(kEditUserMenu) && form && program_.session.BenutzerModus == 0)
-        .logIfFailed();
     menu.enableSubmenu(kVariablesMenuPosition, mode.variablesMenu == ItemState::Enabled).logIfFailed();
-    // Toolbar buttons follow their menu items; an id without an item stays enabled.
-    for (int id : {kNew, kSave, kSaveAs, kPrint, kPreview, kInformation, kMail, kMaterialDb, 40060, 40061, kAbout})
+    // Toolbar buttons follow their menu items.
+    for (int id : {kNew, kSave, kSaveAs, kPrint, kPreview, kInformation, kMail, kMaterialDb, kAbout})
         if (platform::ui::ToolBar* toolbar = frame_.toolBarWithButton(id)) {
             auto enabled = menu.isEnabled(id);
-            toolbar->enableButton(id, !enabled || *enabled).logIfFailed();
+            toolbar->enableButton(id, enabled ? *enabled : mayRun(id)).logIfFailed();
         }
+}
+
+std::vector<int> HostMainWindow::commandIds() const {
+    std::vector<int> ids;
+    for (const auto& entry : commands_)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+bool HostMainWindow::mayRun(int id) const {
+    return hasCommand(id) && commandAllowed(id, commandState(program_));
 }
 
 void HostMainWindow::afterLogin() {
@@ -666,7 +663,8 @@ void HostMainWindow::showHelpTopic(const std::string& file, int topic) {
 
 void HostMainWindow::runCommand(int id) {
     auto found = commands_.find(id);
-    if (found == commands_.end())
+    // Every way to a command ends here: what the mode or the missing form forbids does not run.
+    if (found == commands_.end() || !commandAllowed(id, commandState(program_)))
         return;
     // The program's values come back when it ends: nothing changes the form meanwhile.
     if (calculationProgramRunning()) {

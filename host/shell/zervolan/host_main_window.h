@@ -61,6 +61,13 @@ public:
 
     // Whether a command is hooked into the menu, toolbar and keys; items without a command stay grey.
     bool hasCommand(int id) const { return commands_.count(id) != 0; }
+    // Whether the command `id` has a handler and may run in the mode and with the form of now.
+    bool mayRun(int id) const;
+    // The ids of the commands the window has.
+    std::vector<int> commandIds() const;
+    // Puts `command` in place of the handler of `id` (tests record what ran); the rules still decide whether it
+    // runs.
+    void replaceCommand(int id, Command command) { commands_[id] = std::move(command); }
 
     platform::ui::FrameWindow& frame() { return frame_; }
     platform::ui::ScrollView& view() { return view_; }

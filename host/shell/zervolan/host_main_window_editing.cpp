@@ -7,6 +7,7 @@
 #include "host/shell/commands/dll_call_command.h"
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/marked_element_commands.h"
+#include "host/shell/program/command_rules.h"
 
 namespace host {
 
@@ -14,7 +15,7 @@ namespace {
 // The form is edited in master mode only.
 // Master mode with a form open, and no print running that would show two states of it.
 bool editingAllowed(const HostProgram& p) {
-    return p.session.BenutzerModus == 0 && p.document.AktuellesFormular != 0 && !printJobRunning();
+    return masterMode(p.session) && p.document.AktuellesFormular != 0 && !printJobRunning();
 }
 } // namespace
 

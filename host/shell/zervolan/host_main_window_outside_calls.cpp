@@ -5,6 +5,7 @@
 #include "host/data/program_calls.h"
 #include "host/shell/commands/mail_commands.h"
 #include "host/shell/commands/user_menu_commands.h"
+#include "host/shell/program/command_rules.h"
 #include "host/shell/dialogs/form/user_menu_editor.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -38,7 +39,7 @@ void HostMainWindow::buildOutsideCallCommands() {
         return 1;
     };
     commands_[kEditUserMenu] = [this](HostProgram& p, const platform::ui::Window* owner) {
-        if (p.document.AktuellesFormular == 0)
+        if (!masterMode(p.session) || p.document.AktuellesFormular == 0)
             return 0;
         const int changed = EditUserMenu(owner, p.document.FormularVerzeichnis, p.document.FormularDateiName);
         if (changed != 0) {

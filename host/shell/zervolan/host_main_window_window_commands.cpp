@@ -5,6 +5,7 @@
 #include "host/shell/commands/grid_commands.h"
 #include "host/shell/dialogs/variables/variable_colour_dialog.h"
 #include "host/shell/commands/window_commands.h"
+#include "host/shell/program/command_rules.h"
 
 namespace host {
 
@@ -21,6 +22,8 @@ void HostMainWindow::buildWindowCommands() {
         return redrawn(1);
     };
     commands_[kGridModify] = [redrawn](HostProgram& p, const platform::ui::Window* owner) {
+        if (!masterMode(p.session))
+            return 0;
         return redrawn(gridSpacingCommand(p.editing, p.pages, owner));
     };
     commands_[kColourVariables] = [this, redrawn](HostProgram& p, const platform::ui::Window* owner) {
@@ -46,7 +49,7 @@ void HostMainWindow::buildWindowCommands() {
     };
     commands_[kStatusSwitchTool] = [](HostProgram& p, const platform::ui::Window* owner) {
         // The tool places a button on the form: master mode's editing only.
-        if (p.session.BenutzerModus != 0 || p.document.AktuellesFormular == 0)
+        if (!masterMode(p.session) || p.document.AktuellesFormular == 0)
             return 0;
         return statusSwitchToolCommand(p.editing, owner);
     };

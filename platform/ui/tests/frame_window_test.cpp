@@ -164,7 +164,8 @@ TEST(FrameMenu, AcceleratorsSendCommandsUnlessTheirItemIsGrey) {
     MenuFrame f;
     f.frame.setAccelerators({{'N', KeyModifier::Control, kNew},
                              {118, KeyModifier::None, kSave},  // F7
-                             {45, KeyModifier::None, 32790}}); // Insert, no menu item
+                             {45, KeyModifier::None, 32790},   // Insert, no menu item
+                             {'L', KeyModifier::Control, kNewLanguage}});
     f.frame.show();
     WindowDriver driver(f.frame);
     ASSERT_TRUE(driver.pressKey('N', KeyModifier::Control));
@@ -173,6 +174,31 @@ TEST(FrameMenu, AcceleratorsSendCommandsUnlessTheirItemIsGrey) {
     ASSERT_TRUE(f.frame.menuBar().enableItem(kSave, false));
     ASSERT_TRUE(driver.pressKey(118));
     EXPECT_EQ(f.commands, (std::vector<int>{kNew, 32790})) << "F7 of a grey item sends nothing";
+    // An enabled item in a grey submenu is refused as the menu refuses it.
+    f.commands.clear();
+    ASSERT_TRUE(f.frame.menuBar().enableSubmenu(1, false));
+    ASSERT_TRUE(driver.pressKey('L', KeyModifier::Control));
+    EXPECT_TRUE(f.commands.empty()) << "Ctrl+L of an item under a grey menu sends nothing";
+    ASSERT_TRUE(f.frame.menuBar().enableSubmenu(1, true));
+    ASSERT_TRUE(driver.pressKey('L', KeyModifier::Control));
+    EXPECT_EQ(f.commands, std::vector<int>{kNewLanguage});
+}
+
+// A modeless dialog the frame owns keeps its keys as well: they are the dialog's, not the frame's shortcuts.
+TEST(FrameMenu, AcceleratorsStayOutOfAModelessDialog) {
+    MenuFrame f;
+    f.frame.setAccelerators({{121, KeyModifier::None, kGrid}, {'N', KeyModifier::Control, kNew}}); // F10
+    f.frame.show();
+    DialogTemplate tmpl{.name = "PALETTE", .caption = "Palette", .width = 100, .height = 40};
+    tmpl.controls.push_back({.id = 101, .kind = ControlKind::Edit, .x = 5, .y = 5, .width = 80, .height = 12});
+    Dialog dialog(tmpl, nullptr);
+    ASSERT_TRUE(dialog.createModeless(&f.frame));
+    DialogDriver d(dialog);
+    EXPECT_TRUE(d.pressKey(101, 121));
+    EXPECT_TRUE(d.pressKey(101, 'N', KeyModifier::Control));
+    EXPECT_TRUE(f.commands.empty());
+    EXPECT_TRUE(dialog.isOpen());
+    dialog.destroy();
 }
 
 // A modal dialog over the frame keeps its keys, as its own message loop did: F1 reaches its edit.

@@ -4,6 +4,7 @@
 #include "host/shell/commands/language_commands.h"
 #include "host/shell/commands/header_mode.h"
 
+#include "common/project_forms.h"
 #include "common/testing/recording_messages.h"
 #include "dialog_ids/D_ANDERN.h"
 #include "dialog_ids/D_F_INFO.h"
@@ -19,6 +20,7 @@
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "platform/base/program_dir.h"
+#include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -152,6 +154,14 @@ TEST_F(FormCommandsTest, TheSaveQuestionSavesWhereTheModeSays) {
 TEST_F(FormCommandsTest, NewFormAfterTheQuestion) {
     openForm("PUMP.DLP");
     program.document.WerteGeaendert = 1;
+    {
+        // A new form is the master's: user mode asks nothing and opens no dialog.
+        ScriptedDriver none;
+        EXPECT_EQ(newFormCommand(program, nullptr), 0);
+        EXPECT_TRUE(none.shownDialogs().empty());
+        EXPECT_TRUE(messages.boxes().empty());
+    }
+    program.session.BenutzerModus = 0;
     messages.answer = MessageAnswer::No;
     ScriptedDriver driver;
     std::string directory;
@@ -307,6 +317,47 @@ TEST_F(FormCommandsTest, SaveAsAsksForTheFileAndMovesTheFormThere) {
     EXPECT_EQ(saveAsFormCommand(program, nullptr), 0);
 }
 
+TEST_F(FormCommandsTest, UserModeNeverReplacesAShippedFormUnderAnyName) {
+    openForm("PUMP.DLP");
+    for (const char* shipped : common::kProjectForms)
+        dir.write(std::string("FORMULAR/") + shipped, "shipped");
+    dir.write("FORMULAR/Lumzahn.en_", "shipped");
+    program.session.BenutzerModus = 1;
+    // Even where the form's own name may be written again.
+    program.document.document().settings.GleicherNameSpeichern = 1;
+    std::vector<std::string> offered;
+    setFileChooser([&](const Window*, const FileRequest&) -> std::optional<FileChoice> {
+        if (offered.empty())
+            return std::nullopt;
+        const std::string name = offered.front();
+        offered.erase(offered.begin());
+        return FileChoice{(dir / "FORMULAR" / name).string()};
+    });
+    for (const char* typed : {"us_keil2.dlp", "LURIPP2.DLP", "Lumzahn", "Crestil.dlp", "lumzahn.EN_"}) {
+        SCOPED_TRACE(typed);
+        offered = {typed, "MINE.DLP"};
+        messages.clear();
+        EXPECT_EQ(saveAsFormCommand(program, nullptr), 1);
+        EXPECT_TRUE(offered.empty()) << "another name is asked for";
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"You have no access permission to this file"});
+        EXPECT_EQ(program.document.FormularDateiName, "MINE.DLP");
+        std::filesystem::remove(dir / "FORMULAR" / "MINE.DLP");
+    }
+    // The save question when leaving, and the document's own Save As.
+    offered = {"Crestil.dlp"};
+    program.document.WerteGeaendert = 1;
+    messages.answer = MessageAnswer::Yes;
+    EXPECT_FALSE(askToSaveChanges(program, nullptr));
+    EXPECT_EQ(program.document.saveAs((dir / "FORMULAR" / "LUMZAHN.DLP").string()), 0);
+    for (const char* shipped : {"us_keil2.dlp", "Luripp2.dlp", "Lumzahn.dlp", "Crestil.dlp", "Lumzahn.en_"}) {
+        const auto content = platform::readFileBytes(dir / "FORMULAR" / shipped);
+        EXPECT_EQ(content ? *content : "", "shipped") << shipped;
+    }
+    // Master mode writes them.
+    program.session.BenutzerModus = 0;
+    EXPECT_EQ(program.document.saveAs((dir / "FORMULAR" / "Lumzahn.dlp").string()), 1);
+}
+
 TEST_F(FormCommandsTest, OpenAsksForTheFileInTheFormDirectory) {
     const auto path = openForm("PUMP.DLP");
     program.document.FormularSchliessen();
@@ -422,6 +473,7 @@ TEST_F(FormCommandsTest, InformationShowsOrChangesTheForm) {
 
 TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
     openForm("PUMP.DLP");
+    program.session.BenutzerModus = 0; // a new language is the master's
     EXPECT_EQ(program.document.document().AktuelleSprache, 30);
     ScriptedDriver driver;
     driver.onDialog("SPRACH_EINGABE", [](DialogDriver& d) {

@@ -1,0 +1,100 @@
+// ZERVOLAN as a process of its own in user mode: every shortcut pressed and every menu item chosen over an open
+// form opens none of the master's dialogs and changes no file of the suite.
+#include "host/shell/zervolan/main_bars.h"
+#include "host/shell/zervolan/tests/host_run_fixture.h"
+#include "host/shell/zervolan/tests/zervolan_process.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Size and time of every file of the suite folder; the run's own files and the user's settings are left out.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> suiteFiles(const fs::path& dir) {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string relative = fs::relative(entry.path(), dir).generic_string();
+        if (!entry.is_regular_file() || relative.starts_with("config/") || relative.starts_with("data/") ||
+            relative.starts_with(".") || relative == "ui.log" || relative == "script.txt" || relative == "swept")
+            continue;
+        files[relative] = {entry.file_size(), entry.last_write_time()};
+    }
+    return files;
+}
+
+class UserModeRun : public testing::HostRunTest {
+protected:
+    void SetUp() override {
+        prepareHost({"variables.dlg", "host_editors.dlg", "host_window.dlg", "host_archive.dlg",
+                     "host_outside_calls.dlg", "host_graphics.dlg", "host_text_dialog.dlg"});
+        writeForm("KEIL.dlp", "Keilriemen", [](FormBuilder& form) {
+            const ObjNr p = form.variable({.Name = "Power", .Kurz = "P", .Einheit = "kW", .wert = 7.5});
+            form.place(p, {.x = 40, .y = 60});
+        });
+        // A shipped project form with its language file beside it.
+        for (const char* name : {"Lumzahn.dlp", "Lumzahn.en_"})
+            fs::copy_file(fs::path(SUITE_BUILD_DIR) / "FORMULAR" / name, dir / "FORMULAR" / name);
+    }
+};
+
+TEST_F(UserModeRun, NoShortcutAndNoMenuItemOpensAMastersDialogOrChangesAFile) {
+    platform::ui::testing::testApplication();
+    // The mail goes out of the suite, the exit ends the run, the material database is another program, the tip
+    // colour is the desktop's colour chooser, which no script answers; the form is closed at the end.
+    const std::set<int> leftOut = {command::kMail,       command::kMailPages, command::kExit,
+                                   command::kMaterialDb, command::kTipColour, command::kClose};
+    std::ostringstream script;
+    script << "window main\n";
+    for (const platform::ui::Accelerator& key : mainAccelerators())
+        if (!leftOut.count(key.command))
+            script << "key " << key.virtualKey << " " << key.modifiers << "\n";
+    platform::ui::Menu bar(platform::ui::Menu::Kind::Bar);
+    for (int id : buildMainMenu(bar))
+        if (!leftOut.count(id))
+            script << "menu " << id << "\n";
+    script << "menu " << command::kClose << "\n";
+    script << "touch " << (dir / "swept").string() << "\n";
+    // A first start writes the settings file the suite lacks until then.
+    ASSERT_EQ(testing::runZervolan(dir.path(), {}, "window main\nclose\n", 60000), 0) << log();
+    const auto before = suiteFiles(dir.path());
+    {
+        testing::ZervolanProcess host(dir.path(), {"KEIL.dlp"}, script.str());
+        // A question left unanswered may keep the window open: the sweep's end is the sign, the process goes with
+        // `host`.
+        for (int waited = 0; waited < 1200 && !fs::exists(dir / "swept"); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(fs::exists(dir / "swept")) << log();
+    }
+    const std::string shown = log();
+    // The templates of the dialogs the run showed.
+    std::set<std::string> dialogs;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("dialog "))
+            dialogs.insert(line.substr(7, line.find(' ', 7) - 7));
+    for (const char* master : {"D_DEFINI", "V_IZUR", "D_VEDIT", "D_LOSCH", "D_V_UBERSICHT", "D_VARSTATUS",
+                               "D_VARPLATZ", "DLG_V_STATUS_UMSCHALTER", "D_NEU", "D_ANDERN", "SPRACH_EINGABE",
+                               "DLG_SEITE_BESCHRIFTUNG", "VAR_BEDINGUNG", "VAR_VERZWEIGUNG", "SOLVE_FORMULA",
+                               "DLG_VAR_DLL_VERKNUPFEN", "DLL_AUFRUF", "DLG_USER_MENU_EDIT", "RASTER_DIALOG",
+                               "DATENBANK_CONFIG_EDIT", "MASTERNAME_EINGABE", "SPRACH_EXPORT", "SPRACH_IMPORT",
+                               "D_TEXT_ATTRIBUT"})
+        EXPECT_EQ(dialogs.count(master), 0u) << master << "\n" << shown;
+    EXPECT_EQ(dialogs.count("D_F_INFO"), 1u) << "the user's own dialogs open\n" << shown;
+    EXPECT_EQ(suiteFiles(dir.path()), before) << shown;
+}
+
+} // namespace
+} // namespace host
