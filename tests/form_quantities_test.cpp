@@ -95,4 +95,16 @@ TEST(FormQuantitiesTest, TheUnitSystemOfTheVBeltFormStartsMetric) {
     EXPECT_EQ(form.at("einhe").placements.front().shown, "mm");
 }
 
+// The belt engines rate a belt for a service life in hours, 25000 h unless the user says otherwise (the results
+// tables note any other figure): both belt forms start there.
+TEST(FormQuantitiesTest, TheBeltFormsStartAtTheRatedServiceLife) {
+    for (const char* form : {"us_keil2.dlp", "Luripp2.dlp"}) {
+        SCOPED_TRACE(form);
+        const auto records = tests::formRecords(fs::path(SUITE_BUILD_DIR) / "FORMULAR" / form);
+        ASSERT_TRUE(records.contains("laufz"));
+        EXPECT_EQ(records.at("laufz").wert, 25000);
+        EXPECT_EQ(records.at("laufz").status, 2);
+    }
+}
+
 } // namespace

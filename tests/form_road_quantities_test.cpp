@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -127,6 +128,7 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
         ASSERT_EQ(records.at("STATU").status, 2) << log;
         EXPECT_EQ(records.at("einhe").placements.front().shown, drive.einhe);
         const std::string sheet = printed("vbelt.pdf");
+        EXPECT_EQ(sheet.find("********"), std::string::npos) << sheet;
         EXPECT_GT(expectShownAsTheProgramGaveThem("us_keil2.dlp", vbtable::kVbtableQuantities, drive.system, sheet),
                   10);
         expectShownAsTheProgramGaveThem("us_keil2.dlp", engines::kVBeltInputQuantities, drive.system, sheet);
@@ -137,8 +139,92 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
     }
 }
 
-// The timing and ribbed forms (metric), each with the third line of its results table, and the belt-length form
-// (inch).
+// A 5V design whose sections are switched to SPB by the section chooser: the chooser converts the form's inch
+// lengths into mm, and the design made for 5V is no longer the form's calculation: it is marked not designed
+// (printing is refused), and the drive's lengths, which were inch, lose their values instead of reading as mm.
+TEST_F(FormRoadQuantities, SectionsSwitchedAfterADesignLeaveTheFormNotDesigned) {
+    namespace sections = host::testing::vbelt_sections;
+    // The 5V design, saved; loaded again, its sections are switched with the Sections button, then it is printed
+    // and saved.
+    const std::string design = inchVBeltPages() + "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0) +
+                               "window main\nviewclick 59648 130 620\nmenu 57603\nclose\n";
+    ASSERT_EQ(runHost("us_keil2.dlp", design, kSaves), 0) << file("ui.log");
+    ASSERT_EQ(tests::formRecords(dir / "FORMULAR" / "us_keil2.dlp").at("STATU").wert, 1) << file("ui.log");
+    fs::remove(dir / "ui.log");
+    const std::string script = "dialog EN_KEILRIEMEN_EINGABE\n" + scriptLine("check", host::testing::k3VBox, "0") +
+                               scriptLine("check", host::testing::k5VBox, "0") +
+                               scriptLine("check", sections::kGroup1Heading + 6, "1") +
+                               scriptLine("click", sections::kOk) + "messagebox ok\n" +
+                               "window main\nviewclick 59648 330 620\nmenu 57607\nmenu 57603\nclose\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script, kSaves), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    const auto records = tests::formRecords(dir / "FORMULAR" / "us_keil2.dlp");
+    ASSERT_FALSE(records.empty()) << log;
+    EXPECT_EQ(records.at("einhe").placements.front().shown, "mm");
+    EXPECT_NEAR(records.at("amin").wert, 20 * 25.4, 1e-9);
+    EXPECT_NEAR(records.at("amax").wert, 24 * 25.4, 1e-9);
+    EXPECT_EQ(records.at("STATU").wert, 0);
+    EXPECT_NE(log.find("You have changed the drive details since the last drive calculation"), std::string::npos)
+        << log;
+    // The lengths of the 5V drive were inch: they are no longer given as if they were mm; its forces, in lbf
+    // whatever the sections, stay as after a typed change.
+    for (const char* kurz : {"dw1", "dw2", "anom", "lwst"})
+        EXPECT_EQ(records.at(kurz).status, 0) << kurz;
+    EXPECT_EQ(records.at("sa").status, 2);
+}
+
+// The rating of one PH rib (kW) by hand: the nominal power of a rib at n (1/min) on a pulley of d (mm), the ratio
+// i at least 1.57 and the service life in hours.
+double handRatedPhRibKw(double n, double d, double serviceLifeH) {
+    const double m = 0.0139845, h = 0.0188822, l = 6.694e-10, g = 1.1373;
+    const double a = n / 1000;
+    const double first = m / (std::pow(a * d, 0.09) * std::log10(serviceLifeH));
+    return a * (d * (first - h / d - l * (a * d) * (a * d)) + h * (1 - 1 / g));
+}
+
+// The ribbed form from its own defaults (the service life it ships with): 3 kW at 3000 -> 1500 1/min in PH. Each
+// solution's rib is rated for 25000 h (a 45 mm pulley gives 0.225 kW a rib, four times less than for 16 h), and
+// the ribs it needs follow from that rating.
+TEST_F(FormRoadQuantities, RibbedDriveIsRatedForTheFormsServiceLife) {
+    ASSERT_NEAR(handRatedPhRibKw(3000, 45, 25000), 0.2246, 0.0001);
+    namespace power = dialog_ids::idd_rippassi_00;
+    namespace speeds = dialog_ids::idd_rippassi_01;
+    namespace sections = dialog_ids::rippenband_eingabe;
+    namespace centre = dialog_ids::idd_rippassi_02;
+    // The English page takes the power in hp: 4.0231 hp are 3.000 kW.
+    std::string script = "dialog IDD_EN_RIPPASSI_00\n" + scriptLine("click", power::kRadioKw + 2) +
+                         scriptLine("text", power::kEditHp, "4.0231") + scriptLine("click", power::kNext) +
+                         "dialog IDD_EN_RIPPASSI_01\n" + scriptLine("text", speeds::kEditN1, "3000") +
+                         scriptLine("text", speeds::kEditN2, "1500") + scriptLine("click", speeds::kNext) +
+                         "dialog EN_RIPPENBAND_EINGABE\n";
+    for (int k = 0; k < 5; ++k)
+        script += scriptLine("check", sections::kFirstSection + k, k == 0 ? "1" : "0");
+    script += scriptLine("click", sections::kNext) + "dialog EN_C2_EINGABE\n" +
+              scriptLine("click", dialog_ids::c2_eingabe::kWizardFreeInput) +
+              scriptLine("click", dialog_ids::c2_eingabe::kWizardFirstFactor + 7) + "dialog EN_FREI_EINGABE\n" +
+              scriptLine("click", platform::ui::IDCANCEL) + "dialog IDD_EN_RIPPASSI_02\n" +
+              scriptLine("text", centre::kEditAmin, "300") + scriptLine("text", centre::kEditAmax, "400") +
+              scriptLine("click", platform::ui::IDOK) + "dialog EN_ANZEIG_MELDUNG\n" +
+              host::testing::chooseSolution(0) + "window main\nviewclick 59648 130 770\nmenu 57603\nclose\n";
+    EXPECT_EQ(runHost("Luripp2.dlp", script, kSaves), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    const auto records = tests::formRecords(dir / "FORMULAR" / "Luripp2.dlp");
+    ASSERT_FALSE(records.empty()) << log;
+    ASSERT_EQ(records.at("STATU").wert, 1) << log;
+    EXPECT_EQ(records.at("laufz").wert, 25000);
+    const std::string belt = records.at("rtext").placements.front().shown;
+    EXPECT_NE(belt.find("PH"), std::string::npos) << belt;
+    const double rib = handRatedPhRibKw(records.at("n1a").wert, records.at("dw1").wert, 25000);
+    EXPECT_NEAR(records.at("PN").wert, rib, rib * 0.002) << "dw1 " << records.at("dw1").wert;
+    // The ribs computed carry the design power on ribs of that rating.
+    EXPECT_GT(records.at("nr").wert * rib, 3 * 0.5);
+    EXPECT_LT(records.at("nr").wert * rib, 3 * 3.0);
+}
+
+// The timing and ribbed forms (metric), each with a line of its results table other than the first, and the
+// belt-length form (inch).
 TEST_F(FormRoadQuantities, TimingRibbedAndBeltLength) {
     platform::testing::SqliteDataSource catalogue{"ZERVOLAN_ZAHNRIEMEN32"};
     fs::copy_file(fs::path(SUITE_BUILD_DIR) / "zahnriem32.mdb", catalogue.databaseFile(),
@@ -149,32 +235,35 @@ TEST_F(FormRoadQuantities, TimingRibbedAndBeltLength) {
         int assistantY;
         common::ExchangeQuantities results;
         common::ExchangeQuantities inputs;
+        int row; // the row of the results table taken, counted from 1
     } roads[] = {{"Lumzahn.dlp", host::testing::kTimingAssistantPages, 640, tbtable::kTbtableQuantities,
-                  engines::kTimingInputQuantities},
+                  engines::kTimingInputQuantities, 3},
                  {"Luripp2.dlp", host::testing::kRibbedAssistantPages, 770, ribbedresults::kRibbedresultsQuantities,
-                  engines::kRibbedInputQuantities}};
+                  engines::kRibbedInputQuantities, 2}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.form);
-        const std::string script = road.pages + "dialog EN_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(2) +
+        const std::string script = road.pages + "dialog EN_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(road.row - 1) +
                                    printAllPagesTo("sheet.pdf") + "window main\nviewclick 59648 130 " +
                                    std::to_string(road.assistantY) + "\nmenu 57603\nmenu 57607\nclose\n";
         EXPECT_EQ(runHost(road.form, script, kSaves), 0);
         const std::string log = file("ui.log");
         EXPECT_EQ(log.find("failure"), std::string::npos) << log;
         const std::string sheet = printed("sheet.pdf");
+        EXPECT_EQ(sheet.find("********"), std::string::npos) << sheet;
         EXPECT_GT(expectShownAsTheProgramGaveThem(road.form, road.results, UnitSystem::Metric, sheet), 10) << log;
         expectShownAsTheProgramGaveThem(road.form, road.inputs, UnitSystem::Metric, sheet);
-        expectSolutionNumber(road.form, 3);
+        expectSolutionNumber(road.form, road.row);
         fs::remove(dir / "ui.log");
     }
 
     const std::string script = std::string(host::testing::kBeltLengthPages) + printAllPagesTo("crestil.pdf") +
                                "window main\nviewclick 59648 530 125\nmenu 57603\nmenu 57607\nclose\n";
     EXPECT_EQ(runHost("Crestil.dlp", script, kSaves), 0);
-    EXPECT_GT(expectShownAsTheProgramGaveThem("Crestil.dlp", lumo::kLumoQuantities, UnitSystem::Inch,
-                                              printed("crestil.pdf")),
-              3)
+    const std::string sheet = printed("crestil.pdf");
+    EXPECT_GT(expectShownAsTheProgramGaveThem("Crestil.dlp", lumo::kLumoQuantities, UnitSystem::Inch, sheet), 3)
         << file("ui.log");
+    // A two-pulley drive: the idler's values do not apply and print blank.
+    EXPECT_EQ(sheet.find("********"), std::string::npos) << sheet;
 }
 
 // Two designs on two forms of the V-belt drive, X at 10 hp and then Y at 40 hp, share the results file. X opened

@@ -66,7 +66,7 @@ private:
         const auto text = d.text(id);
         if (!text)
             return 0;
-        const auto parsed = platform::parseNumberPrefix(text->substr(0, 50));
+        const auto parsed = platform::parseNumberPrefix(platform::withDecimalPoint(text->substr(0, 50)));
         return parsed ? parsed->value : 0;
     }
 

@@ -2,6 +2,7 @@
 #include "host/data/program_calls.h"
 
 #include "common/message_sink.h"
+#include "host/data/design_status_watch.h"
 #include "host/data/program_paths.h"
 #include "host/data/program_values.h"
 #include "host/data/series_run.h"
@@ -126,6 +127,7 @@ int StartCalculationProgram(std::string_view commandText) {
         closeExchange();
         return 0;
     }
+    const DesignStatusWatch design(table, slotsHandedOver());
     const std::vector<std::string> arguments = platform::splitCommandLine(commandText);
     const std::string program = arguments.empty() ? std::string() : arguments.front();
     const std::string commandDirectory = directoryPart(program);
@@ -164,10 +166,12 @@ int StartCalculationProgram(std::string_view commandText) {
                             std::nullopt, common::MessageIcon::Error);
         return 0;
     }
+    const bool designed = design.statusWritten();
     FetchProgramValues(table);
     KALDOR_DLL6_Intern_DelVar();
     refreshListVariables();
     resultFiles.adoptChanged();
+    design.settle(designed);
     return 1;
 }
 

@@ -14,7 +14,7 @@
 namespace host {
 namespace {
 
-int slotsHandedOver = 0;
+int handedOver = 0;
 
 // The first `Plazierung` of each `VarWert`, found in one walk instead of one search per value.
 std::unordered_map<ObjNr, ObjNr> firstPlacements(FormDocument& document) {
@@ -59,7 +59,7 @@ bool isSound(const DLL6Variable& slot) {
 DLL6Variable* DLL6_Werte_Setzen() {
     FormDocument& document = currentFormDocument();
     RecordStore& store = document.store;
-    slotsHandedOver = 0;
+    handedOver = 0;
     KALDOR_Set_FormularVersion(document.header.FormularVersion.c_str());
     DLL6Variable* table = KALDOR_Init_DLL6(nullptr);
     const std::unordered_map<ObjNr, ObjNr> placements = firstPlacements(document);
@@ -89,9 +89,11 @@ DLL6Variable* DLL6_Werte_Setzen() {
     KALDOR_Set_DLL6_Benutzt(0);
     if (index < kVarxchMaxVariables - 1)
         KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, document.AktuelleSprache, nullptr);
-    slotsHandedOver = index;
+    handedOver = index;
     return table;
 }
+
+int slotsHandedOver() { return handedOver; }
 
 int PrepareProgramValues() { return DLL6_Werte_Setzen() != nullptr ? 1 : 0; }
 
@@ -103,7 +105,7 @@ void FetchProgramValues(DLL6Variable* table) {
     const std::unordered_map<ObjNr, ObjNr> placements = firstPlacements(document);
     int refused = 0;
     int index = 0;
-    for (ObjNr nr = store.NextObjekt(document.tables.VarWert, 0); nr != 0 && index < slotsHandedOver;
+    for (ObjNr nr = store.NextObjekt(document.tables.VarWert, 0); nr != 0 && index < handedOver;
          nr = store.NextObjekt(document.tables.VarWert, nr), ++index) {
         if (readValueRecord(document, nr).failedCaption)
             return;

@@ -12,6 +12,9 @@ namespace host {
 // table refuses a slot (no message). The number of slots handed over is kept for FetchProgramValues.
 DLL6Variable* DLL6_Werte_Setzen();
 
+// The number of slots the last DLL6_Werte_Setzen handed over.
+int slotsHandedOver();
+
 // `PrepareProgramValues`: 1 when DLL6_Werte_Setzen gave a table, else 0.
 int PrepareProgramValues();
 

@@ -28,6 +28,17 @@ std::string_view skipBlanks(std::string_view s) {
     return s;
 }
 
+// Whether a placed value has nothing to give: a number without status, or a text that is the mark of none.
+bool givesNoValue(const Placement& placement, const VariableView& variable) {
+    if (isTextValue(variable)) {
+        const size_t first = placement.Inhalt.find_first_not_of(' ');
+        const size_t last = placement.Inhalt.find_last_not_of(' ');
+        return first != std::string::npos && placement.Inhalt.substr(first, last - first + 1) == kNoValue;
+    }
+    ValueRecord value;
+    return readValue(placement.WertObj, value) && value.Status == 0;
+}
+
 std::string textObjError(ObjNr nr) { return platform::formatC("ERR. TextObj:%ld.", static_cast<long>(nr)); }
 
 // The tab rule of placed values: stops every `Res` widest characters from `XRef`, else ten stops of 8.
@@ -183,6 +194,10 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
 
     VariableView variable;
     const bool known = readVariable(placement.VarObj, variable);
+    // The screen marks a field without a value with asterisks; on paper such a field stays blank, so that a
+    // value that does not apply to the drive is not printed as a figure that did not fit.
+    const bool blank = pages.aufPapier() && known && givesNoValue(placement, variable);
+    const std::string shown = blank ? std::string() : placement.Inhalt;
     const ValueColour colour = known ? valueColour(variable) : ValueColour{0};
     // Paper has no input frames: an input value is followed by its printed mark instead.
     bool marker = colour.inputMarker && !pages.aufPapier();
@@ -204,12 +219,12 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
     }
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(known && !pages.inSchwarz() ? textColour(variable, label) : Rgb{0, 0, 0});
-    if (pages.TextOhneTabs)
-        canvas.textOut(x, y, placement.Inhalt);
-    else
-        canvas.tabbedTextOut(x, y, placement.Inhalt, rule.stops, rule.origin);
+    if (!blank && pages.TextOhneTabs)
+        canvas.textOut(x, y, shown);
+    else if (!blank)
+        canvas.tabbedTextOut(x, y, shown, rule.stops, rule.origin);
     if (pages.aufPapier() && known && variable.VarTyp == 0) {
-        const int left = clampedSum(x + 1LL, canvas.tabbedTextExtent(placement.Inhalt, {}).cx);
+        const int left = clampedSum(x + 1LL, canvas.tabbedTextExtent(shown, {}).cx);
         BildDateiZeichnen(canvas, "d_emanue.bmp", {left, y, clampedSum(left, 20), clampedSum(y, 20)}, RasterOp::And);
     }
 }

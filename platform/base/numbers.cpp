@@ -78,6 +78,15 @@ std::optional<double> parseNumber(std::string_view text) {
     return parsed->value;
 }
 
+std::string withDecimalPoint(std::string_view typed) {
+    std::string text(typed);
+    const size_t comma = text.find(',');
+    if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos &&
+        text.find('.') == std::string::npos)
+        text[comma] = '.';
+    return text;
+}
+
 double atofC(std::string_view text) {
     auto parsed = parseNumberPrefix(text);
     return parsed ? parsed->value : 0.0;

@@ -22,6 +22,12 @@ std::optional<ParsedNumber> parseNumberPrefix(std::string_view text);
 // The whole text must be one number, with optional blanks around it.
 std::optional<double> parseNumber(std::string_view text);
 
+// A number as a user typed it into a field, with the decimal point the readers above take: a comma is the
+// decimal mark of most of the suite's languages, so the one comma of a text without a point becomes a point
+// ("2,5" -> "2.5"). A text with a point and a comma, or with several commas, stays as it is, so that a strict
+// reader refuses it instead of taking a part of it.
+std::string withDecimalPoint(std::string_view typed);
+
 // The C library's atof as the programs use it: the number at the front, 0.0 when there is none,
 // trailing text ignored.
 double atofC(std::string_view text);

@@ -75,7 +75,7 @@ void DataExchange::text(int id, double& value) {
         return;
     }
     auto shown = dialog_.text(id);
-    auto number = shown ? parseNumber(*shown) : std::nullopt;
+    auto number = shown ? parseNumber(withDecimalPoint(*shown)) : std::nullopt;
     if (!number) {
         fail(id, prompts_.enterNumber);
         return;

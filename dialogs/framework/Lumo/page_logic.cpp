@@ -26,7 +26,7 @@ Eingabe ZahlLesen(std::string_view text, std::optional<Bereich> bereich) {
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
-    const auto wert = platform::parseNumber(text);
+    const auto wert = platform::parseNumber(platform::withDecimalPoint(text));
     if (!wert || !std::isfinite(*wert))
         return {0, "Geben Sie bitte eine Zahl ein."};
     if (bereich && (*wert < bereich->min || *wert > bereich->max)) {

@@ -81,7 +81,7 @@ void ShaftPosDlg::onOK() {
         return;
     }
     const std::string angleText = dialogs::framework::textOf(d, control::kAngle);
-    const double angle = platform::atofC(angleText);
+    const double angle = platform::atofC(platform::withDecimalPoint(angleText));
     if (!angleValid(arrangement, angle)) {
         const AngleMessage message = angleMessage(data_.languageCode);
         common::showMessage(message.text, message.caption, common::MessageIcon::Error);

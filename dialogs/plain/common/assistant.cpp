@@ -41,7 +41,7 @@ void readNumber(const Dialog& dialog, int id, size_t maxBytes, double& value) {
     std::string entry = *text;
     if (entry.size() > maxBytes)
         entry.resize(maxBytes);
-    const auto parsed = platform::parseNumberPrefix(entry);
+    const auto parsed = platform::parseNumberPrefix(platform::withDecimalPoint(entry));
     if (parsed && std::isfinite(parsed->value))
         value = parsed->value;
 }
@@ -160,6 +160,7 @@ void loadStartState(AssistantState& state, const ExchangeSlots& vars, const Wiza
     if (state.row->distancesFromForm) {
         state.amin = vars.value(wizard.amin);
         state.amax = vars.value(wizard.amax);
+        state.distanceUnit = vars.text(wizard.einhe);
     }
     state.c2Factor = 1.4;
 }
@@ -314,6 +315,18 @@ void DrehzahlDlgProc::command(Dialog& dialog, int id, Notification code) {
     }
 }
 
+void convertDistances(AssistantState& state, const std::string& unit) {
+    constexpr double kMmPerInch = 25.4;
+    if (state.distanceUnit == "inch" && unit == "mm") {
+        state.amin *= kMmPerInch;
+        state.amax *= kMmPerInch;
+    } else if (state.distanceUnit == "mm" && unit == "inch") {
+        state.amin /= kMmPerInch;
+        state.amax /= kMmPerInch;
+    }
+    state.distanceUnit = unit;
+}
+
 void AchsabstandDlgProc::init(Dialog& dialog) {
     common::CenterOnDesktop(dialog, 0);
     const std::string unit = vars_.text(wizard_.einhe);
@@ -323,6 +336,7 @@ void AchsabstandDlgProc::init(Dialog& dialog) {
     // The form's range, taken when the edits are left as they are, is shown instead of empty edits.
     if (!state_.row->distancesFromForm)
         return;
+    convertDistances(state_, unit);
     for (const auto& [id, value] : {std::pair{control::kEditAmin, state_.amin}, {control::kEditAmax, state_.amax}})
         if (value >= kTiny)
             dialog.setText(id, platform::formatC("%.10g", value)).logIfFailed();

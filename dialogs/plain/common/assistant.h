@@ -92,6 +92,7 @@ struct AssistantState {
     double c2Factor = 1.4;
     int taperCode = 0;
     double a = 0, amin = 0, amax = 0;
+    std::string distanceUnit; // the unit system amin and amax are in, the text of einhe
 
     bool powerEntered() const { return PowerUnit == kKw || PowerUnit == kPs || PowerUnit == kHp; }
     // In hp and lbf ft (0 for the one not entered).
@@ -104,6 +105,10 @@ struct AssistantState {
 
 // The form's tolerances, taper code and (where the row takes them) centre distances.
 void loadStartState(AssistantState& state, const ExchangeSlots& vars, const WizardSlots& wizard);
+
+// The form's centre distances in `unit` ("mm" or "inch"), once the section page has switched the form's unit
+// system away from the one they were read in; any other unit text leaves them as they are.
+void convertDistances(AssistantState& state, const std::string& unit);
 
 // Whether the drive page offers kW, PS and Nm (the German and Swedish pages).
 bool offersMetricUnits(int language);

@@ -416,7 +416,7 @@ void FreieEingabeDlgProc::command(Dialog& dialog, int id, platform::ui::Notifica
         std::string entry = text ? *text : std::string();
         if (entry.size() > 49)
             entry.resize(49);
-        factor_ = platform::atofC(entry);
+        factor_ = platform::atofC(platform::withDecimalPoint(entry));
         if (std::isfinite(factor_) && member_.acceptsFreeInput(factor_))
             dialog.end(1);
         else

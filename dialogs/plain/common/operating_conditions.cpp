@@ -133,7 +133,7 @@ std::string withAngle(const std::string& text, double angle) {
 }
 
 std::optional<double> leadingNumber(std::string_view text) {
-    const auto parsed = platform::parseNumberPrefix(text);
+    const auto parsed = platform::parseNumberPrefix(platform::withDecimalPoint(text));
     if (!parsed || !std::isfinite(parsed->value))
         return std::nullopt;
     return parsed->value;

@@ -242,7 +242,7 @@ int ToggleSectionUnitsWizard(ExchangeSlots& vars, std::optional<int> einhe, std:
 
 ProfileLengths findProfileLengths(const ExchangeSlots& vars) {
     ProfileLengths lengths;
-    const char* names[] = {"d1val", "d2val", "a", "lval", "amin", "amax"};
+    const char* names[] = {"d1val", "d2val", "a", "lVal", "amin", "amax"};
     for (size_t k = 0; k < lengths.vars.size(); ++k)
         lengths.vars[k] = vars.find(names[k], common::SlotChoice::First);
     return lengths;

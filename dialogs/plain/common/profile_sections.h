@@ -80,7 +80,7 @@ int ToggleSectionUnitsWizard(ExchangeSlots& vars, std::optional<int> einhe, std:
 
 // The lengths the section program converts between inch and mm (each only when its status is 2).
 struct ProfileLengths {
-    std::array<std::optional<int>, 6> vars; // d1val, d2val, a, lval, amin, amax
+    std::array<std::optional<int>, 6> vars; // d1val, d2val, a, lVal, amin, amax
 };
 ProfileLengths findProfileLengths(const ExchangeSlots& vars);
 

@@ -119,12 +119,12 @@ int factorPage(dialogs::plain::AssistantPage& page) {
         dialogs::plain::showFactorGrid(ribGridMember(), state.c2Factor, page.program, page.language);
     if (grid.result == 1) {
         // The engine keeps a drive only when its factor lies in c2min..c2max: the range follows the chosen
-        // factor, by the form's tolerances.
+        // factor, by the form's tolerances, and is given (status 2) so that the form shows it.
         const WizardSlots& wizard = page.wizard;
         page.vars.StoreVarValue(wizard.c2w, state.c2Factor);
         page.vars.StoreVarValue(wizard.c2, state.c2Factor);
-        page.vars.StoreVarValue(wizard.c2min, state.c2Factor - state.Tc2mi);
-        page.vars.StoreVarValue(wizard.c2max, state.c2Factor + state.Tc2pl);
+        page.vars.setVar(wizard.c2min, 2, state.c2Factor - state.Tc2mi);
+        page.vars.setVar(wizard.c2max, 2, state.c2Factor + state.Tc2pl);
     }
     state.WizardPageResult = 4000;
     return grid.result;

@@ -23,7 +23,7 @@ void readNumber(const Dialog& dialog, int id, double& value) {
     auto text = dialog.text(id);
     if (!text)
         return;
-    const auto parsed = platform::parseNumberPrefix(*text);
+    const auto parsed = platform::parseNumberPrefix(platform::withDecimalPoint(*text));
     if (parsed && std::isfinite(parsed->value))
         value = parsed->value;
 }

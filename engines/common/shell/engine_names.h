@@ -205,6 +205,7 @@ inline constexpr auto kVBeltInputQuantities = common::exchangeQuantities(kBeltDr
     {"w1val", "Driving shaft diameter", "inch"},
     {"w2val", "Driven shaft diameter", "inch"},
     {"abval", "Shaft load limit", "lbf"},
+    {"laufz", "Service life", "h"},
 });
 inline constexpr auto kRibbedInputQuantities = common::exchangeQuantities(kBeltDriveNames, {
     {"P", "Power", "kW"},
@@ -221,6 +222,7 @@ inline constexpr auto kRibbedInputQuantities = common::exchangeQuantities(kBeltD
     {"w1val", "Driving shaft diameter", "mm"},
     {"w2val", "Driven shaft diameter", "mm"},
     {"abval", "Shaft load limit", "N"},
+    {"laufz", "Service life", "h"},
 });
 // The timing engine reads its inputs metric.
 inline constexpr auto kTimingInputQuantities = common::exchangeQuantities(kTimingNames, {

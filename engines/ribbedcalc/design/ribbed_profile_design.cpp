@@ -385,6 +385,10 @@ StepResult ProfileDesign::forces(RibbedSolution& s) {
         s.Ea = RibbedDeflectionPer100(profile_, tr) * sinHalf * a_ * 0.01;
         s.EaEin = RibbedDeflectionPer100(profile_, kInstallation * tr) * sinHalf * a_ * 0.01;
     }
+    // The test force is the force of the deflection test: where the profile's table gives no deflection for the
+    // tension (above its last step), there is no test to make, and a force alone would read as one.
+    if (s.Ea == 0.0)
+        s.Fp = 0.0;
     s.R = 1000.0 * RibbedRValue(profile_, tr);
     s.REin = 1000.0 * RibbedRValue(profile_, kInstallation * tr);
     const double m = RibbedMassPerMetre(profile_);

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -169,6 +170,55 @@ TEST_F(ProgramCalls, ProgramAnswersAreReadBackIntoValuesStatusesPlacementsAndVer
     EXPECT_EQ(document.header.FormularVersion, "V2");
     EXPECT_FALSE(KALDOR_DLL6_Working());
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+}
+
+// A program that changes values without designing (it writes no STATU) leaves the form not designed, as typing
+// does; when it also switched the form's unit system, the values given in the unit system before lose their
+// value, while those of a fixed unit stay. A form without STATU has no design to leave.
+TEST_F(ProgramCalls, ValuesChangedWithoutADesignLeaveTheFormNotDesigned) {
+    const struct {
+        const char* unitVariable; // the player answers the names starting with 'v'
+        bool withStatu;
+        int dw1Status;
+    } cases[] = {{"vUnit", true, 0}, {"einhe", true, 2}, {"vUnit", false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unitVariable) + (c.withStatu ? " with STATU" : ""));
+        host::FormDocument fresh;
+        fresh.createFormKlassen();
+        host::CurrentFormDocument now(fresh);
+        host::RecordStore& store = fresh.store;
+        const host::FormTables& tables = fresh.tables;
+        host::FormBuilder form(store, tables);
+        form.header(100, "V2");
+        const ObjNr unit = form.variable({.Name = "Units", .Kurz = c.unitVariable, .VarTyp = 7});
+        store.setText(tables.Plazierung, form.place(unit, {}).plazierung, "Inhalt", "inch");
+        std::map<std::string, ObjNr> values;
+        const std::tuple<const char*, std::string, double> numbers[] = {
+            {"STATU", "", 1.0}, {"vP", "hp", 10.0}, {"dw1", "{" + std::string(c.unitVariable) + "}", 8.5},
+            {"sa", "lbf", 300.0}};
+        for (const auto& [kurz, einheit, wert] : numbers) {
+            if (!c.withStatu && kurz == std::string("STATU"))
+                continue;
+            const ObjNr variable = form.variable({.Name = kurz, .Kurz = kurz, .Einheit = einheit, .wert = wert});
+            values[kurz] = store.FindObjekt(tables.VarWert, 0, "VarObj", host::FieldValue(variable));
+        }
+        auto valueOf = [&](const char* kurz) {
+            double w = 0;
+            std::int32_t st = 0;
+            store.getDouble(tables.VarWert, values.at(kurz), "Wert", w);
+            store.getInt(tables.VarWert, values.at(kurz), "Status", st);
+            return std::pair{w, static_cast<int>(st)};
+        };
+
+        ASSERT_EQ(host::StartCalculationProgram("varxch_player.exe play"), 1);
+
+        EXPECT_NE(valueOf("vP").first, 10.0);
+        if (c.withStatu)
+            EXPECT_EQ(valueOf("STATU"), (std::pair{0.0, 2}));
+        EXPECT_EQ(valueOf("dw1"), (std::pair{8.5, c.dw1Status}));
+        EXPECT_EQ(valueOf("sa"), (std::pair{300.0, 2}));
+        EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+    }
 }
 
 TEST_F(ProgramCalls, CommandIsSplitIntoArgumentsAndRunsInItsOwnDirectory) {

@@ -46,7 +46,7 @@ TEST_F(RibbedFormRoad, AssistantAndUpdateBringTheChosenDriveIntoTheForm) {
          {std::pair<const char*, double>{"RTG1", 0}, {"RTG2", 1}, {"RTG3", 0}, {"RTG4", 1}, {"RTG5", 0}})
         EXPECT_EQ(value(kurz), flag) << kurz;
     expectChosen(1);
-    expectUpdateKeepsTheDrive("ribbedcalc.exe Update", 7.0);
+    expectUpdateKeepsTheDrive("ribbedcalc.exe Update", 7.4);
     expectChosen(1);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }

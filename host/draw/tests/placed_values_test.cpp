@@ -219,6 +219,50 @@ TEST_F(PlacedValuesTest, VarWriteDrawsTheInputMarkerAndTheGreekFace) {
     EXPECT_EQ(messages.shown[0].text, "Insufficient memory available!");
 }
 
+// The screen shows a field without a value as asterisks; paper leaves it blank and prints the values given.
+TEST_F(PlacedValuesTest, OnPaperAFieldWithoutAValueStaysBlank) {
+    const ObjNr none = placed({.Name = "n2min", .Kurz = "n2min", .Einheit = "1/min", .VarTyp = 1}, std::nullopt);
+    const ObjNr given = placed({.Name = "n2max", .Kurz = "n2max", .Einheit = "1/min", .VarTyp = 1}, 747.0);
+    const ObjNr noMachine = placed({.Name = "antri", .Kurz = "antri", .VarTyp = 5}, std::nullopt);
+    const ObjNr machine = placed({.Name = "arbei", .Kurz = "arbei", .VarTyp = 5}, std::nullopt);
+    for (const auto& [placement, inhalt] : {std::pair{noMachine, "********"}, std::pair{machine, "Pump"}}) {
+        Placement p;
+        readPlacement(placement, p);
+        p.Inhalt = inhalt;
+        writePlacement(p);
+    }
+    for (ObjNr placement : {none, given})
+        PlazierObjAktuell(placement);
+    const struct {
+        ObjNr placement;
+        const char* screen;
+        const char* paper; // nullptr: nothing printed
+    } cases[] = {{none, "******** 1/min", nullptr},
+                 {given, "747.00 1/min", "747.00 1/min"},
+                 {noMachine, "********", nullptr},
+                 {machine, "Pump", "Pump"}};
+    for (const auto& c : cases) {
+        Placement p;
+        readPlacement(c.placement, p);
+        SCOPED_TRACE(p.Inhalt);
+        for (const bool paper : {false, true}) {
+            pages.SeitenModus = paper;
+            pages.DruckModus = paper;
+            window.recording.clear();
+            VarWrite(window.recording, 150, 200, p.RgnNr, false);
+            const auto text = drawn({"TabbedTextOut"});
+            const char* expected = paper ? c.paper : c.screen;
+            if (expected == nullptr) {
+                EXPECT_TRUE(text.empty()) << text.front();
+                continue;
+            }
+            ASSERT_EQ(text.size(), 1u);
+            EXPECT_NE(text[0].find(std::string("\"") + expected + "\""), std::string::npos) << text[0];
+        }
+    }
+    pages.SeitenModus = pages.DruckModus = false;
+}
+
 TEST_F(PlacedValuesTest, ADuplicatePlacementShowsTheFirstFieldsValue) {
     const ObjNr v = variable({.Name = "Power", .Kurz = "P", .VarTyp = 1});
     const ObjNr first = VarPlazierung(v, 10, 10);

@@ -66,6 +66,19 @@ TEST(Numbers, RefusedTexts) {
     }
 }
 
+// A typed decimal comma is a decimal mark; a text it would make ambiguous is left for the reader to refuse.
+TEST(Numbers, TypedNumbersTakeTheCommaAsTheDecimalMark) {
+    const struct {
+        const char* typed;
+        std::optional<double> read;
+    } cases[] = {{"2,5", 2.5}, {" -0,75 ", -0.75}, {"2.5", 2.5}, {"1,5e3", 1500.0}, {",5", 0.5},
+                 {"1.000,5", std::nullopt}, {"1,000,5", std::nullopt}, {"2,", 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(parseNumber(withDecimalPoint(c.typed)), c.read);
+    }
+}
+
 TEST(Numbers, PrefixReadingStopsWhereTheNumberEnds) {
     auto p = parseNumberPrefix("12.5mm");
     ASSERT_TRUE(p);

@@ -32,7 +32,8 @@ TEST(ZahlLesen, NumbersAndRanges) {
         {"", std::nullopt, 0, "Geben Sie bitte eine Zahl ein."},
         {"inf", std::nullopt, 0, "Geben Sie bitte eine Zahl ein."},
         {"1e999", std::nullopt, 0, "Geben Sie bitte eine Zahl ein."},
-        {"1,5", std::nullopt, 0, "Geben Sie bitte eine Zahl ein."},
+        {"1,5", std::nullopt, 1.5, ""}, // a German decimal comma
+        {"1.000,5", std::nullopt, 0, "Geben Sie bitte eine Zahl ein."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);

@@ -6,6 +6,7 @@
 #include "dblink/dblink.h"
 #include "dialog_ids/TB_PROFILE.h"
 #include "dialogs/framework/common/timing/exchange_names.h"
+#include "dialogs/framework/common/timing/page_logic.h"
 
 #include <cstdint>
 #include <cstring>
@@ -302,6 +303,12 @@ int DriveData::WerteInFormularSchreiben(FormData& form, int lastPageLeft, int sp
             const auto slot = form.read(name);
             if (slot.present())
                 form.write(name, static_cast<char>(slot.status), value);
+        }
+        // The range of the driven speed the speeds page showed, so that the form shows it too.
+        if (i != 0.0) {
+            const SpeedRange range = rangeOfPercent(n1, i, iplusOut, iminOut);
+            form.write(kTbassistNames("n2min"), 2, range.n2Min);
+            form.write(kTbassistNames("n2max"), 2, range.n2Max);
         }
     }
     if (lastPageLeft >= 5)

@@ -31,6 +31,8 @@ inline constexpr auto kTbassistNames = common::exchangeNames({
     {"i", W},
     {"n1", W},
     {"n2", W},
+    {"n2min", W, Optional},
+    {"n2max", W, Optional},
     {"dw1e", W},
     {"dw2e", W},
     {"dw1gm", W},

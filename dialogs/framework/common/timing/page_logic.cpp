@@ -13,7 +13,7 @@ namespace tbassist {
 
 // The suite's C-locale reader: "nan", "inf" and hexadecimal texts read as no number, so that they are refused
 // like any other unreadable text instead of reaching the form.
-double readDecimal(std::string_view text) { return platform::atofC(text); }
+double readDecimal(std::string_view text) { return platform::atofC(platform::withDecimalPoint(text)); }
 
 std::string checkInputMessage(int sprachIndex) {
     switch (sprachIndex) {

@@ -31,7 +31,7 @@ std::optional<int> scanInt(std::string_view text) {
     return static_cast<int>(platform::atolC(text));
 }
 std::optional<double> scanDouble(std::string_view text) {
-    const auto parsed = platform::parseNumberPrefix(text);
+    const auto parsed = platform::parseNumberPrefix(platform::withDecimalPoint(text));
     if (!parsed)
         return std::nullopt;
     return parsed->value;
@@ -164,7 +164,7 @@ void SpeedsPage::setUpPulleyLists(Dialog& dialog) {
 // the field's value without a message; leaving the page with its values refuses such a text.
 void SpeedsPage::readFields(Dialog& dialog) {
     auto read = [&](int id, double& field) {
-        if (const auto value = platform::parseNumber(textOf(dialog, id)))
+        if (const auto value = platform::parseNumber(platform::withDecimalPoint(textOf(dialog, id))))
             field = *value;
     };
     read(kI, f_.i);
@@ -416,7 +416,7 @@ void SpeedsPage::readBack(Dialog& dialog) {
 bool SpeedsPage::accept(Dialog& dialog) {
     // A field left with a text that is no number is refused here, not while it was typed.
     for (int id : {kN1, kN2, kI, kMinus, kPlus, kN2MinEdit, kN2MaxEdit}) {
-        if (!platform::parseNumber(textOf(dialog, id))) {
+        if (!platform::parseNumber(platform::withDecimalPoint(textOf(dialog, id)))) {
             error("Please enter a number.");
             (void)dialog.setFocus(id);
             return false;

@@ -104,7 +104,7 @@ TEST_F(PageTest, PowerPageReadsPowerAndMachines) {
         ASSERT_TRUE(d.click(kNext).ok());
     });
     EXPECT_EQ(nextPage, 3);
-    EXPECT_EQ(drive.P, 7);
+    EXPECT_EQ(drive.P, 7.5); // the German decimal comma is the decimal mark
     EXPECT_EQ(drive.PowerGiven, 1);
     EXPECT_EQ(drive.antriName, "Dieselmotor");
     EXPECT_EQ(drive.antriClass, 2);

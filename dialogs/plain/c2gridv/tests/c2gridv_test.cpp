@@ -31,13 +31,13 @@ TEST_F(C2GridVRun, ButtonsAndFreeInputFromOne) {
     for (const Case& c : {Case{"dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(4, 6)), 1.8},
                           Case{"dialog C2_EINGABE\n" + scriptLine("click", grid.buttonId(1, 1)), 1.1},
                           Case{"dialog C2_EINGABE\nclick 2\n", 1.45},
-                          // 0.95, empty, huge beyond a double and 1,5 read as 1: only values of 1 or more pass.
+                          // 0.95, empty and huge beyond a double are refused; 1,5 is 1.5 (a German decimal comma).
                           Case{"dialog C2_EINGABE\n" + scriptLine("click", c2::kFreeInput24) + "dialog FREI_EINGABE\n" +
                                    scriptLine("text", free_input::kFreeEdit, "0.95") + "click 1\n" +
                                    scriptLine("text", free_input::kFreeEdit) + "click 1\n" +
                                    scriptLine("text", free_input::kFreeEdit, "1e999") + "click 1\n" +
                                    scriptLine("text", free_input::kFreeEdit, "1,5") + "click 1\n",
-                               1.0},
+                               1.5},
                           // A refused value and then cancel: the grid stays open, nothing is written.
                           Case{"dialog C2_EINGABE\n" + scriptLine("click", c2::kFreeInput24) +
                                    "click 2\ndialog FREI_EINGABE\n" + scriptLine("text", free_input::kFreeEdit, "0.5") +

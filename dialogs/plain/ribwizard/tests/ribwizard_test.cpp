@@ -169,6 +169,8 @@ TEST_F(RibWizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
         EXPECT_EQ(slot("c2w").Status, 0);
         EXPECT_NEAR(slot("c2min").Wert, 1.1, 1e-12);
         EXPECT_NEAR(slot("c2max").Wert, 1.3, 1e-12);
+        EXPECT_EQ(slot("c2min").Status, 2);
+        EXPECT_EQ(slot("c2max").Status, 2);
         // Page 5.
         EXPECT_DOUBLE_EQ(slot("a").Wert, 600);
         EXPECT_EQ(slot("w1val").Status, 0);

@@ -26,7 +26,7 @@ protected:
                               {"d1val", 4.0, 2},
                               {"d2val", 8.0, 2},
                               {"a", 20.0, 2},
-                              {"lval", 0, 0},
+                              {"lVal", 100.0, 2},
                               {"amin", 10.0, 0},
                               {"amax", 30.0, 2},
                               {"TypRN", 0, 2, "alt"},
@@ -54,7 +54,8 @@ TEST_F(ProfileRun, EuropeanSectionsTurnInchLengthsIntoMillimetres) {
     EXPECT_EQ(text("einhe"), "mm");
     EXPECT_NEAR(slot("d1val").Wert, 101.6, 1e-9);
     EXPECT_NEAR(slot("amax").Wert, 762.0, 1e-9);
-    EXPECT_DOUBLE_EQ(slot("amin").Wert, 10.0); // status 0: not converted
+    EXPECT_NEAR(slot("lVal").Wert, 2540.0, 1e-9); // the given belt length, under the name the engine reads
+    EXPECT_DOUBLE_EQ(slot("amin").Wert, 10.0);    // status 0: not converted
     EXPECT_EQ(slot("RTG1").Wert, 1.0);
     EXPECT_EQ(text("TypRN"), "SPZ.");
     EXPECT_EQ(text("TypR1"), "");

@@ -2,6 +2,7 @@
 #include "dialogs/plain/vwizard/vwizard.h"
 
 #include "common/testing/recording_messages.h"
+#include "platform/base/numbers.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -244,6 +245,55 @@ TEST_F(WizardPages, CentreDistanceAndShafts) {
     EXPECT_EQ(slot("w2val").Status, 0);
     EXPECT_DOUBLE_EQ(slot("w2tab").Wert, 0.0);
     EXPECT_EQ(slot("w2tab").Status, 2);
+}
+
+// The form's range is read in the form's unit system; when the section page has switched it, the page offers the
+// range in the new one (5V's 95 to 105 inch are 2413 to 2667 mm), and a German decimal comma is a decimal mark.
+TEST_F(WizardPages, TheFormsRangeFollowsTheUnitSystemTheSectionsChose) {
+    const struct {
+        const char* before;
+        const char* after;
+        double amin, amax;
+        const char* shownMin;
+        const char* shownMax;
+    } cases[] = {{"inch", "mm", 95, 105, "2413", "2667"},
+                 {"mm", "inch", 2413, 2667, "95", "105"},
+                 {"mm", "mm", 500, 600, "500", "600"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        for (DLL6Variable& slot : table) {
+            if (slot.Kurz == std::string("amin") || slot.Kurz == std::string("amax")) {
+                slot.Wert = slot.Kurz == std::string("amin") ? c.amin : c.amax;
+                slot.Status = 2;
+            }
+        }
+        wizard = findWizardSlots(vars());
+        vars().StoreVarText(wizard.einhe, c.before);
+        state = AssistantState();
+        dialogs::plain::loadStartState(state, vars(), wizard);
+        vars().StoreVarText(wizard.einhe, c.after);
+        AchsabstandDlgProc page(state, vars(), wizard);
+        EXPECT_EQ(runPage("IDD_KEILASSI_02", page,
+                          [&](DialogDriver& d) {
+                              EXPECT_EQ(*d.dialog().text(ac::kEditAmin), c.shownMin);
+                              EXPECT_EQ(*d.dialog().text(ac::kEditAmax), c.shownMax);
+                              ASSERT_TRUE(d.click(1));
+                          }),
+                  1);
+        EXPECT_NEAR(slot("amin").Wert, platform::parseNumber(c.shownMin).value(), 1e-9);
+        EXPECT_NEAR(slot("amax").Wert, platform::parseNumber(c.shownMax).value(), 1e-9);
+    }
+
+    state = AssistantState();
+    dialogs::plain::loadStartState(state, vars(), wizard);
+    AchsabstandDlgProc page(state, vars(), wizard);
+    EXPECT_EQ(runPage("IDD_KEILASSI_02", page,
+                      [](DialogDriver& d) {
+                          ASSERT_TRUE(d.setText(ac::kEditAmin, "500,5"));
+                          ASSERT_TRUE(d.click(1));
+                      }),
+              1);
+    EXPECT_DOUBLE_EQ(slot("amin").Wert, 500.5);
 }
 
 } // namespace

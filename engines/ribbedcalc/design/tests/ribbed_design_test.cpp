@@ -62,6 +62,39 @@ TEST_F(RibbedDesign, EffectiveDiametersSetRatioAndBeltSpeed) {
     EXPECT_NE(protocolText().find("d1: 50mm  d2:100mm"), std::string::npos);
 }
 
+// The deflection test comes whole: a tension per rib within the profile's deflection steps (10 to 115 N for PJ)
+// gives the test force with its deflections, one outside them neither. A short service life rates a rib high,
+// so that few ribs carry a high tension each.
+TEST_F(RibbedDesign, ATestForceComesWithItsDeflection) {
+    int aboveTheSteps = 0, withinTheSteps = 0;
+    for (const double serviceLifeH : {16.0, 25000.0}) {
+        for (const double powerW : {500.0, 1500.0, 3000.0, 4500.0, 6000.0}) {
+            SCOPED_TRACE(std::to_string(serviceLifeH) + " h, " + std::to_string(powerW) + " W");
+            RibbedInputs in = baseInputs();
+            in.power = powerW;
+            in.laufz = serviceLifeH;
+            in.pulley1DiameterMode = 3, in.pulley1Diameter = 50;
+            in.pulley2DiameterMode = 3, in.pulley2Diameter = 100;
+            solutionCount = 0;
+            ASSERT_EQ(design(PJ, in), 0);
+            for (const RibbedSolution& s : solutions()) {
+                const double perRib = s.T / s.z;
+                if (perRib >= 10 && perRib <= 115) {
+                    ++withinTheSteps;
+                    EXPECT_GT(s.Fp, 0) << perRib;
+                    EXPECT_GT(s.Ea, 0) << perRib;
+                } else {
+                    aboveTheSteps += perRib > 115;
+                    EXPECT_EQ(s.Fp, 0) << perRib;
+                    EXPECT_EQ(s.Ea, 0) << perRib;
+                }
+            }
+        }
+    }
+    EXPECT_GT(aboveTheSteps, 0);
+    EXPECT_GT(withinTheSteps, 0);
+}
+
 TEST_F(RibbedDesign, FlatDrivenPulleyCountsItsAllowanceAndIsDesignatedByWidth) {
     RibbedInputs in = baseInputs();
     in.keilf = 1;

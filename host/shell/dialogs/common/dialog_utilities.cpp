@@ -85,6 +85,9 @@ bool DigitEditProc(platform::ui::Dialog&, int, platform::ui::KeyStroke& stroke) 
 bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke) {
     if (stroke.kind != platform::ui::KeyStroke::Kind::Char)
         return true;
+    // A decimal comma is the decimal point, typed the way German keyboards offer it.
+    if (stroke.code == ',')
+        stroke.code = '.';
     const int c = stroke.code;
     if (c == kBackspace || c == 3 || c == 22 || isDigit(c))
         return true;

@@ -47,7 +47,7 @@ int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* na
 // Keystroke filters for edit controls (install with Dialog::addKeyFilter). Refused characters beep.
 bool NameCharEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke); // A-Z a-z 0-9 _
 bool DigitEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);    // 0-9
-// Digits; each of + - . D E d e once per field; Ctrl+C and Ctrl+V.
+// Digits; each of + - . D E d e once per field, a comma typed as the point; Ctrl+C and Ctrl+V.
 bool NumberEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);
 // F1 toggles GreekMode and relabels the Greek-mode label; in Greek mode letters become the symbol face's Greek codes.
 bool GreekEditProc(platform::ui::Dialog& dialog, int id, platform::ui::KeyStroke& stroke);

@@ -77,7 +77,7 @@ void showLimits(Dialog& dialog, ObjNr variable) {
 // The number of a typed text; nothing for an empty text or one that is no number.
 std::optional<double> typedNumber(const std::string& text) {
     const std::string number = trimmed(text);
-    return number.empty() ? std::nullopt : platform::parseNumber(number);
+    return number.empty() ? std::nullopt : platform::parseNumber(platform::withDecimalPoint(number));
 }
 
 class NumericProcedure final : public platform::ui::DialogProcedure {

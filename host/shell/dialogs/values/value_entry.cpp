@@ -1,12 +1,11 @@
 // The four kinds of value entry.
 #include "host/shell/dialogs/values/value_entry.h"
 
+#include "host/data/design_status_watch.h"
 #include "host/data/program_calls.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/placed_values.h"
-#include "host/draw/result_text_files.h"
 #include "host/model/calculation_services.h"
-#include "host/model/input_checks.h"
 #include "host/model/recalculation.h"
 
 #include <algorithm>
@@ -139,14 +138,7 @@ void ValueEntry::recalculate() {
     GrafikFensterNeuZeichnen();
 }
 
-void ValueEntry::inputsChanged() {
-    if (recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("STATU"))) == 0)
-        return;
-    // The form's design was made for the values before: it stays on the form, but no longer as a valid
-    // calculation (printing and storing ask for a new one) and without its result files.
-    SetStatu(program_.document.document().calculation, 0);
-    disownResultFiles();
-}
+void ValueEntry::inputsChanged() { designInputsChanged(); }
 
 void ValueEntry::storeValue(const ValueRecord& value, double wert, int status) {
     for (ValueRecord same : valuesWithIndex(value.VarObj, value.Index)) {

@@ -144,7 +144,7 @@ protected:
     void SetUp() override {
         for (const char* name :
              {"P",     "M",     "antri", "arbei", "TypRN", "TypR1", "i",     "n1",    "n2",    "dw1e", "dw2e",
-              "dw1gm", "dw2gm", "z1fix", "z2fix", "c0",    "a",     "w1val", "w2val", "w1tab", "w2tab"})
+              "dw1gm", "dw2gm", "z1fix", "z2fix", "c0",    "a",     "w1val", "w2val", "w1tab", "w2tab", "n2min", "n2max"})
             form.add(name, 0.0, 0);
         form.add("iplus", 9.0, 1);
         form.add("imin", 9.0, 0);
@@ -197,6 +197,11 @@ TEST_F(WriteGroupsTest, FinishOnThePageOfSpeedsWritesGroupsUpToIt) {
     EXPECT_EQ(form["iplus"].Wert, 3);
     EXPECT_EQ(form["iplus"].Status, 1); // keeps its status
     EXPECT_EQ(form["imin"].Status, 0);
+    // The driven speed's range the page showed: 1450 / (2 x 1.03) to 1450 / (2 x 0.96).
+    EXPECT_NEAR(form["n2min"].Wert, 703.8835, 1e-9);
+    EXPECT_NEAR(form["n2max"].Wert, 755.2083, 1e-9);
+    EXPECT_EQ(form["n2min"].Status, 2);
+    EXPECT_EQ(form["n2max"].Status, 2);
     EXPECT_EQ(form["c0"].Wert, 0); // not reached
     EXPECT_EQ(form["a"].Wert, 0);
 }

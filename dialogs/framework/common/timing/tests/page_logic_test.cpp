@@ -15,7 +15,7 @@ TEST(ReadDecimalTest, ReadsAsFarAsTheNumberGoes) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"7.5", 7.5}, {"  12", 12}, {"7,5", 7}, {"", 0},    {"abc", 0}, {"-3", -3},
+    } cases[] = {{"7.5", 7.5}, {"  12", 12}, {"7,5", 7.5}, {"", 0},   {"abc", 0}, {"-3", -3},
                  {"2e1x", 20}, {"*****", 0}, {"nan", 0}, {"inf", 0}, {"0x10", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(readDecimal(c.text), c.value) << c.text;
@@ -28,8 +28,8 @@ TEST(PowerPageTest, ZeroRefusesAndNegativesPass) {
     EXPECT_FALSE(acceptPower(drive, true, "", "12"));
     EXPECT_FALSE(acceptPower(drive, false, "5", "x"));
     EXPECT_EQ(drive.P, 4); // unchanged
-    EXPECT_TRUE(acceptPower(drive, true, "7,5", ""));
-    EXPECT_EQ(drive.P, 7);
+    EXPECT_TRUE(acceptPower(drive, true, "7,5", "")); // a German decimal comma
+    EXPECT_EQ(drive.P, 7.5);
     EXPECT_EQ(drive.PowerGiven, 1);
     EXPECT_TRUE(acceptPower(drive, false, "", "-3"));
     EXPECT_EQ(drive.M, -3);

@@ -90,6 +90,8 @@ TEST_F(FilterTest, EachFilterTakesItsCharactersAndBeepsAtTheRest) {
         {kDigitField, "12a3.", "123", 2},      {kNumberField, "1.5e.3-", "1.5e3-", 1}, // each of + - . D E d e only
                                                                                        // once
         {kNumberField, "-2D+1d", "-2D+1d", 0}, {kNumberField, "--1", "-1", 1},         {kNumberField, "1x", "1", 1},
+        // A German decimal comma is the point, never dropped into a ten times larger number.
+        {kNumberField, "2,5", "2.5", 0}, {kNumberField, "2,5,1", "2.51", 1}, {kNumberField, "2.5,", "2.5", 1},
     };
     for (const Case& c : cases) {
         std::string kept;

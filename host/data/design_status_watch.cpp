@@ -1,0 +1,105 @@
+// The design status of the open form across a program run.
+#include "host/data/design_status_watch.h"
+
+#include "host/draw/placed_values.h"
+#include "host/draw/result_text_files.h"
+#include "host/model/form_document.h"
+#include "host/model/input_checks.h"
+#include "host/model/var_typ.h"
+
+#include <set>
+
+namespace host {
+namespace {
+
+// Every program of the suite writes `STATU` with status 2; the mark only has to differ from what they write.
+constexpr char kUnwrittenMark = 99;
+
+bool isUnitReference(std::string_view einheit) {
+    return einheit.size() >= 3 && einheit.front() == '{' && einheit.back() == '}';
+}
+
+bool isTextVariable(const VariableView& variable) {
+    return variable.VarTyp == var_typ::kTextInput || variable.VarTyp == var_typ::kTextOutput;
+}
+
+ObjNr statuVariable() {
+    FormDocument& document = currentFormDocument();
+    return document.store.FindObjekt(document.tables.Variable, 0, "Kurz", FieldValue(std::string("STATU")));
+}
+
+} // namespace
+
+void designInputsChanged() {
+    if (statuVariable() == 0)
+        return;
+    SetStatu(currentFormDocument().calculation, 0);
+    disownResultFiles();
+}
+
+DesignStatusWatch::DesignStatusWatch(DLL6Variable* table, int slotsHandedOver) {
+    FormDocument& document = currentFormDocument();
+    RecordStore& store = document.store;
+    const ObjNr statu = statuVariable();
+    if (statu == 0 || table == nullptr)
+        return;
+    int index = 0;
+    for (ObjNr nr = store.NextObjekt(document.tables.VarWert, 0); nr != 0;
+         nr = store.NextObjekt(document.tables.VarWert, nr), ++index) {
+        ValueRecord value;
+        VariableView variable;
+        if (!readValue(nr, value) || !readVariable(value.VarObj, variable))
+            continue;
+        if (value.VarObj == statu) {
+            if (statuRecord_ == 0 && index < slotsHandedOver) {
+                statuRecord_ = nr;
+                statuStatus_ = value.Status;
+                statuSlot_ = &table[index];
+                statuSlot_->Status = kUnwrittenMark;
+            }
+            continue;
+        }
+        if (isUnitReference(variable.Einheit))
+            unitTexts_.try_emplace(variable.Einheit, shownUnit(variable.Einheit));
+        if (!isTextVariable(variable))
+            values_.push_back({nr, value.VarObj, value.Wert, value.Status});
+    }
+}
+
+bool DesignStatusWatch::statusWritten() const { return statuSlot_ != nullptr && statuSlot_->Status != kUnwrittenMark; }
+
+void DesignStatusWatch::settle(bool designed) const {
+    if (statuRecord_ == 0)
+        return;
+    ValueRecord statu;
+    if (readValue(statuRecord_, statu) && statu.Status == kUnwrittenMark) {
+        statu.Status = statuStatus_;
+        writeValue(statu);
+    }
+    if (designed)
+        return;
+    std::set<ObjNr> changed;
+    for (const Value& before : values_) {
+        ValueRecord now;
+        if (readValue(before.record, now) && (now.Wert != before.wert || now.Status != before.status))
+            changed.insert(before.record);
+    }
+    std::set<std::string> switchedUnits;
+    for (const auto& [reference, text] : unitTexts_)
+        if (shownUnit(reference) != text)
+            switchedUnits.insert(reference);
+    if (changed.empty() && switchedUnits.empty())
+        return;
+    designInputsChanged();
+    for (const Value& before : values_) {
+        VariableView variable;
+        ValueRecord now;
+        if (changed.contains(before.record) || !readVariable(before.variable, variable) ||
+            !switchedUnits.contains(variable.Einheit) || !readValue(before.record, now) || now.Status == 0)
+            continue;
+        now.Status = 0;
+        writeValue(now);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,50 @@
+// The design status of the open form across a program run: a run that designs the drive writes `STATU`; a run
+// that does not, but changes a value or the form's unit system, leaves a design that was made for the values
+// before, as typing does.
+#pragma once
+
+#include "host/draw/form_records.h"
+#include "platform/varxch/varxch.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The form's inputs changed after its design: the design stays on the form, but no longer as its calculation
+// (printing and storing ask for a new one) and without its result files. Nothing on a form without `STATU`.
+void designInputsChanged();
+
+class DesignStatusWatch {
+public:
+    // Taken right after the form's values went into `table` (slot k holds the k-th `VarWert`): remembers the
+    // values and the unit-system texts, and marks the slot of `STATU` with a status byte no program writes, so
+    // that a write of it shows even when the value stays the same. Does nothing on a form without `STATU`.
+    DesignStatusWatch(DLL6Variable* table, int slotsHandedOver);
+
+    // While the table is still open after the chain returned: whether a program wrote `STATU`.
+    bool statusWritten() const;
+
+    // After the values came back into the form: `STATU` gets its own status byte again when no program wrote
+    // it; and when none did (`designed` false) but a number or a unit-system text changed, the form is marked
+    // not designed, its result files are no longer its own, and each value shown in a unit system that changed
+    // and that the run left alone loses its value (status 0), for it was given in the unit system before.
+    void settle(bool designed) const;
+
+private:
+    struct Value {
+        ObjNr record = 0;
+        ObjNr variable = 0;
+        double wert = 0.0;
+        int status = 0;
+    };
+    DLL6Variable* statuSlot_ = nullptr;
+    ObjNr statuRecord_ = 0;
+    int statuStatus_ = 0;
+    std::vector<Value> values_;                    // of the number variables, `STATU` left out
+    std::map<std::string, std::string> unitTexts_; // by the unit reference ("{einhe}"), the text it shows
+};
+
+} // namespace host
