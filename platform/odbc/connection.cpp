@@ -14,6 +14,29 @@ SQLCHAR* sqlText(const std::optional<std::string>& text) {
     return text ? reinterpret_cast<SQLCHAR*>(const_cast<char*>(text->c_str())) : nullptr;
 }
 
+std::string dbmsName(SQLHDBC handle) {
+    SQLCHAR name[64] = {};
+    SQLSMALLINT length = 0;
+    if (!succeeded(SQLGetInfo(handle, SQL_DBMS_NAME, name, sizeof name, &length)))
+        return {};
+    return reinterpret_cast<const char*>(name);
+}
+
+// The SQLite driver waits for a locked file as long as its data source's "Timeout" says (100 s unless set) and
+// takes no statement to change that: a connection to it is made again with the suite's own timeout.
+void limitBusyWait(Connection& connection, const std::string& dataSource) {
+    if (dbmsName(connection.handle()) != "SQLite" || dataSource.find_first_of(";{}=") != std::string::npos)
+        return;
+    const std::string text = "DSN=" + dataSource + ";Timeout=" + std::to_string(kBusyTimeoutMs);
+    SQLHDBC handle = connection.handle();
+    if (!succeeded(SQLDisconnect(handle)))
+        return;
+    const SQLRETURN rc = SQLDriverConnect(handle, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
+                                          SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!succeeded(rc))
+        (void)connection.connect(dataSource); // as it was
+}
+
 } // namespace
 
 Result<Environment> Environment::create(OdbcVersion version) {
@@ -64,6 +87,7 @@ Result<Connection> Connection::open(const Environment& environment, const std::s
     if (!succeeded(connection.value().connect(dataSource, login)))
         return Error{"Cannot connect to data source \"" + dataSource +
                      "\": " + diagnosticText(SQL_HANDLE_DBC, connection.value().handle())};
+    limitBusyWait(connection.value(), dataSource);
     return connection;
 }
 

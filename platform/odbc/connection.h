@@ -39,12 +39,16 @@ struct Login {
     std::optional<std::string> password;
 };
 
+// How long a statement waits for another connection's lock on a file database before it fails.
+inline constexpr int kBusyTimeoutMs = 2000;
+
 class Connection {
 public:
     // Allocates a connection handle on `environment` (which must outlive it), not yet connected.
     static Result<Connection> allocate(const Environment& environment);
     // Allocates and connects; SQL_SUCCESS_WITH_INFO counts as success. The error carries the
-    // driver's diagnostics.
+    // driver's diagnostics. A statement that meets another connection's lock on a file database waits at most
+    // kBusyTimeoutMs for it and then fails with the driver's "database is locked".
     static Result<Connection> open(const Environment& environment, const std::string& dataSource,
                                    const Login& login = {});
     // Allocates and connects through a connection string ("DRIVER=...;Database=..."), never prompting;
