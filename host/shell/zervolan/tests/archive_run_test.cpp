@@ -8,6 +8,7 @@
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
+#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -18,7 +19,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -52,12 +55,8 @@ protected:
         std::vector<ArchiveValue> values;
         long highest = -1;
     };
-    Stored stored(long archiveId) {
-        Stored out;
-        auto environment = platform::odbc::Environment::create();
-        EXPECT_TRUE(environment) << environment.error();
-        if (!environment)
-            return out;
+    // A connection of this process to the copy's archive file; nothing after a failure of the test.
+    std::optional<platform::odbc::Connection> connectToArchive(const platform::odbc::Environment& environment) {
 #ifdef SUITE_SQLITE_ODBC_DRIVER
         auto text =
             platform::odbc::sqliteConnectionString(dir / "WSTDBS" / "KaldorBerechnung.mdb", SUITE_SQLITE_ODBC_DRIVER);
@@ -66,12 +65,24 @@ protected:
 #endif
         EXPECT_TRUE(text) << text.error();
         if (!text)
-            return out;
-        auto connection = platform::odbc::Connection::openConnectionString(*environment, *text);
+            return std::nullopt;
+        auto connection = platform::odbc::Connection::openConnectionString(environment, *text);
         EXPECT_TRUE(connection) << connection.error();
         if (!connection)
+            return std::nullopt;
+        return std::move(connection).value();
+    }
+
+    Stored stored(long archiveId) {
+        Stored out;
+        auto environment = platform::odbc::Environment::create();
+        EXPECT_TRUE(environment) << environment.error();
+        if (!environment)
             return out;
-        platform::odbc::Connection open = std::move(connection).value();
+        auto connected = connectToArchive(*environment);
+        if (!connected)
+            return out;
+        platform::odbc::Connection& open = *connected;
         ArchiveStore store(open);
         if (auto header = store.header(archiveId); header && *header)
             out.header = **header;
@@ -156,6 +167,47 @@ TEST_F(ArchiveRun, OpeningAnotherFormOverAChangedCalculationAsksAndStoresIt) {
     EXPECT_EQ(archived.header->texts[3], "Before Crestil");
     EXPECT_DOUBLE_EQ(valueOf(archived.values, "P"), 10);
     EXPECT_EQ(archived.highest, 1);
+}
+
+// Another program holds the archive's lock: Load shows a wait with Cancel instead of freezing the window.
+// Cancelled, the user is told; when the other program lets go while the wait is shown, the archive list opens.
+TEST_F(ArchiveRun, ABusyArchiveShowsAWaitTheUserCanCancel) {
+    auto environment = platform::odbc::Environment::create();
+    ASSERT_TRUE(environment) << environment.error();
+    auto holder = connectToArchive(*environment);
+    ASSERT_TRUE(holder);
+    auto locking = platform::odbc::Statement::allocate(*holder);
+    ASSERT_TRUE(locking) << locking.error();
+    ASSERT_TRUE(locking.value().execute("BEGIN EXCLUSIVE"));
+
+    const fs::path waiting = dir / "archive-busy.png";
+    EXPECT_EQ(testing::runZervolan(dir.path(), {}, "dialog ARCHIVE_BUSY\ncapture " + waiting.string() +
+                              "\nclick 2\nmessagebox ok\ndialog ARCHIV_LISTE\nclick 2\nwindow main\nmenu 40057\n"
+                              "close\n",
+                                   120000, testing::StartLogin::AsTester),
+              0);
+    std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ARCHIVE_BUSY"), std::string::npos) << log;
+    EXPECT_NE(log.find("The archive is in use by another program. The operation was cancelled."), std::string::npos)
+        << log;
+    ASSERT_FALSE(QImage(QString::fromStdString(waiting.string())).isNull());
+    keep(waiting, "archive-busy.png");
+
+    fs::remove(waiting);
+    fs::remove(dir / "ui.log");
+    testing::ZervolanProcess host(dir.path(), {},
+                                  "dialog ARCHIVE_BUSY\ncapture " + waiting.string() +
+                                      "\ndialog ARCHIV_LISTE\nclick 2\nwindow main\nmenu 40057\nclose\n");
+    for (int i = 0; i < 600 && !fs::exists(waiting); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(fs::exists(waiting)) << host.log();
+    ASSERT_TRUE(locking.value().execute("ROLLBACK"));
+    EXPECT_EQ(host.wait(60000), 0);
+    log = host.log();
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_EQ(log.find("messagebox"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ARCHIV_LISTE"), std::string::npos) << log;
 }
 
 } // namespace
