@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -224,11 +227,16 @@ TEST_F(PasswordFileTest, AFailedWriteKeepsTheOldFileAndTheRunningPassword) {
     PasswordStore store(file());
     ASSERT_TRUE(store.setMaster("Alt1", kQuick));
     const std::string before = text();
-    // The new file cannot be made beside the old one (a directory holds its name; as root, where permissions do
-    // not stop a write, this fails all the same).
-    const fs::path temporary = file().string() + ".tmp" + std::to_string(::getpid());
-    fs::create_directory(temporary);
+    // A disk that fills up while the new file is written (as root too, whom permissions do not stop).
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const platform::Status set = store.setMaster("Neu1", kQuick);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
     ASSERT_FALSE(set);
     EXPECT_NE(set.error().find(file().string()), std::string::npos) << set.error();
     EXPECT_NE(set.error().find(": "), std::string::npos) << "the system's reason: " << set.error();
