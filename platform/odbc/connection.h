@@ -47,8 +47,7 @@ public:
     // Allocates a connection handle on `environment` (which must outlive it), not yet connected.
     static Result<Connection> allocate(const Environment& environment);
     // Allocates and connects; SQL_SUCCESS_WITH_INFO counts as success. The error carries the
-    // driver's diagnostics. A statement that meets another connection's lock on a file database waits at most
-    // kBusyTimeoutMs for it and then fails with the driver's "database is locked".
+    // driver's diagnostics.
     static Result<Connection> open(const Environment& environment, const std::string& dataSource,
                                    const Login& login = {});
     // Allocates and connects through a connection string ("DRIVER=...;Database=..."), never prompting;
@@ -63,7 +62,9 @@ public:
     bool connected() const { return connected_; }
 
     // Connects to `dataSource`; returns the driver's code as it stands, so a caller can judge
-    // SQL_SUCCESS_WITH_INFO itself. The handle is connected after any success code.
+    // SQL_SUCCESS_WITH_INFO itself. The handle is connected after any success code. On a SQLite data source the
+    // connect and every statement wait at most kBusyTimeoutMs for another connection's lock on the file, then
+    // fail with the driver's "database is locked".
     SQLRETURN connect(const std::string& dataSource, const Login& login = {});
 
     // Disconnects when connected, then frees the handle. The first step that fails stops and

@@ -7,10 +7,9 @@
 
 #include "platform/base/text_file.h"
 
-#include <gtest/gtest.h>
+#include "platform/testing/file_size_limit.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -228,15 +227,10 @@ TEST_F(PasswordFileTest, AFailedWriteKeepsTheOldFileAndTheRunningPassword) {
     ASSERT_TRUE(store.setMaster("Alt1", kQuick));
     const std::string before = text();
     // A disk that fills up while the new file is written (as root too, whom permissions do not stop).
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const platform::Status set = store.setMaster("Neu1", kQuick);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const platform::Status set = [&] {
+        const platform::testing::FileSizeLimit full(16);
+        return store.setMaster("Neu1", kQuick);
+    }();
     ASSERT_FALSE(set);
     EXPECT_NE(set.error().find(file().string()), std::string::npos) << set.error();
     EXPECT_NE(set.error().find(": "), std::string::npos) << "the system's reason: " << set.error();
