@@ -33,12 +33,39 @@ constexpr const char* kTakeWriteLock = "UPDATE \"BerechnungInfo\" SET \"bi_IDNr\
 
 // Attempts of a save that meets another host's save (a taken number, a locked database file).
 constexpr int kSaveAttempts = 40;
+constexpr std::chrono::seconds kSaveRetryTime{5};
 
-bool transient(const std::string& error) {
-    for (const char* word : {"locked", "busy", "Busy", "LOCKED", "could not serialize", "deadlock"})
-        if (error.find(word) != std::string::npos)
-            return true;
-    return false;
+bool transient(const std::string& error) { return archiveBusy(error); }
+
+// Waits nowhere: without an installed wait, a busy archive fails the operation.
+class NoBusyWait final : public ArchiveBusyWait {
+public:
+    bool waitAgain() override { return false; }
+    void finished() override {}
+};
+
+// The operation, tried again while the archive is busy and the installed wait goes on.
+template <typename Attempt>
+auto whileBusy(Attempt attempt) -> decltype(attempt()) {
+    auto result = attempt();
+    if (result || !archiveBusy(result.error()))
+        return result;
+    ArchiveBusyWait& wait = common::installed<ArchiveBusyWait>();
+    bool cancelled = false;
+    bool waited = false;
+    while (!result && archiveBusy(result.error())) {
+        if (!wait.waitAgain()) {
+            cancelled = true;
+            break;
+        }
+        waited = true;
+        result = attempt();
+    }
+    if (waited || cancelled)
+        wait.finished();
+    if (cancelled)
+        return Error{kArchiveBusyCancelled};
+    return result;
 }
 
 void pauseBeforeRetry(int attempt) {
@@ -67,6 +94,46 @@ Result<std::vector<Row>> fetchAll(Statement& statement, ReadRow readRow) {
 }
 
 } // namespace
+
+bool archiveBusy(const std::string& error) {
+    for (const char* word : {"locked", "busy", "Busy", "LOCKED", "could not serialize", "deadlock", "lock timeout"})
+        if (error.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode) {
+    return whileBusy([&] { return writeOnce(record, values, mode); });
+}
+
+Result<bool> ArchiveStore::exists(long archiveId) {
+    return whileBusy([&] { return existsOnce(archiveId); });
+}
+
+Result<long> ArchiveStore::highestId() {
+    return whileBusy([&]() -> Result<long> {
+        auto made = statement();
+        if (!made)
+            return Error{made.error()};
+        return highestId(made.value());
+    });
+}
+
+Status ArchiveStore::erase(long archiveId) {
+    return whileBusy([&] { return eraseOnce(archiveId); });
+}
+
+Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query) {
+    return whileBusy([&] { return listOnce(query); });
+}
+
+Result<std::optional<ArchiveRecord>> ArchiveStore::header(long archiveId) {
+    return whileBusy([&] { return headerOnce(archiveId); });
+}
+
+Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
+    return whileBusy([&] { return valuesOnce(archiveId); });
+}
 
 std::string archivePageFileName(long archiveId) { return platform::formatC("%08ld.DMF", archiveId); }
 
@@ -137,7 +204,7 @@ Result<long> ArchiveStore::highestId(Statement& statement) {
     return static_cast<long>(value->value_or(0));
 }
 
-Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode) {
+Result<long> ArchiveStore::writeOnce(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode) {
     for (const ArchiveValue& value : values)
         if (!std::isfinite(value.wert))
             return Error{"The value of " + value.kurz + " is not a number and cannot be stored."};
@@ -146,7 +213,10 @@ Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<Archive
         return Error{made.error()};
     Statement& st = made.value();
     std::string lastError;
-    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    // Other saves hold the lock for moments; a lock held longer goes to the busy wait of write().
+    const auto giveUp = std::chrono::steady_clock::now() + kSaveRetryTime;
+    for (int attempt = 0; attempt < kSaveAttempts && (attempt == 0 || std::chrono::steady_clock::now() < giveUp);
+         ++attempt) {
         if (attempt > 0)
             pauseBeforeRetry(attempt);
         auto transaction = platform::odbc::Transaction::begin(connection_);
@@ -212,7 +282,7 @@ Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<Archive
     return Error{lastError};
 }
 
-Result<bool> ArchiveStore::exists(long archiveId) {
+Result<bool> ArchiveStore::existsOnce(long archiveId) {
     auto made = statement();
     if (!made)
         return Error{made.error()};
@@ -227,14 +297,7 @@ Result<bool> ArchiveStore::exists(long archiveId) {
     return *row;
 }
 
-Result<long> ArchiveStore::highestId() {
-    auto made = statement();
-    if (!made)
-        return Error{made.error()};
-    return highestId(made.value());
-}
-
-Status ArchiveStore::erase(long archiveId) {
+Status ArchiveStore::eraseOnce(long archiveId) {
     auto made = statement();
     if (!made)
         return Error{made.error()};
@@ -246,7 +309,7 @@ Status ArchiveStore::erase(long archiveId) {
     return transaction.value().commit();
 }
 
-Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query) {
+Result<std::vector<ArchiveListRow>> ArchiveStore::listOnce(const ArchiveQuery& query) {
     auto made = statement();
     if (!made)
         return Error{made.error()};
@@ -274,7 +337,7 @@ Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query
     });
 }
 
-Result<std::optional<ArchiveRecord>> ArchiveStore::header(long archiveId) {
+Result<std::optional<ArchiveRecord>> ArchiveStore::headerOnce(long archiveId) {
     auto made = statement();
     if (!made)
         return Error{made.error()};
@@ -314,7 +377,7 @@ Result<std::optional<ArchiveRecord>> ArchiveStore::header(long archiveId) {
     return std::optional<ArchiveRecord>{std::move(record)};
 }
 
-Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
+Result<std::vector<ArchiveValue>> ArchiveStore::valuesOnce(long archiveId) {
     auto made = statement();
     if (!made)
         return Error{made.error()};
@@ -339,3 +402,9 @@ Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
 }
 
 } // namespace host
+
+template <>
+host::ArchiveBusyWait& common::defaultImplementation<host::ArchiveBusyWait>() {
+    static host::NoBusyWait none;
+    return none;
+}

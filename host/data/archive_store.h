@@ -5,6 +5,7 @@
 #include "platform/base/result.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
+#include "common/installable.h"
 
 #include <array>
 #include <optional>
@@ -62,6 +63,25 @@ std::string archivePageFileName(long archiveId);
 // The date "d.m.yyyy" as yyyymmdd, for the sortable date column; 0 when it is no such date.
 long archiveDayNumber(const std::string& date);
 
+// What an archive operation does while another program holds the archive's lock (the data source's busy timeout
+// has run out): the program installs a wait that the user can cancel; by default the operation fails at once.
+class ArchiveBusyWait {
+public:
+    virtual ~ArchiveBusyWait() = default;
+    // Called after each attempt that found the archive busy: true to try again (the wait pauses before it returns),
+    // false when the user gave up.
+    virtual bool waitAgain() = 0;
+    // Called once when an operation that waited has ended, either way.
+    virtual void finished() = 0;
+};
+
+// The error of an operation whose wait for a busy archive the user cancelled.
+inline constexpr const char* kArchiveBusyCancelled =
+    "The archive is in use by another program. The operation was cancelled.";
+
+// Whether a failed archive operation met the lock of another program (a locked file, a serialisation failure).
+bool archiveBusy(const std::string& error);
+
 // Whether a save keeps the number it was given or replaces the calculation stored under it.
 enum class ArchiveSave { New, Replace };
 
@@ -94,6 +114,12 @@ private:
     Status removeRows(platform::odbc::Statement& statement, long archiveId);
     Result<long> highestId(platform::odbc::Statement& statement);
     Result<platform::odbc::Statement> statement();
+    Result<long> writeOnce(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode);
+    Result<bool> existsOnce(long archiveId);
+    Result<std::vector<ArchiveListRow>> listOnce(const ArchiveQuery& query);
+    Result<std::optional<ArchiveRecord>> headerOnce(long archiveId);
+    Result<std::vector<ArchiveValue>> valuesOnce(long archiveId);
+    Status eraseOnce(long archiveId);
 
     platform::odbc::Connection& connection_;
 };
@@ -107,3 +133,6 @@ struct ArchiveErrorText {
 ArchiveErrorText archiveErrorText(const std::string& error);
 
 } // namespace host
+
+template <>
+host::ArchiveBusyWait& common::defaultImplementation<host::ArchiveBusyWait>();

@@ -111,9 +111,7 @@ Operand operandOf(const TableListContext& form, const std::string& text) {
 }
 
 bool appendTo(const std::filesystem::path& path, bool fresh, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | (fresh ? std::ios::trunc : std::ios::app));
-    out << text;
-    return static_cast<bool>(out);
+    return (fresh ? platform::writeFileAtomically(path, text) : platform::appendToFile(path, text)).ok();
 }
 
 void recalculate() { FormularBerechnen(); }

@@ -6,6 +6,7 @@
 #include "host/data/program_paths.h"
 #include "host/data/program_values.h"
 #include "host/model/user_messages.h"
+#include "platform/base/text_file.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/process/exchange_wait.h"
@@ -30,23 +31,7 @@ void copyFailed() { askUser(programText(277, "Error with copy of shaft file !"),
 } // namespace
 
 int CopyFileBlocks(const fs::path& source, const fs::path& target) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return 0;
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return 0;
-    std::vector<char> block(kCopyBlockBytes);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const std::streamsize got = in.gcount();
-        if (got > 0 && !out.write(block.data(), got))
-            return 0;
-    }
-    if (!in.eof())
-        return 0;
-    out.close();
-    return out ? 1 : 0;
+    return platform::copyFileAtomically(source, target).ok() ? 1 : 0;
 }
 
 int ShaftProgramLink::FetchShaftFile(std::string_view formPath) {

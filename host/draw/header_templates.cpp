@@ -12,6 +12,7 @@
 #include "host/model/form_tables.h"
 #include "host/model/klasse_image.h"
 #include "host/model/user_messages.h"
+#include "platform/base/text_file.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -421,20 +422,13 @@ void createTemplateElement(const HeaderTemplate& read, size_t index) {
 int KopfSpeichern(std::string_view directory, std::string_view name) {
     RecordStore& store = recordStore();
     const std::filesystem::path path = pathToWrite(joinPath(directory, name));
-    std::filesystem::path written = path;
-    written += ".new";
-    bool ok = false;
-    {
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        ok = out.write(kKopfVersion.data(), static_cast<std::streamsize>(kKopfVersion.size())).good();
+    std::string bytes(kKopfVersion);
+    bool ok = true;
+    for (KlasseHandle klasse : basicTables(formTables())) {
+        ok = ok && klasse;
+        bytes += imageBytes(store, klasse);
     }
-    for (KlasseHandle klasse : basicTables(formTables()))
-        ok = ok && SaveKlasse(store, klasse, written, SaveMode::Append);
-    std::error_code error;
-    if (ok)
-        std::filesystem::rename(written, path, error);
-    if (!ok || error) {
-        std::filesystem::remove(written, error);
+    if (!ok || !platform::writeFileAtomically(path, bytes)) {
         ShowError(programText(203, "File cannot be written!"));
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "host/draw/draw_services.h"
 #include "host/draw/page_painter.h"
 #include "host/model/parameter_file.h"
+#include "platform/base/text_file.h"
 #include "platform/base/paths.h"
 #include "host/model/user_messages.h"
 #include "platform/canvas/emf_canvas.h"
@@ -54,28 +55,7 @@ bool readInt(std::string_view bytes, std::size_t at, std::int32_t& value) {
 
 // Writes `bytes` beside `path` and renames the file into place.
 Status writeWhole(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path partial = path;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return Error{"cannot create " + partial.string()};
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return Error{"cannot write " + partial.string()};
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(partial, path, renamed);
-    if (renamed) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        return Error{"cannot write " + path.string() + ": " + renamed.message()};
-    }
-    return Status::success();
+    return platform::writeFileAtomically(path, bytes);
 }
 
 } // namespace

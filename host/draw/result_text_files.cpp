@@ -3,11 +3,11 @@
 
 #include "host/draw/draw_services.h"
 #include "host/draw/text_objects.h"
+#include "host/model/form_document.h"
 #include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace host {
@@ -34,27 +34,40 @@ std::string fileOf(const Element& element) {
     return text.Inhalt;
 }
 
-} // namespace
-
-int resultFileStamp(std::string_view inhalt) {
-    const auto file = resultFile(inhalt);
-    if (!file)
-        return kMissingResult;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        return kMissingResult;
-    // FNV-1a over the bytes, kept clear of the three values that mean something else.
+// FNV-1a over the bytes, kept clear of the three values that mean something else.
+int stampOf(std::string_view bytes) {
     std::uint32_t hash = 2166136261u;
-    for (auto at = std::istreambuf_iterator<char>(in); at != std::istreambuf_iterator<char>(); ++at) {
-        hash ^= static_cast<unsigned char>(*at);
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
     const auto stamp = static_cast<std::int32_t>(hash);
     return stamp >= 0 && stamp <= kMissingResult ? stamp + 3 : stamp;
 }
 
-bool showsOwnResult(const Element& element, std::string_view inhalt) {
-    return element.iRes1 == 0 || (element.iRes1 != kNoOwnResult && element.iRes1 == resultFileStamp(inhalt));
+} // namespace
+
+int resultFileStamp(std::string_view inhalt) {
+    const auto file = resultFile(inhalt);
+    if (!file)
+        return kMissingResult;
+    const auto bytes = platform::readFileBytes(*file);
+    return bytes ? stampOf(bytes.value()) : kMissingResult;
+}
+
+std::optional<std::string> shownResultText(const Element& element, std::string_view inhalt) {
+    const auto file = resultFile(inhalt);
+    auto bytes = file ? platform::readFileBytes(*file) : platform::Result<std::string>(platform::Error{});
+    if (element.iRes1 == 0)
+        return bytes ? std::optional<std::string>(std::move(bytes).value()) : std::nullopt;
+    if (element.iRes1 == kNoOwnResult)
+        return std::nullopt;
+    if (bytes && stampOf(bytes.value()) == element.iRes1)
+        return std::move(bytes).value();
+    const auto& kept = currentFormDocument().ownResults;
+    if (const auto own = kept.find(element.nr); own != kept.end() && stampOf(own->second) == element.iRes1)
+        return own->second;
+    return std::nullopt;
 }
 
 void disownResultFiles() {
@@ -67,6 +80,7 @@ void disownResultFiles() {
         element.iRes1 = kNoOwnResult;
         writeElement(element);
     }
+    currentFormDocument().ownResults.clear();
 }
 
 ResultFileWatch::ResultFileWatch() {
@@ -84,8 +98,11 @@ ResultFileWatch::ResultFileWatch() {
 }
 
 void ResultFileWatch::adoptChanged() const {
+    auto& kept = currentFormDocument().ownResults;
     for (const Watched& file : watched_) {
-        const int stamp = resultFileStamp(file.inhalt);
+        const auto path = resultFile(file.inhalt);
+        auto bytes = path ? platform::readFileBytes(*path) : platform::Result<std::string>(platform::Error{});
+        const int stamp = bytes ? stampOf(bytes.value()) : kMissingResult;
         if (stamp == file.stamp && writtenAt(file.inhalt) == file.written)
             continue;
         Element element;
@@ -93,6 +110,10 @@ void ResultFileWatch::adoptChanged() const {
             continue;
         element.iRes1 = stamp;
         writeElement(element);
+        if (bytes)
+            kept[file.element] = std::move(bytes).value();
+        else
+            kept.erase(file.element);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "host/draw/form_records.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +22,16 @@ inline constexpr int kNoOwnResult = 1;
 inline constexpr int kMissingResult = 2;
 int resultFileStamp(std::string_view inhalt);
 
-// True when the element shows its file: it is no result file, or the file holds its own last result.
-bool showsOwnResult(const Element& element, std::string_view inhalt);
+// The bytes the element shows: its file's when it is no result file or the file holds the form's own last result;
+// else the copy of that result kept when its run ended; nothing when the form has no result of its own (or the
+// file cannot be read).
+std::optional<std::string> shownResultText(const Element& element, std::string_view inhalt);
 
 // Taken before a form starts a program; `adoptChanged` after the program chain has returned makes every result
-// file that the chain wrote, replaced or deleted the form's own. Files the chain left alone keep their stamp, so a
+// file that the chain wrote, replaced or deleted the form's own, and keeps a copy of what it holds. Files the chain left alone keep their stamp, so a
 // program that writes no list (an address program, say) does not make another design's list this form's.
 // The form's inputs have changed since its last run: no result file is the form's own any more, so each shows
-// nothing until a program run of the form writes it again.
+// nothing until a program run of the form writes it again (the kept copies go too).
 void disownResultFiles();
 
 class ResultFileWatch {

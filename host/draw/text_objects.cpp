@@ -9,9 +9,11 @@
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
+#include "platform/base/text_lines.h"
 #include "platform/canvas/font_mapping.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace host {
 namespace {
@@ -219,16 +221,22 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
     canvas.setTextColor(recordColour(text));
 
     const std::string path = textFilePath(text.Inhalt);
-    platform::LineReader reader;
     const auto resolved = platform::resolveExisting(path, settingsProgramDirectory());
-    // A program's result file that holds another form's result, or none, shows nothing (no frame either: no
-    // file is missing that the user should look for).
-    if (haveElement && element.iRes1 != 0 && (!resolved || !showsOwnResult(element, text.Inhalt))) {
-        if (extent == TextFileExtent::Store)
-            formPages().regions.set(n, {x, y, clampedSum(x, 30), clampedSum(y, 15)});
-        return;
+    std::optional<std::string> shown;
+    if (haveElement && element.iRes1 != 0) {
+        shown = shownResultText(element, text.Inhalt);
+        // A program's result file of which the form has no result of its own shows nothing (no frame either: no
+        // file is missing that the user should look for).
+        if (!shown) {
+            if (extent == TextFileExtent::Store)
+                formPages().regions.set(n, {x, y, clampedSum(x, 30), clampedSum(y, 15)});
+            return;
+        }
+    } else if (resolved) {
+        if (auto bytes = platform::readFileBytes(*resolved))
+            shown = std::move(bytes).value();
     }
-    if (!resolved || !reader.open(*resolved)) {
+    if (!shown) {
         if (!haveElement)
             return;
         const Rect r{x, y, clampedSum(x, 0LL + element.x2 - element.x1), clampedSum(y, 0LL + element.y2 - element.y1)};
@@ -242,8 +250,8 @@ void TextAusDateiLesen(Canvas& canvas, int x, int y, int n, ObjNr elementNr, Tex
     int widest = 0;
     int colour = 1;
     int lineY = y;
-    std::string line;
-    while (reader.next(line, 199)) {
+    for (std::string_view rest = *shown; !rest.empty();) {
+        const std::string_view line = platform::takeLine(rest, 199);
         if (!line.empty() && line.front() == '{') {
             FontLine parsed = parseFontLine(line, colour);
             colour = parsed.colour;

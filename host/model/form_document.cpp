@@ -24,6 +24,7 @@ int FormDocument::createFormKlassen() {
 void FormDocument::clear() {
     CurrentFormDocument self(*this);
     ClearFormular(store, tables);
+    ownResults.clear();
 }
 
 bool FormDocument::isCurrent() const { return current == this; }

@@ -8,6 +8,9 @@
 #include "host/model/parameter_file.h"
 #include "host/model/record_store.h"
 
+#include <map>
+#include <string>
+
 namespace host {
 
 // Everything the host knows about one open form. The model's accessors (recordStore(), formTables(),
@@ -55,6 +58,9 @@ public:
     CalculationContext calculation{store, tables, tokens};
     // `AktuelleSprache`: the language number the form is shown in; 30 until a language is chosen.
     int AktuelleSprache = 30;
+    // The bytes of each program-written result file as this form's own last run left it, by its text-file
+    // element: another form's run may replace the shared file before this calculation is printed or archived.
+    std::map<ObjNr, std::string> ownResults;
 };
 
 // The current document. Throws std::logic_error when no document is current (a program error: a program

@@ -145,36 +145,27 @@ int checkValueMatches(std::string_view file, long offset, std::uint32_t expected
     return 1;
 }
 
-bool writeBytes(const fs::path& file, std::string_view bytes, SaveMode mode) {
-    std::FILE* f = std::fopen(file.c_str(), mode == SaveMode::Append ? "ab" : "wb");
-    if (!f)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
+void appendImages(std::string& out, const RecordStore& store, std::initializer_list<KlasseHandle> klassen) {
+    for (KlasseHandle klasse : klassen)
+        out += imageBytes(store, klasse);
 }
 
-bool saveKlasseImages(RecordStore& store, const fs::path& file, std::initializer_list<KlasseHandle> klassen) {
-    for (KlasseHandle klasse : klassen) {
-        if (!SaveKlasse(store, klasse, file, SaveMode::Append))
-            return false;
-    }
-    return true;
-}
-
-// Writes the whole form file into a new file beside `target` and puts it in place only when all was written.
-bool writeFormFile(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
-                   const fs::path& target) {
-    platform::FileReplacement ersatz(target);
-    const fs::path& file = ersatz.temporaryPath();
-    const std::string_view headerBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
-    return writeBytes(file, headerBytes, SaveMode::Create) && saveKlasseImages(store, file, {t.Formular, t.Variable}) &&
-           writeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
-           saveKlasseImages(store, file,
-                            {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
-                             t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
-           SaveTextKlasse(store, t.HilfText, file, SaveMode::Append) &&
-           writeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append) &&
-           ersatz.commit().ok();
+// The whole form file, written into a new file beside `target` and put in place only when all was written.
+platform::Status writeFormFile(const RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf,
+                               std::uint32_t pruefwert, const fs::path& target) {
+    for (KlasseHandle klasse : {t.Formular, t.Variable, t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung,
+                                t.Verzweigung, t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut, t.HilfText})
+        if (!klasse)
+            return platform::Error{"Cannot write " + target.string() + ": the form is not complete"};
+    std::string bytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
+    appendImages(bytes, store, {t.Formular, t.Variable});
+    bytes += littleEndianBytes(pruefwert);
+    appendImages(bytes, store,
+                 {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
+                  t.VarUndDll, t.TextAttribut});
+    bytes += imageBytes(store, t.HilfText, ImageKind::Text);
+    bytes += static_cast<char>(kopf[kopf::kKey]);
+    return platform::writeFileAtomically(target, bytes);
 }
 
 std::string rohText(const RohWert& value, std::size_t maxLength) {

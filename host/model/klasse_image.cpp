@@ -3,6 +3,7 @@
 
 #include "host/model/user_messages.h"
 #include "platform/base/file_stamp.h"
+#include "platform/base/text_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,8 +19,6 @@ using namespace attribut_typ;
 constexpr unsigned char kEndByte = 0xFF;
 constexpr int kMaxAttributes = 4096;
 constexpr std::size_t kMaxNumberDigits = 10;
-
-enum class ImageKind { Plain, Text };
 
 // --- Writing ---
 
@@ -80,11 +79,9 @@ int writeImage(const RecordStore& store, KlasseHandle klasse, const std::filesys
     if (!klasse)
         return 0;
     const std::string image = buildImage(store, klasse, kind);
-    std::FILE* file = std::fopen(path.c_str(), mode == SaveMode::Append ? "ab" : "wb");
-    if (!file)
-        return 0;
-    const bool written = std::fwrite(image.data(), 1, image.size(), file) == image.size();
-    return std::fclose(file) == 0 && written ? 1 : 0;
+    if (mode == SaveMode::Create)
+        return platform::writeFileAtomically(path, image).ok() ? 1 : 0;
+    return platform::appendToFile(path, image).ok() ? 1 : 0;
 }
 
 // --- Reading ---
@@ -408,6 +405,10 @@ int ReadErstesObjektRoh(const std::filesystem::path& path, long offset, std::vec
         }
     }
     return 1;
+}
+
+std::string imageBytes(const RecordStore& store, KlasseHandle klasse, ImageKind kind) {
+    return klasse ? buildImage(store, klasse, kind) : std::string();
 }
 
 int SaveKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode) {

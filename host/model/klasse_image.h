@@ -31,6 +31,10 @@ int SaveKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::p
 // As SaveKlasse, writing a text image.
 int SaveTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode);
 
+// The bytes SaveKlasse (or, for ImageKind::Text, SaveTextKlasse) writes; empty without a Klasse.
+enum class ImageKind { Plain, Text };
+std::string imageBytes(const RecordStore& store, KlasseHandle klasse, ImageKind kind = ImageKind::Plain);
+
 // Reads the image that begins at `offset` into the Klasse, adding its objects behind the ones it holds, with
 // the numbers stored in the image. Values are matched to the Klasse's attributes by name; the image's Klasse
 // name is not compared. Empties the store's cursors and caches first. Afterwards ObjNrZaehler is the largest

@@ -4,6 +4,7 @@
 #include "host/model/form_tables.h"
 #include "host/model/klasse_image.h"
 #include "host/model/user_messages.h"
+#include "platform/base/text_file.h"
 #include "platform/base/numbers.h"
 
 #include <string>
@@ -221,13 +222,9 @@ int SprachDateiSchreiben(int sprachNummer, const std::filesystem::path& path, st
         }
     }
     // Written beside the old file and moved over it only when complete, so a failed write keeps the old texts.
-    std::filesystem::path written = path;
-    written += ".new";
-    std::error_code error;
-    if (!SaveKlasse(store, tables.Resource, written, SaveMode::Create) ||
-        !SaveTextKlasse(store, tables.InhaltText, written, SaveMode::Append) ||
-        (std::filesystem::rename(written, path, error), error)) {
-        std::filesystem::remove(written, error);
+    if (!tables.Resource || !tables.InhaltText ||
+        !platform::writeFileAtomically(path, imageBytes(store, tables.Resource) +
+                                                 imageBytes(store, tables.InhaltText, ImageKind::Text))) {
         ShowError(programText(203, "File cannot be written!"));
         return 0;
     }

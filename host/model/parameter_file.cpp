@@ -76,9 +76,31 @@ void createPictureDirectory(const std::string& dirText, const fs::path& base) {
         fs::create_directory(target, error);
 }
 
-void ungueltigesVerzeichnis(const std::string& dirText, const std::string& caption) {
-    askUser(platform::formatC(programText(160, "Invalid directory: %s").c_str(), dirText.c_str()), caption,
-            common::MessageButtons::Ok);
+// The box names the folder and what the user can do about it.
+void ungueltigesVerzeichnis(const std::string& dirText, const std::string& caption, const fs::path& file) {
+    askUser(platform::formatC(programText(160, "Invalid directory: %s").c_str(), dirText.c_str()) + "\n\n" +
+                platform::formatC("Create this folder, or correct it in %s (a file without the line takes the "
+                                  "folder of the program directory).",
+                                  file.string().c_str()),
+            caption, common::MessageButtons::Ok);
+}
+
+bool sameDirectory(const std::string& dirText, const fs::path& dir) {
+    const fs::path resolved = resolveDirectory(dirText, dir);
+    std::error_code ec;
+    return !resolved.empty() && fs::equivalent(resolved, dir, ec);
+}
+
+// A folder text inside `oldRoot` ("/old/suite/FORMULAR") as the same folder inside `newRoot`; others unchanged.
+std::string rebased(const std::string& dirText, const std::string& oldRoot, const std::string& newRoot) {
+    if (oldRoot.empty() || dirText.compare(0, oldRoot.size(), oldRoot) != 0)
+        return dirText;
+    if (dirText.size() == oldRoot.size())
+        return newRoot;
+    const char next = dirText[oldRoot.size()];
+    if (next != '/' && next != '\\')
+        return dirText;
+    return newRoot + dirText.substr(oldRoot.size());
 }
 
 std::optional<int> zahl(const std::vector<std::string>& lines, size_t index) {
@@ -156,20 +178,24 @@ int ParameterLesen(const fs::path& directory) {
     Parameter p = defaults(withoutTrailingSeparator(dir.string()));
     p.ProgrammVerzeichnis = textLine(0, p.ProgrammVerzeichnis);
     // A program directory of a Windows installation ("C:\KALDOR") that is not found here is this suite's own.
-    if (platform::hasDriveLetter(p.ProgrammVerzeichnis) && resolveDirectory(p.ProgrammVerzeichnis, dir).empty())
-        p.ProgrammVerzeichnis = withoutTrailingSeparator(dir.string());
-    if (!checkDirectory(p.ProgrammVerzeichnis, dir)) {
-        ungueltigesVerzeichnis(p.ProgrammVerzeichnis, p.ProgrammVerzeichnis);
-        return 0;
-    }
+    // The program directory is the one the file lies in, the executable's. A file that names another came with a
+    // copied or moved installation: its folders inside the old one are this installation's. (Folders of a Windows
+    // installation, "C:\KALDOR\FORMULAR", are mapped when used.)
+    std::string movedFrom;
+    if (!platform::hasDriveLetter(p.ProgrammVerzeichnis) && !sameDirectory(p.ProgrammVerzeichnis, dir))
+        movedFrom = withoutTrailingSeparator(p.ProgrammVerzeichnis);
+    p.ProgrammVerzeichnis = withoutTrailingSeparator(dir.string());
+    const auto here = [&](const std::string& text) {
+        return rebased(withoutTrailingSeparator(text), movedFrom, p.ProgrammVerzeichnis);
+    };
     const Parameter unterProgramm = defaults(withoutTrailingSeparator(p.ProgrammVerzeichnis));
-    p.FormularOrdner = textLine(1, unterProgramm.FormularOrdner);
-    p.BildOrdner = textLine(2, unterProgramm.BildOrdner);
+    p.FormularOrdner = here(textLine(1, unterProgramm.FormularOrdner));
+    p.BildOrdner = here(textLine(2, unterProgramm.BildOrdner));
     if (resolveDirectory(p.BildOrdner, dir).empty())
         createPictureDirectory(p.BildOrdner, dir);
     for (std::string* ordner : {&p.FormularOrdner, &p.BildOrdner}) {
         if (!checkDirectory(*ordner, dir)) {
-            ungueltigesVerzeichnis(*ordner, "ZERVOLAN");
+            ungueltigesVerzeichnis(*ordner, "ZERVOLAN", file.value());
             return 0;
         }
     }
@@ -208,7 +234,7 @@ int ParameterLesen(const fs::path& directory) {
     zahlZeile(14, p.GleicherNameSpeichern);
     p.HtmlOrdner = textLine(15, p.HtmlOrdner);
     p.HtmlBildOrdner = textLine(16, p.HtmlBildOrdner);
-    p.DllOrdner = textLine(17, unterProgramm.DllOrdner);
+    p.DllOrdner = here(textLine(17, unterProgramm.DllOrdner));
     checkDirectory(p.DllOrdner, dir); // a DLL directory that cannot be entered keeps its text
 
     p.ProgrammVerzeichnis = withoutTrailingSeparator(p.ProgrammVerzeichnis);

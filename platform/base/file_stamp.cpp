@@ -1,7 +1,11 @@
 // File stamps from stat().
 #include "platform/base/file_stamp.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -30,6 +34,34 @@ std::optional<FileStamp> fileStamp(int descriptor) {
     if (::fstat(descriptor, &st) != 0)
         return std::nullopt;
     return stampOf(st);
+}
+
+FileVersionLock::FileVersionLock(const std::filesystem::path& path) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        int locked = 0;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (locked != 0 || ::fstat(fd, &opened) != 0) {
+            ::close(fd);
+            return;
+        }
+        // A version replaced while this process waited is no longer the file: lock the one that took its place.
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            fd_ = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+FileVersionLock::~FileVersionLock() {
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 } // namespace platform

@@ -24,30 +24,61 @@ enum class FileAccess {
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            FileAccess access = FileAccess::Default);
 
-// A new file written in several steps beside `target` (by anyone, through temporaryPath()) that replaces
-// the target only on commit(). Without a successful commit the temporary file is removed and the target
-// stays as it was. A target that is a symbolic link is replaced where the link leads (the link stays); the
-// new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file without write
-// permission is not replaced.
+// Replaces `target` with a copy of `source`'s bytes, as writeFileAtomically writes them.
+Status copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Appends the bytes to the file, creating it where it is missing; never writes through a symbolic link. An error
+// names the file and the system's reason.
+Status appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Which symbolic links a replacement follows to the file it replaces.
+enum class Links {
+    FollowOwn, // links made by this user or by the owner of the link's folder: the file behind is replaced and the
+               // link stays; a link someone else planted is replaced itself, its target left alone
+    Replace    // none: a link at the target's name is replaced by the new file
+};
+
+// A new file written in several steps beside `target` that replaces the target only on commit(). The new file
+// is created exclusively under an unpredictable name in the target's folder ("<name>.tmp-XXXXXX"), never through
+// a link, and stays locked while it is written. Without a successful commit it is removed and the target stays
+// as it was. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file
+// without write permission is not replaced. Making one removes the leftovers of replacements of the same target
+// whose process died.
 class FileReplacement {
 public:
-    explicit FileReplacement(std::filesystem::path target, FileAccess access = FileAccess::Default);
+    explicit FileReplacement(std::filesystem::path target, FileAccess access = FileAccess::Default,
+                             Links links = Links::FollowOwn);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    const std::filesystem::path& temporaryPath() const { return temporary_; }
+    // Whether the new file could be made, and why not ("Cannot write <target>: <reason>").
+    const Status& created() const { return created_; }
+    // The file written to, where it is replaced (behind the links followed).
+    const std::filesystem::path& target() const { return target_; }
+    // The new file, open for writing; -1 when it could not be made.
+    int descriptor() const { return fd_; }
 
-    // Flushes the new file to disk and renames it over the target; fails with the reason (the temporary
-    // file is removed then), "Permission denied" for a target without write permission.
+    // Appends the bytes to the new file; fails with the reason (short writes and full disks included).
+    Status write(std::string_view bytes);
+
+    // Flushes the new file to disk and renames it over the target; fails with the reason (the new file is
+    // removed then), "Permission denied" for a target without write permission.
     Status commit();
 
 private:
+    void discard();
+
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     FileAccess access_;
-    bool committed_ = false;
+    Status created_;
+    int fd_ = -1;
 };
+
+// Removes the leftovers of replacements in `folder` whose writer died (a process killed during a save); files
+// that a running save still writes are left alone. Returns how many were removed.
+int removeLeftoverReplacements(const std::filesystem::path& folder);
 
 // All lines of a text file without their line ends (CR LF or LF). A last line without a line end counts.
 Result<std::vector<std::string>> readLines(const std::filesystem::path& path);

@@ -12,4 +12,14 @@ std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
+std::string_view takeLine(std::string_view& text, std::size_t maxBytes) {
+    const std::size_t newline = text.find('\n');
+    const std::size_t length = newline == std::string_view::npos ? text.size() : newline;
+    if (length <= maxBytes)
+        return takeLine(text);
+    const std::string_view part = text.substr(0, maxBytes);
+    text.remove_prefix(maxBytes);
+    return part;
+}
+
 } // namespace platform

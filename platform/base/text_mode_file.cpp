@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -13,12 +15,13 @@ namespace platform {
 TextModeFile::~TextModeFile() { close(); }
 
 TextModeFile::TextModeFile(TextModeFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), failed_(other.failed_), errorNumber_(other.errorNumber_) {}
+    : file_(std::exchange(other.file_, nullptr)), replacement_(std::move(other.replacement_)), failed_(other.failed_), errorNumber_(other.errorNumber_) {}
 
 TextModeFile& TextModeFile::operator=(TextModeFile&& other) noexcept {
     if (this != &other) {
         close();
         file_ = std::exchange(other.file_, nullptr);
+        replacement_ = std::move(other.replacement_);
         failed_ = other.failed_;
         errorNumber_ = other.errorNumber_;
     }
@@ -29,10 +32,26 @@ Status TextModeFile::open(const std::filesystem::path& path, Mode mode) {
     close();
     failed_ = false;
     errorNumber_ = 0;
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
-    if (!file_) {
+    const auto failure = [&] {
         errorNumber_ = errno;
+        replacement_.reset();
         return Error{"Cannot open " + path.string() + ": " + std::strerror(errorNumber_)};
+    };
+    int fd = -1;
+    if (mode == Mode::Truncate) {
+        replacement_ = std::make_unique<FileReplacement>(path, FileAccess::Default, Links::Replace);
+        if (!replacement_->created())
+            return failure();
+        fd = ::dup(replacement_->descriptor());
+    } else {
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    }
+    if (fd < 0)
+        return failure();
+    file_ = ::fdopen(fd, "ab");
+    if (!file_) {
+        ::close(fd);
+        return failure();
     }
     return Status::success();
 }
@@ -43,6 +62,14 @@ bool TextModeFile::close() {
     if (std::fclose(file_) != 0)
         fail();
     file_ = nullptr;
+    if (replacement_ && !failed_) {
+        if (const Status replaced = replacement_->commit(); !replaced) {
+            fail();
+            if (errorNumber_ == 0)
+                errorNumber_ = EIO;
+        }
+    }
+    replacement_.reset();
     return !failed_;
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "platform/base/result.h"
+#include "platform/base/text_file.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,9 @@ namespace platform {
 class TextModeFile {
 public:
     enum class Mode {
-        Truncate, // "wt": a new, empty file
-        Append    // "at": written after what is there
+        Truncate, // "wt": a new file that replaces the old one when it is closed (links at its name are
+                  // replaced, never written through)
+        Append    // "at": written after what is there (never through a link)
     };
 
     TextModeFile() = default;
@@ -27,7 +30,7 @@ public:
     // Opens (or creates) the file; fails with the reason, leaving the object closed.
     Status open(const std::filesystem::path& path, Mode mode);
     bool isOpen() const { return file_ != nullptr; }
-    // Closes the file; false when a write was lost.
+    // Closes the file (a new file then replaces the old one); false when a write was lost.
     bool close();
     // Hands what was written to the system; false when a write was lost since the file was opened.
     bool flush();
@@ -43,6 +46,7 @@ private:
     void fail();
 
     std::FILE* file_ = nullptr;
+    std::unique_ptr<FileReplacement> replacement_;
     bool failed_ = false;
     int errorNumber_ = 0;
 };

@@ -1,10 +1,13 @@
 // ODBC environment and connection handles.
 #include "platform/odbc/connection.h"
 
+#include "platform/odbc/data_source.h"
 #include "platform/odbc/diagnostics.h"
 
 #include <sqlext.h>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace platform::odbc {
@@ -12,6 +15,13 @@ namespace {
 
 SQLCHAR* sqlText(const std::optional<std::string>& text) {
     return text ? reinterpret_cast<SQLCHAR*>(const_cast<char*>(text->c_str())) : nullptr;
+}
+
+// Whether the data source is served by the SQLite driver (its "Driver" entry names it).
+bool servedBySqlite(const std::string& dataSource) {
+    std::string driver = dataSourceDriver(dataSource);
+    std::transform(driver.begin(), driver.end(), driver.begin(), [](unsigned char c) { return std::tolower(c); });
+    return driver.find("sqlite") != std::string::npos;
 }
 
 } // namespace
@@ -97,9 +107,18 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 Connection::~Connection() { close().logIfFailed(); }
 
 SQLRETURN Connection::connect(const std::string& dataSource, const Login& login) {
-    const SQLRETURN rc = SQLConnect(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSource.c_str())), SQL_NTS,
-                                    sqlText(login.user), login.user ? SQL_NTS : 0, sqlText(login.password),
-                                    login.password ? SQL_NTS : 0);
+    SQLRETURN rc = SQL_ERROR;
+    if (servedBySqlite(dataSource) && dataSource.find_first_of(";{}=") == std::string::npos) {
+        // The SQLite driver waits for a locked file as long as the data source's "Timeout" says (100 s unless
+        // set), already while it connects, and takes no statement to change that: the connect gives the suite's.
+        const std::string text = "DSN=" + dataSource + ";Timeout=" + std::to_string(kBusyTimeoutMs);
+        rc = SQLDriverConnect(handle_, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS,
+                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    } else {
+        rc = SQLConnect(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSource.c_str())), SQL_NTS,
+                        sqlText(login.user), login.user ? SQL_NTS : 0, sqlText(login.password),
+                        login.password ? SQL_NTS : 0);
+    }
     connected_ = succeeded(rc);
     return rc;
 }

@@ -39,6 +39,9 @@ struct Login {
     std::optional<std::string> password;
 };
 
+// How long a statement waits for another connection's lock on a file database before it fails.
+inline constexpr int kBusyTimeoutMs = 2000;
+
 class Connection {
 public:
     // Allocates a connection handle on `environment` (which must outlive it), not yet connected.
@@ -59,7 +62,9 @@ public:
     bool connected() const { return connected_; }
 
     // Connects to `dataSource`; returns the driver's code as it stands, so a caller can judge
-    // SQL_SUCCESS_WITH_INFO itself. The handle is connected after any success code.
+    // SQL_SUCCESS_WITH_INFO itself. The handle is connected after any success code. On a SQLite data source the
+    // connect and every statement wait at most kBusyTimeoutMs for another connection's lock on the file, then
+    // fail with the driver's "database is locked".
     SQLRETURN connect(const std::string& dataSource, const Login& login = {});
 
     // Disconnects when connected, then frees the handle. The first step that fails stops and

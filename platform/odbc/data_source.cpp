@@ -59,6 +59,11 @@ std::string dataSourceDatabase(const std::string& dataSource) {
     return entry ? odbcIniValue(*entry, "Database") : std::string();
 }
 
+std::string dataSourceDriver(const std::string& dataSource) {
+    const auto entry = entryOf(dataSource);
+    return entry ? odbcIniValue(*entry, "Driver") : std::string();
+}
+
 Status registerSqliteDataSource(const std::string& dataSource, const fs::path& databaseFile,
                                 const std::string& driver) {
     if (dataSource.empty() || dataSource.find_first_of("[]=\r\n") != std::string::npos)

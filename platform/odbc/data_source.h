@@ -19,6 +19,8 @@ bool dataSourceExists(const std::string& dataSource);
 
 // The database file a data source names ("Database"), or empty when it names none.
 std::string dataSourceDatabase(const std::string& dataSource);
+// The "Driver" entry of the data source (a name from odbcinst.ini or a library path); empty when it has none.
+std::string dataSourceDriver(const std::string& dataSource);
 
 // Writes the user data source `dataSource` (into the file ODBCINI names, else ~/.odbc.ini) for the SQLite
 // database `databaseFile`, replacing an entry of that name, in one atomic write of the file: a failed or cut

@@ -57,44 +57,6 @@ std::string entryText(std::string_view dataSource, const OdbcIniKeys& keys) {
     return text;
 }
 
-Error writeError(const fs::path& file) { return Error{"Cannot write " + file.string() + ": " + std::strerror(errno)}; }
-
-// Writes `bytes` to `path` (a new file) with `mode`, reporting a short or failed write.
-Status writeNewFile(const fs::path& path, std::string_view bytes, mode_t mode, const fs::path& shownAs) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return writeError(shownAs);
-    // The mode given to open() passes through the umask; a file that existed keeps exactly its own.
-    if (::fchmod(fd, mode) != 0) {
-        const Error error = writeError(shownAs);
-        ::close(fd);
-        return error;
-    }
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            const Error error = writeError(shownAs);
-            ::close(fd);
-            return error;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::close(fd) != 0)
-        return writeError(shownAs);
-    return Status::success();
-}
-
-// The permissions a new settings file gets: those a plain create gives under the current umask.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 fs::path userOdbcIniFile() {
@@ -162,27 +124,18 @@ std::string withOdbcIniEntry(std::string_view text, std::string_view dataSource,
 }
 
 Status writeOdbcIniEntry(const fs::path& file, std::string_view dataSource, const OdbcIniKeys& keys) {
-    std::error_code ec;
-    fs::path target = file;
-    if (fs::is_symlink(file, ec)) {
-        target = fs::weakly_canonical(file, ec);
-        if (ec)
-            return Error{"Cannot follow " + file.string() + ": " + ec.message()};
-    }
+    // The replacement follows the user's own link to the file and keeps its permissions.
+    FileReplacement replacement(file);
     std::string old;
-    mode_t mode = newFileMode();
-    if (struct stat status{}; ::stat(target.c_str(), &status) == 0) {
-        auto bytes = readFileBytes(target);
+    if (struct stat status{}; ::stat(replacement.target().c_str(), &status) == 0) {
+        auto bytes = readFileBytes(replacement.target());
         if (!bytes)
             return Error{bytes.error()};
         old = std::move(bytes).value();
-        mode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
         return Error{"Cannot read " + file.string() + ": " + std::strerror(errno)};
     }
-    FileReplacement replacement(target);
-    if (auto written = writeNewFile(replacement.temporaryPath(), withOdbcIniEntry(old, dataSource, keys), mode, file);
-        !written)
+    if (auto written = replacement.write(withOdbcIniEntry(old, dataSource, keys)); !written)
         return written;
     return replacement.commit();
 }

@@ -10,6 +10,7 @@
 #include "dialogs/framework/Lumo/drive_picture.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 #include "platform/ui/dialog_class.h"
 #include "platform/ui/message_box.h"
 
@@ -308,25 +309,24 @@ LaufDateien::LaufDateien(std::filesystem::path verzeichnis)
     : verzeichnis_(std::move(verzeichnis)), temporaer_(platform::resolveForWrite("bild\\riementmp.cad", verzeichnis_)) {
     std::error_code ec;
     std::filesystem::create_directories(temporaer_.parent_path(), ec);
-    stream_.open(temporaer_, std::ios::binary | std::ios::trunc);
+    created_ = platform::writeFileAtomically(temporaer_, {}).ok();
 }
 
 void LaufDateien::markerSchreiben() const {
     const auto marker = platform::resolveForWrite("resultat\\crestil.res", verzeichnis_);
     std::error_code ec;
     std::filesystem::create_directories(marker.parent_path(), ec);
-    std::ofstream(marker, std::ios::binary | std::ios::trunc) << "ready";
+    platform::writeFileAtomically(marker, "ready").logIfFailed();
 }
 
 int LaufDateien::zeichnungAbschliessen(const std::string& text) {
-    if (!stream_.is_open())
+    if (!created_)
         return ENOENT; // the temporary file could not be created
-    stream_ << text;
-    stream_.close();
-    std::error_code ec;
     const auto ziel = platform::resolveForWrite("bild\\riemen.cad", verzeichnis_);
-    std::filesystem::copy_file(temporaer_, ziel, std::filesystem::copy_options::overwrite_existing, ec);
-    return ec ? (ec.value() != 0 ? ec.value() : EIO) : 0;
+    errno = 0;
+    if (!platform::writeFileAtomically(temporaer_, text) || !platform::writeFileAtomically(ziel, text))
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 int SeitenAblauf(Lauf& lauf) {

@@ -8,7 +8,6 @@
 #include "platform/ui/template_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace dialogs::framework {
@@ -44,7 +43,7 @@ public:
 private:
     std::filesystem::path verzeichnis_;
     std::filesystem::path temporaer_;
-    std::ofstream stream_;
+    bool created_ = false; // the temporary file could be made
 };
 
 // One run of the pages.

@@ -726,8 +726,8 @@ TEST_F(EngineRun, TimingEngineEndsInTheRealResultsTable) {
 
 } // namespace
 
-// A solutions file that cannot be written (here it leads to /dev/full, as on a full disk) is reported as what it
-// is, naming the file and the reason; the run ends as an engine's error ends, without a results table and
+// A solutions file that cannot be written (here a folder stands at its name) is reported as what it is, naming
+// the file and the reason; the run ends as an engine's error ends, without a results table and
 // without a no-solution question.
 TEST_F(EngineRun, SolutionsFileThatCannotBeWrittenIsReportedAndTheExchangeEnded) {
     const auto catalogue = installDeliveredData();
@@ -735,8 +735,8 @@ TEST_F(EngineRun, SolutionsFileThatCannotBeWrittenIsReportedAndTheExchangeEnded)
         SCOPED_TRACE(c.engine->program);
         fs::remove(dir / "started.log");
         fs::remove(dir / "ui.log");
-        fs::remove(dir / c.solutionsFile);
-        fs::create_symlink("/dev/full", dir / c.solutionsFile);
+        fs::remove_all(dir / c.solutionsFile);
+        fs::create_directories(dir / c.solutionsFile);
         installEngine(c.engine->program);
         installPeers({c.engine->resultsTable, c.engine->protocolViewer});
         fillTable(c.drive, 30);
@@ -746,13 +746,13 @@ TEST_F(EngineRun, SolutionsFileThatCannotBeWrittenIsReportedAndTheExchangeEnded)
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         const std::string log = file("ui.log");
         const std::string report =
-            "The solutions file " + (dir / c.solutionsFile).string() + " cannot be written: No space left on device";
+            "The solutions file " + (dir / c.solutionsFile).string() + " cannot be written: Is a directory";
         EXPECT_NE(log.find("| " + report + " -> ok"), std::string::npos) << log;
         EXPECT_EQ(log.find("NEW_CALC"), std::string::npos) << log;
         EXPECT_FALSE(fs::exists(dir / "started.log")) << file("started.log");
         EXPECT_NE(file("riemen.log").find(report), std::string::npos);
         EXPECT_EQ(file("riemen.log").find("No solution found"), std::string::npos);
-        fs::remove(dir / c.solutionsFile);
+        fs::remove_all(dir / c.solutionsFile);
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -1,5 +1,5 @@
-// A form's program-written list of solutions: shown only while the shared file holds what this form's own last
-// program run left there, never another design's list, and without the frame of a missing file.
+// A form's program-written list of solutions: the one this form's own last program run left, also after another
+// design has replaced the shared file, never another design's list, and without the frame of a missing file.
 #include "host/draw/result_text_files.h"
 #include "host/draw/tests/draw_fixture.h"
 #include "host/draw/text_objects.h"
@@ -71,12 +71,15 @@ TEST_F(ResultTextFilesTest, AFormShowsItsOwnLastListOrNone) {
     }
     EXPECT_EQ(shown(list).size(), 2u);
 
+    // Another calculation's design replaces the shared file: this form still shows its own list, never the other.
     designWrites(" 1 SPA  of the next design");
-    EXPECT_TRUE(shown(list).empty()) << "another design's list";
+    const auto kept = shown(list);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_NE(kept[1].find("of this form"), std::string::npos) << kept[1];
 
     // A program that leaves the file alone (an address program, say) does not make that list the form's own.
     ResultFileWatch().adoptChanged();
-    EXPECT_TRUE(shown(list).empty());
+    EXPECT_EQ(shown(list), kept);
 
     // A run of this form that ends without a list: nothing, and no frame of a missing file.
     {

@@ -123,13 +123,46 @@ TEST_F(ParameterFile, DirectoryThatCannotBeEnteredStopsTheStart) {
     common::testing::RecordingMessages messages;
     EXPECT_EQ(ParameterLesen(dir.path()), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Invalid directory: NO_FORMS");
+    // The box names the folder and the file to correct.
+    EXPECT_EQ(messages.shown[0].text.rfind("Invalid directory: NO_FORMS\n\nCreate this folder, or correct it in " +
+                                               (dir / "RURUVER.SYS").string(),
+                                           0),
+              0u)
+        << messages.shown[0].text;
+}
 
-    dir.write("RURUVER.SYS", "/no/such/dir\n");
+// A settings file copied with its installation names the old program directory: the folders inside it are taken
+// from the directory the file lies in, folders elsewhere stay; a folder missing here is reported by its new name.
+TEST_F(ParameterFile, ACopiedInstallationUsesItsOwnFolders) {
+    TempDir dir;
+    TempDir elsewhere;
+    dir.write("FORMULAR/.keep", "");
+    dir.write("BILD/.keep", "");
+    elsewhere.write("shared-forms/.keep", "");
+    const std::string old = "/no/such/old-suite";
+    dir.write("RURUVER.SYS", old + "\n" + old + "/FORMULAR\n" + old + "/BILD/\n1\n");
+    common::testing::RecordingMessages messages;
+    ASSERT_EQ(ParameterLesen(dir.path()), 1);
+    EXPECT_EQ(parameter().ProgrammVerzeichnis, dir.path().string());
+    EXPECT_EQ(parameter().FormularOrdner, (dir / "FORMULAR").string());
+    EXPECT_EQ(parameter().BildOrdner, (dir / "BILD").string());
+    EXPECT_EQ(parameter().DllOrdner, (dir / "DLL").string());
+
+    const std::string shared = (elsewhere / "shared-forms").string();
+    dir.write("RURUVER.SYS", old + "\n" + shared + "\n" + old + "-pictures\n1\n");
+    messages.shown.clear();
+    EXPECT_EQ(ParameterLesen(dir.path()), 0); // the pictures' folder is not inside the old directory
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[0].text.find(old + "-pictures"), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(parameter().FormularOrdner, (dir / "FORMULAR").string()); // settings of the failed read not taken
+
+    std::filesystem::remove_all(dir / "FORMULAR");
+    dir.write("RURUVER.SYS", old + "\n" + old + "/FORMULAR\n" + old + "/BILD\n1\n");
     messages.shown.clear();
     EXPECT_EQ(ParameterLesen(dir.path()), 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].caption, "/no/such/dir");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text.rfind("Invalid directory: " + (dir / "FORMULAR").string(), 0), 0u)
+        << messages.shown[0].text;
 }
 
 TEST_F(ParameterFile, ShortOrBrokenFileFallsBackLineByLine) {

@@ -24,6 +24,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
+#include "platform/base/text_file.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -62,8 +63,7 @@ void copyQuietly(const fs::path& directory, const std::string& from, const fs::p
     auto source = platform::resolveExisting(from, directory);
     if (!source)
         return;
-    std::error_code ignored;
-    fs::copy_file(*source, platform::resolveForWrite(to, toDirectory), fs::copy_options::overwrite_existing, ignored);
+    (void)platform::copyFileAtomically(*source, platform::resolveForWrite(to, toDirectory));
 }
 
 void copyFilesOfSave(HostProgram& program, long formId, long archiveId) {

@@ -11,6 +11,7 @@
 #include "host/shell/commands/archive_commands.h"
 #include "host/shell/dialogs/common/print_abort_dialog.h"
 #include "host/shell/dialogs/common/print_setup_dialog.h"
+#include "platform/base/text_file.h"
 #include "platform/ui/print_dialog.h"
 
 #include <fstream>
@@ -38,18 +39,10 @@ bool choosePrinter(PrinterChoice& choice, const platform::ui::Window* owner, boo
     return false;
 }
 
-// Whether a PDF file can be written at `target` (tried with its temporary name, which is removed again).
+// Whether a PDF file can be written at `target` (tried with a new file beside it, which is removed again).
 bool writable(const std::filesystem::path& target) {
-    std::filesystem::path probe = target;
-    probe += ".part";
-    bool ok = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::app);
-        ok = out.good();
-    }
-    std::error_code ignored;
-    std::filesystem::remove(probe, ignored);
-    return ok;
+    const platform::FileReplacement probe(target);
+    return probe.created().ok();
 }
 
 // One job on the chosen printer, with the abort dialog open over `owner` while it prints; 1 when it was

@@ -356,11 +356,6 @@ void HostDocument::rememberFileVersion() {
 }
 
 HostDocument::OwnFileChoice HostDocument::askWhenChangedElsewhere() const {
-    const auto file = existingFile(formPath());
-    const std::optional<platform::FileStamp> now = file ? platform::fileStamp(*file) : std::nullopt;
-    // Another host saving the same form would otherwise lose its calculation without a word.
-    if (!fileVersion_ || !now || *now == *fileVersion_)
-        return OwnFileChoice::Overwrite;
     const std::string question = changedElsewhereQuestion(open_->AktuelleSprache, formPath());
     switch (askUser(question, kModelCaption, common::MessageButtons::YesNoCancel)) {
     case common::MessageAnswer::Yes:
@@ -372,16 +367,38 @@ HostDocument::OwnFileChoice HostDocument::askWhenChangedElsewhere() const {
     }
 }
 
-std::optional<int> HostDocument::settleChangeElsewhere() {
-    switch (askWhenChangedElsewhere()) {
-    case OwnFileChoice::Cancel:
-        return 0;
-    case OwnFileChoice::OtherName:
-        return saveUnderAnotherName();
-    case OwnFileChoice::Overwrite:
-        break;
+int HostDocument::saveOwnFile() {
+    const std::string path = formPath();
+    for (;;) {
+        std::optional<platform::FileStamp> seen;
+        {
+            // Check and write under the file's lock: another host saving the same form at the same moment
+            // either writes first (this one then sees the change) or waits until this write is in place.
+            const auto file = existingFile(path);
+            const platform::FileVersionLock lock(file ? *file : std::filesystem::path(path));
+            const std::optional<platform::FileStamp> now = file ? platform::fileStamp(*file) : std::nullopt;
+            if (!fileVersion_ || !now || *now == *fileVersion_) {
+                if (!FormularSpeichern(path))
+                    return 0;
+                rememberFileVersion();
+                WerteGeaendert = 0;
+                formEdited = false;
+                return 1;
+            }
+            // Overwrite means this version, as the user was told of it; a later change asks again.
+            seen = now;
+        }
+        // The question waits for the user without the lock, so other hosts can save meanwhile.
+        switch (askWhenChangedElsewhere()) {
+        case OwnFileChoice::Cancel:
+            return 0;
+        case OwnFileChoice::OtherName:
+            return saveUnderAnotherName();
+        case OwnFileChoice::Overwrite:
+            fileVersion_ = seen;
+            break;
+        }
     }
-    return std::nullopt;
 }
 
 int HostDocument::saveUnderAnotherName() {
@@ -421,24 +438,15 @@ bool HostDocument::writeRefusedToUser(std::string_view path) {
 int HostDocument::save() {
     if (FormularDateiName.empty())
         return 0;
-    if (const std::optional<int> ended = settleChangeElsewhere())
-        return *ended;
-    if (!FormularSpeichern(formPath()))
-        return 0;
-    rememberFileVersion();
-    WerteGeaendert = 0;
-    formEdited = false;
-    return 1;
+    return saveOwnFile();
 }
 
 int HostDocument::saveAs(std::string_view path) {
     if (writeRefusedToUser(path))
         return 0;
     const bool ownFile = upper(std::string(path)) == upper(formPath());
-    if (ownFile) {
-        if (const std::optional<int> ended = settleChangeElsewhere())
-            return *ended;
-    }
+    if (ownFile)
+        return saveOwnFile();
     if (!FormularSpeichern(path))
         return 0;
     splitPath(path, FormularVerzeichnis, FormularDateiName);

@@ -124,11 +124,12 @@ private:
     // Notes the version of the open form's file that this host has read or written.
     void rememberFileVersion();
     enum class OwnFileChoice { Overwrite, OtherName, Cancel };
-    // Overwrite when the open form's file is as this host left it, else the user's choice.
+    // The user's choice for the open form's file, changed by someone else.
     OwnFileChoice askWhenChangedElsewhere() const;
-    // Before writing over the open form's own file: nothing when it may be written, else how the save ended
-    // (0 when the user chose not to save, or the result of saving under another name).
-    std::optional<int> settleChangeElsewhere();
+    // Writes the open form over its own file when the file is as this host left it (checked and written under
+    // the file's lock), else as the user chooses: overwrite, save under another name, or not at all. 1 saved
+    // (WerteGeaendert 0), 0 not.
+    int saveOwnFile();
     int saveUnderAnotherName();
 
     FormPages& pages_;

@@ -9,6 +9,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/program/login.h"
 #include "host/shell/dialogs/common/login_dialogs.h"
+#include "platform/base/text_file.h"
 
 namespace host {
 
@@ -52,6 +53,11 @@ bool HostProgram::start(const std::vector<std::string>& arguments, const std::fi
         askUser("Read Error: RURUVER.SYS!", kModelCaption, common::MessageButtons::Ok);
         return false;
     }
+    // Files of saves that a killed program left behind.
+    for (const std::string& folder : {document.document().settings.ProgrammVerzeichnis,
+                                      document.document().settings.FormularOrdner})
+        if (const std::filesystem::path found = resolveDirectory(folder, programDirectory); !found.empty())
+            platform::removeLeftoverReplacements(found);
     openDatabaseSources(programDirectory);
     passwords = PasswordStore(programDirectory / kPasswordFileName);
     if (const std::string problem = passwords.load(); !problem.empty())

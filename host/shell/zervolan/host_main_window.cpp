@@ -14,6 +14,7 @@
 #include "host/shell/commands/archive_commands.h"
 #include "host/shell/commands/document_commands.h"
 #include "host/shell/commands/editor_commands.h"
+#include "host/shell/dialogs/archive/archive_busy_box.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/commands/header_mode.h"
@@ -821,6 +822,8 @@ int runHost(const std::vector<std::string>& arguments) {
     common::ScopedInstall<CalculationArchive> installedArchive(archive);
     // The form of the command line loads before the main window exists: its wait box has no owner.
     program.document.showWait = [](const std::string& text) { return showWaitBox(nullptr, text); };
+    ArchiveBusyBox archiveBusyBox(nullptr);
+    common::ScopedInstall<ArchiveBusyWait> installedArchiveWait(archiveBusyBox);
     if (!program.start(arguments, platform::programDirectory()))
         return 1;
     HostMainWindow window(program);

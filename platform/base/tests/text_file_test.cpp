@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -90,15 +91,11 @@ TEST(TextFile, AtomicWriteReplacesOnlyOnSuccess) {
 TEST(TextFile, OwnerOnlyFilesAreReadableByTheOwnerAlone) {
     namespace fs = std::filesystem;
     TempDir dir;
-    // An open file that was readable by all before, and a temporary file of the same name left behind.
     const auto path = dir.write("secret.ini", "old");
     fs::permissions(path, fs::perms::all);
-    const auto left = dir.write("secret.ini.tmp" + std::to_string(::getpid()), "left");
-    fs::permissions(left, fs::perms::all);
     ASSERT_TRUE(writeFileAtomically(path, "new", FileAccess::OwnerOnly).ok());
     EXPECT_EQ(readFileBytes(path).value(), "new");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists(left));
 }
 
 TEST(TextFile, ReplacementWithoutCommitLeavesTargetAlone) {
@@ -106,16 +103,88 @@ TEST(TextFile, ReplacementWithoutCommitLeavesTargetAlone) {
     auto path = dir.write("f.bin", "old");
     {
         FileReplacement replacement(path);
-        ASSERT_TRUE(writeFileAtomically(replacement.temporaryPath(), "half").ok());
+        ASSERT_TRUE(replacement.write("half").ok());
     }
     EXPECT_EQ(readFileBytes(path).value(), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
     FileReplacement replacement(path);
-    ASSERT_TRUE(writeFileAtomically(replacement.temporaryPath(), "new").ok());
+    ASSERT_TRUE(replacement.write("new").ok());
     ASSERT_TRUE(replacement.commit().ok());
     EXPECT_EQ(readFileBytes(path).value(), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// Links planted at the names a save used to write first lead nowhere: the new file is made under a name of its
+// own, the file outside stays as it was and the target is a plain file afterwards.
+TEST(TextFile, ANewFileNeverGoesThroughAPlantedLink) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto outside = dir.write("outside/victim.txt", "victim");
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
+    const auto path = dir.write("forms/f.dlp", "old");
+    for (int pid = ::getpid(); pid < ::getpid() + 50; ++pid)
+        fs::create_symlink(outside, dir / ("forms/f.dlp.tmp" + std::to_string(pid)));
+    FileReplacement replacement(path);
+    ASSERT_TRUE(replacement.created().ok());
+    ASSERT_TRUE(replacement.write("new").ok());
+    ASSERT_TRUE(replacement.commit().ok());
+    EXPECT_EQ(readFileBytes(path).value(), "new");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(readFileBytes(outside).value(), "victim");
+    EXPECT_EQ(fs::status(outside).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A link that someone else planted at the target's own name is replaced, not written through; the user's own
+// link is followed (next test).
+TEST(TextFile, ALinkOfAnotherUserIsReplacedItself) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting a link as another user needs root";
+    TempDir dir;
+    const auto outside = dir.write("outside/victim.txt", "victim");
+    fs::create_directories(dir / "shared");
+    const fs::path planted = dir / "shared" / "vorspann.txt";
+    fs::create_symlink(outside, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), 4321, 4321), 0);
+    ASSERT_TRUE(writeFileAtomically(planted, "mine").ok());
+    EXPECT_FALSE(fs::is_symlink(planted));
+    EXPECT_EQ(readFileBytes(planted).value(), "mine");
+    EXPECT_EQ(readFileBytes(outside).value(), "victim");
+}
+
+// The new file of a process that was killed while writing is removed by the next replacement of the same
+// target, or by a sweep of its folder; a file that a live writer still holds is left alone.
+TEST(TextFile, LeftoversOfAKilledWriterAreRemoved) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto path = dir.write("forms/us_keil2.dlp", "old");
+    const auto other = dir.write("forms/other.dlp", "old");
+    for (const fs::path& target : {path, other}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileReplacement replacement(target);
+            (void)replacement.write("half");
+            ::_exit(0); // as a kill would: no destructor runs
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+    // A save of an earlier version killed in its time, and one whose process still runs.
+    dir.write("forms/us_keil2.dlp.tmp999999999", "old kind");
+    dir.write("forms/us_keil2.dlp.tmp" + std::to_string(::getpid()), "running");
+    const auto count = [&] { return std::distance(fs::directory_iterator(dir / "forms"), {}); };
+    ASSERT_EQ(count(), 6);
+
+    ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+    EXPECT_EQ(readFileBytes(path).value(), "new");
+    EXPECT_EQ(count(), 4); // both files, the other's leftover and the running process's file
+    FileReplacement live(path);
+    EXPECT_EQ(removeLeftoverReplacements(dir / "forms"), 1); // the other's leftover, not the live one
+    EXPECT_EQ(count(), 4);
+    ASSERT_TRUE(live.commit().ok());
+    EXPECT_EQ(count(), 3);
 }
 
 // A replaced file stays what it was apart from its bytes: the link to it stays a link, its permissions and

@@ -3,14 +3,13 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace platform::odbc {
@@ -110,15 +109,10 @@ TEST_F(UserDataSources, AWriteThatFailsIsReportedAndLeavesTheOldFile) {
     const std::string before = readText(userIni());
     ASSERT_FALSE(before.empty());
     // A disk that fills up: no file may grow beyond a few bytes while the write runs.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 40;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto status = registerSqliteDataSource("ZERVOLAN_ZAHNRIEMEN32", source.databaseFile());
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const auto status = [&] {
+        const platform::testing::FileSizeLimit full(40);
+        return registerSqliteDataSource("ZERVOLAN_ZAHNRIEMEN32", source.databaseFile());
+    }();
 
     ASSERT_FALSE(status);
     EXPECT_NE(status.error().find("Cannot register data source \"ZERVOLAN_ZAHNRIEMEN32\""), std::string::npos)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -122,6 +123,37 @@ TEST_F(VBTableRun, UpdateModeTransfersTheSolutionTheFormKeeps) {
         KALDOR_DLL6_Done();
         KALDOR_DLL6_Intern_DelVar();
     }
+}
+
+// Links planted at the table's files in the shared form folder lead nowhere: the files are written in the form
+// folder, the files the links pointed at stay as they were.
+TEST_F(VBTableRun, PlantedLinksAtItsFilesAreReplacedNotWrittenThrough) {
+    writeSolutions(3);
+    fs::create_directories(dir / "outside");
+    for (const char* name : {"vorspann.txt", "ERGEBNIS.TXT"}) {
+        std::ofstream(dir / "outside" / name) << "not the suite's";
+        fs::remove(dir / "FORMULAR" / name);
+        fs::create_symlink(dir / "outside" / name, dir / "FORMULAR" / name);
+    }
+    KALDOR_Init_DLL6(nullptr);
+    int index = 0;
+    for (const char* name : {"lwst", "rtext", "txtL", "atext", "txtTr"})
+        KALDOR_DLL6_Intern_SetVar(index++, name, 0, 0, "old");
+    KALDOR_DLL6_Intern_SetVar(index++, "zgew", 2, 1, nullptr);
+    KALDOR_Set_DLL6_MaxAnzVar(index);
+    KALDOR_Set_DLL6_Benutzt(0);
+    KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, 30, nullptr);
+    const platform::ChainRun result = run("Update");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    for (const char* name : {"vorspann.txt", "ERGEBNIS.TXT"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fs::is_symlink(dir / "FORMULAR" / name));
+        EXPECT_EQ(file(std::string("outside/") + name), "not the suite's");
+    }
+    EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind("{", 0), 0u);
+    EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find(" 3) SPZ"), std::string::npos);
+    KALDOR_DLL6_Done();
+    KALDOR_DLL6_Intern_DelVar();
 }
 
 // A table started by a form on its own owns the result folder as a road does: while another calculation holds

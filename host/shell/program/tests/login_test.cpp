@@ -7,6 +7,8 @@
 
 #include "platform/base/text_file.h"
 
+#include "platform/testing/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,11 +229,11 @@ TEST_F(PasswordFileTest, AFailedWriteKeepsTheOldFileAndTheRunningPassword) {
     PasswordStore store(file());
     ASSERT_TRUE(store.setMaster("Alt1", kQuick));
     const std::string before = text();
-    // The new file cannot be made beside the old one (a directory holds its name; as root, where permissions do
-    // not stop a write, this fails all the same).
-    const fs::path temporary = file().string() + ".tmp" + std::to_string(::getpid());
-    fs::create_directory(temporary);
-    const platform::Status set = store.setMaster("Neu1", kQuick);
+    // A disk that fills up while the new file is written (as root too, whom permissions do not stop).
+    const platform::Status set = [&] {
+        const platform::testing::FileSizeLimit full(16);
+        return store.setMaster("Neu1", kQuick);
+    }();
     ASSERT_FALSE(set);
     EXPECT_NE(set.error().find(file().string()), std::string::npos) << set.error();
     EXPECT_NE(set.error().find(": "), std::string::npos) << "the system's reason: " << set.error();

@@ -5,10 +5,15 @@
 #include "dialog_ids/ARCHIV_LISTE.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
 #include "host/data/archive_store.h"
+#include "host/draw/page_metafiles.h"
+#include "dialog_ids/IDD_KEILASSI_00.h"
+#include "platform/canvas/emf_player.h"
+#include "platform/canvas/recording_canvas.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
+#include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -18,8 +23,13 @@
 #include <QProcess>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -54,12 +64,8 @@ protected:
         std::vector<ArchiveValue> values;
         long highest = -1;
     };
-    Stored stored(long archiveId) {
-        Stored out;
-        auto environment = platform::odbc::Environment::create();
-        EXPECT_TRUE(environment) << environment.error();
-        if (!environment)
-            return out;
+    // A connection of this process to the copy's archive file; nothing after a failure of the test.
+    std::optional<platform::odbc::Connection> connectToArchive(const platform::odbc::Environment& environment) {
 #ifdef SUITE_SQLITE_ODBC_DRIVER
         auto text =
             platform::odbc::sqliteConnectionString(dir / "WSTDBS" / "KaldorBerechnung.mdb", SUITE_SQLITE_ODBC_DRIVER);
@@ -68,12 +74,24 @@ protected:
 #endif
         EXPECT_TRUE(text) << text.error();
         if (!text)
-            return out;
-        auto connection = platform::odbc::Connection::openConnectionString(*environment, *text);
+            return std::nullopt;
+        auto connection = platform::odbc::Connection::openConnectionString(environment, *text);
         EXPECT_TRUE(connection) << connection.error();
         if (!connection)
+            return std::nullopt;
+        return std::move(connection).value();
+    }
+
+    Stored stored(long archiveId) {
+        Stored out;
+        auto environment = platform::odbc::Environment::create();
+        EXPECT_TRUE(environment) << environment.error();
+        if (!environment)
             return out;
-        platform::odbc::Connection open = std::move(connection).value();
+        auto connected = connectToArchive(*environment);
+        if (!connected)
+            return out;
+        platform::odbc::Connection& open = *connected;
         ArchiveStore store(open);
         if (auto header = store.header(archiveId); header && *header)
             out.header = **header;
@@ -166,6 +184,117 @@ TEST_F(ArchiveRun, OpeningAnotherFormOverAChangedCalculationAsksAndStoresIt) {
     EXPECT_EQ(archived.header->texts[3], "Before Crestil");
     EXPECT_DOUBLE_EQ(valueOf(archived.values, "P"), 10);
     EXPECT_EQ(archived.highest, 1);
+}
+
+// Another program holds the archive's lock: Load shows a wait with Cancel instead of freezing the window.
+// Cancelled, the user is told; when the other program lets go while the wait is shown, the archive list opens.
+TEST_F(ArchiveRun, ABusyArchiveShowsAWaitTheUserCanCancel) {
+    auto environment = platform::odbc::Environment::create();
+    ASSERT_TRUE(environment) << environment.error();
+    auto holder = connectToArchive(*environment);
+    ASSERT_TRUE(holder);
+    auto locking = platform::odbc::Statement::allocate(*holder);
+    ASSERT_TRUE(locking) << locking.error();
+    ASSERT_TRUE(locking.value().execute("BEGIN EXCLUSIVE"));
+
+    const fs::path waiting = dir / "archive-busy.png";
+    EXPECT_EQ(testing::runZervolan(dir.path(), {}, "dialog ARCHIVE_BUSY\ncapture " + waiting.string() +
+                              "\nclick 2\nmessagebox ok\ndialog ARCHIV_LISTE\nclick 2\nwindow main\nmenu 40057\n"
+                              "close\n",
+                                   120000, testing::StartLogin::AsTester),
+              0);
+    std::string log = file("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ARCHIVE_BUSY"), std::string::npos) << log;
+    EXPECT_NE(log.find("The archive is in use by another program. The operation was cancelled."), std::string::npos)
+        << log;
+    ASSERT_FALSE(QImage(QString::fromStdString(waiting.string())).isNull());
+    keep(waiting, "archive-busy.png");
+
+    fs::remove(waiting);
+    fs::remove(dir / "ui.log");
+    testing::ZervolanProcess host(dir.path(), {},
+                                  "dialog ARCHIVE_BUSY\ncapture " + waiting.string() +
+                                      "\ndialog ARCHIV_LISTE\nclick 2\nwindow main\nmenu 40057\nclose\n");
+    for (int i = 0; i < 600 && !fs::exists(waiting); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(fs::exists(waiting)) << host.log();
+    ASSERT_TRUE(locking.value().execute("ROLLBACK"));
+    EXPECT_EQ(host.wait(60000), 0);
+    log = host.log();
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_EQ(log.find("messagebox"), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog ARCHIV_LISTE"), std::string::npos) << log;
+}
+
+// The text lines drawn on the pages of an archived page-image file.
+std::vector<std::string> archivedPageTexts(const fs::path& file) {
+    std::vector<std::string> texts;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    auto pages = readSeitenBildDatei(bytes);
+    EXPECT_TRUE(pages) << file << ": " << pages.error();
+    if (!pages)
+        return texts;
+    for (const std::string& page : pages->pages) {
+        platform::canvas::RecordingCanvas canvas;
+        EXPECT_TRUE(platform::canvas::playEmf(page, canvas));
+        for (const std::string& line : canvas.lines())
+            if (line.find("TextOut(") != std::string::npos)
+                texts.push_back(line);
+    }
+    return texts;
+}
+
+// The lines of a solutions list (" 1) SK_SPZ   1400 ...") among drawn texts.
+std::vector<std::string> solutionLines(const std::vector<std::string>& texts) {
+    std::vector<std::string> lines;
+    for (const std::string& text : texts)
+        if (text.find(") SK_") != std::string::npos)
+            lines.push_back(text);
+    return lines;
+}
+
+// Two users design and archive at once: the second design replaces the shared solutions file before the first
+// calculation is archived. Each archived calculation's pages carry its own list.
+TEST_F(ArchiveRun, TwoRoadsArchivingAtOnceKeepTheirOwnLists) {
+    std::string otherPower = kDesign;
+    const std::string tenKw = scriptLine("text", dialog_ids::idd_keilassi_00::kEditHp, "10");
+    ASSERT_NE(otherPower.find(tenKw), std::string::npos);
+    otherPower.replace(otherPower.find(tenKw), tenKw.size(),
+                       scriptLine("text", dialog_ids::idd_keilassi_00::kEditHp, "20"));
+    const fs::path firstDesigned = dir / "first-designed";
+    const fs::path secondDesigned = dir / "second-designed";
+    const std::string archive =
+        "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk) + "messagebox no\n";
+    testing::ZervolanProcess first(dir.path(), {"us_keil2.dlp"},
+                                   kDesign + archive + "window main\n" + kAssistantButton + "touch " +
+                                       firstDesigned.string() + "\nwaitfile " + secondDesigned.string() +
+                                       "\nmenu 40056\nclose\n",
+                                   testing::StartLogin::AsTester, "first");
+    for (int i = 0; i < 1200 && !fs::exists(firstDesigned); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(fs::exists(firstDesigned)) << first.log();
+    testing::ZervolanProcess second(dir.path(), {"us_keil2.dlp"},
+                                    otherPower + archive + "window main\n" + kAssistantButton + "touch " +
+                                        secondDesigned.string() + "\nmenu 40056\nclose\n",
+                                    testing::StartLogin::AsTester, "second");
+    EXPECT_EQ(second.wait(120000), 0);
+    EXPECT_EQ(first.wait(120000), 0);
+    for (const std::string& log : {first.log(), second.log()})
+        EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+
+    std::map<double, std::vector<std::string>> listsByPower;
+    for (long id : {1L, 2L}) {
+        const Stored archived = stored(id);
+        ASSERT_TRUE(archived.header) << id;
+        listsByPower[valueOf(archived.values, "P")] =
+            solutionLines(archivedPageTexts(dir / "bild" / archivePageFileName(id)));
+    }
+    ASSERT_EQ(listsByPower.size(), 2u);
+    EXPECT_FALSE(listsByPower[10].empty()) << "the first calculation's list";
+    EXPECT_FALSE(listsByPower[20].empty()) << "the second calculation's list";
+    EXPECT_NE(listsByPower[10], listsByPower[20]);
 }
 
 } // namespace

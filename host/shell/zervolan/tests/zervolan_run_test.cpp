@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -431,6 +432,94 @@ TEST_F(ZervolanRun, TwoHostsSavingOneFormTheLaterAsks) {
         if (c.otherFile)
             EXPECT_DOUBLE_EQ(savedValues(c.otherFile).at("P"), 20);
     }
+}
+
+// Two hosts saving one form at the same moment: one writes, the other sees the change and asks (here: do not
+// save); the file holds the values of the one that wrote.
+TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
+    makeDriveForm("SHARED.DLP");
+    const fs::path go = dir / "go";
+    const auto host = [&](const std::string& name, int kw) {
+        return std::make_unique<testing::ZervolanProcess>(
+            dir.path(), QStringList{"SHARED.DLP"},
+            "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, std::to_string(kw)) +
+                "click 1\nmessagebox cancel\nmessagebox no\nwindow main\ntouch " + (dir / name).string() +
+                "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+            testing::StartLogin::AsTestMaster, name);
+    };
+    auto first = host("first", 20);
+    auto second = host("second", 40);
+    for (int i = 0; i < 600 && !(fs::exists(dir / "first") && fs::exists(dir / "second")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(fs::exists(dir / "first") && fs::exists(dir / "second")) << first->log() << second->log();
+    std::ofstream(go) << "";
+    EXPECT_EQ(first->wait(60000), 0);
+    EXPECT_EQ(second->wait(60000), 0);
+
+    const std::string logs[] = {first->log(), second->log()};
+    const bool firstAsked = logs[0].find("was changed by someone else") != std::string::npos;
+    const bool secondAsked = logs[1].find("was changed by someone else") != std::string::npos;
+    EXPECT_NE(firstAsked, secondAsked) << logs[0] << logs[1];
+    EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), firstAsked ? 40 : 20);
+    for (const std::string& log : logs)
+        EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+}
+
+// A copy of an installation whose original is gone: its settings file still names the original's folders. The
+// copy starts with its own forms and pictures; a folder missing in the copy is named with what to do.
+TEST_F(ZervolanRun, ACopiedInstallationStartsWithTheOriginalRemoved) {
+    makeForm("DEMO.DLP");
+    const std::string original = (dir / "original-removed").string();
+    std::ofstream(dir / "RURUVER.SYS", std::ios::binary)
+        << original + "\n" + original + "/FORMULAR\n" + original + "/BILD\n1\n255 0 0\n0 0 255\n128 0 128\n"
+                                                         "128 0 0\n192 192 192\n1 notepad.exe\n0\n1\n0\n0\n0\nHTML\n"
+                                                         "BildHTML\n" +
+               original + "/DLL\n";
+    EXPECT_EQ(run({"DEMO.DLP"}, "window main\nclose\n"), 0);
+    const std::string log = read("ui.log");
+    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Invalid directory"), std::string::npos) << log;
+    EXPECT_EQ(log.find("messagebox"), std::string::npos) << log;
+
+    fs::rename(dir / "FORMULAR", dir / "FORMS-AWAY");
+    fs::remove(dir / "ui.log");
+    EXPECT_NE(run({}, "messagebox ok\nmessagebox ok\n", testing::StartLogin::InTheScript), 0);
+    const std::string refused = read("ui.log");
+    EXPECT_NE(refused.find("Invalid directory: " + (dir / "FORMULAR").string()), std::string::npos) << refused;
+    EXPECT_NE(refused.find("Create this folder, or correct it in " + (dir / "RURUVER.SYS").string()),
+              std::string::npos)
+        << refused;
+}
+
+// A save in a shared form folder: links planted at the names the next hosts would once have written first lead
+// nowhere (the form is written, stays a plain file, the linked file keeps its bytes and mode), and what killed
+// saves left behind is removed.
+TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
+    makeDriveForm("SHARED.DLP");
+    const fs::path victim = dir / "outside" / "victim.txt";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << "victim";
+    fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+    long lastPid = 0;
+    std::ifstream("/proc/sys/kernel/ns_last_pid") >> lastPid;
+    for (long pid = lastPid + 1; pid <= lastPid + 400; ++pid)
+        fs::create_symlink(victim, dir / "FORMULAR" / ("SHARED.DLP.tmp" + std::to_string(pid)));
+    // Left by a save killed in its time, and by an earlier version's save whose process is gone.
+    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp-k1lled") << "half";
+    std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp-k1lled") << "half";
+    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp999999999") << "half";
+
+    EXPECT_EQ(run({"SHARED.DLP"}, "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
+                                      "click 1\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                  testing::StartLogin::AsTestMaster),
+              0);
+    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
+    EXPECT_FALSE(fs::is_symlink(dir / "FORMULAR" / "SHARED.DLP"));
+    EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 20);
+    EXPECT_EQ(read("outside/victim.txt"), "victim");
+    EXPECT_EQ(fs::status(victim).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* left : {"SHARED.DLP.tmp-k1lled", "OTHER.DLP.tmp-k1lled", "SHARED.DLP.tmp999999999"})
+        EXPECT_FALSE(fs::exists(dir / "FORMULAR" / left)) << left;
 }
 
 } // namespace
