@@ -14,6 +14,15 @@ namespace host {
 
 namespace {
 
+// The number's prompt names the unit the form shows beside the value ("Power [kW] :"), so that it is typed in the
+// unit the form means, whichever unit system the form is in.
+std::string numberPrompt(const VariableView& variable) {
+    std::string unit = shownUnit(variable.Einheit);
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    return unit.empty() ? variable.Name + " :" : variable.Name + " [" + unit + "] :";
+}
+
 RecordStore& store() { return recordStore(); }
 const FormTables& tables() { return formTables(); }
 
@@ -155,7 +164,7 @@ EntryResult ValueEntry::numeric(const Placement& placement, const VariableView& 
         return listFill(variable);
     if (auto ran = linkedProgram(variable))
         return *ran;
-    entry_.Prompt = variable.Name + " :";
+    entry_.Prompt = numberPrompt(variable);
     if (startsNumber(typed)) {
         entry_.Text = std::string(1, typed);
         entry_.TextVorgabe = 1;

@@ -77,7 +77,7 @@ TEST_F(FormViewTest, NumericEntryStoresRecalculatesAndMovesTheFocus) {
         const int field = orderIndexOf("P");
         ASSERT_GE(field, 0);
         dialogs.then([&](EingabeAustausch& e) {
-            EXPECT_EQ(e.Prompt, "Power :");
+            EXPECT_EQ(e.Prompt, "Power [kW] :") << "the number is asked for in the form's unit";
             EXPECT_DOUBLE_EQ(e.Wert, 7.5);
             EXPECT_EQ(e.HilfeVorhanden, 1);
             e.Wert = c.typedValue;
