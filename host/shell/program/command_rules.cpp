@@ -37,6 +37,8 @@ std::vector<Row> buildRows() {
         {range(57616, 57619), anyone},
         // The line styles and widths
         {{32811, 32812, 32813, 32814, 32815, 32818, 32819, 32820, 32821, 32822}, anyone},
+        // "&Parameters...": users reach it too; only its same-name switch is the master's
+        {{32797}, anyone},
         // The input tool: the user's own
         {{32771}, anyone},
         // "Close", "Save &As...", "&Information ..", the mails, "&Print Form...", "Page Pre&view",
