@@ -213,7 +213,8 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
             stored = 1;
             busy.reset();
             // The pages follow the committed rows; a failure here leaves the stored values and says why.
-            SeitenMetafileExportieren(archivePageFileName(storedId));
+            const auto folder = archive->pageFolder();
+            SeitenMetafileExportieren(archivePageFileName(storedId), folder ? folder->name : std::string());
             document.AktuelleBerechnungsNr = static_cast<int>(storedId);
             document.calculationNrOffered = false;
             if (mode == ArchiveSave::New)
