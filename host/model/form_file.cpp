@@ -14,7 +14,9 @@
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <new>
@@ -162,19 +164,24 @@ bool saveKlasseImages(RecordStore& store, const fs::path& file, std::initializer
 }
 
 // Writes the whole form file into a new file beside `target` and puts it in place only when all was written.
-bool writeFormFile(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf, std::uint32_t pruefwert,
-                   const fs::path& target) {
+// Fails with the system's reason (a full disk, a name too long, a folder that is missing).
+platform::Status writeFormFile(RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf,
+                               std::uint32_t pruefwert, const fs::path& target) {
     platform::FileReplacement ersatz(target);
     const fs::path& file = ersatz.temporaryPath();
     const std::string_view headerBytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
-    return writeBytes(file, headerBytes, SaveMode::Create) && saveKlasseImages(store, file, {t.Formular, t.Variable}) &&
-           writeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
-           saveKlasseImages(store, file,
-                            {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
-                             t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
-           SaveTextKlasse(store, t.HilfText, file, SaveMode::Append) &&
-           writeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append) &&
-           ersatz.commit().ok();
+    errno = 0;
+    const bool written =
+        writeBytes(file, headerBytes, SaveMode::Create) && saveKlasseImages(store, file, {t.Formular, t.Variable}) &&
+        writeBytes(file, littleEndianBytes(pruefwert), SaveMode::Append) &&
+        saveKlasseImages(store, file,
+                         {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
+                          t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut}) &&
+        SaveTextKlasse(store, t.HilfText, file, SaveMode::Append) &&
+        writeBytes(file, std::string(1, static_cast<char>(kopf[kopf::kKey])), SaveMode::Append);
+    if (!written)
+        return platform::Error{errno != 0 ? std::strerror(errno) : "a part of the form could not be written"};
+    return ersatz.commit();
 }
 
 std::string rohText(const RohWert& value, std::size_t maxLength) {
@@ -246,9 +253,13 @@ int FormularSpeichern(std::string_view path) {
     werte.FormularKopf[kopf::kKey] = key;
     writeHeaderText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
 
-    if (!writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
-                       pathToWrite(path)))
-        return fehler(203);
+    const fs::path target = pathToWrite(path);
+    if (const platform::Status written =
+            writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName), target);
+        !written) {
+        ShowError(text(203) + "\n" + target.string() + ":\n" + written.error());
+        return 0;
+    }
     if (!werte.hasShaftFile)
         return 1;
     if (!common::installed<ShaftFileLink>().FetchShaftFile(path))

@@ -36,6 +36,10 @@ TEST_F(InputChecksTest, LimitsAreTestedInTheirOrder) {
          "Invalid value with Name V (V).\r\nvalue: -6.00 less than bottom limit (-5.00)"},
         {"above a name", 8, "", "X", 6, "Invalid value with Name V (V).\r\nvalue: 6.00 larger than top limit (5.00)"},
         {"name without value is no limit", 8, "", "NV", 1e9, ""},
+        {"a huge value in exponent form", 18, "0", "10", 1e308,
+         "Invalid value with Name V (V).\r\nvalue: 1e+308 larger than top limit (10.00)"},
+        {"a huge limit in exponent form", 18, "-1e300", "0", -1e308,
+         "Invalid value with Name V (V).\r\nvalue: -1e+308 less than bottom limit (-1e+300)"},
         {"Typ 3 is no check", 3, "5", "5", -100, ""},
         {"series results are not checked", 18, "0", "10", 99, ""},
     };
