@@ -16,18 +16,6 @@ namespace {
 
 using common::testing::RecordingMessages;
 
-ArchiveRecord recordOf(long id) {
-    ArchiveRecord record;
-    record.archiveId = id;
-    record.formId = 104100;
-    record.formVersion = "2.1";
-    record.formName = "us_keil2.dlp";
-    record.bearbeiter = "ab";
-    record.produkt = "V-belt drive";
-    record.aktuellDatum = "13.12.2026";
-    return record;
-}
-
 // The host's data sources installed for the test.
 struct InstalledConnections {
     platform::testing::TempDir programDirectory;
@@ -56,7 +44,7 @@ TEST(HostArchiveTest, AServerThatRestartsIsConnectedAgainAndOneThatStaysDownIsRe
     HostArchive archive;
     RecordingMessages messages;
     ASSERT_TRUE(archive.store());
-    ASSERT_TRUE(archive.store()->write(recordOf(7), {{"P", "", 4.0, 0, 0}}, ArchiveSave::New));
+    ASSERT_TRUE(archive.store()->write(recordOf(7, "ab"), {{"P", "", 4.0, 0, 0}}, ArchiveSave::New));
 
     ASSERT_TRUE(server.restart());
     // Every operation that the restart cut off works on the first try after it, without a word.
@@ -65,7 +53,7 @@ TEST(HostArchiveTest, AServerThatRestartsIsConnectedAgainAndOneThatStaysDownIsRe
     ASSERT_TRUE(*header);
     EXPECT_EQ((*header)->produkt, "V-belt drive");
     ASSERT_TRUE(server.restart());
-    EXPECT_TRUE(archive.store()->write(recordOf(8), {}, ArchiveSave::New));
+    EXPECT_TRUE(archive.store()->write(recordOf(8, "ab"), {}, ArchiveSave::New));
     ASSERT_TRUE(server.restart());
     auto highest = archive.store()->highestId();
     ASSERT_TRUE(highest) << highest.error();
