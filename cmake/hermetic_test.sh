@@ -7,9 +7,10 @@ trap 'rm -rf "$dir"' EXIT
 trap 'exit 143' TERM INT
 mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/state" "$dir/runtime" "$dir/odbc" "$dir/tmp"
 chmod 700 "$dir/runtime"
-# The installed drivers stay known; no data source of the system or of the user does.
+# The installed drivers stay known; no data source of the system or of the user does. Their logs stay off: the
+# PostgreSQL driver's communication log, on in Debian's entry, would write psqlodbc_*.log files into /tmp.
 if [ -r /etc/odbcinst.ini ]; then
-  cp /etc/odbcinst.ini "$dir/odbc/odbcinst.ini"
+  sed -e 's/^\([[:space:]]*\)\(CommLog\|Debug\)\([[:space:]]*\)=.*/\1\2\3=0/I' /etc/odbcinst.ini >"$dir/odbc/odbcinst.ini"
 fi
 : >"$dir/odbc/odbc.ini"
 : >"$dir/home/.odbc.ini"

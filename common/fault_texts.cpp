@@ -41,11 +41,9 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
 }
 
 std::string resultFolderBusyText(int languageCode) {
-    return choose(languageCode, "Warten: eine andere Berechnung benutzt den Ergebnisordner",
-                  "Waiting: another calculation is using the result folder",
-                  "Attente : un autre calcul utilise le dossier des r\xe9sultats",
-                  "Esperando: otro c\xe1lculo usa la carpeta de resultados",
-                  "V\xe4ntar: en annan ber\xe4kning anv\xe4nder resultatmappen");
+    // One line of the wait dialog holds it whole.
+    return choose(languageCode, "Warte auf eine andere Berechnung", "Waiting for another calculation",
+                  "Attente d'un autre calcul", "Esperando otro c\xe1lculo", "V\xe4ntar p\xe5 en annan ber\xe4kning");
 }
 
 std::string resultFolderBusyQuestion(int languageCode, const std::filesystem::path& folder) {

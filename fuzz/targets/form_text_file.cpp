@@ -2,6 +2,7 @@
 // list variable's table file as the XML export reads it.
 #include "fuzz/fuzz_input.h"
 #include "fuzz/silent_messages.h"
+#include "fuzz/text_form.h"
 #include "host/draw/xml_export.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
@@ -10,26 +11,13 @@
 
 #include <cstdlib>
 
-namespace {
-
-// The form the corpus's text files were written for.
-constexpr std::string_view kForm = R"(form title="V-belt drive" id=104100
-pages "Drive data" "Results"
-var P name="Power" unit=kW value=4 decimals=2
-var M name="Torque" unit=Nm formula="P*9550/1450"
-place P x=40 y=120 label="Power P:"
-text x=40 y=40 height=-20 weight=700 "V-belt drive"
-)";
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::SilentMessages silent;
     host::FormDocument document;
     document.createFormKlassen();
     const host::CurrentFormDocument current(document);
     host::FormBuilder form;
-    if (!host::buildFormFromSource(kForm, form))
+    if (!host::buildFormFromSource(fuzz::kTextForm, form))
         std::abort();
     const std::string_view bytes = fuzz::bytesOf(data, size);
     (void)host::formTextTranslations(bytes, document.store.NextObjekt(document.tables.Formular, 0));

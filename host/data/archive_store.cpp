@@ -2,7 +2,11 @@
 #include "host/data/archive_store.h"
 
 #include "platform/base/numbers.h"
+#include "platform/odbc/diagnostics.h"
 #include "platform/odbc/transaction.h"
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <chrono>
 #include <cmath>
@@ -102,39 +106,6 @@ bool archiveBusy(const std::string& error) {
     return false;
 }
 
-Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode) {
-    return whileBusy([&] { return writeOnce(record, values, mode); });
-}
-
-Result<bool> ArchiveStore::exists(long archiveId) {
-    return whileBusy([&] { return existsOnce(archiveId); });
-}
-
-Result<long> ArchiveStore::highestId() {
-    return whileBusy([&]() -> Result<long> {
-        auto made = statement();
-        if (!made)
-            return Error{made.error()};
-        return highestId(made.value());
-    });
-}
-
-Status ArchiveStore::erase(long archiveId) {
-    return whileBusy([&] { return eraseOnce(archiveId); });
-}
-
-Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query) {
-    return whileBusy([&] { return listOnce(query); });
-}
-
-Result<std::optional<ArchiveRecord>> ArchiveStore::header(long archiveId) {
-    return whileBusy([&] { return headerOnce(archiveId); });
-}
-
-Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
-    return whileBusy([&] { return valuesOnce(archiveId); });
-}
-
 std::string archivePageFileName(long archiveId) { return platform::formatC("%08ld.DMF", archiveId); }
 
 long archiveDayNumber(const std::string& date) {
@@ -157,12 +128,34 @@ ArchiveErrorText archiveErrorText(const std::string& error) {
     return {"", error};
 }
 
-ArchiveStore::ArchiveStore(platform::odbc::Connection& connection) : connection_(connection) {}
+ArchiveStore::ArchiveStore(platform::odbc::Connection& connection) : connection_(&connection) {}
+
+bool ArchiveStore::connectionLost(const std::string& error) const {
+    const std::string state = archiveErrorText(error).state;
+    if (state.starts_with("08") || state == "57P01" || state == "57P02" || state == "57P03")
+        return true;
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return connection_->connected() &&
+           platform::odbc::succeeded(
+               SQLGetConnectAttr(connection_->handle(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+           dead == SQL_CD_TRUE;
+}
+
+template <class Operation>
+auto ArchiveStore::retried(Operation operation) {
+    auto result = operation();
+    if (!result && reconnect_ && connectionLost(result.error()))
+        if (platform::odbc::Connection* again = reconnect_()) {
+            connection_ = again;
+            result = operation();
+        }
+    return result;
+}
 
 Result<Statement> ArchiveStore::statement() {
-    if (!connection_.connected())
+    if (!connection_->connected())
         return Error{"The archive is not connected."};
-    return Statement::allocate(connection_);
+    return Statement::allocate(*connection_);
 }
 
 Status ArchiveStore::insertHeader(Statement& statement, const ArchiveRecord& r) {
@@ -204,7 +197,13 @@ Result<long> ArchiveStore::highestId(Statement& statement) {
     return static_cast<long>(value->value_or(0));
 }
 
-Result<long> ArchiveStore::writeOnce(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode) {
+Result<long> ArchiveStore::write(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode) {
+    return whileBusy([&] { return retried([&] { return writeOnce(record, values, mode); }); });
+}
+
+Result<long> ArchiveStore::writeOnce(const ArchiveRecord& given, const std::vector<ArchiveValue>& values,
+                                     ArchiveSave mode) {
+    ArchiveRecord record = given;
     for (const ArchiveValue& value : values)
         if (!std::isfinite(value.wert))
             return Error{"The value of " + value.kurz + " is not a number and cannot be stored."};
@@ -219,7 +218,7 @@ Result<long> ArchiveStore::writeOnce(ArchiveRecord record, const std::vector<Arc
          ++attempt) {
         if (attempt > 0)
             pauseBeforeRetry(attempt);
-        auto transaction = platform::odbc::Transaction::begin(connection_);
+        auto transaction = platform::odbc::Transaction::begin(*connection_);
         if (!transaction)
             return Error{transaction.error()};
         // A write first: a file database then gives this save its write lock before it reads the highest number,
@@ -282,6 +281,10 @@ Result<long> ArchiveStore::writeOnce(ArchiveRecord record, const std::vector<Arc
     return Error{lastError};
 }
 
+Result<bool> ArchiveStore::exists(long archiveId) {
+    return whileBusy([&] { return retried([&] { return existsOnce(archiveId); }); });
+}
+
 Result<bool> ArchiveStore::existsOnce(long archiveId) {
     auto made = statement();
     if (!made)
@@ -297,16 +300,35 @@ Result<bool> ArchiveStore::existsOnce(long archiveId) {
     return *row;
 }
 
+Result<long> ArchiveStore::highestId() {
+    return whileBusy([&] {
+        return retried([&]() -> Result<long> {
+            auto made = statement();
+            if (!made)
+                return Error{made.error()};
+            return highestId(made.value());
+        });
+    });
+}
+
+Status ArchiveStore::erase(long archiveId) {
+    return whileBusy([&] { return retried([&] { return eraseOnce(archiveId); }); });
+}
+
 Status ArchiveStore::eraseOnce(long archiveId) {
     auto made = statement();
     if (!made)
         return Error{made.error()};
-    auto transaction = platform::odbc::Transaction::begin(connection_);
+    auto transaction = platform::odbc::Transaction::begin(*connection_);
     if (!transaction)
         return Error{transaction.error()};
     if (auto done = removeRows(made.value(), archiveId); !done)
         return done;
     return transaction.value().commit();
+}
+
+Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query) {
+    return whileBusy([&] { return retried([&] { return listOnce(query); }); });
 }
 
 Result<std::vector<ArchiveListRow>> ArchiveStore::listOnce(const ArchiveQuery& query) {
@@ -335,6 +357,10 @@ Result<std::vector<ArchiveListRow>> ArchiveStore::listOnce(const ArchiveQuery& q
         row.gedruckt = static_cast<int>(printed->value_or(0));
         return row;
     });
+}
+
+Result<std::optional<ArchiveRecord>> ArchiveStore::header(long archiveId) {
+    return whileBusy([&] { return retried([&] { return headerOnce(archiveId); }); });
 }
 
 Result<std::optional<ArchiveRecord>> ArchiveStore::headerOnce(long archiveId) {
@@ -375,6 +401,10 @@ Result<std::optional<ArchiveRecord>> ArchiveStore::headerOnce(long archiveId) {
         record.texts[static_cast<std::size_t>(k)] = textOr(text);
     }
     return std::optional<ArchiveRecord>{std::move(record)};
+}
+
+Result<std::vector<ArchiveValue>> ArchiveStore::values(long archiveId) {
+    return whileBusy([&] { return retried([&] { return valuesOnce(archiveId); }); });
 }
 
 Result<std::vector<ArchiveValue>> ArchiveStore::valuesOnce(long archiveId) {

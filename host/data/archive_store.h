@@ -8,6 +8,7 @@
 #include "common/installable.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,14 @@ public:
     // The connection must be open and outlive the store.
     explicit ArchiveStore(platform::odbc::Connection& connection);
 
+    // Connects again after the connection was lost (a server that restarted) and gives the new connection, or
+    // null. An operation that fails with the connection lost calls it once and then runs once more.
+    using Reconnect = std::function<platform::odbc::Connection*()>;
+    void setReconnect(Reconnect reconnect) { reconnect_ = std::move(reconnect); }
+    // Whether a failure came from a lost connection: an SQLSTATE of the connection class (08) or of a server
+    // shut down (57P01 .. 57P03), or a connection the driver reports dead.
+    bool connectionLost(const std::string& error) const;
+
     // Stores the record and its values in one transaction; the number actually used. Replace: the stored rows of
     // the record's id give way to the new ones, which happens only when every row is written, so a failure leaves
     // the previous calculation whole. New: when the id is taken by then (another host saved first), the next free
@@ -110,18 +119,21 @@ public:
     Result<std::vector<ArchiveValue>> values(long archiveId);
 
 private:
+    template <class Operation>
+    auto retried(Operation operation);
+    Result<long> writeOnce(const ArchiveRecord& record, const std::vector<ArchiveValue>& values, ArchiveSave mode);
+    Result<bool> existsOnce(long archiveId);
+    Status eraseOnce(long archiveId);
+    Result<std::vector<ArchiveListRow>> listOnce(const ArchiveQuery& query);
+    Result<std::optional<ArchiveRecord>> headerOnce(long archiveId);
+    Result<std::vector<ArchiveValue>> valuesOnce(long archiveId);
     Status insertHeader(platform::odbc::Statement& statement, const ArchiveRecord& record);
     Status removeRows(platform::odbc::Statement& statement, long archiveId);
     Result<long> highestId(platform::odbc::Statement& statement);
     Result<platform::odbc::Statement> statement();
-    Result<long> writeOnce(ArchiveRecord record, const std::vector<ArchiveValue>& values, ArchiveSave mode);
-    Result<bool> existsOnce(long archiveId);
-    Result<std::vector<ArchiveListRow>> listOnce(const ArchiveQuery& query);
-    Result<std::optional<ArchiveRecord>> headerOnce(long archiveId);
-    Result<std::vector<ArchiveValue>> valuesOnce(long archiveId);
-    Status eraseOnce(long archiveId);
 
-    platform::odbc::Connection& connection_;
+    platform::odbc::Connection* connection_;
+    Reconnect reconnect_;
 };
 
 // The text of a failed archive operation split as the archive error box shows it: the first SQLSTATE as the

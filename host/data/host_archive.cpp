@@ -3,6 +3,17 @@
 
 #include "common/installable.h"
 #include "common/message_sink.h"
+#include "platform/base/numbers.h"
+#include "platform/base/paths.h"
+#include "platform/odbc/data_source.h"
+#include "platform/odbc/diagnostics.h"
+#include "platform/odbc/odbc_ini.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cctype>
+#include <cstdint>
 
 namespace host {
 
@@ -33,16 +44,37 @@ ArchiveStore* HostArchive::connectedStore() {
     if (!store_ || storeConnection_ != current) {
         store_.emplace(*current);
         storeConnection_ = current;
+        if (!own_)
+            store_->setReconnect([this]() -> platform::odbc::Connection* {
+                HostConnections* connections = hostConnections();
+                if (!connections || !connections->open(HostSource::Archive, true)) {
+                    reconnectFailed_ = true;
+                    storeConnection_ = nullptr; // the store's connection is gone; the next use makes a new store
+                    return nullptr;
+                }
+                storeConnection_ = &connections->source(HostSource::Archive)->connection;
+                return storeConnection_;
+            });
     }
     return &*store_;
 }
 
 ArchiveStore* HostArchive::store() {
+    reconnectFailed_ = false;
     if (ArchiveStore* connected = connectedStore())
         return connected;
-    // Each use says so: a later Save or Load must not do nothing in silence.
-    common::showMessage("The calculation archive \"" + source_ + "\" is not connected.", std::string("ZERVOLAN"),
-                        common::MessageIcon::Warning);
+    HostConnections* connections = own_ ? nullptr : hostConnections();
+    if (connections && !platform::odbc::dataSourceExists(source_)) {
+        common::showMessage(unregisteredArchiveText(source_), std::string("ZERVOLAN"), common::MessageIcon::Warning);
+        return nullptr;
+    }
+    // Set up since the start, or its server back: connected now, else the driver's message is shown.
+    if (connections && connections->open(HostSource::Archive))
+        if (ArchiveStore* connected = connectedStore())
+            return connected;
+    if (!connections)
+        common::showMessage("The calculation archive \"" + source_ + "\" is not connected.", std::string("ZERVOLAN"),
+                            common::MessageIcon::Warning);
     return nullptr;
 }
 
@@ -63,7 +95,74 @@ int HostArchive::NextArchiveId(long& number) {
 
 void HostArchive::ShowArchiveError(const std::string& error) const {
     const ArchiveErrorText split = archiveErrorText(error);
-    common::showMessage(split.message.substr(0, 511), split.state);
+    const std::string what = reconnectFailed_ ? "The connection to the calculation archive \"" + source_ +
+                                                    "\" was lost and could not be made again:\n"
+                                              : "The calculation archive \"" + source_ + "\" reports an error:\n";
+    common::showMessage(what + split.message.substr(0, 511), split.state);
+}
+
+std::string plainPageFileName(const std::string& stored) {
+    std::string name = stored;
+    if (const std::size_t cut = name.find_last_of("/\\:"); cut != std::string::npos)
+        name.erase(0, cut + 1);
+    return name == "." || name == ".." ? std::string() : name;
+}
+
+std::optional<std::filesystem::path> archivedPageFile(const HostArchive& archive, const std::string& stored,
+                                                      const std::filesystem::path& pictureDirectory) {
+    const std::string name = plainPageFileName(stored);
+    const auto folder = archive.pageFolder();
+    if (name.empty() || !folder)
+        return std::nullopt;
+    if (const auto own = platform::resolveExisting(folder->name, pictureDirectory))
+        if (auto file = platform::resolveExisting(name, *own); file && std::filesystem::is_regular_file(*file))
+            return *file;
+    if (folder->localFile)
+        if (auto file = platform::resolveExisting(name, pictureDirectory); file && std::filesystem::is_regular_file(*file))
+            return *file;
+    return std::nullopt;
+}
+
+std::string pagesNotHereText(long archiveId) {
+    return platform::formatC("The pages of calculation %06ld are not on this computer: they were saved on another "
+                             "one, or removed.",
+                             archiveId);
+}
+
+std::string unregisteredArchiveText(const std::string& source) {
+    return "The calculation archive's data source \"" + source +
+           "\" is not registered.\nRegister it with the program register_calculation_archive in the suite folder "
+           "(./run.sh does so when it installs the suite), or add an entry [" +
+           source + "] to " + platform::odbc::userOdbcIniFile().string() + ", then start ZERVOLAN again.";
+}
+
+namespace {
+
+std::string connectionInfo(platform::odbc::Connection& connection, SQLUSMALLINT item) {
+    char text[512] = {};
+    SQLSMALLINT length = 0;
+    if (!platform::odbc::succeeded(SQLGetInfo(connection.handle(), item, text, sizeof text, &length)))
+        return {};
+    return text;
+}
+
+} // namespace
+
+std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
+    platform::odbc::Connection* current = connection();
+    if (!current || !current->connected())
+        return std::nullopt;
+    std::string kind = connectionInfo(*current, SQL_DBMS_NAME);
+    const std::string identity =
+        kind + '\n' + connectionInfo(*current, SQL_SERVER_NAME) + '\n' + connectionInfo(*current, SQL_DATABASE_NAME);
+    std::uint64_t key = 14695981039346656037ull; // FNV-1a
+    for (unsigned char c : identity)
+        key = (key ^ c) * 1099511628211ull;
+    std::erase_if(kind, [](unsigned char c) { return !std::isalnum(c); });
+    const bool localFile = kind.starts_with("SQLite");
+    return PageFolder{platform::formatC("%s-%016llx", kind.empty() ? "archive" : kind.substr(0, 20).c_str(),
+                                        static_cast<unsigned long long>(key)),
+                      localFile};
 }
 
 HostArchive* hostArchive() { return dynamic_cast<HostArchive*>(&common::installed<CalculationArchive>()); }

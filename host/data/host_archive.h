@@ -7,6 +7,7 @@
 #include "host/data/host_connections.h"
 #include "host/model/calculation_archive.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,9 +28,21 @@ public:
 
     // Whether the archive can be used, without a message.
     bool connected() const;
-    // The store; null when the archive is not connected, after the message naming the source.
+    // The store; null when the archive is not connected. An archive that is not connected is connected again
+    // first (its data source may have been registered or its server started since); when that fails, the box says
+    // why: the driver's message, or how to register a data source that is missing.
     ArchiveStore* store();
-    // `ShowArchiveError`: the error of a failed operation in a box captioned with its SQLSTATE.
+    // Where this archive's page images lie: a folder of the picture directory named after the database the
+    // connection reaches (its kind and a key of its server and name), so that two archives never share a page
+    // file. `localFile` tells whether the database is a file of this machine (SQLite), whose pages earlier
+    // versions kept in the picture directory itself. Nothing when the archive is not connected.
+    struct PageFolder {
+        std::string name;
+        bool localFile = false;
+    };
+    std::optional<PageFolder> pageFolder() const;
+    // `ShowArchiveError`: the error of a failed operation in a box captioned with its SQLSTATE, naming the
+    // archive; a connection that was lost and could not be made again is said to be so.
     void ShowArchiveError(const std::string& error) const;
 
 private:
@@ -42,7 +55,24 @@ private:
     std::string source_;
     std::optional<ArchiveStore> store_;
     platform::odbc::Connection* storeConnection_ = nullptr;
+    bool reconnectFailed_ = false; // the last operation lost the connection and could not make it again
 };
+
+// A page-image file name as stored, reduced to a plain name (empty when nothing of it is left).
+std::string plainPageFileName(const std::string& stored);
+
+// The page-image file `stored` of a calculation of `archive` on this machine: in the archive's folder of the
+// picture directory, else, for a local database file, in the picture directory itself (where earlier versions
+// kept them). Nothing when the archive has none here.
+std::optional<std::filesystem::path> archivedPageFile(const HostArchive& archive, const std::string& stored,
+                                                      const std::filesystem::path& pictureDirectory);
+
+// The message for pages that are not on this machine: saved from another computer, or removed.
+std::string pagesNotHereText(long archiveId);
+
+// The message for a data source that is not registered: its name and how to register it (the driver manager reads
+// its settings once a run, so the program starts again).
+std::string unregisteredArchiveText(const std::string& source);
 
 // The installed archive when it is the program's (tests install others); null otherwise.
 HostArchive* hostArchive();

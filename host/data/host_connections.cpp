@@ -113,8 +113,9 @@ HostConnections::~HostConnections() {
         source.reset();
 }
 
-int HostConnections::open(HostSource which) {
-    const SourceSettings& settings = settingsOf(which);
+int HostConnections::open(HostSource which, bool quiet) {
+    SourceSettings settings = settingsOf(which);
+    settings.showFailures = settings.showFailures && !quiet;
     auto& slot = open_[static_cast<int>(which)];
     slot.reset();
     auto environment = platform::odbc::Environment::create();

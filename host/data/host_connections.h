@@ -40,8 +40,8 @@ public:
     // NoCreat=1) when the first connect fails, no entry of that name exists and its file is there (in WSTDBS,
     // else in the program directory); a missing file is written to standard error. The archive stays
     // unconnected while nobody set it up. A failure shows one box (the ODBC message, captioned with the
-    // SQLSTATE); the spreadsheet source fails silently.
-    int open(HostSource source);
+    // SQLSTATE); the spreadsheet source fails silently, and so does every source when `quiet` is set.
+    int open(HostSource source, bool quiet = false);
     // `CloseBeltDb` and its twins: 1 closed, 0 not connected or a step failed (text 281, caption "01" to "04";
     // silent for the spreadsheet source).
     int close(HostSource source);

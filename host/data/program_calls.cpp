@@ -162,8 +162,12 @@ int StartCalculationProgram(std::string_view commandText) {
     }
     if (end != platform::ChainEnd::released) {
         closeExchange();
-        common::showMessage(platform::formatC("The program '%s' ended without returning its values.", program.c_str()),
-                            std::nullopt, common::MessageIcon::Error);
+        // Which program of the chain stopped is not known: the one started, or one it started in turn.
+        common::showMessage(platform::formatC("The calculation started with '%s' ended without returning its values:"
+                                              " the program or one it started (an engine, a results table) stopped "
+                                              "before handing them back.",
+                                              program.c_str()),
+                            std::string(kModelCaption), common::MessageIcon::Error);
         return 0;
     }
     const bool designed = design.statusWritten();

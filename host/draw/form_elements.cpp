@@ -334,14 +334,15 @@ void DrawButtonFrame(Canvas& canvas, const Rect& r, bool raised) {
     }
     canvas.selectBrush(Brush::solid({192, 192, 192}));
     canvas.rectangle(r);
+    // The inner edges stay within the int range for frames at its ends.
     canvas.selectPen({PenStyle::Solid, 2, {128, 128, 128}});
-    canvas.moveTo(r.right - 2, r.top + 2);
-    canvas.lineTo(r.right - 2, r.bottom - 2);
-    canvas.lineTo(r.left + 2, r.bottom - 2);
+    canvas.moveTo(clampedSum(r.right, -2), clampedSum(r.top, 2));
+    canvas.lineTo(clampedSum(r.right, -2), clampedSum(r.bottom, -2));
+    canvas.lineTo(clampedSum(r.left, 2), clampedSum(r.bottom, -2));
     canvas.selectPen({PenStyle::Solid, 2, {255, 255, 255}});
-    canvas.moveTo(r.right - 3, r.top + 2);
-    canvas.lineTo(r.left + 2, r.top + 2);
-    canvas.lineTo(r.left + 2, r.bottom - 3);
+    canvas.moveTo(clampedSum(r.right, -3), clampedSum(r.top, 2));
+    canvas.lineTo(clampedSum(r.left, 2), clampedSum(r.top, 2));
+    canvas.lineTo(clampedSum(r.left, 2), clampedSum(r.bottom, -3));
     canvas.restoreDc();
 }
 
@@ -361,7 +362,8 @@ void drawButton(Canvas& canvas, const Element& e, const TextRecord& text) {
     canvas.setTextColor(e.farbe());
     canvas.selectFont(buttonCaptionFont());
     const int width = canvas.textExtent(caption).cx;
-    canvas.textOut(r.left + r.width() / 2 - width / 2, r.top + 1, caption);
+    // In 64 bits: a button as wide as the int range still centres its caption.
+    canvas.textOut(clampedSum(r.left + (std::int64_t(r.right) - r.left) / 2, -(width / 2)), clampedSum(r.top, 1), caption);
     canvas.restoreDc();
 }
 

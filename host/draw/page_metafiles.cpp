@@ -134,16 +134,25 @@ Result<SeitenBildDatei> readSeitenBildDatei(std::string_view bytes) {
     return datei;
 }
 
-int SeitenMetafileExportieren(std::string_view name) {
-    // The archive names its files; a name is a file of the picture directory and nothing else.
-    const bool plainName = !name.empty() && name.find_first_of("/\\:") == std::string_view::npos && name != "." &&
-                           name != "..";
-    if (!plainName) {
+int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
+    // The archive names its files; a name is a file of the picture directory (or of its folder) and nothing else.
+    const auto plainName = [](std::string_view part) {
+        return !part.empty() && part.find_first_of("/\\:") == std::string_view::npos && part != "." && part != "..";
+    };
+    if (!plainName(name) || (!folder.empty() && !plainName(folder))) {
         ShowError(programText(197, "File cannot be loaded!"));
         return 0;
     }
-    const std::string windowsPath = parameter().BildOrdner + "\\" + std::string(name);
-    return seitenBildSchreiben(platform::resolveForWrite(windowsPath, settingsProgramDirectory()));
+    std::string windowsPath = parameter().BildOrdner;
+    if (!folder.empty())
+        windowsPath += "\\" + std::string(folder);
+    const std::filesystem::path path =
+        platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
+    if (!folder.empty()) {
+        std::error_code ignored; // a picture directory that is missing stays so, and the write fails
+        std::filesystem::create_directory(path.parent_path(), ignored);
+    }
+    return seitenBildSchreiben(path);
 }
 
 int seitenBildSchreiben(const std::filesystem::path& path) {

@@ -14,7 +14,9 @@
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <new>
@@ -150,13 +152,14 @@ void appendImages(std::string& out, const RecordStore& store, std::initializer_l
         out += imageBytes(store, klasse);
 }
 
-// The whole form file, written into a new file beside `target` and put in place only when all was written.
+// The whole form file, written into a new file beside `target` and put in place only when all was written. Fails
+// with the reason (a form that is not complete, a full disk, a name too long, a folder that is missing).
 platform::Status writeFormFile(const RecordStore& store, const FormTables& t, const FormularKopfBytes& kopf,
                                std::uint32_t pruefwert, const fs::path& target) {
     for (KlasseHandle klasse : {t.Formular, t.Variable, t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung,
                                 t.Verzweigung, t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut, t.HilfText})
         if (!klasse)
-            return platform::Error{"Cannot write " + target.string() + ": the form is not complete"};
+            return platform::Error{"a part of the form could not be written"};
     std::string bytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
     appendImages(bytes, store, {t.Formular, t.Variable});
     bytes += littleEndianBytes(pruefwert);
@@ -165,7 +168,13 @@ platform::Status writeFormFile(const RecordStore& store, const FormTables& t, co
                   t.VarUndDll, t.TextAttribut});
     bytes += imageBytes(store, t.HilfText, ImageKind::Text);
     bytes += static_cast<char>(kopf[kopf::kKey]);
-    return platform::writeFileAtomically(target, bytes);
+    const platform::Status written = platform::writeFileAtomically(target, bytes);
+    if (written)
+        return written;
+    // The caller names the file: the system's reason is what is left to say.
+    const std::string& error = written.error();
+    const std::size_t colon = error.rfind(": ");
+    return platform::Error{colon == std::string::npos ? error : error.substr(colon + 2)};
 }
 
 std::string rohText(const RohWert& value, std::size_t maxLength) {
@@ -237,9 +246,13 @@ int FormularSpeichern(std::string_view path) {
     werte.FormularKopf[kopf::kKey] = key;
     writeHeaderText(werte.FormularKopf, kopf::kVersion, kopf::kVersionWidth, kFormularDateiVersion);
 
-    if (!writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName),
-                       pathToWrite(path)))
-        return fehler(203);
+    const fs::path target = pathToWrite(path);
+    if (const platform::Status written =
+            writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName), target);
+        !written) {
+        ShowError(text(203) + "\n" + target.string() + ":\n" + written.error());
+        return 0;
+    }
     if (!werte.hasShaftFile)
         return 1;
     if (!common::installed<ShaftFileLink>().FetchShaftFile(path))

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace host {
 namespace {
@@ -15,6 +17,25 @@ namespace {
 enum class Bound { Lower, Upper };
 // Which limit is tested first: as the variable's `Typ` says, or the upper one.
 enum class LimitOrder { ByTyp, UpperFirst };
+
+// A limit message's format with its two numbers "%3.2lf" turned into "%s"; false (the format unchanged) for a
+// text that has them otherwise.
+bool withNumbersAsText(std::string& format) {
+    constexpr std::string_view number = "%3.2lf";
+    std::vector<std::size_t> at;
+    for (std::size_t found = format.find(number); found != std::string::npos; found = format.find(number, found + 1))
+        at.push_back(found);
+    if (at.size() != 2)
+        return false;
+    for (auto it = at.rbegin(); it != at.rend(); ++it)
+        format.replace(*it, number.size(), "%s");
+    return true;
+}
+
+// A value as the limit messages show it: two decimals, and beyond 1e15 six digits with an exponent.
+std::string shownNumber(double value) {
+    return std::fabs(value) < 1e15 ? platform::formatC("%3.2lf", value) : platform::formatC("%.6g", value);
+}
 
 // How a variable's `Typ` combines its limits: a lower code (1 a short name, 2 a number) and an upper
 // code (8 a short name, 16 a number).
@@ -124,27 +145,26 @@ public:
         const bool list = c_.intOf(c_.tables.Variable, variable, "List") != 0;
         const std::string name = c_.textOf(c_.tables.Variable, variable, "Name");
         const std::string kurz = c_.textOf(c_.tables.Variable, variable, "Kurz");
-        if (broken.bound == Bound::Lower) {
-            if (list)
-                return platform::formatC(
-                    programText(297, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf less than bottom limit "
-                                     "(%3.2lf)")
-                        .c_str(),
-                    name.c_str(), kurz.c_str(), index + 1, 13, 10, value, broken.limit);
-            return platform::formatC(
-                programText(298, "Invalid value with %s (%s).%c%cvalue: %3.2lf less than bottom limit (%3.2lf)")
-                    .c_str(),
-                name.c_str(), kurz.c_str(), 13, 10, value, broken.limit);
-        }
-        if (list)
-            return platform::formatC(
-                programText(299, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf larger than top limit "
-                                 "(%3.2lf)")
-                    .c_str(),
-                name.c_str(), kurz.c_str(), index + 1, 13, 10, value, broken.limit);
-        return platform::formatC(
-            programText(300, "Invalid value with %s (%s).%c%cvalue: %3.2lf larger than top limit (%3.2lf)").c_str(),
-            name.c_str(), kurz.c_str(), 13, 10, value, broken.limit);
+        std::string format =
+            broken.bound == Bound::Lower
+                ? (list ? programText(297, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf less than bottom limit "
+                                           "(%3.2lf)")
+                        : programText(298, "Invalid value with %s (%s).%c%cvalue: %3.2lf less than bottom limit "
+                                           "(%3.2lf)"))
+                : (list ? programText(299, "Invalid value with %s (%s)[%d].%c%cvalue: %3.2lf larger than top limit "
+                                           "(%3.2lf)")
+                        : programText(300, "Invalid value with %s (%s).%c%cvalue: %3.2lf larger than top limit "
+                                           "(%3.2lf)"));
+        // The two numbers as the box can show them: a huge one in exponent form instead of hundreds of digits.
+        if (!withNumbersAsText(format))
+            return list ? platform::formatC(format.c_str(), name.c_str(), kurz.c_str(), index + 1, 13, 10, value,
+                                            broken.limit)
+                        : platform::formatC(format.c_str(), name.c_str(), kurz.c_str(), 13, 10, value, broken.limit);
+        const std::string shownValue = shownNumber(value), shownLimit = shownNumber(broken.limit);
+        return list ? platform::formatC(format.c_str(), name.c_str(), kurz.c_str(), index + 1, 13, 10,
+                                        shownValue.c_str(), shownLimit.c_str())
+                    : platform::formatC(format.c_str(), name.c_str(), kurz.c_str(), 13, 10, shownValue.c_str(),
+                                        shownLimit.c_str());
     }
 
     // The message of the first broken limit of one value record; empty when it keeps to them.

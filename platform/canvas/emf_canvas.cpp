@@ -156,10 +156,12 @@ void EmfCanvas::writeText(Point at, const QString& text) {
     const float scaleX = caps.horzRes ? float(caps.horzSizeMm * 100.0 / caps.horzRes) : 1.0f;
     const float scaleY = caps.vertRes ? float(caps.vertSizeMm * 100.0 / caps.vertRes) : 1.0f;
     const double width = fm.horizontalAdvance(text) / sx;
-    const U_RECTL bounds = rectl({at.x, at.y, at.x + int(width), at.y + textMetrics().height});
+    const Rect textBox{at.x, at.y, saturatedInt(at.x + width),
+                       saturatedInt(std::int64_t(at.y) + textMetrics().height)};
+    const U_RECTL bounds = rectl(textBox);
     append(U_EMREXTTEXTOUTW_set(bounds, U_GM_COMPATIBLE, scaleX, scaleY, reinterpret_cast<PU_EMRTEXT>(emrtext)));
     std::free(emrtext);
-    includeLogicalRect({at.x, at.y, at.x + int(width), at.y + textMetrics().height});
+    includeLogicalRect(textBox);
 }
 
 void EmfCanvas::render(const Call& call) {
@@ -296,8 +298,8 @@ Result<std::string> EmfCanvas::finish() {
     const DeviceCaps& caps = deviceCaps();
     U_RECTL bounds = rectl_set(point32_set(0, 0), point32_set(-1, -1));
     if (bounds_) {
-        bounds = rectl_set(point32_set(int(std::floor(bounds_->left())), int(std::floor(bounds_->top()))),
-                           point32_set(int(std::ceil(bounds_->right())), int(std::ceil(bounds_->bottom()))));
+        bounds = rectl_set(point32_set(saturatedInt(std::floor(bounds_->left())), saturatedInt(std::floor(bounds_->top()))),
+                           point32_set(saturatedInt(std::ceil(bounds_->right())), saturatedInt(std::ceil(bounds_->bottom()))));
     }
     U_RECTL frame = rectl_set(point32_set(0, 0), point32_set(0, 0));
     if (options_.frame) {
@@ -305,8 +307,8 @@ Result<std::string> EmfCanvas::finish() {
     } else if (bounds_ && caps.horzRes > 0 && caps.vertRes > 0) {
         const double fx = caps.horzSizeMm * 100.0 / caps.horzRes;
         const double fy = caps.vertSizeMm * 100.0 / caps.vertRes;
-        frame = rectl_set(point32_set(int(bounds.left * fx), int(bounds.top * fy)),
-                          point32_set(int(std::ceil(bounds.right * fx)), int(std::ceil(bounds.bottom * fy))));
+        frame = rectl_set(point32_set(saturatedInt(std::trunc(bounds.left * fx)), saturatedInt(std::trunc(bounds.top * fy))),
+                          point32_set(saturatedInt(std::ceil(bounds.right * fx)), saturatedInt(std::ceil(bounds.bottom * fy))));
     }
     std::vector<uint16_t> description;
     if (!options_.description.empty()) {

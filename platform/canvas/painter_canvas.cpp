@@ -13,7 +13,7 @@ namespace {
 
 QColor qcolor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
-int roundi(double v) { return int(std::lround(v)); }
+int roundi(double v) { return saturatedInt(v); }
 
 QVector<qreal> dashPattern(PenStyle style) {
     switch (style) {
@@ -62,16 +62,17 @@ void PainterCanvas::endPainting() {
         painter_.end();
 }
 
+// Device pixels are whole numbers, kept in floating point: shapes of the whole int range and beyond stay exact.
 QPointF PainterCanvas::device(Point p) const {
     const QPointF d = attributes().mapping.toDevice(p);
-    return {double(roundi(d.x())), double(roundi(d.y()))};
+    return {std::round(d.x()), std::round(d.y())};
 }
 
-QRect PainterCanvas::deviceRect(const Rect& r) const {
+QRectF PainterCanvas::deviceRect(const Rect& r) const {
     const QPointF a = device({r.left, r.top});
     const QPointF b = device({r.right, r.bottom});
-    return QRect(QPoint(roundi(std::min(a.x(), b.x())), roundi(std::min(a.y(), b.y()))),
-                 QPoint(roundi(std::max(a.x(), b.x())) - 1, roundi(std::max(a.y(), b.y())) - 1));
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 int PainterCanvas::devicePenWidth() const {
@@ -124,7 +125,7 @@ void PainterCanvas::applyBrush(const Brush& brush) {
 void PainterCanvas::drawFrameShape(const Rect& rect, bool ellipse) {
     applyPen();
     applyBrush(attributes().brush);
-    const QRect box = deviceRect(rect);
+    const QRectF box = deviceRect(rect);
     QRectF shape(box.left(), box.top(), box.width() - 1, box.height() - 1);
     const Pen& pen = attributes().pen;
     if (pen.style == PenStyle::InsideFrame && devicePenWidth() > 1) {
@@ -141,7 +142,7 @@ void PainterCanvas::drawFrameShape(const Rect& rect, bool ellipse) {
 // through the end point. Angles are the ellipse's parametric angles, as Qt expects them.
 void PainterCanvas::drawArc(const calls::Arc& arc) {
     applyPen();
-    const QRect box = deviceRect(arc.box);
+    const QRectF box = deviceRect(arc.box);
     const QRectF shape(box.left(), box.top(), box.width() - 1, box.height() - 1);
     const QPointF c = shape.center();
     const double rx = std::max(shape.width() / 2, 0.5);
@@ -184,7 +185,7 @@ void PainterCanvas::drawTextRuns(const std::vector<TextRun>& runs, Point at, dou
 }
 
 void PainterCanvas::fillDeviceRect(const Rect& rect, const Brush& brush) {
-    const QRect box = deviceRect(rect);
+    const QRectF box = deviceRect(rect);
     QBrush qbrush;
     if (brush.style == BrushStyle::Solid)
         qbrush = QBrush(qcolor(brush.color));
@@ -199,8 +200,7 @@ void PainterCanvas::fillDeviceRect(const Rect& rect, const Brush& brush) {
 void PainterCanvas::drawBitmap(const calls::StretchBitmap& call) {
     if (call.bitmap.isNull())
         return;
-    const QRect box = deviceRect(call.dest);
-    const QRectF target(box.left(), box.top(), box.width(), box.height());
+    const QRectF target = deviceRect(call.dest);
     const QImage& image = call.bitmap.image();
     if (call.op == RasterOp::Copy) {
         painter_.drawImage(target, image);

@@ -27,7 +27,7 @@ protected:
 
 private:
     QPointF device(Point p) const;
-    QRect deviceRect(const Rect& r) const;
+    QRectF deviceRect(const Rect& r) const;
     int devicePenWidth() const;
     void applyClip();
     void applyPen();

@@ -3,10 +3,23 @@
 
 #include "platform/canvas/bitmap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace platform::canvas {
+
+// A wide or fractional value brought into the range of int: the nearest int, NaN as 0.
+inline int saturatedInt(std::int64_t v) {
+    return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+inline int saturatedInt(double v) {
+    if (std::isnan(v))
+        return 0;
+    return int(std::clamp<double>(std::round(v), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 struct Point {
     int x = 0;
@@ -26,8 +39,9 @@ struct Rect {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
+    // Edges far apart give the largest int rather than a wrapped-around value.
+    int width() const { return saturatedInt(std::int64_t(right) - left); }
+    int height() const { return saturatedInt(std::int64_t(bottom) - top); }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -250,6 +250,13 @@ Status PostgresServer::registerDataSource() {
     return platform::odbc::writeOdbcIniEntry(platform::odbc::userOdbcIniFile(), dataSource_, keys);
 }
 
+Status PostgresServer::restart() {
+    const Status status = runTool("pg_ctl", {"-D", dataDirectory_.string(), "-l", (dir_ / "server.log").string(),
+                                             "-m", "fast", "-w", "-t", "60", "restart"});
+    running_ = status.ok();
+    return status;
+}
+
 bool PostgresServer::stop() {
     if (!running_)
         return true;

@@ -36,6 +36,8 @@ public:
 
     // Stops the server; true when pg_ctl reported it stopped (or it was not running).
     bool stop();
+    // Restarts the server on its port, cutting every open connection as a server restart does.
+    Status restart();
 
 private:
     PostgresServer() = default;

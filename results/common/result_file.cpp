@@ -1,6 +1,8 @@
 // The result text file.
 #include "results/common/result_file.h"
 
+#include "common/language.h"
+#include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_mode_file.h"
 #include "results/common/marked_line.h"
@@ -26,8 +28,20 @@ platform::Status writeResultFile(const std::filesystem::path& directory, const s
         return opened;
     file.write(resultFileText(header, lines, fontLine));
     if (!file.close())
-        return platform::Error{std::string("cannot write ") + kResultFile};
+        return platform::Error{file.failureReason()};
     return {};
+}
+
+std::string resultFileNotWrittenText(int languageCode, const std::string& reason) {
+    namespace lang = platform::language;
+    // %s the file, %s the reason.
+    const common::LanguageTable cannotWrite(
+        {{{lang::kForm, lang::kGerman}, "Die Ergebnisliste %s kann nicht geschrieben werden:\n%s"},
+         {{lang::kFrench}, "La liste des r\xe9sultats %s ne peut pas \xeatre \xe9" "crite :\n%s"},
+         {{lang::kSpanish}, "La lista de resultados %s no se puede escribir:\n%s"},
+         {{lang::kSwedish}, "Resultatlistan %s kan inte skrivas:\n%s"}},
+        "The results list %s cannot be written:\n%s");
+    return platform::formatC(cannotWrite.choose(languageCode), kResultFile, reason.c_str());
 }
 
 } // namespace results

@@ -26,4 +26,7 @@ std::string resultFileText(const std::vector<std::string>& header, const std::ve
 platform::Status writeResultFile(const std::filesystem::path& directory, const std::vector<std::string>& header,
                                  const std::vector<std::string>& lines, const char* fontLine = kResultFontLine);
 
+// The message for a result file that cannot be written, in the program's language: the file and the reason.
+std::string resultFileNotWrittenText(int languageCode, const std::string& reason);
+
 } // namespace results

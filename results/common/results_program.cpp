@@ -5,6 +5,7 @@
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "platform/help/help.h"
+#include "platform/ui/message_box.h"
 #include "results/common/results_names.h"
 
 namespace results {
@@ -39,7 +40,8 @@ bool ListedResultsTable::writeResult(const std::vector<std::string>& header, con
     const auto written = writeResultFile(run_->directory, header, lines, fontLine);
     if (!written && !reported_) {
         reported_ = true;
-        common::showMessage(written.error(), std::nullopt, common::MessageIcon::Warning);
+        common::showMessage(resultFileNotWrittenText(run_->languageCode, written.error()),
+                            platform::ui::defaultMessageCaption(run_->languageCode), common::MessageIcon::Warning);
     }
     return written.ok();
 }

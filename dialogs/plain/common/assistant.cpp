@@ -5,6 +5,7 @@
 
 #include "common/assistant_run.h"
 #include "common/int_conversion.h"
+#include "common/language.h"
 #include "common/message_sink.h"
 #include "common/window/centring.h"
 #include "common/window/unstorable_text.h"
@@ -289,8 +290,22 @@ void DrehzahlDlgProc::command(Dialog& dialog, int id, Notification code) {
     if (id == control::kNext) {
         readNumber(dialog, control::kEditN1, 79, state_.n1);
         readNumber(dialog, control::kEditN2, 79, state_.n2);
-        if (!(state_.n1 >= kTiny) || !(state_.n2 >= kTiny))
+        const auto admissible = [](double speed) { return speed >= kTiny && speed <= kMaxSpeed; };
+        if (!admissible(state_.n1) || !admissible(state_.n2)) {
+            namespace lang = platform::language;
+            const common::LanguageTable speedsWanted(
+                {{{lang::kForm, lang::kGerman}, "Bitte geben Sie beide Drehzahlen n1 und n2 an, jede gr\xf6\xdf"
+                                                "er als 0 und h\xf6" "chstens 1000000 1/min."},
+                 {{lang::kFrench}, "Veuillez entrer les deux vitesses n1 et n2, chacune sup\xe9rieure \xe0 0 et d'au "
+                                   "plus 1000000 1/min."},
+                 {{lang::kSpanish}, "Introduzca las dos velocidades n1 y n2, cada una mayor que 0 y de como m\xe1ximo "
+                                    "1000000 1/min."},
+                 {{lang::kSwedish}, "Ange b\xe5" "da varvtalen n1 och n2, vart och ett st\xf6rre \xe4n 0 och h\xf6gst "
+                                    "1000000 1/min."}},
+                "Please enter both speeds n1 and n2, each above 0 and at most 1000000 1/min.");
+            common::showMessage(speedsWanted.choose(language_), std::nullopt, common::MessageIcon::Warning);
             return;
+        }
         const double i = state_.n1 / state_.n2;
         vars_.setVar(wizard_.i, 2, i);
         vars_.setVar(wizard_.iemin, 2, i - i * state_.imin * 0.01);
@@ -417,7 +432,7 @@ PagesOutcome runPages(AssistantPage& page, const AssistantSteps& steps) {
             break;
         }
         case Speeds: {
-            DrehzahlDlgProc procedure(state, page.vars, page.wizard);
+            DrehzahlDlgProc procedure(state, page.vars, page.wizard, page.language);
             result = showPage(pageName(page, "01"), procedure, state);
             step = follow(Drive, Sections);
             break;

@@ -7,6 +7,7 @@
 #include "dialog_ids/IDD_KEILASSI_01.h"
 #include "dialog_ids/IDD_KEILASSI_02.h"
 #include "dialogs/plain/common/plain_program.h"
+#include "platform/base/language_codes.h"
 #include "platform/ui/dialog.h"
 
 #include <functional>
@@ -131,15 +132,20 @@ private:
 
 class DrehzahlDlgProc : public platform::ui::DialogProcedure {
 public:
-    DrehzahlDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard)
-        : state_(state), vars_(vars), wizard_(wizard) {}
+    DrehzahlDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard,
+                    int language = platform::language::kEnglish)
+        : state_(state), vars_(vars), wizard_(wizard), language_(language) {}
     void init(platform::ui::Dialog& dialog) override;
+    // Next with a speed that is not above 0 or beyond kMaxSpeed keeps the page open and says why.
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
+
+    static constexpr double kMaxSpeed = 1e6; // 1/min
 
 private:
     AssistantState& state_;
     ExchangeSlots& vars_;
     const WizardSlots& wizard_;
+    int language_;
 };
 
 class AchsabstandDlgProc : public platform::ui::DialogProcedure {

@@ -292,7 +292,16 @@ int ReadBeltCatalog(const PriceFileContext& context, int section, int group, Cat
         return LineVerdict::Stored;
     };
     size_t count = 0;
-    return ReadCatalogBlock(context, {choice->fileName, choice->prefix, kMaxVBeltBelts, "Riemen"}, store, count);
+    if (const int failed =
+            ReadCatalogBlock(context, {choice->fileName, choice->prefix, kMaxVBeltBelts, "Riemen"}, store, count))
+        return failed;
+    // Every section has its lengths: a file without them is damaged (cut short, overwritten), and it is the file
+    // that is named, not the belt length that no drive then finds.
+    if (count == 0) {
+        ReportUnreadableFile(context, choice->fileName);
+        return 1;
+    }
+    return 0;
 }
 
 namespace {

@@ -331,9 +331,13 @@ int SolutionsFile::writePending() {
     pending_.clear();
     if (file_.flush())
         return 0;
-    // A lost write leaves the file in doubt: the pass must not go on as if the drive were kept.
+    // A lost write leaves the file in doubt: the pass must not go on as if the drive were kept, and no reader
+    // takes the part that reached the disk for a whole list.
     writeFailure_ = file_.failureReason();
     file_.close();
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path_, ignored))
+        std::filesystem::resize_file(path_, 0, ignored);
     return 1;
 }
 

@@ -38,7 +38,7 @@ public:
     // the reason.
     int append(std::string_view text);
     // Writes what was appended and hands it to the system. 0 when written (or nothing was appended); 1
-    // when the write failed, as for `append`.
+    // when the write failed, as for `append`; the file is then left empty.
     int finish();
     // True once a write failed; the pass that writes the file stops then.
     bool failed() const { return !writeFailure_.empty(); }

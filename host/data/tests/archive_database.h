@@ -2,6 +2,7 @@
 // a throw-away PostgreSQL server, and connections to it.
 #pragma once
 
+#include "host/data/archive_store.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "platform/testing/postgres_server.h"
@@ -38,6 +39,22 @@ inline void loadArchiveSchema(const platform::odbc::Connection& connection) {
         if (auto done = statement.value().execute(sql); !done)
             throw std::runtime_error(done.error());
     }
+}
+
+// A stored calculation's header as the tests save it.
+inline ArchiveRecord recordOf(long id, const std::string& user, const std::string& text1 = "Customer") {
+    ArchiveRecord record;
+    record.archiveId = id;
+    record.formId = 104100;
+    record.formVersion = "2.1";
+    record.formName = "us_keil2.dlp";
+    record.bearbeiter = user;
+    record.produkt = "V-belt drive";
+    record.ursprungDatum = "3.2.2024";
+    record.aktuellDatum = "13.12.2026";
+    record.gedruckt = 1;
+    record.texts = {text1, "two", "three", "four", "five", "six"};
+    return record;
 }
 
 enum class ArchiveBackend { Sqlite, Postgres };

@@ -16,21 +16,6 @@
 namespace host::testing {
 namespace {
 
-ArchiveRecord recordOf(long id, const std::string& user, const std::string& text1 = "Customer") {
-    ArchiveRecord record;
-    record.archiveId = id;
-    record.formId = 104100;
-    record.formVersion = "2.1";
-    record.formName = "us_keil2.dlp";
-    record.bearbeiter = user;
-    record.produkt = "V-belt drive";
-    record.ursprungDatum = "3.2.2024";
-    record.aktuellDatum = "13.12.2026";
-    record.gedruckt = 1;
-    record.texts = {text1, "two", "three", "four", "five", "six"};
-    return record;
-}
-
 class ArchiveStoreTest : public ::testing::TestWithParam<ArchiveBackend> {
 protected:
     void SetUp() override {

@@ -254,20 +254,25 @@ TEST_F(ProgramCalls, FailedStartsLeaveTheFormAndCloseTheExchange) {
         std::string command;
         std::string message;
     };
+    const std::string died = "The calculation started with 'varxch_player.exe' ended without returning its values: "
+                             "the program or one it started (an engine, a results table) stopped before handing "
+                             "them back.";
     for (const Case& c :
          {Case{"no_such_program.exe 1", "Fehler bei Start Programm 'no_such_program.exe 1' !"},
           Case{(dir / "notexec").string(), "Fehler bei Start Programm '" + (dir / "notexec").string() + "' !"},
           Case{"/no/such/dir/prog.exe 1", "Can't Change Dir: /no/such/dir"},
           // Never opens the table and never releases it: the chain dies.
-          Case{"varxch_player.exe noinit", "The program 'varxch_player.exe' ended without returning its values."},
+          Case{"varxch_player.exe noinit", died},
           // Answers, then ends without releasing: nothing is read back.
-          Case{"varxch_player.exe die", "The program 'varxch_player.exe' ended without returning its values."}}) {
+          Case{"varxch_player.exe die", died}}) {
         SCOPED_TRACE(c.command);
         messages.shown.clear();
 
         EXPECT_EQ(host::StartCalculationProgram(c.command), 0);
 
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        if (c.message == died)
+            EXPECT_EQ(messages.shown[0].caption, common::Caption(std::string("ZERVOLAN"))) << "the suite's caption";
         EXPECT_EQ(wert(values[0]), 0.0);
         EXPECT_EQ(wert(values[1]), 1.0);
         EXPECT_EQ(placedText(values[0]), "t0");

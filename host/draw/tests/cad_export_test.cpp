@@ -125,8 +125,7 @@ TEST_F(CadExportTest, FieldsWithoutValueEndTheRecordAndAreCounted) {
 TEST_F(CadExportTest, RealsAreWrittenInTheCLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string kept = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
-        GTEST_SKIP() << "no German locale on this machine";
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) << "no German locale: scripts/setup.sh generates it";
     const CadExportText made = cdlAusScript(parseCadScript(script("POINT   1.5\r\n")), "");
     std::setlocale(LC_NUMERIC, kept.c_str());
     EXPECT_EQ(made.text, lines({"POINT   1.50000000, 1"}));

@@ -5,6 +5,7 @@
 
 #include "draw_fixture.h"
 
+#include <climits>
 #include <limits>
 
 namespace host::testing {
@@ -298,6 +299,20 @@ TEST_F(FormElementsTest, ButtonsDrawARaisedFaceOrDisappearWhenDisabled) {
     text.font.faceName.clear();
     drawButton(window.recording, e, text);
     EXPECT_EQ(drawn({"StretchBitmap"}).size(), 1u);
+}
+
+TEST_F(FormElementsTest, AButtonAsWideAsTheIntRangeCentresItsCaptionAndKeepsItsEdges) {
+    Element e;
+    e.Typ = 'S';
+    e.x1 = INT_MIN, e.y1 = INT_MIN, e.x2 = INT_MAX, e.y2 = INT_MAX;
+    TextRecord text{0, "prog.exe", 0, {.faceName = "Start"}, 0};
+    drawButton(window.recording, e, text);
+    const auto caption = drawn({"TextOut"});
+    ASSERT_EQ(caption.size(), 1u);
+    const long x = std::stol(caption[0].substr(caption[0].find('(') + 1));
+    EXPECT_LE(x, 0) << caption[0];
+    EXPECT_GT(x, -100) << caption[0];
+    EXPECT_EQ(drawn({"MoveTo"}).front(), "MoveTo(2147483645,-2147483646)");
 }
 
 TEST_F(FormElementsTest, TheCurrentFontGoesToMarkedTextsAndLabels) {

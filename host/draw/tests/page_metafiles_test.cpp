@@ -191,7 +191,13 @@ TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
     parameter().BildOrdner = (dir / "bild").string();
     for (const char* name : {"../00000001.DMF", "sub/00000001.DMF", "sub\\00000001.DMF", "C:00000001.DMF", "..", ""})
         EXPECT_EQ(SeitenMetafileExportieren(name), 0) << name;
+    for (const char* folder : {"..", "a/b", "a\\b", "C:"})
+        EXPECT_EQ(SeitenMetafileExportieren("00000001.DMF", folder), 0) << folder;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "bild"));
+    // An archive's own folder is made where it is missing.
+    ASSERT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-00ff"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "bild" / "SQLite-00ff" / "00000001.DMF"));
 
     ASSERT_EQ(SeiteAlsEmfSchreiben(dir / "E1.EMF", 0), 1);
     auto bytes = platform::readFileBytes(dir / "E1.EMF");

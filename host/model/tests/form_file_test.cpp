@@ -231,14 +231,25 @@ TEST_F(FormFileTest, FailedSaveLeavesTheOldFileIntact) {
     tables.TextAttribut = textAttribut;
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "File cannot be written!");
+    EXPECT_EQ(messages.shown[0].text, "File cannot be written!\n" + path.string() + ":\na part of the form could not be written");
     EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1); // nothing left beside it
 
-    // A directory that does not exist: nothing written, 203.
-    messages.shown.clear();
-    EXPECT_EQ(FormularSpeichern((dir / "NO/WHERE.DLP").string()), 0);
-    ASSERT_EQ(messages.shown.size(), 1u);
+    // What the system refuses: message 203 with the file and the system's reason, nothing written.
+    const struct {
+        fs::path target;
+        const char* reason;
+    } refused[] = {{dir / "NO/WHERE.DLP", "No such file or directory"},
+                   {dir / (std::string(300, 'x') + ".DLP"), "File name too long"}};
+    for (const auto& c : refused) {
+        messages.shown.clear();
+        EXPECT_EQ(FormularSpeichern(c.target.string()), 0) << c.reason;
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.starts_with("File cannot be written!\n" + c.target.string() + ":\n"))
+            << messages.shown[0].text;
+        EXPECT_NE(messages.shown[0].text.find(c.reason), std::string::npos) << messages.shown[0].text;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
 class FakeShaftLink final : public ShaftFileLink {

@@ -39,6 +39,10 @@ TEST_F(InputChecksTest, LimitsAreTestedInTheirOrderAfterACalculationAndUpperFirs
         {"above a name", 8, "", "X", 6, false,
          "Invalid value with Name V (V).\r\nvalue: 6.00 larger than top limit (5.00)", "Invalid value"},
         {"name without value is no limit", 8, "", "NV", 1e9, false, "", ""},
+        {"a huge value in exponent form", 18, "0", "10", 1e308, false,
+         "Invalid value with Name V (V).\r\nvalue: 1e+308 larger than top limit (10.00)", "Invalid value"},
+        {"a huge limit in exponent form", 18, "-1e300", "0", -1e308, false,
+         "Invalid value with Name V (V).\r\nvalue: -1e+308 less than bottom limit (-1e+300)", "Invalid value"},
         {"Typ 3 is no check", 3, "5", "5", -100, false, "", ""},
         {"series results are not checked", 18, "0", "10", 99, false, "", ""},
         // Minimum 20 above maximum 10: the side tested first decides which text shows.

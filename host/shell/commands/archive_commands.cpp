@@ -256,7 +256,8 @@ int storeCalculation(HostProgram& program, const platform::ui::Window* owner, co
             // Another host may have stored the number meanwhile; the pages show the one this save got.
             showArchiveNumber(storedId);
             // The pages follow the committed rows; a failure here leaves the stored values and says why.
-            SeitenMetafileExportieren(archivePageFileName(storedId));
+            const auto folder = archive->pageFolder();
+            SeitenMetafileExportieren(archivePageFileName(storedId), folder ? folder->name : std::string());
             ListenWerteAktualisieren();
             AllePlazierungenAktualisieren();
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -91,6 +92,46 @@ TEST(DrawingTest, InsideFramePenStaysInsideTheBox) {
     EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white)); // null brush: hollow
 }
+
+// Shapes whose edges lie at or beyond the ends of the int range, on the device or after the mapping, draw their
+// visible part like any other shape.
+struct FarShapeCase {
+    const char* name;
+    int scale; // the viewport extent for a window extent of 1
+    Rect rect;
+};
+
+void PrintTo(const FarShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class FarShapeTest : public ::testing::TestWithParam<FarShapeCase> {};
+
+TEST_P(FarShapeTest, VisiblePartIsDrawn) {
+    const FarShapeCase& c = GetParam();
+    for (const auto draw : {+[](Canvas& canvas, const Rect& r) { canvas.rectangle(r); },
+                            +[](Canvas& canvas, const Rect& r) { canvas.fillRect(r, Brush::solid(kRed)); }}) {
+        QImage image = makeCanvasImage(60, 60);
+        {
+            ImageCanvas canvas(image);
+            canvas.setMapMode(MapMode::Anisotropic);
+            canvas.setWindowExt(1, 1);
+            canvas.setViewportExt(c.scale, c.scale);
+            canvas.selectPen({PenStyle::Null, 0, kBlack});
+            canvas.selectBrush(Brush::solid(kRed));
+            draw(canvas, c.rect);
+            // Arcs and ellipses of such boxes only have to leave the canvas working.
+            canvas.ellipse(c.rect);
+            canvas.arc(c.rect, {c.rect.left, 0}, {c.rect.right, 0});
+        }
+        EXPECT_EQ(image.pixelColor(30, 30), QColor(255, 0, 0)) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingTest, FarShapeTest,
+    ::testing::Values(FarShapeCase{"left at the int minimum", 1, {INT_MIN, 10, 50, 50}},
+                      FarShapeCase{"from -2e9 to 2e9 down", 1, {10, -2000000000, 50, 2000000000}},
+                      FarShapeCase{"the whole int range", 1, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+                      FarShapeCase{"beyond the int range once mapped", 4, {-1000000000, -1000000000, 1000000000, 1000000000}}));
 
 TEST(DrawingTest, DashedThinPenLeavesGapsAndWidePenDrawsSolid) {
     QImage image = makeCanvasImage(200, 40);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 namespace platform::canvas {
@@ -99,6 +100,17 @@ TEST(EmfTest, FrameFollowsTheDrawingWhenNoneIsGiven) {
     ASSERT_TRUE(header.ok());
     EXPECT_NEAR(header->frame.right, 2540, 30);
     EXPECT_NEAR(header->frame.bottom, 1270, 30);
+}
+
+TEST(EmfTest, BoundsAndFrameOfADrawingOverTheWholeIntRangeStopAtItsEnds) {
+    EmfCanvas emf({DeviceCaps::forSize(960, 960, 96), std::nullopt, ""});
+    emf.rectangle({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    auto bytes = emf.finish();
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    auto header = readEmfHeader(*bytes);
+    ASSERT_TRUE(header.ok());
+    EXPECT_EQ(header->bounds, (Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+    EXPECT_EQ(header->frame, (Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
 }
 
 TEST(EmfTest, PlayingReproducesTheCallsAndKeepsTheTargetsAttributes) {

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace platform::testing {
 namespace {
@@ -44,6 +46,12 @@ TEST(PostgresServerTest, ServesBoundQueriesThroughItsDataSourceAndStops) {
         EXPECT_FALSE(statement.fetch().value());
         ASSERT_TRUE(statement.close());
         ASSERT_TRUE(connection.value().close());
+    }
+    // The driver's logs (psqlodbc_<program>_<user><pid>.log) are off: nothing of this process lands in /tmp.
+    const std::string pid = std::to_string(::getpid()) + ".log";
+    for (const auto& entry : std::filesystem::directory_iterator("/tmp")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.starts_with("psqlodbc_") && name.ends_with(pid)) << name;
     }
 
     EXPECT_TRUE(server.stop());

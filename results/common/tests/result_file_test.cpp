@@ -26,7 +26,14 @@ TEST(ResultFile, FortyLinesThenTheDottedLine) {
 
 TEST(ResultFile, WrittenWithCrLfAndRefusedWithoutItsFolder) {
     platform::testing::TempDir dir;
-    EXPECT_FALSE(writeResultFile(dir.path(), {"H"}, {"1) a"}));
+    const auto refused = writeResultFile(dir.path(), {"H"}, {"1) a"});
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("No such file or directory"), std::string::npos) << refused.error();
+    // The box names the file and the reason, in the program's language.
+    EXPECT_EQ(resultFileNotWrittenText(30, "No space left on device"),
+              "The results list FORMULAR\\ERGEBNIS.TXT cannot be written:\nNo space left on device");
+    EXPECT_EQ(resultFileNotWrittenText(40, "No space left on device"),
+              "Die Ergebnisliste FORMULAR\\ERGEBNIS.TXT kann nicht geschrieben werden:\nNo space left on device");
     std::filesystem::create_directories(dir / "formular");
     ASSERT_TRUE(writeResultFile(dir.path(), {"H"}, {"1) a"}));
     auto bytes = platform::readFileBytes(dir / "formular" / "ERGEBNIS.TXT");

@@ -218,9 +218,13 @@ TEST_F(VBTableRun, UnwritableResultFileIsReportedOnceAndTheListShown) {
         run("", "messagebox ok\ndialog ANZEIG_MELDUNG\nclick 1104\nclick 1105\nselect 1000 1\nclick 1\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
     const std::string log = file("ui.log");
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log; // one box, then the dialog
-    EXPECT_EQ(log.find("messagebox "), 0u) << log;
-    EXPECT_NE(log.find("ERGEBNIS.TXT"), std::string::npos) << log;
+    // One box in the run's language naming the file and the reason, then the dialog.
+    EXPECT_EQ(log.find("messagebox Fehler | Die Ergebnisliste FORMULAR\\ERGEBNIS.TXT kann nicht geschrieben "
+                       "werden:\n"),
+              0u)
+        << log;
+    EXPECT_EQ(log.rfind("messagebox "), 0u) << log;
+    EXPECT_NE(log.find("No such file or directory"), std::string::npos) << log;
     EXPECT_NE(log.find("\ndialog ANZEIG_MELDUNG\n"), std::string::npos) << log;
 }
 

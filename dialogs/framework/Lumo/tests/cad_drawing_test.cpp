@@ -40,8 +40,7 @@ TEST(CadScriptText, DrivesAsWrittenByHand) {
 }
 
 TEST(CadScriptText, NumbersIgnoreTheLocale) {
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) << "no German locale: scripts/setup.sh generates it";
     const std::string text = CadScriptText(zweiScheiben());
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(text, fixture("two_pulleys.cad"));

@@ -200,10 +200,12 @@ TEST_F(WizardPages, SpeedsRefuseBadEntriesAndBackLeavesThePage) {
     wizard = findWizardSlots(vars());
     state.PowerUnit = kHp;
     state.power = 10;
+    common::testing::RecordingMessages messages;
     for (const auto& [n1, n2] : std::vector<std::pair<const char*, const char*>>{
-             {"", "725"}, {"1450", "-1"}, {"x", "725"}, {"1450", "0"}, {"1e999", "725"}}) {
+             {"", "725"}, {"1450", "-1"}, {"x", "725"}, {"1450", "0"}, {"1e999", "725"}, {"1e308", "725"}}) {
         SCOPED_TRACE(std::string(n1) + " " + n2);
         state.n1 = state.n2 = 0;
+        messages.shown.clear();
         DrehzahlDlgProc page(state, vars(), wizard);
         EXPECT_EQ(runPage("IDD_KEILASSI_01", page,
                           [&](DialogDriver& d) {
@@ -216,6 +218,8 @@ TEST_F(WizardPages, SpeedsRefuseBadEntriesAndBackLeavesThePage) {
                   0);
         EXPECT_EQ(state.WizardPageResult, 4001);
         EXPECT_EQ(slot("i").Status, 0);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Please enter both speeds n1 and n2, each above 0 and at "
+                                                             "most 1000000 1/min."});
     }
 }
 

@@ -80,6 +80,17 @@ TEST_F(PriceFilesTest, MissingFilesAndFilesThatDoNotExistForABushKind) {
     EXPECT_EQ(protocolText(), ": PREIS//SKD_R.DAT\r\n");
 }
 
+TEST_F(PriceFilesTest, ABeltFileWithoutTheSectionsLengthsIsNamedAsUnreadable) {
+    const std::string random = "\x8f\x02\xd1Q\x00\x7f\x13\xee\x41\x10\n\xfe\x90";
+    for (const std::string& body : {std::string(kHeader).substr(0, 40), random, std::string(kHeader) + "SK_SPA 800 9\n"}) {
+        writePreis("SKD_R.DAT", body);
+        CatalogBelts belts;
+        EXPECT_TRUE(protocol_.open(dir_ / "riemen.log", platform::TextModeFile::Mode::Truncate));
+        EXPECT_EQ(ReadBeltCatalog(context_, 0, 0, belts), 1);
+        EXPECT_EQ(protocolText(), ": PREIS//SKD_R.DAT\r\n");
+    }
+}
+
 TEST_F(PriceFilesTest, ZeroDiameterFailsTheReadWithTheLineShown) {
     writePreis("SKD_SZ.DAT", std::string(kHeader) + "SK_SPZ 0 1 0 0.3 12 10.5\n");
     CatalogPulleys list;

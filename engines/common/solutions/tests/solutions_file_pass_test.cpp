@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engines {
 namespace {
@@ -76,6 +81,33 @@ TEST(SolutionsFilePass, AFileThatCannotBeWrittenIsGivenUpWithTheReason) {
         EXPECT_EQ(file.finish(), 1);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "RESULTAT" / "RESRIPP.DAT"));
+}
+
+// A write that fails half way (the disk full, here the file size limit of a child process) leaves an empty file,
+// not the part of the list that reached the disk.
+TEST(SolutionsFilePass, AWriteThatFailsHalfWayLeavesNoPartOfTheList) {
+    platform::testing::TempDir dir;
+    const std::filesystem::path path = dir / "RESRIPP.DAT";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SolutionsFile file(path);
+        int failed = 0;
+        for (int z = 0; z < 200 && failed == 0; ++z)
+            failed = AppendRibbedSolution(sampleRibbed(4 + z % 3), file);
+        if (failed == 0)
+            failed = file.finish();
+        ::_exit(failed == 1 && file.writeFailure() == "File too large" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
 // A reader takes the solutions before the first one it cannot read and says on which line that one starts.

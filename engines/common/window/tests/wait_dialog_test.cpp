@@ -2,12 +2,16 @@
 #include "engines/common/window/wait_dialog.h"
 
 #include "dialog_ids/WARTEN.h"
+#include "common/fault_texts.h"
 #include "engines/common/window/engine_templates.h"
+#include "platform/base/qt/qt_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,30 @@ TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
         EXPECT_EQ(waitText, c.text) << c.language;
         wait.close();
         EXPECT_TRUE(driver.failures().empty()) << c.language;
+    }
+}
+
+TEST_F(WaitDialogTest, TheWaitForTheResultFolderFitsItsLineInEveryLanguage) {
+    for (EngineKind kind : {EngineKind::VBelt, EngineKind::Ribbed, EngineKind::Timing}) {
+        ASSERT_TRUE(platform::ui::loadProgramTemplates(engineDialogs(kind), SUITE_BUILD_DIR));
+        for (int language : {40, 30, 36, 109, 112}) {
+            SCOPED_TRACE(language);
+            const std::string text = common::resultFolderBusyText(language);
+            platform::ui::ScriptedDriver driver;
+            WaitDialog wait(kind, messages, language);
+            wait.reportProgress(text);
+            wait.show();
+            ASSERT_TRUE(wait.isOpen());
+            bool found = false;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (const QLabel* label : top->findChildren<QLabel*>())
+                    if (label->isVisible() && label->text() == platform::cp1252ToQString(text)) {
+                        found = true;
+                        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+                    }
+            EXPECT_TRUE(found);
+            wait.close();
+        }
     }
 }
 

@@ -210,7 +210,7 @@ TEST_F(ArchiveCommandsTest, SaveStoresTheCalculationAndAsksBeforeReplacing) {
     EXPECT_EQ((*header)->produkt, "Archive drive");
     EXPECT_EQ((*header)->formId, 104200);
     EXPECT_EQ((*header)->bearbeiter, placed("BEARB"));
-    EXPECT_TRUE(fs::exists(dir / "bild" / "00000001.DMF"));
+    EXPECT_TRUE(fs::exists(dir / "bild" / archive.pageFolder()->name / "00000001.DMF")) << "in the archive's folder";
     auto rows = archive.store()->values(1);
     ASSERT_TRUE(rows);
     bool slipKept = false;

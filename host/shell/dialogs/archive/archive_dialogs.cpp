@@ -3,10 +3,12 @@
 
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
+#include "common/window/unstorable_text.h"
 #include "dialog_ids/DATENSATZ_INFO.h"
 #include "host/data/host_archive.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
+#include "platform/base/language_codes.h"
 #include "platform/base/numbers.h"
 
 namespace host {
@@ -62,6 +64,10 @@ public:
         if (id == IDCANCEL) {
             dialog.end(0);
         } else if (id == dialog_ids::archiv_datensatz::kRecordOk || id == IDOK) {
+            // The archive keeps Windows-1252 texts: a character outside it is refused, not stored as "?".
+            if (!common::takeStorableTexts(dialog, {kText1, kText1 + 1, kText1 + 2, kText1 + 3, kText1 + 4, kText1 + 5},
+                                           platform::language::kEnglish, std::string(kModelCaption)))
+                return;
             for (std::size_t k = 0; k < record_.texts.size(); ++k) {
                 auto text = dialog.text(kText1 + static_cast<int>(k));
                 record_.texts[k] = text ? text->substr(0, 255) : std::string();
@@ -132,6 +138,11 @@ public:
     }
 
     void ok(Dialog& dialog) override {
+        if (!common::takeStorableTexts(dialog,
+                                       {config::kLabel1, config::kLabel1 + 1, config::kLabel1 + 2, config::kLabel1 + 3,
+                                        config::kLabel1 + 4, config::kLabel1 + 5},
+                                       platform::language::kEnglish, std::string(kModelCaption)))
+            return;
         DatabaseConfig config;
         for (int k = 0; k < 6; ++k) {
             DatabaseConfigLine& line = config[static_cast<std::size_t>(k)];

@@ -9,7 +9,6 @@
 #include "host/shell/dialogs/archive/archive_search_dialogs.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/numbers.h"
-#include "platform/base/paths.h"
 #include "platform/ui/event_loop.h"
 
 #include <cstdlib>
@@ -22,15 +21,6 @@ using namespace dialog_ids::archiv_liste;
 using platform::ui::Dialog;
 using platform::ui::IDCANCEL;
 using platform::ui::Notification;
-
-// A page-image file name as stored, reduced to a plain name inside the picture directory.
-std::string plainFileName(const std::string& stored) {
-    std::string name = stored;
-    const std::size_t cut = name.find_last_of("/\\:");
-    if (cut != std::string::npos)
-        name.erase(0, cut + 1);
-    return name == "." || name == ".." ? std::string() : name;
-}
 
 class ArchiveListProcedure final : public platform::ui::DialogProcedure {
 public:
@@ -171,13 +161,11 @@ private:
             enableButtons(dialog, false);
         else
             dialog.setCurrentSelection(kList, *selected == 0 ? 0 : *selected - 1).logIfFailed();
-        // Only a plain file name inside the picture directory is ever deleted.
-        const std::string name = plainFileName((*header)->metalFilename);
-        if (!name.empty())
-            if (auto file = platform::resolveExisting(name, setup_.pictureDirectory)) {
-                std::error_code ignored;
-                std::filesystem::remove(*file, ignored);
-            }
+        // Only this archive's page file inside the picture directory is ever deleted.
+        if (auto file = archivedPageFile(archive_, (*header)->metalFilename, setup_.pictureDirectory)) {
+            std::error_code ignored;
+            std::filesystem::remove(*file, ignored);
+        }
     }
 
     const ArchiveListSetup& setup_;

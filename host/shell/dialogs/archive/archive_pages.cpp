@@ -5,7 +5,6 @@
 #include "host/data/host_archive.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
-#include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/printer_canvas.h"
@@ -141,17 +140,17 @@ std::optional<SeitenBildDatei> readArchivedPages(long archiveId, const std::file
     };
     if (!*header)
         return fail();
-    // Only a plain file name inside the picture directory is ever opened.
-    std::string name = (*header)->metalFilename;
-    if (const std::size_t cut = name.find_last_of("/\\:"); cut != std::string::npos)
-        name.erase(0, cut + 1);
+    // Only a plain file name inside the archive's picture folder is ever opened.
+    const std::string name = plainPageFileName((*header)->metalFilename);
     if (fileName)
         *fileName = name;
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty())
         return fail();
-    auto path = platform::resolveExisting(name, pictureDirectory);
-    if (!path)
-        return fail();
+    auto path = archivedPageFile(*archive, name, pictureDirectory);
+    if (!path) {
+        common::showMessage(pagesNotHereText(archiveId), std::string(kModelCaption), common::MessageIcon::Warning);
+        return std::nullopt;
+    }
     std::optional<platform::ui::WaitCursor> busy(std::in_place);
     auto bytes = platform::readFileBytes(*path);
     auto pages =

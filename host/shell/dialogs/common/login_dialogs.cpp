@@ -1,10 +1,12 @@
 // The login dialogs and the dialogs of a new master password.
 #include "host/shell/dialogs/common/login_dialogs.h"
 
+#include "common/window/unstorable_text.h"
 #include "dialog_ids/BENUTZER_NAME.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/program/login.h"
+#include "platform/base/language_codes.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
 
@@ -68,6 +70,9 @@ private:
             dialog.setFocus(kName).logIfFailed();
             return;
         }
+        // The name goes into forms and the archive as Windows-1252: a character outside it is refused.
+        if (!common::takeStorableTexts(dialog, {kName}, platform::language::kEnglish, std::string(kModelCaption)))
+            return;
         // The start login has no password field: it logs in as a user.
         const std::string password = startLogin_ ? std::string() : textOf(dialog, kPassword, kPasswordLimit);
         const LoginOutcome outcome = checkLoginPassword(passwords_, password);

@@ -155,7 +155,11 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
     EXPECT_DOUBLE_EQ(valueOf(archived.values, "P"), 10) << "the assistant's power";
     EXPECT_DOUBLE_EQ(valueOf(archived.values, "dw1"), form.values.at("dw1").Wert);
     EXPECT_EQ(archived.highest, 1);
-    EXPECT_TRUE(fs::exists(dir / "bild" / "00000001.DMF"));
+    // The pages lie in the archive's own folder of the picture directory.
+    bool pagesKept = false;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir / "bild"))
+        pagesKept = pagesKept || (entry.path().filename() == "00000001.DMF" && entry.path().parent_path() != dir / "bild");
+    EXPECT_TRUE(pagesKept);
     EXPECT_NE(file("kaldordb.sys").find("P          \"Power\""), std::string::npos) << file("kaldordb.sys");
     for (const fs::path& png : {list, record, pages})
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;

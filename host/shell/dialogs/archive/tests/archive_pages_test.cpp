@@ -130,10 +130,11 @@ protected:
 };
 
 TEST_F(ArchivedPageFiles, AMissingOrDamagedFileGivesTheMessageOfTheAction) {
+    // A stored calculation whose pages are not on this machine says so, for the display and the print alike.
     EXPECT_FALSE(readArchivedPages(42, dir.path(), 387));
-    EXPECT_EQ(messages.texts().back(), "Calculation cannot be displayed!");
+    EXPECT_EQ(messages.texts().back(), pagesNotHereText(42));
     EXPECT_FALSE(readArchivedPages(42, dir.path(), 197));
-    EXPECT_EQ(messages.texts().back(), "File cannot be loaded!");
+    EXPECT_EQ(messages.texts().back(), pagesNotHereText(42));
     dir.write("00000042.DMF", "not a page file");
     EXPECT_FALSE(readArchivedPages(42, dir.path(), 197));
     EXPECT_EQ(messages.texts().back(), "File cannot be loaded!");

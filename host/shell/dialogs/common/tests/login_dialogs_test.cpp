@@ -58,6 +58,22 @@ TEST_F(LoginDialogTest, TheStartLoginWantsANameAndGivesTheUserMode) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(LoginDialogTest, ANameOutsideWindows1252IsRefusedWithTheCharacterNamed) {
+    ScriptedDriver driver;
+    driver.onDialog("START_BENUTZER_NAME", [](DialogDriver& d) {
+        ASSERT_TRUE(d.setUnicodeText(kName, "\xD0\x9C\xD0\xBE\xD1\x81"));
+        EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.dialog().isOpen()) << "nothing stored as \"???\"";
+        EXPECT_TRUE(d.setText(kName, "Ott"));
+        d.enter();
+    });
+    EXPECT_EQ(AskUserName(session, passwords, true, nullptr), 1);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"This field cannot store the character U+041C (character 1 "
+                                                         "of the text). Please replace it."});
+    EXPECT_EQ(session.BenutzerName, "Ott");
+}
+
 TEST_F(LoginDialogTest, CancellingALoginChangesNothing) {
     session = {.BenutzerModus = 0, .BenutzerName = "Maier", .accessLevel1 = true};
     for (const char* name : {"START_BENUTZER_NAME", "BENUTZER_NAME"}) {

@@ -1,0 +1,154 @@
+// The program's archive over the host's data sources: a server that restarts under an open host, a data source
+// that is not registered, and the page images each archive keeps apart from another's.
+#include "host/data/host_archive.h"
+
+#include "common/testing/recording_messages.h"
+#include "host/data/tests/archive_database.h"
+#include "platform/odbc/odbc_ini.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace host::testing {
+namespace {
+
+using common::testing::RecordingMessages;
+
+// The host's data sources installed for the test.
+struct InstalledConnections {
+    platform::testing::TempDir programDirectory;
+    HostConnections connections{programDirectory.path()};
+    InstalledConnections() { setHostConnections(&connections); }
+    ~InstalledConnections() {
+        connections.closeAll();
+        setHostConnections(nullptr);
+    }
+};
+
+TEST(HostArchiveTest, AServerThatRestartsIsConnectedAgainAndOneThatStaysDownIsReported) {
+    if (!platform::testing::postgresBinDirectory())
+        GTEST_SKIP() << "PostgreSQL is not installed";
+    auto started = platform::testing::PostgresServer::start(kArchiveDataSource);
+    ASSERT_TRUE(started) << started.error();
+    platform::testing::PostgresServer& server = *started.value();
+    {
+        auto environment = platform::odbc::Environment::create().value();
+        auto connection = platform::odbc::Connection::open(environment, kArchiveDataSource);
+        ASSERT_TRUE(connection) << connection.error();
+        loadArchiveSchema(connection.value());
+    }
+    InstalledConnections host;
+    ASSERT_EQ(host.connections.open(HostSource::Archive), 1);
+    HostArchive archive;
+    RecordingMessages messages;
+    ASSERT_TRUE(archive.store());
+    ASSERT_TRUE(archive.store()->write(recordOf(7, "ab"), {{"P", "", 4.0, 0, 0}}, ArchiveSave::New));
+
+    ASSERT_TRUE(server.restart());
+    // Every operation that the restart cut off works on the first try after it, without a word.
+    auto header = archive.store()->header(7);
+    ASSERT_TRUE(header) << header.error();
+    ASSERT_TRUE(*header);
+    EXPECT_EQ((*header)->produkt, "V-belt drive");
+    ASSERT_TRUE(server.restart());
+    EXPECT_TRUE(archive.store()->write(recordOf(8, "ab"), {}, ArchiveSave::New));
+    ASSERT_TRUE(server.restart());
+    auto highest = archive.store()->highestId();
+    ASSERT_TRUE(highest) << highest.error();
+    EXPECT_EQ(*highest, 8);
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A server that stays down: one more try, then the box says the connection was lost.
+    ASSERT_TRUE(server.stop());
+    auto lost = archive.store()->exists(7);
+    ASSERT_FALSE(lost);
+    archive.ShowArchiveError(lost.error());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.starts_with(
+        "The connection to the calculation archive \"KALDOR-BERECHNUNG\" was lost and could not be made again:\n"))
+        << messages.shown[0].text;
+}
+
+TEST(HostArchiveTest, AnArchiveWithoutItsDataSourceSaysHowToRegisterItAtEveryUse) {
+    InstalledConnections host;
+    RecordingMessages messages;
+    EXPECT_EQ(host.connections.open(HostSource::Archive), 0);
+    EXPECT_TRUE(messages.shown.empty()) << "the start stays quiet";
+    HostArchive archive;
+    long number = 0;
+    EXPECT_EQ(archive.NextArchiveId(number), 0);
+    EXPECT_TRUE(messages.shown.empty()) << "a form open stays quiet";
+    for (int use = 0; use < 2; ++use)
+        EXPECT_EQ(archive.store(), nullptr);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, messages.shown[0].text);
+    EXPECT_EQ(messages.shown[0].text, unregisteredArchiveText(kArchiveDataSource));
+    EXPECT_NE(messages.shown[0].text.find("register_calculation_archive"), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find(platform::odbc::userOdbcIniFile().string()), std::string::npos);
+}
+
+TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
+    platform::testing::SqliteDataSource source(kArchiveDataSource);
+    {
+        std::ofstream out(source.databaseFile(), std::ios::binary | std::ios::trunc);
+        out << std::string(4096, '\x5a');
+    }
+    InstalledConnections host;
+    RecordingMessages messages;
+    ASSERT_EQ(host.connections.open(HostSource::Archive), 1);
+    HostArchive archive;
+    ASSERT_TRUE(archive.store());
+    auto exists = archive.store()->exists(1);
+    ASSERT_FALSE(exists);
+    archive.ShowArchiveError(exists.error());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.starts_with("The calculation archive \"KALDOR-BERECHNUNG\" reports an error:\n"))
+        << messages.shown[0].text;
+    EXPECT_EQ(host.connections.close(HostSource::Archive), 1);
+    EXPECT_EQ(messages.shown.size(), 1u) << messages.shown.back().text;
+}
+
+TEST(HostArchiveTest, EachArchiveFindsOnlyItsOwnPageImages) {
+    SqliteArchive first, second;
+    HostArchive one(&first.connection()), other(&second.connection());
+    const auto folder = one.pageFolder(), otherFolder = other.pageFolder();
+    ASSERT_TRUE(folder && otherFolder);
+    EXPECT_NE(folder->name, otherFolder->name);
+    EXPECT_TRUE(folder->localFile);
+    EXPECT_EQ(one.pageFolder()->name, folder->name) << "the same archive keeps its folder";
+
+    platform::testing::TempDir pictures;
+    const auto own = pictures.write(folder->name + "/00000001.DMF", "one");
+    EXPECT_EQ(archivedPageFile(one, "00000001.DMF", pictures.path()), own);
+    EXPECT_EQ(archivedPageFile(one, "C:\\bild\\00000001.DMF", pictures.path()), own);
+    EXPECT_FALSE(archivedPageFile(other, "00000001.DMF", pictures.path())) << "another archive's page";
+    EXPECT_FALSE(archivedPageFile(one, "00000002.DMF", pictures.path()));
+
+    // Pages that earlier versions kept in the picture directory itself belong to a local database file.
+    const auto earlier = pictures.write("00000002.DMF", "earlier");
+    EXPECT_EQ(archivedPageFile(other, "00000002.DMF", pictures.path()), earlier);
+    EXPECT_EQ(archivedPageFile(one, "00000001.DMF", pictures.path()), own) << "the archive's own folder first";
+    EXPECT_FALSE(archivedPageFile(one, "..", pictures.path()));
+}
+
+TEST(HostArchiveTest, AServerArchiveNeverTakesAPageOfThePictureDirectoryItself) {
+    if (!platform::testing::postgresBinDirectory())
+        GTEST_SKIP() << "PostgreSQL is not installed";
+    auto server = makeArchive(ArchiveBackend::Postgres);
+    ASSERT_TRUE(server);
+    SqliteArchive local;
+    HostArchive onServer(&server->connection()), onFile(&local.connection());
+    ASSERT_TRUE(onServer.pageFolder());
+    EXPECT_FALSE(onServer.pageFolder()->localFile);
+    EXPECT_NE(onServer.pageFolder()->name, onFile.pageFolder()->name);
+    platform::testing::TempDir pictures;
+    pictures.write("00000001.DMF", "the local archive's");
+    EXPECT_FALSE(archivedPageFile(onServer, "00000001.DMF", pictures.path()));
+    EXPECT_EQ(pagesNotHereText(1),
+              "The pages of calculation 000001 are not on this computer: they were saved on another one, or removed.");
+}
+
+} // namespace
+} // namespace host::testing
