@@ -306,7 +306,7 @@ TEST_F(ArchiveCommandsTest, ThePagesCarryTheNumberTheSaveGot) {
     ASSERT_EQ(archiveSaveCommand(program, nullptr), 1);
     EXPECT_EQ(placed("DBSID"), "000002");
     EXPECT_EQ((**archive.store()->header(1)).bearbeiter, "anna");
-    const std::string texts = pageTexts(dir / "bild" / "00000002.DMF");
+    const std::string texts = pageTexts(dir / "bild" / archive.pageFolder()->name / "00000002.DMF");
     EXPECT_NE(texts.find("000002"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("000001"), std::string::npos) << texts;
 }

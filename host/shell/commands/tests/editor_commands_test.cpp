@@ -36,6 +36,7 @@ protected:
         platform::ui::testing::testApplication();
         ASSERT_TRUE(registerEditorDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(program.start({}, dir.path()));
+        program.session.BenutzerModus = 0; // the editors are the master's
         ASSERT_EQ(program.document.NeuesFormularAnlegen(
                       {.directory = dir.path().string(), .fileName = "Cond.dlp", .title = "Cond", .size = "EL.-A4"}),
                   1);
@@ -116,7 +117,9 @@ TEST_F(EditorCommandsTest, AnAddedRecordMarksTheFormAndIsCalculated) {
 
         messages.answer = MessageAnswer::Cancel;
         EXPECT_FALSE(askToSaveChanges(program, nullptr, SaveQuestion::YesNoCancel));
-        EXPECT_EQ(messages.boxes(), std::vector<std::string>{"Do you want to save the calculation?"});
+        EXPECT_EQ(messages.boxes(), std::vector<std::string>{"The form Cond.dlp has been changed.\nDo you want to "
+                                                             "save the changes to the form?"})
+            << "the master's edit is asked for by the form's name";
     }
 }
 

@@ -231,6 +231,14 @@ TEST_F(ArchiveRun, ABusyArchiveShowsAWaitTheUserCanCancel) {
     EXPECT_NE(log.find("dialog ARCHIV_LISTE"), std::string::npos) << log;
 }
 
+// The page-image file of a stored calculation, in the folder of its archive below the picture folder.
+fs::path archivedPageFile(const fs::path& pictures, long archiveId) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pictures))
+        if (entry.path().filename() == archivePageFileName(archiveId))
+            return entry.path();
+    return pictures / archivePageFileName(archiveId);
+}
+
 // The text lines drawn on the pages of an archived page-image file.
 std::vector<std::string> archivedPageTexts(const fs::path& file) {
     std::vector<std::string> texts;
@@ -293,7 +301,7 @@ TEST_F(ArchiveRun, TwoRoadsArchivingAtOnceKeepTheirOwnLists) {
         const Stored archived = stored(id);
         ASSERT_TRUE(archived.header) << id;
         listsByPower[valueOf(archived.values, "P")] =
-            solutionLines(archivedPageTexts(dir / "bild" / archivePageFileName(id)));
+            solutionLines(archivedPageTexts(archivedPageFile(dir / "bild", id)));
     }
     ASSERT_EQ(listsByPower.size(), 2u);
     EXPECT_FALSE(listsByPower[10].empty()) << "the first calculation's list";
