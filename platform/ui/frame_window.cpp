@@ -34,17 +34,6 @@ std::vector<std::string> droppedFiles(const QMimeData* data) {
     return paths;
 }
 
-int modifiersOf(Qt::KeyboardModifiers qt) {
-    int m = KeyModifier::None;
-    if (qt & Qt::ShiftModifier)
-        m |= KeyModifier::Shift;
-    if (qt & Qt::ControlModifier)
-        m |= KeyModifier::Control;
-    if (qt & Qt::AltModifier)
-        m |= KeyModifier::Alt;
-    return m;
-}
-
 // Sees the keys of the frame's own widgets before they do, as the message loop's accelerator translation did.
 // A key typed in a dialog, modal or not, belongs to that dialog, and while a modal dialog or message box is open
 // the frame's table acts on no key.

@@ -19,17 +19,6 @@
 namespace platform::ui {
 namespace {
 
-int modifierBits(Qt::KeyboardModifiers qt) {
-    int m = KeyModifier::None;
-    if (qt & Qt::ShiftModifier)
-        m |= KeyModifier::Shift;
-    if (qt & Qt::ControlModifier)
-        m |= KeyModifier::Control;
-    if (qt & Qt::AltModifier)
-        m |= KeyModifier::Alt;
-    return m;
-}
-
 ViewMouseEvent::Button buttonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -75,7 +64,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { mouse(ViewMouseEvent::Kind::Move, e); }
     void keyPressEvent(QKeyEvent* e) override {
         const int vk = virtualKeyOfQtKey(e->key());
-        if (view_.key_ && vk != 0 && view_.key_(vk, modifierBits(e->modifiers())))
+        if (view_.key_ && vk != 0 && view_.key_(vk, modifiersOf(e->modifiers())))
             return;
         const QString text = e->text();
         if (view_.char_ && text.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -106,7 +95,7 @@ private:
         event.kind = kind;
         event.button = buttonOf(e->button());
         event.at = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
-        event.modifiers = modifierBits(e->modifiers());
+        event.modifiers = modifiersOf(e->modifiers());
         event.leftDown = (e->buttons() & Qt::LeftButton) != 0;
         view_.mouse_(event);
     }

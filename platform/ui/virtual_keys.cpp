@@ -99,4 +99,15 @@ Qt::KeyboardModifiers qtModifiersOf(int modifiers) {
     return qt;
 }
 
+int modifiersOf(Qt::KeyboardModifiers qt) {
+    int m = KeyModifier::None;
+    if (qt & Qt::ShiftModifier)
+        m |= KeyModifier::Shift;
+    if (qt & Qt::ControlModifier)
+        m |= KeyModifier::Control;
+    if (qt & Qt::AltModifier)
+        m |= KeyModifier::Alt;
+    return m;
+}
+
 } // namespace platform::ui

@@ -17,7 +17,8 @@ inline constexpr int Alt = 4;
 int virtualKeyOfQtKey(int qtKey);
 // The Qt key of a virtual key (the keys virtualKeyOfQtKey knows); Qt::Key_unknown when it has none.
 int qtKeyOfVirtualKey(int virtualKey);
-// The Qt modifiers of KeyModifier bits.
+// The Qt modifiers of KeyModifier bits, and the KeyModifier bits of Qt modifiers.
 Qt::KeyboardModifiers qtModifiersOf(int modifiers);
+int modifiersOf(Qt::KeyboardModifiers qt);
 
 } // namespace platform::ui
