@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto keys = platform::odbc::odbcIniEntry(text, source);
     if (keys)
         (void)platform::odbc::odbcIniValue(*keys, "Driver");
-    const platform::odbc::OdbcIniKeys wanted{{"Driver", "SQLite3"}, {"Database", "/tmp/archive.db"}};
+    const platform::odbc::OdbcIniKeys wanted{{"Driver", "SQLite3"},
+                                             {"Database", (fuzz::scratchDirectory() / "archive.db").string()}};
     const std::string replaced = platform::odbc::withOdbcIniEntry(text, source, wanted);
     // What was written must read back as written.
     if (platform::odbc::odbcIniEntry(replaced, source) != wanted)
