@@ -1,5 +1,6 @@
-// The tools that place buttons: program 'S' (32783), DLL 's' (32786), design calculation 'a' (32801), help 'H'
-// (32802) and status toggle 'U' (32827), each from the settings its command's dialog left.
+// The tools that place buttons: program 'S' (kProgramButton), DLL 's' (kDllButton), design calculation 'a'
+// (kDesignButton), help 'H' (kHelpButton) and status toggle 'U' (kStatusButton), each from the settings its command's
+// dialog left.
 #pragma once
 
 #include "host/shell/program/host_program.h"

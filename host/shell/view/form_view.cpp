@@ -11,6 +11,7 @@
 #include "host/model/help_text_split.h"
 #include "host/model/recalculation.h"
 #include "host/model/status_file.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/view/form_button_services.h"
 #include "platform/ui/frame_window.h"
 
@@ -146,7 +147,7 @@ int FormView::currentField() const {
 }
 
 void FormView::press(Point at, char typed) {
-    if (werkzeug() != kInputMode || !hasElements())
+    if (werkzeug() != command::kInputMode || !hasElements())
         return;
     // The program's values come back when it ends: an entry meanwhile would be overwritten.
     if (calculationProgramRunning()) {
@@ -370,7 +371,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
     const int count = static_cast<int>(pages.EingabeReihenfolge.size());
     switch (virtualKey) {
     case kTab: {
-        if (werkzeug() != kInputMode || count == 0)
+        if (werkzeug() != command::kInputMode || count == 0)
             return true;
         const int region = currentField();
         if (region < 0 || region >= pages.regions.anzahl()) {
@@ -389,7 +390,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
         return true;
     }
     case kEnter:
-        if (werkzeug() == kInputMode && count > 0 && !pages.SeitenModus)
+        if (werkzeug() == command::kInputMode && count > 0 && !pages.SeitenModus)
             pressCentreOfCurrentField(0);
         return true;
     case kPageUp:
@@ -428,7 +429,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
 }
 
 void FormView::typed(unsigned char ch) {
-    if (werkzeug() != kInputMode || !hasElements() || program_.pages.EingabeReihenfolge.empty())
+    if (werkzeug() != command::kInputMode || !hasElements() || program_.pages.EingabeReihenfolge.empty())
         return;
     if (ch <= 32)
         return;

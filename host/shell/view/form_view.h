@@ -39,9 +39,6 @@ int RegionUnterPunkt(const RegionTabelle& regions, platform::canvas::Point at);
 
 class FormView {
 public:
-    // `Werkzeug` of the input mode.
-    static constexpr int kInputMode = 32771;
-
     FormView(HostProgram& program, ValueDialogs& dialogs);
 
     FormViewScroll& scroll() { return scroll_; }

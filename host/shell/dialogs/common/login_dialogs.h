@@ -35,8 +35,8 @@ int enterNewPassword(std::string& password, const platform::ui::Window* owner);
 // the file and the reason (0); the password stays as it was.
 int PasswortDateiAendern(PasswordStore& passwords, std::string_view password);
 
-// Command 40054 "Change Password...": in master mode, the new password twice, then PasswortDateiAendern. 1 when
-// the password was changed.
+// Command kChangePassword "Change Password...": in master mode, the new password twice, then PasswortDateiAendern. 1
+// when the password was changed.
 int changeMasterPassword(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner);
 
 } // namespace host

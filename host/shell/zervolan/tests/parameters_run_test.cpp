@@ -1,5 +1,6 @@
 // ZERVOLAN in master mode: the parameters and the links of variables to programs reached from the menus.
 #include "dialog_ids/D_CONFIG.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/text_file.h"
@@ -32,9 +33,8 @@ protected:
 TEST_F(ParametersRun, AMasterSavesAParameterAndOpensTheProgramLinksFromTheMenus) {
     const fs::path parameters = dir / "parameters.png";
     const fs::path links = dir / "links.png";
-    const std::string script = "window main\n"
-                               "menu 32797\n"
-                               "menu 40005\n"
+    const std::string script = "window main\n" + scriptLine("menu", command::kParameters) +
+                               scriptLine("menu", command::kFormLink) +
                                "close\n"
                                "dialog D_CONFIG\n" +
                                scriptLine("click", config_ids::kConfigAutomaticJump) + "capture " +

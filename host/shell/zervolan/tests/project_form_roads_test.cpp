@@ -14,6 +14,7 @@
 #include "host/model/form_file.h"
 #include "host/model/form_languages.h"
 #include "host/model/form_translation.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/encoding.h"
@@ -71,7 +72,8 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
                                "viewclick 59648 130 620\n"
                                "capture " +
                                after.string() + "\ntab 1006 1\ncapture " + results.string() + "\ntab 1006 2\ncapture " +
-                               notes.string() + "\nmenu 57603\nmenu 57607\nclose\n";
+                               notes.string() + "\n" + scriptLine("menu", command::kSave) +
+                               scriptLine("menu", command::kPrint) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -128,8 +130,8 @@ TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
                                "viewclick 59648 130 620\n"
                                // the power field, then Recalculate
                                "viewclick 59648 300 117\n"
-                               "viewclick 59648 530 710\n"
-                               "menu 57603\nclose\n";
+                               "viewclick 59648 530 710\n" +
+                               scriptLine("menu", command::kSave) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -194,7 +196,8 @@ TEST_F(ProjectFormRoad, VBeltFormSwitchesToGermanAndBack) {
     const std::string script = kVBeltDesign + print + "printdialog print\npdf " + germanPdf.string() + "\n" + print +
                                "printdialog print\npdf " + englishPdf.string() + "\n" +
                                "messagebox no\nwindow main\nresize 900 1000\nviewclick 59648 130 620\n" + choose +
-                               "menu 40\ncapture " + germanPng.string() + "\nmenu 57607\nmenu 30\nmenu 57607\nclose\n";
+                               "menu 40\ncapture " + germanPng.string() + "\n" + scriptLine("menu", command::kPrint) +
+                               "menu 30\n" + scriptLine("menu", command::kPrint) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -236,8 +239,8 @@ TEST_F(ProjectFormRoad, VBeltDesignedInGerman) {
     }
     const std::string script = pages + "dialog ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
                                printAllPagesTo("german.pdf") +
-                               "window main\nresize 900 1000\nmenu 40\nviewclick 59648 130 620\nmenu 57603\n"
-                               "menu 57607\nclose\n";
+                               "window main\nresize 900 1000\nmenu 40\nviewclick 59648 130 620\n" +
+                               scriptLine("menu", command::kSave) + scriptLine("menu", command::kPrint) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -273,7 +276,8 @@ TEST_F(ProjectFormRoad, BeltLengthFromLumoWithItsDrawing) {
                                "\n"
                                "viewclick 59648 530 125\n"
                                "capture " +
-                               after.string() + "\nmenu 57603\nmenu 57609\nmenu 57607\nclose\n";
+                               after.string() + "\n" + scriptLine("menu", command::kSave) +
+                               scriptLine("menu", command::kPreview) + scriptLine("menu", command::kPrint) + "close\n";
     EXPECT_EQ(runHost("Crestil.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -322,22 +326,21 @@ TEST_F(ProjectFormRoad, AddressBlocksFromTheAddressProgramsOnThePrintedSheet) {
     const fs::path page2 = dir / "page2.png";
     const fs::path preview = dir / "preview.png";
     // The design first: a form is printed only after its drive was calculated.
-    const std::string script = std::string(testing::kVBeltAssistantPages) +
-                               "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) + "dialog CUSTOMERDB_130\n" +
-                               scriptLine("text", customer::kCompany, "Pulley Works Ltd") +
-                               scriptLine("text", customer::kStreet, "Mill Lane 4") +
-                               scriptLine("text", customer::kPlace, "LS1 4AB Leeds") +
-                               scriptLine("text", customer::kClerk, "J. Smith") +
-                               scriptLine("text", customer::kMail, "smith@example.org") + scriptLine("click", IDOK) +
-                               printAllPagesTo("addresses.pdf") + "preview close\ncapture " + preview.string() +
-                               "\n"
-                               "window main\nresize 900 1000\n"
-                               "viewclick 59648 130 620\nviewclick 59648 450 315\n"
-                               "capture " +
-                               page1.string() +
-                               "\n"
-                               "tab 1006 1\nviewclick 59648 450 301\ncapture " +
-                               page2.string() + "\nmenu 57603\nmenu 57609\nmenu 57607\nclose\n";
+    const std::string script =
+        std::string(testing::kVBeltAssistantPages) + "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
+        "dialog CUSTOMERDB_130\n" + scriptLine("text", customer::kCompany, "Pulley Works Ltd") +
+        scriptLine("text", customer::kStreet, "Mill Lane 4") + scriptLine("text", customer::kPlace, "LS1 4AB Leeds") +
+        scriptLine("text", customer::kClerk, "J. Smith") + scriptLine("text", customer::kMail, "smith@example.org") +
+        scriptLine("click", IDOK) + printAllPagesTo("addresses.pdf") + "preview close\ncapture " + preview.string() +
+        "\n"
+        "window main\nresize 900 1000\n"
+        "viewclick 59648 130 620\nviewclick 59648 450 315\n"
+        "capture " +
+        page1.string() +
+        "\n"
+        "tab 1006 1\nviewclick 59648 450 301\ncapture " +
+        page2.string() + "\n" + scriptLine("menu", command::kSave) + scriptLine("menu", command::kPreview) +
+        scriptLine("menu", command::kPrint) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -389,7 +392,8 @@ TEST_F(ProjectFormRoad, TimingAndRibbedBeltsFromTheAssistantToThePrintedSheet) {
                                    printAllPagesTo(stem + ".pdf") +
                                    "window main\nresize 900 1000\nviewclick 59648 130 " +
                                    std::to_string(road.assistantY) + "\ncapture " + page1.string() +
-                                   "\ntab 1006 1\ncapture " + page2.string() + "\nmenu 57603\nmenu 57607\nclose\n";
+                                   "\ntab 1006 1\ncapture " + page2.string() + "\n" +
+                                   scriptLine("menu", command::kSave) + scriptLine("menu", command::kPrint) + "close\n";
         EXPECT_EQ(runHost(road.form, script, testing::StartLogin::AsTestMaster), 0);
         const std::string log = file("ui.log");
         EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -462,8 +466,8 @@ TEST_F(ProjectFormRoad, UserModeNeverWritesOverTheProjectForm) {
 
     // Save As, then leave: the values are in the file, nothing is asked.
     fs::remove(dir / "ui.log");
-    EXPECT_EQ(runHost("us_keil2.dlp",
-                      testing::enterValue("14") + "filedialog mine.dlp\n" + typePower + "menu 57604\nclose\n"),
+    EXPECT_EQ(runHost("us_keil2.dlp", testing::enterValue("14") + "filedialog mine.dlp\n" + typePower +
+                                          scriptLine("menu", command::kSaveAs) + "close\n"),
               0);
     log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -479,7 +483,8 @@ TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
     const std::string script = kVBeltDesign + testing::enterValue("500") + "filedialog typed.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the driven speed, then Design
-                               "viewclick 59648 300 161\nviewclick 59648 530 665\nmenu 57604\nclose\n";
+                               "viewclick 59648 300 161\nviewclick 59648 530 665\n" +
+                               scriptLine("menu", command::kSaveAs) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -512,11 +517,14 @@ TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
                                printAllPagesTo("designed.pdf") + "filedialog designed.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the power, then print, save as, look at the Results page
-                               "viewclick 59648 300 117\nmenu 57607\nmenu 57604\ntab 1006 1\ncapture " +
-                               staleResults.string() + "\ntab 1006 2\ncapture " + staleNotes.string() +
+                               "viewclick 59648 300 117\n" +
+                               scriptLine("menu", command::kPrint) + scriptLine("menu", command::kSaveAs) +
+                               "tab 1006 1\ncapture " + staleResults.string() + "\ntab 1006 2\ncapture " +
+                               staleNotes.string() +
                                "\ntab 1006 0\n"
                                // Design, print, save as
-                               "viewclick 59648 530 665\nmenu 57607\nmenu 57604\nclose\n";
+                               "viewclick 59648 530 665\n" +
+                               scriptLine("menu", command::kPrint) + scriptLine("menu", command::kSaveAs) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -588,7 +596,8 @@ TEST_F(ProjectFormRoad, CancelledAndRefusedRunsLeaveTheFormsValues) {
         SCOPED_TRACE(road.form);
         // Each session a script of its own: every program of a session reads its script from the start.
         const std::string assistant = "window main\nresize 900 1000\nviewclick 59648 130 " +
-                                      std::to_string(road.assistantY) + "\nmenu 57604\nclose\n";
+                                      std::to_string(road.assistantY) + "\n" + scriptLine("menu", command::kSaveAs) +
+                                      "close\n";
         EXPECT_EQ(runHost(road.form, road.design + "dialog EN_ANZEIG_MELDUNG\n" + testing::chooseSolution(1) +
                                          "filedialog designed.dlp\n" + assistant),
                   0);

@@ -4,6 +4,7 @@
 
 #include "dialog_ids/BENUTZER_NAME.h"
 #include "dialog_ids/START_BENUTZER_NAME.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/password_store.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -48,7 +49,7 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
     EXPECT_NE(at, std::string::npos) << "a master login needs a main window section";
     std::string changed = script;
     if (at != std::string::npos)
-        changed.insert(at + window.size(), "menu 3500\n");
+        changed.insert(at + window.size(), platform::ui::testing::scriptLine("menu", command::kNewUserName));
     return kTesterLogin + "dialog BENUTZER_NAME\n" +
            platform::ui::testing::scriptLine("text", dialog_ids::benutzer_name::kPassword, kTestMasterPassword) +
            "click 1\n" + changed;

@@ -8,6 +8,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
@@ -162,7 +163,9 @@ TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
 
     // Started with another form, the second entry opens the first one again and moves it to the top.
     const fs::path menu = dir / "menu.png";
-    EXPECT_EQ(run({"OTHER.DLP"}, "window main\nmenucapture 0 " + menu.string() + "\nmenu 57617\nclose\n"), 0);
+    EXPECT_EQ(run({"OTHER.DLP"}, "window main\nmenucapture 0 " + menu.string() + "\n" +
+                                     scriptLine("menu", command::kFirstRecentFile + 1) + "close\n"),
+              0);
     EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     const std::string settings = read("config/zervolan/zervolan.ini");
     EXPECT_NE(settings.find("File1=" + demo + "\r\nFile2=" + other + "\r\n"), std::string::npos) << settings;
@@ -171,9 +174,9 @@ TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
     // Started without a form, the first entry opens it.
     const fs::path empty = dir / "empty.png";
     const fs::path opened = dir / "opened.png";
-    EXPECT_EQ(
-        run({}, "window main\ncapture " + empty.string() + "\nmenu 57616\ncapture " + opened.string() + "\nclose\n"),
-        0);
+    EXPECT_EQ(run({}, "window main\ncapture " + empty.string() + "\n" + scriptLine("menu", command::kFirstRecentFile) +
+                          "capture " + opened.string() + "\nclose\n"),
+              0);
     EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_GT(coloursOf(opened), coloursOf(empty));
 }
@@ -246,10 +249,8 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                // the program button
                                "viewclick 59648 450 160\n"
                                "capture " +
-                               entered.string() +
-                               "\n"
-                               "menu 57607\n"
-                               "menu 57603\n"
+                               entered.string() + "\n" + scriptLine("menu", command::kPrint) +
+                               scriptLine("menu", command::kSave) +
                                "key 34 2\n"
                                "capture " +
                                after.string() + "\nclose\n";
@@ -302,7 +303,8 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
     fs::permissions(dir / "shared" / "REAL.DLP", fs::perms::owner_read | fs::perms::owner_write);
     const std::string enterAndSave = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
                                      "click 1\n"
-                                     "window main\nviewclick 59648 190 67\nmenu 57603\nclose\n";
+                                     "window main\nviewclick 59648 190 67\n" +
+                                     scriptLine("menu", command::kSave) + "close\n";
     // Save is the master's: the user mode saves only under a new name.
     EXPECT_EQ(run({"LINKED.DLP"}, enterAndSave, testing::StartLogin::AsTestMaster), 0);
     EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
@@ -319,7 +321,8 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
     EXPECT_EQ(run({"READONLY.DLP"},
                   "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
                       "click 1\ndialog D_FEHLER\nclick 1\n"
-                      "messagebox no\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                      "messagebox no\nwindow main\nviewclick 59648 190 67\n" +
+                      scriptLine("menu", command::kSave) + "close\n",
                   testing::StartLogin::AsTestMaster),
               0);
     const std::string log = read("ui.log");
@@ -347,14 +350,10 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
                                "filedialog COPY.DLP\n"
                                "filedialog cancel\n"
                                "filedialog CHECK.DLP\n"
-                               "window main\n"
-                               "menu 57601\n"
-                               "viewclick 59648 190 67\n"
-                               "menu 57604\n"
-                               "menu 57601\n"
-                               "menu 57601\n"
-                               "menu 57604\n"
-                               "capture " +
+                               "window main\n" +
+                               scriptLine("menu", command::kOpen) + "viewclick 59648 190 67\n" +
+                               scriptLine("menu", command::kSaveAs) + scriptLine("menu", command::kOpen) +
+                               scriptLine("menu", command::kOpen) + scriptLine("menu", command::kSaveAs) + "capture " +
                                mainPng.string() + "\nclose\n";
     EXPECT_EQ(run({}, script), 0);
     const std::string log = read("ui.log");
@@ -409,15 +408,16 @@ TEST_F(ZervolanRun, TwoHostsSavingOneFormTheLaterAsks) {
             fs::remove(old);
         testing::ZervolanProcess first(dir.path(), {"SHARED.DLP"},
                                        enterPower(20) + c.answers + "window main\ntouch " + opened.string() +
-                                           "\nwaitfile " + saved.string() +
-                                           "\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                                           "\nwaitfile " + saved.string() + "\nviewclick 59648 190 67\n" +
+                                           scriptLine("menu", command::kSave) + "close\n",
                                        testing::StartLogin::AsTestMaster, "first");
         for (int i = 0; i < 600 && !fs::exists(opened); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(fs::exists(opened)) << first.log();
         testing::ZervolanProcess second(dir.path(), {"SHARED.DLP"},
-                                        enterPower(40) + "window main\nviewclick 59648 190 67\nmenu 57603\ntouch " +
-                                            saved.string() + "\nclose\n",
+                                        enterPower(40) + "window main\nviewclick 59648 190 67\n" +
+                                            scriptLine("menu", command::kSave) + "touch " + saved.string() +
+                                            "\nclose\n",
                                         testing::StartLogin::AsTestMaster, "second");
         EXPECT_EQ(second.wait(60000), 0);
         EXPECT_EQ(first.wait(60000), 0);
@@ -444,7 +444,8 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
             dir.path(), QStringList{"SHARED.DLP"},
             "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, std::to_string(kw)) +
                 "click 1\nmessagebox cancel\nmessagebox no\nwindow main\ntouch " + (dir / name).string() +
-                "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) +
+                "close\n",
             testing::StartLogin::AsTestMaster, name);
     };
     auto first = host("first", 20);
@@ -509,8 +510,9 @@ TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
     std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp-k1lled") << "half";
     std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp999999999") << "half";
 
-    EXPECT_EQ(run({"SHARED.DLP"}, "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
-                                      "click 1\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+    EXPECT_EQ(run({"SHARED.DLP"},
+                  "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
+                      "click 1\nwindow main\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) + "close\n",
                   testing::StartLogin::AsTestMaster),
               0);
     EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");

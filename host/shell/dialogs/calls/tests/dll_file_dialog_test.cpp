@@ -7,6 +7,7 @@
 #include "host/shell/commands/dll_call_command.h"
 #include "host/shell/dialogs/calls/event_command_insert.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/testing/view_fixture.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -158,11 +159,11 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
     EXPECT_EQ(text.font.width, 1);
     EXPECT_EQ(text.font.faceName, "Program interface");
     EXPECT_EQ(program.document.WerteGeaendert, 1);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kInput) << "an event command needs no placing";
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kInputMode) << "an event command needs no placing";
 }
 
 TEST_F(DllFileDialogTest, APlacedCallArmsTheButtonToolAndACancelChangesNothing) {
-    program.editing.tools = {tool_id::kLine, tool_id::kLine, tool_id::kLine};
+    program.editing.tools = {command::kLine, command::kLine, command::kLine};
     ScriptedDriver driver;
     driver.onDialog("DLL_DATEI", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     driver.onDialog("DLL_DATEI", [](DialogDriver& d) {
@@ -171,12 +172,12 @@ TEST_F(DllFileDialogTest, APlacedCallArmsTheButtonToolAndACancelChangesNothing) 
         EXPECT_TRUE(d.doubleClick(kFiles, 1));
     });
     EXPECT_EQ(dllCallBuilderCommand(program, nullptr), 0);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
     EXPECT_EQ(dllCallBuilderCommand(program, nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kDllButton);
-    EXPECT_EQ(program.editing.tools.VorigesWerkzeug, tool_id::kLine);
-    EXPECT_EQ(program.editing.tools.RahmenWerkzeug, tool_id::kLine);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kDllButton);
+    EXPECT_EQ(program.editing.tools.VorigesWerkzeug, command::kLine);
+    EXPECT_EQ(program.editing.tools.RahmenWerkzeug, command::kLine);
     EXPECT_EQ(program.editing.vorgaben.Verzeichnis, "/gear.DLL/ <Mesh> \"\"");
     EXPECT_EQ(programCallSettings().eventNumber, 1) << "without the box the event stays 1";
     EXPECT_EQ(recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(kDllEventCommand)), 0);
