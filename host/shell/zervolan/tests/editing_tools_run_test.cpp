@@ -79,7 +79,6 @@ TEST_F(EditingToolsRun, ALineDrawnAndElementsMarkedMovedAndDeletedAreSavedAsEdit
                                scriptLine("menu", command::kSave) + "close\n";
     testing::ZervolanProcess run(dir.path(), {"TOOLS.DLP"}, script, testing::StartLogin::AsTestMaster);
     EXPECT_EQ(run.wait(60000), 0);
-    EXPECT_EQ(run.log().find("failure"), std::string::npos) << run.log();
 
     for (const fs::path& png : {band, handles}) {
         ASSERT_FALSE(QImage(QString::fromStdString(png.string())).isNull()) << png;

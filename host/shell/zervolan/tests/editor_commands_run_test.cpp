@@ -50,7 +50,6 @@ TEST_F(EditorCommandsRun, AConditionSavedInTheEditorSetsItsTargetAndIsSavedWithT
         scriptLine("text", condition_ids::kFormula1, "4") + scriptLine("click", condition_ids::kSave) + "capture " +
         editor.string() + "\nclick 2\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"COND.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
-    EXPECT_EQ(log().find("failure"), std::string::npos) << log();
     EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());
     EXPECT_FALSE(QImage(QString::fromStdString(editor.string())).isNull());
     if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {

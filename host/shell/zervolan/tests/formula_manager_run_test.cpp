@@ -38,7 +38,6 @@ TEST_F(FormulaManagerRun, AFormFromTheTreeExportsItsDrawing) {
                                "messagebox no\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {}, script, 120000), 0);
     const std::string log = file("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     // One menu only: the heading shows none.
     const std::size_t popup = log.find("popup -> " + std::to_string(command::kFormulaInfo));
     ASSERT_NE(popup, std::string::npos) << log;

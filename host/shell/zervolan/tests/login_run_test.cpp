@@ -40,7 +40,8 @@ protected:
     }
 
     int run(const std::string& script) {
-        return testing::runZervolan(dir.path(), {}, script, 60000, testing::StartLogin::InTheScript);
+        return testing::runZervolan(dir.path(), {}, script, 60000, testing::StartLogin::InTheScript,
+                                    platform::testing::ChildFailures::TheTestReadsThem);
     }
 
     std::string log() const {
@@ -49,14 +50,7 @@ protected:
     }
 
     // The failure lines of the driver's log.
-    std::vector<std::string> failures() const {
-        std::vector<std::string> lines;
-        std::istringstream in(log());
-        for (std::string line; std::getline(in, line);)
-            if (line.starts_with("failure"))
-                lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> failures() const { return platform::testing::failureLines(log()); }
 
     platform::testing::TempDir dir;
 };

@@ -35,7 +35,6 @@ TEST_F(MainWindowCommandsRun, TheGridDialogAndToggleReachTheFormWindow) {
                                scriptLine("selecttext", dialog_ids::raster_dialog::kSpacing, "20") + "click 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"GRID.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog RASTER_DIALOG"), std::string::npos) << log;
     const QImage image(QString::fromStdString(shown.string()));
     ASSERT_FALSE(image.isNull()) << log;

@@ -44,7 +44,6 @@ TEST_F(ParametersRun, AMasterSavesAParameterAndOpensTheProgramLinksFromTheMenus)
                                links.string() + "\nclick 2\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"LINKS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog DLG_VAR_DLL_VERKNUPFEN"), std::string::npos) << log;
     const auto lines = platform::readLines(dir / "RURUVER.SYS");
     ASSERT_TRUE(lines) << lines.error();

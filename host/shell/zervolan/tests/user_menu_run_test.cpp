@@ -72,7 +72,6 @@ TEST_F(UserMenuRun, TheFormsMenuRunsAProgramPrintsAndHides) {
                                "close\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"X.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
 
     std::map<std::string, double> values;
     for (const auto& [kurz, value] : testing::readSavedForm(dir / "FORMULAR" / "X.DLP").values)

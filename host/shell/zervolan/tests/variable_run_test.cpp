@@ -59,7 +59,6 @@ TEST_F(VariableRun, DefineEditIntoAListSaveAndReopen) {
         "click 1\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {"VARS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     ASSERT_TRUE(fs::exists(after));
     if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
         fs::copy_file(after, fs::path(keep) / "variables-after-edit.png", fs::copy_options::overwrite_existing);
