@@ -56,13 +56,6 @@ std::string buttonCaption(char typ, const std::string& beschriftung) {
     }
 }
 
-platform::canvas::Size buttonSize(char typ, const std::string& caption, PlacingServices& services) {
-    if (typ == 'H' && caption.empty())
-        return {17, 17};
-    const platform::canvas::Size extent = services.captionExtent(caption);
-    return {extent.cx + 2 * services.symbolFontMetrics().averageCharWidth, extent.cy + 2};
-}
-
 bool ButtonPlacingTool::handles(int werkzeug) const { return buttonType(werkzeug) != 0; }
 
 void ButtonPlacingTool::press(int werkzeug, const ToolPointer& pointer) {

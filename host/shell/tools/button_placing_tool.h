@@ -15,10 +15,6 @@ namespace host {
 // help button keeps an empty one).
 std::string buttonCaption(char typ, const std::string& beschriftung);
 
-// The size of a button with `caption`: the caption's extent widened by twice the symbol font's average
-// character width and heightened by 2; 17 x 17 for a help button without a caption.
-platform::canvas::Size buttonSize(char typ, const std::string& caption, PlacingServices& services);
-
 class ButtonPlacingTool final : public ToolHandler {
 public:
     ButtonPlacingTool(HostProgram& program, PlacingServices& services) : program_(program), services_(services) {}

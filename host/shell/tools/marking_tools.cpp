@@ -3,12 +3,12 @@
 
 #include "host/draw/draw_services.h"
 #include "host/draw/form_elements.h"
+#include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/user_messages.h"
 #include "host/shell/program/command_ids.h"
-#include "host/shell/view/form_view.h"
 #include "host/shell/program/host_program.h"
 
 #include <algorithm>

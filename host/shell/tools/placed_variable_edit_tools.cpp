@@ -1,12 +1,12 @@
 // Editing placed variables in place.
 #include "host/shell/tools/placed_variable_edit_tools.h"
 
+#include "host/draw/form_pages.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
 #include "host/shell/program/command_ids.h"
-#include "host/shell/view/form_view.h"
 #include "host/shell/tools/tool_regions.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 

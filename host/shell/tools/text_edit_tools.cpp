@@ -2,9 +2,9 @@
 #include "host/shell/tools/text_edit_tools.h"
 
 #include "host/draw/form_elements.h"
+#include "host/draw/form_pages.h"
 #include "host/model/user_messages.h"
 #include "host/shell/program/command_ids.h"
-#include "host/shell/view/form_view.h"
 #include "host/shell/tools/tool_regions.h"
 
 namespace host {

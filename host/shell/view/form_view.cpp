@@ -25,11 +25,6 @@ using platform::canvas::Rect;
 
 namespace {
 
-bool contains(const Rect& r, Point at) {
-    return at.x >= std::min(r.left, r.right) && at.x < std::max(r.left, r.right) && at.y >= std::min(r.top, r.bottom) &&
-           at.y < std::max(r.top, r.bottom);
-}
-
 Point centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 bool readRegionElement(int region, Element& element) {
@@ -61,22 +56,6 @@ std::string inFormDirectory(const HostProgram& program, const std::string& name)
 }
 
 } // namespace
-
-std::vector<int> regionsUnderPoint(const RegionTabelle& regions, Point at) {
-    std::vector<int> found;
-    for (int n = 0; n < regions.anzahl(); ++n)
-        if (contains(regions.at(n), at))
-            found.push_back(n);
-    return found;
-}
-
-int RegionUnterPunkt(const RegionTabelle& regions, Point at) {
-    int best = -1;
-    for (int n : regionsUnderPoint(regions, at))
-        if (best < 0 || RechteckFlaecheVergleich(regions, best, n))
-            best = n;
-    return best;
-}
 
 FormView::FormView(HostProgram& program, ValueDialogs& dialogs)
     : program_(program), dialogs_(dialogs), scroll_(program.pages) {}

@@ -16,6 +16,7 @@
 #include "host/shell/commands/editor_commands.h"
 #include "host/shell/dialogs/archive/archive_busy_box.h"
 #include "host/shell/dialogs/common/file_dialog.h"
+#include "host/shell/dialogs/common/login_dialogs.h"
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/language_commands.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/shell/program/host_document.h"
+#include "host/shell/program/host_program.h"
 #include "host/shell/program/password_store.h"
 #include "platform/ui/dialog.h"
 
@@ -26,6 +27,10 @@ std::string loginDate();
 // and levels the password gave: 1. Cancel or the close box: 0, the session unchanged.
 int AskUserName(HostSession& session, const PasswordStore& passwords, bool startLogin,
                 const platform::ui::Window* owner);
+
+// The login at start: START_BENUTZER_NAME over `owner` (name and date, so the user mode), after start(). A
+// selection file on the command line skips it. False when the user cancels (the program then ends).
+bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner);
 
 // MASTERNAME_EINGABE, repeated in MASTERNAME_WIEDERHOLUNG: 1 with the new password (not empty, at most 10
 // Windows-1252 characters, no blanks, typed twice alike) in `password`; 0 on Cancel.
