@@ -190,9 +190,10 @@ Status DialogDriver::select(int id, int index) {
     if (index < 0 || index >= *count)
         return dialog_.d->failure("select", id, "index " + std::to_string(index) + " outside the list", kDriver);
     if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
-        if (!(c.style & style::MultiSelect))
-            list->clearSelection();
-        list->setCurrentRow(index, QItemSelectionModel::Select);
+        // One selection change, as a click gives: a single-selection list is not first cleared (the program
+        // would see a change to no selection).
+        list->setCurrentRow(index, c.style & style::MultiSelect ? QItemSelectionModel::Select
+                                                                : QItemSelectionModel::ClearAndSelect);
         return {};
     }
     if (auto* combo = qobject_cast<QComboBox*>(c.widget)) {
