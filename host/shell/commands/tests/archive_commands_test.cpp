@@ -33,6 +33,7 @@
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@
 
 namespace host::testing {
 namespace {
+
+using platform::ui::testing::listItems;
 
 namespace fs = std::filesystem;
 namespace config_ids = dialog_ids::datenbank_config_edit;
@@ -64,12 +67,6 @@ int countOf(DialogDriver& d, int id) {
 std::string itemOf(DialogDriver& d, int id, int index) {
     auto text = d.dialog().itemText(id, index);
     return text ? *text : "<unreadable>";
-}
-std::vector<std::string> itemsOf(DialogDriver& d, int id) {
-    std::vector<std::string> items;
-    for (int k = 0; k < countOf(d, id); ++k)
-        items.push_back(itemOf(d, id, k));
-    return items;
 }
 bool flag(const platform::Result<bool>& value, bool otherwise) { return value ? *value : otherwise; }
 
@@ -480,10 +477,10 @@ TEST_F(ArchiveCommandsTest, TheArchiveDialogListsSearchesAndErases) {
     std::vector<std::string> firstList, searched;
     driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
         EXPECT_TRUE(d.capture(captures / "archive_list.png"));
-        firstList = itemsOf(d, list_ids::kList);
+        firstList = listItems(d.dialog(), list_ids::kList);
         EXPECT_EQ(textOf(d, list_ids::kCount), "1 record was found");
         EXPECT_TRUE(d.click(list_ids::kSearch)); // search
-        searched = itemsOf(d, list_ids::kList);
+        searched = listItems(d.dialog(), list_ids::kList);
         EXPECT_TRUE(d.click(list_ids::kErase)); // erase anna's: refused
         EXPECT_TRUE(d.click(IDCANCEL));
     });
@@ -521,7 +518,7 @@ TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
     driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(search_ids::kFreeBox));
         EXPECT_TRUE(d.click(search_ids::kFreeBox));
-        criteria = itemsOf(d, search_ids::kFreeList);
+        criteria = listItems(d.dialog(), search_ids::kFreeList);
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
