@@ -81,26 +81,10 @@ public:
             R"(CREATE TABLE "AXB" ("IDNr" INTEGER, "Gewicht" DOUBLE PRECISION))",
             R"(INSERT INTO "A_B" VALUES (1, 250.0))",
             R"(INSERT INTO "AXB" VALUES (1, 7.5))",
-        });
-        if (!error.empty())
-            return;
-        const std::vector<std::vector<platform::odbc::Parameter>> rows = {
-            {1LL, std::string("SPZ 1000"), 1000.0, 100LL, std::string()},
-            {2LL, std::string("SPA M\xfcller"), 1250.5, 125LL, std::string()},
-            {3LL, std::string("SPB 1600"), 1600.0, 160LL, std::string()},
-        };
-        auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, name);
-        if (!connection) {
-            error = connection.error();
-            return;
-        }
-        auto statement = platform::odbc::Statement::allocate(connection.value()).value();
-        for (const auto& row : rows)
-            if (auto status = statement.execute(R"(INSERT INTO "Riemen" VALUES (?, ?, ?, ?, ?))", row); !status)
-                error = status.error();
-        statement.close().logIfFailed();
-        connection.value().close().logIfFailed();
+        },
+            {{1LL, std::string("SPZ 1000"), 1000.0, 100LL, std::string()},
+             {2LL, std::string("SPA M\xfcller"), 1250.5, 125LL, std::string()},
+             {3LL, std::string("SPB 1600"), 1600.0, 160LL, std::string()}});
     }
     ~CatalogueSource() {
         if (!name.empty() && !sqlite)
@@ -112,8 +96,9 @@ public:
     std::unique_ptr<platform::testing::SqliteDataSource> sqlite;
 
 private:
-    // Runs `statements` in order; the last failure is kept in `error`.
-    void run(const std::vector<const char*>& statements) {
+    // Runs `statements` in order, then inserts `rows` into "Riemen"; the last failure is kept in `error`.
+    void run(const std::vector<const char*>& statements,
+             const std::vector<std::vector<platform::odbc::Parameter>>& rows = {}) {
         auto environment = platform::odbc::Environment::create().value();
         auto connection = platform::odbc::Connection::open(environment, name);
         if (!connection) {
@@ -123,6 +108,9 @@ private:
         auto statement = platform::odbc::Statement::allocate(connection.value()).value();
         for (const char* sql : statements)
             if (auto status = statement.execute(sql); !status)
+                error = status.error();
+        for (const auto& row : rows)
+            if (auto status = statement.execute(R"(INSERT INTO "Riemen" VALUES (?, ?, ?, ?, ?))", row); !status)
                 error = status.error();
         statement.close().logIfFailed();
         connection.value().close().logIfFailed();
