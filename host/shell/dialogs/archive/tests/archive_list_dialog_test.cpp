@@ -15,6 +15,7 @@
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ using platform::ui::DialogDriver;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
 using platform::ui::ScriptedDriver;
+using platform::ui::testing::listItems;
 
 std::string textOf(DialogDriver& d, int id) {
     auto text = d.dialog().text(id);
@@ -39,14 +41,6 @@ std::string textOf(DialogDriver& d, int id) {
 int countOf(DialogDriver& d, int id) {
     auto count = d.dialog().count(id);
     return count ? *count : -1;
-}
-std::vector<std::string> itemsOf(DialogDriver& d, int id) {
-    std::vector<std::string> items;
-    for (int k = 0; k < countOf(d, id); ++k) {
-        auto text = d.dialog().itemText(id, k);
-        items.push_back(text ? *text : "<unreadable>");
-    }
-    return items;
 }
 bool flag(const platform::Result<bool>& value, bool otherwise) { return value ? *value : otherwise; }
 
@@ -95,10 +89,10 @@ TEST_F(ArchiveListDialogTest, ListsTheUsersCalculationsSearchesByDateAndRefusesT
     std::vector<std::string> firstList, searched;
     driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
         EXPECT_TRUE(d.capture(captures / "archive_list.png"));
-        firstList = itemsOf(d, list_ids::kList);
+        firstList = listItems(d.dialog(), list_ids::kList);
         EXPECT_EQ(textOf(d, list_ids::kCount), "1 record was found");
         EXPECT_TRUE(d.click(list_ids::kSearch)); // search
-        searched = itemsOf(d, list_ids::kList);
+        searched = listItems(d.dialog(), list_ids::kList);
         EXPECT_TRUE(d.click(list_ids::kErase)); // erase anna's: refused
         EXPECT_TRUE(d.click(IDCANCEL));
     });
@@ -134,7 +128,7 @@ TEST_F(ArchiveListDialogTest, FreeCriteriaJoinAndRefuseAnIdThatIsNoNumber) {
     driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(search_ids::kFreeBox));
         EXPECT_TRUE(d.click(search_ids::kFreeBox));
-        criteria = itemsOf(d, search_ids::kFreeList);
+        criteria = listItems(d.dialog(), search_ids::kFreeList);
         EXPECT_TRUE(d.click(IDOK));
     });
     driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {

@@ -10,11 +10,14 @@
 #include "host/shell/program/command_ids.h"
 #include "host/shell/testing/view_fixture.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <cstdlib>
 
 namespace host {
 namespace {
+
+using platform::ui::testing::listItems;
 
 namespace fs = std::filesystem;
 using namespace dialog_ids::dll_datei;
@@ -93,12 +96,6 @@ protected:
     }
     void TearDown() override { programCallSettings() = {}; }
 
-    static std::vector<std::string> items(Dialog& dialog, int list) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < *dialog.count(list); ++i)
-            texts.push_back(*dialog.itemText(list, i));
-        return texts;
-    }
     static bool eventsEnabled(Dialog& dialog) {
         for (int id = kEvent1; id <= kEvent6; ++id)
             if (!*dialog.isEnabled(id))
@@ -120,19 +117,19 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
     driver.onDialog("DLL_DATEI", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "DLL File");
-        EXPECT_EQ(items(dialog, kFiles),
+        EXPECT_EQ(listItems(dialog, kFiles),
                   (std::vector<std::string>{"calc.dll", "gear.DLL", "libbare.so", "libbelt.so"}));
         EXPECT_EQ(*dialog.text(kFileName), "*.dll");
         EXPECT_TRUE(eventsDisabled(dialog)) << "until the call is automatic";
         EXPECT_TRUE(*dialog.isEnabled(kAutoCall));
         EXPECT_TRUE(d.select(kFiles, 1));
-        EXPECT_EQ(items(dialog, kFunction), std::vector<std::string>{"Mesh"});
+        EXPECT_EQ(listItems(dialog, kFunction), std::vector<std::string>{"Mesh"});
         EXPECT_TRUE(d.select(kFiles, 3));
-        EXPECT_EQ(items(dialog, kFunction), std::vector<std::string>{"Length"});
+        EXPECT_EQ(listItems(dialog, kFunction), std::vector<std::string>{"Length"});
         EXPECT_TRUE(d.select(kFiles, 2));
-        EXPECT_TRUE(items(dialog, kFunction).empty()) << "a library without a list offers no names";
+        EXPECT_TRUE(listItems(dialog, kFunction).empty()) << "a library without a list offers no names";
         EXPECT_TRUE(d.select(kFiles, 0));
-        EXPECT_EQ(items(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
+        EXPECT_EQ(listItems(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
         EXPECT_EQ(*dialog.text(kFunction), "Run");
         EXPECT_TRUE(d.selectText(kFunction, "Stop"));
         EXPECT_TRUE(d.setText(kParameter, "x 1"));
@@ -196,7 +193,7 @@ TEST_F(DllFileDialogTest, AnExistingPlacedCallKeepsItsSettingsAndAFunctionTheLis
         EXPECT_TRUE(eventsDisabled(dialog));
         EXPECT_TRUE(*dialog.isChecked(kEvent1)) << "event 1";
         EXPECT_TRUE(*dialog.isChecked(kLanguageChange));
-        EXPECT_EQ(items(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
+        EXPECT_EQ(listItems(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
         EXPECT_EQ(*dialog.text(kFunction), "Gone");
         EXPECT_TRUE(d.setText(kCaption, "Calc"));
         EXPECT_TRUE(d.click(IDOK));
