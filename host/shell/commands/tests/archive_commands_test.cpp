@@ -30,7 +30,6 @@
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
-#include "platform/ui/testing/list_items.h"
 
 #include <gtest/gtest.h>
 
