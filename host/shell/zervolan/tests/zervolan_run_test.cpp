@@ -449,7 +449,6 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
     const bool secondAsked = logs[1].find("was changed by someone else") != std::string::npos;
     EXPECT_NE(firstAsked, secondAsked) << logs[0] << logs[1];
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), firstAsked ? 40 : 20);
-    for (const std::string& log : logs)
 }
 
 // A copy of an installation whose original is gone: its settings file still names the original's folders. The
