@@ -70,7 +70,7 @@ struct MoveSetup {
         program.editing.feedback = feedback.get();
         for (int n = 0; n < 500 && n < program.pages.regions.anzahl(); ++n)
             program.editing.markiert.add(n);
-        host::selectTool(program.editing, host::tool_id::kMove);
+        host::selectTool(program.editing, host::command::kMove);
         return program.editing.markiert.count() == 500;
     }
     ~MoveSetup() {

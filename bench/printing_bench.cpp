@@ -8,6 +8,7 @@
 #include "host/draw/page_metafiles.h"
 #include "host/draw/page_painter.h"
 #include "host/draw/placed_values.h"
+#include "host/draw/tests/pdf_print.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/form_document.h"
 #include "platform/canvas/painter_canvas.h"
@@ -73,7 +74,7 @@ void BM_PrintTenPagesToPdf(benchmark::State& state) {
     settings.SeitenAuswahl.fill(true);
     settings.DruckBis = 10;
     for (auto _ : state) {
-        auto printed = formularAlsPdfDrucken(form.dir / "form.pdf", settings);
+        auto printed = host::testing::printIntoPdf(form.dir / "form.pdf", settings);
         if (!printed.ok() || printed->size() != 10)
             state.SkipWithError("the print failed");
     }

@@ -3,6 +3,7 @@
 // gave it, in the drive's unit system, and printed so; the solution shown is the row the user chose; and a form's
 // notes page shows its own list of solutions, or none, never another design's.
 #include "host/data/tests/form_road_pages.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "platform/base/numbers.h"
 #include "platform/testing/sqlite_data_source.h"
@@ -118,8 +119,9 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
         fs::copy_file(fs::path(SUITE_BUILD_DIR) / "FORMULAR" / "us_keil2.dlp", dir / "FORMULAR" / "us_keil2.dlp",
                       fs::copy_options::overwrite_existing);
         const std::string script = drive.pages + "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(1) +
-                                   printAllPagesTo("vbelt.pdf") +
-                                   "window main\nviewclick 59648 130 620\nmenu 57603\nmenu 57607\nclose\n";
+                                   printAllPagesTo("vbelt.pdf") + "window main\nviewclick 59648 130 620\n" +
+                                   scriptLine("menu", host::command::kSave) +
+                                   scriptLine("menu", host::command::kPrint) + "close\n";
         EXPECT_EQ(runHost("us_keil2.dlp", script, kSaves), 0);
         const std::string log = file("ui.log");
         EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -147,15 +149,16 @@ TEST_F(FormRoadQuantities, SectionsSwitchedAfterADesignLeaveTheFormNotDesigned) 
     // The 5V design, saved; loaded again, its sections are switched with the Sections button, then it is printed
     // and saved.
     const std::string design = inchVBeltPages() + "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0) +
-                               "window main\nviewclick 59648 130 620\nmenu 57603\nclose\n";
+                               "window main\nviewclick 59648 130 620\n" + scriptLine("menu", host::command::kSave) +
+                               "close\n";
     ASSERT_EQ(runHost("us_keil2.dlp", design, kSaves), 0) << file("ui.log");
     ASSERT_EQ(tests::formRecords(dir / "FORMULAR" / "us_keil2.dlp").at("STATU").wert, 1) << file("ui.log");
     fs::remove(dir / "ui.log");
-    const std::string script = "dialog EN_KEILRIEMEN_EINGABE\n" + scriptLine("check", host::testing::k3VBox, "0") +
-                               scriptLine("check", host::testing::k5VBox, "0") +
-                               scriptLine("check", sections::kGroup1Heading + 6, "1") +
-                               scriptLine("click", sections::kOk) + "messagebox ok\n" +
-                               "window main\nviewclick 59648 330 620\nmenu 57607\nmenu 57603\nclose\n";
+    const std::string script =
+        "dialog EN_KEILRIEMEN_EINGABE\n" + scriptLine("check", host::testing::k3VBox, "0") +
+        scriptLine("check", host::testing::k5VBox, "0") + scriptLine("check", sections::kGroup1Heading + 6, "1") +
+        scriptLine("click", sections::kOk) + "messagebox ok\n" + "window main\nviewclick 59648 330 620\n" +
+        scriptLine("menu", host::command::kPrint) + scriptLine("menu", host::command::kSave) + "close\n";
     EXPECT_EQ(runHost("us_keil2.dlp", script, kSaves), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -206,7 +209,8 @@ TEST_F(FormRoadQuantities, RibbedDriveIsRatedForTheFormsServiceLife) {
               scriptLine("click", platform::ui::IDCANCEL) + "dialog IDD_EN_RIPPASSI_02\n" +
               scriptLine("text", centre::kEditAmin, "300") + scriptLine("text", centre::kEditAmax, "400") +
               scriptLine("click", platform::ui::IDOK) + "dialog EN_ANZEIG_MELDUNG\n" +
-              host::testing::chooseSolution(0) + "window main\nviewclick 59648 130 770\nmenu 57603\nclose\n";
+              host::testing::chooseSolution(0) + "window main\nviewclick 59648 130 770\n" +
+              scriptLine("menu", host::command::kSave) + "close\n";
     EXPECT_EQ(runHost("Luripp2.dlp", script, kSaves), 0);
     const std::string log = file("ui.log");
     EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -242,9 +246,10 @@ TEST_F(FormRoadQuantities, TimingRibbedAndBeltLength) {
                   engines::kRibbedInputQuantities, 2}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.form);
-        const std::string script = road.pages + "dialog EN_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(road.row - 1) +
-                                   printAllPagesTo("sheet.pdf") + "window main\nviewclick 59648 130 " +
-                                   std::to_string(road.assistantY) + "\nmenu 57603\nmenu 57607\nclose\n";
+        const std::string script =
+            road.pages + "dialog EN_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(road.row - 1) +
+            printAllPagesTo("sheet.pdf") + "window main\nviewclick 59648 130 " + std::to_string(road.assistantY) +
+            "\n" + scriptLine("menu", host::command::kSave) + scriptLine("menu", host::command::kPrint) + "close\n";
         EXPECT_EQ(runHost(road.form, script, kSaves), 0);
         const std::string log = file("ui.log");
         EXPECT_EQ(log.find("failure"), std::string::npos) << log;
@@ -257,7 +262,8 @@ TEST_F(FormRoadQuantities, TimingRibbedAndBeltLength) {
     }
 
     const std::string script = std::string(host::testing::kBeltLengthPages) + printAllPagesTo("crestil.pdf") +
-                               "window main\nviewclick 59648 530 125\nmenu 57603\nmenu 57607\nclose\n";
+                               "window main\nviewclick 59648 530 125\n" + scriptLine("menu", host::command::kSave) +
+                               scriptLine("menu", host::command::kPrint) + "close\n";
     EXPECT_EQ(runHost("Crestil.dlp", script, kSaves), 0);
     const std::string sheet = printed("crestil.pdf");
     EXPECT_GT(expectShownAsTheProgramGaveThem("Crestil.dlp", lumo::kLumoQuantities, UnitSystem::Inch, sheet), 3)
@@ -276,7 +282,8 @@ TEST_F(FormRoadQuantities, TheNotesPageShowsTheFormsOwnList) {
     const std::string power10 = scriptLine("text", dialog_ids::idd_keilassi_00::kEditHp, "10");
     power40.replace(power40.find(power10), power10.size(), scriptLine("text", dialog_ids::idd_keilassi_00::kEditHp, "40"));
     const std::string design = "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0);
-    const std::string run = "window main\nviewclick 59648 130 620\nmenu 57603\nclose\n";
+    const std::string run =
+        "window main\nviewclick 59648 130 620\n" + scriptLine("menu", host::command::kSave) + "close\n";
 
     ASSERT_EQ(runHost("X.dlp", std::string(host::testing::kVBeltAssistantPages) + design + run, kSaves), 0);
     const std::string listOfX = firstListLine(file("FORMULAR/ERGEBNIS.TXT"));
@@ -286,9 +293,9 @@ TEST_F(FormRoadQuantities, TheNotesPageShowsTheFormsOwnList) {
     ASSERT_NE(listOfX, listOfY);
 
     // Recalculate, print, save.
-    const std::string recalculated = printAllPagesTo("reopened.pdf") +
-                                     "window main\nresize 900 1000\nviewclick 59648 530 710\nmenu 57607\n"
-                                     "menu 57603\nclose\n";
+    const std::string recalculated =
+        printAllPagesTo("reopened.pdf") + "window main\nresize 900 1000\nviewclick 59648 530 710\n" +
+        scriptLine("menu", host::command::kPrint) + scriptLine("menu", host::command::kSave) + "close\n";
     ASSERT_EQ(runHost("X.dlp", recalculated, kSaves), 0) << file("ui.log");
     const std::string sheetOfX = words(printed("reopened.pdf"));
     EXPECT_NE(sheetOfX.find(listOfX), std::string::npos) << file("ui.log") << sheetOfX;

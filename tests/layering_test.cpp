@@ -104,26 +104,35 @@ bool isSharedEngineData(const std::string& header) {
            startsWith(header, "engines/common/solutions/");
 }
 
-// The rooms of host/shell, bottom to top: the program's state and the dialogs; the commands, the form view and
-// the editing tools; the program ZERVOLAN. Nothing for a file outside them (or a test helper).
+// The rooms of host/shell, bottom to top: the program's state; the dialogs, shared ones first and each kind
+// standing on the kinds before it; the editing tools, the form view over them and the commands; the program
+// ZERVOLAN. A room includes only rooms below it. Nothing for a file outside them (or a test helper).
 std::optional<int> shellRoomRank(const std::string& path) {
+    static const std::vector<std::string> rooms = {
+        "program",        "dialogs/common", "dialogs/values",    "dialogs/archive", "dialogs/calls",
+        "dialogs/editors", "dialogs/form",  "dialogs/elements", "dialogs/variables", "tools",
+        "view",           "commands",       "zervolan"};
     const std::vector<std::string> c = components(path);
     if (c.size() < 4 || c[0] != "host" || c[1] != "shell")
         return std::nullopt;
-    if (c[2] == "program" || c[2] == "dialogs")
-        return 0;
-    if (c[2] == "commands" || c[2] == "view" || c[2] == "tools")
-        return 1;
-    if (c[2] == "zervolan")
-        return 2;
+    const std::string room = c[2] == "dialogs" && c.size() > 4 ? c[2] + "/" + c[3] : c[2];
+    for (std::size_t rank = 0; rank < rooms.size(); ++rank)
+        if (rooms[rank] == room)
+            return static_cast<int>(rank);
     return std::nullopt;
 }
+
+// The generated ids of a dialog's controls, which only the shell (and the programs) that show dialogs use.
+bool isDialogIds(const std::string& header) { return startsWith(header, "dialog_ids/"); }
 
 // Why `file` may not include `header`; empty when it may.
 std::string violation(const std::string& file, const std::string& header) {
     if (isTestHelper(header) && !isTestCode(file) && !startsWith(file, "bench/"))
         return "a test helper outside the tests";
     const std::optional<Place> from = placeOf(file);
+    if (from && isDialogIds(header) && from->layer >= Layer::HostModel && from->layer < Layer::HostShell &&
+        !isTestCode(file))
+        return "a dialog's ids below the shell";
     const std::optional<Place> to = placeOf(header);
     if (!from || !to)
         return {};
@@ -229,10 +238,20 @@ TEST(Layering, RulesOnKnownCases) {
         {"host/model/record_store.cpp", "host/shell/dialogs/common/error_box.h", false},
         {"host/shell/dialogs/common/error_box.cpp", "host/model/user_messages.h", true},
         {"host/shell/dialogs/archive/archive_dialogs.cpp", "host/shell/program/host_program.h", true},
-        {"host/shell/program/host_program.cpp", "host/shell/dialogs/common/login_dialogs.h", true},
+        {"host/shell/program/host_program.cpp", "host/shell/dialogs/common/login_dialogs.h", false},
+        {"host/shell/dialogs/common/login_dialogs.cpp", "host/shell/program/host_program.h", true},
         {"host/shell/dialogs/common/shell_dialogs.cpp", "host/shell/commands/language_file_dialogs.h", false},
+        {"host/shell/dialogs/common/dialog_utilities.cpp", "host/shell/dialogs/form/form_dialogs.h", false},
+        {"host/shell/dialogs/variables/link_dialog.cpp", "host/shell/dialogs/form/form_dialogs.h", true},
+        {"host/shell/dialogs/form/form_dialogs.cpp", "host/shell/dialogs/variables/variable_dialogs.h", false},
         {"host/shell/program/host_document.cpp", "host/shell/view/form_view.h", false},
         {"host/shell/view/form_view.cpp", "host/shell/tools/marking_tools.h", true},
+        {"host/shell/tools/marking_tools.cpp", "host/shell/view/form_view.h", false},
+        {"host/shell/view/form_button_services.cpp", "host/shell/commands/print_commands.h", false},
+        {"host/shell/commands/window_commands.h", "host/shell/view/form_view.h", true},
+        {"host/data/archive_search.cpp", "dialog_ids/DGL_DBS_SUCHEN.h", false},
+        {"host/data/tests/archive_search_test.cpp", "dialog_ids/DGL_DBS_SUCHEN.h", true},
+        {"host/shell/dialogs/archive/archive_search_dialogs.cpp", "dialog_ids/DGL_DBS_SUCHEN.h", true},
         {"host/shell/commands/form_commands.cpp", "host/shell/zervolan/host_main_window.h", false},
         {"host/shell/zervolan/host_main_window.cpp", "host/shell/commands/form_commands.h", true},
         {"host/shell/dialogs/common/tests/wait_box_test.cpp", "host/shell/commands/form_commands.h", true},

@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int region = 0; region < form.pages.regions.anzahl(); ++region)
         if (host::EingabeFeldIndex(region) >= 0)
             host::EingabeFeldAktivieren(canvas, region, true);
-    host::EingabeReihenfolgeNachZeichnen(canvas);
+    host::rebuildInputOrderWhenMarked();
+    host::activateCurrentInputField(canvas);
     return 0;
 }

@@ -1,7 +1,6 @@
 // Search statements of the calculation archive.
 #include "host/data/archive_search.h"
 
-#include "dialog_ids/DGL_DBS_SUCHEN.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +11,6 @@ namespace host {
 namespace {
 
 using platform::odbc::Parameter;
-namespace search_ids = dialog_ids::dgl_dbs_suchen;
 
 constexpr const char* kListColumns =
     "SELECT \"bi_IDNr\",\"bi_Bearbeiter\",\"bi_Produkt\",\"bi_Text_1\",\"bi_Text_2\",\"bi_Text_3\",\"bi_Gedruckt\" "
@@ -112,21 +110,21 @@ std::variant<std::optional<ArchiveQuery>, ArchiveSearchProblem> groupSearchQuery
     auto join = [&](const std::string& condition) { where += (where.empty() ? "" : " AND ") + condition; };
     if (groups.user) {
         if (groups.user->empty())
-            return ArchiveSearchProblem{search_ids::kUser, 0};
+            return ArchiveSearchProblem{ArchiveSearchEntry::User, 0};
         join(likeCondition("bi_Bearbeiter"));
         parameters.emplace_back(likePattern(*groups.user));
     }
     if (groups.dateFrom) {
         std::string& from = *groups.dateFrom;
         if (!CheckSearchDate(from) || ParseSearchDate(from) == 0)
-            return ArchiveSearchProblem{search_ids::kDateFrom, 211};
+            return ArchiveSearchProblem{ArchiveSearchEntry::DateFrom, 211};
         long low = ParseSearchDate(from);
         if (groups.dateTo.empty()) {
             join("\"bi_AktuellTag\" = ?");
             parameters.emplace_back(static_cast<long long>(low));
         } else {
             if (!CheckSearchDate(groups.dateTo) || ParseSearchDate(groups.dateTo) == 0)
-                return ArchiveSearchProblem{search_ids::kDateTo, 211};
+                return ArchiveSearchProblem{ArchiveSearchEntry::DateTo, 211};
             long high = ParseSearchDate(groups.dateTo);
             if (high < low)
                 std::swap(low, high);
@@ -137,7 +135,7 @@ std::variant<std::optional<ArchiveQuery>, ArchiveSearchProblem> groupSearchQuery
     }
     if (groups.numberFrom) {
         if (groups.numberFrom->empty())
-            return ArchiveSearchProblem{search_ids::kNumberFrom, 0};
+            return ArchiveSearchProblem{ArchiveSearchEntry::NumberFrom, 0};
         long low = leadingNumber(*groups.numberFrom);
         if (groups.numberTo.empty()) {
             join("\"bi_IDNr\" = ?");

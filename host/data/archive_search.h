@@ -32,10 +32,13 @@ struct ArchiveSearchGroups {
     std::string numberTo;
 };
 
-// Why a search cannot be built: the edit that takes the focus and the message (0 for none, else a program
+// The entries of the search groups, to name the one a search cannot be built from.
+enum class ArchiveSearchEntry { User, DateFrom, DateTo, NumberFrom };
+
+// Why a search cannot be built: the entry that takes the focus and the message (0 for none, else a program
 // text number).
 struct ArchiveSearchProblem {
-    int control = 0;
+    ArchiveSearchEntry entry = ArchiveSearchEntry::User;
     int message = 0;
 };
 

@@ -116,6 +116,8 @@ HostConnections::~HostConnections() {
 int HostConnections::open(HostSource which, bool quiet) {
     SourceSettings settings = settingsOf(which);
     settings.showFailures = settings.showFailures && !quiet;
+    if (const std::string& name = names_[static_cast<int>(which)]; !name.empty())
+        settings.name = name.c_str();
     auto& slot = open_[static_cast<int>(which)];
     slot.reset();
     auto environment = platform::odbc::Environment::create();

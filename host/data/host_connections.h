@@ -46,6 +46,12 @@ public:
     // silent for the spreadsheet source).
     int close(HostSource source);
 
+    // Reaches `source` under the data source name `dataSource` instead of its own. Tests give a server of theirs
+    // a name of its own: the driver manager keeps the driver it read for a name for 20 seconds.
+    void renameSource(HostSource source, std::string dataSource) {
+        names_[static_cast<int>(source)] = std::move(dataSource);
+    }
+
     // Start-up and shut-down order of the host.
     void openAll();
     void closeAll();
@@ -66,6 +72,7 @@ public:
 private:
     std::filesystem::path programDirectory_;
     std::array<std::unique_ptr<OpenSource>, 3> open_;
+    std::array<std::string, 3> names_; // empty: the source's own name
 };
 
 // The host's connections while the host runs (installed at start-up), else nullptr.

@@ -56,6 +56,31 @@ bool RechteckFlaecheVergleich(const RegionTabelle& regions, int a, int b) {
     return area(regions.at(a)) >= area(regions.at(b));
 }
 
+namespace {
+
+bool contains(const Rect& r, platform::canvas::Point at) {
+    return at.x >= std::min(r.left, r.right) && at.x < std::max(r.left, r.right) && at.y >= std::min(r.top, r.bottom) &&
+           at.y < std::max(r.top, r.bottom);
+}
+
+} // namespace
+
+std::vector<int> regionsUnderPoint(const RegionTabelle& regions, platform::canvas::Point at) {
+    std::vector<int> found;
+    for (int n = 0; n < regions.anzahl(); ++n)
+        if (contains(regions.at(n), at))
+            found.push_back(n);
+    return found;
+}
+
+int RegionUnterPunkt(const RegionTabelle& regions, platform::canvas::Point at) {
+    int best = -1;
+    for (int n : regionsUnderPoint(regions, at))
+        if (best < 0 || RechteckFlaecheVergleich(regions, best, n))
+            best = n;
+    return best;
+}
+
 FormPages& formPages() {
     static FormPages fallback;
     return current ? *current : fallback;

@@ -45,6 +45,13 @@ private:
 // of entry b.
 bool RechteckFlaecheVergleich(const RegionTabelle& regions, int a, int b);
 
+// The regions whose rectangle holds the window point (left and top inclusive, right and bottom exclusive), in
+// ascending region order.
+std::vector<int> regionsUnderPoint(const RegionTabelle& regions, platform::canvas::Point at);
+// `RegionUnterPunkt`: of the regions under the point the one with the smallest area, of equal areas the one
+// with the highest number; -1 when none.
+int RegionUnterPunkt(const RegionTabelle& regions, platform::canvas::Point at);
+
 // The placement settings of the editor (the placement dialog sets them).
 struct PlacementFlags {
     bool doNotPrint = false; // "Nicht drucken"

@@ -292,32 +292,6 @@ Result<std::vector<PrintedPage>> runFormPrintJob(platform::canvas::PrinterCanvas
     return printed;
 }
 
-Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path, const PrintSettings& settings,
-                                                       DruckArt art, ObjNr formular) {
-    std::filesystem::path partial = path;
-    partial += ".part";
-    std::error_code ignored;
-    Result<std::vector<PrintedPage>> printed = Error{""};
-    {
-        auto qprinter = platform::canvas::makePdfPrinter(partial, settings.ZweiSeitenProBlatt ? QPageLayout::Landscape
-                                                                                              : QPageLayout::Portrait);
-        platform::canvas::PrinterCanvas printer(*qprinter);
-        printed = runFormPrintJob(printer, settings, art, formular);
-    }
-    if (!printed.ok()) {
-        std::filesystem::remove(partial, ignored);
-        return printed;
-    }
-    std::error_code renamed;
-    std::filesystem::rename(partial, path, renamed);
-    if (renamed) {
-        std::filesystem::remove(partial, ignored);
-        ShowError(programText(197, "File cannot be loaded!"));
-        return Error{"cannot write " + path.string() + ": " + renamed.message()};
-    }
-    return printed;
-}
-
 } // namespace host
 
 template <>

@@ -114,12 +114,6 @@ Result<std::vector<PrintedPage>> runFormPrintJob(platform::canvas::PrinterCanvas
                                                  const PrintSettings& settings, DruckArt art = DruckArt::Pages,
                                                  ObjNr formular = 0, const DruckAbbruchProc& abbruch = {});
 
-// Prints the form's pages into the PDF file `path` (A4, portrait or, for two pages to a sheet, landscape). The
-// file is written under a temporary name beside it and takes its name only when complete: a failure (message
-// shown) leaves no file and an old file of that name as it was.
-Result<std::vector<PrintedPage>> formularAlsPdfDrucken(const std::filesystem::path& path, const PrintSettings& settings,
-                                                       DruckArt art = DruckArt::Pages, ObjNr formular = 0);
-
 } // namespace host
 
 template <>

@@ -199,12 +199,18 @@ void EingabeFeldAktivieren(Canvas& canvas, int region, bool active) {
     canvas.tabbedTextOut(hit.left, hit.top, placement.Inhalt, stops, origin);
 }
 
-void EingabeReihenfolgeNachZeichnen(Canvas& canvas) {
+void rebuildInputOrderWhenMarked() {
     FormPages& pages = formPages();
-    if (pages.ReihenfolgeNeu) {
-        EingabeReihenfolgeBilden();
-        pages.ReihenfolgeNeu = false;
-    }
+    if (!pages.ReihenfolgeNeu)
+        return;
+    EingabeReihenfolgeBilden();
+    pages.ReihenfolgeNeu = false;
+}
+
+void activateCurrentInputField(Canvas& canvas) {
+    FormPages& pages = formPages();
+    if (pages.ReihenfolgeNeu)
+        return;
     const int count = static_cast<int>(pages.EingabeReihenfolge.size());
     pages.EingabeIndex = std::clamp(pages.EingabeIndex, 0, std::max(count - 1, 0));
     if (count > 0)

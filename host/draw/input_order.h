@@ -31,8 +31,12 @@ int EingabeFeldIndex(int region);
 // `EingabeFeldAktivieren`: draws the value field of the region as the active field or back as an ordinary one.
 void EingabeFeldAktivieren(platform::canvas::Canvas& canvas, int region, bool active);
 
-// The end of a paint: rebuilds the order when it is marked, keeps the current field within the order and
-// draws it active.
-void EingabeReihenfolgeNachZeichnen(platform::canvas::Canvas& canvas);
+// Before a paint (prepareFormDrawing): the order built from the fields' positions when it is marked for
+// rebuilding.
+void rebuildInputOrderWhenMarked();
+
+// The end of a window paint: keeps the current field within the order and draws it active; nothing while the
+// order is marked for rebuilding.
+void activateCurrentInputField(platform::canvas::Canvas& canvas);
 
 } // namespace host

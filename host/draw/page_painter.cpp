@@ -237,17 +237,6 @@ void drawElement(Canvas& canvas, const Element& e, ObjNr nr, const Rect& at, int
     }
 }
 
-// The end of a window paint: the current input field kept within the order and drawn active.
-void activateInputField(Canvas& canvas) {
-    FormPages& pages = formPages();
-    if (pages.ReihenfolgeNeu)
-        return;
-    const int count = static_cast<int>(pages.EingabeReihenfolge.size());
-    pages.EingabeIndex = std::clamp(pages.EingabeIndex, 0, std::max(count - 1, 0));
-    if (count > 0)
-        EingabeFeldAktivieren(canvas, pages.EingabeReihenfolge[static_cast<std::size_t>(pages.EingabeIndex)], true);
-}
-
 void paintElements(Canvas& canvas, const PaintRequest& request, const Band& band) {
     const FormPages& pages = formPages();
     const bool pageMode = request.mode == PaintRequest::Mode::Page;
@@ -331,7 +320,7 @@ void FormularAnsichtZeichnen(Canvas& canvas, const PaintRequest& request) {
             for (int region : request.markierteRegionen)
                 MarkierungZeichnen(canvas, pages.regions.at(region), true);
         }
-        activateInputField(canvas);
+        activateCurrentInputField(canvas);
         return;
     }
 
@@ -349,11 +338,7 @@ void FormularAnsichtZeichnen(Canvas& canvas, const PaintRequest& request) {
 }
 
 void prepareFormDrawing() {
-    FormPages& pages = formPages();
-    if (pages.ReihenfolgeNeu) {
-        EingabeReihenfolgeBilden();
-        pages.ReihenfolgeNeu = false;
-    }
+    rebuildInputOrderWhenMarked();
     GespeicherteFensterAktualisieren();
     NullCanvas measuring;
     RecordStore& store = recordStore();

@@ -103,19 +103,6 @@ Result<PrintConfig> readPrintConfigFile(const std::filesystem::path& path) {
     return readPrintConfig(*bytes, path.string());
 }
 
-std::string printConfigText(const PrintConfig& config) {
-    const auto list = [](const std::array<int, PrintSettings::kMaxSeiten>& pages) {
-        std::string out;
-        for (int page : pages) {
-            if (page != 0)
-                out += (out.empty() ? "" : " ") + std::to_string(page);
-        }
-        return out;
-    };
-    return "Druckkonfiguration\r\n[Hoch]\r\n" + list(config.portrait) + "\r\n[Quer]\r\n" + list(config.landscape) +
-           "\r\n[Count]\r\n" + std::to_string(config.copies) + "\r\n";
-}
-
 std::string summarizePrintConfig(const PrintConfig& config) {
     const std::string portrait = pageText(config.portrait);
     std::string out = programText(378, "\n  single sheet: ") + (portrait.empty() ? "-" : portrait);

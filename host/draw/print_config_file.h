@@ -37,9 +37,6 @@ Result<PrintConfig> readPrintConfig(std::string_view text, const std::string& pa
 // Reads the file at `path`; a file that cannot be opened shows 262.
 Result<PrintConfig> readPrintConfigFile(const std::filesystem::path& path);
 
-// The file's text for `config` (CR LF lines), which readPrintConfig reads back as it is.
-std::string printConfigText(const PrintConfig& config);
-
 // The summary shown before printing: message 378 with the portrait pages ("-" for none), then 379 with the
 // landscape pages when there are any.
 std::string summarizePrintConfig(const PrintConfig& config);

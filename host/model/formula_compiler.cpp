@@ -4,6 +4,7 @@
 #include "host/model/formula_errors.h"
 #include "host/model/formula_form.h"
 #include "host/model/formula_strings.h"
+#include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 
@@ -13,29 +14,6 @@ namespace {
 using namespace formula_error;
 
 size_t firstNonBlank(std::string_view text) { return text.size() - formulaBody(text).size(); }
-
-bool isFieldSeparator(char c) { return c == ' ' || c == '\t'; }
-
-// The next blank-separated field of `text` from `at`.
-std::string_view nextField(std::string_view text, size_t& at) {
-    while (at < text.size() && isFieldSeparator(text[at]))
-        ++at;
-    const size_t start = at;
-    while (at < text.size() && !isFieldSeparator(text[at]))
-        ++at;
-    return text.substr(start, at - start);
-}
-
-bool isWholeNumber(std::string_view field) {
-    size_t i = field.size() > 0 && (field[0] == '+' || field[0] == '-') ? 1 : 0;
-    if (i >= field.size())
-        return false;
-    for (; i < field.size(); ++i) {
-        if (field[i] < '0' || field[i] > '9')
-            return false;
-    }
-    return true;
-}
 
 size_t lengthWithoutTrailingBlanks(std::string_view text) {
     size_t n = text.size();
@@ -204,18 +182,17 @@ int FormulaCompiler::tokenizeOperand(std::string_view operand, size_t start, int
 
 int FormulaCompiler::tokenizeTableReference(std::string& text, size_t hashAt, int owner, int& last) {
     if (kind_ == FormulaKind::Formula && text[hashAt] == '#') {
-        const std::string_view rest = std::string_view(text).substr(hashAt + 1);
-        size_t at = 0;
-        nextField(rest, at);
-        const std::string_view number = nextField(rest, at);
-        const std::string_view source = isWholeNumber(number) ? nextField(rest, at) : std::string_view();
+        // Read as every other reader of the link reads it; a kind that does not begin with a whole number leaves
+        // no dependency to check.
+        const TableLinkFields fields = *readTableLinkFields(std::string_view(text).substr(hashAt));
+        const std::string source = fields.kind ? fields.dependency : std::string();
         int variable = 0;
         const bool known =
             source == "Keine" || (!source.empty() && names_.MatchVariable(source, 0, variable) == source.size());
         if (!known) {
             const std::string message =
                 platform::formatC(formulaString(formula_string::kTableDependenceNotFound).c_str(),
-                                  form_.ownerTexts(owner).kurz.c_str(), std::string(source).c_str());
+                                  form_.ownerTexts(owner).kurz.c_str(), source.c_str());
             askUser(message, "", common::MessageButtons::Ok);
             return 1;
         }

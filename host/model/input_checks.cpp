@@ -240,10 +240,6 @@ ObjNr statuValueRecord(CalculationContext& context) {
 
 } // namespace
 
-std::string limitMessage(CalculationContext& context, ObjNr variable, double value, int index) {
-    return LimitCheck(context).checkValue(variable, value, index);
-}
-
 std::string entryLimitMessage(CalculationContext& context, ObjNr variable, double value, int index) {
     return LimitCheck(context).checkEntry(variable, value, index);
 }

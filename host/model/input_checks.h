@@ -15,13 +15,9 @@ namespace host {
 int EingabenPruefen(CalculationContext& context);
 int EingabenPruefen();
 
-// The message of the first limit that `value` at list position `index` breaks for `variable` (its help text, or
-// message 297 to 300); empty when it keeps to them or the variable has none.
-std::string limitMessage(CalculationContext& context, ObjNr variable, double value, int index);
-
 // The message of a value typed into an entry dialog that breaks a limit of `variable`: the upper limit is tested
 // first, and the message is the variable's help text for that side or 200 "Invalid value"; empty when it keeps
-// to them. A limit is what limitMessage takes: a limit variable without a computed value, or gone, is no limit,
+// to them. A limit is what EingabenPruefen takes: a limit variable without a computed value, or gone, is no limit,
 // and the other limit still holds.
 std::string entryLimitMessage(CalculationContext& context, ObjNr variable, double value, int index);
 

@@ -58,13 +58,22 @@ public:
     const std::filesystem::path& databaseFile() const { return databaseFile_; }
     const TempDir& directory() const { return dir_; }
 
+    // A connection to the database file, made without asking the driver manager about the name: it keeps what
+    // it read for a name for 20 seconds, so an earlier test's file of the same name could answer.
+    Result<platform::odbc::Connection> connect(const platform::odbc::Environment& environment) const {
+        const auto text = platform::odbc::sqliteConnectionString(databaseFile_);
+        if (!text)
+            return Error{text.error()};
+        return platform::odbc::Connection::openConnectionString(environment, text.value());
+    }
+
     // Runs `statements` (system text) in order through a connection of its own; the first failure, with its
     // statement.
     Status execute(const std::vector<std::string>& statements) const {
         auto environment = platform::odbc::Environment::create();
         if (!environment)
             return Error{environment.error()};
-        auto connection = platform::odbc::Connection::open(environment.value(), name_);
+        auto connection = connect(environment.value());
         if (!connection)
             return Error{connection.error()};
         auto statement = platform::odbc::Statement::allocate(connection.value());

@@ -76,9 +76,14 @@ std::string Control::fromQt(const QString& text) const {
 
 DialogProcedure& Dialog::Impl::proc() { return procedure ? *procedure : endingProcedure(); }
 
-Error Dialog::Impl::failure(std::string_view operation, int id, std::string_view why) const {
-    return Error{std::string(operation) + ": dialog " + templateName + ", control " + std::to_string(id) + ": " +
-                 std::string(why)};
+Error Dialog::Impl::failure(std::string_view operation, int id, std::string_view why, Caller caller) const {
+    Error error{std::string(operation) + ": dialog " + templateName + ", control " + std::to_string(id) + ": " +
+                std::string(why)};
+    if (caller == Caller::Program) {
+        logFailure(error.message);
+        error.logged = true;
+    }
+    return error;
 }
 
 Control* Dialog::Impl::find(int id) const {
@@ -94,24 +99,24 @@ Control* Dialog::Impl::at(int index) const {
     return controls[static_cast<size_t>(index)].get();
 }
 
-Result<Control*> Dialog::Impl::control(int id, std::string_view operation) const {
+Result<Control*> Dialog::Impl::control(int id, std::string_view operation, Caller caller) const {
     if (!window)
-        return failure(operation, id, "the dialog is not open");
+        return failure(operation, id, "the dialog is not open", caller);
     Control* found = find(id);
     if (!found)
-        return failure(operation, id, "no such control");
+        return failure(operation, id, "no such control", caller);
     return found;
 }
 
-Result<Control*> Dialog::Impl::controlOf(int id, std::string_view operation,
-                                         std::initializer_list<ControlKind> kinds) const {
-    auto found = control(id, operation);
+Result<Control*> Dialog::Impl::controlOf(int id, std::string_view operation, std::initializer_list<ControlKind> kinds,
+                                         Caller caller) const {
+    auto found = control(id, operation, caller);
     if (!found)
         return found;
     for (ControlKind kind : kinds)
         if ((*found)->kind == kind)
             return found;
-    return failure(operation, id, "not a control of this kind");
+    return failure(operation, id, "not a control of this kind", caller);
 }
 
 void Dialog::Impl::notify(int id, Notification code) { proc().command(*self, id, code); }

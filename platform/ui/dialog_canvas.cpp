@@ -12,7 +12,7 @@ namespace platform::ui {
 Result<std::unique_ptr<canvas::Canvas>> Dialog::controlCanvas(int id) {
     auto found = d->controlOf(id, "controlCanvas", {ControlKind::Static, ControlKind::Picture, ControlKind::Frame});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     QWidget* control = (*found)->widget;
     canvas::CanvasWindow* picture = nullptr;
     for (QObject* child : control->children()) // the class has no meta-object: findChild cannot tell it by type

@@ -59,7 +59,7 @@ static void setLabelText(QLabel* label, const QString& text) {
 Status Dialog::setText(int id, std::string_view text) {
     auto found = d->control(id, "setText");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     QWidget* w = c.widget;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -110,7 +110,7 @@ Status Dialog::setText(int id, std::string_view text) {
 Result<std::string> Dialog::text(int id) const {
     auto found = d->control(id, "text");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const Control& c = **found;
     if (auto* edit = qobject_cast<QLineEdit*>(c.widget))
         return c.fromQt(edit->text());
@@ -124,7 +124,7 @@ Result<std::string> Dialog::text(int id) const {
 Result<bool> Dialog::textFitsCodePage(int id) const {
     auto found = d->controlOf(id, "textFitsCodePage", {ControlKind::Edit});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return !unstorableCharacter(id).has_value();
 }
 
@@ -145,7 +145,7 @@ std::optional<UnencodableCharacter> Dialog::unstorableCharacter(int id) const {
 Result<int> Dialog::textLineCount(int id) const {
     auto found = d->controlOf(id, "textLineCount", {ControlKind::Static});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* label = qobject_cast<QLabel*>((*found)->widget);
     if (!label)
         return d->failure("textLineCount", id, "an owner-drawn static has no text of its own");
@@ -161,14 +161,14 @@ Status Dialog::setInt(int id, int value) { return setText(id, std::to_string(val
 Result<int> Dialog::intValue(int id) const {
     auto t = text(id);
     if (!t)
-        return Error{t.error()};
+        return t.failure();
     return atoiC(*t);
 }
 
 Status Dialog::setCheck(int id, bool checked) {
     auto found = d->controlOf(id, "setCheck", {ControlKind::CheckBox, ControlKind::RadioButton});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* button = static_cast<QAbstractButton*>((*found)->widget);
     QSignalBlocker block(button);
     button->setChecked(checked);
@@ -178,7 +178,7 @@ Status Dialog::setCheck(int id, bool checked) {
 Result<bool> Dialog::isChecked(int id) const {
     auto found = d->controlOf(id, "isChecked", {ControlKind::CheckBox, ControlKind::RadioButton});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return static_cast<QAbstractButton*>((*found)->widget)->isChecked();
 }
 
@@ -200,7 +200,7 @@ Status Dialog::checkRadio(int firstId, int lastId, int checkId) {
 Result<std::vector<int>> Dialog::radioGroup(int firstId) const {
     auto found = d->controlOf(firstId, "radioGroup", {ControlKind::RadioButton});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     std::vector<int> ids;
     for (const Control* c : d->radioGroupMembers((*found)->radioGroup))
         ids.push_back(c->id);
@@ -210,7 +210,7 @@ Result<std::vector<int>> Dialog::radioGroup(int firstId) const {
 Status Dialog::enable(int id, bool enabled) {
     auto found = d->control(id, "enable");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->widget->setEnabled(enabled);
     return {};
 }
@@ -218,14 +218,14 @@ Status Dialog::enable(int id, bool enabled) {
 Result<bool> Dialog::isEnabled(int id) const {
     auto found = d->control(id, "isEnabled");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return (*found)->widget->isEnabled();
 }
 
 Status Dialog::show(int id, bool visible) {
     auto found = d->control(id, "show");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->shown = visible;
     (*found)->widget->setVisible(visible);
     return {};
@@ -234,14 +234,14 @@ Status Dialog::show(int id, bool visible) {
 Result<bool> Dialog::isShown(int id) const {
     auto found = d->control(id, "isShown");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return (*found)->shown;
 }
 
 Status Dialog::setFocus(int id) {
     auto found = d->control(id, "setFocus");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->widget->setFocus(Qt::OtherFocusReason);
     return {};
 }
@@ -261,7 +261,7 @@ int Dialog::focusedControl() const {
 Status Dialog::setTextLimit(int id, int maxBytes) {
     auto found = d->controlOf(id, "setTextLimit", {ControlKind::Edit, ControlKind::ComboBox});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     c.limit = maxBytes > 0 ? maxBytes : 0;
     if (auto* edit = qobject_cast<QLineEdit*>(c.widget))
@@ -274,7 +274,7 @@ Status Dialog::setTextLimit(int id, int maxBytes) {
 Status Dialog::setReadOnly(int id, bool readOnly) {
     auto found = d->controlOf(id, "setReadOnly", {ControlKind::Edit});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     if (auto* edit = qobject_cast<QLineEdit*>((*found)->widget))
         edit->setReadOnly(readOnly);
     else
@@ -285,7 +285,7 @@ Status Dialog::setReadOnly(int id, bool readOnly) {
 Status Dialog::setEditSelection(int id, int start, int end) {
     auto found = d->controlOf(id, "setEditSelection", {ControlKind::Edit, ControlKind::ComboBox});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     QLineEdit* edit = qobject_cast<QLineEdit*>((*found)->widget);
     if (auto* combo = qobject_cast<QComboBox*>((*found)->widget))
         edit = combo->lineEdit();
@@ -310,7 +310,7 @@ Status Dialog::setEditSelection(int id, int start, int end) {
 Status Dialog::setFont(int id, const FontSpec& font) {
     auto found = d->control(id, "setFont");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     // The shown text is re-read in the old coding and shown again in the new one.
     auto current = text(id);
@@ -343,7 +343,7 @@ Status Dialog::setFont(int id, const FontSpec& font) {
 Status Dialog::addKeyFilter(int id, KeyFilter filter) {
     auto found = d->controlOf(id, "addKeyFilter", {ControlKind::Edit, ControlKind::ComboBox});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->filters.push_back(std::move(filter));
     return {};
 }
@@ -351,7 +351,7 @@ Status Dialog::addKeyFilter(int id, KeyFilter filter) {
 Status Dialog::setHandCursor(int id) {
     auto found = d->control(id, "setHandCursor");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->widget->setCursor(Qt::PointingHandCursor);
     return {};
 }
@@ -359,7 +359,7 @@ Status Dialog::setHandCursor(int id) {
 Status Dialog::invalidate(int id) {
     auto found = d->control(id, "invalidate");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->widget->update();
     if (auto* scroll = qobject_cast<QAbstractScrollArea*>((*found)->widget))
         scroll->viewport()->update();
@@ -369,7 +369,7 @@ Status Dialog::invalidate(int id) {
 Result<Rect> Dialog::controlRect(int id) const {
     auto found = d->control(id, "controlRect");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const QRect r = (*found)->widget->geometry();
     return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -377,7 +377,7 @@ Result<Rect> Dialog::controlRect(int id) const {
 Status Dialog::setControlRect(int id, const Rect& rect) {
     auto found = d->control(id, "setControlRect");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     (*found)->widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
     if ((*found)->kind == ControlKind::ListBox) {
         (*found)->templateHeight = rect.height();

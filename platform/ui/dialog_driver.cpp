@@ -30,13 +30,20 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 namespace platform::ui {
 namespace {
 
+// The driver's calls are the test's own: their failures are its results, not logged failures of the program.
+constexpr auto kDriver = Dialog::Impl::Caller::Driver;
+
 Result<Control*> usableControl(Dialog::Impl& impl, int id, std::string_view operation) {
-    auto found = impl.control(id, operation);
+    auto found = impl.control(id, operation, kDriver);
     if (!found)
         return found;
     if (!(*found)->widget->isEnabled())
-        return impl.failure(operation, id, "the control is disabled");
+        return impl.failure(operation, id, "the control is disabled", kDriver);
     return found;
+}
+
+bool isList(const Control& c) {
+    return c.kind == ControlKind::ListBox || c.kind == ControlKind::ComboBox || c.kind == ControlKind::ListView;
 }
 
 // The widget that takes keystrokes: the edit field of a combo box, else the control.
@@ -67,7 +74,7 @@ int qtKeyOfCharacter(QChar ch) {
 Status DialogDriver::setText(int id, std::string_view text) {
     auto found = usableControl(*dialog_.d, id, "setText");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     if (auto* edit = qobject_cast<QLineEdit*>(c.widget)) {
         edit->setText(c.toQt(text)); // notifies through textChanged
@@ -84,13 +91,13 @@ Status DialogDriver::setText(int id, std::string_view text) {
         emit combo->lineEdit()->textEdited(combo->lineEdit()->text());
         return {};
     }
-    return dialog_.d->failure("setText", id, "the user cannot type into this control");
+    return dialog_.d->failure("setText", id, "the user cannot type into this control", kDriver);
 }
 
 Status DialogDriver::setUnicodeText(int id, std::string_view utf8) {
     auto found = usableControl(*dialog_.d, id, "setUnicodeText");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (auto* edit = qobject_cast<QLineEdit*>((*found)->widget)) {
         edit->setText(text);
@@ -100,14 +107,14 @@ Status DialogDriver::setUnicodeText(int id, std::string_view utf8) {
         plain->setPlainText(text);
         return {};
     }
-    return dialog_.d->failure("setUnicodeText", id, "the user cannot type into this control");
+    return dialog_.d->failure("setUnicodeText", id, "the user cannot type into this control", kDriver);
 }
 
 Status DialogDriver::type(int id, std::string_view text) {
     for (char byte : text) {
         auto found = usableControl(*dialog_.d, id, "type");
         if (!found)
-            return Error{found.error()};
+            return found.failure();
         const Control& c = **found;
         QWidget* target = keyTarget(c);
         if (byte == '\b') {
@@ -127,18 +134,21 @@ Status typeCharacter(Dialog& dialog, int id, char byte) {
 Status DialogDriver::pressKey(int id, int virtualKey, int modifiers) {
     auto found = usableControl(*dialog_.d, id, "pressKey");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const int key = qtKeyOfVirtualKey(virtualKey);
     if (key == Qt::Key_unknown)
-        return dialog_.d->failure("pressKey", id, "no key " + std::to_string(virtualKey));
+        return dialog_.d->failure("pressKey", id, "no key " + std::to_string(virtualKey), kDriver);
     sendKey(keyTarget(**found), key, QString(), qtModifiersOf(modifiers));
     return {};
 }
 
 Status DialogDriver::check(int id, bool checked) {
+    auto found = dialog_.d->controlOf(id, "check", {ControlKind::CheckBox, ControlKind::RadioButton}, kDriver);
+    if (!found)
+        return found.failure();
     auto state = dialog_.isChecked(id);
     if (!state)
-        return Error{state.error()};
+        return state.failure();
     if (*state == checked)
         return {};
     return click(id);
@@ -147,7 +157,7 @@ Status DialogDriver::check(int id, bool checked) {
 Status DialogDriver::click(int id) {
     auto found = usableControl(*dialog_.d, id, "click");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     if (auto* button = qobject_cast<QAbstractButton*>((*found)->widget)) {
         button->click();
         return {};
@@ -164,23 +174,26 @@ Status DialogDriver::click(int id) {
         QCoreApplication::sendEvent(widget, &release);
         return {};
     }
-    return dialog_.d->failure("click", id, "not a button");
+    return dialog_.d->failure("click", id, "not a button", kDriver);
 }
 
 Status DialogDriver::select(int id, int index) {
     auto found = usableControl(*dialog_.d, id, "select");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
+    if (!isList(c))
+        return dialog_.d->failure("select", id, "not a list", kDriver);
     auto count = dialog_.count(id);
     if (!count)
-        return Error{count.error()};
+        return count.failure();
     if (index < 0 || index >= *count)
-        return dialog_.d->failure("select", id, "index " + std::to_string(index) + " outside the list");
+        return dialog_.d->failure("select", id, "index " + std::to_string(index) + " outside the list", kDriver);
     if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
-        if (!(c.style & style::MultiSelect))
-            list->clearSelection();
-        list->setCurrentRow(index, QItemSelectionModel::Select);
+        // One selection change, as a click gives: a single-selection list is not first cleared (the program
+        // would see a change to no selection).
+        list->setCurrentRow(index, c.style & style::MultiSelect ? QItemSelectionModel::Select
+                                                                : QItemSelectionModel::ClearAndSelect);
         return {};
     }
     if (auto* combo = qobject_cast<QComboBox*>(c.widget)) {
@@ -195,11 +208,16 @@ Status DialogDriver::select(int id, int index) {
 }
 
 Status DialogDriver::selectText(int id, std::string_view text) {
+    auto found = dialog_.d->control(id, "selectText", kDriver);
+    if (!found)
+        return found.failure();
+    if (!isList(**found))
+        return dialog_.d->failure("selectText", id, "not a list", kDriver);
     auto index = dialog_.findStringExact(id, text);
     if (!index)
-        return Error{index.error()};
+        return index.failure();
     if (*index < 0)
-        return dialog_.d->failure("selectText", id, "no item \"" + std::string(text) + "\"");
+        return dialog_.d->failure("selectText", id, "no item \"" + std::string(text) + "\"", kDriver);
     return select(id, *index);
 }
 
@@ -216,7 +234,7 @@ Status DialogDriver::hover(int id) {
     if (id != -1) {
         auto found = usableControl(*dialog_.d, id, "hover");
         if (!found)
-            return Error{found.error()};
+            return found.failure();
         target = (*found)->widget;
     }
     // The control the pointer was on sees it leave, the new one sees it enter.
@@ -265,12 +283,12 @@ Status DialogDriver::mouseDown(const DialogMouse& press) {
 Status DialogDriver::clickColumn(int id, int column) {
     auto found = usableControl(*dialog_.d, id, "clickColumn");
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = qobject_cast<QTreeWidget*>((*found)->widget);
     if (!tree || tree->isHeaderHidden())
-        return dialog_.d->failure("clickColumn", id, "not a list view with column headers");
+        return dialog_.d->failure("clickColumn", id, "not a list view with column headers", kDriver);
     if (column < 0 || column >= tree->columnCount())
-        return dialog_.d->failure("clickColumn", id, "no column " + std::to_string(column));
+        return dialog_.d->failure("clickColumn", id, "no column " + std::to_string(column), kDriver);
     emit tree->header()->sectionClicked(column);
     return {};
 }
@@ -308,11 +326,11 @@ void DialogDriver::altKey(char letter) {
 }
 
 Result<std::string> DialogDriver::shownText(int id, std::optional<int> item) const {
-    auto found = dialog_.d->control(id, "shownText");
+    auto found = dialog_.d->control(id, "shownText", kDriver);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     QWidget* w = (*found)->widget;
-    auto itemOutOfRange = [&] { return dialog_.d->failure("shownText", id, "no item " + std::to_string(*item)); };
+    auto itemOutOfRange = [&] { return dialog_.d->failure("shownText", id, "no item " + std::to_string(*item), kDriver); };
     QString shown;
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (item && (*item < 0 || *item >= combo->count()))
@@ -323,7 +341,7 @@ Result<std::string> DialogDriver::shownText(int id, std::optional<int> item) con
             return itemOutOfRange();
         shown = list->item(*item)->text();
     } else if (item) {
-        return dialog_.d->failure("shownText", id, "the control has no items");
+        return dialog_.d->failure("shownText", id, "the control has no items", kDriver);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         shown = edit->text();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
@@ -333,7 +351,7 @@ Result<std::string> DialogDriver::shownText(int id, std::optional<int> item) con
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         shown = button->text();
     } else {
-        return dialog_.d->failure("shownText", id, "the control shows no text");
+        return dialog_.d->failure("shownText", id, "the control shows no text", kDriver);
     }
     const QByteArray utf8 = shown.toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
@@ -348,7 +366,7 @@ Result<QImage> DialogDriver::grab() const {
 
 static Status savePng(const Result<QImage>& image, const std::filesystem::path& pngFile) {
     if (!image)
-        return Error{image.error()};
+        return image.failure();
     if (!image->save(QString::fromStdString(pngFile.string()), "PNG"))
         return Error{"capture: cannot write " + pngFile.string()};
     return {};

@@ -53,9 +53,13 @@ struct Dialog::Impl {
     QPointer<QWidget> hoveredWidget; // the control the scripted driver last moved the pointer onto
 
     DialogProcedure& proc();
-    Result<Control*> control(int id, std::string_view operation) const;
-    Result<Control*> controlOf(int id, std::string_view operation, std::initializer_list<ControlKind> kinds) const;
-    Error failure(std::string_view operation, int id, std::string_view why) const;
+    // Who made a call that failed: a failed call of the program is logged (platform::logFailure) so that no caller
+    // can lose it; the scripted driver's calls are a test's own, which checks their results itself.
+    enum class Caller { Program, Driver };
+    Result<Control*> control(int id, std::string_view operation, Caller caller = Caller::Program) const;
+    Result<Control*> controlOf(int id, std::string_view operation, std::initializer_list<ControlKind> kinds,
+                               Caller caller = Caller::Program) const;
+    Error failure(std::string_view operation, int id, std::string_view why, Caller caller = Caller::Program) const;
     // The first control with `id` in template order, or nullptr.
     Control* find(int id) const;
     // The control at `index` in template order, or nullptr once the window is gone.

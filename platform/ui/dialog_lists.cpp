@@ -41,7 +41,7 @@ QString itemQtText(const Control& c, int index) {
 Status Dialog::resetContent(int id) {
     auto found = d->controlOf(id, "resetContent", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     QWidget* w = (*found)->widget;
     QSignalBlocker block(w);
     if (auto* list = qobject_cast<QListWidget*>(w))
@@ -57,7 +57,7 @@ Status Dialog::resetContent(int id) {
 Result<int> Dialog::addString(int id, std::string_view text) {
     auto found = d->controlOf(id, "addString", {ControlKind::ListBox, ControlKind::ComboBox});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     const QString shown = c.toQt(text);
     if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
@@ -89,7 +89,7 @@ Result<int> Dialog::addString(int id, std::string_view text) {
 Result<int> Dialog::insertString(int id, int index, std::string_view text) {
     auto found = d->controlOf(id, "insertString", {ControlKind::ListBox, ControlKind::ComboBox});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     const int count = itemCount(c);
     if (index > count || index < -1)
@@ -116,7 +116,7 @@ Result<int> Dialog::insertString(int id, int index, std::string_view text) {
 Status Dialog::deleteString(int id, int index) {
     auto found = d->controlOf(id, "deleteString", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     if (index < 0 || index >= itemCount(c))
         return d->failure("deleteString", id, "index " + std::to_string(index) + " outside the list");
@@ -133,14 +133,14 @@ Status Dialog::deleteString(int id, int index) {
 Result<int> Dialog::count(int id) const {
     auto found = d->controlOf(id, "count", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return itemCount(**found);
 }
 
 Result<std::string> Dialog::itemText(int id, int index) const {
     auto found = d->controlOf(id, "itemText", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     if (index < 0 || index >= itemCount(**found))
         return d->failure("itemText", id, "index " + std::to_string(index) + " outside the list");
     return (*found)->fromQt(itemQtText(**found, index));
@@ -149,7 +149,7 @@ Result<std::string> Dialog::itemText(int id, int index) const {
 Result<int> Dialog::currentSelection(int id) const {
     auto found = d->controlOf(id, "currentSelection", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const Control& c = **found;
     if (auto* list = qobject_cast<QListWidget*>(c.widget)) {
         auto selected = list->selectedItems();
@@ -167,7 +167,7 @@ Result<int> Dialog::currentSelection(int id) const {
 Status Dialog::setCurrentSelection(int id, int index) {
     auto found = d->controlOf(id, "setCurrentSelection", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     if (index < -1 || index >= itemCount(c))
         return d->failure("setCurrentSelection", id, "index " + std::to_string(index) + " outside the list");
@@ -199,7 +199,7 @@ Status Dialog::setCurrentSelection(int id, int index) {
 Result<int> Dialog::findStringExact(int id, std::string_view text, int startAfter) const {
     auto found = d->controlOf(id, "findStringExact", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const Control& c = **found;
     const QString wanted = c.toQt(text);
     const int n = itemCount(c);
@@ -215,7 +215,7 @@ Result<int> Dialog::findStringExact(int id, std::string_view text, int startAfte
 Status Dialog::setItemData(int id, int index, long data) {
     auto found = d->controlOf(id, "setItemData", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     if (index < 0 || index >= itemCount(c))
         return d->failure("setItemData", id, "index " + std::to_string(index) + " outside the list");
@@ -232,7 +232,7 @@ Status Dialog::setItemData(int id, int index, long data) {
 Result<long> Dialog::itemData(int id, int index) const {
     auto found = d->controlOf(id, "itemData", kLists);
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     const Control& c = **found;
     if (index < 0 || index >= itemCount(c))
         return d->failure("itemData", id, "index " + std::to_string(index) + " outside the list");
@@ -247,7 +247,7 @@ Result<long> Dialog::itemData(int id, int index) const {
 Status Dialog::setItemSelected(int id, int index, bool selected) {
     auto found = d->controlOf(id, "setItemSelected", {ControlKind::ListBox, ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     Control& c = **found;
     if (index < 0 || index >= itemCount(c))
         return d->failure("setItemSelected", id, "index " + std::to_string(index) + " outside the list");
@@ -263,7 +263,7 @@ Status Dialog::setItemSelected(int id, int index, bool selected) {
 Result<std::vector<int>> Dialog::selectedItems(int id) const {
     auto found = d->controlOf(id, "selectedItems", {ControlKind::ListBox, ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     std::vector<int> rows;
     const Control& c = **found;
     for (int i = 0; i < itemCount(c); ++i) {
@@ -298,7 +298,7 @@ void Dialog::Impl::fitListBoxHeight(Control& control) {
 Status Dialog::setHorizontalExtent(int id, int pixels) {
     auto found = d->controlOf(id, "setHorizontalExtent", {ControlKind::ListBox});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     // Qt sizes the horizontal scroll range from the items; the extent is kept for the program to read.
     (*found)->horizontalExtent = pixels;
     static_cast<QListWidget*>((*found)->widget)->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -308,7 +308,7 @@ Status Dialog::setHorizontalExtent(int id, int pixels) {
 Status Dialog::setScrollRange(int id, int minimum, int maximum) {
     auto found = d->controlOf(id, "setScrollRange", {ControlKind::ScrollBar});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     QSignalBlocker block((*found)->widget);
     static_cast<QScrollBar*>((*found)->widget)->setRange(minimum, maximum);
     return {};
@@ -317,7 +317,7 @@ Status Dialog::setScrollRange(int id, int minimum, int maximum) {
 Status Dialog::setScrollPos(int id, int position) {
     auto found = d->controlOf(id, "setScrollPos", {ControlKind::ScrollBar});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     QSignalBlocker block((*found)->widget);
     static_cast<QScrollBar*>((*found)->widget)->setValue(position);
     return {};
@@ -326,14 +326,14 @@ Status Dialog::setScrollPos(int id, int position) {
 Result<int> Dialog::scrollPos(int id) const {
     auto found = d->controlOf(id, "scrollPos", {ControlKind::ScrollBar});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return static_cast<QScrollBar*>((*found)->widget)->value();
 }
 
 Status Dialog::insertColumn(int id, int column, std::string_view title, int widthPixels) {
     auto found = d->controlOf(id, "insertColumn", {ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = static_cast<QTreeWidget*>((*found)->widget);
     const int columns = tree->columnCount();
     if (column < 0 || column > columns)
@@ -356,7 +356,7 @@ Status Dialog::insertColumn(int id, int column, std::string_view title, int widt
 Result<int> Dialog::insertItem(int id, int row, std::string_view text) {
     auto found = d->controlOf(id, "insertItem", {ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = static_cast<QTreeWidget*>((*found)->widget);
     const int count = tree->topLevelItemCount();
     const int at = row < 0 || row > count ? count : row;
@@ -370,7 +370,7 @@ Result<int> Dialog::insertItem(int id, int row, std::string_view text) {
 Status Dialog::setItemText(int id, int row, int column, std::string_view text) {
     auto found = d->controlOf(id, "setItemText", {ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = static_cast<QTreeWidget*>((*found)->widget);
     if (row < 0 || row >= tree->topLevelItemCount() || column < 0 || column >= std::max(1, tree->columnCount()))
         return d->failure("setItemText", id, "row or column outside the view");
@@ -381,7 +381,7 @@ Status Dialog::setItemText(int id, int row, int column, std::string_view text) {
 Result<std::string> Dialog::itemText(int id, int row, int column) const {
     auto found = d->controlOf(id, "itemText", {ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = static_cast<QTreeWidget*>((*found)->widget);
     if (row < 0 || row >= tree->topLevelItemCount() || column < 0 || column >= std::max(1, tree->columnCount()))
         return d->failure("itemText", id, "row or column outside the view");
@@ -393,7 +393,7 @@ Status Dialog::deleteItem(int id, int row) { return deleteString(id, row); }
 Status Dialog::sortItems(int id, const std::function<bool(long a, long b)>& less) {
     auto found = d->controlOf(id, "sortItems", {ControlKind::ListView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = static_cast<QTreeWidget*>((*found)->widget);
     QSignalBlocker block(tree);
     QList<QTreeWidgetItem*> items;
@@ -410,7 +410,7 @@ Status Dialog::sortItems(int id, const std::function<bool(long a, long b)>& less
 Result<int> Dialog::insertTreeItem(int id, int parent, std::string_view text) {
     auto found = d->controlOf(id, "insertTreeItem", {ControlKind::TreeView});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tree = static_cast<QTreeWidget*>((*found)->widget);
     QTreeWidgetItem* parentItem = nullptr;
     int handles = 0;
@@ -436,7 +436,7 @@ Result<int> Dialog::insertTreeItem(int id, int parent, std::string_view text) {
 Result<int> Dialog::insertTab(int id, int index, std::string_view text) {
     auto found = d->controlOf(id, "insertTab", {ControlKind::TabControl});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tabs = static_cast<QTabBar*>((*found)->widget);
     if (index < 0 || index > tabs->count())
         index = tabs->count();
@@ -447,7 +447,7 @@ Result<int> Dialog::insertTab(int id, int index, std::string_view text) {
 Status Dialog::setCurrentTab(int id, int index) {
     auto found = d->controlOf(id, "setCurrentTab", {ControlKind::TabControl});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     auto* tabs = static_cast<QTabBar*>((*found)->widget);
     if (index < 0 || index >= tabs->count())
         return d->failure("setCurrentTab", id, "tab " + std::to_string(index) + " outside the control");
@@ -459,7 +459,7 @@ Status Dialog::setCurrentTab(int id, int index) {
 Result<int> Dialog::currentTab(int id) const {
     auto found = d->controlOf(id, "currentTab", {ControlKind::TabControl});
     if (!found)
-        return Error{found.error()};
+        return found.failure();
     return static_cast<QTabBar*>((*found)->widget)->currentIndex();
 }
 

@@ -6,12 +6,10 @@
 #include "common/int_conversion.h"
 #include "common/message_sink.h"
 #include "engines/common/solutions/solution_format.h"
-#include "results/common/results_program.h"
 #include "results/common/slot_transfer.h"
+#include "results/common/transferring_table.h"
 #include "results/ribbedresults/ribbed_list.h"
 #include "results/ribbedresults/solution_transfer.h"
-
-#include <cstdio>
 
 namespace ribbedresults {
 namespace {
@@ -24,38 +22,23 @@ const common::LanguageTable& helpLanguages() {
     return languages;
 }
 
-class RibbedTable : public results::ListedResultsTable {
+const results::TransferringTableProfile kProfile{"ribbedresults", engines::solution_format::kRibbedFile,
+                                                 results::HeaderWithoutSolutions::Written};
+
+class RibbedTable : public results::TransferringResultsTable {
 public:
-    RibbedTable() : ListedResultsTable(dialogLayout(), {"rippenba", helpLanguages()}) {}
+    RibbedTable() : TransferringResultsTable(dialogLayout(), {"rippenba", helpLanguages()}, kProfile) {}
 
     // The form's `keilf`: a flat driven pulley.
     void prepare(const ResultsRun& run) override {
         setRun(run);
-        results::SlotTransfer form(run.exchange.variables(), writer_);
+        common::ExchangeWriter writer;
+        results::SlotTransfer form(run.exchange.variables(), writer);
         flatPulley_ = form.readInt(kRibbedresultsNames("keilf")).value_or(0) != 0;
     }
 
-    int updateSolution(const ResultsRun& run) override {
-        setRun(run);
-        const auto index = results::GetZgew(run.exchange.variables());
-        load();
-        const int count = static_cast<int>(list_.solutions.size());
-        if (count == 0)
-            return count;
-        // A kept index the list does not hold transfers nothing: the texts of "no solution" are written.
-        if (!index || *index < 0 || *index >= count) {
-            std::fprintf(stderr, "ribbedresults: no solution %d among %d\n", index.value_or(-1), count);
-            clearSolutionTexts(run);
-            return count;
-        }
-        transfer(*index);
-        return count;
-    }
-
-    void clearSolutionTexts(const ResultsRun& run) override { ribbedresults::clearSolutionTexts(target(run)); }
-
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
-        load();
+        loadSolutions();
         dialog.setFont(control::kUnits, results::listFont()).logIfFailed();
         if (flatPulley_)
             dialog.setText(control::kDw2, "da2").logIfFailed();
@@ -66,32 +49,18 @@ public:
         return ribbedresults::resultHeader(run().languageCode, flatPulley_);
     }
 
-    void transferSolution(int index) override {
-        if (index >= 0 && index < static_cast<int>(list_.solutions.size()))
-            transfer(index);
-    }
-
 private:
-    results::TransferTarget target(const ResultsRun& run) {
-        return {run.exchange.variables(), writer_, run.languageCode, run.messages, run.directory};
-    }
-
-    void transfer(int index) {
-        for (const std::string& name :
-             ribbedresults::transferSolution(target(run()), list_.solutions, index, flatPulley_))
-            std::fprintf(stderr, "ribbedresults: variable %s not written\n", name.c_str());
-    }
-
-    // Reads the list and writes the result file; a missing solutions file leaves the result file as it is.
-    void load() {
+    ReadList readList() override {
         list_ = readSolutionList(run().directory, pricesEnabled());
-        results::reportUnreadableSolution(list_.unreadable, static_cast<int>(list_.solutions.size()),
-                                          run().languageCode);
-        if (results::HasSolutionFile(run().directory, engines::solution_format::kRibbedFile))
-            writeResult(resultHeader(), list_.lines);
+        return {static_cast<int>(list_.solutions.size()), list_.lines, list_.unreadable};
     }
 
-    common::ExchangeWriter writer_;
+    void transfer(const results::TransferTarget& target, int index) override {
+        results::reportTransfer(kProfile.program, ribbedresults::transferSolution(target, list_.solutions, index, flatPulley_));
+    }
+
+    void clearTexts(const results::TransferTarget& target) override { ribbedresults::clearSolutionTexts(target); }
+
     SolutionList list_;
     bool flatPulley_ = false;
 };

@@ -12,7 +12,6 @@
 #include "results/vbtable/vbelt_list.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace vbtable {
@@ -296,17 +295,6 @@ void writePrices(results::SlotTransfer& form, const engines::VBeltSolution& s, c
         form.text(name, text);
 }
 
-void report(const TransferReport& result) {
-    for (const std::string& name : result.unwritten)
-        std::fprintf(stderr, "vbtable: variable %s not written\n", name.c_str());
-    for (int number : result.missingMessages)
-        std::fprintf(stderr, "vbtable: message %d missing from the message file\n", number);
-}
-
-TransferTarget targetOf(const results::ResultsRun& run, common::VariableWriter& writer) {
-    return {run.exchange.variables(), writer, run.languageCode, run.messages, run.directory};
-}
-
 } // namespace
 
 TransferReport transferSolution(const TransferTarget& target, const std::vector<engines::VBeltSolution>& solutions,
@@ -331,23 +319,11 @@ TransferReport transferSolution(const TransferTarget& target, const std::vector<
     return result;
 }
 
-void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions, int index) {
-    common::ExchangeWriter writer;
-    report(transferSolution(targetOf(run, writer), solutions, index));
-}
-
 void clearSolutionTexts(const TransferTarget& target) {
     results::SlotTransfer form(target.variables, target.writer);
     form.text(kVbtableNames("txtL"), target.messages.text(65));
     form.text(kVbtableNames("atext"), target.messages.text(79));
     form.text(kVbtableNames("txtTr"), target.messages.text(67));
 }
-
-void ClearSolutionTexts(const results::ResultsRun& run) {
-    common::ExchangeWriter writer;
-    clearSolutionTexts(targetOf(run, writer));
-}
-
-std::optional<int> GetZgew(const results::ResultsRun& run) { return GetZgew(run.exchange.variables()); }
 
 } // namespace vbtable

@@ -4,7 +4,6 @@
 
 #include "common/exchange_access.h"
 #include "engines/common/solutions/solution_records.h"
-#include "results/common/results_shell.h"
 #include "results/common/slot_transfer.h"
 
 #include <array>
@@ -26,15 +25,11 @@ using results::TransferTarget;
 // Writes the solution of `index` (0 <= index < solutions.size(), else nothing is written) and vorspann.txt.
 TransferReport transferSolution(const TransferTarget& target, const std::vector<engines::VBeltSolution>& solutions,
                                 int index);
-// `TransferSolution` on the run's exchange; what it could not do is written to standard error.
-void TransferSolution(const results::ResultsRun& run, const std::vector<engines::VBeltSolution>& solutions, int index);
 
 // Writes the fixed texts of "no solution": txtL, atext and txtTr.
 void clearSolutionTexts(const TransferTarget& target);
-void ClearSolutionTexts(const results::ResultsRun& run);
 
 using results::GetZgew;
-std::optional<int> GetZgew(const results::ResultsRun& run);
 
 // `WritePretensionAdvice`: the five advice lines for the group and language, then the file under `directory`.
 std::array<std::string, 5> pretensionAdviceLines(int group, int languageCode);

@@ -3,16 +3,14 @@
 
 #include "engines/common/solutions/solution_format.h"
 #include "results/common/results_dialog.h"
-#include "results/common/results_program.h"
+#include "results/common/transferring_table.h"
 #include "results/vbtable/solution_transfer.h"
 #include "results/vbtable/vbelt_list.h"
-
-#include <cstdio>
 
 namespace vbtable {
 namespace {
 
-using results::ResultsRun;
+using results::TransferTarget;
 
 const common::LanguageTable& helpLanguages() {
     static const common::LanguageTable languages(
@@ -20,32 +18,15 @@ const common::LanguageTable& helpLanguages() {
     return languages;
 }
 
-class VBeltTable : public results::ListedResultsTable {
+const results::TransferringTableProfile kProfile{"vbtable", engines::solution_format::kVBeltFile,
+                                                 results::HeaderWithoutSolutions::LeftOut};
+
+class VBeltTable : public results::TransferringResultsTable {
 public:
-    VBeltTable() : ListedResultsTable(dialogLayout(), {"keilriem", helpLanguages()}) {}
-
-    int updateSolution(const ResultsRun& run) override {
-        setRun(run);
-        const auto index = GetZgew(run);
-        load();
-        const int count = static_cast<int>(list_.solutions.size());
-        if (count == 0)
-            return count;
-        // An index the list does not hold (a form value out of range or no number) transfers nothing: the texts
-        // of "no solution" are written. Update mode shows no window, so a stale index never blocks a silent run.
-        if (!index || *index < 0 || *index >= count) {
-            std::fprintf(stderr, "vbtable: no solution %d among %d\n", index.value_or(-1), count);
-            ClearSolutionTexts(run);
-            return count;
-        }
-        TransferSolution(run, list_.solutions, *index);
-        return count;
-    }
-
-    void clearSolutionTexts(const ResultsRun& run) override { ClearSolutionTexts(run); }
+    VBeltTable() : TransferringResultsTable(dialogLayout(), {"keilriem", helpLanguages()}, kProfile) {}
 
     std::vector<std::string> loadLines(platform::ui::Dialog& dialog) override {
-        load();
+        loadSolutions();
         if (!list_.solutions.empty()) {
             // In the list's font the units stand over their columns, whatever font the dialog has.
             dialog.setFont(control::kColumnUnits, results::listFont()).logIfFailed();
@@ -58,20 +39,18 @@ public:
         return vbtable::resultHeader(run().languageCode, list_.wholeNumbers);
     }
 
-    void transferSolution(int index) override {
-        if (index >= 0 && index < static_cast<int>(list_.solutions.size()))
-            TransferSolution(run(), list_.solutions, index);
+private:
+    ReadList readList() override {
+        list_ = readSolutionList(run().directory, pricesEnabled());
+        return {static_cast<int>(list_.solutions.size()), list_.lines, list_.unreadable};
     }
 
-private:
-    // Reads the list and writes the result file (the header only when there are solutions).
-    void load() {
-        list_ = readSolutionList(run().directory, pricesEnabled());
-        results::reportUnreadableSolution(list_.unreadable, static_cast<int>(list_.solutions.size()),
-                                          run().languageCode);
-        if (!list_.solutions.empty() || results::HasSolutionFile(run().directory, engines::solution_format::kVBeltFile))
-            writeResult(list_.solutions.empty() ? std::vector<std::string>() : resultHeader(), list_.lines);
+    void transfer(const TransferTarget& target, int index) override {
+        const TransferReport report = vbtable::transferSolution(target, list_.solutions, index);
+        results::reportTransfer(kProfile.program, report.unwritten, report.missingMessages);
     }
+
+    void clearTexts(const TransferTarget& target) override { vbtable::clearSolutionTexts(target); }
 
     SolutionList list_;
 };

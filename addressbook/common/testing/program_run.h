@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/process/exchange_wait.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,15 +44,10 @@ public:
         KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
     }
 
-    // Starts the program with `script` as its user and waits until it released the exchange.
+    // Starts the program with `script` as its user and waits until it released the exchange; a failure the
+    // program logged fails the test.
     platform::ChainRun run(const std::string& script) const {
-        dir_.write("script.txt", script);
-        platform::StartOptions options;
-        options.workingDirectory = dir_.path();
-        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                               "SUITE_UI_SCRIPT=" + (dir_ / "script.txt").string(),
-                               "SUITE_UI_LOG=" + (dir_ / "ui.log").string()};
-        return platform::runChain((dir_ / program_).string(), options, [] { return KALDOR_DLL6_Working(); });
+        return child_.runChain((dir_ / program_).string(), script, [] { return KALDOR_DLL6_Working(); });
     }
 
     // The text of the first slot named `name`; "<missing>" when the table has none.
@@ -69,16 +63,12 @@ public:
     const platform::testing::TempDir& directory() const { return dir_; }
 
     // What the program's scripted user saw (the driver's log).
-    std::string log() const {
-        std::ifstream in(dir_ / "ui.log", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string log() const { return child_.log(); }
 
 private:
     std::string program_;
     platform::testing::TempDir dir_;
+    platform::testing::ScriptedChild child_{dir_.path()};
 };
 
 } // namespace addressbook::testing

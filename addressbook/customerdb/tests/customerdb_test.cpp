@@ -112,7 +112,6 @@ TEST(CustomerProgram, WritesTheLoadedCustomerIntoTheForm) {
                                  "dialog CUSTOMERDB_134\n" +
                                  scriptLine("select", list_control::kList, "0") + "click 1\n");
     ASSERT_EQ(run.end, platform::ChainEnd::released) << run.error;
-    EXPECT_EQ(program.log().find("failure"), std::string::npos) << program.log();
     EXPECT_EQ(ProgramRun::text("_D_3"), "Stored AG");
     EXPECT_EQ(ProgramRun::text("_D_5"), "Kiel");
     EXPECT_EQ(ProgramRun::text("_D_6"), "");

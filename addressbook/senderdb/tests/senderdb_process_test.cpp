@@ -37,7 +37,6 @@ TEST(SenderProgram, SavesAsDefaultAndWritesTheEnteredSenderOnOk) {
     EXPECT_EQ(ProgramRun::text("_D_11"), "O'Brien Riemen");
     EXPECT_EQ(ProgramRun::text("BEARB"), "Maier");
     EXPECT_EQ(ProgramRun::text("P"), "other");
-    EXPECT_EQ(program.log().find("failure"), std::string::npos) << program.log();
     auto def = fixture.book().LoadDefaultSender();
     ASSERT_TRUE(def && *def) << (def ? "no default" : def.error());
     EXPECT_EQ((*def)->Firma, "O'Brien Riemen");

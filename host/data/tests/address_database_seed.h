@@ -42,7 +42,7 @@ inline platform::Status seedDefaultSender(const platform::testing::SqliteDataSou
     auto environment = platform::odbc::Environment::create();
     if (!environment)
         return platform::Error{environment.error()};
-    auto connection = platform::odbc::Connection::open(environment.value(), addresses.name());
+    auto connection = addresses.connect(environment.value());
     if (!connection)
         return platform::Error{connection.error()};
     auto statement = platform::odbc::Statement::allocate(connection.value());

@@ -2,7 +2,6 @@
 // run against a dated archive.
 #include "host/data/archive_search.h"
 
-#include "dialog_ids/DGL_DBS_SUCHEN.h"
 #include "host/data/tests/archive_database.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 
 namespace host::testing {
 namespace {
-
-namespace search_ids = dialog_ids::dgl_dbs_suchen;
 
 TEST(SearchDates, CheckSearchDateAcceptsAndRewrites) {
     const struct {
@@ -61,18 +58,18 @@ TEST(SearchStatements, GroupsBuildBoundConditions) {
 
     const struct {
         ArchiveSearchGroups groups;
-        int control;
+        ArchiveSearchEntry entry;
         int message;
     } problems[] = {
-        {{std::string(), {}, "", {}, ""}, search_ids::kUser, 0},
-        {{{}, std::string("32.1.2000"), "", {}, ""}, search_ids::kDateFrom, 211},
-        {{{}, std::string("1.1.2000"), "1.13.2000", {}, ""}, search_ids::kDateTo, 211},
-        {{{}, {}, "", std::string(), ""}, search_ids::kNumberFrom, 0},
+        {{std::string(), {}, "", {}, ""}, ArchiveSearchEntry::User, 0},
+        {{{}, std::string("32.1.2000"), "", {}, ""}, ArchiveSearchEntry::DateFrom, 211},
+        {{{}, std::string("1.1.2000"), "1.13.2000", {}, ""}, ArchiveSearchEntry::DateTo, 211},
+        {{{}, {}, "", std::string(), ""}, ArchiveSearchEntry::NumberFrom, 0},
     };
     for (const auto& p : problems) {
         auto refused = groupSearchQuery(p.groups);
         ASSERT_TRUE(std::holds_alternative<ArchiveSearchProblem>(refused));
-        EXPECT_EQ(std::get<ArchiveSearchProblem>(refused).control, p.control);
+        EXPECT_EQ(std::get<ArchiveSearchProblem>(refused).entry, p.entry);
         EXPECT_EQ(std::get<ArchiveSearchProblem>(refused).message, p.message);
     }
     auto nothing = groupSearchQuery({});

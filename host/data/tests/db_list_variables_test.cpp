@@ -22,7 +22,7 @@ namespace {
 
 using common::testing::RecordingMessages;
 
-// The catalogue source over SQLite or over the PostgreSQL server, filled with one small table.
+// Where the catalogue lies: a SQLite file or the PostgreSQL server.
 struct Backend {
     const char* name;
     bool postgres;
@@ -30,52 +30,91 @@ struct Backend {
 
 void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
 
+// The catalogue's data source names of the tests. The driver manager keeps what it read for a name for 20
+// seconds, found or not, whatever ini file is current: no other test of the program registers or looks up these
+// names, each SQLite file has a name of its own, and the server's port never changes under its name.
+std::string nextSqliteBeltSource() {
+    static int made = 0;
+    return "ZERVOLAN_ZAHNRIEMEN32-SQLITE-" + std::to_string(++made);
+}
+constexpr const char* kPostgresBeltSource = "ZERVOLAN_ZAHNRIEMEN32-PG";
+
+// The PostgreSQL server of every test of the program, started on first use.
+
+platform::testing::PostgresServer* sharedServer(std::string& problem) {
+    static std::unique_ptr<platform::testing::PostgresServer> server;
+    static std::string startProblem;
+    static bool started = false;
+    if (!started) {
+        started = true;
+        auto result = platform::testing::PostgresServer::start(kPostgresBeltSource);
+        if (result)
+            server = std::move(result).value();
+        else
+            startProblem = result.error();
+    }
+    problem = startProblem;
+    return server.get();
+}
+
+// The catalogue source over SQLite or over the PostgreSQL server, filled with a few small tables that are dropped
+// again at the end, so that every test finds the server as the one before it.
 class CatalogueSource {
 public:
     explicit CatalogueSource(const Backend& backend) {
         if (backend.postgres) {
-            auto started = platform::testing::PostgresServer::start(kBeltSource);
-            if (!started) {
-                error = started.error();
+            if (!sharedServer(error))
                 return;
-            }
-            server = std::move(started).value();
+            name = kPostgresBeltSource;
         } else {
-            sqlite = std::make_unique<platform::testing::SqliteDataSource>(kBeltSource);
+            name = nextSqliteBeltSource();
+            sqlite = std::make_unique<platform::testing::SqliteDataSource>(name);
         }
+        run({
+            R"(DROP TABLE IF EXISTS "Riemen")",
+            R"(DROP TABLE IF EXISTS "A_B")",
+            R"(DROP TABLE IF EXISTS "AXB")",
+            R"(CREATE TABLE "Riemen" ("IDNr" INTEGER, "Bezeichnung" VARCHAR(40), "Laenge" DOUBLE PRECISION,)"
+            R"( "Zaehne" INTEGER, "Leer" VARCHAR(10)))",
+            // Two tables whose names one catalogue pattern would both match.
+            R"(CREATE TABLE "A_B" ("IDNr" INTEGER, "Laenge" DOUBLE PRECISION))",
+            R"(CREATE TABLE "AXB" ("IDNr" INTEGER, "Gewicht" DOUBLE PRECISION))",
+            R"(INSERT INTO "A_B" VALUES (1, 250.0))",
+            R"(INSERT INTO "AXB" VALUES (1, 7.5))",
+        },
+            {{1LL, std::string("SPZ 1000"), 1000.0, 100LL, std::string()},
+             {2LL, std::string("SPA M\xfcller"), 1250.5, 125LL, std::string()},
+             {3LL, std::string("SPB 1600"), 1600.0, 160LL, std::string()}});
+    }
+    ~CatalogueSource() {
+        if (!name.empty() && !sqlite)
+            run({R"(DROP TABLE IF EXISTS "Riemen")", R"(DROP TABLE IF EXISTS "A_B")", R"(DROP TABLE IF EXISTS "AXB")"});
+    }
+
+    std::string name; // the data source the host reaches the catalogue by
+    std::string error;
+    std::unique_ptr<platform::testing::SqliteDataSource> sqlite;
+
+private:
+    // Runs `statements` in order, then inserts `rows` into "Riemen"; the last failure is kept in `error`.
+    void run(const std::vector<const char*>& statements,
+             const std::vector<std::vector<platform::odbc::Parameter>>& rows = {}) {
         auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, kBeltSource);
+        auto connection = platform::odbc::Connection::open(environment, name);
         if (!connection) {
             error = connection.error();
             return;
         }
         auto statement = platform::odbc::Statement::allocate(connection.value()).value();
-        for (const char* sql : {
-                 R"(CREATE TABLE "Riemen" ("IDNr" INTEGER, "Bezeichnung" VARCHAR(40), "Laenge" DOUBLE PRECISION,)"
-                 R"( "Zaehne" INTEGER, "Leer" VARCHAR(10)))",
-                 // Two tables whose names one catalogue pattern would both match.
-                 R"(CREATE TABLE "A_B" ("IDNr" INTEGER, "Laenge" DOUBLE PRECISION))",
-                 R"(CREATE TABLE "AXB" ("IDNr" INTEGER, "Gewicht" DOUBLE PRECISION))",
-                 R"(INSERT INTO "A_B" VALUES (1, 250.0))",
-                 R"(INSERT INTO "AXB" VALUES (1, 7.5))",
-             })
+        for (const char* sql : statements)
             if (auto status = statement.execute(sql); !status)
                 error = status.error();
-        const std::vector<std::vector<platform::odbc::Parameter>> rows = {
-            {1LL, std::string("SPZ 1000"), 1000.0, 100LL, std::string()},
-            {2LL, std::string("SPA M\xfcller"), 1250.5, 125LL, std::string()},
-            {3LL, std::string("SPB 1600"), 1600.0, 160LL, std::string()},
-        };
         for (const auto& row : rows)
             if (auto status = statement.execute(R"(INSERT INTO "Riemen" VALUES (?, ?, ?, ?, ?))", row); !status)
                 error = status.error();
         statement.close().logIfFailed();
         connection.value().close().logIfFailed();
     }
-
-    std::string error;
-    std::unique_ptr<platform::testing::PostgresServer> server;
-    std::unique_ptr<platform::testing::SqliteDataSource> sqlite;
 };
 
 class ScriptedPick final : public TableInputDialogs {
@@ -103,6 +142,7 @@ protected:
         ASSERT_EQ(source->error, "");
         ASSERT_EQ(document.createFormKlassen(), 1);
         connections = std::make_unique<HostConnections>(dir.path());
+        connections->renameSource(HostSource::Belt, source->name);
         ASSERT_EQ(connections->open(HostSource::Belt), 1) << ::testing::PrintToString(messages.texts());
         setHostConnections(connections.get());
     }

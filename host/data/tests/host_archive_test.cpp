@@ -17,6 +17,11 @@ namespace {
 using common::testing::RecordingMessages;
 
 // The host's data sources installed for the test.
+// The driver manager keeps what it read for a data source name for 20 seconds, found or not: the tests that
+// register an archive of their own reach it under a name of its own, so that no test sees another's archive.
+constexpr const char* kServerArchiveSource = "KALDOR-BERECHNUNG-SERVER";
+constexpr const char* kCorruptArchiveSource = "KALDOR-BERECHNUNG-CORRUPT";
+
 struct InstalledConnections {
     platform::testing::TempDir programDirectory;
     HostConnections connections{programDirectory.path()};
@@ -30,16 +35,17 @@ struct InstalledConnections {
 TEST(HostArchiveTest, AServerThatRestartsIsConnectedAgainAndOneThatStaysDownIsReported) {
     if (!platform::testing::postgresBinDirectory())
         GTEST_SKIP() << "PostgreSQL is not installed";
-    auto started = platform::testing::PostgresServer::start(kArchiveDataSource);
+    auto started = platform::testing::PostgresServer::start(kServerArchiveSource);
     ASSERT_TRUE(started) << started.error();
     platform::testing::PostgresServer& server = *started.value();
     {
         auto environment = platform::odbc::Environment::create().value();
-        auto connection = platform::odbc::Connection::open(environment, kArchiveDataSource);
+        auto connection = platform::odbc::Connection::open(environment, kServerArchiveSource);
         ASSERT_TRUE(connection) << connection.error();
         loadArchiveSchema(connection.value());
     }
     InstalledConnections host;
+    host.connections.renameSource(HostSource::Archive, kServerArchiveSource);
     ASSERT_EQ(host.connections.open(HostSource::Archive), 1);
     HostArchive archive;
     RecordingMessages messages;
@@ -90,12 +96,13 @@ TEST(HostArchiveTest, AnArchiveWithoutItsDataSourceSaysHowToRegisterItAtEveryUse
 }
 
 TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
-    platform::testing::SqliteDataSource source(kArchiveDataSource);
+    platform::testing::SqliteDataSource source(kCorruptArchiveSource);
     {
         std::ofstream out(source.databaseFile(), std::ios::binary | std::ios::trunc);
         out << std::string(4096, '\x5a');
     }
     InstalledConnections host;
+    host.connections.renameSource(HostSource::Archive, kCorruptArchiveSource);
     RecordingMessages messages;
     ASSERT_EQ(host.connections.open(HostSource::Archive), 1);
     HostArchive archive;

@@ -9,6 +9,7 @@
 #include "platform/testing/temp_dir.h"
 
 #include "draw_fixture.h"
+#include "pdf_print.h"
 
 #include <algorithm>
 #include <memory>
@@ -218,7 +219,7 @@ TEST_F(PrintTest, PagesPrintedIntoAPdfFile) {
     platform::testing::TempDir dir;
     const auto path = dir / "form.pdf";
     PrintSettings s = range(1, 3);
-    auto printed = formularAlsPdfDrucken(path, s);
+    auto printed = printIntoPdf(path, s);
     ASSERT_TRUE(printed.ok()) << printed.error();
     auto pdf = platform::readFileBytes(path);
     ASSERT_TRUE(pdf.ok());
@@ -228,7 +229,7 @@ TEST_F(PrintTest, PagesPrintedIntoAPdfFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "form.pdf.part"));
 
     s.ZweiSeitenProBlatt = true;
-    ASSERT_TRUE(formularAlsPdfDrucken(dir / "twoup.pdf", s).ok());
+    ASSERT_TRUE(printIntoPdf(dir / "twoup.pdf", s).ok());
     auto twoUp = platform::readFileBytes(dir / "twoup.pdf");
     ASSERT_TRUE(twoUp.ok());
     EXPECT_EQ(pdfPageCount(*twoUp), 2);
@@ -240,7 +241,7 @@ TEST_F(PrintTest, AListingPrintedIntoAPdfFile) {
                                                         std::string("B"), std::string("2"), std::string()});
     platform::testing::TempDir dir;
     EXPECT_FALSE(printJobRunning());
-    ASSERT_TRUE(formularAlsPdfDrucken(dir / "list.pdf", range(1, 1), DruckArt::Conditions).ok());
+    ASSERT_TRUE(printIntoPdf(dir / "list.pdf", range(1, 1), DruckArt::Conditions).ok());
     auto pdf = platform::readFileBytes(dir / "list.pdf");
     ASSERT_TRUE(pdf.ok());
     EXPECT_EQ(pdfPageCount(*pdf), 1);
@@ -251,7 +252,7 @@ TEST_F(PrintTest, AnUnwritablePdfPathLeavesNoFile) {
     makeForm(1);
     platform::testing::TempDir dir;
     const auto path = dir / "missing" / "form.pdf";
-    EXPECT_FALSE(formularAlsPdfDrucken(path, range(1, 1)).ok());
+    EXPECT_FALSE(printIntoPdf(path, range(1, 1)).ok());
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     EXPECT_EQ(messages.texts().size(), 1u);
 }
@@ -275,7 +276,7 @@ TEST_F(PrintTest, EachPdfPageCarriesItsFormPage) {
         s.ZweiSeitenProBlatt = c.zweiSeiten;
         s.SeitenNumerieren = true;
         const auto path = dir / (std::string(c.name) + ".pdf");
-        ASSERT_TRUE(formularAlsPdfDrucken(path, s).ok());
+        ASSERT_TRUE(printIntoPdf(path, s).ok());
         auto pdf = platform::readFileBytes(path);
         ASSERT_TRUE(pdf.ok());
         const auto sheets = platform::testing::pdfPages(*pdf);

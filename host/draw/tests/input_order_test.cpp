@@ -100,14 +100,17 @@ TEST_F(InputOrderTest, AnOrderFileSurvivesTheFirstPaint) {
     EXPECT_FALSE(pages.ReihenfolgeNeu);
 
     pages.EingabeIndex = 17;
-    EingabeReihenfolgeNachZeichnen(window.recording);
+    rebuildInputOrderWhenMarked();
+    activateCurrentInputField(window.recording);
     EXPECT_EQ(pages.EingabeReihenfolge, fromFile);
     EXPECT_EQ(pages.EingabeIndex, 3);
     EXPECT_EQ(drawn({"StretchBitmap"}).size(), 1u);
 
     // Once the form changes, the order is built from the positions again.
     pages.ReihenfolgeNeu = true;
-    EingabeReihenfolgeNachZeichnen(window.recording);
+    activateCurrentInputField(window.recording);
+    EXPECT_EQ(drawn({"StretchBitmap"}).size(), 1u) << "no field is drawn active while the order waits for its rebuild";
+    rebuildInputOrderWhenMarked();
     EXPECT_EQ(pages.EingabeReihenfolge.front(), a);
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -69,17 +69,21 @@ TEST_F(PrintConfigErrors, BadFilesAreRefusedWithTheirMessage) {
     EXPECT_EQ(messages.texts().size(), 1u);
 }
 
-TEST(PrintConfigFile, WrittenFilesReadBack) {
+TEST(PrintConfigFile, FilesWithCrLfLinesRead) {
     platform::testing::TempDir dir;
-    const std::vector<PrintConfig> konfigs = {
-        {{1, 3}, {5, 6, 7}, 2},
-        {{}, {2, 4}, 1},
-        {{10}, {}, 4},
+    const struct {
+        const char* text;
+        PrintConfig expected;
+    } files[] = {
+        {"Druckkonfiguration\r\n[Hoch]\r\n1 3\r\n[Quer]\r\n5 6 7\r\n[Count]\r\n2\r\n", {{1, 3}, {5, 6, 7}, 2}},
+        {"Druckkonfiguration\r\n[Hoch]\r\n\r\n[Quer]\r\n2 4\r\n[Count]\r\n1\r\n", {{}, {2, 4}, 1}},
+        {"Druckkonfiguration\r\n[Hoch]\r\n10\r\n[Quer]\r\n\r\n[Count]\r\n4\r\n", {{10}, {}, 4}},
     };
-    for (const PrintConfig& k : konfigs) {
+    for (const auto& file : files) {
+        const PrintConfig& k = file.expected;
         {
             std::ofstream out(dir / "DRUCK.CFG", std::ios::binary | std::ios::trunc);
-            out << printConfigText(k);
+            out << file.text;
         }
         auto read = readPrintConfigFile(dir / "DRUCK.CFG");
         ASSERT_TRUE(read.ok());

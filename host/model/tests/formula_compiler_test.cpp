@@ -152,13 +152,41 @@ TEST_F(FormulaCompilerTest, TableReferences) {
     EXPECT_EQ(form.stored.back().text, "C:\\F\\X.DLP A 0");
     EXPECT_TRUE(messages.boxes().empty());
 
-    for (const char* unknown : {"#tab 3 Nope", "#tab x A", "#tab", "#tab 3 keine"}) {
-        SCOPED_TRACE(unknown);
+    // The kind is read from the front of its word, as the link dialog, the listings and the calculation read it;
+    // the dependency is the next word.
+    struct Case {
+        const char* formula;
+        const char* missing; // the dependency the message names; none when the link compiles
+    };
+    const Case cases[] = {
+        {"#tab 2 A", nullptr},
+        {"#tab  2  A", nullptr},
+        {"#tab\t-7\tA", nullptr},
+        {"#tab +2 A", nullptr},
+        {"#tab 2x A", nullptr},
+        {"#tab 2x Nope", "Nope"},
+        {"#tab 3 Nope", "Nope"},
+        {"#tab 3 keine", "keine"},
+        {"#tab x A", ""},
+        {"#tab +-3 A", ""},
+        {"#tab 99999999999 A", ""},
+        {"#tab 3", ""},
+        {"#tab", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
         messages.clear();
-        EXPECT_NE(compile(unknown).result, 0);
-        EXPECT_EQ(messages.boxes().size(), 1u);
+        const int result = compile(c.formula).result;
+        if (!c.missing) {
+            EXPECT_EQ(result, 0);
+            EXPECT_TRUE(messages.boxes().empty());
+            continue;
+        }
+        EXPECT_NE(result, 0);
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0], std::string("Table dependence of variables 'OUT' from '") + c.missing +
+                                           "' not found!");
     }
-    EXPECT_EQ(messages.boxes()[0], "Table dependence of variables 'OUT' from 'keine' not found!");
 }
 
 TEST_F(FormulaCompilerTest, OversizedAndEmptyFormulasAreRefusedWithAMessage) {

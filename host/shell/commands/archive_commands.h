@@ -1,8 +1,9 @@
-// The document's archive commands: Save (40056) stores the open calculation in the archive, Load (40057) brings
-// one back through the archive dialog, and the archive configuration (40058, master mode).
+// The document's archive commands: Save (kArchiveSave) stores the open calculation in the archive, Load (kArchiveLoad)
+// brings one back through the archive dialog, and the archive configuration (kDatabaseConfig, master mode).
 #pragma once
 
 #include "host/data/archive_store.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace host {
-
-inline constexpr int kArchiveSaveCommandId = 40056;
-inline constexpr int kArchiveLoadCommandId = 40057;
-inline constexpr int kDatabaseConfigCommandId = 40058;
 
 // The number a save stores the calculation under, fixed before anything shows or prints it.
 struct ArchiveNumber {

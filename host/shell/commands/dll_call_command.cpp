@@ -6,6 +6,7 @@
 #include "host/shell/dialogs/calls/dll_file_dialog.h"
 #include "host/shell/dialogs/calls/event_command_insert.h"
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
+#include "host/shell/program/command_ids.h"
 
 namespace host {
 
@@ -25,7 +26,7 @@ int dllCallBuilderCommand(HostProgram& program, const platform::ui::Window* owne
     vorgaben.Beschriftung = call.caption;
     vorgaben.Aufrufart = settings.languageChange ? 1 : 0;
     if (!settings.autoCall) {
-        program.editing.tools.Werkzeug = tool_id::kDllButton;
+        program.editing.tools.Werkzeug = command::kDllButton;
         return 1;
     }
     if (settings.label.empty())

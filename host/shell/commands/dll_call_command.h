@@ -2,12 +2,11 @@
 // the form (automatic call) or the DLL button tool places it.
 #pragma once
 
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
 namespace host {
-
-inline constexpr int kDllCallBuilderCommandId = 40066;
 
 // The call settings' language and automatic flags are cleared; the library dialog opens over the library
 // directory. OK writes the call text into ProgramCallSettings' directory and the tool settings' `Verzeichnis`,

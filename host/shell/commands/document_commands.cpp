@@ -9,6 +9,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/form/config_dialog.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/command_rules.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -31,11 +32,11 @@ std::string withoutExtension(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-std::optional<CheckMove> choose(int& value, int first, int low, int high, int commandId) {
-    const int chosen = commandId - first;
+std::optional<CheckMove> choose(int& value, int firstId, int low, int high, int commandId) {
+    const int chosen = low + commandId - firstId;
     if (chosen < low || chosen > high || chosen == value)
         return std::nullopt;
-    const CheckMove move{first + value, commandId};
+    const CheckMove move{firstId + value - low, commandId};
     value = chosen;
     return move;
 }
@@ -49,11 +50,11 @@ std::filesystem::path formDirectoryPath(HostProgram& program) {
 }
 
 std::optional<CheckMove> chooseLineStyle(FormPages& pages, int commandId) {
-    return choose(pages.LinienStil, kFirstLineStyleCommandId, 0, 4, commandId);
+    return choose(pages.LinienStil, command::kFirstLineStyle, 0, 4, commandId);
 }
 
 std::optional<CheckMove> chooseLineWidth(FormPages& pages, int commandId) {
-    return choose(pages.LinienBreite, kFirstLineWidthCommandId, 1, 5, commandId);
+    return choose(pages.LinienBreite, command::kFirstLineWidth, 1, 5, commandId);
 }
 
 int pageLabelsCommand(HostProgram& program, const platform::ui::Window*) {

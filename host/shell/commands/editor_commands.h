@@ -7,13 +7,6 @@ namespace host {
 
 class HostProgram;
 
-// Command ids of the Variables menu.
-namespace command {
-inline constexpr int kConditions = 32816;
-inline constexpr int kBranches = 32817;
-inline constexpr int kSolveFormula = 32830;
-} // namespace command
-
 // "&Bedingung ..": the condition editor over the open form, then the after-dialog rule for conditions.
 // 0 without a form, else 1.
 int conditionEditorCommand(HostProgram& program, const platform::ui::Window* owner);

@@ -5,6 +5,7 @@
 // serves beside it; the result is 1 when the command did its work, 0 when it was cancelled or failed.
 #pragma once
 
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
@@ -31,24 +32,21 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner,
 // printing or storing), else 1.
 void setStatusForMode(HostProgram& program);
 
-inline constexpr int kNewFormCommandId = 57600;
 // New: the end of the header mode (KopfBeenden), the save question, the new-form dialog, the new-form event
 // commands and the empty form.
 int newFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
-inline constexpr int kOpenFormCommandId = 57601;
 // Open: the open file dialog ("Formular" files, in the form directory, the open form's name proposed), then
 // openFormPath with the chosen file.
 int openFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
 // Open, once the file is chosen: the end of the header mode (KopfBeenden), the save question, then the load (a
 // reload when it is the open form's file); a loaded file goes to the top of the recent-file list. The open command
-// (57601) calls it with the path its file dialog gave.
+// (kOpen) calls it with the path its file dialog gave.
 int openFormPath(HostProgram& program, const platform::ui::Window* owner, const std::string& path);
 
-inline constexpr int kRecentFileCommandId = 57616;
-// An entry of the recent-file list (the command kRecentFileCommandId + index): opened as Open opens a file, so the
-// first entry reloads the open form. A file that cannot be loaded leaves the list; a cancelled save question
+// An entry of the recent-file list (the command command::kFirstRecentFile + index): opened as Open opens a file,
+// so the first entry reloads the open form. A file that cannot be loaded leaves the list; a cancelled save question
 // keeps it.
 int openRecentFileCommand(HostProgram& program, const platform::ui::Window* owner, int index);
 
@@ -56,18 +54,15 @@ int openRecentFileCommand(HostProgram& program, const platform::ui::Window* owne
 // command line reports it.
 int openDroppedFile(HostProgram& program, const platform::ui::Window* owner, const std::string& path);
 
-inline constexpr int kSaveAsFormCommandId = 57604;
 // Save As: the save file dialog ("Formular" files, in the form directory, proposed the form's name, with "1_"
 // before it unless "Speichern unter mit gleichem Name" is set), then the form saved under the chosen file (".DLP"
 // added to a name without an extension), which becomes the open form's file.
 int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
-inline constexpr int kCloseFormCommandId = 57602;
 // Close: the end of the header mode (KopfBeenden), the save question, then `FormularSchliessen`; the form's end
 // commands do not run. 0 without an open form or when the user cancelled.
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner);
 
-inline constexpr int kFormInfoCommandId = 40036;
 // Information: the form information box in user mode; in master mode the change dialog, whose OK stores title,
 // description, size, ID number and version, marks values and texts changed and fits the page ends to a new size.
 int formInfoCommand(HostProgram& program, const platform::ui::Window* owner);

@@ -7,6 +7,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/menu.h"
@@ -188,13 +189,13 @@ void FormulaManager::showInfo() {
 void FormulaManager::showContextMenu(int item, platform::ui::Point at) {
     tree_.select(item).logIfFailed();
     platform::ui::Menu menu;
-    menu.appendItem(kLoadCommand, "Load");
-    menu.appendItem(kInfoCommand, "Info...");
+    menu.appendItem(command::kFormulaLoad, "Load");
+    menu.appendItem(command::kFormulaInfo, "Info...");
     const platform::ui::Rect client = platform::ui::clientRectOnScreen(tree_);
     const int chosen = menu.trackPopup({client.left + at.x, client.top + at.y});
-    if (chosen == kLoadCommand)
+    if (chosen == command::kFormulaLoad)
         FormularAusBaumLaden();
-    else if (chosen == kInfoCommand)
+    else if (chosen == command::kFormulaInfo)
         showInfo();
 }
 

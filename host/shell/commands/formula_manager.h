@@ -21,9 +21,7 @@ QImage formulaManagerImages();
 
 class FormulaManager {
 public:
-    // The context menu 148 "FMPopupMenu" and its commands.
-    static constexpr int kLoadCommand = 40038;
-    static constexpr int kInfoCommand = 40039;
+    // The pictures of the tree (its context menu 148 "FMPopupMenu" runs command::kFormulaLoad and kFormulaInfo).
     enum Image { kClosedGroup = 0, kOpenGroup = 1, kForm = 2, kLoadedForm = 3 };
 
     // `owner` is the window the form's dialogs belong to.

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "host/shell/dialogs/common/file_dialog.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
 #include <string>
 
 namespace host {
-
-inline constexpr int kKopfBearbeitenCommandId = 40001;
-inline constexpr int kKopfLadenCommandId = 40004;
 
 // The form that was open when the header mode began (`GemerkterPfad`, `GemerkteDatei`), kept for the run.
 struct HeaderModeMemory {

@@ -2,6 +2,7 @@
 // which the user collects forms (export) or form text files (import) in a list and then runs the whole list.
 #pragma once
 
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace host {
-
-inline constexpr int kLanguageExportCommandId = 40063;
-inline constexpr int kLanguageImportCommandId = 40064;
 
 // What running one collected list did: the files that failed, by name.
 struct LanguageRunResult {

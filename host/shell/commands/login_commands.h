@@ -4,17 +4,16 @@
 // command did its work, 0 when it was cancelled or failed. The caller shows the new caption and menu states.
 #pragma once
 
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
 namespace host {
 
-inline constexpr int kNewUserNameCommandId = 3500;
 // "&New User Name..": BENUTZER_NAME; after a login in user mode the grid is switched off, and the user's name and
 // access level go into the form. In every case, also after Cancel, STATU is reset by the mode.
 int newUserNameCommand(HostProgram& program, const platform::ui::Window* owner);
 
-inline constexpr int kChangePasswordCommandId = 40054;
 // "Change Password...": in master mode only, the new master password typed twice and stored (see changeMasterPassword).
 int changePasswordCommand(HostProgram& program, const platform::ui::Window* owner);
 

@@ -6,6 +6,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/editors/alignment_dialogs.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
+#include "host/shell/program/command_ids.h"
 
 namespace host {
 namespace {
@@ -99,9 +100,9 @@ int SchriftMarkierte(HostProgram& program, const platform::ui::Window* owner) {
 }
 
 int selectFontTool(HostProgram& program, const platform::ui::Window* owner) {
-    selectTool(program.editing, marked_command::kSchriftWerkzeug);
+    selectTool(program.editing, command::kFontTool);
     if (program.editing.pressToolButton)
-        program.editing.pressToolButton(marked_command::kSchriftWerkzeug);
+        program.editing.pressToolButton(command::kFontTool);
     if (!program.editing.markiert.any() || SchriftWaehlen(owner) != 1)
         return 0;
     return fontOfMarked(program);

@@ -7,16 +7,6 @@
 
 namespace host {
 
-namespace marked_command {
-inline constexpr int kLinksAusrichten = 32823;
-inline constexpr int kRechtsAusrichten = 32824;
-inline constexpr int kZentrieren = 32825;
-inline constexpr int kZeilenAbstand = 32826;
-inline constexpr int kTexteVerbinden = 40045;
-inline constexpr int kSchrift = 40043;
-inline constexpr int kSchriftWerkzeug = 32788;
-} // namespace marked_command
-
 // Each command is 1 when it changed the form, else 0. Without marked elements the alignment, centring, spacing
 // and link commands show message 125 "First mark elements"; the font commands show nothing.
 

@@ -10,6 +10,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/commands/language_commands.h"
 #include "host/shell/commands/print_commands.h"
+#include "host/shell/program/command_ids.h"
 
 #include <cstdlib>
 
@@ -27,7 +28,7 @@ int runInternalCommand(HostProgram& program, const platform::ui::Window* owner, 
         }
         return DruckenNachKonfigDatei(program, owner, configuration);
     }
-    if (number >= 1 && number <= kLastMenuLanguage)
+    if (number >= command::kFirstLanguage && number <= command::kLastLanguage)
         return languageSwitchCommand(program, owner, number);
     return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/data/user_menu.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 #include "platform/ui/dialog.h"
 
@@ -15,7 +16,6 @@ namespace host {
 inline constexpr int kFirstPrintConfiguration = 30000;
 inline constexpr int kPrintConfigurationStep = 10;
 inline constexpr int kPrintConfigurations = 5;
-inline constexpr int kLastMenuLanguage = 136;
 
 // The printer configuration file of `number` (30000 -> "1PR") beside the open form: its name with the part
 // from the last '.' replaced; empty for a number that names no configuration.

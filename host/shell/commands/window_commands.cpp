@@ -6,6 +6,7 @@
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/variables/help_link_dialogs.h"
 #include "host/shell/dialogs/variables/object_listing.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/process/command_line.h"
 #include "platform/process/program_lookup.h"
 #include "platform/process/program_start.h"
@@ -65,7 +66,7 @@ int statusSwitchToolCommand(EditingSession& session, const platform::ui::Window*
     vorgaben.Verzeichnis = request.Directory;
     vorgaben.Datei = request.FileName;
     vorgaben.Beschriftung = request.Caption;
-    session.tools.RahmenWerkzeug = session.tools.Werkzeug = tool_id::kStatusButton;
+    session.tools.RahmenWerkzeug = session.tools.Werkzeug = command::kStatusButton;
     return 1;
 }
 

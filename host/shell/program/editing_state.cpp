@@ -51,7 +51,7 @@ void armTool(EditingSession& session, int werkzeug) {
 }
 
 void leaveMarking(EditingSession& session) {
-    if (session.tools.RahmenWerkzeug == tool_id::kMark && session.markierungVerlassen)
+    if (session.tools.RahmenWerkzeug == command::kMark && session.markierungVerlassen)
         session.markierungVerlassen();
 }
 

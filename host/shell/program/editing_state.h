@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/model/record_store.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/canvas/types.h"
 
 #include <functional>
@@ -13,44 +14,12 @@
 
 namespace host {
 
-// The command ids of the tools (the toolbox buttons and the commands that select a tool).
-namespace tool_id {
-inline constexpr int kInput = 32771;
-inline constexpr int kFieldLength = 32778;
-inline constexpr int kVariableStatus = 32779;
-inline constexpr int kPlaceVariable = 32780;
-inline constexpr int kMove = 32781;
-inline constexpr int kEditVariable = 32782;
-inline constexpr int kProgramButton = 32783;
-inline constexpr int kProgramCallEdit = 32784;
-inline constexpr int kGraphicImport = 32785;
-inline constexpr int kDllButton = 32786;
-inline constexpr int kFont = 32788;
-inline constexpr int kText = 32789;
-inline constexpr int kDelete = 32793;
-inline constexpr int kGraphicWindow = 32794;
-inline constexpr int kMark = 32795;
-inline constexpr int kColour = 32800;
-inline constexpr int kDesignButton = 32801;
-inline constexpr int kHelpButton = 32802;
-inline constexpr int kEditText = 32803;
-inline constexpr int kLine = 32804;
-inline constexpr int kRectangle = 32805;
-inline constexpr int kArc = 32806;
-inline constexpr int kFilledRectangle = 32807;
-inline constexpr int kEllipse = 32808;
-inline constexpr int kFilledEllipse = 32809;
-inline constexpr int kStatusButton = 32827;
-inline constexpr int kTextFile = 40048;
-inline constexpr int kPlacementOptions = 40055;
-} // namespace tool_id
-
 // `Werkzeug` (what the view does with the mouse), `VorigesWerkzeug` (the last confirmed tool, where one-shot
 // tools and cancelled dialogs return) and the main window's own copy `RahmenWerkzeug`.
 struct ToolState {
-    int Werkzeug = tool_id::kInput;
-    int VorigesWerkzeug = tool_id::kInput;
-    int RahmenWerkzeug = tool_id::kInput;
+    int Werkzeug = command::kInputMode;
+    int VorigesWerkzeug = command::kInputMode;
+    int RahmenWerkzeug = command::kInputMode;
 };
 
 // `WerkzeugVorgaben`: what a tool command's dialog leaves for the tool the view then carries out. The pen

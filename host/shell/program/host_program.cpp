@@ -1,4 +1,4 @@
-// Start-up, the login at start and shut-down of the host program.
+// Start-up and shut-down of the host program.
 #include "host/shell/program/host_program.h"
 
 #include "host/data/program_calls.h"
@@ -8,25 +8,9 @@
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
 #include "host/shell/program/login.h"
-#include "host/shell/dialogs/common/login_dialogs.h"
 #include "platform/base/text_file.h"
 
 namespace host {
-
-bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner) {
-    if (program.AuswahlStart) {
-        program.StartAnmeldung = 0;
-        return true;
-    }
-    program.StartAnmeldung = 1;
-    if (!AskUserName(program.session, program.passwords, true, owner))
-        return false;
-    program.pages.BenutzerModus = program.session.BenutzerModus;
-    // The form opened before the login gets the user's name.
-    updateUserInForm(program.session);
-    program.StartAnmeldung = 0;
-    return true;
-}
 
 void reportUnknownFileType(const std::string& path) {
     askUser("Unknown file type: " + path + "\nForms have the extension .dlp.", kModelCaption,

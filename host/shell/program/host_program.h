@@ -1,5 +1,5 @@
 // The host program's life without its windows: start-up (settings, passwords, tables, the command line, the
-// form), the login at start, and shut-down.
+// form) and shut-down; the login at start is in dialogs/common/login_dialogs.h.
 #pragma once
 
 #include "host/data/host_connections.h"
@@ -20,12 +20,6 @@ namespace host {
 
 // The user's settings file of the host, in the user's settings directory.
 inline constexpr const char* kHostSettingsFile = "zervolan.ini";
-
-class HostProgram;
-
-// The login at start: START_BENUTZER_NAME over `owner` (name and date, so the user mode), after start(). A
-// selection file on the command line skips it. False when the user cancels (the program then ends).
-bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner);
 
 // A file given to open that is no form: "Unknown file type: <path>" with the forms' extension.
 void reportUnknownFileType(const std::string& path);

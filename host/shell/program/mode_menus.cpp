@@ -1,6 +1,8 @@
 // The table of commands by mode and open form.
 #include "host/shell/program/mode_menus.h"
 
+#include "host/shell/program/command_ids.h"
+
 #include <algorithm>
 
 namespace host {
@@ -17,26 +19,22 @@ constexpr ItemState D = ItemState::Disabled;
 constexpr ItemState U = ItemState::Unchanged;
 
 const std::vector<Row>& rows() {
+    using namespace command;
     static const std::vector<Row> table{
-        // "&New"
-        {{57600}, D, D, E, E},
-        // "formula toolbox"
-        {{32773}, D, D, D, E},
-        // "Page Title ..", "New Language...", "Print &Basics...", 40058, the DLL and status-switch buttons,
-        // "&Raster modify.."
-        {{32799, 50100, 40051, 40058, 40066, 40079, 40035}, D, D, D, E},
-        // The header and the commands on marked elements edit the form: "Form header ..", "Load form header ..",
-        // "Font...", the alignments, the text link and the font tool
-        {{40001, 40004, 40043, 32823, 32824, 32825, 32826, 40045, 32788}, D, D, D, E},
-        // "Change Password..."
-        {{40054}, D, D, E, E},
-        // "&Save"
-        {{57603}, D, D, D, E},
-        // "Save &As...", "&Information ..", 40037, "Word", "&Print Form...", "Page Pre&view", "&Colour variables...",
-        // "Save...", 40072, 40073
-        {{57604, 40036, 40037, 40065, 57607, 57609, 32798, 40056, 40072, 40073}, D, E, D, E},
+        {{kNew}, D, D, E, E},
+        {{kToolbox}, D, D, D, E},
+        {{kPageLabels, kNewLanguage, kPrintBasics, kDatabaseConfig, kDllCallBuilder, kStatusSwitchTool, kGridModify},
+         D, D, D, E},
+        // The header and the commands on marked elements edit the form
+        {{kHeader, kHeaderLoad, kFont, kAlignLeft, kAlignRight, kCentre, kLineSpacing, kJoinTexts, kFontTool}, D,
+         D, D, E},
+        {{kChangePassword}, D, D, E, E},
+        {{kSave}, D, D, D, E},
+        {{kSaveAs, kInformation, kMail, kMailPages, kPrint, kPreview, kColourVariables, kArchiveSave,
+          kNewIdDeleteValues, kNewIdKeepValues},
+         D, E, D, E},
         // "&application menu": otherwise the form's user menu decides
-        {{40009}, D, U, D, U},
+        {{kUserMenuToggle}, D, U, D, U},
     };
     return table;
 }

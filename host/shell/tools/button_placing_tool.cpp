@@ -3,6 +3,7 @@
 
 #include "host/draw/form_elements.h"
 #include "host/model/user_messages.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/tools/tool_regions.h"
 
 namespace host {
@@ -10,15 +11,15 @@ namespace {
 
 char buttonType(int werkzeug) {
     switch (werkzeug) {
-    case tool_id::kProgramButton:
+    case command::kProgramButton:
         return 'S';
-    case tool_id::kDllButton:
+    case command::kDllButton:
         return 's';
-    case tool_id::kDesignButton:
+    case command::kDesignButton:
         return 'a';
-    case tool_id::kHelpButton:
+    case command::kHelpButton:
         return 'H';
-    case tool_id::kStatusButton:
+    case command::kStatusButton:
         return 'U';
     default:
         return 0;
@@ -53,13 +54,6 @@ std::string buttonCaption(char typ, const std::string& beschriftung) {
     default:
         return {};
     }
-}
-
-platform::canvas::Size buttonSize(char typ, const std::string& caption, PlacingServices& services) {
-    if (typ == 'H' && caption.empty())
-        return {17, 17};
-    const platform::canvas::Size extent = services.captionExtent(caption);
-    return {extent.cx + 2 * services.symbolFontMetrics().averageCharWidth, extent.cy + 2};
 }
 
 bool ButtonPlacingTool::handles(int werkzeug) const { return buttonType(werkzeug) != 0; }
@@ -99,7 +93,7 @@ void ButtonPlacingTool::press(int werkzeug, const ToolPointer& pointer) {
 }
 
 void ButtonPlacingTool::rightClick(int werkzeug) {
-    if (werkzeug == tool_id::kDllButton) {
+    if (werkzeug == command::kDllButton) {
         // The DLL button's command leaves the toolbox as it was: only the tool goes back.
         program_.editing.tools.Werkzeug = program_.editing.tools.VorigesWerkzeug;
         return;

@@ -1,5 +1,6 @@
-// The tools that place buttons: program 'S' (32783), DLL 's' (32786), design calculation 'a' (32801), help 'H'
-// (32802) and status toggle 'U' (32827), each from the settings its command's dialog left.
+// The tools that place buttons: program 'S' (kProgramButton), DLL 's' (kDllButton), design calculation 'a'
+// (kDesignButton), help 'H' (kHelpButton) and status toggle 'U' (kStatusButton), each from the settings its command's
+// dialog left.
 #pragma once
 
 #include "host/shell/program/host_program.h"
@@ -13,10 +14,6 @@ namespace host {
 // (301 "Program interface" for 'S' and 's', 303 "Layout calculation" for 'a', 302 "Status toggle" for 'U'; a
 // help button keeps an empty one).
 std::string buttonCaption(char typ, const std::string& beschriftung);
-
-// The size of a button with `caption`: the caption's extent widened by twice the symbol font's average
-// character width and heightened by 2; 17 x 17 for a help button without a caption.
-platform::canvas::Size buttonSize(char typ, const std::string& caption, PlacingServices& services);
 
 class ButtonPlacingTool final : public ToolHandler {
 public:

@@ -1,4 +1,4 @@
-// The graphic window tool (32794): a drag from the top left corner draws the window with the proportions the
+// The graphic window tool (kGraphicWindow): a drag from the top left corner draws the window with the proportions the
 // tool's settings give (`GrafikBreite` : `GrafikHoehe`); the release makes the 'G' region and its window.
 #pragma once
 
@@ -15,7 +15,7 @@ class GraphicWindowTool final : public ToolHandler {
 public:
     explicit GraphicWindowTool(HostProgram& program) : program_(program) {}
 
-    bool handles(int werkzeug) const override { return werkzeug == tool_id::kGraphicWindow; }
+    bool handles(int werkzeug) const override { return werkzeug == command::kGraphicWindow; }
     // Starts the drag; with all 21 windows in use message 126 instead, and the tool is reset.
     void press(int werkzeug, const ToolPointer& pointer) override;
     std::string_view move(int werkzeug, const ToolPointer& pointer) override;

@@ -3,6 +3,7 @@
 
 #include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
+#include "host/shell/program/command_ids.h"
 
 namespace host {
 
@@ -25,7 +26,7 @@ TextFontMeasures currentTextFontMeasures() {
 
 void invertInsertMode(EditingSession& session, platform::canvas::Point at) {
     session.EinfuegeModus = !session.EinfuegeModus;
-    if (session.tools.Werkzeug != tool_id::kText || session.feedback == nullptr)
+    if (session.tools.Werkzeug != command::kText || session.feedback == nullptr)
         return;
     session.feedback->caret(textCaret(session.EinfuegeModus, at, currentTextFontMeasures()));
 }

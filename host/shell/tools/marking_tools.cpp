@@ -3,11 +3,12 @@
 
 #include "host/draw/draw_services.h"
 #include "host/draw/form_elements.h"
+#include "host/draw/form_pages.h"
 #include "host/draw/form_records.h"
 #include "host/draw/graphic_windows.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/user_messages.h"
-#include "host/shell/view/form_view.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ bool toggleMarking(HostProgram& program, Point raw) {
 MarkingTools::MarkingTools(HostProgram& program) : program_(program) {}
 
 bool MarkingTools::handles(int werkzeug) const {
-    return werkzeug == tool_id::kMark || werkzeug == tool_id::kMove || werkzeug == tool_id::kDelete;
+    return werkzeug == command::kMark || werkzeug == command::kMove || werkzeug == command::kDeleteTool;
 }
 
 void MarkingTools::clearFeedback() {
@@ -98,13 +99,13 @@ void MarkingTools::clearFeedback() {
 void MarkingTools::press(int werkzeug, const ToolPointer& pointer) {
     RueckkehrWerkzeug = 0;
     switch (werkzeug) {
-    case tool_id::kMark:
+    case command::kMark:
         startBand(pointer.snapped);
         break;
-    case tool_id::kMove:
+    case command::kMove:
         pressMove(pointer);
         break;
-    case tool_id::kDelete:
+    case command::kDeleteTool:
         pressDelete(pointer);
         break;
     default:
@@ -133,9 +134,9 @@ std::string_view MarkingTools::move(int werkzeug, const ToolPointer& pointer) {
         return "MMCursor";
     }
     switch (werkzeug) {
-    case tool_id::kMove:
+    case command::kMove:
         return moveCursor(pointer.raw);
-    case tool_id::kDelete:
+    case command::kDeleteTool:
         return RegionUnterPunkt(program_.pages.regions, pointer.snapped) >= 0 ? "LCursor" : "";
     default:
         return {};
@@ -206,8 +207,8 @@ void MarkingTools::pressMove(const ToolPointer& pointer) {
     const Point formPoint{pointer.snapped.x + offsets.x, pointer.snapped.y + offsets.y};
     auto band = [&] {
         startBand(pointer.snapped);
-        RueckkehrWerkzeug = tool_id::kMove;
-        program_.editing.tools.Werkzeug = tool_id::kMark;
+        RueckkehrWerkzeug = command::kMove;
+        program_.editing.tools.Werkzeug = command::kMark;
     };
     before_.clear();
     if (!marked.any()) {

@@ -1,4 +1,4 @@
-// The graphic import tool (32785): places a symbol ('b', 'm', 'M', 60 x 20) or a picture 'B', sized by the
+// The graphic import tool (kGraphicImport): places a symbol ('b', 'm', 'M', 60 x 20) or a picture 'B', sized by the
 // tool's settings or by dragging a rectangle.
 #pragma once
 
@@ -11,7 +11,7 @@ class PicturePlacingTool final : public ToolHandler {
 public:
     PicturePlacingTool(HostProgram& program, PlacingServices& services) : program_(program), services_(services) {}
 
-    bool handles(int werkzeug) const override { return werkzeug == tool_id::kGraphicImport; }
+    bool handles(int werkzeug) const override { return werkzeug == command::kGraphicImport; }
     void press(int werkzeug, const ToolPointer& pointer) override;
     std::string_view move(int werkzeug, const ToolPointer& pointer) override;
     void release(int werkzeug, const ToolPointer& pointer) override;

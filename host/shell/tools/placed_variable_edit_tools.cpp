@@ -1,11 +1,12 @@
 // Editing placed variables in place.
 #include "host/shell/tools/placed_variable_edit_tools.h"
 
+#include "host/draw/form_pages.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/model/dependencies.h"
 #include "host/model/recalculation.h"
-#include "host/shell/view/form_view.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/tools/tool_regions.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 
@@ -26,27 +27,27 @@ bool isValueField(int n) {
 } // namespace
 
 bool PlacedVariableEditTools::handles(int werkzeug) const {
-    return werkzeug == tool_id::kFieldLength || werkzeug == tool_id::kEditVariable ||
-           werkzeug == tool_id::kPlacementOptions;
+    return werkzeug == command::kFieldLength || werkzeug == command::kEditVariable ||
+           werkzeug == command::kPlacementOptions;
 }
 
 void PlacedVariableEditTools::press(int werkzeug, const ToolPointer& pointer) {
-    if (werkzeug == tool_id::kFieldLength) {
+    if (werkzeug == command::kFieldLength) {
         setFieldLength(pointer.raw);
         return;
     }
     const int n = RegionUnterPunkt(program_.pages.regions, pointer.raw);
     if (!isPlacedLabel(n))
         return;
-    if (werkzeug == tool_id::kEditVariable)
+    if (werkzeug == command::kEditVariable)
         editVariable(n);
-    else if (werkzeug == tool_id::kPlacementOptions)
+    else if (werkzeug == command::kPlacementOptions)
         editPlacementFlags(n);
 }
 
 std::string_view PlacedVariableEditTools::move(int werkzeug, const ToolPointer& pointer) {
     const RegionTabelle& regions = program_.pages.regions;
-    const bool over = werkzeug == tool_id::kFieldLength ? isValueField(firstRegionAt(regions, pointer.raw))
+    const bool over = werkzeug == command::kFieldLength ? isValueField(firstRegionAt(regions, pointer.raw))
                                                         : isPlacedLabel(RegionUnterPunkt(regions, pointer.raw));
     return over ? "VBCursor" : "";
 }

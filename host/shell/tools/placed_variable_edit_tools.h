@@ -1,5 +1,5 @@
-// The tools that edit a placed variable where it stands: its field length (32778), the variable itself through
-// its label (32782), and the settings of its placement (40055).
+// The tools that edit a placed variable where it stands: its field length (kFieldLength), the variable itself through
+// its label (kEditVariable), and the settings of its placement (kPlacementOptions).
 #pragma once
 
 #include "host/shell/program/host_program.h"

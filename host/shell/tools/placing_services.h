@@ -3,6 +3,7 @@
 // (ShellPlacingServices); tests give fakes.
 #pragma once
 
+#include "host/draw/text_measures.h"
 #include "host/shell/program/editing_state.h"
 #include "host/shell/dialogs/variables/variable_fields.h"
 #include "platform/canvas/types.h"
@@ -14,10 +15,8 @@
 
 namespace host {
 
-class PlacingServices {
+class PlacingServices : public TextMeasures {
 public:
-    virtual ~PlacingServices() = default;
-
     // `CTextDialog` at window point `at` with `text`, previewed on the session's feedback: the text after OK,
     // nothing after Cancel.
     virtual std::optional<std::string> askText(platform::canvas::Point at, const std::string& text) = 0;
@@ -30,10 +29,7 @@ public:
     // `SchriftWaehlen`: 1 when a new current text font was chosen.
     virtual int chooseFont() = 0;
 
-    // The metrics of the symbol font on the view.
-    virtual platform::canvas::TextMetrics symbolFontMetrics() = 0;
-    // The extent of a button caption on the view.
-    virtual platform::canvas::Size captionExtent(std::string_view caption) = 0;
+    // The measures of texts on the view (TextMeasures).
 
     // Repaints the whole view.
     virtual void repaint() = 0;
@@ -50,8 +46,8 @@ public:
     int editVariable(VariableEditRecord& fields) override;
     int editPlacementFlags(const std::string& name) override;
     int chooseFont() override;
-    platform::canvas::TextMetrics symbolFontMetrics() override;
-    platform::canvas::Size captionExtent(std::string_view caption) override;
+    platform::canvas::TextMetrics symbolFontMetrics() override { return window_.symbolFontMetrics(); }
+    platform::canvas::Size captionExtent(std::string_view caption) override { return window_.captionExtent(caption); }
     void repaint() override;
 
     // The repaint of the whole view; set by the window.
@@ -60,6 +56,7 @@ public:
 private:
     EditingSession& session_;
     const platform::ui::Window* owner_;
+    WindowTextMeasures window_;
 };
 
 } // namespace host

@@ -21,7 +21,7 @@ public:
     PlacingTools(const PlacingTools&) = delete;
     PlacingTools& operator=(const PlacingTools&) = delete;
 
-    // The Insert key (32790).
+    // The Insert key (kInsertMode).
     void toggleInsertMode() { text.toggleInsertMode(); }
 
     TextPlacingTool text;

@@ -2,6 +2,7 @@
 #include "host/shell/tools/shape_tools.h"
 
 #include "host/draw/form_elements.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ Rect normalised(Point a, Point b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-bool isShapeTool(int werkzeug) { return werkzeug >= tool_id::kLine && werkzeug <= tool_id::kFilledEllipse; }
+bool isShapeTool(int werkzeug) { return werkzeug >= command::kLine && werkzeug <= command::kFilledEllipse; }
 
 } // namespace
 
@@ -38,7 +39,7 @@ bool ShapeTools::handles(int werkzeug) const { return isShapeTool(werkzeug); }
 void ShapeTools::press(int werkzeug, const ToolPointer& pointer) {
     ZugStart = ZugPunkt = pointer.snapped;
     FormZugAktiv = true;
-    if (werkzeug == tool_id::kArc)
+    if (werkzeug == command::kArc)
         Bogen = {};
     showFeedback(werkzeug);
 }
@@ -75,22 +76,22 @@ void ShapeTools::release(int werkzeug, const ToolPointer& pointer) {
                     pages.currentColour.blue};
     int made = 0;
     switch (werkzeug) {
-    case tool_id::kLine:
+    case command::kLine:
         made = LinienElementAnlegen(shape);
         break;
-    case tool_id::kRectangle:
+    case command::kRectangle:
         made = RechteckElementAnlegen(shape);
         break;
-    case tool_id::kArc:
+    case command::kArc:
         made = BogenElementAnlegen(shape);
         break;
-    case tool_id::kFilledRectangle:
+    case command::kFilledRectangle:
         made = RechteckGefuelltAnlegen(shape);
         break;
-    case tool_id::kEllipse:
+    case command::kEllipse:
         made = EllipseElementAnlegen(shape);
         break;
-    case tool_id::kFilledEllipse:
+    case command::kFilledEllipse:
         made = EllipseGefuelltAnlegen(shape);
         break;
     default:
@@ -117,18 +118,18 @@ void ShapeTools::showFeedback(int werkzeug) {
         return;
     feedback->clear();
     switch (werkzeug) {
-    case tool_id::kLine:
+    case command::kLine:
         feedback->line(ZugStart, ZugPunkt);
         break;
-    case tool_id::kRectangle:
-    case tool_id::kFilledRectangle:
+    case command::kRectangle:
+    case command::kFilledRectangle:
         feedback->focusRect(normalised(ZugStart, ZugPunkt));
         break;
-    case tool_id::kEllipse:
-    case tool_id::kFilledEllipse:
+    case command::kEllipse:
+    case command::kFilledEllipse:
         feedback->ellipse(normalised(ZugStart, ZugPunkt));
         break;
-    case tool_id::kArc:
+    case command::kArc:
         Bogen = arcFeedback(ZugStart, ZugPunkt);
         feedback->arc(Bogen.box, Bogen.from, Bogen.to);
         break;

@@ -2,8 +2,9 @@
 #include "host/shell/tools/text_edit_tools.h"
 
 #include "host/draw/form_elements.h"
+#include "host/draw/form_pages.h"
 #include "host/model/user_messages.h"
-#include "host/shell/view/form_view.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/tools/tool_regions.h"
 
 namespace host {
@@ -18,18 +19,20 @@ std::string insufficientMemoryText() { return programText(161, "Insufficient mem
 
 } // namespace
 
-bool TextEditTools::handles(int werkzeug) const { return werkzeug == tool_id::kFont || werkzeug == tool_id::kEditText; }
+bool TextEditTools::handles(int werkzeug) const {
+    return werkzeug == command::kFontTool || werkzeug == command::kEditText;
+}
 
 void TextEditTools::press(int werkzeug, const ToolPointer& pointer) {
     const int n = RegionUnterPunkt(program_.pages.regions, pointer.raw);
-    if (werkzeug == tool_id::kFont)
+    if (werkzeug == command::kFontTool)
         changeFont(n);
-    else if (werkzeug == tool_id::kEditText)
+    else if (werkzeug == command::kEditText)
         editTextInPlace(n);
 }
 
 std::string_view TextEditTools::move(int werkzeug, const ToolPointer& pointer) {
-    if (werkzeug == tool_id::kEditText)
+    if (werkzeug == command::kEditText)
         return "IBeam";
     return isText(RegionUnterPunkt(program_.pages.regions, pointer.raw)) ? "VBCursor" : "";
 }

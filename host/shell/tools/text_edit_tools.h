@@ -1,5 +1,5 @@
-// The tools that edit a text where it stands: its font (32788, a click on a text or a label) and its words
-// (32803, a click on a text that is no label; also the in-place edit of the session's hook).
+// The tools that edit a text where it stands: its font (kFontTool, a click on a text or a label) and its words
+// (kEditText, a click on a text that is no label; also the in-place edit of the session's hook).
 #pragma once
 
 #include "host/shell/program/host_program.h"

@@ -2,13 +2,14 @@
 #include "host/shell/tools/text_placing_tool.h"
 
 #include "host/draw/form_elements.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/tools/insert_mode.h"
 #include "host/shell/tools/tool_regions.h"
 
 namespace host {
 
 bool TextPlacingTool::handles(int werkzeug) const {
-    return werkzeug == tool_id::kText || werkzeug == tool_id::kTextFile;
+    return werkzeug == command::kText || werkzeug == command::kTextFile;
 }
 
 platform::canvas::Point TextPlacingTool::textPoint(const ToolPointer& pointer) {
@@ -16,21 +17,21 @@ platform::canvas::Point TextPlacingTool::textPoint(const ToolPointer& pointer) {
 }
 
 void TextPlacingTool::press(int werkzeug, const ToolPointer& pointer) {
-    if (werkzeug == tool_id::kText)
+    if (werkzeug == command::kText)
         placeText(pointer);
-    else if (werkzeug == tool_id::kTextFile)
+    else if (werkzeug == command::kTextFile)
         placeTextFile(pointer);
 }
 
 std::string_view TextPlacingTool::move(int werkzeug, const ToolPointer& pointer) {
-    if (werkzeug != tool_id::kText)
+    if (werkzeug != command::kText)
         return "VPCursor";
     caretAt_ = textPoint(pointer);
     return "IBeam";
 }
 
 void TextPlacingTool::rightClick(int werkzeug) {
-    if (werkzeug == tool_id::kTextFile)
+    if (werkzeug == command::kTextFile)
         returnFromOneShot(program_.editing);
 }
 

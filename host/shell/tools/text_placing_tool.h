@@ -1,5 +1,5 @@
-// The tools that place texts: a typed text (32789) through the text dialog with its preview, and a text from a
-// file (40048) named by the tool's settings.
+// The tools that place texts: a typed text (kText) through the text dialog with its preview, and a text from a
+// file (kTextFile) named by the tool's settings.
 #pragma once
 
 #include "host/shell/program/host_program.h"

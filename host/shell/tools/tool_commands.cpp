@@ -21,11 +21,11 @@
 
 namespace host {
 
-using namespace tool_id;
+using namespace command;
 
 const std::vector<ToolboxButton>& toolboxButtons() {
     static const std::vector<ToolboxButton> buttons{
-        {kInput, "Eingabe", "Eingabe."},
+        {kInputMode, "Eingabe", "Eingabe."},
         {kPlacementOptions, "Variable-Plazierung Option", "Varibale-Plazierung Option einstellen."},
         {kVariableStatus, "Status ändern", "Status ändern."},
         {kFieldLength, "Feldlänge einstellen", "Variable-Feldlänge einstellen."},
@@ -33,13 +33,13 @@ const std::vector<ToolboxButton>& toolboxButtons() {
         {kEditVariable, "Variable editieren", "Variable editieren."},
         {kMove, "Element verschieben", "Element verschieben."},
         {kColour, "Farbeinstellung", "Farbeinstellung."},
-        {kFont, "Schriftart ändern", "Schriftart ändern."},
+        {kFontTool, "Schriftart ändern", "Schriftart ändern."},
         {kText, "Text plazieren", "Text plazieren."},
         {kEditText, "Text editierten", "Text editierten."},
         {kTextFile, "Textdatei einfügen", "Textdatei einfügen."},
-        {kDelete, "Element löschen", "Löschent."},
+        {kDeleteTool, "Element löschen", "Löschent."},
         {kMark, "Element(e) markieren", "Element(e) markieren."},
-        {40034, "Raster ein/aus", "Raster ein/aus."},
+        {kGrid, "Raster ein/aus", "Raster ein/aus."},
         {kProgramButton, "Programm einbinden", "Extern Programm einbinden."},
         {kProgramCallList, "Programm-Einbindung editieren", "Programm-Einbindung editieren."},
         {kGraphicImport, "Grafik im-/exportieren", "Grafik im-/exportieren."},
@@ -52,13 +52,13 @@ const std::vector<ToolboxButton>& toolboxButtons() {
         {kFilledRectangle, "Gefülltes Rechteck zeichnen", "Gefülltes Rechteck zeichnen."},
         {kEllipse, "Kreis zeichnen", "Kreis zeichnen."},
         {kFilledEllipse, "Gefüllten Kreis zeichnen", "Gefüllten Kreis zeichnen."},
-        {32823, "Linksbündig ausrichten", "Linksbündig ausrichten."},
-        {32824, "Rechtsbündig ausrichten", "Rechtsbündig ausrichten."},
-        {32825, "Zentrieren", "Zentrieren."},
-        {32826, "Zeile Abstand", "Zeile Abstand."},
-        {40001, "Formularkopf erzeugen/editieren", "Formularkopf erzeugen/editieren."},
-        {40004, "Formularkopf laden", "Formularkopf laden."},
-        {40045, "Textblöcke verbinden", "Textblöcke verbinden."},
+        {kAlignLeft, "Linksbündig ausrichten", "Linksbündig ausrichten."},
+        {kAlignRight, "Rechtsbündig ausrichten", "Rechtsbündig ausrichten."},
+        {kCentre, "Zentrieren", "Zentrieren."},
+        {kLineSpacing, "Zeile Abstand", "Zeile Abstand."},
+        {kHeader, "Formularkopf erzeugen/editieren", "Formularkopf erzeugen/editieren."},
+        {kHeaderLoad, "Formularkopf laden", "Formularkopf laden."},
+        {kJoinTexts, "Textblöcke verbinden", "Textblöcke verbinden."},
         {kTextLinks, "Textblockverbindung editieren", "Textblockverbindung editieren."},
     };
     return buttons;
@@ -121,7 +121,7 @@ void takeProgramCall(WerkzeugVorgaben& v, const ProgramCallSettings& settings) {
 } // namespace
 
 const std::vector<int>& ToolCommands::ids() {
-    static const std::vector<int> served{kInput,
+    static const std::vector<int> served{kInputMode,
                                          kPlacementOptions,
                                          kVariableStatus,
                                          kFieldLength,
@@ -132,7 +132,7 @@ const std::vector<int>& ToolCommands::ids() {
                                          kText,
                                          kEditText,
                                          kTextFile,
-                                         kDelete,
+                                         kDeleteTool,
                                          kMark,
                                          kProgramButton,
                                          kProgramCallList,
@@ -154,16 +154,16 @@ bool ToolCommands::handles(int id) { return std::find(ids().begin(), ids().end()
 
 void ToolCommands::selectInput() {
     leaveMarking(program_.editing);
-    selectTool(program_.editing, kInput);
+    selectTool(program_.editing, kInputMode);
 }
 
 int ToolCommands::run(int id) {
     EditingSession& session = program_.editing;
     // Editing is master mode's, over a form; input mode stays reachable.
-    if (id != kInput && (program_.session.BenutzerModus != 0 || program_.document.AktuellesFormular == 0))
+    if (id != kInputMode && (program_.session.BenutzerModus != 0 || program_.document.AktuellesFormular == 0))
         return 0;
     switch (id) {
-    case kInput:
+    case kInputMode:
         selectInput();
         return 1;
     case kPlacementOptions:
@@ -187,7 +187,7 @@ int ToolCommands::run(int id) {
     case kEditVariable:
     case kText:
     case kEditText:
-    case kDelete:
+    case kDeleteTool:
         leaveMarking(session);
         selectTool(session, id);
         return 1;

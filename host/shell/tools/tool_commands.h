@@ -14,12 +14,6 @@
 
 namespace host {
 
-// The toolbox's own commands that select no tool.
-namespace tool_id {
-inline constexpr int kProgramCallList = 32784; // the list of event commands
-inline constexpr int kTextLinks = 40046;       // the list of linked texts
-} // namespace tool_id
-
 // A button of the toolbox: its command, its tooltip and its status-bar text.
 struct ToolboxButton {
     int id;

@@ -1,4 +1,4 @@
-// The variable placement tool (32780): each press places the variable chosen in D_VARPLATZ and asks for the
+// The variable placement tool (kPlaceVariable): each press places the variable chosen in D_VARPLATZ and asks for the
 // next one, until the dialog ends the placing.
 #pragma once
 
@@ -11,7 +11,7 @@ class VariablePlacingTool final : public ToolHandler {
 public:
     VariablePlacingTool(HostProgram& program, PlacingServices& services) : program_(program), services_(services) {}
 
-    bool handles(int werkzeug) const override { return werkzeug == tool_id::kPlaceVariable; }
+    bool handles(int werkzeug) const override { return werkzeug == command::kPlaceVariable; }
     // Places the variable at `CurrentVariableIndex` while `PlazierenWeiter` is set (message 161 when there is
     // none), then asks for the next one; the answer 0, or a placement that failed, ends the placing.
     void press(int werkzeug, const ToolPointer& pointer) override;

@@ -6,6 +6,7 @@
 #include "host/draw/form_records.h"
 #include "host/draw/input_order.h"
 #include "host/draw/placed_values.h"
+#include "host/draw/text_measures.h"
 #include "host/draw/text_objects.h"
 #include "host/model/dependencies.h"
 #include "host/model/form_file_paths.h"
@@ -13,8 +14,6 @@
 #include "host/model/parameter_file.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
-#include "host/shell/tools/button_placing_tool.h"
-#include "host/shell/tools/placing_services.h"
 #include "host/shell/view/form_view.h"
 #include "platform/base/numbers.h"
 #include "platform/process/command_line.h"
@@ -260,9 +259,8 @@ ProgramAndParameter splitProgramCommand(const std::string& command) {
 }
 
 Size buttonSizeFor(char typ, const std::string& caption) {
-    EditingSession session;
-    ShellPlacingServices services(session, nullptr);
-    return buttonSize(typ, caption, services);
+    WindowTextMeasures measures;
+    return buttonSize(typ, caption, measures);
 }
 
 void runContextAction(HostProgram& program, const EntrySettings& settings, const platform::ui::Window* owner,

@@ -2,8 +2,8 @@
 #include "host/shell/view/form_button_services.h"
 
 #include "common/message_sink.h"
-#include "host/shell/commands/cad_export_commands.h"
 #include "host/shell/dialogs/elements/element_dialogs.h"
+#include "host/shell/view/cad_export_buttons.h"
 
 namespace {
 

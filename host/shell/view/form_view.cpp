@@ -11,6 +11,7 @@
 #include "host/model/help_text_split.h"
 #include "host/model/recalculation.h"
 #include "host/model/status_file.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/view/form_button_services.h"
 #include "platform/ui/frame_window.h"
 
@@ -23,11 +24,6 @@ using platform::canvas::Point;
 using platform::canvas::Rect;
 
 namespace {
-
-bool contains(const Rect& r, Point at) {
-    return at.x >= std::min(r.left, r.right) && at.x < std::max(r.left, r.right) && at.y >= std::min(r.top, r.bottom) &&
-           at.y < std::max(r.top, r.bottom);
-}
 
 Point centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -60,22 +56,6 @@ std::string inFormDirectory(const HostProgram& program, const std::string& name)
 }
 
 } // namespace
-
-std::vector<int> regionsUnderPoint(const RegionTabelle& regions, Point at) {
-    std::vector<int> found;
-    for (int n = 0; n < regions.anzahl(); ++n)
-        if (contains(regions.at(n), at))
-            found.push_back(n);
-    return found;
-}
-
-int RegionUnterPunkt(const RegionTabelle& regions, Point at) {
-    int best = -1;
-    for (int n : regionsUnderPoint(regions, at))
-        if (best < 0 || RechteckFlaecheVergleich(regions, best, n))
-            best = n;
-    return best;
-}
 
 FormView::FormView(HostProgram& program, ValueDialogs& dialogs)
     : program_(program), dialogs_(dialogs), scroll_(program.pages) {}
@@ -146,7 +126,7 @@ int FormView::currentField() const {
 }
 
 void FormView::press(Point at, char typed) {
-    if (werkzeug() != kInputMode || !hasElements())
+    if (werkzeug() != command::kInputMode || !hasElements())
         return;
     // The program's values come back when it ends: an entry meanwhile would be overwritten.
     if (calculationProgramRunning()) {
@@ -370,7 +350,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
     const int count = static_cast<int>(pages.EingabeReihenfolge.size());
     switch (virtualKey) {
     case kTab: {
-        if (werkzeug() != kInputMode || count == 0)
+        if (werkzeug() != command::kInputMode || count == 0)
             return true;
         const int region = currentField();
         if (region < 0 || region >= pages.regions.anzahl()) {
@@ -389,7 +369,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
         return true;
     }
     case kEnter:
-        if (werkzeug() == kInputMode && count > 0 && !pages.SeitenModus)
+        if (werkzeug() == command::kInputMode && count > 0 && !pages.SeitenModus)
             pressCentreOfCurrentField(0);
         return true;
     case kPageUp:
@@ -428,7 +408,7 @@ bool FormView::keyDown(int virtualKey, int modifiers, platform::canvas::Size cli
 }
 
 void FormView::typed(unsigned char ch) {
-    if (werkzeug() != kInputMode || !hasElements() || program_.pages.EingabeReihenfolge.empty())
+    if (werkzeug() != command::kInputMode || !hasElements() || program_.pages.EingabeReihenfolge.empty())
         return;
     if (ch <= 32)
         return;

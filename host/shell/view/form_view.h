@@ -30,18 +30,8 @@ inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
 } // namespace view_key
 
-// The regions whose rectangle holds the window point (left and top inclusive, right and bottom exclusive), in
-// ascending region order.
-std::vector<int> regionsUnderPoint(const RegionTabelle& regions, platform::canvas::Point at);
-// `RegionUnterPunkt`: of the regions under the point the one with the smallest area, of equal areas the one
-// with the highest number; -1 when none.
-int RegionUnterPunkt(const RegionTabelle& regions, platform::canvas::Point at);
-
 class FormView {
 public:
-    // `Werkzeug` of the input mode.
-    static constexpr int kInputMode = 32771;
-
     FormView(HostProgram& program, ValueDialogs& dialogs);
 
     FormViewScroll& scroll() { return scroll_; }

@@ -1,6 +1,7 @@
 // The form view's mouse outside input mode: the grid, the Ctrl toggle and the hand-over to the tools.
-#include "host/shell/view/form_view.h"
+#include "host/shell/program/command_ids.h"
 
+#include "host/shell/view/form_view.h"
 #include "host/shell/program/host_program.h"
 #include "host/shell/tools/marking_tools.h"
 #include "platform/ui/frame_window.h"
@@ -27,7 +28,7 @@ ToolPointer FormView::toolPointer(Point at, int modifiers, bool leftDown) const 
 }
 
 ToolHandler* FormView::tool() const {
-    if (werkzeug() == kInputMode || program_.document.AktuellesFormular == 0)
+    if (werkzeug() == command::kInputMode || program_.document.AktuellesFormular == 0)
         return nullptr;
     return program_.editing.handlerFor(werkzeug());
 }
@@ -35,11 +36,11 @@ ToolHandler* FormView::tool() const {
 void FormView::mousePress(Point at, int modifiers) {
     EditingSession& editing = program_.editing;
     if ((modifiers & platform::ui::KeyModifier::Control) && program_.document.AktuellesFormular != 0 &&
-        (editing.markiert.any() || werkzeug() == tool_id::kMark)) {
+        (editing.markiert.any() || werkzeug() == command::kMark)) {
         toggleMarking(program_, at);
         return;
     }
-    if (werkzeug() == kInputMode) {
+    if (werkzeug() == command::kInputMode) {
         press(at);
         return;
     }
@@ -66,7 +67,7 @@ void FormView::mouseRelease(Point at, int modifiers, bool inside) {
 
 void FormView::rightClick(Point at, int modifiers) {
     EditingSession& editing = program_.editing;
-    if (werkzeug() == kInputMode) {
+    if (werkzeug() == command::kInputMode) {
         if (editing.contextAction && program_.document.AktuellesFormular != 0)
             editing.contextAction(toolPointer(at, modifiers, false));
         return;

@@ -16,11 +16,13 @@
 #include "host/shell/commands/editor_commands.h"
 #include "host/shell/dialogs/archive/archive_busy_box.h"
 #include "host/shell/dialogs/common/file_dialog.h"
+#include "host/shell/dialogs/common/login_dialogs.h"
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/language_commands.h"
 #include "host/shell/commands/language_file_dialogs.h"
 #include "host/shell/commands/login_commands.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/command_rules.h"
 #include "host/shell/program/mode_menus.h"
 #include "host/shell/commands/print_commands.h"
@@ -169,20 +171,20 @@ void HostMainWindow::buildCommands() {
     formCommand(kClose, closeFormCommand);
     formCommand(kInformation, formInfoCommand);
     formCommand(kNewLanguage, newLanguageCommand);
-    formCommand(kDefine, defineVariablesCommand);
-    formCommand(kEdit, editVariablesCommand);
-    formCommand(kDelete, deleteVariablesCommand);
-    formCommand(kOverview, variableOverviewCommand);
+    formCommand(kDefineVariables, defineVariablesCommand);
+    formCommand(kEditVariables, editVariablesCommand);
+    formCommand(kDeleteVariables, deleteVariablesCommand);
+    formCommand(kVariablesOverview, variableOverviewCommand);
     formCommand(kArchiveSave, archiveSaveCommand);
     formCommand(kArchiveLoad, archiveLoadCommand);
     commands_[kDatabaseConfig] = databaseConfigCommand;
     for (int k = 0; k < static_cast<int>(RecentFileList::kSize); ++k)
-        commands_[kLastFile + k] = [this, k](HostProgram& p, const platform::ui::Window* owner) {
+        commands_[kFirstRecentFile + k] = [this, k](HostProgram& p, const platform::ui::Window* owner) {
             const int done = openRecentFileCommand(p, owner, k);
             formChanged();
             return done;
         };
-    for (int nummer = kFirstLanguageCommandId; nummer <= kLastLanguageCommandId; ++nummer)
+    for (int nummer = command::kFirstLanguage; nummer <= command::kLastLanguage; ++nummer)
         commands_[nummer] = [this, nummer](HostProgram& p, const platform::ui::Window* owner) {
             const int done = languageSwitchCommand(p, owner, nummer);
             formChanged();
@@ -267,7 +269,7 @@ void HostMainWindow::buildCommands() {
         afterLogin();
         return loggedIn;
     };
-    commands_[kPassword] = [](HostProgram& p, const platform::ui::Window* owner) {
+    commands_[kChangePassword] = [](HostProgram& p, const platform::ui::Window* owner) {
         return changePasswordCommand(p, owner);
     };
     own(kExit, [this] { return frame_.close() ? 1 : 0; });
@@ -329,8 +331,8 @@ void HostMainWindow::showToolbox(bool visible) {
 void HostMainWindow::EingabeWerkzeugWaehlen() {
     if (!toolbox_.GetWerkzeugkasten())
         return;
-    toolbox_.press(tool_id::kInput);
-    toolCommands_.run(tool_id::kInput);
+    toolbox_.press(command::kInputMode);
+    toolCommands_.run(command::kInputMode);
 }
 
 void HostMainWindow::applyToolboxForMode() {
@@ -359,8 +361,8 @@ void HostMainWindow::buildDocumentCommands() {
         return 1;
     };
     for (int k = 0; k <= 4; ++k) {
-        const int style = kFirstLineStyleCommandId + k;
-        const int width = kFirstLineWidthCommandId + 1 + k;
+        const int style = command::kFirstLineStyle + k;
+        const int width = command::kFirstLineWidth + k;
         commands_[style] = [=](HostProgram& p, const platform::ui::Window*) {
             return moveCheck(chooseLineStyle(p.pages, style));
         };
@@ -370,21 +372,21 @@ void HostMainWindow::buildDocumentCommands() {
     }
     // Commands that change what the window shows of the form: caption, tabs, scroll range, menus.
     for (auto [id, body] : std::initializer_list<std::pair<int, int (*)(HostProgram&, const platform::ui::Window*)>>{
-             {kPageLabelsCommandId, pageLabelsCommand},
-             {kClearInputsCommandId, clearInputsCommand},
-             {kNewIdDeleteValuesCommandId, newIdDeleteValuesCommand},
-             {kNewIdKeepValuesCommandId, newIdKeepValuesCommand},
-             {kXmlExportCommandId, xmlExportCommand},
-             {kHtmlExportCommandId, htmlExportCommand},
-             {kLanguageExportCommandId, languageExportCommand},
-             {kLanguageImportCommandId, languageImportCommand}})
+             {command::kPageLabels, pageLabelsCommand},
+             {command::kClearInputs, clearInputsCommand},
+             {command::kNewIdDeleteValues, newIdDeleteValuesCommand},
+             {command::kNewIdKeepValues, newIdKeepValuesCommand},
+             {command::kXmlExport, xmlExportCommand},
+             {command::kHtmlExport, htmlExportCommand},
+             {command::kLanguageExport, languageExportCommand},
+             {command::kLanguageImport, languageImportCommand}})
         commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
             const int done = body(p, owner);
             formChanged();
             return done;
         };
     // The view calculates after an input by the setting the dialog may have changed.
-    commands_[kParametersCommandId] = [this](HostProgram& p, const platform::ui::Window* owner) {
+    commands_[command::kParameters] = [this](HostProgram& p, const platform::ui::Window* owner) {
         const int done = parametersCommand(p, owner);
         formView_.settings.AutoBerechnung = p.document.document().settings.AutoBerechnung;
         return done;
@@ -444,7 +446,7 @@ void HostMainWindow::wireEditingTools() {
 void HostMainWindow::viewMouse(const platform::ui::ViewMouseEvent& event) {
     using Kind = platform::ui::ViewMouseEvent::Kind;
     using Button = platform::ui::ViewMouseEvent::Button;
-    const bool inputMode = formView_.werkzeug() == FormView::kInputMode;
+    const bool inputMode = formView_.werkzeug() == command::kInputMode;
     switch (event.kind) {
     case Kind::Press:
         if (event.button == Button::Left) {
@@ -520,8 +522,8 @@ void HostMainWindow::formChanged() {
 void HostMainWindow::refreshRecentFileItems() {
     platform::ui::Menu& menu = frame_.menuBar();
     for (int k = 1; k < recentFileItems_; ++k) {
-        menu.removeItem(command::kLastFile + k).logIfFailed();
-        std::erase(menuIds_, command::kLastFile + k);
+        menu.removeItem(command::kFirstRecentFile + k).logIfFailed();
+        std::erase(menuIds_, command::kFirstRecentFile + k);
     }
     const std::string formDirectory = program_.document.document().settings.FormularOrdner;
     const auto directory = platform::resolveExisting(formDirectory, platform::programDirectory());
@@ -529,10 +531,11 @@ void HostMainWindow::refreshRecentFileItems() {
         program_.recentFiles.menuTexts(directory ? *directory : std::filesystem::path(formDirectory));
     recentFileItems_ = static_cast<int>(texts.size());
     // Without recent files the first item stays "Last File", grey.
-    menu.setItemText(command::kLastFile, texts.empty() ? "Last File" : texts.front()).logIfFailed();
+    menu.setItemText(command::kFirstRecentFile, texts.empty() ? "Last File" : texts.front()).logIfFailed();
     for (int k = 1; k < recentFileItems_; ++k)
-        if (menu.insertItem(command::kRecentFilesEnd, command::kLastFile + k, texts[static_cast<std::size_t>(k)]))
-            menuIds_.push_back(command::kLastFile + k);
+        if (menu.insertItem(command::kRecentFilesEnd, command::kFirstRecentFile + k,
+                            texts[static_cast<std::size_t>(k)]))
+            menuIds_.push_back(command::kFirstRecentFile + k);
 }
 
 void HostMainWindow::refreshLanguageItems() {
@@ -573,7 +576,7 @@ void HostMainWindow::updateMenus() {
     const ModeMenus mode = UpdateMenusForMode(state.BenutzerModus, state.formOpen);
     for (int id : menuIds_) {
         bool enabled = mayRun(id);
-        if (id == kLastFile)
+        if (id == kFirstRecentFile)
             enabled = enabled && !program_.recentFiles.files().empty();
         // The material database is an item only where its program lies in the program directory.
         if (id == kMaterialDb)
@@ -586,8 +589,9 @@ void HostMainWindow::updateMenus() {
         for (const ToolboxButton& button : toolboxButtons())
             box->enableButton(button.id, mayRun(button.id)).logIfFailed();
     }
-    menu.enableItem(kUserMenuToggle, mayRun(kUserMenuToggle) && userMenuBar_.hasEntries()).logIfFailed();
-    menu.checkItem(kUserMenuToggle, userMenuBar_.visible()).logIfFailed();
+    menu.enableItem(command::kUserMenuToggle, mayRun(command::kUserMenuToggle) && userMenuBar_.hasEntries())
+        .logIfFailed();
+    menu.checkItem(command::kUserMenuToggle, userMenuBar_.visible()).logIfFailed();
     menu.enableSubmenu(kVariablesMenuPosition, mode.variablesMenu == ItemState::Enabled).logIfFailed();
     // Toolbar buttons follow their menu items.
     for (int id : {kNew, kSave, kSaveAs, kPrint, kPreview, kInformation, kMail, kMaterialDb, kAbout})

@@ -1,8 +1,9 @@
 // The main window's commands of the form view's editing that act on the open form as a whole: the header mode,
 // the header templates, the commands on the marked elements, the user-library call builder, and the right
 // click in input mode.
-#include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/program/command_ids.h"
 
+#include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/view/context_actions.h"
 #include "host/shell/commands/dll_call_command.h"
 #include "host/shell/commands/header_mode.h"
@@ -30,18 +31,18 @@ void HostMainWindow::buildEditingCommands() {
             return done;
         };
     };
-    formCommand(kKopfBearbeitenCommandId, KopfBearbeiten);
-    formCommand(kKopfLadenCommandId, KopfLaden);
-    using namespace marked_command;
+    formCommand(command::kHeader, KopfBearbeiten);
+    formCommand(command::kHeaderLoad, KopfLaden);
+    using namespace command;
     for (auto [id, body] : std::initializer_list<std::pair<int, int (*)(HostProgram&, const platform::ui::Window*)>>{
-             {kLinksAusrichten, LinksAusrichten},
-             {kRechtsAusrichten, RechtsAusrichten},
-             {kZentrieren, Zentrieren},
-             {kZeilenAbstand, ZeilenAbstand},
-             {kTexteVerbinden, TexteVerbinden},
-             {kSchrift, SchriftMarkierte},
-             {kSchriftWerkzeug, selectFontTool},
-             {kDllCallBuilderCommandId, dllCallBuilderCommand}})
+             {kAlignLeft, LinksAusrichten},
+             {kAlignRight, RechtsAusrichten},
+             {kCentre, Zentrieren},
+             {kLineSpacing, ZeilenAbstand},
+             {kJoinTexts, TexteVerbinden},
+             {kFont, SchriftMarkierte},
+             {kFontTool, selectFontTool},
+             {kDllCallBuilder, dllCallBuilderCommand}})
         commands_[id] = [this, body](HostProgram& p, const platform::ui::Window* owner) {
             if (!editingAllowed(p))
                 return 0;

@@ -1,7 +1,8 @@
 // The main window's commands that reach outside: the user-menu bar (its buttons, its toggle, its reload after
 // a form was opened) and the mail.
-#include "host/shell/zervolan/host_main_window.h"
+#include "host/shell/program/command_ids.h"
 
+#include "host/shell/zervolan/host_main_window.h"
 #include "host/data/program_calls.h"
 #include "host/shell/commands/mail_commands.h"
 #include "host/shell/commands/user_menu_commands.h"
@@ -33,12 +34,12 @@ void HostMainWindow::buildOutsideCallCommands() {
         frame_.qtWidget()->activateWindow();
         return sent;
     };
-    commands_[kUserMenuToggle] = [this](HostProgram&, const platform::ui::Window*) {
+    commands_[command::kUserMenuToggle] = [this](HostProgram&, const platform::ui::Window*) {
         userMenuBar_.toggle();
         updateMenus();
         return 1;
     };
-    commands_[kEditUserMenu] = [this](HostProgram& p, const platform::ui::Window* owner) {
+    commands_[command::kEditUserMenu] = [this](HostProgram& p, const platform::ui::Window* owner) {
         if (!masterMode(p.session) || p.document.AktuellesFormular == 0)
             return 0;
         const int changed = EditUserMenu(owner, p.document.FormularVerzeichnis, p.document.FormularDateiName);
@@ -48,7 +49,7 @@ void HostMainWindow::buildOutsideCallCommands() {
         }
         return changed;
     };
-    for (int id = kFirstUserMenuButton; id <= kLastUserMenuButton; ++id)
+    for (int id = command::kFirstUserMenuButton; id <= command::kLastUserMenuButton; ++id)
         commands_[id] = [this, id](HostProgram& p, const platform::ui::Window* owner) {
             const UserMenuEntry* entry = userMenuBar_.entryOf(id);
             if (!entry || calculationProgramRunning())

@@ -1,6 +1,6 @@
 // ZERVOLAN: the host program, which opens, calculates, shows and saves forms.
 #include "common/window/launcher.h"
-#include "host/shell/program/shell_user_messages.h"
+#include "host/shell/dialogs/common/shell_user_messages.h"
 #include "host/shell/zervolan/host_main_window.h"
 
 int main(int argc, char* argv[]) {

@@ -1,8 +1,7 @@
 // The bars of the host's main window.
 #include "host/shell/zervolan/main_bars.h"
 
-#include "host/shell/commands/dll_call_command.h"
-#include "host/shell/commands/editor_commands.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/base/encoding.h"
 
@@ -67,7 +66,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
                        {kPreview, "Page Pre&view"},
                        {kPrintBasics, "Print &Basics..."},
                        {0, nullptr},
-                       {kLastFile, "Last File"}});
+                       {kFirstRecentFile, "Last File"}});
     form.appendSeparator(kRecentFilesEnd);
     Menu& mail = form.appendSubmenu("&E-Mail");
     appendItems(mail, {{kMail, "Zervolan\tStrg+M / F6"}, {kMailPages, "Word"}});
@@ -83,33 +82,41 @@ std::vector<int> buildMainMenu(Menu& bar) {
                               {kArchiveLoad, "Load..."},
                               {kDatabaseConfig, "Database &configuration .."},
                               {kNewIdDeleteValues, "&New ID-No.(delete values)"},
-                              {kNewId, "New &ID-No.(retain values)"},
+                              {kNewIdKeepValues, "New &ID-No.(retain values)"},
                               {0, nullptr},
                               {kLimitCheck, "Grenzwerte prüfen"}});
 
     Menu& variables = bar.appendSubmenu("&Variables");
-    appendItems(variables, {{kDefine, "&Definieren ..\tStrg+D"},
-                            {kEdit, "&Editieren ..\tStrg+E"},
-                            {kDelete, "&Löschen ..\tStrg+L"},
-                            {kStatus, "&Status ..\tStrg+T"},
-                            {kOverview, "Ü&bersicht ..\tStrg+U"},
+    appendItems(variables, {{kDefineVariables, "&Definieren ..\tStrg+D"},
+                            {kEditVariables, "&Editieren ..\tStrg+E"},
+                            {kDeleteVariables, "&Löschen ..\tStrg+L"},
+                            {kVariableStatus, "&Status ..\tStrg+T"},
+                            {kVariablesOverview, "Ü&bersicht ..\tStrg+U"},
                             {kConditions, "&Bedingung .."},
                             {kBranches, "&Verzweigung .."},
                             {kSolveFormula, "Formel &auflösen .."},
                             {0, nullptr},
                             {kFormLink, "&mit DLL-Verknüpfung .."},
                             // The buttons that call a user library and switch the status of variables.
-                            {kDllCallBuilderCommandId, "DLL-Aufr&uf .."},
+                            {kDllCallBuilder, "DLL-Aufr&uf .."},
                             {kStatusSwitchTool, "Status-Umschalte&r .."}});
 
     Menu& options = bar.appendSubmenu("&Options");
     Menu& style = options.appendSubmenu("&Line Style");
-    appendItems(
-        style,
-        {{32811, "---------"}, {32812, "-- -- -- "}, {32813, "- - - - -"}, {32814, "-- - -- -"}, {32815, "-- - - --"}});
+    appendItems(style, {{kFirstLineStyle, "---------"},
+                        {kFirstLineStyle + 1, "-- -- -- "},
+                        {kFirstLineStyle + 2, "- - - - -"},
+                        {kFirstLineStyle + 3, "-- - -- -"},
+                        {kLastLineStyle, "-- - - --"}});
     Menu& width = options.appendSubmenu("Line &Width");
-    appendItems(width, {{32818, "1"}, {32819, "2"}, {32820, "3"}, {32821, "4"}, {32822, "5"}});
-    for (int id : {32811, 32812, 32813, 32814, 32815, 32818, 32819, 32820, 32821, 32822})
+    appendItems(width, {{kFirstLineWidth, "1"},
+                        {kFirstLineWidth + 1, "2"},
+                        {kFirstLineWidth + 2, "3"},
+                        {kFirstLineWidth + 3, "4"},
+                        {kLastLineWidth, "5"}});
+    for (int id = kFirstLineStyle; id <= kLastLineStyle; ++id)
+        bar.setItemBitmap(id, linePicture(id)).logIfFailed();
+    for (int id = kFirstLineWidth; id <= kLastLineWidth; ++id)
         bar.setItemBitmap(id, linePicture(id)).logIfFailed();
     Menu& languages = options.appendSubmenu("Languages");
     appendItems(languages, {{kNewLanguage, "New Language..."}});
@@ -117,7 +124,7 @@ std::vector<int> buildMainMenu(Menu& bar) {
     languages.insertSeparator(kNewLanguage, kLanguagesEnd).logIfFailed();
     appendItems(options, {{0, nullptr},
                           {kParameters, "&Parameters..."},
-                          {kPageTitle, "Page Title .."},
+                          {kPageLabels, "Page Title .."},
                           {kGrid, "&Raster on/off"},
                           {kGridModify, "&Raster modify.."},
                           {kColourVariables, "&Colour variables..."},
@@ -128,24 +135,24 @@ std::vector<int> buildMainMenu(Menu& bar) {
                           {kTips, "Help &tips"},
                           {kTipColour, "Tip c&olour..."},
                           {kNewUserName, "&New User Name.."},
-                          {kPassword, "Change Password..."}});
+                          {kChangePassword, "Change Password..."}});
 
     Menu& view = bar.appendSubmenu("&View");
     appendItems(view, {{kToolbar, "&toolbar"},
                        {kStatusBar, "statusbar"},
                        {kFormulaManager, "formula manager"},
                        {kToolbox, "formula toolbox"},
-                       {kUserMenuToggle, "&application menu"},
-                       {kEditUserMenu, "Edit application menu.."}});
+                       {command::kUserMenuToggle, "&application menu"},
+                       {command::kEditUserMenu, "Edit application menu.."}});
     Menu& window = view.appendSubmenu("Window");
-    appendItems(window, {{40060, "Hilfe"}, {40061, "Formeln"}, {40067, "Aus"}});
+    appendItems(window, {{kWindowHelp, "Hilfe"}, {kWindowFormulas, "Formeln"}, {kWindowOff, "Aus"}});
 
     Menu& help = bar.appendSubmenu("&?");
     appendItems(help, {{kHelp, "&Help\tF1"}, {kTutorial, "&Tutorial"}, {0, nullptr}, {kAbout, "Inf&o"}});
 
-    for (int id : {kSave, kLastFile})
+    for (int id : {kSave, kFirstRecentFile})
         bar.enableItem(id, false).logIfFailed();
-    for (int id : {32811, 32818, kLimitCheck, kFormulaManager, kTips, kToolbar, kStatusBar})
+    for (int id : {kFirstLineStyle, kFirstLineWidth, kLimitCheck, kFormulaManager, kTips, kToolbar, kStatusBar})
         bar.checkItem(id, true).logIfFailed();
     collected = nullptr;
     return ids;
@@ -154,13 +161,13 @@ std::vector<int> buildMainMenu(Menu& bar) {
 std::vector<Accelerator> mainAccelerators() {
     using namespace command;
     return {
-        {'C', Mod::Control, 57634},
-        {45, Mod::Control, 57634},
-        {'D', Mod::Control, kDefine},
-        {'E', Mod::Control, kEdit},
+        {'C', Mod::Control, kEditCopy},
+        {45, Mod::Control, kEditCopy},
+        {'D', Mod::Control, kDefineVariables},
+        {'E', Mod::Control, kEditVariables},
         {'I', Mod::Control, kInformation},
         {116, Mod::None, kInformation},
-        {'L', Mod::Control, kDelete},
+        {'L', Mod::Control, kDeleteVariables},
         {'M', Mod::Control, kMail},
         {117, Mod::None, kMail},
         {'N', Mod::Control, kNew},
@@ -170,14 +177,14 @@ std::vector<Accelerator> mainAccelerators() {
         {'P', Mod::Control, kPrint},
         {'S', Mod::Control, kSave},
         {118, Mod::None, kSave},
-        {'T', Mod::Control, kStatus},
-        {'U', Mod::Control, kOverview},
-        {'V', Mod::Control, 57637},
-        {45, Mod::Shift, 57637},
-        {8, Mod::Alt, 57643},
-        {'Z', Mod::Control, 57643},
-        {46, Mod::Shift, 57635},
-        {'X', Mod::Control, 57635},
+        {'T', Mod::Control, kVariableStatus},
+        {'U', Mod::Control, kVariablesOverview},
+        {'V', Mod::Control, kEditPaste},
+        {45, Mod::Shift, kEditPaste},
+        {8, Mod::Alt, kEditUndo},
+        {'Z', Mod::Control, kEditUndo},
+        {46, Mod::Shift, kEditCut},
+        {'X', Mod::Control, kEditCut},
         {112, Mod::None, kHelp},
         {119, Mod::None, kSaveAs},
         {121, Mod::None, kExit},
@@ -226,17 +233,18 @@ std::vector<platform::ui::ToolButton> formToolbarButtons() {
 }
 
 QImage linePicture(int id) {
+    using namespace command;
     QImage image(36, 13, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QPen pen(Qt::black);
-    if (id >= 32818 && id <= 32822) {
-        pen.setWidth(id - 32817);
+    if (id >= kFirstLineWidth && id <= kLastLineWidth) {
+        pen.setWidth(id - kFirstLineWidth + 1);
     } else {
         pen.setWidth(2);
         static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                               Qt::DashDotDotLine};
-        pen.setStyle(styles[std::clamp(id - 32811, 0, 4)]);
+        pen.setStyle(styles[std::clamp(id - kFirstLineStyle, 0, 4)]);
     }
     painter.setPen(pen);
     painter.drawLine(2, 6, 33, 6);

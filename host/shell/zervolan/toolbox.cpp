@@ -1,6 +1,7 @@
 // The editing toolbox.
 #include "host/shell/zervolan/toolbox.h"
 
+#include "host/shell/program/command_ids.h"
 #include "host/shell/tools/tool_commands.h"
 #include "platform/base/encoding.h"
 
@@ -19,27 +20,27 @@ constexpr int kButtonsPerRow = 7;
 // A short mark for buttons without a drawn picture.
 const char* markOf(int id) {
     static const std::pair<int, const char*> marks[] = {
-        {tool_id::kPlacementOptions, "Vo"},
-        {tool_id::kVariableStatus, "St"},
-        {tool_id::kFieldLength, "0.0"},
-        {tool_id::kPlaceVariable, "V+"},
-        {tool_id::kEditVariable, "Ve"},
-        {tool_id::kFont, "Aa"},
-        {tool_id::kText, "T"},
-        {tool_id::kEditText, "Te"},
-        {tool_id::kTextFile, "Td"},
-        {40034, "#"},
-        {tool_id::kProgramButton, "P"},
-        {tool_id::kProgramCallList, "Pe"},
-        {tool_id::kGraphicImport, "Im"},
-        {tool_id::kGraphicWindow, "G"},
-        {tool_id::kDesignButton, "A"},
-        {tool_id::kHelpButton, "?"},
-        {32826, "Za"},
-        {40001, "Kf"},
-        {40004, "Kl"},
-        {40045, "Tv"},
-        {tool_id::kTextLinks, "Tb"},
+        {command::kPlacementOptions, "Vo"},
+        {command::kVariableStatus, "St"},
+        {command::kFieldLength, "0.0"},
+        {command::kPlaceVariable, "V+"},
+        {command::kEditVariable, "Ve"},
+        {command::kFontTool, "Aa"},
+        {command::kText, "T"},
+        {command::kEditText, "Te"},
+        {command::kTextFile, "Td"},
+        {command::kGrid, "#"},
+        {command::kProgramButton, "P"},
+        {command::kProgramCallList, "Pe"},
+        {command::kGraphicImport, "Im"},
+        {command::kGraphicWindow, "G"},
+        {command::kDesignButton, "A"},
+        {command::kHelpButton, "?"},
+        {command::kLineSpacing, "Za"},
+        {command::kHeader, "Kf"},
+        {command::kHeaderLoad, "Kl"},
+        {command::kJoinTexts, "Tv"},
+        {command::kTextLinks, "Tb"},
     };
     for (const auto& [button, mark] : marks)
         if (button == id)
@@ -52,7 +53,7 @@ void alignmentPicture(QPainter& p, int id) {
     const int widths[] = {12, 8, 10};
     for (int k = 0; k < 3; ++k) {
         const int w = widths[k];
-        const int x = id == 32823 ? 3 : id == 32824 ? 17 - w : (20 - w) / 2;
+        const int x = id == command::kAlignLeft ? 3 : id == command::kAlignRight ? 17 - w : (20 - w) / 2;
         p.drawLine(x, 5 + 4 * k, x + w, 5 + 4 * k);
     }
 }
@@ -81,12 +82,12 @@ QImage toolboxPicture(int id) {
     p.setPen(QPen(Qt::black, 1));
     const QColor fill(0, 0, 128);
     switch (id) {
-    case tool_id::kInput: // an arrow pointer
+    case command::kInputMode: // an arrow pointer
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygon({QPoint(6, 3), QPoint(6, 16), QPoint(9, 13), QPoint(12, 18), QPoint(14, 17),
                                 QPoint(11, 12), QPoint(15, 12)}));
         break;
-    case tool_id::kMove: // four arrow heads
+    case command::kMove: // four arrow heads
         p.drawLine(10, 3, 10, 17);
         p.drawLine(3, 10, 17, 10);
         p.drawLine(8, 5, 10, 3), p.drawLine(12, 5, 10, 3);
@@ -94,44 +95,44 @@ QImage toolboxPicture(int id) {
         p.drawLine(5, 8, 3, 10), p.drawLine(5, 12, 3, 10);
         p.drawLine(15, 8, 17, 10), p.drawLine(15, 12, 17, 10);
         break;
-    case tool_id::kColour: // three colour spots
+    case command::kColour: // three colour spots
         p.setBrush(Qt::red), p.drawEllipse(3, 3, 7, 7);
         p.setBrush(Qt::green), p.drawEllipse(10, 3, 7, 7);
         p.setBrush(Qt::blue), p.drawEllipse(6, 10, 7, 7);
         break;
-    case tool_id::kDelete: // a cross
+    case command::kDeleteTool: // a cross
         p.setPen(QPen(Qt::red, 2));
         p.drawLine(5, 5, 15, 15);
         p.drawLine(15, 5, 5, 15);
         break;
-    case tool_id::kMark: // a dashed band with a handle
+    case command::kMark: // a dashed band with a handle
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(3, 4, 13, 12);
         p.fillRect(14, 14, 4, 4, Qt::black);
         break;
-    case tool_id::kLine:
+    case command::kLine:
         p.drawLine(3, 17, 16, 3);
         break;
-    case tool_id::kArc:
+    case command::kArc:
         p.drawArc(3, 4, 26, 26, 90 * 16, 90 * 16);
         break;
-    case tool_id::kRectangle:
+    case command::kRectangle:
         p.drawRect(3, 5, 13, 10);
         break;
-    case tool_id::kFilledRectangle:
+    case command::kFilledRectangle:
         p.setBrush(fill);
         p.drawRect(3, 5, 13, 10);
         break;
-    case tool_id::kEllipse:
+    case command::kEllipse:
         p.drawEllipse(3, 4, 13, 12);
         break;
-    case tool_id::kFilledEllipse:
+    case command::kFilledEllipse:
         p.setBrush(fill);
         p.drawEllipse(3, 4, 13, 12);
         break;
-    case 32823:
-    case 32824:
-    case 32825:
+    case command::kAlignLeft:
+    case command::kAlignRight:
+    case command::kCentre:
         alignmentPicture(p, id);
         break;
     default: {
@@ -176,7 +177,7 @@ void Toolbox::WerkzeugkastenErzeugen() {
         palette->installEventFilter(closeWatch_.get());
     }
     session_.pressToolButton = [this](int id) { press(id); };
-    press(tool_id::kInput);
+    press(command::kInputMode);
 }
 
 bool Toolbox::visible() const { return bar_ && bar_->isShown(); }

@@ -1,6 +1,7 @@
 // The user-menu bar of the main window.
 #include "host/shell/zervolan/user_menu_bar.h"
 
+#include "host/shell/program/command_ids.h"
 #include "platform/base/paths.h"
 
 #include <QImage>
@@ -30,7 +31,7 @@ QImage defaultEntryPicture() {
 
 void UserMenuBar::build(platform::ui::FrameWindow& frame) {
     bar_ = &frame.addToolBar(kUserMenuBarId, {.title = "Anwender", .placement = platform::ui::ToolBarPlacement::Left});
-    for (int id = kFirstUserMenuButton; id <= kLastUserMenuButton; ++id) {
+    for (int id = command::kFirstUserMenuButton; id <= command::kLastUserMenuButton; ++id) {
         bar_->addButton({.id = id});
         bar_->showButton(id, false).logIfFailed();
         bar_->enableButton(id, false).logIfFailed();
@@ -46,7 +47,7 @@ void UserMenuBar::AnwenderMenueLaden(const std::filesystem::path& formDirectory,
     if (!bar_)
         return;
     for (std::size_t i = 0; i < kMaxUserMenuEntries; ++i) {
-        const int id = kFirstUserMenuButton + static_cast<int>(i);
+        const int id = command::kFirstUserMenuButton + static_cast<int>(i);
         if (i >= entries_.size()) {
             bar_->enableButton(id, false).logIfFailed();
             bar_->showButton(id, false).logIfFailed();
@@ -73,7 +74,7 @@ void UserMenuBar::toggle() {
 }
 
 const UserMenuEntry* UserMenuBar::entryOf(int commandId) const {
-    const int i = commandId - kFirstUserMenuButton;
+    const int i = commandId - command::kFirstUserMenuButton;
     if (i < 0 || i >= static_cast<int>(entries_.size()))
         return nullptr;
     return &entries_[static_cast<std::size_t>(i)];

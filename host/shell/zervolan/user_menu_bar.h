@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/data/user_menu.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/ui/frame_window.h"
 
 #include <filesystem>
@@ -12,10 +13,6 @@
 namespace host {
 
 inline constexpr int kUserMenuBarId = 1147;
-inline constexpr int kUserMenuToggle = 40009;      // "&application menu" in "&View"
-inline constexpr int kFirstUserMenuButton = 40010; // 40010 + i runs entry i
-inline constexpr int kLastUserMenuButton = kFirstUserMenuButton + static_cast<int>(kMaxUserMenuEntries) - 1;
-inline constexpr int kEditUserMenu = 40030;
 
 class UserMenuBar {
 public:
@@ -28,11 +25,11 @@ public:
     void AnwenderMenueLaden(const std::filesystem::path& formDirectory, const std::string& formFileName,
                             const std::filesystem::path& pictureDirectory);
 
-    // Command 40009: hides a shown bar, shows a hidden one.
+    // Command kUserMenuToggle: hides a shown bar, shows a hidden one.
     void toggle();
     // Whether the bar is shown now.
     bool visible() const;
-    // Item 40009 is enabled only while the form has a menu.
+    // Item kUserMenuToggle is enabled only while the form has a menu.
     bool hasEntries() const { return !entries_.empty(); }
     // The entry of button `commandId`, or null.
     const UserMenuEntry* entryOf(int commandId) const;

@@ -1,5 +1,6 @@
 // Dialogs that draw through the drawing layer (the paint hook and picture controls), their icon and their window
 // menu.
+#include "platform/testing/logged_failures.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/scripted_driver.h"
@@ -83,14 +84,18 @@ TEST(DialogCanvas, PaintHookAndPictureControlDrawThroughTheCanvas) {
         EXPECT_EQ(pixelAt(d, picture.left + 5, picture.top + 5), QColor(Qt::black)) << "earlier drawing stays";
 
         EXPECT_TRUE(dialog.controlCanvas(kLabel)) << "any static can be drawn into";
-        EXPECT_FALSE(dialog.controlCanvas(kEdit));
-        EXPECT_FALSE(dialog.controlCanvas(999));
+        EXPECT_EQ(platform::testing::failuresOf([&] {
+                      EXPECT_FALSE(dialog.controlCanvas(kEdit));
+                      EXPECT_FALSE(dialog.controlCanvas(999));
+                  }).size(),
+                  2u);
         EXPECT_TRUE(d.click(IDOK));
     });
     Dialog dialog(pictureTemplate(), &procedure);
     ASSERT_TRUE(dialog.runModal());
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    EXPECT_FALSE(dialog.controlCanvas(kPicture)) << "the dialog is closed";
+    EXPECT_EQ(driver.failures().size(), 2u) << "the two calls that failed on purpose";
+    EXPECT_EQ(platform::testing::failuresOf([&] { EXPECT_FALSE(dialog.controlCanvas(kPicture)) << "closed"; }).size(),
+              1u);
 }
 
 TEST(DialogCanvas, WindowMenuAndIcon) {

@@ -6,6 +6,7 @@
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/application.h"
 
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/temp_dir.h"
 
 #include <QImage>
@@ -206,7 +207,8 @@ TEST_F(DialogTest, ObjectOutlivesItsWindowAndShowsAgain) {
         }
     } counting(inits);
     Dialog dialog("TEST_ALL", &counting, &registry);
-    EXPECT_FALSE(dialog.setText(101, "x")) << "no window yet";
+    EXPECT_EQ(platform::testing::failuresOf([&] { EXPECT_FALSE(dialog.setText(101, "x")) << "no window yet"; }).size(),
+              1u);
     for (int round = 0; round < 2; ++round) {
         driver.onDialog("TEST_ALL", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
         EXPECT_EQ(*dialog.runModal(), 7);
@@ -223,36 +225,58 @@ TEST_F(DialogTest, BadTemplatesIdsAndIndexesAreErrors) {
     ScriptedDriver driver;
     driver.onDialog("TEST_ALL", [](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        auto noControl = dialog.setText(999, "x");
-        ASSERT_FALSE(noControl);
-        EXPECT_NE(noControl.error().find("999"), std::string::npos);
-        EXPECT_FALSE(dialog.setCurrentSelection(108, 5));
-        EXPECT_FALSE(dialog.itemText(108, -2));
-        EXPECT_FALSE(dialog.insertString(108, 3, "beyond the end"));
+        // Each failed call of the program is logged as well; the driver's own failed calls are the test's.
+        const std::vector<std::string> logged = platform::testing::failuresOf([&] {
+            auto noControl = dialog.setText(999, "x");
+            ASSERT_FALSE(noControl);
+            EXPECT_NE(noControl.error().find("999"), std::string::npos);
+            EXPECT_FALSE(dialog.setCurrentSelection(108, 5));
+            EXPECT_FALSE(dialog.itemText(108, -2));
+            EXPECT_FALSE(dialog.insertString(108, 3, "beyond the end"));
+            EXPECT_FALSE(dialog.setCheck(101, true)) << "an edit has no check state";
+        });
+        EXPECT_EQ(logged.size(), 5u);
         EXPECT_TRUE(dialog.insertString(108, 2, "at the end"));
-        EXPECT_FALSE(dialog.setCheck(101, true)) << "an edit has no check state";
         EXPECT_FALSE(d.select(108, 9));
+        EXPECT_FALSE(d.click(999));
         EXPECT_EQ(*dialog.findStringExact(108, "BETA"), 1);
         EXPECT_EQ(*dialog.findStringExact(108, "gamma"), -1);
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
     EXPECT_EQ(*dialog.runModal(), IDCANCEL);
-    EXPECT_TRUE(driver.failures().empty());
+    EXPECT_EQ(driver.failures().size(), 5u) << "the program's failed calls, not the driver's";
 }
 
-// A call whose failure the code only logs (a control the template lacks) fails the test that caused it, and is
-// among the driver's failures, which a child process writes to its log.
-TEST_F(DialogTest, ALoggedCallOnAMissingControlFailsTheTest) {
-    struct CallingAMissingControl : RecordingProcedure {
-        void init(Dialog& dialog) override { dialog.setText(999, "x").logIfFailed(); }
-    } calling;
-    ScriptedDriver driver;
-    driver.onDialog("TEST_ALL", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
-    Dialog dialog("TEST_ALL", &calling, &registry);
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(*dialog.runModal(), IDCANCEL), "setText: dialog TEST_ALL, control 999");
-    ASSERT_EQ(driver.failures().size(), 1u);
-    EXPECT_NE(driver.failures()[0].find("control 999"), std::string::npos) << driver.failures()[0];
+// A failed control call fails the test that made it, whether the program reads, writes, discards the result or
+// logs it itself (once), and it is among the driver's failures, which a child process writes to its log.
+TEST_F(DialogTest, EveryFailedControlCallFailsTheTest) {
+    struct Case {
+        const char* call;
+        std::function<void(Dialog&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a logged write", [](Dialog& d) { d.setText(999, "x").logIfFailed(); }, "setText: dialog TEST_ALL, control 999"},
+        {"a discarded read", [](Dialog& d) { (void)d.text(999); }, "text: dialog TEST_ALL, control 999: no such"},
+        {"a read taken as false", [](Dialog& d) { (void)d.isChecked(999).ok(); }, "isChecked: dialog TEST_ALL"},
+        {"a discarded setCheck", [](Dialog& d) { (void)d.setCheck(101, true); }, "setCheck: dialog TEST_ALL, control 101"},
+        {"an item beyond the list", [](Dialog& d) { (void)d.insertString(108, 9, "x"); }, "outside the list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        struct Calling : RecordingProcedure {
+            std::function<void(Dialog&)> make;
+            void init(Dialog& dialog) override { make(dialog); }
+        } calling;
+        calling.make = c.make;
+        ScriptedDriver driver;
+        driver.onDialog("TEST_ALL", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+        Dialog dialog("TEST_ALL", &calling, &registry);
+        EXPECT_NONFATAL_FAILURE(EXPECT_EQ(*dialog.runModal(), IDCANCEL), c.logged);
+        ASSERT_EQ(driver.failures().size(), 1u);
+        EXPECT_NE(driver.failures()[0].find(c.logged), std::string::npos) << driver.failures()[0];
+    }
 }
 
 TEST_F(DialogTest, KeystrokeFiltersSeeKeysFirstAndMayChangeThem) {

@@ -2,6 +2,7 @@
 #include "platform/ui/scripted_driver.h"
 
 #include "platform/base/text_file.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/frame_window.h"
@@ -10,10 +11,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace platform::ui {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(ScriptReader, NamesTheWrongLine) {
     struct Case {
@@ -91,6 +97,25 @@ TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
 
     const ChildRun badScript = runChild("click 1\n");
     EXPECT_EQ(badScript.exitCode, 99);
+}
+
+// The shared run helper fails the test on a failure the child logged, and only on one of this run.
+TEST(ChildProcess, AFailureLineOfTheChildFailsTheRun) {
+    testing::testApplication();
+    platform::testing::TempDir dir;
+    fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "ui_script_child", dir / "ui_script_child");
+    const platform::testing::ScriptedChild child(dir.path());
+    const std::string script = "messagebox yes\ndialog CHILD_DIALOG\n  type 10 7\n  enter\n";
+    const auto chainEnded = [] { return true; };
+    EXPECT_NONFATAL_FAILURE(child.runChain("ui_script_child missing", script, chainEnded),
+                            "failure setText: dialog child_dialog, control 11: no such control");
+    EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 1u) << child.log();
+
+    child.runChain("ui_script_child", script, chainEnded);
+    EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 1u) << "the earlier run's line stays in the log";
+    child.runChain("ui_script_child missing", script, chainEnded, {},
+                   platform::testing::ChildFailures::TheTestReadsThem);
+    EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 2u) << child.log();
 }
 
 TEST(ChildProcess, AScriptDrivesTheMainWindow) {

@@ -5,6 +5,7 @@
 
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_start.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
 
@@ -82,18 +83,21 @@ protected:
     }
     static double value(int index) { return KALDOR_Init_DLL6(nullptr)[index].Wert; }
 
-    // Starts "<program> <tail>" with the script and waits until it ends or releases the exchange.
-    platform::ChainRun run(const std::string& commandTail = "", const std::string& script = "") const {
-        dir.write("script.txt", script);
+    // Starts "<program> <tail>" with the script, a new log, and waits until it ends or releases the exchange; a
+    // failure the program logged fails the test unless the test reads it.
+    platform::ChainRun run(const std::string& commandTail = "", const std::string& script = "",
+                           platform::testing::ChildFailures failures = platform::testing::ChildFailures::FailTheTest) const {
         std::filesystem::remove(dir / "ui.log");
         const std::string commandLine = (dir / program_).string() + (commandTail.empty() ? "" : " " + commandTail);
-        return platform::runChain(commandLine, options(), [] { return KALDOR_DLL6_Working(); });
+        return child_.runChain(commandLine, script, [] { return KALDOR_DLL6_Working(); }, {}, failures);
     }
 
     // Starts the program without a host's exchange; true when it ends by itself within five seconds.
     bool endsOutsideAHost() const {
-        dir.write("script.txt", "");
-        platform::StartOptions start = options();
+        child_.writeScript("");
+        platform::StartOptions start;
+        start.workingDirectory = dir.path();
+        start.environment = child_.environment();
         start.environment.push_back("SUITE_VARXCH_SHM=");
         auto pid = platform::startProgram((dir / program_).string(), start);
         EXPECT_TRUE(pid) << pid.error();
@@ -117,16 +121,8 @@ protected:
     platform::testing::TempDir dir;
 
 private:
-    platform::StartOptions options() const {
-        platform::StartOptions start;
-        start.workingDirectory = dir.path();
-        start.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                             "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                             "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-        return start;
-    }
-
     std::string program_;
+    platform::testing::ScriptedChild child_{dir.path()};
 };
 
 } // namespace results::testing

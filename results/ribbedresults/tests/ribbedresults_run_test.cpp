@@ -144,7 +144,8 @@ TEST_F(RibbedResultsRun, EmptyOrBadSolutionsFilesGiveAnEmptyList) {
 TEST_F(RibbedResultsRun, PriceColumnIsDisabledWithoutPrices) {
     writeSolutions(1);
     fillTable({{"preis", 0}}, 40);
-    ASSERT_EQ(run("", "dialog ANZEIG_MELDUNG\nclick 1102\nclick 1\n").end, platform::ChainEnd::released);
+    ASSERT_EQ(run("", "dialog ANZEIG_MELDUNG\nclick 1102\nclick 1\n", platform::testing::ChildFailures::TheTestReadsThem).end,
+              platform::ChainEnd::released);
     EXPECT_NE(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
     EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find("850   ----"), std::string::npos);
 }

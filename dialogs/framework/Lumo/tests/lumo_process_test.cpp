@@ -6,6 +6,7 @@
 #include "platform/base/text_file.h"
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_start.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/script_lines.h"
 #include "platform/varxch/varxch.h"
@@ -61,13 +62,8 @@ protected:
     }
 
     platform::ChainRun run(const std::string& script) const {
-        dir.write("script.txt", script);
-        platform::StartOptions options;
-        options.workingDirectory = dir.path();
-        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-        return platform::runChain((dir / "Lumo").string(), options, [] { return KALDOR_DLL6_Working(); });
+        return platform::testing::ScriptedChild(dir.path())
+            .runChain((dir / "Lumo").string(), script, [] { return KALDOR_DLL6_Working(); });
     }
     std::string file(const fs::path& rel) const {
         auto bytes = platform::readFileBytes(dir / rel);

@@ -4,6 +4,7 @@
 #include "dialogs/framework/common/framework_program.h"
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_start.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
 
@@ -88,10 +89,9 @@ protected:
         return KALDOR_Init_DLL6(&count)[index];
     }
 
-    std::vector<std::string> environment(const std::string& action, bool display) const {
-        std::vector<std::string> env{std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                                     "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                                     "SUITE_UI_LOG=" + (dir / "ui.log").string(), "FRAMEWORK_PROBE=" + action};
+    // The probe's own variables, besides the script's and log's.
+    static std::vector<std::string> probeEnvironment(const std::string& action, bool display) {
+        std::vector<std::string> env{"FRAMEWORK_PROBE=" + action};
         if (!display) {
             // No display at all: creating the window system would end the program.
             env.insert(env.end(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="});
@@ -101,23 +101,15 @@ protected:
 
     platform::ChainRun run(const std::string& commandLine, const std::string& script, const std::string& action = "",
                            bool display = true) const {
-        dir.write("script.txt", script);
         fs::remove(dir / "ui.log");
-        platform::StartOptions options;
-        options.workingDirectory = dir.path();
-        options.environment = environment(action, display);
-        return platform::runChain((dir / "framework_probe").string() + commandLine, options,
-                                  [] { return KALDOR_DLL6_Working(); });
+        return child.runChain((dir / "framework_probe").string() + commandLine, script,
+                              [] { return KALDOR_DLL6_Working(); }, probeEnvironment(action, display));
     }
 
-    std::string log() const {
-        std::ifstream in(dir / "ui.log", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string log() const { return child.log(); }
 
     platform::testing::TempDir dir;
+    platform::testing::ScriptedChild child{dir.path()};
 };
 
 TEST_F(FrameworkRunTest, SilentModeRewritesTextsInTheFormsLanguageWithoutADisplay) {
@@ -197,10 +189,12 @@ TEST_F(FrameworkRunTest, AHandedOnExchangeStaysOpen) {
 }
 
 TEST_F(FrameworkRunTest, OutsideAHostReadsNothingAndSaysSo) {
-    dir.write("script.txt", "messagebox ok\n");
+    fs::remove(dir / "ui.log");
+    child.writeScript("messagebox ok\n");
     platform::StartOptions options;
     options.workingDirectory = dir.path();
-    options.environment = environment("", true);
+    options.environment = child.environment();
+    options.environment.push_back("FRAMEWORK_PROBE=");
     options.environment.push_back("SUITE_VARXCH_SHM=");
     auto pid = platform::startProgram((dir / "framework_probe").string() + " XX", options);
     ASSERT_TRUE(pid) << pid.error();

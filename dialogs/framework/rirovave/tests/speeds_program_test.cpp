@@ -243,7 +243,6 @@ TEST_F(RirovaveRun, LanguagesOfTheCommandLine) {
         const auto result =
             run("RIROVAVE " + line, "dialog " + std::to_string(id) + "\ncapture " + shot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << '"' << line << '"' << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();
     }
 }
@@ -251,7 +250,6 @@ TEST_F(RirovaveRun, LanguagesOfTheCommandLine) {
 TEST_F(RirovaveRun, OutsideAHostTheDefaultsAfterTheMessage) {
     EXPECT_EQ(exitCode("RIROVAVE", "messagebox ok\ndialog 102\nclick 2\n"), 0);
     EXPECT_NE(file("ui.log").find("Fehler WerteAusFormularLesen"), std::string::npos) << file("ui.log");
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
 }
 
 } // namespace

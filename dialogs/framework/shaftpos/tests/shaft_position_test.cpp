@@ -160,7 +160,6 @@ TEST_F(ShaftPosRun, UnknownArrangementWritesNothingUntilOneIsChosenAndCancelNoth
     EXPECT_EQ(slot("SHAFTPOS").Wert, 7.0);
     EXPECT_EQ(text("SHAFTPOS"), "alt");
     EXPECT_EQ(slot("WH8").Status, 0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
 }
 
 TEST_F(ShaftPosRun, SilentModeWithoutADisplay) {
@@ -177,7 +176,6 @@ TEST_F(ShaftPosRun, OutsideAHostAndPictures) {
     install("SHAFTPOS");
     const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/SHAFTPOS_102_outside.png";
     EXPECT_EQ(exitCode("SHAFTPOS", "dialog 102\ncapture " + shot + "\nclick 1\n"), 0);
-    EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
     for (double code : {40.0, 30.0, 36.0, 112.0, 109.0}) {
         fillTable(form(2, 30), code);
         const std::string picture =

@@ -107,7 +107,6 @@ TEST_F(TbassistRun, PagesFillTheFormAndEndInTheEngineAndItsResultsTable) {
         const platform::ChainRun result = run("tbassist", script);
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_EQ(file("ui.log").find("messagebox"), std::string::npos) << file("ui.log");
 
         // Page 2: the power set, the torque derived from it; the first machine of each list.

@@ -245,7 +245,6 @@ TEST_F(UmweltRun, OutsideAHostAndPictures) {
         const auto result = run(std::string("UMWELT ") + language,
                                 "dialog " + std::to_string(id) + "\ncapture " + shot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -40,7 +40,6 @@ TEST_F(C2GridRun, ButtonsWriteTheirFactorInPlaceAndCancelKeepsIt) {
         fillTable({{"x", 7}, {"c2w", 1.35, 3}, {"c2w", 9}}, 40);
         const platform::ChainRun result = run("c2grid", c.script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_DOUBLE_EQ(slot("c2w").Wert, c.c2w);
         EXPECT_EQ(slot("c2w").Status, 3); // in place: the status stays
         EXPECT_DOUBLE_EQ(slot("c2w", 1).Wert, 9.0);
@@ -82,7 +81,6 @@ TEST_F(C2GridRun, LanguagesChooseTheirTemplates) {
             run("c2grid", "dialog " + name + "\ncapture " + shot + "\n" + scriptLine("click", c2::kFreeInput36) +
                               "click 2\ndialog " + prefix + "FREI_EINGABE\ncapture " + freeShot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/process/exchange_wait.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
 
@@ -88,29 +89,25 @@ protected:
         return std::string(s.Text, strnlen(s.Text, sizeof s.Text));
     }
 
+    // Starts the program and waits until it released the exchange; a failure the program logged fails the test.
     platform::ChainRun run(const std::string& commandLine, const std::string& script) const {
-        dir.write("script.txt", script);
-        platform::StartOptions options;
-        options.workingDirectory = dir.path();
-        options.environment = {std::string("LD_LIBRARY_PATH=") + SUITE_BUILD_DIR,
-                               "SUITE_UI_SCRIPT=" + (dir / "script.txt").string(),
-                               "SUITE_UI_LOG=" + (dir / "ui.log").string()};
-        return platform::runChain((dir / commandLine).string(), options, [] { return KALDOR_DLL6_Working(); });
+        return child_.runChain((dir / commandLine).string(), script, [] { return KALDOR_DLL6_Working(); });
     }
 
-    // Runs the program without waiting for the exchange and returns its exit code (-1000 when it did not end).
+    // Runs the program without waiting for the exchange and returns its exit code (-1000 when it did not end);
+    // a failure the program logged fails the test.
     int exitCode(const std::string& program, const std::string& script) const {
-        dir.write("script.txt", script);
+        const std::size_t logFrom = child_.writeScript(script);
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
-        environment.insert("SUITE_UI_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
-        environment.insert("SUITE_UI_LOG", QString::fromStdString((dir / "ui.log").string()));
+        for (const auto& [name, value] : child_.variables())
+            environment.insert(QString::fromStdString(name), QString::fromStdString(value));
         process.setProcessEnvironment(environment);
         process.start(QString::fromStdString((dir / program).string()), {});
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return -1000;
+        child_.checkLog(logFrom);
         return static_cast<signed char>(process.exitCode() & 0xFF);
     }
 
@@ -125,7 +122,6 @@ protected:
             const platform::ChainRun result =
                 run(program, "dialog " + prefix + layout + "\ncapture " + shot + "\nclick 2\n");
             ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-            EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
             KALDOR_DLL6_Intern_DelVar();
         }
     }
@@ -138,6 +134,9 @@ protected:
     }
 
     platform::testing::TempDir dir;
+
+private:
+    platform::testing::ScriptedChild child_{dir.path()};
 };
 
 } // namespace dialogs::plain::testing

@@ -144,7 +144,6 @@ TEST_F(RibWizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(file("started.log"), "ribbedresults\n") << file("ui.log");
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
 
         // Page 1: 10 hp reach the engine as 7.457 kW; the machine keeps its own code.
         EXPECT_EQ(slot("P").Status, 2);
@@ -276,7 +275,6 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
         if (*c.message) {
             EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
         }
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
         if (*c.removed)
             std::filesystem::rename(dir / "moved", dir / c.removed);

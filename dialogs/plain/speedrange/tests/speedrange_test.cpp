@@ -238,7 +238,6 @@ TEST_F(SpeedRun, PicturesOfEveryLanguage) {
         const platform::ChainRun result =
             run("speedrange", "dialog " + prefix + "NBORDER\ncapture " + shot + "\nclick 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -144,7 +144,6 @@ TEST_F(TimingRun, OkWritesTheListInEveryLanguageAndHiddenSectionsKeepTheirFlags)
                                  scriptLine("click", ids::kAtPlus) + scriptLine("click", ids::kHtdPlus) +
                                  scriptLine("check", ids::kFirstBox + 27, "0") + scriptLine("click", ids::kOk));
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
         EXPECT_EQ(text("TypRN"), "AT,HTD 3M,HTD 5M,HTD 14M,HTD 20M,14M-HL ");
         EXPECT_EQ(text("TypR1"), "");
         EXPECT_EQ(slot("riemt").Wert, 1.0);

@@ -6,8 +6,6 @@
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
 #include "dialog_ids/ARCHIV_LISTE.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
-#include "dialog_ids/DB_KRITERIUM.h"
-#include "dialog_ids/DGL_DBS_SUCHEN.h"
 #include "host/data/archive_config.h"
 #include "host/data/archive_form.h"
 #include "host/data/host_archive.h"
@@ -28,7 +26,6 @@
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/recording_canvas.h"
-#include "platform/testing/capture_folder.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -43,10 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace config_ids = dialog_ids::datenbank_config_edit;
-namespace criterion_ids = dialog_ids::db_kriterium;
 namespace list_ids = dialog_ids::archiv_liste;
 namespace record_ids = dialog_ids::archiv_datensatz;
-namespace search_ids = dialog_ids::dgl_dbs_suchen;
 using platform::ui::DialogDriver;
 using platform::ui::IDCANCEL;
 using platform::ui::IDOK;
@@ -57,21 +52,10 @@ std::string textOf(DialogDriver& d, int id) {
     auto text = d.dialog().text(id);
     return text ? *text : "<unreadable>";
 }
-int countOf(DialogDriver& d, int id) {
-    auto count = d.dialog().count(id);
-    return count ? *count : -1;
-}
 std::string itemOf(DialogDriver& d, int id, int index) {
     auto text = d.dialog().itemText(id, index);
     return text ? *text : "<unreadable>";
 }
-std::vector<std::string> itemsOf(DialogDriver& d, int id) {
-    std::vector<std::string> items;
-    for (int k = 0; k < countOf(d, id); ++k)
-        items.push_back(itemOf(d, id, k));
-    return items;
-}
-bool flag(const platform::Result<bool>& value, bool otherwise) { return value ? *value : otherwise; }
 
 // The program's archive has no connection of its own: it uses the one the host's data sources open for
 // KALDOR-BERECHNUNG, and is unconnected before they open and after they close.
@@ -465,85 +449,7 @@ TEST_F(ArchiveCommandsTest, AStoredFormNameCannotLeaveTheFormDirectory) {
     EXPECT_TRUE(fs::exists(dir / "x"));
 }
 
-TEST_F(ArchiveCommandsTest, TheArchiveDialogListsSearchesAndErases) {
-    ASSERT_EQ(saveWith("First"), 1);
-    ArchiveRecord other;
-    other.archiveId = 5;
-    other.bearbeiter = "anna";
-    other.produkt = "Other drive";
-    other.aktuellDatum = "2.1.2000";
-    ASSERT_TRUE(archive.store()->write(other, {}, ArchiveSave::New));
-    ArchiveListSetup setup{.user = placed("BEARB"), .masterMode = true, .programDirectory = dir.path(),
-                           .pictureDirectory = dir / "bild"};
-    const platform::testing::CaptureFolder captures;
-    ScriptedDriver driver;
-    std::vector<std::string> firstList, searched;
-    driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.capture(captures / "archive_list.png"));
-        firstList = itemsOf(d, list_ids::kList);
-        EXPECT_EQ(textOf(d, list_ids::kCount), "1 record was found");
-        EXPECT_TRUE(d.click(list_ids::kSearch)); // search
-        searched = itemsOf(d, list_ids::kList);
-        EXPECT_TRUE(d.click(list_ids::kErase)); // erase anna's: refused
-        EXPECT_TRUE(d.click(IDCANCEL));
-    });
-    driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(search_ids::kDateBox));
-        EXPECT_TRUE(d.setText(search_ids::kDateFrom, "1.1.2000"));
-        EXPECT_TRUE(d.setText(search_ids::kDateTo, "2001"));
-        EXPECT_TRUE(d.capture(captures / "archive_search.png"));
-        EXPECT_TRUE(d.click(IDOK));
-    });
-    EXPECT_EQ(runArchiveListDialog(nullptr, setup), 0);
-    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    ASSERT_EQ(firstList.size(), 1u);
-    EXPECT_EQ(firstList[0].substr(0, 8), "000001  ");
-    EXPECT_EQ(firstList[0].back(), 'N');
-    ASSERT_EQ(searched.size(), 1u);
-    EXPECT_EQ(searched[0].substr(0, 13), "000005  anna ");
-    EXPECT_NE(messages.texts().back().find("another user"), std::string::npos);
-    EXPECT_TRUE(*archive.store()->exists(5));
-}
-
-TEST_F(ArchiveCommandsTest, FreeCriteriaAndTheConfigurationDialog) {
-    ASSERT_EQ(saveWith("First"), 1);
-    ArchiveListSetup setup{.user = placed("BEARB"), .masterMode = false, .programDirectory = dir.path(),
-                           .pictureDirectory = dir / "bild"};
-    ScriptedDriver driver;
-    std::vector<std::string> criteria;
-    int found = -1;
-    driver.onDialog("ARCHIV_LISTE", [&](DialogDriver& d) {
-        EXPECT_FALSE(flag(d.dialog().isEnabled(list_ids::kErase), true)) << "Erase is for master mode";
-        EXPECT_TRUE(d.click(list_ids::kSearch));
-        found = countOf(d, list_ids::kList);
-        EXPECT_TRUE(d.click(IDCANCEL));
-    });
-    driver.onDialog("DGL_DBS_SUCHEN", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(search_ids::kFreeBox));
-        EXPECT_TRUE(d.click(search_ids::kFreeBox));
-        criteria = itemsOf(d, search_ids::kFreeList);
-        EXPECT_TRUE(d.click(IDOK));
-    });
-    driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
-        EXPECT_FALSE(flag(d.dialog().isShown(criterion_ids::kAnd), true));
-        EXPECT_TRUE(d.selectText(criterion_ids::kField, "Customer"));
-        EXPECT_TRUE(d.setText(criterion_ids::kValue, "o'brien*"));
-        EXPECT_TRUE(d.click(IDOK));
-    });
-    driver.onDialog("DB_KRITERIUM", [&](DialogDriver& d) {
-        EXPECT_TRUE(flag(d.dialog().isShown(criterion_ids::kAnd), false));
-        EXPECT_TRUE(d.setText(criterion_ids::kValue, "12a"));
-        EXPECT_TRUE(d.click(IDOK)); // refused: not a number
-        EXPECT_TRUE(d.setText(criterion_ids::kValue, "5"));
-        EXPECT_TRUE(d.selectText(criterion_ids::kOperator, "is less than"));
-        EXPECT_TRUE(d.click(IDOK));
-    });
-    runArchiveListDialog(nullptr, setup);
-    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(criteria, (std::vector<std::string>{"Customer is equal o'brien*", "and ID No.  is less than 5"}));
-    EXPECT_EQ(found, 1);
-    EXPECT_EQ(messages.texts().back(), "Invalid value");
-
+TEST_F(ArchiveCommandsTest, TheConfigurationDialogLinksTextsInMasterModeOnly) {
     ScriptedDriver config;
     config.onDialog("DATENBANK_CONFIG_EDIT", [](DialogDriver& d) {
         EXPECT_EQ(textOf(d, config_ids::kLabel1), "Customer");

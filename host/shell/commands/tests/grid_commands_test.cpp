@@ -4,6 +4,7 @@
 #include "dialog_ids/RASTER_DIALOG.h"
 #include "host/draw/grid_pattern.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/testing/capture_folder.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -55,12 +56,13 @@ TEST(GridCommands, TheToggleConfirmsTheViewsToolOnTheToolbox) {
     std::vector<int> pressed;
     session.pressToolButton = [&](int id) { pressed.push_back(id); };
     // The view has moved on to a one-shot tool that the frame does not know yet.
-    session.tools = {.Werkzeug = tool_id::kText, .VorigesWerkzeug = tool_id::kInput, .RahmenWerkzeug = tool_id::kMark};
+    session.tools = {
+        .Werkzeug = command::kText, .VorigesWerkzeug = command::kInputMode, .RahmenWerkzeug = command::kMark};
     toggleGrid(session, pages);
-    EXPECT_EQ(session.tools.RahmenWerkzeug, tool_id::kText);
-    EXPECT_EQ(session.tools.Werkzeug, tool_id::kText);
-    EXPECT_EQ(session.tools.VorigesWerkzeug, tool_id::kInput);
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kText});
+    EXPECT_EQ(session.tools.RahmenWerkzeug, command::kText);
+    EXPECT_EQ(session.tools.Werkzeug, command::kText);
+    EXPECT_EQ(session.tools.VorigesWerkzeug, command::kInputMode);
+    EXPECT_EQ(pressed, std::vector<int>{command::kText});
 }
 
 TEST(GridCommands, TheSpacingTakesThePatternOfItsPicture) {

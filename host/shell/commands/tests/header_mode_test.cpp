@@ -3,12 +3,13 @@
 // cancelled or fails.
 #include "host/draw/tests/current_elements.h"
 #include "host/shell/commands/header_mode.h"
-
 #include "common/testing/recording_messages.h"
+
 #include "host/draw/form_elements.h"
 #include "host/draw/form_records.h"
 #include "host/model/form_builder.h"
 #include "host/shell/commands/form_commands.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"
@@ -94,7 +95,7 @@ TEST_F(HeaderModeTest, ANeverSavedFormGetsANameFirstAndComesBackAfterAnEmptyHead
     EXPECT_EQ(testing::currentElementKinds(), "") << "the head starts on an empty page";
     EXPECT_EQ(program.document.title().substr(0, 27), "Create KALDOR - File-Header")
         << "the caption says a header is being edited";
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kInput});
+    EXPECT_EQ(pressed, std::vector<int>{command::kInputMode});
 
     // An empty head asks for no file.
     ASSERT_EQ(KopfBearbeiten(program, nullptr), 1);

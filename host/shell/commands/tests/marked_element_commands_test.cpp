@@ -6,6 +6,7 @@
 #include "host/draw/alignment_tools.h"
 #include "host/shell/dialogs/common/colour_font_choice.h"
 #include "host/shell/dialogs/editors/editor_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/testing/view_fixture.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -44,7 +45,7 @@ protected:
                       }}));
         program.editing.pressToolButton = [this](int id) { pressed.push_back(id); };
         // The marking tool was chosen after the line tool: the previous tool is the line tool.
-        program.editing.tools = {tool_id::kMark, tool_id::kLine, tool_id::kMark};
+        program.editing.tools = {command::kMark, command::kLine, command::kMark};
     }
     void TearDown() override { alignmentSettings() = {}; }
 
@@ -78,15 +79,17 @@ TEST_F(MarkedElementCommandsTest, WithoutMarkedElementsOnlyTheMessageAndTheToolS
         bool message;
         int werkzeug; // afterwards
     };
-    const Case cases[] = {
-        {"left", LinksAusrichten, true, tool_id::kLine},     {"right", RechtsAusrichten, true, tool_id::kLine},
-        {"centre", Zentrieren, true, tool_id::kLine},        {"spacing", ZeilenAbstand, true, tool_id::kLine},
-        {"link", TexteVerbinden, true, tool_id::kMark},      {"font", SchriftMarkierte, false, tool_id::kMark},
-        {"font tool", selectFontTool, false, tool_id::kFont}};
+    const Case cases[] = {{"left", LinksAusrichten, true, command::kLine},
+                          {"right", RechtsAusrichten, true, command::kLine},
+                          {"centre", Zentrieren, true, command::kLine},
+                          {"spacing", ZeilenAbstand, true, command::kLine},
+                          {"link", TexteVerbinden, true, command::kMark},
+                          {"font", SchriftMarkierte, false, command::kMark},
+                          {"font tool", selectFontTool, false, command::kFontTool}};
     fonts.answer = LogFont{.height = -20, .faceName = "Arial"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program.editing.tools = {tool_id::kMark, tool_id::kLine, tool_id::kMark};
+        program.editing.tools = {command::kMark, command::kLine, command::kMark};
         messages.clear();
         pressed.clear();
         EXPECT_EQ(c.command(program, nullptr), 0);
@@ -103,27 +106,27 @@ TEST_F(MarkedElementCommandsTest, AlignmentChangesTheFormAndResetsTheTool) {
     EXPECT_EQ(LinksAusrichten(program, nullptr), 1);
     EXPECT_EQ(elementOf(texts[2]).x1, elementOf(texts[1]).x1);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine);
-    EXPECT_EQ(program.editing.tools.RahmenWerkzeug, tool_id::kLine);
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kLine});
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
+    EXPECT_EQ(program.editing.tools.RahmenWerkzeug, command::kLine);
+    EXPECT_EQ(pressed, std::vector<int>{command::kLine});
     EXPECT_EQ(program.editing.markiert.count(), 2) << "the marking stays for the next command";
 
     // A cancelled spacing dialog changes nothing, and still resets the tool.
     program.document.WerteGeaendert = 0;
-    program.editing.tools.Werkzeug = tool_id::kMark;
+    program.editing.tools.Werkzeug = command::kMark;
     ScriptedDriver driver;
     driver.onDialog("D_ZEILE_ABSTAND_EINGABE", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     EXPECT_EQ(ZeilenAbstand(program, nullptr), 0);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(program.document.WerteGeaendert, 0);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
 }
 
 TEST_F(MarkedElementCommandsTest, ATextLinkNeedsExactlyTwoMarkedElements) {
     mark({texts[0], texts[1], texts[2]});
     EXPECT_EQ(TexteVerbinden(program, nullptr), 0);
     EXPECT_EQ(messages.boxes(), std::vector<std::string>{"It can only be linked to 2 elements"});
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kLine}) << "the previous tool's button again";
+    EXPECT_EQ(pressed, std::vector<int>{command::kLine}) << "the previous tool's button again";
 
     mark({texts[0], texts[1]});
     program.editing.vorgaben.GrafikBezugX = 3;
@@ -151,7 +154,7 @@ TEST_F(MarkedElementCommandsTest, TheMarkedTextsAndLabelsTakeTheChosenFont) {
 
     fonts.answer = LogFont{.height = -24, .weight = 700, .faceName = "Arial"};
     EXPECT_EQ(selectFontTool(program, nullptr), 1);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kFont);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kFontTool);
     EXPECT_EQ(program.editing.markiert.count(), 2) << "selecting the font tool keeps the marking";
     for (int region : {texts[0], label}) {
         EXPECT_EQ(textOf(region).font.height, -24) << region;

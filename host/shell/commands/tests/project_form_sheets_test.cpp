@@ -3,6 +3,7 @@
 #include "common/testing/recording_messages.h"
 #include "host/draw/form_printing.h"
 #include "host/draw/page_geometry.h"
+#include "host/draw/tests/pdf_print.h"
 #include "host/shell/commands/language_commands.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/program/host_program.h"
@@ -51,7 +52,7 @@ TEST(ProjectFormSheets, EveryWordLiesOnThePaperInEveryLanguage) {
             print.SeitenAuswahl.fill(true);
             print.DruckBis = SeitenAnzahlBerechnen();
             const fs::path pdf = dir / (std::string(form) + "-" + language.name + ".pdf");
-            auto printed = formularAlsPdfDrucken(pdf, print);
+            auto printed = testing::printIntoPdf(pdf, print);
             ASSERT_TRUE(printed) << printed.error();
             const auto sheets = platform::testing::pdfWordBoxes(pdf);
             ASSERT_TRUE(sheets) << sheets.error();

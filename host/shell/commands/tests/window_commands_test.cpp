@@ -5,6 +5,7 @@
 #include "host/model/calculation_context.h"
 #include "host/shell/dialogs/variables/help_link_dialogs.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "platform/mail/mail.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -88,13 +89,13 @@ TEST_F(WindowCommandsTest, TheMaterialDatabaseIsStartedByNameAndNotWaitedFor) {
 TEST_F(WindowCommandsTest, TheStatusToggleToolAfterTheChooser) {
     dir.write("status/DRIVE.STA", "P 1\n");
     EditingSession session;
-    session.tools = {.Werkzeug = tool_id::kText, .VorigesWerkzeug = tool_id::kText, .RahmenWerkzeug = tool_id::kText};
+    session.tools = {.Werkzeug = command::kText, .VorigesWerkzeug = command::kText, .RahmenWerkzeug = command::kText};
     session.vorgaben.Verzeichnis = (dir / "status").string();
     ScriptedDriver driver;
     driver.onDialog("DLG_V_STATUS_UMSCHALTER", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     EXPECT_EQ(statusSwitchToolCommand(session, nullptr), 0);
-    EXPECT_EQ(session.tools.Werkzeug, tool_id::kText) << "Cancel changes nothing";
-    EXPECT_EQ(session.tools.RahmenWerkzeug, tool_id::kText);
+    EXPECT_EQ(session.tools.Werkzeug, command::kText) << "Cancel changes nothing";
+    EXPECT_EQ(session.tools.RahmenWerkzeug, command::kText);
 
     driver.onDialog("DLG_V_STATUS_UMSCHALTER", [](DialogDriver& d) {
         EXPECT_TRUE(d.check(dialog_ids::dlg_v_status_umschalter::kIgnoreDirectory, false));
@@ -104,9 +105,9 @@ TEST_F(WindowCommandsTest, TheStatusToggleToolAfterTheChooser) {
     });
     EXPECT_EQ(statusSwitchToolCommand(session, nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-    EXPECT_EQ(session.tools.Werkzeug, tool_id::kStatusButton);
-    EXPECT_EQ(session.tools.RahmenWerkzeug, tool_id::kStatusButton);
-    EXPECT_EQ(session.tools.VorigesWerkzeug, tool_id::kText) << "the button is placed once, then back";
+    EXPECT_EQ(session.tools.Werkzeug, command::kStatusButton);
+    EXPECT_EQ(session.tools.RahmenWerkzeug, command::kStatusButton);
+    EXPECT_EQ(session.tools.VorigesWerkzeug, command::kText) << "the button is placed once, then back";
     EXPECT_EQ(session.vorgaben.Datei, "DRIVE.STA");
     EXPECT_EQ(session.vorgaben.Verzeichnis, (dir / "status").string());
     EXPECT_EQ(session.vorgaben.Beschriftung, "Antrieb");

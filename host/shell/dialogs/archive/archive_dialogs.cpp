@@ -176,7 +176,7 @@ platform::Status registerArchiveDialogs(const std::filesystem::path& directory) 
 }
 
 int runArchiveDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    return runProgramDialog(archiveDialogs(), name, procedure, owner);
+    return runProgramDialog(registerArchiveDialogs(), name, procedure, owner);
 }
 
 std::array<std::string, 6> archiveTextLabels(const std::filesystem::path& programDirectory) {

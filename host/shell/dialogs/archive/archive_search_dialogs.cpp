@@ -29,6 +29,21 @@ void showProblem(Dialog& dialog, int control, int message) {
     dialog.setFocus(control).logIfFailed();
 }
 
+// The edit of DGL_DBS_SUCHEN that holds a search group's entry.
+int controlOf(ArchiveSearchEntry entry) {
+    switch (entry) {
+    case ArchiveSearchEntry::User:
+        return kUser;
+    case ArchiveSearchEntry::DateFrom:
+        return kDateFrom;
+    case ArchiveSearchEntry::DateTo:
+        return kDateTo;
+    case ArchiveSearchEntry::NumberFrom:
+        return kNumberFrom;
+    }
+    return kUser;
+}
+
 // One criterion in DB_KRITERIUM: the fields offered and the field each list position stands for.
 class CriterionProcedure final : public platform::ui::OkCancelProcedure {
 public:
@@ -200,7 +215,7 @@ private:
         }
         auto built = groupSearchQuery(groups);
         if (auto* problem = std::get_if<ArchiveSearchProblem>(&built)) {
-            showProblem(dialog, problem->control, problem->message);
+            showProblem(dialog, controlOf(problem->entry), problem->message);
             return;
         }
         if (auto& query = std::get<std::optional<ArchiveQuery>>(built)) {

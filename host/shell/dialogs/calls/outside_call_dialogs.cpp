@@ -24,7 +24,7 @@ void addListItem(platform::ui::Dialog& dialog, int list, const std::string& text
 
 int runOutsideCallDialog(const char* name, platform::ui::DialogProcedure& procedure,
                          const platform::ui::Window* owner) {
-    return runProgramDialog(outsideCallDialogs(), name, procedure, owner);
+    return runProgramDialog(registerOutsideCallDialogs(), name, procedure, owner);
 }
 
 } // namespace host

@@ -130,15 +130,20 @@ platform::Status loadTemplatesOnce(const platform::ui::ProgramDialogs& program, 
     return {};
 }
 
-int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* name,
-                     platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    if (const platform::Status loaded = loadTemplatesOnce(program, platform::programDirectory()); !loaded) {
+int runProgramDialog(const platform::Status& loaded, const char* name, platform::ui::DialogProcedure& procedure,
+                     const platform::ui::Window* owner) {
+    if (!loaded) {
         ShowError(loaded.error());
         return 0;
     }
     platform::ui::Dialog dialog(name, &procedure);
     auto result = dialog.runModal(owner);
     return result ? *result : 0;
+}
+
+int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* name,
+                     platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
+    return runProgramDialog(loadTemplatesOnce(program, platform::programDirectory()), name, procedure, owner);
 }
 
 std::string controlText(const platform::ui::Dialog& dialog, int id) {

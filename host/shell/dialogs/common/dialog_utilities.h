@@ -39,8 +39,11 @@ void CentreDialog(platform::ui::Dialog& dialog, int offset);
 // Loads the template file of `program` from `directory` into the program's templates, once per run and file; an
 // error names the file and line.
 platform::Status loadTemplatesOnce(const platform::ui::ProgramDialogs& program, const std::filesystem::path& directory);
-// Opens the template `name` of `program` (its file loaded from the program directory when it is not yet) as a
-// modal dialog over `owner`; the dialog's result, or 0 after an error box when the file cannot be loaded.
+// Opens the template `name` as a modal dialog over `owner` once its template file is `loaded` (what the file's
+// register function returned); the dialog's result, or 0 after an error box when the file could not be loaded.
+int runProgramDialog(const platform::Status& loaded, const char* name, platform::ui::DialogProcedure& procedure,
+                     const platform::ui::Window* owner);
+// The same for the template file of `program`, loaded from the program directory when it is not yet.
 int runProgramDialog(const platform::ui::ProgramDialogs& program, const char* name,
                      platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner);
 

@@ -7,11 +7,6 @@
 namespace host {
 namespace {
 
-FileChooser& installedChooser() {
-    static FileChooser chooser;
-    return chooser;
-}
-
 std::string cut30(const std::string& text) { return platform::formatC("%-30.30s", text.c_str()); }
 
 std::string trimmed(const std::string& text) {
@@ -22,16 +17,6 @@ std::string trimmed(const std::string& text) {
 }
 
 } // namespace
-
-FileChooser setFileChooser(FileChooser chooser) { return std::exchange(installedChooser(), std::move(chooser)); }
-
-bool fileChooserInstalled() { return static_cast<bool>(installedChooser()); }
-
-std::optional<FileChoice> chooseFile(const platform::ui::Window* owner, const FileRequest& request) {
-    if (!installedChooser())
-        return std::nullopt;
-    return installedChooser()(owner, request);
-}
 
 FileChooser platformFileChooser() {
     return [](const platform::ui::Window* owner, const FileRequest& request) -> std::optional<FileChoice> {

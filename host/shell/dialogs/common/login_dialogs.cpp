@@ -202,4 +202,19 @@ int changeMasterPassword(const HostSession& session, PasswordStore& passwords, c
     return PasswortDateiAendern(passwords, password);
 }
 
+bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner) {
+    if (program.AuswahlStart) {
+        program.StartAnmeldung = 0;
+        return true;
+    }
+    program.StartAnmeldung = 1;
+    if (!AskUserName(program.session, program.passwords, true, owner))
+        return false;
+    program.pages.BenutzerModus = program.session.BenutzerModus;
+    // The form opened before the login gets the user's name.
+    updateUserInForm(program.session);
+    program.StartAnmeldung = 0;
+    return true;
+}
+
 } // namespace host

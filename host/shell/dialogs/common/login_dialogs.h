@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/shell/program/host_document.h"
+#include "host/shell/program/host_program.h"
 #include "host/shell/program/password_store.h"
 #include "platform/ui/dialog.h"
 
@@ -27,6 +28,10 @@ std::string loginDate();
 int AskUserName(HostSession& session, const PasswordStore& passwords, bool startLogin,
                 const platform::ui::Window* owner);
 
+// The login at start: START_BENUTZER_NAME over `owner` (name and date, so the user mode), after start(). A
+// selection file on the command line skips it. False when the user cancels (the program then ends).
+bool askUserNameAtStart(HostProgram& program, const platform::ui::Window* owner);
+
 // MASTERNAME_EINGABE, repeated in MASTERNAME_WIEDERHOLUNG: 1 with the new password (not empty, at most 10
 // Windows-1252 characters, no blanks, typed twice alike) in `password`; 0 on Cancel.
 int enterNewPassword(std::string& password, const platform::ui::Window* owner);
@@ -35,8 +40,8 @@ int enterNewPassword(std::string& password, const platform::ui::Window* owner);
 // the file and the reason (0); the password stays as it was.
 int PasswortDateiAendern(PasswordStore& passwords, std::string_view password);
 
-// Command 40054 "Change Password...": in master mode, the new password twice, then PasswortDateiAendern. 1 when
-// the password was changed.
+// Command kChangePassword "Change Password...": in master mode, the new password twice, then PasswortDateiAendern. 1
+// when the password was changed.
 int changeMasterPassword(const HostSession& session, PasswordStore& passwords, const platform::ui::Window* owner);
 
 } // namespace host

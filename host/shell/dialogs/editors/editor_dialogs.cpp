@@ -98,7 +98,7 @@ platform::Status registerEditorDialogs(const std::filesystem::path& directory) {
 }
 
 int runEditorDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    return runProgramDialog(editorDialogs(), name, procedure, owner);
+    return runProgramDialog(registerEditorDialogs(), name, procedure, owner);
 }
 
 } // namespace host

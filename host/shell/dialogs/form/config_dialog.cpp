@@ -137,7 +137,7 @@ private:
 
 int runConfigDialog(const platform::ui::Window* owner, ConfigAccess access) {
     ConfigProcedure procedure(access);
-    return runProgramDialog(formDialogs(), "D_CONFIG", procedure, owner);
+    return runProgramDialog(registerFormDialogs(), "D_CONFIG", procedure, owner);
 }
 
 } // namespace host

@@ -206,7 +206,7 @@ private:
 };
 
 int runDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    return runProgramDialog(formDialogs(), name, procedure, owner);
+    return runProgramDialog(registerFormDialogs(), name, procedure, owner);
 }
 
 } // namespace

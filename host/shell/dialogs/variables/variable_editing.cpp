@@ -60,7 +60,7 @@ void fillVariableList(Dialog& dialog, int list, int name) {
 }
 
 int runVariableDialog(const char* name, platform::ui::DialogProcedure& procedure, const platform::ui::Window* owner) {
-    return runProgramDialog(variableDialogs(), name, procedure, owner);
+    return runProgramDialog(registerVariableDialogs(), name, procedure, owner);
 }
 
 void VariableEditing::init(Dialog& dialog, ObjNr leaveOut, const VariableEditRecord& fields) {

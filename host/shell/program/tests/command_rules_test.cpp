@@ -1,6 +1,7 @@
 // Who may run which command: the rules agree with the mode table of the menus, the master's commands are refused
 // in user mode, and user mode never writes over a shipped project form or its language files.
 #include "common/project_forms.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/command_rules.h"
 #include "host/shell/program/mode_menus.h"
 #include "host/shell/program/shipped_forms.h"
@@ -20,7 +21,9 @@ namespace fs = std::filesystem;
 
 TEST(CommandRules, AgreeWithTheModeTableOfTheMenus) {
     // The items of "&Variables", which the table greys as a whole.
-    const int variables[] = {32776, 40044, 32791, 32779, 32796, 32816, 32817, 32830, 40005};
+    const int variables[] = {command::kDefineVariables, command::kEditVariables,     command::kDeleteVariables,
+                             command::kVariableStatus,  command::kVariablesOverview, command::kConditions,
+                             command::kBranches,        command::kSolveFormula,      command::kFormLink};
     for (int mode : {0, 1})
         for (bool form : {false, true}) {
             SCOPED_TRACE("mode " + std::to_string(mode) + (form ? " with a form" : " without a form"));
@@ -37,7 +40,17 @@ TEST(CommandRules, AgreeWithTheModeTableOfTheMenus) {
 TEST(CommandRules, TheMastersCommandsRunInMasterModeOnly) {
     // Defining, editing, deleting and listing variables, the form's language files, a new form, saving over the
     // form's own file, the toolbox, the header and the page titles.
-    const int masters[] = {32776, 40044, 32791, 32796, 40063, 40064, 57600, 57603, 32773, 40001, 32799};
+    const int masters[] = {command::kDefineVariables,
+                           command::kEditVariables,
+                           command::kDeleteVariables,
+                           command::kVariablesOverview,
+                           command::kLanguageExport,
+                           command::kLanguageImport,
+                           command::kNew,
+                           command::kSave,
+                           command::kToolbox,
+                           command::kHeader,
+                           command::kPageLabels};
     for (int id : masters) {
         ASSERT_TRUE(commandRule(id).has_value()) << id;
         EXPECT_EQ(commandRule(id)->owner, CommandOwner::Master) << id;
@@ -45,10 +58,11 @@ TEST(CommandRules, TheMastersCommandsRunInMasterModeOnly) {
         EXPECT_TRUE(commandAllowed(id, {0, true})) << id;
     }
     // The language files need no open form; the user's commands keep running in user mode.
-    EXPECT_TRUE(commandAllowed(40063, {0, false}));
-    for (int id : {57601, 57604, 57607, 40036, 40033, 32771})
+    EXPECT_TRUE(commandAllowed(command::kLanguageExport, {0, false}));
+    for (int id : {command::kOpen, command::kSaveAs, command::kPrint, command::kInformation, command::kDebugList,
+                   command::kInputMode})
         EXPECT_TRUE(commandAllowed(id, {1, true})) << id;
-    EXPECT_FALSE(commandAllowed(57604, {1, false})) << "Save As needs a form";
+    EXPECT_FALSE(commandAllowed(command::kSaveAs, {1, false})) << "Save As needs a form";
     EXPECT_FALSE(commandAllowed(99999, {0, true})) << "an id without a rule never runs";
 }
 

@@ -9,7 +9,7 @@
 #include "host/model/form_file_header.h"
 #include "host/model/parameter_file.h"
 #include "host/model/shaft_file_link.h"
-#include "host/shell/dialogs/common/file_dialog.h"
+#include "host/shell/program/file_chooser.h"
 #include "platform/base/program_dir.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"

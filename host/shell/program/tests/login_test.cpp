@@ -1,5 +1,6 @@
 // The login rules without windows: what each password gives, the mode's menu table, the user in BEARB and the
 // password file.
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/login.h"
 #include "host/shell/program/mode_menus.h"
 #include "host/shell/program/password_store.h"
@@ -77,26 +78,26 @@ TEST(ModeMenus, TheTableByModeAndOpenForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + (c.form ? " form" : " no form"));
         const ModeMenus menus = UpdateMenusForMode(c.mode, c.form);
-        EXPECT_EQ(stateOf(menus, 57600), c.newFile);
-        EXPECT_EQ(stateOf(menus, 32773), c.toolbox);
-        EXPECT_EQ(stateOf(menus, 32799), c.pageTitle);
-        EXPECT_EQ(stateOf(menus, 40035), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, command::kNew), c.newFile);
+        EXPECT_EQ(stateOf(menus, command::kToolbox), c.toolbox);
+        EXPECT_EQ(stateOf(menus, command::kPageLabels), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, command::kGridModify), c.pageTitle);
         // The buttons that call a user library and switch the status of variables are placed by the master.
-        EXPECT_EQ(stateOf(menus, 40066), c.pageTitle);
-        EXPECT_EQ(stateOf(menus, 40079), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, command::kDllCallBuilder), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, command::kStatusSwitchTool), c.pageTitle);
         // The form's header and its marked elements are edited in master mode only.
-        EXPECT_EQ(stateOf(menus, 40001), c.pageTitle);
-        EXPECT_EQ(stateOf(menus, 32823), c.pageTitle);
-        EXPECT_EQ(stateOf(menus, 40054), c.password);
-        EXPECT_EQ(stateOf(menus, 57603), c.save);
-        EXPECT_EQ(stateOf(menus, 57604), c.saveAs);
-        EXPECT_EQ(stateOf(menus, 57607), c.print);
-        EXPECT_EQ(stateOf(menus, 40073), c.print);
-        EXPECT_EQ(stateOf(menus, 40009), c.appMenu);
+        EXPECT_EQ(stateOf(menus, command::kHeader), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, command::kAlignLeft), c.pageTitle);
+        EXPECT_EQ(stateOf(menus, command::kChangePassword), c.password);
+        EXPECT_EQ(stateOf(menus, command::kSave), c.save);
+        EXPECT_EQ(stateOf(menus, command::kSaveAs), c.saveAs);
+        EXPECT_EQ(stateOf(menus, command::kPrint), c.print);
+        EXPECT_EQ(stateOf(menus, command::kNewIdKeepValues), c.print);
+        EXPECT_EQ(stateOf(menus, command::kUserMenuToggle), c.appMenu);
         EXPECT_EQ(menus.variablesMenu, c.variables);
         EXPECT_EQ(menus.formulaToolboxBar, c.toolboxBar);
         // Commands the table does not name are left to their handlers; each named one appears once.
-        EXPECT_EQ(stateOf(menus, 57601), U);
+        EXPECT_EQ(stateOf(menus, command::kOpen), U);
         std::set<int> ids;
         for (const ModeMenus::Item& item : menus.items)
             EXPECT_TRUE(ids.insert(item.id).second) << item.id;

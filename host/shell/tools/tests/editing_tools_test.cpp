@@ -1,6 +1,7 @@
 // The marking, moving, deleting and shape tools as the form view hands them the mouse: each case a run of
 // presses, drags, releases and right clicks with their modifiers, checked against the records, the marked set
 // and the feedback over the view.
+#include "host/shell/program/command_ids.h"
 #include "host/shell/view/form_view.h"
 #include "host/shell/tools/marking_tools.h"
 #include "host/shell/tools/shape_tools.h"
@@ -191,20 +192,20 @@ TEST_F(EditingToolsTest, TheMarkingToolMarksWhatLiesWhollyInsideItsBand) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         program.editing.markiert.clear();
-        tool(tool_id::kMark);
+        tool(command::kMark);
         run(k.steps);
         std::vector<int> expected;
         for (char name : k.expected)
             expected.push_back(name == 'a' ? a : name == 'b' ? b : c);
         EXPECT_EQ(marked(), expected);
         EXPECT_TRUE(feedback.shown.empty()) << "the band is erased";
-        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMark);
+        EXPECT_EQ(program.editing.tools.Werkzeug, command::kMark);
         EXPECT_EQ(program.document.WerteGeaendert, 0);
     }
 }
 
 TEST_F(EditingToolsTest, TheBandShowsAsAFocusRectangleWhileItIsDragged) {
-    tool(tool_id::kMark);
+    tool(command::kMark);
     run({{Act::Press, {250, 430}}, {Act::Drag, {90, 390}}});
     EXPECT_EQ(feedback.shown, std::vector<std::string>{"focus 90,390,250,430"});
     run({{Act::Drag, {100, 395}}});
@@ -220,13 +221,13 @@ TEST_F(EditingToolsTest, PageEndsAreNeitherMarkedMovedNorDeleted) {
     const Point on{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     const Element before = element(p);
 
-    tool(tool_id::kMark);
+    tool(command::kMark);
     run({{Act::Press, {r.left - 1, r.top - 1}},
          {Act::Release, {r.right + 1, r.bottom + 1}},
          {Act::Press, on, KeyModifier::Control}});
     EXPECT_TRUE(marked().empty());
 
-    for (int werkzeug : {tool_id::kMove, tool_id::kDelete}) {
+    for (int werkzeug : {command::kMove, command::kDeleteTool}) {
         tool(werkzeug);
         run({{Act::Press, on}, {Act::Drag, {on.x + 40, on.y + 40}}, {Act::Release, {on.x + 40, on.y + 40}}});
         EXPECT_EQ(element(p).y1, before.y1) << werkzeug;
@@ -298,7 +299,7 @@ TEST_F(EditingToolsTest, TheMoveToolMovesOneElementOrTheMarkedSetOnTheGrid) {
             program.editing.markiert.add(a);
             program.editing.markiert.add(b);
         }
-        tool(tool_id::kMove);
+        tool(command::kMove);
         run(k.steps);
         EXPECT_EQ(str(Point{element(a).x1, element(a).y1}), str(k.movedA));
         EXPECT_EQ(str(Point{element(b).x1, element(b).y1}), str(k.movedB));
@@ -308,12 +309,12 @@ TEST_F(EditingToolsTest, TheMoveToolMovesOneElementOrTheMarkedSetOnTheGrid) {
         EXPECT_TRUE(feedback.shown.empty());
         if (k.markAB && k.changed)
             EXPECT_EQ(marked(), (std::vector<int>{a, b})) << "moving keeps the marking";
-        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+        EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
     }
 }
 
 TEST_F(EditingToolsTest, TheMoveToolShowsFocusRectanglesAndItsCursors) {
-    tool(tool_id::kMove);
+    tool(command::kMove);
     run({{Act::Hover, {120, 410}}});
     EXPECT_EQ(cursor, "VBCursor") << "over an element with nothing marked";
     run({{Act::Hover, {600, 700}}});
@@ -330,24 +331,24 @@ TEST_F(EditingToolsTest, TheMoveToolShowsFocusRectanglesAndItsCursors) {
 }
 
 TEST_F(EditingToolsTest, TheMoveToolOnEmptyPaperMarksWithABandAndComesBack) {
-    tool(tool_id::kMove);
+    tool(command::kMove);
     run({{Act::Press, {90, 390}}});
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMark) << "the band runs under the marking tool";
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kMark) << "the band runs under the marking tool";
     run({{Act::Drag, {250, 430}}, {Act::Release, {250, 430}}});
     EXPECT_EQ(marked(), (std::vector<int>{a, b}));
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
-    EXPECT_EQ(program.editing.tools.VorigesWerkzeug, tool_id::kMove);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
+    EXPECT_EQ(program.editing.tools.VorigesWerkzeug, command::kMove);
 
     // Pressing beside the marked set starts a band that replaces it.
     run({{Act::Press, {90, 490}}, {Act::Release, {150, 530}}});
     EXPECT_EQ(marked(), std::vector<int>{c});
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
 }
 
 TEST_F(EditingToolsTest, DeletingRemovesTheElementAndClearsTheMarking) {
     const int before = elementCount();
     program.editing.markiert.add(c);
-    tool(tool_id::kDelete);
+    tool(command::kDeleteTool);
     run({{Act::Hover, {120, 410}}});
     EXPECT_EQ(cursor, "LCursor");
     run({{Act::Press, {120, 410}}, {Act::Release, {120, 410}}});
@@ -371,7 +372,7 @@ TEST_F(EditingToolsTest, DeletingAValueRemovesItsWholePlacement) {
     ASSERT_GE(p.TextNr, 0);
     const int before = elementCount();
     const int placements = recordStore().objectCount(formTables().Plazierung);
-    tool(tool_id::kDelete);
+    tool(command::kDeleteTool);
     run({{Act::Press, centreOf(fieldOf("M"))}});
     EXPECT_EQ(elementCount(), before - 2) << "the label and the value";
     EXPECT_EQ(recordStore().objectCount(formTables().Plazierung), placements - 1);
@@ -391,9 +392,9 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
         Rect stored; // x1, y1, x2, y2 of the element
     };
     const Case cases[] = {
-        {tool_id::kLine, 1, {300, 300}, {350, 320}, {360, 330}, "line 300,300 350,320", 'L', {300, 300, 360, 330}},
-        {tool_id::kLine, 10, {23, 47}, {58, 71}, {58, 71}, "line 20,40 50,70", 'L', {20, 40, 50, 70}},
-        {tool_id::kRectangle,
+        {command::kLine, 1, {300, 300}, {350, 320}, {360, 330}, "line 300,300 350,320", 'L', {300, 300, 360, 330}},
+        {command::kLine, 10, {23, 47}, {58, 71}, {58, 71}, "line 20,40 50,70", 'L', {20, 40, 50, 70}},
+        {command::kRectangle,
          1,
          {360, 330},
          {300, 300},
@@ -401,7 +402,7 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
          "focus 300,300,360,330",
          'R',
          {300, 300, 360, 330}},
-        {tool_id::kFilledRectangle,
+        {command::kFilledRectangle,
          1,
          {300, 300},
          {360, 330},
@@ -409,7 +410,7 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
          "focus 300,300,360,330",
          'r',
          {300, 300, 360, 330}},
-        {tool_id::kEllipse,
+        {command::kEllipse,
          1,
          {300, 330},
          {360, 300},
@@ -417,7 +418,7 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
          "ellipse 300,300,360,330",
          'K',
          {300, 300, 360, 330}},
-        {tool_id::kFilledEllipse,
+        {command::kFilledEllipse,
          1,
          {300, 300},
          {360, 330},
@@ -426,7 +427,7 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
          'k',
          {300, 300, 360, 330}},
         // Arcs keep their direction: the element runs from the press to the release about (release.x, press.y).
-        {tool_id::kArc,
+        {command::kArc,
          1,
          {300, 300},
          {360, 330},
@@ -434,7 +435,7 @@ TEST_F(EditingToolsTest, ShapesAreDraggedWithFeedbackAndMadeAtTheRelease) {
          "arc 300,270,420,330 300,300 360,330",
          'A',
          {300, 300, 360, 330}},
-        {tool_id::kArc,
+        {command::kArc,
          1,
          {360, 330},
          {300, 300},
@@ -480,12 +481,12 @@ TEST_F(EditingToolsTest, AShapeDragThatEndsWithoutAReleaseMakesNothing) {
     const int before = elementCount();
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        tool(tool_id::kRectangle);
+        tool(command::kRectangle);
         run(k.steps);
         EXPECT_EQ(elementCount(), before);
         EXPECT_TRUE(feedback.shown.empty());
         EXPECT_EQ(program.document.WerteGeaendert, 0);
-        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kRectangle);
+        EXPECT_EQ(program.editing.tools.Werkzeug, command::kRectangle);
     }
 }
 
@@ -517,7 +518,7 @@ TEST_F(EditingToolsTest, AFullMarkedSetRefusesMoreWithAMessage) {
     // A set already at its bound: Ctrl+press on an unmarked element is refused.
     for (int n = 0; n < MarkedSet::kMax; ++n)
         ASSERT_TRUE(program.editing.markiert.add(10000 + n));
-    tool(tool_id::kMark);
+    tool(command::kMark);
     run({{Act::Press, {120, 410}, KeyModifier::Control}});
     EXPECT_EQ(program.editing.markiert.count(), MarkedSet::kMax);
     EXPECT_FALSE(program.editing.markiert.contains(a));
@@ -536,7 +537,7 @@ TEST_F(EditingToolsTest, ABandOverMoreThanTheBoundKeepsTheOldMarking) {
                   }}));
     const int line = regionAt(300, 300);
     program.editing.markiert.add(line);
-    tool(tool_id::kMark);
+    tool(command::kMark);
     run({{Act::Press, {290, 290}}, {Act::Release, {520, 440}}});
     EXPECT_EQ(marked(), std::vector<int>{line}) << "nothing half-made";
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -550,13 +551,13 @@ TEST_F(EditingToolsTest, RightClicksGoToTheContextActionsInInputModeElseUnmarkFi
     std::vector<std::string> context;
     program.editing.contextAction = [&](const ToolPointer& p) { context.push_back(str(p.raw)); };
     program.pages.RasterWeite = 10;
-    tool(tool_id::kInput);
+    tool(command::kInputMode);
     program.editing.markiert.add(a);
     run({{Act::Right, {123, 407}}});
     EXPECT_EQ(context, std::vector<std::string>{"123,407"}) << "the unsnapped point";
     EXPECT_EQ(marked(), std::vector<int>{a}) << "input mode leaves the marking";
 
-    tool(tool_id::kLine);
+    tool(command::kLine);
     run({{Act::Right, {123, 407}}});
     EXPECT_EQ(context.size(), 1u);
     EXPECT_TRUE(marked().empty());
@@ -565,7 +566,7 @@ TEST_F(EditingToolsTest, RightClicksGoToTheContextActionsInInputModeElseUnmarkFi
 
 TEST_F(EditingToolsTest, CtrlPressTogglesOnlyWithAMarkedSetOrTheMarkingTool) {
     // The line tool without a marked set: a plain press starts a line.
-    tool(tool_id::kLine);
+    tool(command::kLine);
     run({{Act::Press, {120, 410}, KeyModifier::Control}, {Act::Drag, {300, 300}}});
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(feedback.shown, std::vector<std::string>{"line 120,410 300,300"});

@@ -1,7 +1,8 @@
 // The tools that place elements and edit them in place, driven as the form view drives them: press, move,
 // release and right click at points, with the records, the feedback and the tool afterwards compared.
-#include "host/shell/tools/placing_tools.h"
+#include "host/shell/program/command_ids.h"
 
+#include "host/shell/tools/placing_tools.h"
 #include "host/draw/graphic_windows.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
@@ -30,7 +31,7 @@ protected:
                       {.more = [](FormBuilder& form) { form.text({.Inhalt = "Belt drive", .x = 300, .y = 400}); }}));
         program.editing.feedback = &feedback;
         program.editing.pressToolButton = [this](int id) { pressed.push_back(id); };
-        program.editing.tools.VorigesWerkzeug = tool_id::kMove;
+        program.editing.tools.VorigesWerkzeug = command::kMove;
         program.document.WerteGeaendert = 0;
         program.document.TexteGeaendert = 0;
     }
@@ -93,15 +94,15 @@ TEST_F(PlacingToolsTest, ButtonsTakeTheToolsSettingsAndAreSizedByTheirCaption) {
     const auto width = [](const std::string& caption) { return 8 * static_cast<int>(caption.size()) + 14; };
     const Case cases[] = {
         // Blanks in the directory and every parameter stay in the command.
-        {.tool = tool_id::kProgramButton,
+        {.tool = command::kProgramButton,
          .vorgaben = {.Verzeichnis = "C:\\Prog Files", .Datei = "calc.exe -x 1 2", .Aufrufart = 3},
          .typ = 'S',
          .inhalt = "C:\\Prog Files\\calc.exe -x 1 2",
          .caption = program301,
          .rect = {100, 500, 100 + width(program301), 516},
          .number = 3,
-         .werkzeugAfter = tool_id::kProgramButton},
-        {.tool = tool_id::kDllButton,
+         .werkzeugAfter = command::kProgramButton},
+        {.tool = command::kDllButton,
          .vorgaben =
              {.Verzeichnis = "/ext.dll/ <Run> \"a b\"", .Datei = "ext.dll", .Beschriftung = "Run", .Aufrufart = 2},
          .typ = 's',
@@ -109,38 +110,38 @@ TEST_F(PlacingToolsTest, ButtonsTakeTheToolsSettingsAndAreSizedByTheirCaption) {
          .caption = "Run",
          .rect = {100, 500, 138, 516},
          .number = 2,
-         .werkzeugAfter = tool_id::kDllButton},
-        {.tool = tool_id::kDesignButton,
+         .werkzeugAfter = command::kDllButton},
+        {.tool = command::kDesignButton,
          .vorgaben = {.Datei = "x", .Aufrufart = 5},
          .typ = 'a',
          .caption = design303,
          .rect = {100, 500, 100 + width(design303), 516},
-         .werkzeugAfter = tool_id::kDesignButton},
-        {.tool = tool_id::kHelpButton,
+         .werkzeugAfter = command::kDesignButton},
+        {.tool = command::kHelpButton,
          .vorgaben = {.Datei = "KEIL.HLP", .Aufrufart = 4, .HilfeThema = 12, .SteuerVariable = steuer},
          .typ = 'H',
          .inhalt = "KEIL.HLP",
          .rect = {100, 500, 117, 517},
          .height = 12,
          .color = steuer,
-         .werkzeugAfter = tool_id::kHelpButton},
-        {.tool = tool_id::kHelpButton,
+         .werkzeugAfter = command::kHelpButton},
+        {.tool = command::kHelpButton,
          .vorgaben = {.Verzeichnis = "C:\\H", .Datei = "KEIL.HLP", .Beschriftung = "Hilfe", .HilfeThema = 3},
          .typ = 'H',
          .inhalt = "C:\\H\\KEIL.HLP",
          .caption = "Hilfe",
          .rect = {100, 500, 154, 516},
          .height = 3,
-         .werkzeugAfter = tool_id::kHelpButton},
+         .werkzeugAfter = command::kHelpButton},
         // The status toggle button is placed once, then the last confirmed tool is back.
-        {.tool = tool_id::kStatusButton,
+        {.tool = command::kStatusButton,
          .vorgaben = {.Datei = "ein.sta", .Aufrufart = 1},
          .typ = 'U',
          .inhalt = "ein.sta",
          .caption = status302,
          .rect = {100, 500, 100 + width(status302), 516},
          .number = 1,
-         .werkzeugAfter = tool_id::kMove},
+         .werkzeugAfter = command::kMove},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -165,7 +166,7 @@ TEST_F(PlacingToolsTest, ButtonsTakeTheToolsSettingsAndAreSizedByTheirCaption) {
         EXPECT_EQ(program.editing.RegionenGeaendert, c.typ == 'U');
         EXPECT_EQ(program.editing.tools.Werkzeug, c.werkzeugAfter);
     }
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
+    EXPECT_EQ(pressed, std::vector<int>{command::kMove});
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -176,22 +177,22 @@ TEST_F(PlacingToolsTest, RightClickReturnsTheCreatingToolsAndCancelsNothingElse)
         bool buttonPressed;
     };
     const Case cases[] = {
-        {tool_id::kPlaceVariable, tool_id::kMove, true},
-        {tool_id::kProgramButton, tool_id::kMove, true},
-        {tool_id::kGraphicImport, tool_id::kMove, true},
-        {tool_id::kDesignButton, tool_id::kMove, true},
-        {tool_id::kHelpButton, tool_id::kMove, true},
-        {tool_id::kStatusButton, tool_id::kMove, true},
-        {tool_id::kTextFile, tool_id::kMove, true},
+        {command::kPlaceVariable, command::kMove, true},
+        {command::kProgramButton, command::kMove, true},
+        {command::kGraphicImport, command::kMove, true},
+        {command::kDesignButton, command::kMove, true},
+        {command::kHelpButton, command::kMove, true},
+        {command::kStatusButton, command::kMove, true},
+        {command::kTextFile, command::kMove, true},
         // The DLL button's command never pressed a button of the toolbox.
-        {tool_id::kDllButton, tool_id::kMove, false},
-        {tool_id::kText, tool_id::kText, false},
-        {tool_id::kEditText, tool_id::kEditText, false},
-        {tool_id::kFont, tool_id::kFont, false},
-        {tool_id::kFieldLength, tool_id::kFieldLength, false},
-        {tool_id::kEditVariable, tool_id::kEditVariable, false},
-        {tool_id::kPlacementOptions, tool_id::kPlacementOptions, false},
-        {tool_id::kGraphicWindow, tool_id::kGraphicWindow, false},
+        {command::kDllButton, command::kMove, false},
+        {command::kText, command::kText, false},
+        {command::kEditText, command::kEditText, false},
+        {command::kFontTool, command::kFontTool, false},
+        {command::kFieldLength, command::kFieldLength, false},
+        {command::kEditVariable, command::kEditVariable, false},
+        {command::kPlacementOptions, command::kPlacementOptions, false},
+        {command::kGraphicWindow, command::kGraphicWindow, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -199,17 +200,17 @@ TEST_F(PlacingToolsTest, RightClickReturnsTheCreatingToolsAndCancelsNothingElse)
         arm(c.tool);
         handler(c.tool).rightClick(c.tool);
         EXPECT_EQ(program.editing.tools.Werkzeug, c.werkzeugAfter);
-        EXPECT_EQ(pressed, c.buttonPressed ? std::vector<int>{tool_id::kMove} : std::vector<int>{});
+        EXPECT_EQ(pressed, c.buttonPressed ? std::vector<int>{command::kMove} : std::vector<int>{});
     }
 }
 
 TEST_F(PlacingToolsTest, TheTextToolPlacesTheTypedTextWhereItsPreviewStood) {
-    arm(tool_id::kText);
-    EXPECT_EQ(handler(tool_id::kText).move(tool_id::kText, at({120, 307})), "IBeam");
+    arm(command::kText);
+    EXPECT_EQ(handler(command::kText).move(command::kText, at({120, 307})), "IBeam");
     services.texts.push_back([] { return std::optional<std::string>("Gear"); });
     const int before = regions();
     // x is snapped, y is the pointer's less half the symbol font's height.
-    press(tool_id::kText, at({123, 307}, {120, 300}));
+    press(command::kText, at({123, 307}, {120, 300}));
     EXPECT_EQ(services.asked, std::vector<std::string>{"text 120,299 "});
     ASSERT_EQ(regions(), before + 1);
     const Element e = lastElement();
@@ -221,32 +222,32 @@ TEST_F(PlacingToolsTest, TheTextToolPlacesTheTypedTextWhereItsPreviewStood) {
     EXPECT_EQ(program.document.WerteGeaendert, 1);
     EXPECT_TRUE(program.editing.RegionenGeaendert);
     EXPECT_EQ(feedback.calls, std::vector<std::string>{"clear"}) << "the preview gives way to the element";
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kText);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kText);
 
     // Cancel: nothing made, the view painted again.
     program.document.WerteGeaendert = 0;
     services.texts.push_back([] { return std::nullopt; });
-    press(tool_id::kText, at({200, 200}));
+    press(command::kText, at({200, 200}));
     EXPECT_EQ(regions(), before + 1);
     EXPECT_EQ(services.repaints, 1);
     EXPECT_EQ(program.document.WerteGeaendert, 0);
 }
 
 TEST_F(PlacingToolsTest, TheTextFileToolPlacesTheFileItsSettingsName) {
-    arm(tool_id::kTextFile);
+    arm(command::kTextFile);
     program.editing.vorgaben = {.Verzeichnis = "C:\\TXT", .Datei = "ERG.TXT"};
     const int before = regions();
-    press(tool_id::kTextFile, at({44, 603}, {40, 600}));
+    press(command::kTextFile, at({44, 603}, {40, 600}));
     ASSERT_EQ(regions(), before + 1);
     EXPECT_EQ(lastElement().Typ, 't');
     EXPECT_EQ(lastElement().rect(), (Rect{40, 600, 90, 650}));
     EXPECT_EQ(lastText().Inhalt, "C:\\TXT\\ERG.TXT");
     EXPECT_EQ(program.document.WerteGeaendert, 1);
     EXPECT_EQ(services.repaints, 1);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kTextFile);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kTextFile);
 
     program.editing.vorgaben = {};
-    press(tool_id::kTextFile, at({40, 700}));
+    press(command::kTextFile, at({40, 700}));
     EXPECT_EQ(regions(), before + 1) << "no file named, nothing placed";
 }
 
@@ -255,7 +256,7 @@ TEST_F(PlacingToolsTest, SymbolsArePlacedAtTheirSizeAndPicturesWhenTheyCanBeDraw
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(QString::fromStdString((dir / "pumpe.bmp").string()), "BMP"));
-    arm(tool_id::kGraphicImport);
+    arm(command::kGraphicImport);
     struct Case {
         const char* name;
         WerkzeugVorgaben vorgaben;
@@ -284,7 +285,7 @@ TEST_F(PlacingToolsTest, SymbolsArePlacedAtTheirSizeAndPicturesWhenTheyCanBeDraw
         SCOPED_TRACE(c.name);
         program.editing.vorgaben = c.vorgaben;
         const int before = regions();
-        press(tool_id::kGraphicImport, at({302, 503}, {300, 500}));
+        press(command::kGraphicImport, at({302, 503}, {300, 500}));
         if (c.typ == 0) {
             EXPECT_EQ(regions(), before);
             continue;
@@ -303,70 +304,70 @@ TEST_F(PlacingToolsTest, AnUnsizedPictureIsDraggedWithARectangleFeedback) {
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(QString::fromStdString((dir / "motor.bmp").string()), "BMP"));
-    arm(tool_id::kGraphicImport);
+    arm(command::kGraphicImport);
     program.editing.vorgaben = {.Datei = "motor.bmp", .SymbolModus = 1, .BildGrosse = 0};
-    ToolHandler& tool = handler(tool_id::kGraphicImport);
+    ToolHandler& tool = handler(command::kGraphicImport);
     const int before = regions();
 
-    tool.press(tool_id::kGraphicImport, at({300, 500}));
-    EXPECT_EQ(tool.move(tool_id::kGraphicImport, at({350, 450})), "PCursor");
+    tool.press(command::kGraphicImport, at({300, 500}));
+    EXPECT_EQ(tool.move(command::kGraphicImport, at({350, 450})), "PCursor");
     EXPECT_EQ(feedback.calls, (std::vector<std::string>{"clear", "focus 300,450,350,500"}));
-    tool.release(tool_id::kGraphicImport, at({350, 450}));
+    tool.release(command::kGraphicImport, at({350, 450}));
     ASSERT_EQ(regions(), before + 1);
     EXPECT_EQ(lastElement().Typ, 'B');
     EXPECT_EQ(lastElement().rect(), (Rect{300, 450, 350, 500}));
 
     // A move with the button already up ends the drag without a picture; so does a click without a drag.
-    tool.press(tool_id::kGraphicImport, at({100, 100}));
-    EXPECT_EQ(tool.move(tool_id::kGraphicImport, at({150, 150}, false)), "VPCursor");
-    tool.release(tool_id::kGraphicImport, at({150, 150}));
-    tool.press(tool_id::kGraphicImport, at({100, 100}));
-    tool.release(tool_id::kGraphicImport, at({100, 100}));
+    tool.press(command::kGraphicImport, at({100, 100}));
+    EXPECT_EQ(tool.move(command::kGraphicImport, at({150, 150}, false)), "VPCursor");
+    tool.release(command::kGraphicImport, at({150, 150}));
+    tool.press(command::kGraphicImport, at({100, 100}));
+    tool.release(command::kGraphicImport, at({100, 100}));
     EXPECT_EQ(regions(), before + 1);
     EXPECT_EQ(feedback.calls.back(), "clear");
 }
 
 TEST_F(PlacingToolsTest, VariablesArePlacedOneAfterAnotherUntilTheDialogEndsIt) {
-    arm(tool_id::kPlaceVariable);
-    ToolHandler& tool = handler(tool_id::kPlaceVariable);
+    arm(command::kPlaceVariable);
+    ToolHandler& tool = handler(command::kPlaceVariable);
     const int before = regions();
-    tool.press(tool_id::kPlaceVariable, at({200, 600}));
+    tool.press(command::kPlaceVariable, at({200, 600}));
     EXPECT_EQ(regions(), before) << "only while the placement dialog asks for it";
 
     program.editing.vorgaben.PlazierenWeiter = true;
     CurrentVariableIndex = positionOf(variableOf("C"));
     services.placements.push_back([] { return 1; });
     services.placements.push_back([] { return 0; });
-    tool.press(tool_id::kPlaceVariable, at({205, 603}, {200, 600}));
+    tool.press(command::kPlaceVariable, at({205, 603}, {200, 600}));
     ASSERT_EQ(regions(), before + 2);
     EXPECT_EQ(elementAt(before).Typ, 'T');
     EXPECT_EQ(elementAt(before).x1, 200);
     EXPECT_EQ(elementAt(before + 1).Typ, 'V');
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kPlaceVariable);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kPlaceVariable);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
     EXPECT_TRUE(program.editing.RegionenGeaendert);
 
-    tool.press(tool_id::kPlaceVariable, at({200, 650}));
+    tool.press(command::kPlaceVariable, at({200, 650}));
     EXPECT_EQ(regions(), before + 4);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
     EXPECT_FALSE(program.editing.vorgaben.PlazierenWeiter);
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
+    EXPECT_EQ(pressed, std::vector<int>{command::kMove});
     EXPECT_EQ(services.asked, (std::vector<std::string>{"next placement", "next placement"}));
     EXPECT_EQ(services.repaints, 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PlacingToolsTest, APlacementWithoutAVariableOrWithoutRoomMakesNothing) {
-    arm(tool_id::kPlaceVariable);
+    arm(command::kPlaceVariable);
     program.editing.vorgaben.PlazierenWeiter = true;
     CurrentVariableIndex = 99;
     const int before = regions();
-    press(tool_id::kPlaceVariable, at({200, 600}));
+    press(command::kPlaceVariable, at({200, 600}));
     EXPECT_EQ(regions(), before);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, Kind::MessageBox);
     EXPECT_EQ(messages.shown[0].text, programText(161, "Insufficient memory available!"));
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kPlaceVariable);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kPlaceVariable);
 
     // A full region table: the creator says so, nothing is half made and the placing ends.
     messages.shown.clear();
@@ -374,27 +375,27 @@ TEST_F(PlacingToolsTest, APlacementWithoutAVariableOrWithoutRoomMakesNothing) {
     while (!program.pages.regions.isFull())
         program.pages.regions.append({0, 0, 1, 1});
     const std::size_t elements = recordStore().objectCount(formTables().FonElement);
-    press(tool_id::kPlaceVariable, at({200, 600}));
+    press(command::kPlaceVariable, at({200, 600}));
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), elements);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(services.asked.empty());
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
     EXPECT_EQ(program.document.WerteGeaendert, 0);
 }
 
 TEST_F(PlacingToolsTest, TheFieldLengthToolSetsTheValueFieldUnderThePoint) {
-    arm(tool_id::kFieldLength);
+    arm(command::kFieldLength);
     program.editing.vorgaben.VorgabeFeldweite = 6;
     program.editing.vorgaben.VorgabeNachkomma = 1;
-    ToolHandler& tool = handler(tool_id::kFieldLength);
+    ToolHandler& tool = handler(command::kFieldLength);
     const Point label = centreOf(labelOf("P"));
     const Point value = centreOf(fieldOf("P"));
-    EXPECT_EQ(tool.move(tool_id::kFieldLength, at(value)), "VBCursor");
-    EXPECT_EQ(tool.move(tool_id::kFieldLength, at(label)), "");
+    EXPECT_EQ(tool.move(command::kFieldLength, at(value)), "VBCursor");
+    EXPECT_EQ(tool.move(command::kFieldLength, at(label)), "");
 
-    tool.press(tool_id::kFieldLength, at(label));
+    tool.press(command::kFieldLength, at(label));
     EXPECT_EQ(program.document.WerteGeaendert, 0) << "a label is no value field";
-    tool.press(tool_id::kFieldLength, at(value));
+    tool.press(command::kFieldLength, at(value));
     VariableView p;
     readVariable(variableOf("P"), p);
     EXPECT_EQ(p.Feldweite, 6);
@@ -403,29 +404,29 @@ TEST_F(PlacingToolsTest, TheFieldLengthToolSetsTheValueFieldUnderThePoint) {
 
     // The same lengths again change nothing.
     program.document.WerteGeaendert = 0;
-    tool.press(tool_id::kFieldLength, at(value));
+    tool.press(command::kFieldLength, at(value));
     EXPECT_EQ(program.document.WerteGeaendert, 0);
 }
 
 TEST_F(PlacingToolsTest, TheVariableToolEditsTheVariableOfAPlacedLabel) {
-    arm(tool_id::kEditVariable);
-    ToolHandler& tool = handler(tool_id::kEditVariable);
+    arm(command::kEditVariable);
+    ToolHandler& tool = handler(command::kEditVariable);
     const Point label = centreOf(labelOf("P"));
-    EXPECT_EQ(tool.move(tool_id::kEditVariable, at(label)), "VBCursor");
-    EXPECT_EQ(tool.move(tool_id::kEditVariable, at(centreOf(fieldOf("P")))), "");
+    EXPECT_EQ(tool.move(command::kEditVariable, at(label)), "VBCursor");
+    EXPECT_EQ(tool.move(command::kEditVariable, at(centreOf(fieldOf("P")))), "");
 
-    tool.press(tool_id::kEditVariable, at(centreOf(fieldOf("P"))));
+    tool.press(command::kEditVariable, at(centreOf(fieldOf("P"))));
     EXPECT_TRUE(services.asked.empty()) << "a value field is no label";
 
     services.variableEdits.push_back([](VariableEditRecord&) { return 0; });
-    tool.press(tool_id::kEditVariable, at(label));
+    tool.press(command::kEditVariable, at(label));
     EXPECT_EQ(program.document.WerteGeaendert, 0) << "cancelled";
 
     services.variableEdits.push_back([](VariableEditRecord& fields) {
         fields.Name = "Motor power";
         return 1;
     });
-    tool.press(tool_id::kEditVariable, at(label));
+    tool.press(command::kEditVariable, at(label));
     EXPECT_EQ(services.asked, (std::vector<std::string>{"variable P", "variable P"}));
     EXPECT_EQ(CurrentVariableIndex, positionOf(variableOf("P")));
     VariableView p;
@@ -438,7 +439,7 @@ TEST_F(PlacingToolsTest, TheVariableToolEditsTheVariableOfAPlacedLabel) {
 }
 
 TEST_F(PlacingToolsTest, ThePlacementSettingsToolWritesTheFlagsIntoLabelAndValue) {
-    arm(tool_id::kPlacementOptions);
+    arm(command::kPlacementOptions);
     const int label = labelOf("P");
     const int value = fieldOf("P");
     program.pages.placementFlags = {.doNotPrint = false, .keepValues = true};
@@ -452,7 +453,7 @@ TEST_F(PlacingToolsTest, ThePlacementSettingsToolWritesTheFlagsIntoLabelAndValue
         flags.quickInput = true;
         return 1;
     });
-    press(tool_id::kPlacementOptions, at(centreOf(label)));
+    press(command::kPlacementOptions, at(centreOf(label)));
     EXPECT_EQ(services.asked, std::vector<std::string>{"flags Power (P)"});
     for (int n : {label, value}) {
         const Element e = elementAt(n);
@@ -469,26 +470,26 @@ TEST_F(PlacingToolsTest, ThePlacementSettingsToolWritesTheFlagsIntoLabelAndValue
     // Cancel changes nothing; a free text is no placed label.
     program.document.WerteGeaendert = 0;
     services.flags.push_back([] { return 0; });
-    press(tool_id::kPlacementOptions, at(centreOf(label)));
-    press(tool_id::kPlacementOptions, at(centreOf(regionOfText("Belt drive"))));
+    press(command::kPlacementOptions, at(centreOf(label)));
+    press(command::kPlacementOptions, at(centreOf(regionOfText("Belt drive"))));
     EXPECT_EQ(elementAt(value).Pen, 1);
     EXPECT_EQ(program.document.WerteGeaendert, 0);
     EXPECT_EQ(services.asked.size(), 2u);
 }
 
 TEST_F(PlacingToolsTest, TheFontToolGivesATextOrALabelTheChosenFont) {
-    arm(tool_id::kFont);
+    arm(command::kFontTool);
     const int text = regionOfText("Belt drive");
     ASSERT_GE(text, 0);
-    EXPECT_EQ(handler(tool_id::kFont).move(tool_id::kFont, at(centreOf(text))), "VBCursor");
-    EXPECT_EQ(handler(tool_id::kFont).move(tool_id::kFont, at(centreOf(fieldOf("P")))), "");
+    EXPECT_EQ(handler(command::kFontTool).move(command::kFontTool, at(centreOf(text))), "VBCursor");
+    EXPECT_EQ(handler(command::kFontTool).move(command::kFontTool, at(centreOf(fieldOf("P")))), "");
     services.fonts.push_back([this, text] {
         // The dialog starts from the text's own font.
         EXPECT_EQ(program.pages.currentTextFont, textAt(text).font);
         program.pages.currentTextFont = {.height = -20, .weight = 700, .faceName = "Courier New"};
         return 1;
     });
-    press(tool_id::kFont, at(centreOf(text)));
+    press(command::kFontTool, at(centreOf(text)));
     EXPECT_EQ(textAt(text).Inhalt, "Belt drive");
     EXPECT_EQ(textAt(text).font.height, -20);
     EXPECT_EQ(textAt(text).font.faceName, "Courier New");
@@ -500,30 +501,30 @@ TEST_F(PlacingToolsTest, TheFontToolGivesATextOrALabelTheChosenFont) {
         program.pages.currentTextFont.height = -18;
         return 1;
     });
-    press(tool_id::kFont, at(centreOf(labelOf("M"))));
+    press(command::kFontTool, at(centreOf(labelOf("M"))));
     EXPECT_EQ(textAt(labelOf("M")).font.height, -18);
-    press(tool_id::kFont, at(centreOf(fieldOf("M"))));
+    press(command::kFontTool, at(centreOf(fieldOf("M"))));
     EXPECT_EQ(services.asked.size(), 2u);
 
     // A text without its record: message 161 in a message box, no font asked.
     recordStore().DeleteObjekt(formTables().Text, textOfRegion(text));
-    press(tool_id::kFont, at(centreOf(text)));
+    press(command::kFontTool, at(centreOf(text)));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, Kind::MessageBox);
     EXPECT_EQ(services.asked.size(), 2u);
 }
 
 TEST_F(PlacingToolsTest, TheTextToolEditsAFreeTextInPlaceAndTheHookDoesTheSame) {
-    arm(tool_id::kEditText);
+    arm(command::kEditText);
     const int text = regionOfText("Belt drive");
     const Rect before = program.pages.regions.at(text);
-    EXPECT_EQ(handler(tool_id::kEditText).move(tool_id::kEditText, at(centreOf(text))), "IBeam");
+    EXPECT_EQ(handler(command::kEditText).move(command::kEditText, at(centreOf(text))), "IBeam");
 
-    press(tool_id::kEditText, at(centreOf(labelOf("P"))));
+    press(command::kEditText, at(centreOf(labelOf("P"))));
     EXPECT_TRUE(services.asked.empty()) << "a label is edited with its variable";
 
     services.texts.push_back([] { return std::optional<std::string>("Belt"); });
-    press(tool_id::kEditText, at(centreOf(text)));
+    press(command::kEditText, at(centreOf(text)));
     EXPECT_EQ(services.asked, std::vector<std::string>{"text 300,400 Belt drive"});
     EXPECT_EQ(textAt(text).Inhalt, "Belt");
     const Rect after = program.pages.regions.at(text);
@@ -572,16 +573,16 @@ TEST_F(PlacingToolsTest, AGraphicWindowIsDraggedInItsProportionsWhateverThePoint
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        arm(tool_id::kGraphicWindow);
+        arm(command::kGraphicWindow);
         program.editing.vorgaben = {.Beschriftung = "LUMO.CAD", .GrafikBreite = c.breite, .GrafikHoehe = c.hoehe};
         feedback.calls.clear();
-        ToolHandler& tool = handler(tool_id::kGraphicWindow);
+        ToolHandler& tool = handler(command::kGraphicWindow);
         const int before = regions();
-        tool.press(tool_id::kGraphicWindow, at({103, 104}, {100, 100}));
+        tool.press(command::kGraphicWindow, at({103, 104}, {100, 100}));
         for (const ToolPointer& p : c.moves)
-            tool.move(tool_id::kGraphicWindow, p);
+            tool.move(command::kGraphicWindow, p);
         EXPECT_EQ(feedback.calls, c.drawn);
-        tool.release(tool_id::kGraphicWindow, c.moves.back());
+        tool.release(command::kGraphicWindow, c.moves.back());
         if (c.made == Rect{}) {
             EXPECT_EQ(regions(), before);
             continue;
@@ -592,48 +593,48 @@ TEST_F(PlacingToolsTest, AGraphicWindowIsDraggedInItsProportionsWhateverThePoint
         EXPECT_EQ(lastText().Inhalt, "LUMO.CAD");
         EXPECT_EQ(lastText().font.width, c.breite);
         EXPECT_EQ(lastText().font.height, c.hoehe);
-        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kGraphicWindow) << "the tool stays armed";
+        EXPECT_EQ(program.editing.tools.Werkzeug, command::kGraphicWindow) << "the tool stays armed";
     }
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PlacingToolsTest, AGraphicWindowBeyondTheTwentyFirstIsRefusedAndTheToolReset) {
-    arm(tool_id::kGraphicWindow);
+    arm(command::kGraphicWindow);
     program.editing.vorgaben = {.Beschriftung = "LUMO.CAD", .GrafikBreite = 1, .GrafikHoehe = 1};
     std::fill(std::begin(program.pages.graphicWindows), std::end(program.pages.graphicWindows), true);
     program.pages.graphicWindows[20] = false;
-    ToolHandler& tool = handler(tool_id::kGraphicWindow);
-    tool.press(tool_id::kGraphicWindow, at({100, 100}));
-    tool.move(tool_id::kGraphicWindow, at({150, 150}));
-    tool.release(tool_id::kGraphicWindow, at({150, 150}));
+    ToolHandler& tool = handler(command::kGraphicWindow);
+    tool.press(command::kGraphicWindow, at({100, 100}));
+    tool.move(command::kGraphicWindow, at({150, 150}));
+    tool.release(command::kGraphicWindow, at({150, 150}));
     EXPECT_EQ(lastElement().Pen, 20) << "the last window number";
     EXPECT_TRUE(messages.shown.empty());
 
     const int before = regions();
-    tool.press(tool_id::kGraphicWindow, at({300, 100}));
-    tool.move(tool_id::kGraphicWindow, at({350, 150}));
-    tool.release(tool_id::kGraphicWindow, at({350, 150}));
+    tool.press(command::kGraphicWindow, at({300, 100}));
+    tool.move(command::kGraphicWindow, at({350, 150}));
+    tool.release(command::kGraphicWindow, at({350, 150}));
     EXPECT_EQ(regions(), before);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, Kind::MessageBox);
     EXPECT_NE(messages.shown[0].text.find("21"), std::string::npos);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kMove);
-    EXPECT_EQ(pressed, std::vector<int>{tool_id::kMove});
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
+    EXPECT_EQ(pressed, std::vector<int>{command::kMove});
 }
 
 TEST_F(PlacingToolsTest, TheInsertKeyMakesTheCaretOfTheTextToolAgain) {
     const TextFontMeasures kept = textFontMeasures();
     textFontMeasures() = {18, 9};
-    arm(tool_id::kText);
+    arm(command::kText);
     program.editing.EinfuegeModus = true;
-    handler(tool_id::kText).move(tool_id::kText, at({53, 108}, {50, 100}));
+    handler(command::kText).move(command::kText, at({53, 108}, {50, 100}));
     tools.toggleInsertMode();
     EXPECT_FALSE(program.editing.EinfuegeModus);
     tools.toggleInsertMode();
     EXPECT_TRUE(program.editing.EinfuegeModus);
     EXPECT_EQ(feedback.calls, (std::vector<std::string>{"caret 50,100,59,118", "caret 50,100,52,118"}));
 
-    arm(tool_id::kInput);
+    arm(command::kInputMode);
     tools.toggleInsertMode();
     EXPECT_FALSE(program.editing.EinfuegeModus);
     EXPECT_EQ(feedback.calls.size(), 2u) << "no caret outside the text tool";
@@ -645,12 +646,12 @@ TEST(PlacingToolsRegistration, TheToolsLeaveTheSessionWithTheirWindow) {
     FakePlacingServices services;
     {
         PlacingTools tools(program, services);
-        for (int tool : {tool_id::kText, tool_id::kTextFile, tool_id::kProgramButton, tool_id::kDllButton,
-                         tool_id::kDesignButton, tool_id::kHelpButton, tool_id::kStatusButton, tool_id::kGraphicImport,
-                         tool_id::kPlaceVariable, tool_id::kFieldLength, tool_id::kEditVariable, tool_id::kFont,
-                         tool_id::kEditText, tool_id::kPlacementOptions, tool_id::kGraphicWindow})
+        for (int tool : {command::kText, command::kTextFile, command::kProgramButton, command::kDllButton,
+                         command::kDesignButton, command::kHelpButton, command::kStatusButton, command::kGraphicImport,
+                         command::kPlaceVariable, command::kFieldLength, command::kEditVariable, command::kFontTool,
+                         command::kEditText, command::kPlacementOptions, command::kGraphicWindow})
             EXPECT_NE(program.editing.handlerFor(tool), nullptr) << tool;
-        EXPECT_EQ(program.editing.handlerFor(tool_id::kMove), nullptr);
+        EXPECT_EQ(program.editing.handlerFor(command::kMove), nullptr);
         EXPECT_TRUE(program.editing.editTextInPlace);
     }
     EXPECT_TRUE(program.editing.handlers.empty());

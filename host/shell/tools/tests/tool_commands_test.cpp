@@ -1,7 +1,8 @@
 // The toolbox's commands on a loaded form with fake dialogs: which tool each leaves selected or armed, which
 // button it presses, when it leaves the marking, what its dialogs leave for the tools, and its refusals.
-#include "host/shell/tools/tool_commands.h"
+#include "host/shell/program/command_ids.h"
 
+#include "host/shell/tools/tool_commands.h"
 #include "host/draw/form_records.h"
 #include "host/shell/dialogs/elements/graphic_import_dialog.h"
 #include "host/shell/testing/view_fixture.h"
@@ -16,7 +17,7 @@
 namespace host {
 namespace {
 
-using namespace tool_id;
+using namespace command;
 
 // Records each dialog by name and answers it from `answer` (OK unless set), after filling what OK gives.
 class FakeToolDialogs final : public ToolDialogs {
@@ -115,7 +116,7 @@ protected:
 
 // Each command from a confirmed text tool, its dialog answered OK (1) or Cancel (0).
 TEST_F(ToolCommandsTest, EachCommandSelectsArmsOrResetsTheTool) {
-    constexpr int kText = tool_id::kText;
+    constexpr int kText = command::kText;
     struct Case {
         int id;
         int answer;
@@ -125,7 +126,7 @@ TEST_F(ToolCommandsTest, EachCommandSelectsArmsOrResetsTheTool) {
         std::vector<int> pressed;
     };
     const Case cases[] = {
-        {kInput, 1, "", kInput, kInput, {}},
+        {kInputMode, 1, "", kInputMode, kInputMode, {}},
         {kPlacementOptions, 1, "", kPlacementOptions, kPlacementOptions, {}},
         {kVariableStatus, 1, "status", kText, kText, {kText}},
         {kFieldLength, 1, "format", kFieldLength, kText, {}},
@@ -139,7 +140,7 @@ TEST_F(ToolCommandsTest, EachCommandSelectsArmsOrResetsTheTool) {
         {kEditText, 1, "", kEditText, kEditText, {}},
         {kTextFile, 1, "textfile", kTextFile, kText, {}},
         {kTextFile, 0, "textfile", kText, kText, {kText}},
-        {kDelete, 1, "", kDelete, kDelete, {}},
+        {kDeleteTool, 1, "", kDeleteTool, kDeleteTool, {}},
         {kMark, 1, "", kMark, kMark, {}},
         {kProgramButton, 1, "program", kProgramButton, kText, {}},
         {kProgramButton, 0, "program", kText, kText, {kText}},
@@ -223,16 +224,16 @@ TEST_F(ToolCommandsTest, WithoutVariablesPlacementOptionsDoNothingAndTheVariable
 
 TEST_F(ToolCommandsTest, UserModeAndNoFormReachOnlyInputMode) {
     program.session.BenutzerModus = 1;
-    startWith(kInput);
+    startWith(kInputMode);
     for (int id : ToolCommands::ids())
-        if (id != kInput)
+        if (id != kInputMode)
             EXPECT_EQ(commands.run(id), 0) << id;
     EXPECT_TRUE(fake.shown.empty());
-    EXPECT_EQ(tools().Werkzeug, kInput);
+    EXPECT_EQ(tools().Werkzeug, kInputMode);
     program.session.BenutzerModus = 0;
     program.document.FormularSchliessen();
     EXPECT_EQ(commands.run(kLine), 0);
-    EXPECT_EQ(commands.run(kInput), 1);
+    EXPECT_EQ(commands.run(kInputMode), 1);
 }
 
 TEST_F(ToolCommandsTest, AProgramCalledByItselfBecomesAnEventCommandAndTheToolStays) {

@@ -19,26 +19,6 @@ using platform::canvas::Rect;
 using testing::FakeValueDialogs;
 using testing::ViewTest;
 
-TEST(RegionUnterPunkt, SmallestRegionWinsAndTiesGoToTheHigherNumber) {
-    RegionTabelle regions;
-    regions.append({0, 0, 100, 100}); // 0: large
-    regions.append({10, 10, 30, 30}); // 1: small
-    regions.append({10, 10, 30, 30}); // 2: as small
-    regions.append({50, 50, 60, 60}); // 3
-    struct Case {
-        Point at;
-        int expected;
-        std::vector<int> under;
-    };
-    for (const Case& c :
-         {Case{{20, 20}, 2, {0, 1, 2}}, Case{{5, 5}, 0, {0}}, Case{{55, 55}, 3, {0, 3}}, Case{{60, 55}, 0, {0}},
-          Case{{30, 30}, 0, {0}}, Case{{10, 10}, 2, {0, 1, 2}}, Case{{100, 50}, -1, {}}}) {
-        SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
-        EXPECT_EQ(RegionUnterPunkt(regions, c.at), c.expected);
-        EXPECT_EQ(regionsUnderPoint(regions, c.at), c.under);
-    }
-}
-
 class FormViewTest : public ViewTest {
 protected:
     void SetUp() override {

@@ -3,6 +3,7 @@
 // dialog are the dialog's: the edit keys work in its fields and no main-window shortcut acts while it is open.
 #include "dialog_ids/BENUTZER_NAME.h"
 #include "host/shell/commands/login_commands.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/command_rules.h"
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(CommandAccess, EachPathRunsACommandExactlyWhereItsRuleAllows) {
     FrameWindow& frame = window->frame();
     Menu& menu = frame.menuBar();
     // Items that also need something of the machine: recent files, the material database, a user menu.
-    const std::vector<int> availableOnly = {command::kLastFile, command::kMaterialDb, kUserMenuToggle};
+    const std::vector<int> availableOnly = {command::kFirstRecentFile, command::kMaterialDb, command::kUserMenuToggle};
     const std::vector<Accelerator> keys = mainAccelerators();
     window->toolbox().WerkzeugkastenErzeugen();
     for (int mode : {1, 0})

@@ -12,6 +12,7 @@
 #include "host/shell/commands/language_file_dialogs.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/base/text_file.h"
@@ -67,34 +68,40 @@ protected:
 };
 
 TEST_F(DocumentCommandsWindow, LineStyleAndWidthMoveTheirCheckMarks) {
+    constexpr int kStyle0 = command::kFirstLineStyle, kStyle2 = command::kFirstLineStyle + 2;
+    constexpr int kWidth1 = command::kFirstLineWidth, kWidth2 = command::kFirstLineWidth + 1;
+    constexpr int kWidth5 = command::kLastLineWidth;
     const struct {
         int id;
         int style;
         int width;
         std::vector<int> checkedIds;
     } steps[] = {
-        {32813, 2, 1, {32813, 32818}}, {32813, 2, 1, {32813, 32818}}, // the current choice changes nothing
-        {32811, 0, 1, {32811, 32818}}, {32822, 0, 5, {32811, 32822}}, {32819, 0, 2, {32811, 32819}},
+        {kStyle2, 2, 1, {kStyle2, kWidth1}}, {kStyle2, 2, 1, {kStyle2, kWidth1}}, // the current choice changes nothing
+        {kStyle0, 0, 1, {kStyle0, kWidth1}}, {kWidth5, 0, 5, {kStyle0, kWidth5}}, {kWidth2, 0, 2, {kStyle0, kWidth2}},
     };
     for (const auto& step : steps) {
         choose(step.id);
         EXPECT_EQ(program.pages.LinienStil, step.style) << step.id;
         EXPECT_EQ(program.pages.LinienBreite, step.width) << step.id;
         std::vector<int> shown;
-        for (int id = 32811; id <= 32822; ++id)
-            if (id != 32816 && id != 32817 && checked(id))
+        for (int id = command::kFirstLineStyle; id <= command::kLastLineStyle; ++id)
+            if (checked(id))
+                shown.push_back(id);
+        for (int id = command::kFirstLineWidth; id <= command::kLastLineWidth; ++id)
+            if (checked(id))
                 shown.push_back(id);
         EXPECT_EQ(shown, step.checkedIds) << step.id;
     }
 }
 
 TEST_F(DocumentCommandsWindow, FormCommandsAreGreyWithoutAForm) {
-    for (int id : {kPageLabelsCommandId, kNewIdDeleteValuesCommandId, kNewIdKeepValuesCommandId, kXmlExportCommandId,
-                   kHtmlExportCommandId})
+    for (int id : {command::kPageLabels, command::kNewIdDeleteValues, command::kNewIdKeepValues, command::kXmlExport,
+                   command::kHtmlExport})
         EXPECT_FALSE(enabled(id)) << id;
     openForm();
-    for (int id : {kPageLabelsCommandId, kNewIdDeleteValuesCommandId, kNewIdKeepValuesCommandId, kXmlExportCommandId,
-                   kHtmlExportCommandId, kLanguageExportCommandId, kLanguageImportCommandId})
+    for (int id : {command::kPageLabels, command::kNewIdDeleteValues, command::kNewIdKeepValues, command::kXmlExport,
+                   command::kHtmlExport, command::kLanguageExport, command::kLanguageImport})
         EXPECT_TRUE(enabled(id)) << id;
 }
 
@@ -102,11 +109,11 @@ TEST_F(DocumentCommandsWindow, ClearInputsAsksFirst) {
     openForm();
     messages.answer = common::MessageAnswer::Cancel;
     // No menu item sends it: the program's own message does.
-    window->frame().sendCommand(kClearInputsCommandId);
+    window->frame().sendCommand(command::kClearInputs);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Are you sure!"});
     EXPECT_EQ(program.document.WerteGeaendert, 0);
     messages.answer = common::MessageAnswer::Ok;
-    window->frame().sendCommand(kClearInputsCommandId);
+    window->frame().sendCommand(command::kClearInputs);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
 }
 
@@ -114,33 +121,33 @@ TEST_F(DocumentCommandsWindow, NewIdDeleteValuesReloadsWithoutASaveQuestion) {
     openForm();
     program.document.WerteGeaendert = 1;
     recordStore().setText(formTables().Formular, program.document.AktuellesFormular, "Titel", "changed, not saved");
-    choose(kNewIdDeleteValuesCommandId);
+    choose(command::kNewIdDeleteValues);
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
     EXPECT_EQ(program.document.WerteGeaendert, 0);
     std::string titel;
     recordStore().getText(formTables().Formular, program.document.AktuellesFormular, "Titel", titel);
     EXPECT_EQ(titel, "Keilriemen");
-    choose(kNewIdKeepValuesCommandId);
+    choose(command::kNewIdKeepValues);
     EXPECT_EQ(program.document.AktuelleBerechnungsNr, 0) << "no DBSID: number 0";
 }
 
 TEST_F(DocumentCommandsWindow, XmlAndHtmlExportsWriteTheChosenFiles) {
     openForm();
-    choose(kXmlExportCommandId);
+    choose(command::kXmlExport);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].proposedName, "KEIL.XML");
     EXPECT_TRUE(requests[0].overwritePrompt);
     EXPECT_TRUE(messages.shown.empty()) << "cancelled: nothing written, nothing said";
 
     chosen = (dir / "out.xml").string();
-    choose(kXmlExportCommandId);
+    choose(command::kXmlExport);
     EXPECT_TRUE(std::filesystem::exists(dir / "out.xml"));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Export XML ist OK"});
     EXPECT_EQ(messages.shown.back().caption, common::Caption("Export XML"));
 
     std::filesystem::create_directories(dir / "FORMULAR" / "Formel");
     chosen = (dir / "FORMULAR" / "Formel" / "KEIL_formel.htm").string();
-    choose(kHtmlExportCommandId);
+    choose(command::kHtmlExport);
     EXPECT_EQ(requests.back().proposedName, "KEIL_formel.htm");
     EXPECT_EQ(std::filesystem::path(requests.back().directory), dir / "FORMULAR" / "Formel");
     const auto html = platform::readFileBytes(chosen);
@@ -170,7 +177,7 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
         EXPECT_EQ(messages.texts().back(), "Export erfolgreich beendet");
         d.escape();
     });
-    choose(kLanguageExportCommandId);
+    choose(command::kLanguageExport);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.document.AktuellesFormular, 0) << "the form is closed";
     const std::filesystem::path dgw = dir / "FORMULAR" / "Sprachen" / "KEIL.dgw";
@@ -192,7 +199,7 @@ TEST_F(DocumentCommandsWindow, LanguageExportAndImportRunTheCollectedLists) {
         EXPECT_EQ(messages.texts().back(), "Import erfolgreich beendet");
         d.escape();
     });
-    choose(kLanguageImportCommandId);
+    choose(command::kLanguageImport);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(std::filesystem::exists(dir / "FORMULAR" / "KEIL.fr_"));
 
@@ -256,7 +263,7 @@ TEST_F(DocumentCommandsWindow, TheLanguageDialogsBrowseFoldersAndTakeTypedAndCho
         EXPECT_EQ(items(export_ids::kLanguageList).front(), (forms / "B.dlp").string());
         d.escape();
     });
-    choose(kLanguageExportCommandId);
+    choose(command::kLanguageExport);
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 

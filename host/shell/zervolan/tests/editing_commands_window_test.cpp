@@ -11,6 +11,7 @@
 #include "host/shell/commands/header_mode.h"
 #include "host/shell/commands/marked_element_commands.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/temp_dir.h"
@@ -72,13 +73,13 @@ protected:
 
 TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSavedWithIt) {
     openForm("PUMP.DLP");
-    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    window->frame().sendCommand(command::kHeader);
     ASSERT_TRUE(program.pages.KopfModus);
     EXPECT_EQ(testing::currentElementKinds(), "");
     ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = 20, .x2 = 400, .y2 = 20}), 1);
     ASSERT_EQ(RechteckElementAnlegen({.x1 = 10, .y1 = 10, .x2 = 400, .y2 = 60}), 1);
     chosen = "HEAD.KOP";
-    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    window->frame().sendCommand(command::kHeader);
     EXPECT_FALSE(program.pages.KopfModus);
     EXPECT_TRUE(fs::exists(forms() / "HEAD.KOP"));
     EXPECT_EQ(program.document.FormularDateiName, "PUMP.DLP") << "the form came back";
@@ -86,11 +87,11 @@ TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSav
 
     openForm("GEAR.DLP");
     chosen = "HEAD.KOP";
-    window->frame().sendCommand(kKopfLadenCommandId);
+    window->frame().sendCommand(command::kHeaderLoad);
     const std::string inserted = testing::currentElementKinds();
     EXPECT_NE(inserted.find("L*"), std::string::npos) << inserted;
     EXPECT_NE(inserted.find("R*"), std::string::npos) << inserted;
-    ASSERT_TRUE(window->frame().menuBar().choose(57603));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kSave));
     ASSERT_EQ(program.document.LoadFormIntoView((forms() / "GEAR.DLP").string()), 1);
     EXPECT_EQ(testing::currentElementKinds(), inserted) << "after save and reopen the head is there";
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
@@ -99,7 +100,7 @@ TEST_F(EditingCommandsWindow, AHeadEditedInHeaderModeGoesIntoAnotherFormAndIsSav
 TEST_F(EditingCommandsWindow, ClosingTheProgramOffersTheHeadAsATemplateFirst) {
     openForm("PUMP.DLP");
     window->frame().show();
-    window->frame().sendCommand(kKopfBearbeitenCommandId);
+    window->frame().sendCommand(command::kHeader);
     ASSERT_EQ(LinienElementAnlegen({.x1 = 10, .y1 = 20, .x2 = 400, .y2 = 20}), 1);
     // No name and the head kept: the program stays.
     messages.answer = common::MessageAnswer::No;
@@ -126,10 +127,10 @@ TEST_F(EditingCommandsWindow, TheRightClickOfInputModeReachesTheContextActionUnt
 
 TEST_F(EditingCommandsWindow, TheFontCommandIsOpenAndWithoutMarkingAsksNothingButTheFont) {
     openForm("PUMP.DLP");
-    auto enabled = window->frame().menuBar().isEnabled(marked_command::kSchrift);
+    auto enabled = window->frame().menuBar().isEnabled(command::kFont);
     ASSERT_TRUE(enabled);
     EXPECT_TRUE(*enabled);
-    window->frame().sendCommand(marked_command::kLinksAusrichten);
+    window->frame().sendCommand(command::kAlignLeft);
     EXPECT_EQ(messages.boxes(), std::vector<std::string>{"First mark elements"});
 }
 

@@ -6,6 +6,7 @@
 #include "host/draw/form_records.h"
 #include "host/draw/tests/current_elements.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/temp_dir.h"
@@ -60,8 +61,8 @@ protected:
 TEST_F(EditingViewWindow, ADragShowsOnTheOverlayAndAReleaseOutsideTheViewCancelsIt) {
     WindowDriver d(window->frame());
     const int view = HostMainWindow::kViewId;
-    ASSERT_TRUE(d.sendCommand(tool_id::kLine));
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine);
+    ASSERT_TRUE(d.sendCommand(command::kLine));
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
 
     ASSERT_TRUE(d.pressView(view, {100, 100}));
     ASSERT_TRUE(d.moveView(view, {160, 130}, true));
@@ -87,7 +88,7 @@ TEST_F(EditingViewWindow, RightClicksAndLeavingTheMarkingTool) {
     const int view = HostMainWindow::kViewId;
     std::vector<Point> context;
     program.editing.contextAction = [&](const ToolPointer& p) { context.push_back(p.raw); };
-    ASSERT_TRUE(d.sendCommand(tool_id::kRectangle));
+    ASSERT_TRUE(d.sendCommand(command::kRectangle));
     ASSERT_TRUE(d.pressView(view, {100, 100}));
     ASSERT_TRUE(d.releaseView(view, {150, 140}));
     const int rectangle = program.pages.regions.anzahl() - 1;
@@ -99,15 +100,15 @@ TEST_F(EditingViewWindow, RightClicksAndLeavingTheMarkingTool) {
     EXPECT_TRUE(context.empty());
 
     // In input mode it is the context actions' with the point as clicked.
-    selectTool(program.editing, tool_id::kInput);
+    selectTool(program.editing, command::kInputMode);
     ASSERT_TRUE(d.rightClickView(view, {123, 107}));
     EXPECT_EQ(context, (std::vector<Point>{Point{123, 107}}));
 
     // Ctrl+press marks with the marking tool; choosing another tool from it leaves the marking.
-    ASSERT_TRUE(d.sendCommand(tool_id::kMark));
+    ASSERT_TRUE(d.sendCommand(command::kMark));
     ASSERT_TRUE(d.pressView(view, {120, 120}, platform::ui::KeyModifier::Control));
     EXPECT_EQ(program.editing.markiert.regions(), std::vector<int>{rectangle});
-    ASSERT_TRUE(d.sendCommand(tool_id::kLine));
+    ASSERT_TRUE(d.sendCommand(command::kLine));
     EXPECT_FALSE(program.editing.markiert.any());
     program.editing.contextAction = nullptr;
 }
@@ -120,7 +121,7 @@ TEST_F(EditingViewWindow, APrintLocksTheViewAndTheToolsUntilItEnds) {
     window->toolbox().WerkzeugkastenErzeugen();
     WindowDriver d(window->frame());
     const int view = HostMainWindow::kViewId;
-    ASSERT_TRUE(d.sendCommand(tool_id::kLine));
+    ASSERT_TRUE(d.sendCommand(command::kLine));
     const auto pdf = dir / "lock.pdf";
     ScriptedDriver driver;
     driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [](DialogDriver& options) { EXPECT_TRUE(options.click(IDOK)); });
@@ -130,8 +131,8 @@ TEST_F(EditingViewWindow, APrintLocksTheViewAndTheToolsUntilItEnds) {
     driver.onDialog("DLG_DRUCKEN", [&](DialogDriver&) {
         betweenSheets = printJobRunning();
         EXPECT_FALSE(d.pressView(view, {100, 100})) << "the view takes no press";
-        EXPECT_TRUE(d.sendCommand(tool_id::kRectangle));
-        EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine) << "the tools stay as they were";
+        EXPECT_TRUE(d.sendCommand(command::kRectangle));
+        EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine) << "the tools stay as they were";
         EXPECT_FALSE(window->toolbox().GetWerkzeugkasten()->qtWidget()->isEnabled());
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "main-while-printing.png"));
@@ -142,8 +143,8 @@ TEST_F(EditingViewWindow, APrintLocksTheViewAndTheToolsUntilItEnds) {
     EXPECT_TRUE(betweenSheets);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(window->toolbox().GetWerkzeugkasten()->qtWidget()->isEnabled());
-    ASSERT_TRUE(d.sendCommand(tool_id::kRectangle));
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kRectangle);
+    ASSERT_TRUE(d.sendCommand(command::kRectangle));
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kRectangle);
     EXPECT_TRUE(d.pressView(view, {100, 100})) << "after the print the view takes input again";
     EXPECT_TRUE(d.releaseView(view, {100, 100}));
 }

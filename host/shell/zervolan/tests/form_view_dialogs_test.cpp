@@ -3,6 +3,7 @@
 #include "dialog_ids/D_DEFINI.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -90,7 +91,7 @@ TEST_F(FormViewDialogs, TheGreekLettersShowInTheViewsSymbolFont) {
             EXPECT_TRUE(d.click(IDCANCEL));
         });
         if (c.withWindow) {
-            ASSERT_TRUE(window->frame().menuBar().choose(command::kDefine));
+            ASSERT_TRUE(window->frame().menuBar().choose(command::kDefineVariables));
         } else {
             VariableChanges changes;
             EXPECT_EQ(defineVariables(nullptr, changes), 0);

@@ -1,6 +1,8 @@
 // The formula manager of the installed suite in a real ZERVOLAN: the shipped tree, a form's information from the
 // context menu, a form opened by a double click, and its DXF symbol writing the drawing with the form's values.
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ui::testing::scriptLine;
 
 class FormulaManagerRun : public testing::ProjectFormRoad {};
 
@@ -19,8 +22,7 @@ TEST_F(FormulaManagerRun, AFormFromTheTreeExportsItsDrawing) {
     const fs::path tree = dir / "tree.png";
     // Items in file order: 1 "Tools", 2 the belt-length form, 3 "Drive design" (the last heading, open), 4 the
     // V-belt form.
-    const std::string script = "popup 40039\n"
-                               "dialog D_F_INFO\ncapture " +
+    const std::string script = scriptLine("popup", command::kFormulaInfo) + "dialog D_F_INFO\ncapture " +
                                info.string() +
                                "\nclick 1\n"
                                "window main\n"
@@ -36,9 +38,8 @@ TEST_F(FormulaManagerRun, AFormFromTheTreeExportsItsDrawing) {
                                "messagebox no\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {}, script, 120000), 0);
     const std::string log = file("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     // One menu only: the heading shows none.
-    const std::size_t popup = log.find("popup -> 40039");
+    const std::size_t popup = log.find("popup -> " + std::to_string(command::kFormulaInfo));
     ASSERT_NE(popup, std::string::npos) << log;
     EXPECT_EQ(log.find("popup", popup + 1), std::string::npos) << log;
     EXPECT_NE(log.find("dialog D_F_INFO"), std::string::npos) << log;

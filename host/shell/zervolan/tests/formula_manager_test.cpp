@@ -6,6 +6,7 @@
 #include "host/model/form_document.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/main_bars.h"
 #include "platform/testing/temp_dir.h"
@@ -145,7 +146,7 @@ TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {
     ASSERT_TRUE(tree->rightClick(itemNamed("Drives")));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 
-    driver.choosePopupItem(FormulaManager::kInfoCommand);
+    driver.choosePopupItem(command::kFormulaInfo);
     driver.onDialog("D_F_INFO", [&](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoTitle), "Demo drive");
         EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoIdNr), "77");
@@ -158,7 +159,7 @@ TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {
     EXPECT_EQ(driver.shownDialogs(), std::vector<std::string>{"D_F_INFO"});
     EXPECT_EQ(program.document.AktuellesFormular, 0) << "Info opens nothing";
 
-    driver.choosePopupItem(FormulaManager::kLoadCommand);
+    driver.choosePopupItem(command::kFormulaLoad);
     ASSERT_TRUE(tree->expand(itemNamed("Tools"), true));
     ASSERT_TRUE(tree->rightClick(itemNamed("Belt length")));
     EXPECT_NE(program.document.AktuellesFormular, 0);

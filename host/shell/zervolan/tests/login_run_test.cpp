@@ -6,6 +6,7 @@
 #include "dialog_ids/MASTERNAME_EINGABE.h"
 #include "dialog_ids/MASTERNAME_WIEDERHOLUNG.h"
 #include "dialog_ids/START_BENUTZER_NAME.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/password_store.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/base/text_file.h"
@@ -39,7 +40,8 @@ protected:
     }
 
     int run(const std::string& script) {
-        return testing::runZervolan(dir.path(), {}, script, 60000, testing::StartLogin::InTheScript);
+        return testing::runZervolan(dir.path(), {}, script, 60000, testing::StartLogin::InTheScript,
+                                    platform::testing::ChildFailures::TheTestReadsThem);
     }
 
     std::string log() const {
@@ -48,14 +50,7 @@ protected:
     }
 
     // The failure lines of the driver's log.
-    std::vector<std::string> failures() const {
-        std::vector<std::string> lines;
-        std::istringstream in(log());
-        for (std::string line; std::getline(in, line);)
-            if (line.starts_with("failure"))
-                lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> failures() const { return platform::testing::failureLines(log()); }
 
     platform::testing::TempDir dir;
 };
@@ -65,7 +60,10 @@ TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANe
     // master password is changed.
     const std::string first = "dialog START_BENUTZER_NAME\nclick 1\n" + scriptLine("text", start_ids::kName, "Tester") +
                               "click 1\n"
-                              "window main\nmenu 57600\nmenu 3500\nmenu 57600\nmenu 40054\nclose\n"
+                              "window main\n" +
+                              scriptLine("menu", command::kNew) + scriptLine("menu", command::kNewUserName) +
+                              scriptLine("menu", command::kNew) + scriptLine("menu", command::kChangePassword) +
+                              "close\n"
                               "dialog BENUTZER_NAME\n" +
                               scriptLine("text", login_ids::kPassword, "Kobalt") +
                               "click 1\n"
@@ -80,7 +78,9 @@ TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANe
     const auto about = shown.find("dialog D_INFO"), login = shown.find("dialog START_BENUTZER_NAME");
     ASSERT_NE(about, std::string::npos) << shown;
     EXPECT_LT(about, login) << "the about box stands under the login";
-    EXPECT_EQ(failures(), std::vector<std::string>{"failure choose: menu item 57600 is grey"}) << shown;
+    EXPECT_EQ(failures(),
+              std::vector<std::string>{"failure choose: menu item " + std::to_string(command::kNew) + " is grey"})
+        << shown;
     EXPECT_NE(shown.find("dialog D_NEU"), std::string::npos) << shown;
     EXPECT_NE(shown.find("dialog MASTERNAME_WIEDERHOLUNG"), std::string::npos) << shown;
     const fs::path passwords = dir / kPasswordFileName;
@@ -91,7 +91,9 @@ TEST_F(ZervolanLogin, MasterModeOnlyWithTheMasterPasswordAndANewOneHoldsAfterANe
     fs::remove(dir / "ui.log");
     const std::string second = "dialog START_BENUTZER_NAME\n" + scriptLine("text", start_ids::kName, "Tester") +
                                "click 1\n"
-                               "window main\nmenu 3500\nmenu 57600\nclose\n"
+                               "window main\n" +
+                               scriptLine("menu", command::kNewUserName) + scriptLine("menu", command::kNew) +
+                               "close\n"
                                "dialog BENUTZER_NAME\n" +
                                scriptLine("text", login_ids::kPassword, "Kobalt") + "click 1\n" +
                                scriptLine("text", login_ids::kPassword, "Zink4711") +

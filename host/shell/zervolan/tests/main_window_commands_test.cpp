@@ -13,6 +13,7 @@
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "host/shell/zervolan/tests/main_window_fixture.h"
 #include "platform/testing/capture_folder.h"
@@ -67,8 +68,8 @@ protected:
 
 TEST_F(MainWindowCommands, EveryIdReachesItsHandler) {
     for (int id : {command::kGrid, command::kGridModify, command::kColourVariables, command::kTipColour, command::kTips,
-                   command::kDebugList, command::kMaterialDb, command::kStatusSwitchTool, kLanguageExportCommandId,
-                   kLanguageImportCommandId, command::kClose})
+                   command::kDebugList, command::kMaterialDb, command::kStatusSwitchTool, command::kLanguageExport,
+                   command::kLanguageImport, command::kClose})
         EXPECT_TRUE(window->hasCommand(id)) << id;
 }
 
@@ -80,11 +81,22 @@ TEST_F(MainWindowCommands, ItemsAreGreyOrEnabledByModeAndForm) {
         std::vector<int> on;
         std::vector<int> grey;
     } cases[] = {
-        {0, true, {kGrid, kGridModify, kColourVariables, kTipColour, kTips, kDllCallBuilderCommandId, kStatusSwitchTool},
+        {0,
+         true,
+         {kGrid, kGridModify, kColourVariables, kTipColour, kTips, command::kDllCallBuilder, kStatusSwitchTool},
          {}},
-        {0, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables, kDllCallBuilderCommandId, kStatusSwitchTool}},
-        {1, true, {kGrid, kColourVariables, kTipColour, kTips}, {kGridModify, kDllCallBuilderCommandId, kStatusSwitchTool}},
-        {1, false, {kGrid, kTipColour, kTips}, {kGridModify, kColourVariables, kDllCallBuilderCommandId, kStatusSwitchTool}},
+        {0,
+         false,
+         {kGrid, kTipColour, kTips},
+         {kGridModify, kColourVariables, command::kDllCallBuilder, kStatusSwitchTool}},
+        {1,
+         true,
+         {kGrid, kColourVariables, kTipColour, kTips},
+         {kGridModify, command::kDllCallBuilder, kStatusSwitchTool}},
+        {1,
+         false,
+         {kGrid, kTipColour, kTips},
+         {kGridModify, kColourVariables, command::kDllCallBuilder, kStatusSwitchTool}},
     };
     for (const auto& c : cases) {
         program.session.BenutzerModus = c.benutzerModus;
@@ -174,7 +186,7 @@ TEST_F(MainWindowCommands, TheLanguageExportAsksBeforeItClosesTheForm) {
     ScriptedDriver driver;
     // Unchanged: the form is closed only when the user agrees.
     messages.answer = common::MessageAnswer::No;
-    ASSERT_TRUE(window->frame().menuBar().choose(kLanguageExportCommandId));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kLanguageExport));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Das Formular wird geschlossen"});
     EXPECT_NE(program.document.AktuellesFormular, 0);
 
@@ -182,7 +194,7 @@ TEST_F(MainWindowCommands, TheLanguageExportAsksBeforeItClosesTheForm) {
     messages.clear();
     program.document.WerteGeaendert = 1;
     messages.answer = common::MessageAnswer::Cancel;
-    ASSERT_TRUE(window->frame().menuBar().choose(kLanguageImportCommandId));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kLanguageImport));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Do you want to save the calculation?");
     EXPECT_EQ(messages.shown[0].buttons, common::MessageButtons::YesNoCancel);
@@ -192,7 +204,7 @@ TEST_F(MainWindowCommands, TheLanguageExportAsksBeforeItClosesTheForm) {
     // No: the changes go, the form is closed and the dialog runs.
     messages.answer = common::MessageAnswer::No;
     driver.onDialog("SPRACH_IMPORT", [](DialogDriver& d) { d.escape(); });
-    ASSERT_TRUE(window->frame().menuBar().choose(kLanguageImportCommandId));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kLanguageImport));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.document.AktuellesFormular, 0);
     EXPECT_EQ(program.document.WerteGeaendert, 0) << "the discarded changes are not offered again";

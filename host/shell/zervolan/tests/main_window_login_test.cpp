@@ -4,6 +4,7 @@
 #include "dialog_ids/BENUTZER_NAME.h"
 #include "dialog_ids/START_BENUTZER_NAME.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -82,11 +83,11 @@ TEST_F(MainWindowLogin, TheAboutBoxStandsUnderTheStartLoginAndGoesWithIt) {
     EXPECT_FALSE(window->aboutBox().isOpen());
     EXPECT_EQ(program.session.BenutzerName, "Tester");
     EXPECT_EQ(window->frame().caption(), "Tester - ZERVOLAN");
-    EXPECT_FALSE(enabled(57600)) << "New";
-    EXPECT_FALSE(enabled(40054)) << "Change Password";
-    EXPECT_TRUE(enabled(3500)) << "New User Name";
-    EXPECT_TRUE(enabled(57601)) << "Open";
-    EXPECT_FALSE(reachable(32776)) << "the Variables menu is grey";
+    EXPECT_FALSE(enabled(command::kNew)) << "New";
+    EXPECT_FALSE(enabled(command::kChangePassword)) << "Change Password";
+    EXPECT_TRUE(enabled(command::kNewUserName)) << "New User Name";
+    EXPECT_TRUE(enabled(command::kOpen)) << "Open";
+    EXPECT_FALSE(reachable(command::kDefineVariables)) << "the Variables menu is grey";
 
     // Again as master: the editing commands open.
     driver.onDialog("BENUTZER_NAME", [](DialogDriver& d) {
@@ -94,19 +95,19 @@ TEST_F(MainWindowLogin, TheAboutBoxStandsUnderTheStartLoginAndGoesWithIt) {
         EXPECT_TRUE(d.type(login_ids::kPassword, "Kobalt"));
         EXPECT_TRUE(d.click(IDOK));
     });
-    ASSERT_TRUE(window->frame().menuBar().choose(3500));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kNewUserName));
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.session.BenutzerModus, 0);
-    EXPECT_TRUE(enabled(57600));
-    EXPECT_TRUE(enabled(40054));
-    EXPECT_FALSE(enabled(57603)) << "Save needs a form";
-    EXPECT_FALSE(reachable(32776)) << "the Variables menu needs a form";
+    EXPECT_TRUE(enabled(command::kNew));
+    EXPECT_TRUE(enabled(command::kChangePassword));
+    EXPECT_FALSE(enabled(command::kSave)) << "Save needs a form";
+    EXPECT_FALSE(reachable(command::kDefineVariables)) << "the Variables menu needs a form";
 
     // Info opens the box; Info again keeps the one box.
-    ASSERT_TRUE(window->frame().menuBar().choose(57664));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kAbout));
     ASSERT_TRUE(window->aboutBox().isOpen());
     Dialog* first = &window->aboutBox().dialog();
-    ASSERT_TRUE(window->frame().menuBar().choose(57664));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kAbout));
     EXPECT_EQ(&window->aboutBox().dialog(), first);
     EXPECT_TRUE(window->aboutBox().isOpen());
 }

@@ -9,6 +9,7 @@
 #include "host/shell/dialogs/elements/text_dialog.h"
 #include "host/shell/dialogs/variables/placement_dialogs.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/testing/placing_fixture.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
@@ -31,11 +32,11 @@ TEST(PlacingToolsWindow, TheWindowBringsTheToolsAndTheInsertKeyAndTakesThemAlong
     testing::PlacingFeedbackLog feedback;
     {
         HostMainWindow window(program);
-        for (int tool : {tool_id::kText, tool_id::kPlaceVariable, tool_id::kGraphicWindow, tool_id::kEditText})
+        for (int tool : {command::kText, command::kPlaceVariable, command::kGraphicWindow, command::kEditText})
             EXPECT_NE(program.editing.handlerFor(tool), nullptr) << tool;
-        EXPECT_TRUE(window.hasCommand(32790));
+        EXPECT_TRUE(window.hasCommand(command::kInsertMode));
         program.editing.feedback = &feedback;
-        program.editing.tools.Werkzeug = tool_id::kText;
+        program.editing.tools.Werkzeug = command::kText;
         program.editing.EinfuegeModus = true;
         constexpr int kInsertKey = 45;
         EXPECT_TRUE(window.frame().translateAccelerator(kInsertKey, 0));
@@ -45,7 +46,7 @@ TEST(PlacingToolsWindow, TheWindowBringsTheToolsAndTheInsertKeyAndTakesThemAlong
         EXPECT_NE(feedback.calls[0].find(",20"), std::string::npos) << feedback.calls[0];
         program.editing.feedback = nullptr;
     }
-    EXPECT_EQ(program.editing.handlerFor(tool_id::kText), nullptr);
+    EXPECT_EQ(program.editing.handlerFor(command::kText), nullptr);
     textFontMeasures() = kept;
 }
 
@@ -80,9 +81,9 @@ TEST(PlacingToolsWindow, TheToolsAskThroughTheWindowsDialogs) {
                     [](platform::ui::DialogDriver& d) { EXPECT_TRUE(d.click(dialog_ids::d_varplatz::kPlaceEnd)); });
 
     const int before = program.pages.regions.anzahl();
-    program.editing.tools.Werkzeug = tool_id::kText;
+    program.editing.tools.Werkzeug = command::kText;
     const ToolPointer textAt{{100, 120}, {100, 120}, 0, false};
-    program.editing.handlerFor(tool_id::kText)->press(tool_id::kText, textAt);
+    program.editing.handlerFor(command::kText)->press(command::kText, textAt);
     ASSERT_EQ(program.pages.regions.anzahl(), before + 1);
     TextRecord text;
     ASSERT_TRUE(readText(textOfRegion(before), text));
@@ -98,11 +99,11 @@ TEST(PlacingToolsWindow, TheToolsAskThroughTheWindowsDialogs) {
         << "the element stands where its preview stood";
     EXPECT_LT(placed.y1, 120) << "half a line above the pointer";
 
-    program.editing.tools.Werkzeug = tool_id::kPlaceVariable;
+    program.editing.tools.Werkzeug = command::kPlaceVariable;
     program.editing.vorgaben.PlazierenWeiter = true;
     CurrentVariableIndex = 0;
     const ToolPointer variableAt{{100, 200}, {100, 200}, 0, false};
-    program.editing.handlerFor(tool_id::kPlaceVariable)->press(tool_id::kPlaceVariable, variableAt);
+    program.editing.handlerFor(command::kPlaceVariable)->press(command::kPlaceVariable, variableAt);
     EXPECT_EQ(program.pages.regions.anzahl(), before + 3);
     EXPECT_EQ(program.editing.tools.Werkzeug, program.editing.tools.VorigesWerkzeug);
     EXPECT_EQ(program.document.WerteGeaendert, 1);

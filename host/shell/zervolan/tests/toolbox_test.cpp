@@ -6,6 +6,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -58,7 +59,7 @@ protected:
                 EXPECT_TRUE(d.type(login_ids::kPassword, password));
             EXPECT_TRUE(d.click(IDOK));
         });
-        ASSERT_TRUE(window->frame().menuBar().choose(3500));
+        ASSERT_TRUE(window->frame().menuBar().choose(command::kNewUserName));
         EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 
@@ -81,7 +82,7 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
     logIn("Kobalt");
     ASSERT_EQ(program.session.BenutzerModus, 0);
     EXPECT_EQ(window->toolbox().GetWerkzeugkasten(), nullptr) << "master mode without a form leaves it alone";
-    EXPECT_FALSE(menuEnabled(32773));
+    EXPECT_FALSE(menuEnabled(command::kToolbox));
 
     openForm();
     ToolBar* box = window->toolbox().GetWerkzeugkasten();
@@ -90,12 +91,13 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
     EXPECT_TRUE(box->isShown());
     EXPECT_EQ(box->qtWidget()->windowTitle().toStdString(), "Tools");
     EXPECT_EQ(box->buttonCount(), 35);
-    EXPECT_TRUE(*box->isChecked(32771));
-    EXPECT_TRUE(menuEnabled(32773));
-    EXPECT_TRUE(menuChecked(32773));
+    EXPECT_TRUE(*box->isChecked(command::kInputMode));
+    EXPECT_TRUE(menuEnabled(command::kToolbox));
+    EXPECT_TRUE(menuChecked(command::kToolbox));
     EXPECT_TRUE(program.pages.FormelToolboxSichtbar);
-    for (auto [id, tip] : {std::pair{32779, "Status \xE4ndern"}, std::pair{32807, "Gef\xFClltes Rechteck zeichnen"},
-                           std::pair{40046, "Textblockverbindung editieren"}})
+    for (auto [id, tip] : {std::pair{command::kVariableStatus, "Status \xE4ndern"},
+                           std::pair{command::kFilledRectangle, "Gef\xFClltes Rechteck zeichnen"},
+                           std::pair{command::kTextLinks, "Textblockverbindung editieren"}})
         EXPECT_EQ(*box->tooltip(id), tip) << id;
 
     // Five rows of seven.
@@ -108,10 +110,10 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
     EXPECT_EQ(columns.size(), 7u);
 
     WindowDriver main(window->frame());
-    ASSERT_TRUE(main.pressToolButton(32804));
-    EXPECT_EQ(program.editing.tools.Werkzeug, 32804);
-    EXPECT_TRUE(*box->isChecked(32804));
-    EXPECT_FALSE(*box->isChecked(32771));
+    ASSERT_TRUE(main.pressToolButton(command::kLine));
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
+    EXPECT_TRUE(*box->isChecked(command::kLine));
+    EXPECT_FALSE(*box->isChecked(command::kInputMode));
     EXPECT_EQ(*main.statusText(0), "recht Maustaste : Abbrechen");
     if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
         EXPECT_TRUE(
@@ -120,35 +122,35 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
     // A dialog's Cancel presses the last confirmed tool's button again.
     ScriptedDriver driver;
     driver.onDialog("DLL_AUFRUF", [](DialogDriver& d) { d.escape(); });
-    ASSERT_TRUE(main.pressToolButton(32783));
-    EXPECT_EQ(program.editing.tools.Werkzeug, 32804);
-    EXPECT_TRUE(*box->isChecked(32804));
-    EXPECT_FALSE(*box->isChecked(32783));
+    ASSERT_TRUE(main.pressToolButton(command::kProgramButton));
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
+    EXPECT_TRUE(*box->isChecked(command::kLine));
+    EXPECT_FALSE(*box->isChecked(command::kProgramButton));
 
     // "formula toolbox" hides it and shows it again.
-    ASSERT_TRUE(window->frame().menuBar().choose(32773));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kToolbox));
     EXPECT_FALSE(box->isShown());
-    EXPECT_FALSE(menuChecked(32773));
+    EXPECT_FALSE(menuChecked(command::kToolbox));
     EXPECT_FALSE(program.pages.FormelToolboxSichtbar);
-    ASSERT_TRUE(window->frame().menuBar().choose(32773));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kToolbox));
     EXPECT_TRUE(box->isShown());
-    EXPECT_TRUE(menuChecked(32773));
+    EXPECT_TRUE(menuChecked(command::kToolbox));
     // Its close box hides it the same way.
     box->qtWidget()->close();
     EXPECT_FALSE(box->isShown());
-    EXPECT_FALSE(menuChecked(32773));
+    EXPECT_FALSE(menuChecked(command::kToolbox));
     EXPECT_FALSE(program.pages.FormelToolboxSichtbar);
-    ASSERT_TRUE(window->frame().menuBar().choose(32773));
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kToolbox));
     EXPECT_TRUE(box->isShown());
 
     // The user mode hides it and goes back to input mode.
     logIn("");
     ASSERT_EQ(program.session.BenutzerModus, 1);
     EXPECT_FALSE(box->isShown());
-    EXPECT_EQ(program.editing.tools.Werkzeug, 32771);
-    EXPECT_TRUE(*box->isChecked(32771));
-    EXPECT_FALSE(menuEnabled(32773));
-    EXPECT_FALSE(menuEnabled(32779)) << "the status tool is master mode's";
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kInputMode);
+    EXPECT_TRUE(*box->isChecked(command::kInputMode));
+    EXPECT_FALSE(menuEnabled(command::kToolbox));
+    EXPECT_FALSE(menuEnabled(command::kVariableStatus)) << "the status tool is master mode's";
 }
 
 } // namespace

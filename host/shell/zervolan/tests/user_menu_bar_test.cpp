@@ -1,7 +1,8 @@
 // The user-menu bar: one button per entry of the form's menu, also for an entry whose picture does not load,
 // and none left over from the form before.
-#include "host/shell/zervolan/user_menu_bar.h"
+#include "host/shell/program/command_ids.h"
 
+#include "host/shell/zervolan/user_menu_bar.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/application.h"
 
@@ -33,15 +34,15 @@ TEST(UserMenuBarTest, EveryEntryGetsAButtonEvenWithoutItsPicture) {
     const char* tips[] = {"Calculate", "Plot", "Notes"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(tips[i]);
-        EXPECT_TRUE(*buttons.isEnabled(kFirstUserMenuButton + i));
-        EXPECT_EQ(*buttons.tooltip(kFirstUserMenuButton + i), tips[i]);
+        EXPECT_TRUE(*buttons.isEnabled(command::kFirstUserMenuButton + i));
+        EXPECT_EQ(*buttons.tooltip(command::kFirstUserMenuButton + i), tips[i]);
     }
 
     // A form with fewer entries leaves no button of the one before.
     bar.AnwenderMenueLaden(dir.path(), "B.DLP", dir.path());
-    EXPECT_TRUE(*buttons.isEnabled(kFirstUserMenuButton));
-    EXPECT_FALSE(*buttons.isEnabled(kFirstUserMenuButton + 1));
-    EXPECT_FALSE(*buttons.isEnabled(kFirstUserMenuButton + 2));
+    EXPECT_TRUE(*buttons.isEnabled(command::kFirstUserMenuButton));
+    EXPECT_FALSE(*buttons.isEnabled(command::kFirstUserMenuButton + 1));
+    EXPECT_FALSE(*buttons.isEnabled(command::kFirstUserMenuButton + 2));
 
     bar.AnwenderMenueLaden(dir.path(), "NONE.DLP", dir.path());
     EXPECT_FALSE(bar.visible());

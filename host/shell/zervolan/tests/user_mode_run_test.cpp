@@ -1,5 +1,6 @@
 // ZERVOLAN as a process of its own in user mode: every shortcut pressed and every menu item chosen over an open
 // form opens none of the master's dialogs and changes no file of the suite.
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"

@@ -4,7 +4,9 @@
 
 #include "dialog_ids/BENUTZER_NAME.h"
 #include "dialog_ids/START_BENUTZER_NAME.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/program/password_store.h"
+#include "platform/testing/scripted_run.h"
 #include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +16,6 @@
 #include <QStringList>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace host::testing {
@@ -48,7 +48,7 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
     EXPECT_NE(at, std::string::npos) << "a master login needs a main window section";
     std::string changed = script;
     if (at != std::string::npos)
-        changed.insert(at + window.size(), "menu 3500\n");
+        changed.insert(at + window.size(), platform::ui::testing::scriptLine("menu", command::kNewUserName));
     return kTesterLogin + "dialog BENUTZER_NAME\n" +
            platform::ui::testing::scriptLine("text", dialog_ids::benutzer_name::kPassword, kTestMasterPassword) +
            "click 1\n" + changed;
@@ -56,21 +56,20 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
 
 // ZERVOLAN started in `dir` with `arguments`, its script and log named after `name` ("script.txt" and "ui.log"
 // for the name "", "script-<name>.txt" and "ui-<name>.log" otherwise), so that two can run there at once.
+// A "failure" line in its log fails the test when it has ended, unless the test reads those lines itself.
 class ZervolanProcess {
 public:
     ZervolanProcess(const std::filesystem::path& dir, const QStringList& arguments, const std::string& script,
-                    StartLogin login = StartLogin::AsTester, const std::string& name = {})
-        : dir_(dir), log_(dir / (name.empty() ? "ui.log" : "ui-" + name + ".log")) {
-        const std::filesystem::path scriptFile = dir / (name.empty() ? "script.txt" : "script-" + name + ".txt");
-        std::ofstream(scriptFile, std::ios::binary) << withLogin(dir, script, login);
+                    StartLogin login = StartLogin::AsTester, const std::string& name = {},
+                    platform::testing::ChildFailures failures = platform::testing::ChildFailures::FailTheTest)
+        : child_(dir, name), failures_(failures), logFrom_(child_.writeScript(withLogin(dir, script, login))) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : child_.variables())
+            env.insert(QString::fromStdString(name), QString::fromStdString(value));
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
         env.insert("HOME", QString::fromStdString(dir.string()));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
         env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
-        env.insert("SUITE_UI_SCRIPT", QString::fromStdString(scriptFile.string()));
-        env.insert("SUITE_UI_LOG", QString::fromStdString(log_.string()));
         process_.setProcessEnvironment(env);
         process_.setWorkingDirectory(QString::fromStdString(dir.string()));
         process_.start(QString::fromStdString((dir / "ZERVOLAN").string()), arguments);
@@ -90,25 +89,25 @@ public:
             ADD_FAILURE() << "ZERVOLAN did not end\n" << log();
             return -1;
         }
+        child_.checkLog(logFrom_, failures_);
         return process_.exitCode();
     }
 
-    std::string log() const {
-        std::ifstream in(log_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string log() const { return child_.log(); }
 
 private:
-    std::filesystem::path dir_;
-    std::filesystem::path log_;
+    platform::testing::ScriptedChild child_;
+    platform::testing::ChildFailures failures_;
+    std::size_t logFrom_;
     QProcess process_;
 };
 
 // Writes `script` to script.txt in `dir`, runs `dir`/ZERVOLAN with `arguments` there and gives its exit code;
 // -1, with the driver's log as the failure, when it has not ended within `timeoutMs`.
 inline int runZervolan(const std::filesystem::path& dir, const QStringList& arguments, const std::string& script,
-                       int timeoutMs, StartLogin login = StartLogin::AsTester) {
-    return ZervolanProcess(dir, arguments, script, login).wait(timeoutMs);
+                       int timeoutMs, StartLogin login = StartLogin::AsTester,
+                       platform::testing::ChildFailures failures = platform::testing::ChildFailures::FailTheTest) {
+    return ZervolanProcess(dir, arguments, script, login, {}, failures).wait(timeoutMs);
 }
 
 } // namespace host::testing

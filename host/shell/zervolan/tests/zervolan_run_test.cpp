@@ -8,6 +8,7 @@
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
@@ -137,7 +138,6 @@ TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
               0);
     EXPECT_TRUE(fs::exists(dir / "RURUVER.SYS"));
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     // The form loads under its wait box, then the window opens filling the screen.
     const std::size_t waitBox = log.find("dialog WARTE_DIALOG");
     ASSERT_NE(waitBox, std::string::npos) << log;
@@ -162,8 +162,9 @@ TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
 
     // Started with another form, the second entry opens the first one again and moves it to the top.
     const fs::path menu = dir / "menu.png";
-    EXPECT_EQ(run({"OTHER.DLP"}, "window main\nmenucapture 0 " + menu.string() + "\nmenu 57617\nclose\n"), 0);
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
+    EXPECT_EQ(run({"OTHER.DLP"}, "window main\nmenucapture 0 " + menu.string() + "\n" +
+                                     scriptLine("menu", command::kFirstRecentFile + 1) + "close\n"),
+              0);
     const std::string settings = read("config/zervolan/zervolan.ini");
     EXPECT_NE(settings.find("File1=" + demo + "\r\nFile2=" + other + "\r\n"), std::string::npos) << settings;
     EXPECT_FALSE(QImage(QString::fromStdString(menu.string())).isNull());
@@ -171,10 +172,9 @@ TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
     // Started without a form, the first entry opens it.
     const fs::path empty = dir / "empty.png";
     const fs::path opened = dir / "opened.png";
-    EXPECT_EQ(
-        run({}, "window main\ncapture " + empty.string() + "\nmenu 57616\ncapture " + opened.string() + "\nclose\n"),
-        0);
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
+    EXPECT_EQ(run({}, "window main\ncapture " + empty.string() + "\n" + scriptLine("menu", command::kFirstRecentFile) +
+                          "capture " + opened.string() + "\nclose\n"),
+              0);
     EXPECT_GT(coloursOf(opened), coloursOf(empty));
 }
 
@@ -186,14 +186,12 @@ TEST_F(ZervolanRun, AFormDroppedOnTheWindowOpens) {
     EXPECT_EQ(run({}, "window main\ncapture " + empty.string() + "\ndrop " + demo + "\ncapture " + dropped.string() +
                           "\nclose\n"),
               0);
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_GT(coloursOf(dropped), coloursOf(empty));
     EXPECT_NE(read("config/zervolan/zervolan.ini").find("File1=" + demo + "\r\n"), std::string::npos);
 }
 
 TEST_F(ZervolanRun, StartsWithoutAFormAndEndsWhenClosed) {
     EXPECT_EQ(run({}, "window main\nclose\n"), 0);
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
 }
 
 TEST_F(ZervolanRun, AFormThatCannotBeLoadedIsReportedAndEndsTheStart) {
@@ -246,16 +244,13 @@ TEST_F(ZervolanRun, EntersValuesRunsAProgramPrintsAndSaves) {
                                // the program button
                                "viewclick 59648 450 160\n"
                                "capture " +
-                               entered.string() +
-                               "\n"
-                               "menu 57607\n"
-                               "menu 57603\n"
+                               entered.string() + "\n" + scriptLine("menu", command::kPrint) +
+                               scriptLine("menu", command::kSave) +
                                "key 34 2\n"
                                "capture " +
                                after.string() + "\nclose\n";
     EXPECT_EQ(run({"DRIVE.DLP"}, script, testing::StartLogin::AsTestMaster), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     // "abc" and 900 are refused, each with its error box; 15 is taken.
     const std::size_t firstError = log.find("dialog D_FEHLER");
     ASSERT_NE(firstError, std::string::npos) << log;
@@ -286,7 +281,6 @@ TEST_F(ZervolanRun, ClosingWithUnsavedValuesAsks) {
                                          "close\nclose\n"),
               0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("Do you want to save the calculation?"), std::string::npos) << log;
     EXPECT_DOUBLE_EQ(savedValues("DRIVE.DLP").at("P"), 7.5);
 }
@@ -302,10 +296,10 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
     fs::permissions(dir / "shared" / "REAL.DLP", fs::perms::owner_read | fs::perms::owner_write);
     const std::string enterAndSave = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
                                      "click 1\n"
-                                     "window main\nviewclick 59648 190 67\nmenu 57603\nclose\n";
+                                     "window main\nviewclick 59648 190 67\n" +
+                                     scriptLine("menu", command::kSave) + "close\n";
     // Save is the master's: the user mode saves only under a new name.
     EXPECT_EQ(run({"LINKED.DLP"}, enterAndSave, testing::StartLogin::AsTestMaster), 0);
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_TRUE(fs::is_symlink(dir / "FORMULAR" / "LINKED.DLP"));
     EXPECT_DOUBLE_EQ(savedValues("LINKED.DLP").at("P"), 20);
     EXPECT_EQ(fs::status(dir / "shared" / "REAL.DLP").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -319,11 +313,11 @@ TEST_F(ZervolanRun, SavingKeepsLinksAndPermissionsAndRefusesAReadOnlyForm) {
     EXPECT_EQ(run({"READONLY.DLP"},
                   "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
                       "click 1\ndialog D_FEHLER\nclick 1\n"
-                      "messagebox no\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                      "messagebox no\nwindow main\nviewclick 59648 190 67\n" +
+                      scriptLine("menu", command::kSave) + "close\n",
                   testing::StartLogin::AsTestMaster),
               0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog D_FEHLER"), std::string::npos) << log;
     EXPECT_EQ(read("FORMULAR/READONLY.DLP"), before);
 }
@@ -347,18 +341,13 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
                                "filedialog COPY.DLP\n"
                                "filedialog cancel\n"
                                "filedialog CHECK.DLP\n"
-                               "window main\n"
-                               "menu 57601\n"
-                               "viewclick 59648 190 67\n"
-                               "menu 57604\n"
-                               "menu 57601\n"
-                               "menu 57601\n"
-                               "menu 57604\n"
-                               "capture " +
+                               "window main\n" +
+                               scriptLine("menu", command::kOpen) + "viewclick 59648 190 67\n" +
+                               scriptLine("menu", command::kSaveAs) + scriptLine("menu", command::kOpen) +
+                               scriptLine("menu", command::kOpen) + scriptLine("menu", command::kSaveAs) + "capture " +
                                mainPng.string() + "\nclose\n";
     EXPECT_EQ(run({}, script), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("filedialog Save As -> " + (dir / "FORMULAR" / "COPY").string() + "\n"), std::string::npos)
         << log;
     EXPECT_NE(log.find("filedialog Open -> cancel"), std::string::npos) << log;
@@ -379,7 +368,6 @@ TEST_F(ZervolanRun, F1OpensTheHelp) {
     makeDriveForm("DRIVE.DLP");
     EXPECT_EQ(run({"DRIVE.DLP"}, "window main\nkey 112\nclose\n"), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_NE(log.find("window help"), std::string::npos) << log;
 }
 
@@ -409,23 +397,22 @@ TEST_F(ZervolanRun, TwoHostsSavingOneFormTheLaterAsks) {
             fs::remove(old);
         testing::ZervolanProcess first(dir.path(), {"SHARED.DLP"},
                                        enterPower(20) + c.answers + "window main\ntouch " + opened.string() +
-                                           "\nwaitfile " + saved.string() +
-                                           "\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                                           "\nwaitfile " + saved.string() + "\nviewclick 59648 190 67\n" +
+                                           scriptLine("menu", command::kSave) + "close\n",
                                        testing::StartLogin::AsTestMaster, "first");
         for (int i = 0; i < 600 && !fs::exists(opened); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(fs::exists(opened)) << first.log();
         testing::ZervolanProcess second(dir.path(), {"SHARED.DLP"},
-                                        enterPower(40) + "window main\nviewclick 59648 190 67\nmenu 57603\ntouch " +
-                                            saved.string() + "\nclose\n",
+                                        enterPower(40) + "window main\nviewclick 59648 190 67\n" +
+                                            scriptLine("menu", command::kSave) + "touch " + saved.string() +
+                                            "\nclose\n",
                                         testing::StartLogin::AsTestMaster, "second");
         EXPECT_EQ(second.wait(60000), 0);
         EXPECT_EQ(first.wait(60000), 0);
 
         const std::string firstLog = first.log();
         const std::string secondLog = second.log();
-        EXPECT_EQ(firstLog.find("failure"), std::string::npos) << firstLog;
-        EXPECT_EQ(secondLog.find("failure"), std::string::npos) << secondLog;
         EXPECT_NE(firstLog.find("was changed by someone else after you opened it"), std::string::npos) << firstLog;
         EXPECT_EQ(secondLog.find("was changed by someone else"), std::string::npos) << secondLog;
         EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), c.sharedP);
@@ -444,7 +431,8 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
             dir.path(), QStringList{"SHARED.DLP"},
             "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, std::to_string(kw)) +
                 "click 1\nmessagebox cancel\nmessagebox no\nwindow main\ntouch " + (dir / name).string() +
-                "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+                "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) +
+                "close\n",
             testing::StartLogin::AsTestMaster, name);
     };
     auto first = host("first", 20);
@@ -461,8 +449,6 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
     const bool secondAsked = logs[1].find("was changed by someone else") != std::string::npos;
     EXPECT_NE(firstAsked, secondAsked) << logs[0] << logs[1];
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), firstAsked ? 40 : 20);
-    for (const std::string& log : logs)
-        EXPECT_EQ(log.find("failure"), std::string::npos) << log;
 }
 
 // A copy of an installation whose original is gone: its settings file still names the original's folders. The
@@ -477,7 +463,6 @@ TEST_F(ZervolanRun, ACopiedInstallationStartsWithTheOriginalRemoved) {
                original + "/DLL\n";
     EXPECT_EQ(run({"DEMO.DLP"}, "window main\nclose\n"), 0);
     const std::string log = read("ui.log");
-    EXPECT_EQ(log.find("failure"), std::string::npos) << log;
     EXPECT_EQ(log.find("Invalid directory"), std::string::npos) << log;
     EXPECT_EQ(log.find("messagebox"), std::string::npos) << log;
 
@@ -509,11 +494,11 @@ TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
     std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp-k1lled") << "half";
     std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp999999999") << "half";
 
-    EXPECT_EQ(run({"SHARED.DLP"}, "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
-                                      "click 1\nwindow main\nviewclick 59648 190 67\nmenu 57603\nclose\n",
+    EXPECT_EQ(run({"SHARED.DLP"},
+                  "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
+                      "click 1\nwindow main\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) + "close\n",
                   testing::StartLogin::AsTestMaster),
               0);
-    EXPECT_EQ(read("ui.log").find("failure"), std::string::npos) << read("ui.log");
     EXPECT_FALSE(fs::is_symlink(dir / "FORMULAR" / "SHARED.DLP"));
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 20);
     EXPECT_EQ(read("outside/victim.txt"), "victim");

@@ -7,13 +7,17 @@
 #include "host/shell/commands/dll_call_command.h"
 #include "host/shell/dialogs/calls/event_command_insert.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
+#include "host/shell/program/command_ids.h"
 #include "host/shell/testing/view_fixture.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <cstdlib>
 
 namespace host {
 namespace {
+
+using platform::ui::testing::listItems;
 
 namespace fs = std::filesystem;
 using namespace dialog_ids::dll_datei;
@@ -92,12 +96,6 @@ protected:
     }
     void TearDown() override { programCallSettings() = {}; }
 
-    static std::vector<std::string> items(Dialog& dialog, int list) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < *dialog.count(list); ++i)
-            texts.push_back(*dialog.itemText(list, i));
-        return texts;
-    }
     static bool eventsEnabled(Dialog& dialog) {
         for (int id = kEvent1; id <= kEvent6; ++id)
             if (!*dialog.isEnabled(id))
@@ -119,19 +117,19 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
     driver.onDialog("DLL_DATEI", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "DLL File");
-        EXPECT_EQ(items(dialog, kFiles),
+        EXPECT_EQ(listItems(dialog, kFiles),
                   (std::vector<std::string>{"calc.dll", "gear.DLL", "libbare.so", "libbelt.so"}));
         EXPECT_EQ(*dialog.text(kFileName), "*.dll");
         EXPECT_TRUE(eventsDisabled(dialog)) << "until the call is automatic";
         EXPECT_TRUE(*dialog.isEnabled(kAutoCall));
         EXPECT_TRUE(d.select(kFiles, 1));
-        EXPECT_EQ(items(dialog, kFunction), std::vector<std::string>{"Mesh"});
+        EXPECT_EQ(listItems(dialog, kFunction), std::vector<std::string>{"Mesh"});
         EXPECT_TRUE(d.select(kFiles, 3));
-        EXPECT_EQ(items(dialog, kFunction), std::vector<std::string>{"Length"});
+        EXPECT_EQ(listItems(dialog, kFunction), std::vector<std::string>{"Length"});
         EXPECT_TRUE(d.select(kFiles, 2));
-        EXPECT_TRUE(items(dialog, kFunction).empty()) << "a library without a list offers no names";
+        EXPECT_TRUE(listItems(dialog, kFunction).empty()) << "a library without a list offers no names";
         EXPECT_TRUE(d.select(kFiles, 0));
-        EXPECT_EQ(items(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
+        EXPECT_EQ(listItems(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
         EXPECT_EQ(*dialog.text(kFunction), "Run");
         EXPECT_TRUE(d.selectText(kFunction, "Stop"));
         EXPECT_TRUE(d.setText(kParameter, "x 1"));
@@ -158,11 +156,11 @@ TEST_F(DllFileDialogTest, ANewCallChoosesALibraryAndItsFunctionAndBecomesAnEvent
     EXPECT_EQ(text.font.width, 1);
     EXPECT_EQ(text.font.faceName, "Program interface");
     EXPECT_EQ(program.document.WerteGeaendert, 1);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kInput) << "an event command needs no placing";
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kInputMode) << "an event command needs no placing";
 }
 
 TEST_F(DllFileDialogTest, APlacedCallArmsTheButtonToolAndACancelChangesNothing) {
-    program.editing.tools = {tool_id::kLine, tool_id::kLine, tool_id::kLine};
+    program.editing.tools = {command::kLine, command::kLine, command::kLine};
     ScriptedDriver driver;
     driver.onDialog("DLL_DATEI", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     driver.onDialog("DLL_DATEI", [](DialogDriver& d) {
@@ -171,12 +169,12 @@ TEST_F(DllFileDialogTest, APlacedCallArmsTheButtonToolAndACancelChangesNothing) 
         EXPECT_TRUE(d.doubleClick(kFiles, 1));
     });
     EXPECT_EQ(dllCallBuilderCommand(program, nullptr), 0);
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kLine);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
     EXPECT_EQ(dllCallBuilderCommand(program, nullptr), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(program.editing.tools.Werkzeug, tool_id::kDllButton);
-    EXPECT_EQ(program.editing.tools.VorigesWerkzeug, tool_id::kLine);
-    EXPECT_EQ(program.editing.tools.RahmenWerkzeug, tool_id::kLine);
+    EXPECT_EQ(program.editing.tools.Werkzeug, command::kDllButton);
+    EXPECT_EQ(program.editing.tools.VorigesWerkzeug, command::kLine);
+    EXPECT_EQ(program.editing.tools.RahmenWerkzeug, command::kLine);
     EXPECT_EQ(program.editing.vorgaben.Verzeichnis, "/gear.DLL/ <Mesh> \"\"");
     EXPECT_EQ(programCallSettings().eventNumber, 1) << "without the box the event stays 1";
     EXPECT_EQ(recordStore().FindObjekt(formTables().Text, 0, "RgnNr", FieldValue(kDllEventCommand)), 0);
@@ -195,7 +193,7 @@ TEST_F(DllFileDialogTest, AnExistingPlacedCallKeepsItsSettingsAndAFunctionTheLis
         EXPECT_TRUE(eventsDisabled(dialog));
         EXPECT_TRUE(*dialog.isChecked(kEvent1)) << "event 1";
         EXPECT_TRUE(*dialog.isChecked(kLanguageChange));
-        EXPECT_EQ(items(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
+        EXPECT_EQ(listItems(dialog, kFunction), (std::vector<std::string>{"Run", "Stop"}));
         EXPECT_EQ(*dialog.text(kFunction), "Gone");
         EXPECT_TRUE(d.setText(kCaption, "Calc"));
         EXPECT_TRUE(d.click(IDOK));

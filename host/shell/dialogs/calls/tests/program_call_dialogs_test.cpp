@@ -2,13 +2,11 @@
 // formats, the missing name, and the design-calculation label; the templates hold every id the code uses.
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
 
-#include "common/testing/recording_messages.h"
 #include "dialog_ids/DLL_AUFRUF.h"
 #include "host/model/form_document.h"
-#include "host/shell/dialogs/calls/outside_call_dialogs.h"
-#include "platform/testing/temp_dir.h"
+#include "host/shell/testing/call_dialog_fixture.h"
 #include "platform/ui/scripted_driver.h"
-#include "platform/ui/testing/application.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +16,19 @@
 namespace host {
 namespace {
 
+using platform::ui::testing::listItems;
+
 namespace fs = std::filesystem;
 using namespace dialog_ids::dll_aufruf;
 using namespace platform::ui;
 
-std::vector<std::string> items(Dialog& dialog, int list) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < *dialog.count(list); ++i)
-        texts.push_back(*dialog.itemText(list, i));
-    return texts;
-}
 
-class ProgramCallDialogsTest : public ::testing::Test {
+class ProgramCallDialogsTest : public testing::CallDialogTest {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerOutsideCallDialogs(SUITE_BUILD_DIR));
+        CallDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
         const fs::path tool = dir.write("prog/calc", "#!/bin/sh\n");
         fs::permissions(tool, fs::perms::owner_all);
         dir.write("prog/OLD.EXE", "");
@@ -43,10 +38,8 @@ protected:
         document.settings.ProgrammVerzeichnis = (dir / "prog").string();
     }
 
-    platform::testing::TempDir dir;
     FormDocument document;
     CurrentFormDocument current{document};
-    common::testing::RecordingMessages messages;
 };
 
 TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosenProgram) {
@@ -57,14 +50,14 @@ TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosen
         EXPECT_EQ(*dialog.text(kName), "*.EXE");
         EXPECT_EQ(*dialog.text(kLabel), "Program interface");
         EXPECT_TRUE(*dialog.isChecked(kIgnoreDirectory));
-        EXPECT_EQ(items(dialog, kPrograms), (std::vector<std::string>{"OLD.EXE", "calc"}));
-        EXPECT_EQ(items(dialog, kDirectories), (std::vector<std::string>{"[..]", "[sub]"}));
+        EXPECT_EQ(listItems(dialog, kPrograms), (std::vector<std::string>{"OLD.EXE", "calc"}));
+        EXPECT_EQ(listItems(dialog, kDirectories), (std::vector<std::string>{"[..]", "[sub]"}));
         EXPECT_FALSE(*dialog.isEnabled(kEvent1));
         EXPECT_TRUE(*dialog.isChecked(kEvent1));
         // A format lists its files by name.
         EXPECT_TRUE(d.select(kFormat, 2));
         EXPECT_EQ(*dialog.text(kName), "*.BAT");
-        EXPECT_EQ(items(dialog, kPrograms), std::vector<std::string>{"run.bat"});
+        EXPECT_EQ(listItems(dialog, kPrograms), std::vector<std::string>{"run.bat"});
         // An empty name is refused.
         EXPECT_TRUE(d.setText(kName, ""));
         EXPECT_TRUE(d.click(kOk));
@@ -107,7 +100,7 @@ TEST_F(ProgramCallDialogsTest, EditingAPlacedCallBrowsesIntoADirectoryAndCancelK
         EXPECT_TRUE(*dialog.isChecked(kEvent1)) << "a placed call has event 1";
         EXPECT_TRUE(d.doubleClick(kDirectories, 1));
         EXPECT_EQ(fs::path(*dialog.text(kDirectory)), fs::canonical(dir / "prog" / "sub"));
-        EXPECT_EQ(items(dialog, kPrograms), std::vector<std::string>{"inner.exe"});
+        EXPECT_EQ(listItems(dialog, kPrograms), std::vector<std::string>{"inner.exe"});
         EXPECT_TRUE(d.click(kCancel));
     });
     EXPECT_EQ(runProgramInterfaceDialog(nullptr, settings), 0);

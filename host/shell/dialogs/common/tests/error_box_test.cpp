@@ -4,7 +4,7 @@
 #include "host/shell/dialogs/common/error_box.h"
 #include "host/shell/dialogs/common/help_text_editor.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
-#include "host/shell/program/shell_user_messages.h"
+#include "host/shell/dialogs/common/shell_user_messages.h"
 
 #include "dialog_ids/D_FEHLER.h"
 #include "dialog_ids/D_HILFTEXT_EDIT.h"

@@ -11,6 +11,7 @@
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <QImage>
 
@@ -20,6 +21,8 @@
 
 namespace host {
 namespace {
+
+using platform::ui::testing::listItems;
 
 using namespace dialog_ids::b_open;
 using namespace dialog_ids::bitmap_info;
@@ -34,12 +37,6 @@ std::string pcx(int planes, int bits) {
     return h + std::string(16, '\x01');
 }
 
-std::vector<std::string> items(const platform::ui::Dialog& dialog, int id) {
-    std::vector<std::string> out;
-    for (int k = 0; k < dialog.count(id).value(); ++k)
-        out.push_back(dialog.itemText(id, k).value());
-    return out;
-}
 
 bool enabled(const platform::ui::Dialog& dialog, int id) { return dialog.isEnabled(id).value(); }
 
@@ -72,9 +69,9 @@ TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
         const platform::ui::Dialog& dialog = d.dialog();
         EXPECT_EQ(*dialog.text(kDirectory), dir.path().string());
         EXPECT_EQ(*dialog.text(kFileName), "*.BMP");
-        EXPECT_EQ(items(dialog, kFiles), (std::vector<std::string>{"kaputt.bmp", "riemen.bmp"}));
-        EXPECT_EQ(items(dialog, kDirectories), (std::vector<std::string>{"..", "other"}));
-        EXPECT_EQ(items(dialog, kFormat), (std::vector<std::string>{"BMP", "PCX"}));
+        EXPECT_EQ(listItems(dialog, kFiles), (std::vector<std::string>{"kaputt.bmp", "riemen.bmp"}));
+        EXPECT_EQ(listItems(dialog, kDirectories), (std::vector<std::string>{"..", "other"}));
+        EXPECT_EQ(listItems(dialog, kFormat), (std::vector<std::string>{"BMP", "PCX"}));
         EXPECT_TRUE(*dialog.isChecked(kImport));
         EXPECT_TRUE(*dialog.isChecked(kIgnore));
         EXPECT_FALSE(enabled(dialog, kOriginalSize)) << "only with Anzeigen";
@@ -107,9 +104,9 @@ TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
         const platform::ui::Dialog& dialog = d.dialog();
         EXPECT_TRUE(d.check(kShow, true));
         EXPECT_TRUE(d.click(kExport));
-        EXPECT_EQ(items(dialog, kFormat), (std::vector<std::string>{"MEGACAD", "DXF    "}));
+        EXPECT_EQ(listItems(dialog, kFormat), (std::vector<std::string>{"MEGACAD", "DXF    "}));
         EXPECT_EQ(*dialog.text(kFileName), "*.CAD");
-        EXPECT_EQ(items(dialog, kFiles), std::vector<std::string>{"drive.cad"});
+        EXPECT_EQ(listItems(dialog, kFiles), std::vector<std::string>{"drive.cad"});
         EXPECT_FALSE(*dialog.isChecked(kShow));
         for (int id : {kShow, kInfo, kOriginalSize})
             EXPECT_FALSE(enabled(dialog, id)) << id;
@@ -185,11 +182,11 @@ TEST_F(GraphicImportDialogTest, EnterTakesAPatternAndADirectory) {
     driver.onDialog("B_OPEN", [&](DialogDriver& d) {
         EXPECT_TRUE(d.setText(kFileName, "*.pcx"));
         d.enter();
-        EXPECT_EQ(items(d.dialog(), kFiles), (std::vector<std::string>{"bunt.pcx", "zwei.pcx"}));
+        EXPECT_EQ(listItems(d.dialog(), kFiles), (std::vector<std::string>{"bunt.pcx", "zwei.pcx"}));
         EXPECT_TRUE(d.setText(kFileName, "other\\*.bmp"));
         d.enter();
         EXPECT_EQ(*d.dialog().text(kDirectory), (dir / "other").string());
-        EXPECT_EQ(items(d.dialog(), kFiles), std::vector<std::string>{"more.bmp"});
+        EXPECT_EQ(listItems(d.dialog(), kFiles), std::vector<std::string>{"more.bmp"});
         EXPECT_TRUE(d.doubleClick(kDirectories, 0)) << "..";
         EXPECT_EQ(*d.dialog().text(kDirectory), dir.path().string());
         EXPECT_TRUE(d.click(kCancel));

@@ -11,6 +11,7 @@
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 
 namespace host {
 namespace {
+
+using platform::ui::testing::listItems;
 
 using namespace dialog_ids::d_var_verknupfung;
 using namespace platform::ui;
@@ -47,12 +50,6 @@ protected:
         ASSERT_EQ(form.save(path.string()), 1);
     }
 
-    std::vector<std::string> items(Dialog& dialog, int id) {
-        std::vector<std::string> list;
-        for (int k = 0; k < *dialog.count(id); ++k)
-            list.push_back(*dialog.itemText(id, k));
-        return list;
-    }
 
     testing::TestDocument document;
     platform::testing::TempDir dir;
@@ -69,11 +66,11 @@ TEST_F(LinkDialogTest, AnExistingLinkIsShownAndChanged) {
         EXPECT_EQ(*dialog.text(kDirectory), directory);
         EXPECT_EQ(*dialog.text(kFile), "A.DLP");
         EXPECT_FALSE(*dialog.isChecked(kWithoutDirectory));
-        EXPECT_EQ(items(dialog, kFiles), std::vector<std::string>{"A.DLP"});
-        EXPECT_EQ(items(dialog, kDirectories), (std::vector<std::string>{"..", "sub"}));
-        EXPECT_EQ(items(dialog, kVariables), (std::vector<std::string>{"Power (X)", "List (D)"}));
+        EXPECT_EQ(listItems(dialog, kFiles), std::vector<std::string>{"A.DLP"});
+        EXPECT_EQ(listItems(dialog, kDirectories), (std::vector<std::string>{"..", "sub"}));
+        EXPECT_EQ(listItems(dialog, kVariables), (std::vector<std::string>{"Power (X)", "List (D)"}));
         EXPECT_EQ(*dialog.currentSelection(kVariables), 1);
-        EXPECT_EQ(items(dialog, kValues), (std::vector<std::string>{"10.000000", "20.000000", "30.000000"}));
+        EXPECT_EQ(listItems(dialog, kValues), (std::vector<std::string>{"10.000000", "20.000000", "30.000000"}));
         EXPECT_EQ(*dialog.currentSelection(kValues), 2);
         if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "D_VAR_VERKNUPFUNG.png"));
@@ -107,11 +104,11 @@ TEST_F(LinkDialogTest, ANewLinkFromTheFormDirectoryOrAnother) {
     ScriptedDriver other;
     other.onDialog("D_VAR_VERKNUPFUNG", [&](DialogDriver& d) {
         EXPECT_TRUE(d.doubleClick(kDirectories, 0)); // ..
-        const auto dirs = items(d.dialog(), kDirectories);
+        const auto dirs = listItems(d.dialog(), kDirectories);
         const auto blank = std::find(dirs.begin(), dirs.end(), "with blank");
         ASSERT_NE(blank, dirs.end());
         EXPECT_TRUE(d.doubleClick(kDirectories, static_cast<int>(blank - dirs.begin())));
-        EXPECT_EQ(items(d.dialog(), kFiles), std::vector<std::string>{"B.DLP"});
+        EXPECT_EQ(listItems(d.dialog(), kFiles), std::vector<std::string>{"B.DLP"});
         EXPECT_TRUE(d.check(kWithoutDirectory, false));
         EXPECT_TRUE(d.select(kFiles, 0));
         EXPECT_TRUE(d.select(kVariables, 1));

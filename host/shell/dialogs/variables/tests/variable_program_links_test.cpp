@@ -1,15 +1,13 @@
 // The variable-to-program links through the scripted driver: a new link and its refusals, editing, deleting.
 #include "host/shell/dialogs/variables/variable_program_links.h"
 
-#include "common/testing/recording_messages.h"
 #include "dialog_ids/DLG_VAR_DLL_VERKNUPFEN.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
-#include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "host/shell/program/host_program.h"
-#include "platform/testing/temp_dir.h"
+#include "host/shell/testing/call_dialog_fixture.h"
 #include "platform/ui/scripted_driver.h"
-#include "platform/ui/testing/application.h"
+#include "platform/ui/testing/list_items.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +17,18 @@
 namespace host {
 namespace {
 
+using platform::ui::testing::listItems;
+
 using namespace dialog_ids::dlg_var_dll_verknupfen;
 using namespace platform::ui;
 
-std::vector<std::string> items(Dialog& dialog, int list) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < *dialog.count(list); ++i)
-        texts.push_back(*dialog.itemText(list, i));
-    return texts;
-}
 
-class VariableProgramLinksTest : public ::testing::Test {
+class VariableProgramLinksTest : public testing::CallDialogTest {
 protected:
     void SetUp() override {
-        platform::ui::testing::testApplication();
-        ASSERT_TRUE(registerOutsideCallDialogs(SUITE_BUILD_DIR));
+        CallDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
         FormDocument& document = program.document.document();
         document.createFormKlassen();
         document.settings.ProgrammVerzeichnis = dir.path().string();
@@ -53,8 +48,6 @@ protected:
         return value;
     }
 
-    platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
     HostProgram program;
     CurrentFormDocument current{program.document.document()};
 };
@@ -63,8 +56,8 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
     ScriptedDriver driver;
     driver.onDialog("DLG_VAR_DLL_VERKNUPFEN", [&](DialogDriver& d) {
         Dialog& dialog = d.dialog();
-        EXPECT_EQ(items(dialog, kLinkVariable), (std::vector<std::string>{"a", "b"})) << "outputs are not offered";
-        EXPECT_EQ(items(dialog, kLinkProgram), std::vector<std::string>{"calc.exe"});
+        EXPECT_EQ(listItems(dialog, kLinkVariable), (std::vector<std::string>{"a", "b"})) << "outputs are not offered";
+        EXPECT_EQ(listItems(dialog, kLinkProgram), std::vector<std::string>{"calc.exe"});
         EXPECT_TRUE(*dialog.isChecked(kLinkNew));
         // No variable, then a missing program, then a good link.
         EXPECT_TRUE(d.click(IDOK));
@@ -83,7 +76,7 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
         EXPECT_TRUE(d.click(IDOK));
         // Edit shows the link and changes its parameter.
         EXPECT_TRUE(d.click(kLinkEdit));
-        EXPECT_EQ(items(dialog, kLinkVariable), std::vector<std::string>{"a"});
+        EXPECT_EQ(listItems(dialog, kLinkVariable), std::vector<std::string>{"a"});
         EXPECT_TRUE(d.select(kLinkVariable, 0));
         EXPECT_EQ(*dialog.text(kLinkParameter), "-x 1");
         EXPECT_TRUE(d.setText(kLinkParameter, "-y"));
@@ -93,7 +86,7 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
         EXPECT_TRUE(d.click(kLinkDelete));
         EXPECT_TRUE(d.select(kLinkVariable, 0));
         EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(items(dialog, kLinkVariable).empty());
+        EXPECT_TRUE(listItems(dialog, kLinkVariable).empty());
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(runVariableProgramLinkDialog(nullptr, program.document), 1);

@@ -1,5 +1,5 @@
 // The changed-elsewhere question in the languages the suite speaks. Texts are Windows-1252 bytes.
-#include "host/shell/dialogs/common/changed_elsewhere_question.h"
+#include "host/shell/program/changed_elsewhere_question.h"
 
 #include "common/language.h"
 #include "platform/base/numbers.h"

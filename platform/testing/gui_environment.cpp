@@ -1,4 +1,4 @@
-// Gives every canvas test the Qt application that fonts and images need.
+// Gives every test of an executable that links it the Qt application that fonts and images need.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[16] = "canvas_tests";
+    char name_[16] = "gui_tests";
     char* argv_[2] = {name_, nullptr};
     QGuiApplication* app_ = nullptr;
 };

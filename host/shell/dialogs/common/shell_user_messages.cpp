@@ -1,5 +1,5 @@
 // The host's message sink: ShowError's box, the layer's message boxes for the rest.
-#include "host/shell/program/shell_user_messages.h"
+#include "host/shell/dialogs/common/shell_user_messages.h"
 
 #include "host/shell/dialogs/common/error_box.h"
 

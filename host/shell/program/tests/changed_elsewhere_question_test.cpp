@@ -1,5 +1,5 @@
 // The changed-elsewhere question speaks the form's language and names the file.
-#include "host/shell/dialogs/common/changed_elsewhere_question.h"
+#include "host/shell/program/changed_elsewhere_question.h"
 
 #include "platform/base/language_codes.h"
 

@@ -2,34 +2,26 @@
 // variables brought with the head, clashing names and broken template files.
 #include "host/draw/header_templates.h"
 
-#include "common/testing/recording_messages.h"
 #include "host/draw/form_elements.h"
 #include "host/draw/form_records.h"
 #include "host/draw/page_geometry.h"
 #include "host/model/form_builder.h"
 #include "host/model/tests/form_file_fixture.h"
-#include "host/shell/program/host_program.h"
 #include "platform/testing/temp_dir.h"
-#include "platform/ui/testing/application.h"
+
+#include "draw_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace host {
+namespace host::testing {
 namespace {
 
 constexpr int kMarke = 1000;
 
-class HeaderTemplatesTest : public ::testing::Test {
+class HeaderTemplatesTest : public DrawTest {
 protected:
-    void SetUp() override {
-        platform::ui::testing::testApplication();
-        dir.write("FORMULAR/.keep", "");
-        ASSERT_TRUE(program.start({}, dir.path()));
-        messages.clear();
-    }
-
     RecordStore& store() { return recordStore(); }
     const FormTables& tables() { return formTables(); }
 
@@ -85,8 +77,6 @@ protected:
     }
 
     platform::testing::TempDir dir;
-    common::testing::RecordingMessages messages;
-    HostProgram program;
 };
 
 TEST_F(HeaderTemplatesTest, AFormWithoutHeadMovesDownByTheTemplatesHead) {
@@ -94,21 +84,21 @@ TEST_F(HeaderTemplatesTest, AFormWithoutHeadMovesDownByTheTemplatesHead) {
     buildForm();
     const Element rectangle = first('R');
     const Element pageEnd = first('P');
-    const Rect hit = program.pages.regions.at(rectangle.RgnNr);
+    const Rect hit = pages.regions.at(rectangle.RgnNr);
     ASSERT_EQ(KopfEinfuegen(dir.path().string(), "HEAD.KOP"), 1);
     EXPECT_TRUE(messages.texts().empty()) << messages.texts().front();
 
     EXPECT_EQ(first('R').y1, rectangle.y1 + 80);
     EXPECT_EQ(first('R').y2, rectangle.y2 + 80);
     EXPECT_EQ(first('P').y1, pageEnd.y1) << "page ends stay";
-    EXPECT_EQ(program.pages.regions.at(first('R').RgnNr).top, hit.top + 80) << "hit rectangles move too";
+    EXPECT_EQ(pages.regions.at(first('R').RgnNr).top, hit.top + 80) << "hit rectangles move too";
 
     std::string kinds;
     for (const Element& e : elements(true))
         kinds += e.Typ;
     EXPECT_EQ(kinds, "RLTTV") << "the head with its placed variable; no page end copied";
     for (const Element& e : elements(true)) {
-        const Rect region = program.pages.regions.at(e.RgnNr);
+        const Rect region = pages.regions.at(e.RgnNr);
         EXPECT_LT(region.top, region.bottom) << e.Typ;
     }
 
@@ -168,7 +158,7 @@ TEST_F(HeaderTemplatesTest, ALowerHeadReplacesTheOldOneAndMovesTheFormUp) {
     }();
     for (size_t k = 0; k < all.size(); ++k)
         EXPECT_EQ(all[k], static_cast<int>(k));
-    EXPECT_EQ(program.pages.regions.anzahl(), static_cast<int>(all.size()));
+    EXPECT_EQ(pages.regions.anzahl(), static_cast<int>(all.size()));
 }
 
 TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToThatEnd) {
@@ -186,7 +176,7 @@ TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToThatEn
     EXPECT_EQ(first('R').y2, kMax);
     const Element head = first('R', true);
     EXPECT_EQ(head.y2, kMax - 10);
-    EXPECT_EQ(program.pages.regions.at(head.RgnNr), (Rect{-999999990, -999999990, kMax, kMax}));
+    EXPECT_EQ(pages.regions.at(head.RgnNr), (Rect{-999999990, -999999990, kMax, kMax}));
 }
 
 TEST_F(HeaderTemplatesTest, AVariableOfTheSameNameOutsideTheHeadIsReported) {
@@ -242,4 +232,4 @@ TEST_F(HeaderTemplatesTest, AnUnwritableTemplateIsReported) {
 }
 
 } // namespace
-} // namespace host
+} // namespace host::testing

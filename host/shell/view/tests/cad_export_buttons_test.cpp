@@ -1,5 +1,5 @@
 // The export symbols' question before an existing export is replaced: Yes, No with the save dialog, Cancel.
-#include "host/shell/commands/cad_export_commands.h"
+#include "host/shell/view/cad_export_buttons.h"
 
 #include "common/testing/recording_messages.h"
 #include "host/model/parameter_file.h"

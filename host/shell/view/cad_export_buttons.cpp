@@ -1,5 +1,5 @@
 // The CAD exports of the form's export symbols, with the question before an existing file is replaced.
-#include "host/shell/commands/cad_export_commands.h"
+#include "host/shell/view/cad_export_buttons.h"
 
 #include "host/draw/cad_export.h"
 #include "host/draw/draw_services.h"

@@ -1,0 +1,104 @@
+// A program run by a test as a child process, its dialogs answered by a script: the script and log files, the
+// environment that names them, and the run, which fails the test on every "failure" line the child logged.
+#pragma once
+
+#include "platform/process/exchange_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::testing {
+
+// Whether the "failure" lines of a child's log fail the test (the default) or are what the test looks at.
+enum class ChildFailures { FailTheTest, TheTestReadsThem };
+
+// The "failure ..." lines of a scripted child's log.
+inline std::vector<std::string> failureLines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("failure"))
+            lines.push_back(line);
+    return lines;
+}
+
+// The script and log of a child in `dir`: "script.txt" and "ui.log" for the name "", "script-<name>.txt" and
+// "ui-<name>.log" otherwise, so that two children can run there at once.
+class ScriptedChild {
+public:
+    explicit ScriptedChild(std::filesystem::path dir, const std::string& name = {})
+        : dir_(std::move(dir)), script_(dir_ / (name.empty() ? "script.txt" : "script-" + name + ".txt")),
+          log_(dir_ / (name.empty() ? "ui.log" : "ui-" + name + ".log")) {}
+
+    const std::filesystem::path& directory() const { return dir_; }
+    const std::filesystem::path& scriptFile() const { return script_; }
+    const std::filesystem::path& logFile() const { return log_; }
+
+    // Writes the script; returns where the next run's lines will begin in the log (runs append to it).
+    std::size_t writeScript(const std::string& script) const {
+        std::ofstream(script_, std::ios::binary) << script;
+        return log().size();
+    }
+
+    // The variables that give the child the suite's libraries, its script and its log, as name and value.
+    std::vector<std::pair<std::string, std::string>> variables() const {
+        return {{"LD_LIBRARY_PATH", SUITE_BUILD_DIR}, {"SUITE_UI_SCRIPT", script_.string()},
+                {"SUITE_UI_LOG", log_.string()}};
+    }
+    // The same as "NAME=value" entries.
+    std::vector<std::string> environment() const {
+        std::vector<std::string> entries;
+        for (const auto& [name, value] : variables())
+            entries.push_back(name + "=" + value);
+        return entries;
+    }
+
+    // What the child's scripted user saw (the driver's log); empty before the child wrote one.
+    std::string log() const {
+        std::ifstream in(log_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Fails the running test once for each "failure" line of the log from `from` on, unless the test reads them
+    // itself.
+    void checkLog(std::size_t from, ChildFailures failures = ChildFailures::FailTheTest) const {
+        if (failures == ChildFailures::TheTestReadsThem)
+            return;
+        const std::string shown = log();
+        for (const std::string& line : failureLines(shown.substr(std::min(from, shown.size()))))
+            ADD_FAILURE() << "the child logged: " << line << "\nits log:\n" << shown;
+    }
+
+    // Writes the script, starts `commandLine` in the directory with `extraEnvironment` added, waits until it
+    // released the exchange (`exchangeOpen` returns false) or its chain died, and checks the log. A program
+    // that cannot be started fails the test.
+    ChainRun runChain(const std::string& commandLine, const std::string& script,
+                      const std::function<bool()>& exchangeOpen, const std::vector<std::string>& extraEnvironment = {},
+                      ChildFailures failures = ChildFailures::FailTheTest) const {
+        const std::size_t from = writeScript(script);
+        StartOptions options;
+        options.workingDirectory = dir_;
+        options.environment = environment();
+        options.environment.insert(options.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+        ChainRun run = platform::runChain(commandLine, options, exchangeOpen);
+        EXPECT_NE(run.end, ChainEnd::startFailed) << commandLine << ": " << run.error;
+        checkLog(from, failures);
+        return run;
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path script_;
+    std::filesystem::path log_;
+};
+
+} // namespace platform::testing

@@ -1,0 +1,47 @@
+// The update mode and transfer shared by the V-belt and ribbed-belt tables.
+#include "results/common/transferring_table.h"
+
+#include <cstdio>
+
+namespace results {
+
+int TransferringResultsTable::updateSolution(const ResultsRun& run) {
+    setRun(run);
+    const auto index = GetZgew(run.exchange.variables());
+    loadSolutions();
+    if (count_ == 0)
+        return count_;
+    if (!index || *index < 0 || *index >= count_) {
+        std::fprintf(stderr, "%s: no solution %d among %d\n", profile_.program, index.value_or(-1), count_);
+        clearSolutionTexts(run);
+        return count_;
+    }
+    transfer(target(run), *index);
+    return count_;
+}
+
+void TransferringResultsTable::transferSolution(int index) {
+    if (index >= 0 && index < count_)
+        transfer(target(run()), index);
+}
+
+const std::vector<std::string>& TransferringResultsTable::loadSolutions() {
+    const ReadList list = readList();
+    count_ = list.count;
+    reportUnreadableSolution(list.unreadable, list.count, run().languageCode);
+    if (list.count > 0 || HasSolutionFile(run().directory, profile_.solutionsFile)) {
+        const bool header = list.count > 0 || profile_.header == HeaderWithoutSolutions::Written;
+        writeResult(header ? resultHeader() : std::vector<std::string>(), list.lines);
+    }
+    return list.lines;
+}
+
+void reportTransfer(const char* program, const std::vector<std::string>& unwritten,
+                    const std::vector<int>& missingMessages) {
+    for (const std::string& name : unwritten)
+        std::fprintf(stderr, "%s: variable %s not written\n", program, name.c_str());
+    for (int number : missingMessages)
+        std::fprintf(stderr, "%s: message %d missing from the message file\n", program, number);
+}
+
+} // namespace results
