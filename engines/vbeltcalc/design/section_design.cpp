@@ -363,10 +363,10 @@ StepResult SectionDesigner::cataloguePulleys(Candidate& c) {
         if (!MeetsLimitMode(c.width, in_.pulleyWidthMode, in_.pulleyWidthLimit))
             return rejectedUnder(rejection::kPulleyWidth);
         if (!FormatBoreText(section_, in_.bushKind, in_.shaft1DiameterMode, in_.shaft1Diameter, c.pulley1.bores,
-                            c.pulley1.designation))
+                            c.pulley1.designation, trace_))
             return rejectedUnder(rejection::kShaft1);
         if (!FormatBoreText(section_, in_.bushKind, in_.shaft2DiameterMode, in_.shaft2Diameter, c.pulley2.bores,
-                            c.pulley2.designation))
+                            c.pulley2.designation, trace_))
             return rejectedUnder(rejection::kShaft2);
         if (flat()) {
             const size_t dash = c.pulley2.designation.find('-');
