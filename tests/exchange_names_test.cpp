@@ -112,9 +112,10 @@ TEST(ExchangeNamesTest, TheHostKnowsEveryValueADesignWrites) {
                 if (common::writes(entry.use))
                     written.insert(entry.name);
         written.erase("STATU");
-        const std::set<std::string> cleared(family.results.begin(), family.results.end());
+        std::set<std::string> cleared(family.shared.begin(), family.shared.end());
+        cleared.insert(family.own.begin(), family.own.end());
         EXPECT_EQ(cleared, written);
-        EXPECT_EQ(cleared.size(), family.results.size()) << "a name twice";
+        EXPECT_EQ(cleared.size(), family.shared.size() + family.own.size()) << "a name twice";
     }
 }
 

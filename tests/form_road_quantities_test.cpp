@@ -175,12 +175,11 @@ TEST_F(FormRoadQuantities, SectionsSwitchedAfterADesignLeaveTheFormNotDesigned) 
     const host::DesignFamily& vbelt = host::designFamilies().front();
     ASSERT_EQ(vbelt.engine, "vbeltcalc");
     int looked = 0;
-    for (std::string_view name : vbelt.results) {
-        const auto found = records.find(std::string(name));
-        if (found == records.end())
+    for (const auto& [name, variable] : records) {
+        if (!vbelt.writes(name))
             continue;
         ++looked;
-        EXPECT_EQ(found->second.status, 0) << name;
+        EXPECT_EQ(variable.status, 0) << name;
     }
     EXPECT_GT(looked, 40);
     for (const char* kurz : {"rtext", "r2txt", "s1tex", "s2tex", "ptext", "pgb"})

@@ -10,42 +10,39 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace host {
 namespace {
 
-// The engine's results (those it clears when it finds no drive, and its warnings) and what its results table
-// writes of the chosen drive, its order texts and prices; `zgew` is the chosen solution.
-constexpr std::string_view kVBeltResults[] = {
-    "nr",    "nz",    "dw1",   "dw2",   "ieff",  "n1a",   "n2a",   "anom",  "lwst",  "v",     "T",     "PN",
-    "fb",    "c1",    "c3",    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum", "beta",  "Fp",
-    "Ea",    "EaEin", "R",     "REin",  "f",     "rtext", "rtex2", "r2txt", "r2tx2", "s1tex", "s2tex", "t1tex",
-    "t2tex", "ptext", "brutt", "netto", "prn",   "prb",   "ps1n",  "ps1b",  "ps2n",  "ps2b",  "pt1n",  "pt1b",
-    "pt2n",  "pt2b",  "pgb",   "pgn",   "gewic", "warnd", "warnD", "warnA", "warnV", "warTW", "txtSL", "warnZ",
-    "prtxt", "s1ktx", "s2ktx", "rktxt", "zgew",  "arami", "RedPo", "txtTr", "hinLh", "c2Txt", "warnC", "warnB",
-    "warnF", "SaTxt", "SaEin", "SaWrt", "atext", "kbMon", "typme", "bezdu", "kbezd", "bezDu", "kbezD", "txtL",
-    "kbezL"};
-constexpr std::string_view kRibbedResults[] = {
-    "nr",    "nz",    "dw1",   "dw2",   "ieff",  "n1a",   "n2a",   "anom",  "lwst",  "v",     "T",     "PN",
-    "fb",    "c1",    "c3",    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum", "beta",  "Fp",
-    "Ea",    "EaEin", "R",     "REin",  "f",     "rtext", "rtex2", "r2txt", "r2tx2", "s1tex", "s2tex", "t1tex",
-    "t2tex", "ptext", "brutt", "netto", "prn",   "prb",   "ps1n",  "ps1b",  "ps2n",  "ps2b",  "pt1n",  "pt1b",
-    "pt2n",  "pt2b",  "pgb",   "pgn",   "gewic", "zgew",  "gwtxt", "txtTr", "warnV", "warTW", "warnA", "warnd",
-    "warnD", "hinLh", "c2Txt", "warnC", "kbMon", "SaTxt", "SaEin", "SaWrt", "txtSL", "atext", "typme", "bezdu",
-    "kbezd", "bezDu", "kbezD", "txtL",  "kbezL"};
+// What both belt engines clear when they find no drive; their results tables write these too.
+constexpr std::string_view kBeltDriveResults[] = {
+    "nr",    "nz",    "dw1",   "dw2",   "ieff",  "n1a",   "n2a",   "anom",  "lwst",  "v",     "T",
+    "PN",    "fb",    "c1",    "c3",    "sa",    "sadyn", "x",     "y",     "b2",    "c2Res", "ltrum",
+    "beta",  "Fp",    "Ea",    "EaEin", "R",     "REin",  "f",     "rtext", "rtex2", "r2txt", "r2tx2",
+    "s1tex", "s2tex", "t1tex", "t2tex", "ptext", "brutt", "netto", "prn",   "prb",   "ps1n",  "ps1b",
+    "ps2n",  "ps2b",  "pt1n",  "pt1b",  "pt2n",  "pt2b",  "pgb",   "pgn",   "gewic"};
+// The V-belt engine's warnings and the rest of what its results table writes; `zgew` is the chosen solution.
+constexpr std::string_view kVBeltResults[] = {"warnd", "warnD", "warnA", "warnV", "warTW", "txtSL", "warnZ", "prtxt",
+                                              "s1ktx", "s2ktx", "rktxt", "zgew",  "arami", "RedPo", "txtTr", "hinLh",
+                                              "c2Txt", "warnC", "warnB", "warnF", "SaTxt", "SaEin", "SaWrt", "atext",
+                                              "kbMon", "typme", "bezdu", "kbezd", "bezDu", "kbezD", "txtL",  "kbezL"};
+constexpr std::string_view kRibbedResults[] = {"zgew",  "gwtxt", "txtTr", "warnV", "warTW", "warnA", "warnd", "warnD",
+                                               "hinLh", "c2Txt", "warnC", "kbMon", "SaTxt", "SaEin", "SaWrt", "txtSL",
+                                               "atext", "typme", "bezdu", "kbezd", "bezDu", "kbezD", "txtL",  "kbezL"};
+// The timing engine's results and its results table's.
 constexpr std::string_view kTimingResults[] = {
-    "rtext", "s1tex", "s2tex", "t1tex", "t2tex", "dw1",   "dw2",   "z1",    "z2",    "ze1",   "ze2",   "ieff",
-    "bst",   "zr",    "anom",  "lwth",  "lwst",  "v",     "stbed", "MU1",   "MU2",   "st1",   "st2",   "bs1",
-    "bs2",   "wks1",  "wks2",  "PU",    "c2v",   "x",     "y",     "sn3",   "sa",    "Fv",    "ev",    "T",
-    "f",     "bkr1",  "bkr2",  "neff1", "neff2", "st1tx", "st2tx", "wst1",  "wst2",  "SORT1", "SORT2", "prb",
-    "ps1b",  "ps2b",  "pt1b",  "pt2b",  "pgb",   "rtyp",  "t",     "mr",    "SORTI", "profi", "b1S1S", "b1S2S",
-    "b1txt", "prn",   "ps1n",  "ps2n",  "pt1n",  "pt2n",  "pgn",   "ptext", "brutt", "netto", "WH1",   "WHT1",
-    "WH2",   "WHT2",  "aeffS", "zgew"};
+    "rtext", "s1tex", "s2tex", "t1tex", "t2tex", "dw1",   "dw2",   "z1",    "z2",    "ze1",   "ze2",  "ieff", "bst",
+    "zr",    "anom",  "lwth",  "lwst",  "v",     "stbed", "MU1",   "MU2",   "st1",   "st2",   "bs1",  "bs2",  "wks1",
+    "wks2",  "PU",    "c2v",   "x",     "y",     "sn3",   "sa",    "Fv",    "ev",    "T",     "f",    "bkr1", "bkr2",
+    "neff1", "neff2", "st1tx", "st2tx", "wst1",  "wst2",  "SORT1", "SORT2", "prb",   "ps1b",  "ps2b", "pt1b", "pt2b",
+    "pgb",   "rtyp",  "t",     "mr",    "SORTI", "profi", "b1S1S", "b1S2S", "b1txt", "prn",   "ps1n", "ps2n", "pt1n",
+    "pt2n",  "pgn",   "ptext", "brutt", "netto", "WH1",   "WHT1",  "WH2",   "WHT2",  "aeffS", "zgew"};
 
 constexpr std::array<DesignFamily, 3> kFamilies{{
-    {"vbeltcalc", "vbtable", kVBeltResults},
-    {"ribbedcalc", "ribbedresults", kRibbedResults},
-    {"timingcalc", "tbtable", kTimingResults},
+    {"vbeltcalc", "vbtable", kBeltDriveResults, kVBeltResults},
+    {"ribbedcalc", "ribbedresults", kBeltDriveResults, kRibbedResults},
+    {"timingcalc", "tbtable", {}, kTimingResults},
 }};
 
 // A cleared text: blank, as the engines write a text they clear.
@@ -89,6 +86,11 @@ void blankPlacementsOf(ObjNr valueRecord) {
 
 } // namespace
 
+bool DesignFamily::writes(std::string_view name) const {
+    return std::find(shared.begin(), shared.end(), name) != shared.end() ||
+           std::find(own.begin(), own.end(), name) != own.end();
+}
+
 std::span<const DesignFamily> designFamilies() { return kFamilies; }
 
 const DesignFamily* formDesignFamily() {
@@ -119,7 +121,7 @@ void clearDesignResults(const std::set<ObjNr>& kept) {
         ValueRecord value;
         VariableView variable;
         if (!readValue(nr, value) || kept.contains(value.VarObj) || !readVariable(value.VarObj, variable) ||
-            std::find(family->results.begin(), family->results.end(), variable.Kurz) == family->results.end())
+            !family->writes(variable.Kurz))
             continue;
         if (isText(variable))
             blankPlacementsOf(nr);

@@ -12,9 +12,13 @@ namespace host {
 
 // One engine with its results table and the variables the two write (`STATU` left out: it has its own rule).
 struct DesignFamily {
-    std::string_view engine;      // the program name as a command starts it, without ".exe": "vbeltcalc"
-    std::string_view resultTable; // "vbtable"
-    std::span<const std::string_view> results;
+    std::string_view engine;                  // the program name as a command starts it, without ".exe": "vbeltcalc"
+    std::string_view resultTable;             // "vbtable"
+    std::span<const std::string_view> shared; // a list two designs write (the belt engines' results)
+    std::span<const std::string_view> own;    // the rest
+
+    // Whether the engine or the results table writes `name`.
+    bool writes(std::string_view name) const;
 };
 
 // The V-belt, ribbed-belt and timing-belt designs.

@@ -33,7 +33,9 @@ protected:
         document.store.setInt(document.tables.VarWert, value, "Status", 2);
         return value;
     }
-    void command(const std::string& inhalt) { form.button({.x1 = 10, .y1 = 10, .x2 = 90, .y2 = 30, .command = inhalt}); }
+    void command(const std::string& inhalt) {
+        form.button({.x1 = 10, .y1 = 10, .x2 = 90, .y2 = 30, .command = inhalt});
+    }
 
     ObjNr valueOf(ObjNr variable) {
         return document.store.FindObjekt(document.tables.VarWert, 0, "VarObj", host::FieldValue(variable));
@@ -52,9 +54,10 @@ protected:
     }
     std::string shown(ObjNr value) {
         std::string inhalt;
-        document.store.getText(document.tables.Plazierung,
-                               document.store.FindObjekt(document.tables.Plazierung, 0, "WertObj", host::FieldValue(value)),
-                               "Inhalt", inhalt);
+        document.store.getText(
+            document.tables.Plazierung,
+            document.store.FindObjekt(document.tables.Plazierung, 0, "WertObj", host::FieldValue(value)), "Inhalt",
+            inhalt);
         return inhalt;
     }
 
