@@ -43,8 +43,8 @@ Result<std::string> readFileBytes(const fs::path& path) {
     return bytes;
 }
 
-Status writeFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access, Links links) {
-    FileReplacement replacement(path, access, links);
+Status writeFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
+    FileReplacement replacement(path, access);
     if (const Status written = replacement.write(bytes); !written)
         return written;
     return replacement.commit();
@@ -234,8 +234,6 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
 }
 
 FileReplacement::~FileReplacement() { discard(); }
-
-fs::path FileReplacement::descriptorPath() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 void FileReplacement::discard() {
     if (fd_ < 0)

@@ -19,17 +19,10 @@ enum class FileAccess {
     OwnerOnly // read and write for the owner alone (0600), for files that hold secrets
 };
 
-// Which symbolic links a replacement follows to the file it replaces.
-enum class Links {
-    FollowOwn, // links made by this user or by the owner of the link's folder: the file behind is replaced and the
-               // link stays; a link someone else planted is replaced itself, its target left alone
-    Replace    // none: a link at the target's name is replaced by the new file
-};
-
 // Writes the bytes to a new file beside `path` and renames it over `path` only when every byte was
 // written, so a failed write never destroys what was there. An error names the file and the system's reason.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                           FileAccess access = FileAccess::Default, Links links = Links::FollowOwn);
+                           FileAccess access = FileAccess::Default);
 
 // Replaces `target` with a copy of `source`'s bytes, as writeFileAtomically writes them.
 Status copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
@@ -38,10 +31,17 @@ Status copyFileAtomically(const std::filesystem::path& source, const std::filesy
 // names the file and the system's reason.
 Status appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Which symbolic links a replacement follows to the file it replaces.
+enum class Links {
+    FollowOwn, // links made by this user or by the owner of the link's folder: the file behind is replaced and the
+               // link stays; a link someone else planted is replaced itself, its target left alone
+    Replace    // none: a link at the target's name is replaced by the new file
+};
+
 // A new file written in several steps beside `target` that replaces the target only on commit(). The new file
 // is created exclusively under an unpredictable name in the target's folder ("<name>.tmp~" and 16 lower-case
-// hex digits), never through a link, and stays locked while it is written. Without a successful commit it is
-// removed and the target stays as it was. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file
+// hex digits), never through a link, and stays locked while it is written; without a successful commit it is
+// removed. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file
 // without write permission is not replaced. Making one removes the leftovers of replacements of the same target
 // whose process died.
 class FileReplacement {
@@ -58,9 +58,6 @@ public:
     const std::filesystem::path& target() const { return target_; }
     // The new file, open for writing; -1 when it could not be made.
     int descriptor() const { return fd_; }
-    // A name under which a library that opens files itself (Qt's PDF printer) reaches this very new file:
-    // the process's own name for the descriptor, never a name in the target's folder that someone could link.
-    std::filesystem::path descriptorPath() const;
 
     // Appends the bytes to the new file; fails with the reason (short writes and full disks included).
     Status write(std::string_view bytes);
@@ -79,9 +76,8 @@ private:
     int fd_ = -1;
 };
 
-// Removes the leftovers of replacements in `folder` whose writer died (a process killed during a save): only
-// regular files of this user with the exact name shape of a new file; files that a running save still writes,
-// other users' files and files that merely look alike are left alone. Returns how many were removed.
+// Removes the leftovers of replacements in `folder` whose writer died: regular files of this user with the exact
+// name shape of a new file that no running save holds; all else, look-alikes too, stays. Returns the count.
 int removeLeftoverReplacements(const std::filesystem::path& folder);
 
 // All lines of a text file without their line ends (CR LF or LF). A last line without a line end counts.

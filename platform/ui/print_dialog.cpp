@@ -2,6 +2,7 @@
 #include "platform/ui/print_dialog.h"
 
 #include "platform/base/qt/qt_text.h"
+#include "platform/base/text_file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_hooks.h"
 
@@ -24,6 +25,10 @@
 namespace platform::ui {
 
 namespace {
+
+// A name under which Qt, which opens its PDF file itself, reaches the very file behind `fd`: the process's own
+// name for the descriptor, not a name in a folder that someone else could link elsewhere.
+std::filesystem::path nameOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // Whether the file behind `fd` ends as a PDF file does: a job cut short by a full disk leaves it without its end.
 bool endsAsPdf(int fd) {
@@ -119,7 +124,7 @@ std::unique_ptr<canvas::PrinterCanvas> PrinterChoice::beginJob() {
     pdf_ = std::make_unique<FileReplacement>(*target_);
     if (!pdf_->created())
         return std::make_unique<canvas::PrinterCanvas>(*printer_, pdf_->created());
-    setOutputFile(pdf_->descriptorPath());
+    setOutputFile(nameOfDescriptor(pdf_->descriptor()));
     return std::make_unique<canvas::PrinterCanvas>(*printer_);
 }
 

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "platform/base/result.h"
-#include "platform/base/text_file.h"
 #include "platform/canvas/printer_canvas.h"
 
 #include <filesystem>
@@ -21,6 +20,10 @@
 #include <string>
 
 class QPrinter;
+
+namespace platform {
+class FileReplacement;
+}
 
 namespace platform::ui {
 
