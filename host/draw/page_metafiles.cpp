@@ -6,6 +6,7 @@
 #include "host/draw/draw_services.h"
 #include "host/draw/page_painter.h"
 #include "host/model/parameter_file.h"
+#include "platform/base/folders.h"
 #include "platform/base/text_file.h"
 #include "platform/base/paths.h"
 #include "host/model/user_messages.h"
@@ -53,9 +54,13 @@ bool readInt(std::string_view bytes, std::size_t at, std::int32_t& value) {
     return true;
 }
 
-// Writes `bytes` beside `path` and renames the file into place.
-Status writeWhole(const std::filesystem::path& path, const std::string& bytes) {
-    return platform::writeFileAtomically(path, bytes);
+// Writes `bytes` beside `path` and renames the file into place; `links` says which links at its name are followed.
+Status writeWhole(const std::filesystem::path& path, const std::string& bytes,
+                  platform::Links links = platform::Links::FollowOwn) {
+    platform::FileReplacement replacement(path, platform::FileAccess::Default, links);
+    if (Status written = replacement.write(bytes); !written)
+        return written;
+    return replacement.commit();
 }
 
 } // namespace
@@ -148,9 +153,11 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         windowsPath += "\\" + std::string(folder);
     const std::filesystem::path path =
         platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
-    if (!folder.empty()) {
-        std::error_code ignored; // a picture directory that is missing stays so, and the write fails
-        std::filesystem::create_directory(path.parent_path(), ignored);
+    // The page folder is made exclusively and never entered through a link: a missing picture directory stays
+    // missing, and the write fails.
+    if (!folder.empty() && !platform::makeFolder(path.parent_path())) {
+        ShowError(programText(197, "File cannot be loaded!"));
+        return 0;
     }
     return seitenBildSchreiben(path);
 }
@@ -169,7 +176,8 @@ int seitenBildSchreiben(const std::filesystem::path& path) {
         }
         datei.pages.push_back(std::move(emf).value());
     }
-    if (!writeWhole(path, seitenBildBytes(datei))) {
+    // An archived page file is the archive's own: a link at its name is replaced, never written through.
+    if (!writeWhole(path, seitenBildBytes(datei), platform::Links::Replace)) {
         ShowError(programText(197, "File cannot be loaded!"));
         return 0;
     }

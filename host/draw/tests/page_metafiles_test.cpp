@@ -198,6 +198,14 @@ TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
     // An archive's own folder is made where it is missing.
     ASSERT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-00ff"), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "bild" / "SQLite-00ff" / "00000001.DMF"));
+    // A link planted at an archive's folder name is not entered: nothing reaches the folder behind it, and the
+    // failure is shown.
+    std::filesystem::create_directory(dir / "private");
+    std::filesystem::create_directory_symlink(dir / "private", dir / "bild" / "SQLite-0a0a");
+    const std::size_t shown = messages.texts().size();
+    EXPECT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-0a0a"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "private"));
+    EXPECT_EQ(messages.texts().size(), shown + 1);
 
     ASSERT_EQ(SeiteAlsEmfSchreiben(dir / "E1.EMF", 0), 1);
     auto bytes = platform::readFileBytes(dir / "E1.EMF");

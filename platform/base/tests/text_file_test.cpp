@@ -171,20 +171,55 @@ TEST(TextFile, LeftoversOfAKilledWriterAreRemoved) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
     }
-    // A save of an earlier version killed in its time, and one whose process still runs.
-    dir.write("forms/us_keil2.dlp.tmp999999999", "old kind");
-    dir.write("forms/us_keil2.dlp.tmp" + std::to_string(::getpid()), "running");
     const auto count = [&] { return std::distance(fs::directory_iterator(dir / "forms"), {}); };
-    ASSERT_EQ(count(), 6);
+    ASSERT_EQ(count(), 4);
 
     ASSERT_TRUE(writeFileAtomically(path, "new").ok());
     EXPECT_EQ(readFileBytes(path).value(), "new");
-    EXPECT_EQ(count(), 4); // both files, the other's leftover and the running process's file
+    EXPECT_EQ(count(), 3); // both files and the other's leftover
     FileReplacement live(path);
     EXPECT_EQ(removeLeftoverReplacements(dir / "forms"), 1); // the other's leftover, not the live one
-    EXPECT_EQ(count(), 4);
-    ASSERT_TRUE(live.commit().ok());
     EXPECT_EQ(count(), 3);
+    ASSERT_TRUE(live.commit().ok());
+    EXPECT_EQ(count(), 2);
+}
+
+// A sweep removes only what a writer of the suite left: a regular file of this user with the exact name shape
+// of a new file. Names that merely look like one, another user's file, a folder and a link stay.
+TEST(TextFile, ASweepLeavesLookAlikesAndOtherUsersFilesAlone) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string shape = ".tmp~0123456789abcdef";
+    const char* lookAlikes[] = {
+        "Bericht.tmp-backup",          "Angebot.tmp-Mai-24",          "Kunde.tmp2024",
+        "us_keil2.dlp.tmp-before",     "us_keil2.dlp.tmp12345",       "a.dlp.tmp~0123456789ABCDEF",
+        "a.dlp.tmp~0123456789abcdeg",  "a.dlp.tmp~0123456789abcde",   "a.dlp.tmp~0123456789abcdef0",
+        ".tmp~0123456789abcdef",
+    };
+    for (const char* name : lookAlikes)
+        dir.write(std::string("shared/") + name, "a colleague's");
+    dir.write("shared/folder.dlp" + shape + "/inside", "kept");
+    fs::create_symlink(dir / "outside", dir / "shared" / ("link.dlp" + shape));
+    dir.write("shared/mine.dlp" + shape, "left by a killed save");
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        const auto theirs = dir.write("shared/theirs.dlp" + shape, "a colleague's save");
+        ASSERT_EQ(::chown(theirs.c_str(), 12345, 12345), 0);
+    }
+
+    EXPECT_EQ(removeLeftoverReplacements(dir / "shared"), 1);
+    EXPECT_FALSE(fs::exists(dir / "shared" / ("mine.dlp" + shape)));
+    for (const char* name : lookAlikes)
+        EXPECT_TRUE(fs::exists(dir / "shared" / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "shared" / ("folder.dlp" + shape) / "inside"));
+    EXPECT_TRUE(fs::is_symlink(dir / "shared" / ("link.dlp" + shape)));
+    if (asRoot)
+        EXPECT_TRUE(fs::exists(dir / "shared" / ("theirs.dlp" + shape)));
+
+    // A replacement of the target sweeps by the same rule.
+    const auto target = dir.write("shared/Kunde", "old");
+    ASSERT_TRUE(writeFileAtomically(target, "new").ok());
+    EXPECT_TRUE(fs::exists(dir / "shared" / "Kunde.tmp2024"));
 }
 
 // A replaced file stays what it was apart from its bytes: the link to it stays a link, its permissions and
