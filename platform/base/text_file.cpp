@@ -1,6 +1,8 @@
 // Whole-file and line-wise text access.
 #include "platform/base/text_file.h"
 
+#include "platform/base/regular_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,22 +25,10 @@ Error ioError(const char* what, const fs::path& path) {
 } // namespace
 
 Result<std::string> readFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return Error{"Cannot read " + path.string() + ": it is a directory"};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return ioError("Cannot open", path);
-    std::string bytes;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return ioError("Cannot read", path);
-    return bytes;
+    auto opened = openRegularStream(path, O_RDONLY, "rb");
+    if (!opened)
+        return Error{opened.error()};
+    return readAllBytes(*opened, path);
 }
 
 Status writeFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
@@ -75,9 +65,10 @@ Status writeAll(int fd, std::string_view bytes, const fs::path& shownAs) {
 } // namespace
 
 Status appendToFile(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return ioError("Cannot write", path);
+    auto opened = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0666);
+    if (!opened)
+        return Error{opened.error()};
+    const int fd = *opened;
     Status written = writeAll(fd, bytes, path);
     if (::close(fd) != 0 && written)
         written = ioError("Cannot write", path);
@@ -208,8 +199,9 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
         return;
     }
     temporary_ = pattern;
-    // The lock tells a later save that this file is still being written.
-    if (::flock(fd_, LOCK_EX) != 0) {
+    // The lock tells a later save that this file is still being written. Nobody else holds a file this moment made,
+    // and the save never waits for one who does.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         created_ = ioError("Cannot write", target_);
         discard();
     }
@@ -304,12 +296,10 @@ LineReader::~LineReader() { close(); }
 
 Status LineReader::open(const fs::path& path) {
     close();
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return Error{"Cannot read " + path.string() + ": it is a directory"};
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
-        return ioError("Cannot open", path);
+    auto opened = openRegularStream(path, O_RDONLY, "rb");
+    if (!opened)
+        return Error{opened.error()};
+    file_ = *opened;
     return Status::success();
 }
 
