@@ -8,6 +8,7 @@
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/diagnostics.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/odbc/statement.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -94,6 +95,11 @@ int HostArchive::NextArchiveId(long& number) {
 }
 
 void HostArchive::ShowArchiveError(const std::string& error) const {
+    // A busy archive is no fault of the archive: said as it is, under the program's caption.
+    if (error == kArchiveBusyCancelled || error == kArchiveBusyNow) {
+        common::showMessage(error, std::string("ZERVOLAN"), common::MessageIcon::Warning);
+        return;
+    }
     const ArchiveErrorText split = archiveErrorText(error);
     const std::string what = reconnectFailed_ ? "The connection to the calculation archive \"" + source_ +
                                                     "\" was lost and could not be made again:\n"
@@ -146,6 +152,32 @@ std::string connectionInfo(platform::odbc::Connection& connection, SQLUSMALLINT 
     return text;
 }
 
+// What tells a server's database apart from another of the same name on the same host: the port the server
+// listens on and the schema that holds the archive's tables (users with schemas of their own keep their own
+// archives; users of one schema share it). Empty for other kinds; nothing when the server cannot be asked, since a
+// guess would put the pages into another archive's folder.
+std::optional<std::string> serverIdentity(platform::odbc::Connection& connection, const std::string& kind) {
+    if (!kind.starts_with("PostgreSQL"))
+        return std::string();
+    auto statement = platform::odbc::Statement::allocate(connection);
+    if (!statement)
+        return std::nullopt;
+    platform::odbc::Statement& st = statement.value();
+    if (!st.execute("SELECT current_setting('port'), COALESCE((SELECT n.nspname FROM pg_class c JOIN pg_namespace n "
+                    "ON n.oid = c.relnamespace WHERE c.oid = to_regclass('\"BerechnungInfo\"')), '')"))
+        return std::nullopt;
+    auto row = st.fetch();
+    if (!row || !*row)
+        return std::nullopt;
+    auto port = st.text(1);
+    auto schema = st.text(2);
+    if (!port || !schema)
+        return std::nullopt;
+    std::string identity = "\nport " + port->value_or("") + "\nschema " + schema->value_or("");
+    st.close().logIfFailed();
+    return identity;
+}
+
 } // namespace
 
 std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
@@ -153,8 +185,12 @@ std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
     if (!current || !current->connected())
         return std::nullopt;
     std::string kind = connectionInfo(*current, SQL_DBMS_NAME);
-    const std::string identity =
-        kind + '\n' + connectionInfo(*current, SQL_SERVER_NAME) + '\n' + connectionInfo(*current, SQL_DATABASE_NAME);
+    const std::optional<std::string> server = serverIdentity(*current, kind);
+    if (!server)
+        return std::nullopt;
+    // An archive file's key stays as it was, so its folder keeps the pages stored before.
+    const std::string identity = kind + '\n' + connectionInfo(*current, SQL_SERVER_NAME) + '\n' +
+                                 connectionInfo(*current, SQL_DATABASE_NAME) + *server;
     std::uint64_t key = 14695981039346656037ull; // FNV-1a
     for (unsigned char c : identity)
         key = (key ^ c) * 1099511628211ull;

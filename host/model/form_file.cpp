@@ -10,6 +10,7 @@
 #include "host/model/shaft_file_link.h"
 #include "host/model/user_messages.h"
 #include "platform/base/program_dir.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/string_table.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
@@ -54,14 +55,10 @@ int fehler(int id) {
 }
 
 std::optional<std::string> readBytesAt(const fs::path& path, long offset, std::size_t count) {
-    std::error_code ec;
-    if (offset < 0 || fs::is_directory(path, ec))
+    auto bytes = platform::readFileBytesAt(path, offset, count);
+    if (!bytes)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(count, '\0');
-    if (!in || !in.seekg(offset) || !in.read(bytes.data(), static_cast<std::streamsize>(count)))
-        return std::nullopt;
-    return bytes;
+    return std::move(bytes).value();
 }
 
 // `count` bytes of a file's bytes from `offset`; nothing when they run past its end.

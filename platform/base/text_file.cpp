@@ -1,6 +1,8 @@
 // Whole-file and line-wise text access.
 #include "platform/base/text_file.h"
 
+#include "platform/base/regular_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,22 +27,10 @@ Error ioError(const char* what, const fs::path& path) {
 } // namespace
 
 Result<std::string> readFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return Error{"Cannot read " + path.string() + ": it is a directory"};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return ioError("Cannot open", path);
-    std::string bytes;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return ioError("Cannot read", path);
-    return bytes;
+    auto opened = openRegularStream(path, O_RDONLY, "rb");
+    if (!opened)
+        return Error{opened.error()};
+    return readAllBytes(*opened, path);
 }
 
 Status writeFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
@@ -77,9 +67,10 @@ Status writeAll(int fd, std::string_view bytes, const fs::path& shownAs) {
 } // namespace
 
 Status appendToFile(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return ioError("Cannot write", path);
+    auto opened = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0666);
+    if (!opened)
+        return Error{opened.error()};
+    const int fd = *opened;
     Status written = writeAll(fd, bytes, path);
     if (::close(fd) != 0 && written)
         written = ioError("Cannot write", path);
@@ -214,12 +205,16 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
         if (fd_ < 0)
             break;
         // The lock tells a sweep that this file is still being written; a sweep that came between the create and
-        // the lock has removed the name, and the next name is tried.
-        if (::flock(fd_, LOCK_EX) != 0) {
-            created_ = ioError("Cannot write", target_);
-            ::unlink(name.c_str());
+        // the lock holds it or has removed the name, and the next name is tried. The save never waits for a lock.
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int lockError = errno;
             ::close(fd_);
             fd_ = -1;
+            if (lockError == EWOULDBLOCK)
+                continue;
+            ::unlink(name.c_str());
+            errno = lockError;
+            created_ = ioError("Cannot write", target_);
             return;
         }
         if (!namesDescriptor(name, fd_)) {
@@ -322,12 +317,10 @@ LineReader::~LineReader() { close(); }
 
 Status LineReader::open(const fs::path& path) {
     close();
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return Error{"Cannot read " + path.string() + ": it is a directory"};
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
-        return ioError("Cannot open", path);
+    auto opened = openRegularStream(path, O_RDONLY, "rb");
+    if (!opened)
+        return Error{opened.error()};
+    file_ = *opened;
     return Status::success();
 }
 

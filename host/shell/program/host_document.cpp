@@ -20,6 +20,7 @@
 #include "host/model/recalculation.h"
 #include "host/model/shaft_file_link.h"
 #include "host/model/user_messages.h"
+#include "host/shell/program/busy_file_text.h"
 #include "host/shell/program/changed_elsewhere_question.h"
 #include "host/shell/program/file_chooser.h"
 #include "host/shell/program/login.h"
@@ -375,7 +376,16 @@ int HostDocument::saveOwnFile() {
             // Check and write under the file's lock: another host saving the same form at the same moment
             // either writes first (this one then sees the change) or waits until this write is in place.
             const auto file = existingFile(path);
-            const platform::FileVersionLock lock(file ? *file : std::filesystem::path(path));
+            platform::FileVersionLock::Waiting waiting;
+            if (waitForBusyFile)
+                waiting.waitAgain = waitForBusyFile(path);
+            const platform::FileVersionLock lock(file ? *file : std::filesystem::path(path), waiting);
+            if (lock.outcome() == platform::FileVersionLock::Outcome::Cancelled ||
+                lock.outcome() == platform::FileVersionLock::Outcome::TimedOut) {
+                // Nothing written: the form stays open with its changes, to be saved once the file is free.
+                askUser(busyFileText(open_->AktuelleSprache, path), kModelCaption, common::MessageButtons::Ok);
+                return 0;
+            }
             const std::optional<platform::FileStamp> now = file ? platform::fileStamp(*file) : std::nullopt;
             if (!fileVersion_ || !now || *now == *fileVersion_) {
                 if (!FormularSpeichern(path))

@@ -117,6 +117,10 @@ public:
     std::function<void()> repaint;
     // Shows the wait box with `text` while a form loads; it goes when the returned handle is released.
     std::function<std::shared_ptr<void>(const std::string& text)> showWait;
+    // Makes the wait for the form file `path` while another program holds it: each call of the returned function
+    // pauses in a box the user can cancel and answers false once the user gave up; the box goes with the function.
+    // Without it a save waits a moment on its own and then gives up.
+    std::function<std::function<bool()>(const std::string& path)> waitForBusyFile;
 
 private:
     void step(std::string_view name) const;

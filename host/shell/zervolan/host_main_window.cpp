@@ -15,6 +15,7 @@
 #include "host/shell/commands/document_commands.h"
 #include "host/shell/commands/editor_commands.h"
 #include "host/shell/dialogs/archive/archive_busy_box.h"
+#include "host/shell/dialogs/common/busy_box.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/common/login_dialogs.h"
 #include "host/shell/commands/form_commands.h"
@@ -90,6 +91,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     program_.document.repaint = [this] { view_.invalidate(); };
     placingServices_.repaintView = [this] { view_.invalidate(); };
     program_.document.showWait = [this](const std::string& text) { return showWaitBox(&frame_, text); };
+    program_.document.waitForBusyFile = [this](const std::string& path) { return busyFileWait(&frame_, path); };
     // A form opened before this window existed made its graphic windows without it: make them again here.
     if (program_.document.AktuellesFormular != 0) {
         closeAllGraphicWindows();
@@ -109,6 +111,7 @@ HostMainWindow::~HostMainWindow() {
     editing.markierungVerlassen = nullptr;
     program_.document.repaint = nullptr;
     program_.document.showWait = nullptr;
+    program_.document.waitForBusyFile = nullptr;
     setFileChooser(std::move(previousChooser_));
     installGraphicWindowHost(previousGraphics_);
     installPageLabelDialog(previousPageLabels_);

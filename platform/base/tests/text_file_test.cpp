@@ -1,9 +1,13 @@
+#include "platform/base/file_stamp.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_lines.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +79,73 @@ TEST(TextFile, MissingOrUnreadableFilesGiveAnError) {
     EXPECT_FALSE(reader.open(dir / "nope.txt").ok());
     std::string line;
     EXPECT_FALSE(reader.next(line));
+}
+
+// A FIFO planted at a work file's name (nobody writes into it) is refused at once by every reader and appender,
+// with a message naming the file, instead of stopping the program; so is a device.
+TEST(TextFile, AFifoOrDeviceAtTheNameIsRefusedWithoutWaiting) {
+    TempDir dir;
+    const auto fifo = dir / "ERGEBNIS.TXT";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        const auto bytes = readFileBytes(path);
+        ASSERT_FALSE(bytes);
+        EXPECT_EQ(bytes.error(), "Cannot open " + path.string() + ": it is not a regular file");
+        FileStamp stamp;
+        EXPECT_FALSE(readFileBytes(path, stamp));
+        EXPECT_FALSE(readFileBytesAt(path, 0, 1));
+        EXPECT_FALSE(readLines(path));
+        LineReader reader;
+        EXPECT_FALSE(reader.open(path));
+    }
+    const Status appended = appendToFile(fifo, "x");
+    ASSERT_FALSE(appended);
+    EXPECT_NE(appended.error().find("ERGEBNIS.TXT"), std::string::npos) << appended.error();
+}
+
+TEST(TextFile, BytesAtAPlaceAndTheStampOfTheVersionRead) {
+    TempDir dir;
+    const auto path = dir.write("f.bin", "0123456789");
+    EXPECT_EQ(readFileBytesAt(path, 3, 4).value(), "3456");
+    EXPECT_FALSE(readFileBytesAt(path, 8, 4)) << "past the end";
+    EXPECT_FALSE(readFileBytesAt(path, -1, 1));
+    FileStamp stamp;
+    EXPECT_EQ(readFileBytes(path, stamp).value(), "0123456789");
+    EXPECT_EQ(stamp, fileStamp(path));
+}
+
+// Another process's lock on a file (a reader's shared one): the version lock never waits past its limit, asks its
+// wait between attempts, and is taken once the other lets go.
+TEST(FileVersionLockTest, AHeldFileIsWaitedForWithinBounds) {
+    TempDir dir;
+    const auto path = dir.write("form.dlp", "form");
+    const int reader = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+
+    const FileVersionLock timedOut(path, {.limit = std::chrono::milliseconds(200)});
+    EXPECT_FALSE(timedOut.held());
+    EXPECT_EQ(timedOut.outcome(), FileVersionLock::Outcome::TimedOut);
+
+    int asked = 0;
+    const FileVersionLock cancelled(path, {.waitAgain = [&] { return ++asked < 3; }});
+    EXPECT_FALSE(cancelled.held());
+    EXPECT_EQ(cancelled.outcome(), FileVersionLock::Outcome::Cancelled);
+    EXPECT_EQ(asked, 3);
+
+    asked = 0;
+    const FileVersionLock taken(path, {.waitAgain = [&] {
+        if (++asked == 2)
+            ::close(reader);
+        return true;
+    }});
+    EXPECT_TRUE(taken.held());
+    EXPECT_EQ(taken.outcome(), FileVersionLock::Outcome::Held);
+    EXPECT_EQ(asked, 2);
+
+    const FileVersionLock missing(dir / "none.dlp");
+    EXPECT_EQ(missing.outcome(), FileVersionLock::Outcome::NoFile);
 }
 
 TEST(TextFile, AtomicWriteReplacesOnlyOnSuccess) {

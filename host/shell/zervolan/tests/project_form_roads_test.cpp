@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 
 #include <algorithm>
@@ -151,6 +153,14 @@ TEST_F(ProjectFormRoad, VBeltShaftTypedInMmIsDesignedAsThatShaft) {
 
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
+// A FIFO planted at the V-belt form's result file (nobody writes into it) neither stops the host that opens the
+// form nor its close: the result text shows nothing, as for a missing file.
+TEST_F(ProjectFormRoad, AFifoAtTheResultFileNeverStopsTheHost) {
+    ASSERT_EQ(::mkfifo((dir / "FORMULAR" / "ERGEBNIS.TXT").c_str(), 0600), 0);
+    EXPECT_EQ(runHost("us_keil2.dlp", "window main\nclose\n"), 0);
+    EXPECT_TRUE(fs::is_fifo(dir / "FORMULAR" / "ERGEBNIS.TXT"));
+}
+
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
     const std::string script = std::string(kVBeltDesign) + testing::enterValue("12") +
                                "window main\nresize 900 1000\n"

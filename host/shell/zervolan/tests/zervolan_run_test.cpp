@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QImage>
 
 #include <chrono>
@@ -449,6 +453,47 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
     const bool secondAsked = logs[1].find("was changed by someone else") != std::string::npos;
     EXPECT_NE(firstAsked, secondAsked) << logs[0] << logs[1];
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), firstAsked ? 40 : 20);
+}
+
+// Another program reads the form and holds its shared lock while the host saves: the save waits in a box naming
+// the file. Cancelled, nothing is written and the user is told; when the reader lets go during the wait, the save
+// goes through without a word.
+TEST_F(ZervolanRun, AReadersLockDuringASaveShowsAWaitTheUserCanCancel) {
+    makeDriveForm("SHARED.DLP");
+    const fs::path form = dir / "FORMULAR" / "SHARED.DLP";
+    const fs::path waiting = dir / "file-busy.png";
+    const std::string save = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") + "click 1\n";
+    int reader = ::open(form.c_str(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+
+    EXPECT_EQ(run({"SHARED.DLP"},
+                  save + "dialog FILE_BUSY\ncapture " + waiting.string() +
+                      "\nclick 2\nmessagebox ok\nmessagebox no\nwindow main\nviewclick 59648 190 67\n" +
+                      scriptLine("menu", command::kSave) + "close\n",
+                  testing::StartLogin::AsTestMaster),
+              0);
+    std::string shown = log();
+    EXPECT_NE(shown.find("dialog FILE_BUSY"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("SHARED.DLP is in use by another program and was not saved."), std::string::npos) << shown;
+    EXPECT_FALSE(QImage(QString::fromStdString(waiting.string())).isNull());
+    EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 7.5);
+
+    fs::remove(waiting);
+    fs::remove(dir / "ui.log");
+    testing::ZervolanProcess host(dir.path(), {"SHARED.DLP"},
+                                  save + "dialog FILE_BUSY\ncapture " + waiting.string() +
+                                      "\nwindow main\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) +
+                                      "close\n",
+                                  testing::StartLogin::AsTestMaster);
+    for (int i = 0; i < 600 && !fs::exists(waiting); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(fs::exists(waiting)) << host.log();
+    ::close(reader);
+    EXPECT_EQ(host.wait(60000), 0);
+    shown = host.log();
+    EXPECT_EQ(shown.find("was not saved"), std::string::npos) << shown;
+    EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 20);
 }
 
 // A copy of an installation whose original is gone: its settings file still names the original's folders. The
