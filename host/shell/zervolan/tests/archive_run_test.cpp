@@ -396,5 +396,33 @@ TEST_F(ArchiveRun, TwoRoadsArchivingAtOnceKeepTheirOwnLists) {
     EXPECT_NE(listsByPower[10], listsByPower[20]);
 }
 
+// A link that a colleague planted at the archive's page folder of the picture directory is never entered: the
+// calculation is stored, the pages are not written, the failure is shown, and the colleague's folder stays empty.
+TEST_F(ArchiveRun, APlantedPageFolderLinkIsNeverEntered) {
+    const auto script = [&](const std::string& afterStoring) {
+        return kDesign + "filedialog " + (dir / "FORMULAR" / "Crestil.dlp").string() +
+               "\nmessagebox yes\n"
+               "dialog ARCHIV_DATENSATZ\n" +
+               scriptLine("click", record_ids::kRecordOk) + afterStoring + "window main\n" + kAssistantButton +
+               scriptLine("menu", command::kOpen) + "close\n";
+    };
+    // A first save shows the folder's name; an installation that has not archived yet has no folder.
+    ASSERT_EQ(runHost("us_keil2.dlp", script("")), 0);
+    const fs::path folder = archivedPageFile(dir / "bild", 1).parent_path();
+    ASSERT_NE(folder, dir / "bild") << file("ui.log");
+    fs::remove_all(folder);
+    const fs::path colleagues = dir / "colleague";
+    fs::create_directories(colleagues);
+    fs::create_directory_symlink(colleagues, folder);
+    fs::remove(dir / "ui.log");
+
+    EXPECT_EQ(runHost("us_keil2.dlp", script("dialog D_FEHLER\nclick 1\n")), 0);
+    const std::string log = file("ui.log");
+    EXPECT_TRUE(fs::is_empty(colleagues)) << log;
+    EXPECT_TRUE(fs::is_symlink(folder));
+    EXPECT_NE(log.find("dialog D_FEHLER"), std::string::npos) << log;
+    EXPECT_TRUE(stored(2).header) << log;
+}
+
 } // namespace
 } // namespace host

@@ -33,6 +33,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 namespace host {
 namespace {
 
@@ -534,10 +536,9 @@ TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
     std::ifstream("/proc/sys/kernel/ns_last_pid") >> lastPid;
     for (long pid = lastPid + 1; pid <= lastPid + 400; ++pid)
         fs::create_symlink(victim, dir / "FORMULAR" / ("SHARED.DLP.tmp" + std::to_string(pid)));
-    // Left by a save killed in its time, and by an earlier version's save whose process is gone.
-    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp-k1lled") << "half";
-    std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp-k1lled") << "half";
-    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp999999999") << "half";
+    // Left by saves killed in their time.
+    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp~6b1773d0c4a5e9f2") << "half";
+    std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp~0f0e0d0c0b0a0908") << "half";
 
     EXPECT_EQ(run({"SHARED.DLP"},
                   "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
@@ -548,8 +549,56 @@ TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 20);
     EXPECT_EQ(read("outside/victim.txt"), "victim");
     EXPECT_EQ(fs::status(victim).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    for (const char* left : {"SHARED.DLP.tmp-k1lled", "OTHER.DLP.tmp-k1lled", "SHARED.DLP.tmp999999999"})
+    for (const char* left : {"SHARED.DLP.tmp~6b1773d0c4a5e9f2", "OTHER.DLP.tmp~0f0e0d0c0b0a0908"})
         EXPECT_FALSE(fs::exists(dir / "FORMULAR" / left)) << left;
+}
+
+// A plain start in a shared suite folder removes only what its own user's killed saves left: files of a
+// colleague whose names merely look like leftovers stay, and so does a colleague's own leftover.
+TEST_F(ZervolanRun, AStartLeavesColleaguesFilesThatLookLikeLeftovers) {
+    const bool asRoot = ::geteuid() == 0;
+    const std::vector<fs::path> kept = {
+        dir / "FORMULAR" / "Bericht.tmp-backup", dir / "FORMULAR" / "Angebot.tmp-Mai-24",
+        dir / "FORMULAR" / "Kunde.tmp2024",      dir / "FORMULAR" / "us_keil2.dlp.tmp-before",
+        dir / "Kunde.tmp2024",                   dir / "FORMULAR" / "THEIRS.DLP.tmp~0123456789abcdef",
+    };
+    for (const fs::path& file : kept) {
+        std::ofstream(file) << "a colleague's";
+        if (asRoot) {
+            ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0) << file;
+        }
+    }
+    const fs::path mine = dir / "FORMULAR" / "MINE.DLP.tmp~fedcba9876543210";
+    std::ofstream(mine) << "half";
+
+    EXPECT_EQ(run({}, "window main\nclose\n"), 0);
+    for (const fs::path& file : kept) {
+        if (!asRoot && file.filename() == "THEIRS.DLP.tmp~0123456789abcdef")
+            continue; // without root it is this user's own
+        EXPECT_TRUE(fs::exists(file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(mine));
+}
+
+// A PDF printed into a shared folder never goes through a link planted beside it (the name Qt once wrote
+// first): the linked file keeps its bytes, and the PDF is a plain file under its own name.
+TEST_F(ZervolanRun, APrintedPdfNeverGoesThroughAPlantedLink) {
+    makeDriveForm("DRIVE.DLP");
+    const fs::path victim = dir / "outside" / "victim.txt";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << "victim";
+    const fs::path pdf = dir / "FORMULAR" / "DRIVE.pdf";
+    fs::create_symlink(victim, dir / "FORMULAR" / "DRIVE.pdf.part");
+
+    EXPECT_EQ(run({"DRIVE.DLP"},
+                  "dialog LUMO_DRUCK_SETUP_WD_DLG\n" + scriptLine("check", print_ids::kAll, "1") +
+                      "click 1\nprintdialog print\npdf " + pdf.string() + "\nwindow main\n" +
+                      scriptLine("menu", command::kPrint) + "close\n",
+                  testing::StartLogin::AsTestMaster),
+              0);
+    EXPECT_EQ(read("outside/victim.txt"), "victim");
+    EXPECT_FALSE(fs::is_symlink(pdf));
+    EXPECT_EQ(pdfPages(read("FORMULAR/DRIVE.pdf")), 3);
 }
 
 } // namespace
