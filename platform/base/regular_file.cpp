@@ -10,13 +10,10 @@
 namespace fs = std::filesystem;
 
 namespace platform {
-namespace {
 
 Error ioError(const char* what, const fs::path& path) {
     return Error{std::string(what) + " " + path.string() + ": " + std::strerror(errno)};
 }
-
-} // namespace
 
 Result<int> openRegularFile(const fs::path& path, int flags, unsigned mode) {
     // Non-blocking while it is looked at: opening a FIFO without a writer (or a device) must not stop the program.

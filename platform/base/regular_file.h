@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// "<what> <path>: <the system's reason>", the reason taken from errno.
+Error ioError(const char* what, const std::filesystem::path& path);
+
 // Opens the file with the open(2) `flags` (and `mode` for a new one) without ever blocking on it: anything but a
 // regular file at the name is refused ("Cannot open <path>: it is not a regular file", "...: it is a directory").
 // The descriptor, close-on-exec and blocking as usual, is the caller's to close.

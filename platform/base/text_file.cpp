@@ -18,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace platform {
-namespace {
-
-Error ioError(const char* what, const fs::path& path) {
-    return Error{std::string(what) + " " + path.string() + ": " + std::strerror(errno)};
-}
-
-} // namespace
 
 Result<std::string> readFileBytes(const fs::path& path) {
     auto opened = openRegularStream(path, O_RDONLY, "rb");

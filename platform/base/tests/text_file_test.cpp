@@ -120,7 +120,7 @@ TEST(TextFile, BytesAtAPlaceAndTheStampOfTheVersionRead) {
 TEST(FileVersionLockTest, AHeldFileIsWaitedForWithinBounds) {
     TempDir dir;
     const auto path = dir.write("form.dlp", "form");
-    const int reader = ::open(path.c_str(), O_RDONLY);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     ASSERT_EQ(::flock(reader, LOCK_SH), 0);
 

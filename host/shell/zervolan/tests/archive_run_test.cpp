@@ -266,7 +266,7 @@ TEST_F(ArchiveRun, StoringAndStartingWithABusyArchiveWaitInTheBox) {
         const char* after; // answers after the wait
     };
     const Case cases[] = {{"store cancelled", true, true, "messagebox no\n"},
-                          {"store released", true, false, ""},
+                          {"store released", true, false, "messagebox no\n"},
                           {"start cancelled", false, true, ""},
                           {"start released", false, false, ""}};
     const std::string archive = "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk);

@@ -465,7 +465,8 @@ TEST_F(ZervolanRun, AReadersLockDuringASaveShowsAWaitTheUserCanCancel) {
     const fs::path form = dir / "FORMULAR" / "SHARED.DLP";
     const fs::path waiting = dir / "file-busy.png";
     const std::string save = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") + "click 1\n";
-    int reader = ::open(form.c_str(), O_RDONLY);
+    // Close-on-exec: a lock that a started host inherited would stay with it.
+    const int reader = ::open(form.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     ASSERT_EQ(::flock(reader, LOCK_SH), 0);
 
