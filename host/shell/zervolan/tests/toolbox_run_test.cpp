@@ -97,20 +97,26 @@ TEST_F(ToolboxRun, TheVariablesMenuPlacesALibraryButtonAndAStatusSwitch) {
 // A status switch placed by the tool and then clicked reads its file: P becomes an output, which the saved form
 // keeps, and the button keeps the name the tool stored (the form directory and the file joined with a backslash).
 TEST_F(ToolboxRun, APlacedStatusSwitchSwitchesWhenClicked) {
+    // P has a formula that it computes as an output.
+    writeForm("STATUS.DLP", "Status", [](FormBuilder& form) {
+        form.place(form.variable({.Name = "Power", .Kurz = "P", .Formel = "7.5", .VarTyp = 1, .wert = 7.5}),
+                   {.x = 40, .y = 60});
+    });
     dir.write("FORMULAR/test.sta", "P 2\r\n");
     const std::string script =
         "window main\n" + scriptLine("menu", command::kStatusSwitchTool) + "viewclick 59648 300 120\n" +
         "viewclick 59648 306 126\n" + scriptLine("menu", command::kSave) +
         "close\n"
         "dialog DLG_V_STATUS_UMSCHALTER\n" +
-        scriptLine("text", switch_ids::kFileName, "test.sta") + scriptLine("click", switch_ids::kOk);
-    EXPECT_EQ(testing::runZervolan(dir.path(), {"EVENTS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
+        scriptLine("check", switch_ids::kIgnoreDirectory, "0") + scriptLine("text", switch_ids::kFileName, "test.sta") +
+        scriptLine("click", switch_ids::kOk);
+    EXPECT_EQ(testing::runZervolan(dir.path(), {"STATUS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
 
     FormDocument document;
     document.createFormKlassen();
     CurrentFormDocument current(document);
     common::testing::RecordingMessages messages;
-    ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "EVENTS.DLP").string()), 1);
+    ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "STATUS.DLP").string()), 1);
     std::string stored;
     for (const Element& e : testing::currentElements())
         if (e.Typ == 'U') {
