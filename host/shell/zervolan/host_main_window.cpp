@@ -137,7 +137,7 @@ void HostMainWindow::buildBars() {
     frame_.setCloseHandler([this] { return askToClose(); });
     frame_.setDropHandler([this](const std::vector<std::string>& paths) {
         // One form is open at a time: the first file dropped.
-        if (calculationProgramRunning()) {
+        if (calculationProgramRunning() || printJobRunning()) {
             beep();
             return;
         }
@@ -612,7 +612,10 @@ std::vector<int> HostMainWindow::commandIds() const {
 }
 
 bool HostMainWindow::mayRun(int id) const {
-    return hasCommand(id) && commandAllowed(id, commandState(program_));
+    // The menus keep their look during a print (they are not updated when it ends); runCommand refuses meanwhile.
+    CommandState state = commandState(program_);
+    state.printing = false;
+    return hasCommand(id) && commandAllowed(id, state);
 }
 
 void HostMainWindow::afterLogin() {
@@ -631,7 +634,8 @@ void HostMainWindow::afterLogin() {
 }
 
 bool HostMainWindow::logInAtStart() {
-    frame_.show();
+    // The window has its working size from the start: the login and the about box centre over it.
+    frame_.show(platform::ui::FrameWindow::ShowState::Maximized);
     // Without the box the start goes on.
     aboutBox_.open(&frame_).logIfFailed();
     const bool loggedIn = askUserNameAtStart(program_, &frame_);
@@ -671,9 +675,15 @@ void HostMainWindow::showHelpTopic(const std::string& file, int topic) {
 
 void HostMainWindow::runCommand(int id) {
     auto found = commands_.find(id);
-    // Every way to a command ends here: what the mode or the missing form forbids does not run.
-    if (found == commands_.end() || !commandAllowed(id, commandState(program_)))
+    if (found == commands_.end())
         return;
+    // Every way to a command ends here: what the mode, the missing form or a running print forbids does not run.
+    const CommandState state = commandState(program_);
+    if (!commandAllowed(id, state)) {
+        if (state.printing)
+            beep();
+        return;
+    }
     // The program's values come back when it ends: nothing changes the form meanwhile.
     if (calculationProgramRunning()) {
         beep();

@@ -1,6 +1,6 @@
 // The calculation archive in a real ZERVOLAN run over a copy of the suite whose archive the installation's own
-// program registered: a full print stores the calculation marked as printed, and opening another form over a
-// changed calculation asks to store it first.
+// program registered: a full print stores the calculation marked as printed, a print cancelled in Edit Record
+// prints nothing, and opening another form over a changed calculation asks to store it first.
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
 #include "dialog_ids/ARCHIV_LISTE.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
@@ -196,6 +196,18 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
     keep(list, "archive-run-list.png");
     keep(record, "archive-run-record.png");
     keep(pages, "archive-run-pages.png");
+}
+
+// Cancel in the Edit Record dialog of a print stores nothing and prints nothing: no sheet carries the number.
+TEST_F(ArchiveRun, APrintCancelledInEditRecordPrintsNothing) {
+    const std::string script = kDesign + printAllPagesTo("cancelled.pdf") + "dialog ARCHIV_DATENSATZ\n" +
+                               "click 2\nmessagebox no\nwindow main\n" + kAssistantButton +
+                               scriptLine("menu", command::kPrint) + "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_NE(log.find("dialog ARCHIV_DATENSATZ"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir / "cancelled.pdf")) << log;
+    EXPECT_FALSE(stored(1).header) << log;
 }
 
 // User mode: another form opened over the designed calculation asks whether to store it; Yes stores it, not
