@@ -1,24 +1,16 @@
 // The shared fault reports in the suite's five languages.
 #include "common/fault_texts.h"
 
-#include "common/language.h"
+#include "common/language_texts.h"
 #include "platform/base/numbers.h"
 
 namespace common {
 
-namespace lang = platform::language;
-
 namespace {
 
-// One format per language; German for the form's language and German, English for unknown codes.
 std::string choose(int languageCode, const char* german, const char* english, const char* french,
                    const char* spanish, const char* swedish) {
-    const LanguageTable table({{{lang::kForm, lang::kGerman}, german},
-                                       {{lang::kFrench}, french},
-                                       {{lang::kSpanish}, spanish},
-                                       {{lang::kSwedish}, swedish}},
-                                      english);
-    return table.choose(languageCode);
+    return chooseText(languageCode, {german, english, french, spanish, swedish});
 }
 
 } // namespace

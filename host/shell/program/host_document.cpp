@@ -25,6 +25,7 @@
 #include "host/shell/program/file_chooser.h"
 #include "host/shell/program/login.h"
 #include "host/shell/program/shipped_forms.h"
+#include "host/shell/program/suite_files.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -417,32 +418,42 @@ int HostDocument::saveUnderAnotherName() {
                               .proposedName = "1_" + FormularDateiName,
                               .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
                               .overwritePrompt = true};
-    std::optional<FileChoice> choice;
-    // A refused name is told, and another one asked for.
-    do {
-        choice = chooseFile(nullptr, request);
-        if (!choice || choice->path.empty())
-            return 0;
-    } while (writeRefusedToUser(choice->path));
-    if (!saveAs(choice->path))
+    const std::optional<std::string> path = chooseSaveTarget(nullptr, request);
+    if (!path || !saveAs(*path))
         return 0;
     WerteGeaendert = 0;
     return 1;
 }
 
-bool HostDocument::isShippedFormFile(std::string_view path) const {
-    return host::isShippedFormFile(path, open_->settings.FormularOrdner, platform::programDirectory());
+bool HostDocument::isSuiteFile(std::string_view path) const {
+    const std::filesystem::path programDirectory = platform::programDirectory();
+    return host::isShippedFormFile(path, open_->settings.FormularOrdner, programDirectory) ||
+           host::isSuiteFile(path, {programDirectory, platform::userConfigDirectory()});
 }
 
 bool HostDocument::writeRefusedToUser(std::string_view path) {
     if (session_.BenutzerModus != 1)
         return false;
     const bool ownFile = upper(std::string(path)) == upper(formPath());
-    if (!isShippedFormFile(path) && (!ownFile || open_->settings.GleicherNameSpeichern))
+    if (!isSuiteFile(path) && (!ownFile || open_->settings.GleicherNameSpeichern))
         return false;
     askUser(programText(233, "You have no access permission to this file"), kModelCaption,
             common::MessageButtons::Ok);
     return true;
+}
+
+std::optional<std::string> HostDocument::chooseSaveTarget(const platform::ui::Window* owner,
+                                                           const FileRequest& request,
+                                                           const std::function<std::string(std::string)>& complete) {
+    // A refused name is told, and another one asked for.
+    for (;;) {
+        std::optional<FileChoice> choice = chooseFile(owner, request);
+        if (!choice || choice->path.empty())
+            return std::nullopt;
+        std::string path = complete ? complete(std::move(choice->path)) : std::move(choice->path);
+        if (!writeRefusedToUser(path))
+            return path;
+    }
 }
 
 int HostDocument::save() {
