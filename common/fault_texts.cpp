@@ -32,6 +32,19 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
     return platform::formatC(format.c_str(), file.c_str(), reason.c_str());
 }
 
+std::string catalogueMissingReason(int languageCode) {
+    return choose(languageCode, "die Datei fehlt", "the file does not exist", "le fichier n'existe pas",
+                  "el fichero no existe", "filen finns inte");
+}
+
+std::string catalogueLinesDamagedReason(int languageCode, const std::string& code) {
+    const std::string format =
+        choose(languageCode, "ihre Zeilen f\xfcr %s fehlen oder sind besch\344digt",
+               "its lines for %s are missing or damaged", "ses lignes pour %s manquent ou sont endommag\351es",
+               "sus l\xedneas para %s faltan o est\xe1n da\361adas", "dess rader f\xf6r %s saknas eller \xe4r skadade");
+    return platform::formatC(format.c_str(), code.c_str());
+}
+
 std::string resultFolderBusyText(int languageCode) {
     // One line of the wait dialog holds it whole.
     return choose(languageCode, "Warte auf eine andere Berechnung", "Waiting for another calculation",

@@ -3,6 +3,7 @@
 
 #include "common/installable.h"
 #include "common/message_sink.h"
+#include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/odbc/data_source.h"
@@ -66,7 +67,13 @@ ArchiveStore* HostArchive::store() {
         return connected;
     HostConnections* connections = own_ ? nullptr : hostConnections();
     if (connections && !platform::odbc::dataSourceExists(source_)) {
-        common::showMessage(unregisteredArchiveText(source_), std::string("ZERVOLAN"), common::MessageIcon::Warning);
+        // An entry whose database file has gone (a moved installation) is there, but its file is not.
+        const std::string file = platform::odbc::dataSourceDatabase(source_);
+        std::error_code ec;
+        const bool gone =
+            !file.empty() && std::filesystem::path(file).is_absolute() && !std::filesystem::exists(file, ec);
+        common::showMessage(gone ? archiveFileGoneText(source_, file) : unregisteredArchiveText(source_),
+                            std::string(kModelCaption), common::MessageIcon::Warning);
         return nullptr;
     }
     // Set up since the start, or its server back: connected now, else the driver's message is shown.
@@ -104,7 +111,7 @@ void HostArchive::ShowArchiveError(const std::string& error) const {
     const std::string what = reconnectFailed_ ? "The connection to the calculation archive \"" + source_ +
                                                     "\" was lost and could not be made again:\n"
                                               : "The calculation archive \"" + source_ + "\" reports an error:\n";
-    common::showMessage(what + split.message.substr(0, 511), split.state);
+    common::showMessage(what + driverReport(split.state, split.message), std::string(kModelCaption));
 }
 
 std::string plainPageFileName(const std::string& stored) {
@@ -140,6 +147,13 @@ std::string unregisteredArchiveText(const std::string& source) {
            "\" is not registered.\nRegister it with the program register_calculation_archive in the suite folder "
            "(./run.sh does so when it installs the suite), or add an entry [" +
            source + "] to " + platform::odbc::userOdbcIniFile().string() + ", then start ZERVOLAN again.";
+}
+
+std::string archiveFileGoneText(const std::string& source, const std::string& file) {
+    return "The calculation archive's database file " + file + " (data source \"" + source +
+           "\") does not exist: it was moved or removed.\nPut it back, or register the archive again with the "
+           "program register_calculation_archive in the suite folder (./run.sh does so when it installs the "
+           "suite), then start ZERVOLAN again.";
 }
 
 namespace {

@@ -75,6 +75,10 @@ std::string pagesNotHereText(long archiveId);
 // its settings once a run, so the program starts again).
 std::string unregisteredArchiveText(const std::string& source);
 
+// The message for a registered data source whose database file has gone (an installation moved or removed):
+// the file, and how to put things right.
+std::string archiveFileGoneText(const std::string& source, const std::string& file);
+
 // The installed archive when it is the program's (tests install others); null otherwise.
 HostArchive* hostArchive();
 

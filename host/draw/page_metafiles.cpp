@@ -1,15 +1,17 @@
 // Pages of the open form as enhanced metafiles and the page-image file.
 #include "host/draw/page_metafiles.h"
 
+#include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/page_geometry.h"
-#include "host/draw/draw_services.h"
 #include "host/draw/page_painter.h"
+#include "host/model/file_messages.h"
 #include "host/model/parameter_file.h"
-#include "platform/base/folders.h"
-#include "platform/base/text_file.h"
-#include "platform/base/paths.h"
 #include "host/model/user_messages.h"
+#include "platform/base/failure_reason.h"
+#include "platform/base/folders.h"
+#include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 #include "platform/canvas/emf_canvas.h"
 
 #include <fstream>
@@ -92,8 +94,9 @@ int writeMetafile(const std::filesystem::path& path, const SeitenMetafileAuftrag
         ShowError(programText(161, "Insufficient memory available!"));
         return 0;
     }
-    if (!writeWhole(path, *emf)) {
-        ShowError(programText(197, "File cannot be loaded!"));
+    if (const Status written = writeWhole(path, *emf); !written) {
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"), path.string(),
+                              platform::failureReason(written.error())));
         return 0;
     }
     return 1;
@@ -145,7 +148,9 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         return !part.empty() && part.find_first_of("/\\:") == std::string_view::npos && part != "." && part != "..";
     };
     if (!plainName(name) || (!folder.empty() && !plainName(folder))) {
-        ShowError(programText(197, "File cannot be loaded!"));
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"),
+                              folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name),
+                              "not a file name of the picture folder"));
         return 0;
     }
     std::string windowsPath = parameter().BildOrdner;
@@ -177,8 +182,9 @@ int seitenBildSchreiben(const std::filesystem::path& path) {
         datei.pages.push_back(std::move(emf).value());
     }
     // An archived page file is the archive's own: a link at its name is replaced, never written through.
-    if (!writeWhole(path, seitenBildBytes(datei), platform::Links::Replace)) {
-        ShowError(programText(197, "File cannot be loaded!"));
+    if (const Status written = writeWhole(path, seitenBildBytes(datei), platform::Links::Replace); !written) {
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"), path.string(),
+                              platform::failureReason(written.error())));
         return 0;
     }
     return 1;

@@ -2,6 +2,7 @@
 #include "engines/vbeltcalc/design/section_design.h"
 
 #include "common/message_sink.h"
+#include "engines/common/pricefiles/catalog_file.h"
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
 #include "engines/common/shell/candidate_step.h"
@@ -135,11 +136,11 @@ private:
 };
 
 bool SectionDesigner::readCatalogues() {
-    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles};
+    std::string failedFile;
+    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles, &failedFile};
     if (ReadPulleyCatalog(files, section_, in_.bushKind, pulleys_) != 0 ||
         ReadBeltCatalog(files, section_, group_, belts_) != 0) {
-        common::showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()),
-                            std::string("Fehler"));
+        ShowCatalogFault(files, code_, ctx_.languageCode);
         return false;
     }
     return true;

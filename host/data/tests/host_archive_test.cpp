@@ -96,6 +96,22 @@ TEST(HostArchiveTest, AnArchiveWithoutItsDataSourceSaysHowToRegisterItAtEveryUse
     EXPECT_NE(messages.shown[0].text.find(platform::odbc::userOdbcIniFile().string()), std::string::npos);
 }
 
+// An installation moved away from the archive's file: its entry still names the file, which has gone.
+TEST(HostArchiveTest, AnArchiveWhoseFileHasGoneNamesTheFile) {
+    platform::testing::SqliteDataSource source(kArchiveDataSource);
+    std::filesystem::remove(source.databaseFile());
+    InstalledConnections host;
+    RecordingMessages messages;
+    HostArchive archive;
+    EXPECT_EQ(archive.store(), nullptr);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
+    const std::string gone = " (data source \"KALDOR-BERECHNUNG\") does not exist: it was moved or removed.";
+    EXPECT_NE(messages.shown[0].text.find(source.databaseFile().string() + gone), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text.find("is not registered"), std::string::npos);
+}
+
 TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
     platform::testing::SqliteDataSource source(kCorruptArchiveSource);
     {
@@ -114,6 +130,11 @@ TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.starts_with("The calculation archive \"KALDOR-BERECHNUNG\" reports an error:\n"))
         << messages.shown[0].text;
+    // The driver's message without the names of driver manager and driver, its SQLSTATE after it, the
+    // program's caption above.
+    EXPECT_EQ(messages.shown[0].text.find('['), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("\n(SQLSTATE "), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
     EXPECT_EQ(host.connections.close(HostSource::Archive), 1);
     EXPECT_EQ(messages.shown.size(), 1u) << messages.shown.back().text;
 }
