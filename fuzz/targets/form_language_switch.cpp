@@ -1,27 +1,14 @@
-// A form file painted in the form window with the editing grid on, then switched to another language as the
-// language command does (its texts saved as that language's file and read back, labels placed again, free texts
-// measured again) and painted again.
+// A form file painted as the form window (its editing grid on) and the page view show it, then switched to another
+// language as the language command does (its texts saved as that language's file and read back, labels placed
+// again, free texts measured again) and painted again.
 #include "fuzz/drawn_form.h"
 #include "fuzz/fuzz_input.h"
 #include "host/draw/form_elements.h"
-#include "host/draw/page_painter.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/model/form_file.h"
 #include "host/model/form_tables.h"
 #include "host/model/language_files.h"
-#include "platform/canvas/painter_canvas.h"
-
-namespace {
-
-void paint() {
-    host::prepareFormDrawing();
-    QImage image = platform::canvas::makeCanvasImage(160, 120);
-    platform::canvas::ImageCanvas canvas(image);
-    host::FormularAnsichtZeichnen(canvas, {.mode = host::PaintRequest::Mode::Window, .client = {160, 120}});
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::DrawnForm form;
@@ -31,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     host::buildRegionTable();
     form.pages.RasterWeite = 8;
-    paint();
+    fuzz::paintWindowAndPage();
     const host::ObjNr formular = host::recordStore().NextObjekt(host::formTables().Formular, 0);
     const auto language = fuzz::scratchDirectory() / "FORM.EN_";
     if (host::SprachTexteSpeichern(30, language, formular) && host::SprachTexteLaden(language, formular)) {
@@ -39,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host::AllePlazierungenAktualisieren();
         host::TextRegionenNeuVermessen();
     }
-    paint();
+    fuzz::paintWindowAndPage();
     return 0;
 }

@@ -35,8 +35,9 @@ std::optional<std::string> connectionValue(const std::string& value) {
     return value.find_first_of(";{= ") == std::string::npos ? value : "{" + value + "}";
 }
 
-// The connection string of a PostgreSQL data source with the driver's debug and communication logs off: the
-// driver's own entry turns the communication log on, which would write a log file into /tmp at every connect.
+// The connection string of a PostgreSQL data source with the debug and communication logs off, whatever the data
+// source's entry says: either log writes a file into /tmp at every connect. (The driver's own entry in
+// odbcinst.ini, when it turns them on, still does.)
 std::optional<std::string> postgresConnectionText(const std::string& dataSource, const Login& login) {
     std::string text = "DSN=" + dataSource + ";CommLog=0;Debug=0";
     for (const auto& [key, value] : {std::pair{"UID", &login.user}, std::pair{"PWD", &login.password}}) {
