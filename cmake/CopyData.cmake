@@ -1,12 +1,15 @@
 # Copies the data tree SRC into the suite directory DST, leaving out build files and placeholders.
+include(${CMAKE_CURRENT_LIST_DIR}/DataTree.cmake)
+set(left_out_patterns)
+foreach(name IN LISTS SUITE_DATA_LEFT_OUT_FILES)
+  list(APPEND left_out_patterns PATTERN ${name} EXCLUDE)
+endforeach()
 file(GLOB entries LIST_DIRECTORIES true "${SRC}/*")
 foreach(entry IN LISTS entries)
   get_filename_component(name ${entry} NAME)
-  if(name STREQUAL "CMakeLists.txt" OR name MATCHES "\\.cmake$" OR name STREQUAL "generators" OR name STREQUAL "catalogue"
-     OR name STREQUAL "addressbook" OR name STREQUAL "forms")
+  suite_data_entry_installed(${name} installed)
+  if(NOT installed)
     continue()
   endif()
-  file(COPY ${entry} DESTINATION ${DST}
-       PATTERN ".keep" EXCLUDE
-       PATTERN "CMakeLists.txt" EXCLUDE)
+  file(COPY ${entry} DESTINATION ${DST} ${left_out_patterns})
 endforeach()

@@ -3,6 +3,8 @@
 # The suite directory: every executable and shared library side by side with the data tree.
 set(SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 set(SUITE_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests)
+# Sources and lists the configuration writes for the code.
+set(SUITE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${SUITE_DIR})
 
 # g++ 12 reports members left out of a designated initializer ({.x = 1}) as missing; they take their

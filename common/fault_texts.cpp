@@ -1,24 +1,16 @@
 // The shared fault reports in the suite's five languages.
 #include "common/fault_texts.h"
 
-#include "common/language.h"
+#include "common/language_texts.h"
 #include "platform/base/numbers.h"
 
 namespace common {
 
-namespace lang = platform::language;
-
 namespace {
 
-// One format per language; German for the form's language and German, English for unknown codes.
 std::string choose(int languageCode, const char* german, const char* english, const char* french,
                    const char* spanish, const char* swedish) {
-    const LanguageTable table({{{lang::kForm, lang::kGerman}, german},
-                                       {{lang::kFrench}, french},
-                                       {{lang::kSpanish}, spanish},
-                                       {{lang::kSwedish}, swedish}},
-                                      english);
-    return table.choose(languageCode);
+    return chooseText(languageCode, {german, english, french, spanish, swedish});
 }
 
 } // namespace
@@ -38,6 +30,19 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
                                       "Le catalogue %s ne peut pas \xeatre lu : %s",
                                       "No se puede leer el cat\xe1logo %s: %s", "Katalogen %s kan inte l\xe4sas: %s");
     return platform::formatC(format.c_str(), file.c_str(), reason.c_str());
+}
+
+std::string catalogueMissingReason(int languageCode) {
+    return choose(languageCode, "die Datei fehlt", "the file does not exist", "le fichier n'existe pas",
+                  "el fichero no existe", "filen finns inte");
+}
+
+std::string catalogueLinesDamagedReason(int languageCode, const std::string& code) {
+    const std::string format =
+        choose(languageCode, "ihre Zeilen f\xfcr %s fehlen oder sind besch\344digt",
+               "its lines for %s are missing or damaged", "ses lignes pour %s manquent ou sont endommag\351es",
+               "sus l\xedneas para %s faltan o est\xe1n da\361adas", "dess rader f\xf6r %s saknas eller \xe4r skadade");
+    return platform::formatC(format.c_str(), code.c_str());
 }
 
 std::string resultFolderBusyText(int languageCode) {

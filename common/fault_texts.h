@@ -13,6 +13,11 @@ std::string solutionsNotWrittenText(int languageCode, const std::filesystem::pat
 // The catalogue database cannot be read; `file` names the data source or its file.
 std::string catalogueUnreadableText(int languageCode, const std::string& file, const std::string& reason);
 
+// Why a catalogue file gave no catalogue: it does not exist, or its lines for belt type `code` are missing or
+// damaged.
+std::string catalogueMissingReason(int languageCode);
+std::string catalogueLinesDamagedReason(int languageCode, const std::string& code);
+
 // The wait dialog's status while another calculation of the suite holds the result folder.
 std::string resultFolderBusyText(int languageCode);
 

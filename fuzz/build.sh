@@ -4,7 +4,8 @@
 #   fuzz/build.sh                      build every target
 #   fuzz/build.sh build <name>...      build the named targets only
 #   fuzz/build.sh run <name> [seconds] build <name>, then fuzz it (default 180 s) from a copy of its corpus;
-#                                      findings land in build/fuzz/findings/<name>
+#                                      findings land in build/fuzz/findings/<name>; the run is given the
+#                                      dictionary fuzz/int_edges.dict (the int range's edges)
 # FUZZ_JOBS sets the build's parallel jobs (default 4).
 # A finding, once mended, goes into fuzz/crashes/<name>/, where ./test.sh replays it.
 set -euo pipefail
@@ -45,5 +46,5 @@ if [ "${1:-}" = run ]; then
     corpora+=(fuzz/crashes/"$name")
   fi
   LSAN_OPTIONS=suppressions=fuzz/lsan_suppressions.txt QT_QPA_PLATFORM=offscreen nice "$build/fuzz/fuzz_$name" -max_total_time="$seconds" \
-    -rss_limit_mb=2048 -artifact_prefix="$findings/" "${corpora[@]}" 2>&1 | tail -n 30
+    -rss_limit_mb=2048 -dict=fuzz/int_edges.dict -artifact_prefix="$findings/" "${corpora[@]}" 2>&1 | tail -n 30
 fi

@@ -1,6 +1,7 @@
 // The table of the project forms' variables (data/forms/variables.md) against the programs' own exchange
 // names: every program the table names for a variable uses that name the way the table says, and every name a
-// program needs is a variable of each form that calls it.
+// program needs is a variable of each form that calls it. Also the host's list of what each design writes.
+#include "host/data/design_results.h"
 #include "tests/exchange_name_lists.h"
 #include "tests/variables_table.h"
 
@@ -93,6 +94,29 @@ TEST(ExchangeNamesTest, EveryProgramOfTheTableHasItsList) {
         if (!tests::exchangeNameLists().contains(program))
             missing.insert(program);
     EXPECT_TRUE(missing.empty()) << *missing.begin() << " has no list";
+}
+
+// What the host takes a design to have written, and clears when the design's inputs change, is what the
+// design's engine writes and not reads (its options are inputs) and all its results table writes (the chosen
+// solution among them), `STATU` left out.
+TEST(ExchangeNamesTest, TheHostKnowsEveryValueADesignWrites) {
+    for (const host::DesignFamily& family : host::designFamilies()) {
+        SCOPED_TRACE(std::string(family.engine));
+        std::set<std::string> written;
+        for (const common::ExchangeNames& list : tests::exchangeNameLists().at(std::string(family.engine)))
+            for (const ExchangeName& entry : list)
+                if (entry.use == common::NameUse::Write)
+                    written.insert(entry.name);
+        for (const common::ExchangeNames& list : tests::exchangeNameLists().at(std::string(family.resultTable)))
+            for (const ExchangeName& entry : list)
+                if (common::writes(entry.use))
+                    written.insert(entry.name);
+        written.erase("STATU");
+        std::set<std::string> cleared(family.shared.begin(), family.shared.end());
+        cleared.insert(family.own.begin(), family.own.end());
+        EXPECT_EQ(cleared, written);
+        EXPECT_EQ(cleared.size(), family.shared.size() + family.own.size()) << "a name twice";
+    }
 }
 
 // The table reader itself, on the two shapes of table and a run.

@@ -2,6 +2,7 @@
 // results table (or the belt-length program) hands back is shown under its quantity and with the unit the program
 // gave it, in the drive's unit system, and printed so; the solution shown is the row the user chose; and a form's
 // notes page shows its own list of solutions, or none, never another design's.
+#include "host/data/design_results.h"
 #include "host/data/tests/form_road_pages.h"
 #include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/tests/project_form_road.h"
@@ -143,7 +144,8 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
 
 // A 5V design whose sections are switched to SPB by the section chooser: the chooser converts the form's inch
 // lengths into mm, and the design made for 5V is no longer the form's calculation: it is marked not designed
-// (printing is refused), and the drive's lengths, which were inch, lose their values instead of reading as mm.
+// (printing is refused), and no figure of it is left on the pages: its numbers are not given, its texts (the
+// "5V" belt, the pulleys, the prices) blank; the inputs stay.
 TEST_F(FormRoadQuantities, SectionsSwitchedAfterADesignLeaveTheFormNotDesigned) {
     namespace sections = host::testing::vbelt_sections;
     // The 5V design, saved; loaded again, its sections are switched with the Sections button, then it is printed
@@ -170,11 +172,21 @@ TEST_F(FormRoadQuantities, SectionsSwitchedAfterADesignLeaveTheFormNotDesigned) 
     EXPECT_EQ(records.at("STATU").wert, 0);
     EXPECT_NE(log.find("You have changed the drive details since the last drive calculation"), std::string::npos)
         << log;
-    // The lengths of the 5V drive were inch: they are no longer given as if they were mm; its forces, in lbf
-    // whatever the sections, stay as after a typed change.
-    for (const char* kurz : {"dw1", "dw2", "anom", "lwst"})
-        EXPECT_EQ(records.at(kurz).status, 0) << kurz;
-    EXPECT_EQ(records.at("sa").status, 2);
+    const host::DesignFamily& vbelt = host::designFamilies().front();
+    ASSERT_EQ(vbelt.engine, "vbeltcalc");
+    int looked = 0;
+    for (const auto& [name, variable] : records) {
+        if (!vbelt.writes(name))
+            continue;
+        ++looked;
+        EXPECT_EQ(variable.status, 0) << name;
+    }
+    EXPECT_GT(looked, 40);
+    for (const char* kurz : {"rtext", "r2txt", "s1tex", "s2tex", "ptext", "pgb"})
+        for (const auto& placement : records.at(kurz).placements)
+            EXPECT_EQ(words(placement.shown), "") << kurz << ": " << placement.shown;
+    for (const char* kurz : {"P", "n1", "n2", "c2"})
+        EXPECT_EQ(records.at(kurz).status, 2) << kurz;
 }
 
 // The rating of one PH rib (kW) by hand: the nominal power of a rib at n (1/min) on a pulley of d (mm), the ratio

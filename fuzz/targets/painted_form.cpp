@@ -3,22 +3,8 @@
 #include "fuzz/drawn_form.h"
 #include "fuzz/fuzz_input.h"
 #include "host/draw/header_templates.h"
-#include "host/draw/page_painter.h"
 #include "host/model/form_file.h"
 #include "host/model/form_tables.h"
-#include "platform/canvas/painter_canvas.h"
-
-namespace {
-
-void paint() {
-    host::prepareFormDrawing();
-    QImage image = platform::canvas::makeCanvasImage(160, 120);
-    platform::canvas::ImageCanvas canvas(image);
-    host::FormularAnsichtZeichnen(canvas, {.mode = host::PaintRequest::Mode::Window, .client = {160, 120}});
-    host::FormularAnsichtZeichnen(canvas, {.mode = host::PaintRequest::Mode::Page, .seite = 1});
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::DrawnForm form;
@@ -26,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::bytesOf(data, size);
     const auto file = fuzz::writeInput("FORM.DLP", bytes);
     if (host::FormularLaden(file.string()))
-        paint();
+        fuzz::paintWindowAndPage();
     fuzz::writeInput("HEAD.KOP", bytes);
     if (host::KopfEinfuegen(fuzz::scratchDirectory().string(), "HEAD.KOP"))
-        paint();
+        fuzz::paintWindowAndPage();
     return 0;
 }

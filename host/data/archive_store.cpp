@@ -44,7 +44,7 @@ bool transient(const std::string& error) { return archiveBusy(error); }
 // Waits nowhere: without an installed wait, a busy archive fails the operation.
 class NoBusyWait final : public ArchiveBusyWait {
 public:
-    bool waitAgain() override { return false; }
+    Answer waitAgain() override { return Answer::Unable; }
     void finished() override {}
 };
 
@@ -55,20 +55,21 @@ auto whileBusy(Attempt attempt) -> decltype(attempt()) {
     if (result || !archiveBusy(result.error()))
         return result;
     ArchiveBusyWait& wait = common::installed<ArchiveBusyWait>();
-    bool cancelled = false;
-    bool waited = false;
+    ArchiveBusyWait::Answer answer = ArchiveBusyWait::Answer::TryAgain;
+    bool asked = false;
     while (!result && archiveBusy(result.error())) {
-        if (!wait.waitAgain()) {
-            cancelled = true;
+        answer = wait.waitAgain();
+        asked = true;
+        if (answer != ArchiveBusyWait::Answer::TryAgain)
             break;
-        }
-        waited = true;
         result = attempt();
     }
-    if (waited || cancelled)
+    if (asked)
         wait.finished();
-    if (cancelled)
+    if (answer == ArchiveBusyWait::Answer::Cancelled)
         return Error{kArchiveBusyCancelled};
+    if (answer == ArchiveBusyWait::Answer::Unable)
+        return Error{kArchiveBusyNow};
     return result;
 }
 

@@ -68,10 +68,14 @@ long archiveDayNumber(const std::string& date);
 // has run out): the program installs a wait that the user can cancel; by default the operation fails at once.
 class ArchiveBusyWait {
 public:
+    enum class Answer {
+        TryAgain,  // the wait paused; try the operation again
+        Cancelled, // the user gave up
+        Unable,    // no wait can be shown: the operation fails as busy
+    };
     virtual ~ArchiveBusyWait() = default;
-    // Called after each attempt that found the archive busy: true to try again (the wait pauses before it returns),
-    // false when the user gave up.
-    virtual bool waitAgain() = 0;
+    // Called after each attempt that found the archive busy.
+    virtual Answer waitAgain() = 0;
     // Called once when an operation that waited has ended, either way.
     virtual void finished() = 0;
 };
@@ -79,6 +83,9 @@ public:
 // The error of an operation whose wait for a busy archive the user cancelled.
 inline constexpr const char* kArchiveBusyCancelled =
     "The archive is in use by another program. The operation was cancelled.";
+// The error of an operation that found the archive busy and could not wait for it.
+inline constexpr const char* kArchiveBusyNow =
+    "The archive is in use by another program. Nothing was changed; please try again later.";
 
 // Whether a failed archive operation met the lock of another program (a locked file, a serialisation failure).
 bool archiveBusy(const std::string& error);

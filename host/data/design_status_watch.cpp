@@ -1,6 +1,7 @@
 // The design status of the open form across a program run.
 #include "host/data/design_status_watch.h"
 
+#include "host/data/design_results.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/result_text_files.h"
 #include "host/model/form_document.h"
@@ -30,11 +31,12 @@ ObjNr statuVariable() {
 
 } // namespace
 
-void designInputsChanged() {
+void designInputsChanged(const std::set<ObjNr>& changedVariables) {
     if (statuVariable() == 0)
         return;
     SetStatu(currentFormDocument().calculation, 0);
     disownResultFiles();
+    clearDesignResults(changedVariables);
 }
 
 DesignStatusWatch::DesignStatusWatch(DLL6Variable* table, int slotsHandedOver) {
@@ -79,10 +81,13 @@ void DesignStatusWatch::settle(bool designed) const {
     if (designed)
         return;
     std::set<ObjNr> changed;
+    std::set<ObjNr> changedVariables;
     for (const Value& before : values_) {
         ValueRecord now;
-        if (readValue(before.record, now) && (now.Wert != before.wert || now.Status != before.status))
+        if (readValue(before.record, now) && (now.Wert != before.wert || now.Status != before.status)) {
             changed.insert(before.record);
+            changedVariables.insert(before.variable);
+        }
     }
     std::set<std::string> switchedUnits;
     for (const auto& [reference, text] : unitTexts_)
@@ -90,7 +95,7 @@ void DesignStatusWatch::settle(bool designed) const {
             switchedUnits.insert(reference);
     if (changed.empty() && switchedUnits.empty())
         return;
-    designInputsChanged();
+    designInputsChanged(changedVariables);
     for (const Value& before : values_) {
         VariableView variable;
         ValueRecord now;

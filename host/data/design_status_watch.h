@@ -8,14 +8,16 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace host {
 
-// The form's inputs changed after its design: the design stays on the form, but no longer as its calculation
-// (printing and storing ask for a new one) and without its result files. Nothing on a form without `STATU`.
-void designInputsChanged();
+// The form's inputs changed after its design: the form is no longer designed (printing and storing ask for a
+// new calculation), its result files are no longer its own, and no value its design wrote shows as a figure
+// any more, except those of `changedVariables`, which the change itself set. Nothing on a form without `STATU`.
+void designInputsChanged(const std::set<ObjNr>& changedVariables = {});
 
 class DesignStatusWatch {
 public:
@@ -28,9 +30,10 @@ public:
     bool statusWritten() const;
 
     // After the values came back into the form: `STATU` gets its own status byte again when no program wrote
-    // it; and when none did (`designed` false) but a number or a unit-system text changed, the form is marked
-    // not designed, its result files are no longer its own, and each value shown in a unit system that changed
-    // and that the run left alone loses its value (status 0), for it was given in the unit system before.
+    // it; and when none did (`designed` false) but a number or a unit-system text changed, the design's inputs
+    // changed (`designInputsChanged`, the numbers the run wrote kept), and each value shown in a unit system
+    // that changed and that the run left alone loses its value (status 0), for it was given in the unit system
+    // before.
     void settle(bool designed) const;
 
 private:

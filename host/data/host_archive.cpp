@@ -3,11 +3,13 @@
 
 #include "common/installable.h"
 #include "common/message_sink.h"
+#include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/diagnostics.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/odbc/statement.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -65,7 +67,13 @@ ArchiveStore* HostArchive::store() {
         return connected;
     HostConnections* connections = own_ ? nullptr : hostConnections();
     if (connections && !platform::odbc::dataSourceExists(source_)) {
-        common::showMessage(unregisteredArchiveText(source_), std::string("ZERVOLAN"), common::MessageIcon::Warning);
+        // An entry whose database file has gone (a moved installation) is there, but its file is not.
+        const std::string file = platform::odbc::dataSourceDatabase(source_);
+        std::error_code ec;
+        const bool gone =
+            !file.empty() && std::filesystem::path(file).is_absolute() && !std::filesystem::exists(file, ec);
+        common::showMessage(gone ? archiveFileGoneText(source_, file) : unregisteredArchiveText(source_),
+                            std::string(kModelCaption), common::MessageIcon::Warning);
         return nullptr;
     }
     // Set up since the start, or its server back: connected now, else the driver's message is shown.
@@ -94,11 +102,16 @@ int HostArchive::NextArchiveId(long& number) {
 }
 
 void HostArchive::ShowArchiveError(const std::string& error) const {
+    // A busy archive is no fault of the archive: said as it is, under the program's caption.
+    if (error == kArchiveBusyCancelled || error == kArchiveBusyNow) {
+        common::showMessage(error, std::string("ZERVOLAN"), common::MessageIcon::Warning);
+        return;
+    }
     const ArchiveErrorText split = archiveErrorText(error);
     const std::string what = reconnectFailed_ ? "The connection to the calculation archive \"" + source_ +
                                                     "\" was lost and could not be made again:\n"
                                               : "The calculation archive \"" + source_ + "\" reports an error:\n";
-    common::showMessage(what + split.message.substr(0, 511), split.state);
+    common::showMessage(what + driverReport(split.state, split.message), std::string(kModelCaption));
 }
 
 std::string plainPageFileName(const std::string& stored) {
@@ -136,6 +149,13 @@ std::string unregisteredArchiveText(const std::string& source) {
            source + "] to " + platform::odbc::userOdbcIniFile().string() + ", then start ZERVOLAN again.";
 }
 
+std::string archiveFileGoneText(const std::string& source, const std::string& file) {
+    return "The calculation archive's database file " + file + " (data source \"" + source +
+           "\") does not exist: it was moved or removed.\nPut it back, or register the archive again with the "
+           "program register_calculation_archive in the suite folder (./run.sh does so when it installs the "
+           "suite), then start ZERVOLAN again.";
+}
+
 namespace {
 
 std::string connectionInfo(platform::odbc::Connection& connection, SQLUSMALLINT item) {
@@ -146,6 +166,32 @@ std::string connectionInfo(platform::odbc::Connection& connection, SQLUSMALLINT 
     return text;
 }
 
+// What tells a server's database apart from another of the same name on the same host: the port the server
+// listens on and the schema that holds the archive's tables (users with schemas of their own keep their own
+// archives; users of one schema share it). Empty for other kinds; nothing when the server cannot be asked, since a
+// guess would put the pages into another archive's folder.
+std::optional<std::string> serverIdentity(platform::odbc::Connection& connection, const std::string& kind) {
+    if (!kind.starts_with("PostgreSQL"))
+        return std::string();
+    auto statement = platform::odbc::Statement::allocate(connection);
+    if (!statement)
+        return std::nullopt;
+    platform::odbc::Statement& st = statement.value();
+    if (!st.execute("SELECT current_setting('port'), COALESCE((SELECT n.nspname FROM pg_class c JOIN pg_namespace n "
+                    "ON n.oid = c.relnamespace WHERE c.oid = to_regclass('\"BerechnungInfo\"')), '')"))
+        return std::nullopt;
+    auto row = st.fetch();
+    if (!row || !*row)
+        return std::nullopt;
+    auto port = st.text(1);
+    auto schema = st.text(2);
+    if (!port || !schema)
+        return std::nullopt;
+    std::string identity = "\nport " + port->value_or("") + "\nschema " + schema->value_or("");
+    st.close().logIfFailed();
+    return identity;
+}
+
 } // namespace
 
 std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
@@ -153,8 +199,12 @@ std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
     if (!current || !current->connected())
         return std::nullopt;
     std::string kind = connectionInfo(*current, SQL_DBMS_NAME);
-    const std::string identity =
-        kind + '\n' + connectionInfo(*current, SQL_SERVER_NAME) + '\n' + connectionInfo(*current, SQL_DATABASE_NAME);
+    const std::optional<std::string> server = serverIdentity(*current, kind);
+    if (!server)
+        return std::nullopt;
+    // An archive file's key stays as it was, so its folder keeps the pages stored before.
+    const std::string identity = kind + '\n' + connectionInfo(*current, SQL_SERVER_NAME) + '\n' +
+                                 connectionInfo(*current, SQL_DATABASE_NAME) + *server;
     std::uint64_t key = 14695981039346656037ull; // FNV-1a
     for (unsigned char c : identity)
         key = (key ^ c) * 1099511628211ull;

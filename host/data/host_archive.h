@@ -33,9 +33,10 @@ public:
     // why: the driver's message, or how to register a data source that is missing.
     ArchiveStore* store();
     // Where this archive's page images lie: a folder of the picture directory named after the database the
-    // connection reaches (its kind and a key of its server and name), so that two archives never share a page
-    // file. `localFile` tells whether the database is a file of this machine (SQLite), whose pages earlier
-    // versions kept in the picture directory itself. Nothing when the archive is not connected.
+    // connection reaches (its kind and a key of its server, name, and for a server database its port and the
+    // schema of its tables), so that two archives never share a page file. `localFile` tells whether the database
+    // is a file of this machine (SQLite), whose pages earlier versions kept in the picture directory itself.
+    // Nothing when the archive is not connected or its server cannot be asked.
     struct PageFolder {
         std::string name;
         bool localFile = false;
@@ -73,6 +74,10 @@ std::string pagesNotHereText(long archiveId);
 // The message for a data source that is not registered: its name and how to register it (the driver manager reads
 // its settings once a run, so the program starts again).
 std::string unregisteredArchiveText(const std::string& source);
+
+// The message for a registered data source whose database file has gone (an installation moved or removed):
+// the file, and how to put things right.
+std::string archiveFileGoneText(const std::string& source, const std::string& file);
 
 // The installed archive when it is the program's (tests install others); null otherwise.
 HostArchive* hostArchive();

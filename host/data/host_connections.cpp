@@ -42,16 +42,15 @@ HostConnections*& installedConnections() {
     return connections;
 }
 
-// The error box of the open steps: the ODBC message, captioned with the SQLSTATE.
+// The error box of the open steps: the data source, the driver's message made readable and its SQLSTATE, under
+// the program's caption.
 void showOdbcFailure(const SourceSettings& settings, SQLHENV environment, SQLHDBC connection, const std::string& fallback) {
     if (!settings.showFailures)
         return;
     const auto diagnostic = platform::odbc::firstDiagnostic(environment, connection, nullptr);
-    std::string text = diagnostic ? diagnostic->message : fallback;
-    if (text.size() > 511)
-        text.resize(511);
-    common::showMessage(text, diagnostic ? common::Caption(diagnostic->state) : common::Caption(std::string()),
-                        common::MessageIcon::Error);
+    const std::string report = diagnostic ? driverReport(diagnostic->state, diagnostic->message) : fallback;
+    common::showMessage("The data source \"" + std::string(settings.name) + "\" cannot be opened:\n" + report,
+                        std::string(kModelCaption), common::MessageIcon::Error);
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -90,6 +89,13 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& p
 }
 
 } // namespace
+
+std::string driverReport(const std::string& state, const std::string& message) {
+    std::string text = platform::odbc::readableDriverMessage(message).substr(0, 511);
+    if (!state.empty())
+        text += "\n(SQLSTATE " + state + ")";
+    return text;
+}
 
 std::optional<std::string> matchingName(const std::vector<std::string>& names, const std::string& wanted) {
     if (wanted.empty())
@@ -157,7 +163,7 @@ int HostConnections::open(HostSource which, bool quiet) {
             return 0;
         }
         if (const auto status = platform::odbc::registerSqliteDataSource(settings.name, *file); !status) {
-            common::showMessage(status.error(), std::string(), common::MessageIcon::Error);
+            common::showMessage(status.error(), std::string(kModelCaption), common::MessageIcon::Error);
             return 0;
         }
         // The driver manager may still answer from what it read before the registration.
@@ -166,7 +172,7 @@ int HostConnections::open(HostSource which, bool quiet) {
                           ? platform::odbc::Connection::openConnectionString(environment.value(), connectionString.value())
                           : platform::Result<platform::odbc::Connection>(platform::Error{connectionString.error()});
         if (!second) {
-            common::showMessage(second.error(), std::string(), common::MessageIcon::Error);
+            common::showMessage(second.error(), std::string(kModelCaption), common::MessageIcon::Error);
             return 0;
         }
         if (settings.readOnly)

@@ -89,6 +89,9 @@ std::optional<std::vector<std::string>> sourceColumns(OpenSource& source, const 
 // The name among `names` that is `wanted` without regard to case, in its own spelling; nothing for an empty one.
 std::optional<std::string> matchingName(const std::vector<std::string>& names, const std::string& wanted);
 
+// A driver's report as the data sources' boxes show it: the message made readable, then its SQLSTATE, if any.
+std::string driverReport(const std::string& state, const std::string& message);
+
 // A table name from a form, matched without regard to case against what the source has: the source's own
 // spelling, or nothing. Never paste an unchecked name into a statement.
 std::optional<std::string> checkedTable(OpenSource& source, const std::string& table);

@@ -514,10 +514,10 @@ void TextRegionNeuZeichnen(int n, ObjNr variable, std::string_view inhalt) {
     canvas.textOut(at.left, at.top, inhalt);
     const Size size = canvas.textExtent(inhalt);
     const int lineHeight = canvas.textMetrics().height;
-    e.x2 = e.x1 + size.cx;
-    e.y2 = e.y1 + lineHeight;
+    e.x2 = clampedSum(e.x1, size.cx);
+    e.y2 = clampedSum(e.y1, lineHeight);
     writeElement(e);
-    pages.regions.set(n, {at.left, at.top, at.left + size.cx, at.top + lineHeight});
+    pages.regions.set(n, {at.left, at.top, clampedSum(at.left, size.cx), clampedSum(at.top, lineHeight)});
     TextRecord text = currentFontText(inhalt);
     text.nr = textOfRegion(n);
     text.RgnNr = n;
@@ -568,11 +568,11 @@ void TextRegionenNeuVermessen() {
         canvas.selectFont(correctedFont(text.font));
         const Size size = measuredOrMinimum(canvas.tabbedTextExtent(text.Inhalt, tabStops(8)));
         if (e.Buendig == 1)
-            e.x1 = e.XRef - size.cx;
+            e.x1 = clampedSum(e.XRef, -std::int64_t(size.cx));
         else if (e.Buendig == 0)
             e.x1 = e.XRef;
-        e.x2 = e.x1 + size.cx;
-        e.y2 = e.y1 + size.cy;
+        e.x2 = clampedSum(e.x1, size.cx);
+        e.y2 = clampedSum(e.y1, size.cy);
         writeElement(e);
         pages.regions.set(e.RgnNr, toWindow(e.rect()));
     }

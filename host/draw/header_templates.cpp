@@ -8,12 +8,14 @@
 #include "host/draw/page_geometry.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/variable_placement.h"
+#include "host/model/file_messages.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/form_tables.h"
 #include "host/model/klasse_image.h"
 #include "host/model/user_messages.h"
-#include "platform/base/text_file.h"
 #include "platform/base/numbers.h"
+#include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -128,14 +130,21 @@ HeaderTemplate readTemplateRecords() {
 
 // Reads the template file into `read`; false after the message of what failed.
 bool readTemplate(std::string_view directory, std::string_view name, HeaderTemplate& read) {
-    const auto notLoaded = [] {
-        askUser(programText(197, "File cannot be loaded!"), kModelCaption, common::MessageButtons::Ok);
+    const std::string path = joinPath(directory, name);
+    const auto file = existingFile(path);
+    const auto notLoaded = [&](std::string_view reason) {
+        askUser(fileMessage(programText(197, "File cannot be loaded!"),
+                            file ? file->string() : platform::toSlashes(path), reason),
+                kModelCaption, common::MessageButtons::Ok);
         return false;
     };
-    const auto file = existingFile(joinPath(directory, name));
-    const auto bytes = file ? readWholeFile(*file) : std::nullopt;
-    if (!bytes || bytes->size() < kKopfVersion.size())
-        return notLoaded();
+    if (!file)
+        return notLoaded(kFileMissing);
+    const auto bytes = readWholeFile(*file);
+    if (!bytes)
+        return notLoaded(kFileUnreadable);
+    if (bytes->size() < kKopfVersion.size())
+        return notLoaded(kFileDamaged);
     if (std::string_view(*bytes).substr(0, kKopfVersion.size()) != kKopfVersion) {
         ShowError(programText(201, "Incorrect version!"));
         return false;
@@ -160,7 +169,7 @@ bool readTemplate(std::string_view directory, std::string_view name, HeaderTempl
     ClearImportTables(store, imports);
     if (ownImports)
         FreeImportTables(store, imports);
-    return loaded || notLoaded();
+    return loaded || notLoaded(kFileDamaged);
 }
 
 // Removes the variable placed with label region n: its placements, values and the variable. False when the

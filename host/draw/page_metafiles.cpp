@@ -1,14 +1,17 @@
 // Pages of the open form as enhanced metafiles and the page-image file.
 #include "host/draw/page_metafiles.h"
 
+#include "host/draw/draw_services.h"
 #include "host/draw/form_pages.h"
 #include "host/draw/page_geometry.h"
-#include "host/draw/draw_services.h"
 #include "host/draw/page_painter.h"
+#include "host/model/file_messages.h"
 #include "host/model/parameter_file.h"
-#include "platform/base/text_file.h"
-#include "platform/base/paths.h"
 #include "host/model/user_messages.h"
+#include "platform/base/failure_reason.h"
+#include "platform/base/folders.h"
+#include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 #include "platform/canvas/emf_canvas.h"
 
 #include <fstream>
@@ -53,9 +56,13 @@ bool readInt(std::string_view bytes, std::size_t at, std::int32_t& value) {
     return true;
 }
 
-// Writes `bytes` beside `path` and renames the file into place.
-Status writeWhole(const std::filesystem::path& path, const std::string& bytes) {
-    return platform::writeFileAtomically(path, bytes);
+// Writes `bytes` beside `path` and renames the file into place; `links` says which links at its name are followed.
+Status writeWhole(const std::filesystem::path& path, const std::string& bytes,
+                  platform::Links links = platform::Links::FollowOwn) {
+    platform::FileReplacement replacement(path, platform::FileAccess::Default, links);
+    if (Status written = replacement.write(bytes); !written)
+        return written;
+    return replacement.commit();
 }
 
 } // namespace
@@ -87,8 +94,9 @@ int writeMetafile(const std::filesystem::path& path, const SeitenMetafileAuftrag
         ShowError(programText(161, "Insufficient memory available!"));
         return 0;
     }
-    if (!writeWhole(path, *emf)) {
-        ShowError(programText(197, "File cannot be loaded!"));
+    if (const Status written = writeWhole(path, *emf); !written) {
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"), path.string(),
+                              platform::failureReason(written.error())));
         return 0;
     }
     return 1;
@@ -140,7 +148,9 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         return !part.empty() && part.find_first_of("/\\:") == std::string_view::npos && part != "." && part != "..";
     };
     if (!plainName(name) || (!folder.empty() && !plainName(folder))) {
-        ShowError(programText(197, "File cannot be loaded!"));
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"),
+                              folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name),
+                              "not a file name of the picture folder"));
         return 0;
     }
     std::string windowsPath = parameter().BildOrdner;
@@ -148,9 +158,11 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         windowsPath += "\\" + std::string(folder);
     const std::filesystem::path path =
         platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
-    if (!folder.empty()) {
-        std::error_code ignored; // a picture directory that is missing stays so, and the write fails
-        std::filesystem::create_directory(path.parent_path(), ignored);
+    // The page folder is made exclusively and never entered through a link: a missing picture directory stays
+    // missing, and the write fails.
+    if (!folder.empty() && !platform::makeFolder(path.parent_path())) {
+        ShowError(programText(197, "File cannot be loaded!"));
+        return 0;
     }
     return seitenBildSchreiben(path);
 }
@@ -169,8 +181,10 @@ int seitenBildSchreiben(const std::filesystem::path& path) {
         }
         datei.pages.push_back(std::move(emf).value());
     }
-    if (!writeWhole(path, seitenBildBytes(datei))) {
-        ShowError(programText(197, "File cannot be loaded!"));
+    // An archived page file is the archive's own: a link at its name is replaced, never written through.
+    if (const Status written = writeWhole(path, seitenBildBytes(datei), platform::Links::Replace); !written) {
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"), path.string(),
+                              platform::failureReason(written.error())));
         return 0;
     }
     return 1;

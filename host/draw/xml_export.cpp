@@ -636,9 +636,10 @@ XmlDataRows readXmlRows(XmlRowSource& source) {
 }
 
 std::optional<std::vector<XmlDataRow>> readTableFileRows(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto bytes = platform::readFileBytes(path);
+    if (!bytes)
         return std::nullopt;
+    std::istringstream in(bytes.value());
     std::vector<XmlDataRow> rows;
     std::string line;
     for (int skipped = 0; skipped < 3 && std::getline(in, line); ++skipped) {

@@ -1,6 +1,7 @@
 // Loading and saving form files, reading another form's header and first images, the form-information record.
 #include "host/model/form_file.h"
 
+#include "host/model/file_messages.h"
 #include "host/model/form_file_header.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/form_tables.h"
@@ -9,7 +10,10 @@
 #include "host/model/parameter_file.h"
 #include "host/model/shaft_file_link.h"
 #include "host/model/user_messages.h"
+#include "platform/base/failure_reason.h"
+#include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/string_table.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
@@ -41,9 +45,9 @@ std::string text(int id) {
     return platform::programStrings().text(id);
 }
 
-// Message 197 in a standard message box; result 0.
-int reportNotLoaded() {
-    askUser(text(197), "", common::MessageButtons::Ok);
+// Message 197 in a standard message box of the program, naming the file and why; result 0.
+int reportNotLoaded(const std::string& file, std::string_view reason) {
+    askUser(fileMessage(text(197), platform::toSlashes(file), reason), kModelCaption, common::MessageButtons::Ok);
     return 0;
 }
 
@@ -54,14 +58,10 @@ int fehler(int id) {
 }
 
 std::optional<std::string> readBytesAt(const fs::path& path, long offset, std::size_t count) {
-    std::error_code ec;
-    if (offset < 0 || fs::is_directory(path, ec))
+    auto bytes = platform::readFileBytesAt(path, offset, count);
+    if (!bytes)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(count, '\0');
-    if (!in || !in.seekg(offset) || !in.read(bytes.data(), static_cast<std::streamsize>(count)))
-        return std::nullopt;
-    return bytes;
+    return std::move(bytes).value();
 }
 
 // `count` bytes of a file's bytes from `offset`; nothing when they run past its end.
@@ -85,11 +85,11 @@ std::string littleEndianBytes(std::uint32_t v) {
     return bytes;
 }
 
-// The header at the start of a form file's bytes with its version checked; nullopt after 197 (no complete
-// header) or 201.
-std::optional<FormularKopfBytes> headerOf(std::optional<std::string_view> bytes) {
+// The header at the start of the bytes of form file `file` with its version checked; nullopt after 197 (no
+// complete header) or 201.
+std::optional<FormularKopfBytes> headerOf(const fs::path& file, std::optional<std::string_view> bytes) {
     if (!bytes || bytes->size() < kFormularKopfGroesse)
-        return reportNotLoaded(), std::nullopt;
+        return reportNotLoaded(file.string(), bytes ? kFileDamaged : kFileUnreadable), std::nullopt;
     FormularKopfBytes kopf;
     std::copy(bytes->begin(), bytes->begin() + kFormularKopfGroesse, kopf.begin());
     if (!hasFormularDateiVersion(kopf))
@@ -98,11 +98,13 @@ std::optional<FormularKopfBytes> headerOf(std::optional<std::string_view> bytes)
 }
 
 // The header of a form file with its version checked; nullopt after 197 (no file, no complete header) or 201.
-std::optional<FormularKopfBytes> checkedHeader(const std::optional<fs::path>& file) {
+std::optional<FormularKopfBytes> checkedHeader(std::string_view path, const std::optional<fs::path>& file) {
     if (!file)
-        return reportNotLoaded(), std::nullopt;
+        return reportNotLoaded(std::string(path), kFileMissing), std::nullopt;
     const auto bytes = readBytesAt(*file, 0, kFormularKopfGroesse);
-    return headerOf(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+    if (!bytes) // a file that opens but holds no whole header is incomplete
+        return reportNotLoaded(file->string(), std::ifstream(*file) ? kFileDamaged : kFileUnreadable), std::nullopt;
+    return headerOf(*file, *bytes);
 }
 
 // The whole form file, read once, and its checked header; nullopt after 197 or 201.
@@ -110,11 +112,12 @@ struct FormFileBytes {
     std::string bytes;
     FormularKopfBytes kopf;
 };
-std::optional<FormFileBytes> readFormFile(const std::optional<fs::path>& file, platform::FileStamp* stamp = nullptr) {
+std::optional<FormFileBytes> readFormFile(std::string_view path, const std::optional<fs::path>& file,
+                                          platform::FileStamp* stamp = nullptr) {
     if (!file)
-        return reportNotLoaded(), std::nullopt;
+        return reportNotLoaded(std::string(path), kFileMissing), std::nullopt;
     std::optional<std::string> bytes = readWholeFile(*file, stamp);
-    const auto kopf = headerOf(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+    const auto kopf = headerOf(*file, bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
     if (!kopf)
         return std::nullopt;
     return FormFileBytes{std::move(*bytes), *kopf};
@@ -137,11 +140,11 @@ long loadKlasseImages(RecordStore& store, std::string_view file, long offset,
     return offset;
 }
 
-// The check value stored at `offset`: 197 when it cannot be read, 202 when it differs.
-int checkValueMatches(std::string_view file, long offset, std::uint32_t expected) {
+// The check value stored at `offset` of form file `name`: 197 when it cannot be read, 202 when it differs.
+int checkValueMatches(const std::string& name, std::string_view file, long offset, std::uint32_t expected) {
     const auto stored = bytesAt(file, offset, 4);
     if (!stored)
-        return reportNotLoaded();
+        return reportNotLoaded(name, kFileDamaged);
     if (littleEndian32(*stored) != expected)
         return fehler(202);
     return 1;
@@ -172,9 +175,7 @@ platform::Status writeFormFile(const RecordStore& store, const FormTables& t, co
     if (written)
         return written;
     // The caller names the file: the system's reason is what is left to say.
-    const std::string& error = written.error();
-    const std::size_t colon = error.rfind(": ");
-    return platform::Error{colon == std::string::npos ? error : error.substr(colon + 2)};
+    return platform::Error{platform::failureReason(written.error())};
 }
 
 std::string rohText(const RohWert& value, std::size_t maxLength) {
@@ -193,9 +194,11 @@ std::string bounded(std::string text, std::size_t maxLength) {
 
 int FormularLaden(std::string_view path, platform::FileStamp* stamp) {
     // One read of the file: every part below comes from the same bytes.
-    const auto form = readFormFile(existingFile(path), stamp);
+    const auto file = existingFile(path);
+    const auto form = readFormFile(path, file, stamp);
     if (!form)
         return 0;
+    const std::string name = file->string();
     const std::string_view bytes = form->bytes;
     const FormularKopfBytes& header = form->kopf;
     FormHeaderValues& werte = formHeaderValues();
@@ -208,20 +211,20 @@ int FormularLaden(std::string_view path, platform::FileStamp* stamp) {
     ClearFormular(store, t);
     long offset = loadKlasseImages(store, bytes, kFormularKopfGroesse, {t.Formular, t.Variable});
     if (offset <= 0)
-        return reportNotLoaded();
-    if (!checkValueMatches(bytes, offset, ownerCheckValue(werte.ownerName)))
+        return reportNotLoaded(name, kFileDamaged);
+    if (!checkValueMatches(name, bytes, offset, ownerCheckValue(werte.ownerName)))
         return 0;
     offset = loadKlasseImages(store, bytes, offset + 4,
                               {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
                                t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut});
     if (offset <= 0)
-        return reportNotLoaded();
+        return reportNotLoaded(name, kFileDamaged);
     offset = loadTextKlasseFromBytes(store, t.HilfText, bytes, offset);
     if (offset <= 0)
-        return reportNotLoaded();
+        return reportNotLoaded(name, kFileDamaged);
     const auto keyByte = bytesAt(bytes, offset, 1);
     if (!keyByte)
-        return reportNotLoaded();
+        return reportNotLoaded(name, kFileDamaged);
     if (static_cast<std::uint8_t>((*keyByte)[0]) != key)
         return fehler(202);
 
@@ -250,7 +253,7 @@ int FormularSpeichern(std::string_view path) {
     if (const platform::Status written =
             writeFormFile(recordStore(), formTables(), werte.FormularKopf, ownerCheckValue(werte.ownerName), target);
         !written) {
-        ShowError(text(203) + "\n" + target.string() + ":\n" + written.error());
+        ShowError(fileMessage(text(203), target.string(), written.error()));
         return 0;
     }
     if (!werte.hasShaftFile)
@@ -262,8 +265,9 @@ int FormularSpeichern(std::string_view path) {
 }
 
 int FormularKopfLesen(std::string_view directory, std::string_view name) {
-    const auto file = existingFile(joinPath(directory, name));
-    const auto kopf = checkedHeader(file);
+    const std::string path = joinPath(directory, name);
+    const auto file = existingFile(path);
+    const auto kopf = checkedHeader(path, file);
     if (!kopf)
         return 0;
     FormHeaderValues& werte = formHeaderValues();
@@ -273,14 +277,14 @@ int FormularKopfLesen(std::string_view directory, std::string_view name) {
     std::vector<RohWert> values;
     try {
         if (!ReadErstesObjektRoh(*file, kFormularKopfGroesse, values))
-            return reportNotLoaded();
+            return reportNotLoaded(file->string(), kFileDamaged);
     } catch (const std::bad_alloc&) {
         return fehler(161);
     }
     if (values.empty())
         return 1;
     if (values.size() < 5)
-        return reportNotLoaded();
+        return reportNotLoaded(file->string(), kFileDamaged);
     werte.shownTitel = rohText(values[2], kMaxTitelLength);
     werte.shownBeschreib = rohText(values[3], kMaxBeschreibLength);
     werte.shownGrosse = rohText(values[4], kMaxGrosseLength);
@@ -289,9 +293,12 @@ int FormularKopfLesen(std::string_view directory, std::string_view name) {
 
 int FormularTitelLesen(std::string_view directory, std::string_view name) {
     const std::string dir = directory.empty() ? parameter().FormularOrdner : std::string(directory);
-    const auto form = readFormFile(existingFile(joinPath(dir, name)));
+    const std::string path = joinPath(dir, name);
+    const auto file = existingFile(path);
+    const auto form = readFormFile(path, file);
     if (!form)
         return 0;
+    const std::string shown = file->string();
     const std::string_view bytes = form->bytes;
     const std::uint32_t pruefwert = ownerCheckValue(ownerOf(form->kopf));
 
@@ -306,12 +313,12 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
     const ImportTables& imp = importTables();
     long offset = loadKlasseImages(store, bytes, kFormularKopfGroesse, {imp.Formular, imp.Variable});
     if (offset <= 0)
-        return reportNotLoaded();
-    if (!checkValueMatches(bytes, offset, pruefwert))
+        return reportNotLoaded(shown, kFileDamaged);
+    if (!checkValueMatches(shown, bytes, offset, pruefwert))
         return 0;
     offset = loadKlasseImages(store, bytes, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
     if (offset == 0)
-        return reportNotLoaded();
+        return reportNotLoaded(shown, kFileDamaged);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 #include "host/model/form_languages.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/text_file.h"
 
 #include <algorithm>
 #include <array>
@@ -44,9 +45,10 @@ std::string GetSprachKuerzel(int sprachNummer) {
 }
 
 std::optional<std::vector<FormLanguage>> readLanguageTable(const std::filesystem::path& table) {
-    std::ifstream in(table, std::ios::binary);
-    if (!in)
+    const auto bytes = platform::readFileBytes(table);
+    if (!bytes)
         return std::nullopt;
+    std::istringstream in(bytes.value());
     std::vector<FormLanguage> languages;
     std::string line;
     std::getline(in, line); // the heading

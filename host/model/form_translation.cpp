@@ -5,6 +5,7 @@
 #include "host/model/form_tables.h"
 #include "host/model/language_files.h"
 #include "platform/base/encoding.h"
+#include "platform/base/text_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -104,10 +105,9 @@ std::vector<TranslationTable> readTranslationTables(const std::filesystem::path&
     std::sort(files.begin(), files.end());
     std::vector<TranslationTable> tables;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        tables.push_back(readTranslationTable(file.filename().string(), text));
-        if (!in)
+        const auto text = platform::readFileBytes(file);
+        tables.push_back(readTranslationTable(file.filename().string(), text ? text.value() : std::string()));
+        if (!text)
             tables.back().faults.push_back(file.filename().string() + ": cannot be read");
     }
     return tables;

@@ -3,6 +3,7 @@
 
 #include "host/model/user_messages.h"
 #include "platform/base/file_stamp.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/text_file.h"
 
 #include <algorithm>
@@ -354,31 +355,13 @@ std::optional<std::string_view> viewOf(const std::optional<std::string>& bytes) 
 } // namespace
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, platform::FileStamp* stamp) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    platform::FileStamp read;
+    auto bytes = stamp ? platform::readFileBytes(path, read) : platform::readFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return std::nullopt;
-    if (stamp) {
-        const std::optional<platform::FileStamp> read = platform::fileStamp(::fileno(file));
-        if (!read) {
-            std::fclose(file);
-            return std::nullopt;
-        }
-        *stamp = *read;
-    }
-    std::optional<std::string> bytes;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-            std::string buffer(static_cast<std::size_t>(size), '\0');
-            if (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size())
-                bytes = std::move(buffer);
-        }
-    }
-    std::fclose(file);
-    return bytes;
+    if (stamp)
+        *stamp = read;
+    return std::move(bytes).value();
 }
 
 int ReadErstesObjektRoh(const std::filesystem::path& path, long offset, std::vector<RohWert>& values) {

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -36,13 +38,29 @@ std::optional<FileStamp> fileStamp(int descriptor) {
     return stampOf(st);
 }
 
-FileVersionLock::FileVersionLock(const std::filesystem::path& path) {
+FileVersionLock::FileVersionLock(const std::filesystem::path& path, const Waiting& waiting) {
+    const auto giveUp = std::chrono::steady_clock::now() + waiting.limit;
     for (;;) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             return;
+        // Never blocked: a holder that keeps its lock (a reader's shared one too) is waited for in steps.
         int locked = 0;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+            if (errno == EINTR)
+                continue;
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                ::close(fd);
+                outcome_ = Outcome::TimedOut;
+                return;
+            }
+            if (!waiting.waitAgain) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            } else if (!waiting.waitAgain()) {
+                ::close(fd);
+                outcome_ = Outcome::Cancelled;
+                return;
+            }
         }
         struct stat opened {};
         struct stat named {};
@@ -53,6 +71,7 @@ FileVersionLock::FileVersionLock(const std::filesystem::path& path) {
         // A version replaced while this process waited is no longer the file: lock the one that took its place.
         if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
             fd_ = fd;
+            outcome_ = Outcome::Held;
             return;
         }
         ::close(fd);

@@ -1,44 +1,29 @@
 // Whole-file and line-wise text access.
 #include "platform/base/text_file.h"
 
+#include "platform/base/regular_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <csignal>
 #include <cstdlib>
+#include <random>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace platform {
-namespace {
-
-Error ioError(const char* what, const fs::path& path) {
-    return Error{std::string(what) + " " + path.string() + ": " + std::strerror(errno)};
-}
-
-} // namespace
 
 Result<std::string> readFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return Error{"Cannot read " + path.string() + ": it is a directory"};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return ioError("Cannot open", path);
-    std::string bytes;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return ioError("Cannot read", path);
-    return bytes;
+    auto opened = openRegularStream(path, O_RDONLY, "rb");
+    if (!opened)
+        return Error{opened.error()};
+    return readAllBytes(*opened, path);
 }
 
 Status writeFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
@@ -75,9 +60,10 @@ Status writeAll(int fd, std::string_view bytes, const fs::path& shownAs) {
 } // namespace
 
 Status appendToFile(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return ioError("Cannot write", path);
+    auto opened = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0666);
+    if (!opened)
+        return Error{opened.error()};
+    const int fd = *opened;
     Status written = writeAll(fd, bytes, path);
     if (::close(fd) != 0 && written)
         written = ioError("Cannot write", path);
@@ -86,8 +72,40 @@ Status appendToFile(const fs::path& path, std::string_view bytes) {
 
 namespace {
 
-constexpr std::string_view kReplacementMark = ".tmp-";
-constexpr size_t kRandomLength = 6;
+// A new file is "<target>.tmp~" followed by 16 lower-case hex digits: a shape no one gives a file of their own,
+// so that a sweep removes only what a writer of the suite made.
+constexpr std::string_view kReplacementMark = ".tmp~";
+constexpr size_t kRandomLength = 16;
+
+bool isReplacementSuffix(std::string_view rest) {
+    return rest.size() == kReplacementMark.size() + kRandomLength && rest.starts_with(kReplacementMark) &&
+           rest.find_first_not_of("0123456789abcdef", kReplacementMark.size()) == std::string_view::npos;
+}
+
+std::string randomHex() {
+    unsigned char bytes[kRandomLength / 2];
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // Without the kernel's randomness the exclusive create still keeps every file apart.
+        std::random_device device;
+        for (unsigned char& byte : bytes)
+            byte = static_cast<unsigned char>(device());
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
+}
+
+// Whether `fd` is still the file that `path` names.
+bool namesDescriptor(const fs::path& path, int fd) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+           opened.st_dev == named.st_dev;
+}
 
 // Whether the link at `link` was made by this user or by the owner of its folder (and so may be followed).
 bool isOwnLink(const fs::path& link) {
@@ -129,62 +147,34 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// Whether `name` is a replacement of `target` ("<target>.tmp-XXXXXX") or of an earlier version of the suite
-// ("<target>.tmp<pid>"); for the latter the writer's process id.
-enum class LeftoverKind { None, Locked, OfProcess };
-LeftoverKind leftoverKind(std::string_view name, std::string_view target, pid_t& pid) {
-    if (!name.starts_with(target))
-        return LeftoverKind::None;
-    std::string_view rest = name.substr(target.size());
-    if (rest.starts_with(kReplacementMark) && rest.size() == kReplacementMark.size() + kRandomLength)
-        return LeftoverKind::Locked;
-    if (!rest.starts_with(".tmp") || rest.size() == 4 || rest.size() > 14)
-        return LeftoverKind::None;
-    rest.remove_prefix(4);
-    if (rest.find_first_not_of("0123456789") != std::string_view::npos)
-        return LeftoverKind::None;
-    pid = static_cast<pid_t>(std::stol(std::string(rest)));
-    return LeftoverKind::OfProcess;
-}
-
-// Removes `file` when nobody writes it any more: a running writer holds its lock (or, for an earlier version's
-// file, its process still runs).
-bool removeIfAbandoned(const fs::path& file, LeftoverKind kind, pid_t pid) {
-    if (kind == LeftoverKind::OfProcess) {
-        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH)
-            return false;
-        return ::unlink(file.c_str()) == 0;
-    }
+// Removes `file` when it is a replacement this user's writer left behind: a regular file of this user that no
+// running writer holds locked. Another user's file is never removed, whatever its name.
+bool removeIfAbandoned(const fs::path& file) {
+    struct stat named {};
+    if (::lstat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+        return false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool removed = false;
     struct stat opened {};
-    struct stat named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 &&
-        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
-        removed = ::unlink(file.c_str()) == 0;
+    const bool removed = ::fstat(fd, &opened) == 0 && opened.st_uid == ::geteuid() &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesDescriptor(file, fd) &&
+                         ::unlink(file.c_str()) == 0;
     ::close(fd);
     return removed;
 }
 
+// Removes the abandoned replacements of `target` in `folder`, or of any target when `target` is empty.
 int removeLeftoversOf(const fs::path& folder, std::string_view target) {
     std::error_code ec;
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        pid_t pid = 0;
-        LeftoverKind kind = LeftoverKind::None;
-        if (target.empty()) {
-            // Any target: the name up to its last ".tmp".
-            const size_t at = name.rfind(".tmp");
-            if (at == std::string::npos || at == 0)
-                continue;
-            kind = leftoverKind(name, std::string_view(name).substr(0, at), pid);
-        } else {
-            kind = leftoverKind(name, target, pid);
-        }
-        if (kind != LeftoverKind::None && removeIfAbandoned(it->path(), kind, pid))
+        const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
+        if (targetLength == 0 || targetLength == std::string::npos || !name.starts_with(target) ||
+            !isReplacementSuffix(std::string_view(name).substr(targetLength)))
+            continue;
+        if (removeIfAbandoned(it->path()))
             ++removed;
     }
     return removed;
@@ -198,21 +188,37 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
     : target_(linkTarget(std::move(target), links)), access_(access) {
     const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     removeLeftoversOf(folder, target_.filename().string());
-    std::string pattern = target_.string();
-    pattern += kReplacementMark;
-    pattern.append(kRandomLength, 'X');
-    // mkostemp creates the file with O_EXCL (so never through a link) and mode 0600.
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        created_ = ioError("Cannot write", target_);
-        return;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        fs::path name = target_;
+        name += std::string(kReplacementMark) + randomHex();
+        // Created exclusively, so never through a link, and readable by this user alone until commit.
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0 && errno == EEXIST)
+            continue;
+        if (fd_ < 0)
+            break;
+        // The lock tells a sweep that this file is still being written; a sweep that came between the create and
+        // the lock holds it or has removed the name, and the next name is tried. The save never waits for a lock.
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int lockError = errno;
+            ::close(fd_);
+            fd_ = -1;
+            if (lockError == EWOULDBLOCK)
+                continue;
+            ::unlink(name.c_str());
+            errno = lockError;
+            created_ = ioError("Cannot write", target_);
+            return;
+        }
+        if (!namesDescriptor(name, fd_)) {
+            ::close(fd_);
+            fd_ = -1;
+            continue;
+        }
+        temporary_ = std::move(name);
     }
-    temporary_ = pattern;
-    // The lock tells a later save that this file is still being written.
-    if (::flock(fd_, LOCK_EX) != 0) {
+    if (fd_ < 0)
         created_ = ioError("Cannot write", target_);
-        discard();
-    }
 }
 
 FileReplacement::~FileReplacement() { discard(); }
@@ -304,12 +310,10 @@ LineReader::~LineReader() { close(); }
 
 Status LineReader::open(const fs::path& path) {
     close();
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return Error{"Cannot read " + path.string() + ": it is a directory"};
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
-        return ioError("Cannot open", path);
+    auto opened = openRegularStream(path, O_RDONLY, "rb");
+    if (!opened)
+        return Error{opened.error()};
+    file_ = *opened;
     return Status::success();
 }
 

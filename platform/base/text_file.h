@@ -39,9 +39,9 @@ enum class Links {
 };
 
 // A new file written in several steps beside `target` that replaces the target only on commit(). The new file
-// is created exclusively under an unpredictable name in the target's folder ("<name>.tmp-XXXXXX"), never through
-// a link, and stays locked while it is written. Without a successful commit it is removed and the target stays
-// as it was. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file
+// is created exclusively under an unpredictable name in the target's folder ("<name>.tmp~" and 16 lower-case
+// hex digits), never through a link, and stays locked while it is written; without a successful commit it is
+// removed. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file
 // without write permission is not replaced. Making one removes the leftovers of replacements of the same target
 // whose process died.
 class FileReplacement {
@@ -76,8 +76,8 @@ private:
     int fd_ = -1;
 };
 
-// Removes the leftovers of replacements in `folder` whose writer died (a process killed during a save); files
-// that a running save still writes are left alone. Returns how many were removed.
+// Removes the leftovers of replacements in `folder` whose writer died: regular files of this user with the exact
+// name shape of a new file that no running save holds; all else, look-alikes too, stays. Returns the count.
 int removeLeftoverReplacements(const std::filesystem::path& folder);
 
 // All lines of a text file without their line ends (CR LF or LF). A last line without a line end counts.

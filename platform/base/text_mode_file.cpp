@@ -2,6 +2,7 @@
 #include "platform/base/text_mode_file.h"
 
 #include "platform/base/numbers.h"
+#include "platform/base/regular_file.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -44,7 +45,12 @@ Status TextModeFile::open(const std::filesystem::path& path, Mode mode) {
             return failure();
         fd = ::dup(replacement_->descriptor());
     } else {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        auto opened = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0666);
+        if (!opened) {
+            errorNumber_ = errno;
+            return Error{opened.error()};
+        }
+        fd = *opened;
     }
     if (fd < 0)
         return failure();

@@ -71,19 +71,20 @@ TextMetrics Canvas::textMetrics() const {
     const QFontMetricsF& fm = deviceFontMetrics();
     const double sx = std::fabs(attributes().mapping.scaleX());
     const double sy = std::fabs(attributes().mapping.scaleY());
+    // A font as high as the int range (a height of INT_MIN in a file) keeps its measures at the range's end.
     TextMetrics tm;
-    tm.ascent = int(std::lround(fm.ascent() / sy));
-    tm.descent = int(std::lround(fm.descent() / sy));
-    tm.height = tm.ascent + tm.descent;
-    tm.averageCharWidth = int(std::lround(fm.averageCharWidth() / sx));
-    tm.maxCharWidth = int(std::lround(fm.maxWidth() / sx));
+    tm.ascent = saturatedInt(fm.ascent() / sy);
+    tm.descent = saturatedInt(fm.descent() / sy);
+    tm.height = saturatedInt(std::int64_t(tm.ascent) + tm.descent);
+    tm.averageCharWidth = saturatedInt(fm.averageCharWidth() / sx);
+    tm.maxCharWidth = saturatedInt(fm.maxWidth() / sx);
     return tm;
 }
 
 Size Canvas::textExtent(std::string_view text) const {
     const double sx = std::fabs(attributes().mapping.scaleX());
     const double width = deviceFontMetrics().horizontalAdvance(displayText(text)) / sx;
-    return {int(std::lround(width)), textMetrics().height};
+    return {saturatedInt(width), textMetrics().height};
 }
 
 namespace {

@@ -77,8 +77,8 @@ QFont toQFont(const LogFont& lf, double scaleX, double scaleY) {
     const QFontMetricsF reference(font);
     const double sy = std::fabs(scaleY);
     double emPixels = 0;
-    if (lf.height < 0)
-        emPixels = -lf.height * sy;
+    if (lf.height < 0) // a character height; negated wide, as INT_MIN has no int negation
+        emPixels = -double(lf.height) * sy;
     else // a cell height: ascent + descent
         emPixels = (lf.height == 0 ? 16 : lf.height) * sy * kReferencePixels / reference.height();
     const double sx = std::fabs(scaleX);
@@ -92,7 +92,7 @@ QFont toQFont(const LogFont& lf, double scaleX, double scaleY) {
         // the width follows the horizontal scale, cut to whole percent so that it never grows.
         font.setStretch(std::clamp(int(100.0 * sx / sy), 1, 4000));
     }
-    font.setPixelSize(std::max(1, int(std::lround(emPixels))));
+    font.setPixelSize(std::max(1, saturatedInt(emPixels)));
     return font;
 }
 

@@ -173,7 +173,7 @@ void PainterCanvas::drawTextRuns(const std::vector<TextRun>& runs, Point at, dou
     painter_.save();
     painter_.translate(origin);
     if (escapement != 0)
-        painter_.rotate(-escapement / 10.0);
+        painter_.rotate(-(escapement / 10.0));
     if (attributes().bkMode == BkMode::Opaque)
         painter_.fillRect(QRectF(0, 0, totalWidth * std::fabs(sx), fm.height()), qcolor(attributes().bkColor));
     // The cell is filled above; the painter's own background mode, left by the last pen, must not fill it again.
@@ -239,11 +239,13 @@ void PainterCanvas::render(const Call& call) {
                    },
                    [&](const FillRect& c) { fillDeviceRect(c.rect, c.brush); },
                    [&](const FrameRect& c) {
+                       // One unit inside each edge, kept in the int range at its ends.
                        const Rect& r = c.rect;
-                       fillDeviceRect({r.left, r.top, r.right, r.top + 1}, c.brush);
-                       fillDeviceRect({r.left, r.bottom - 1, r.right, r.bottom}, c.brush);
-                       fillDeviceRect({r.left, r.top, r.left + 1, r.bottom}, c.brush);
-                       fillDeviceRect({r.right - 1, r.top, r.right, r.bottom}, c.brush);
+                       const auto inside = [](int edge, int step) { return saturatedInt(std::int64_t(edge) + step); };
+                       fillDeviceRect({r.left, r.top, r.right, inside(r.top, 1)}, c.brush);
+                       fillDeviceRect({r.left, inside(r.bottom, -1), r.right, r.bottom}, c.brush);
+                       fillDeviceRect({r.left, r.top, inside(r.left, 1), r.bottom}, c.brush);
+                       fillDeviceRect({inside(r.right, -1), r.top, r.right, r.bottom}, c.brush);
                    },
                    [&](const TextOut& c) {
                        const QString text = displayText(c.text);

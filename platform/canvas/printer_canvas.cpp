@@ -18,8 +18,8 @@ DeviceCaps printerCaps(QPrinter& printer) {
 
 } // namespace
 
-PrinterCanvas::PrinterCanvas(QPrinter& printer)
-    : PainterCanvas(printerCaps(printer), PixelOps::Unavailable), printer_(printer) {}
+PrinterCanvas::PrinterCanvas(QPrinter& printer, Status usable)
+    : PainterCanvas(printerCaps(printer), PixelOps::Unavailable), printer_(printer), usable_(std::move(usable)) {}
 
 PrinterCanvas::~PrinterCanvas() {
     if (inDocument_)
@@ -29,6 +29,8 @@ PrinterCanvas::~PrinterCanvas() {
 Status PrinterCanvas::startDoc(const std::string& documentName) {
     if (inDocument_)
         return Error{"a print job is already running"};
+    if (!usable_)
+        return usable_;
     printer_.setDocName(cp1252ToQString(documentName));
     if (!printer_.isValid() || !beginPainting(&printer_))
         return Error{"the printer cannot start the job"};

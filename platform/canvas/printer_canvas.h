@@ -16,8 +16,9 @@ namespace platform::canvas {
 // printer draw with their white parts transparent.
 class PrinterCanvas : public PainterCanvas {
 public:
-    // Prints on `printer`, which must outlive the canvas.
-    explicit PrinterCanvas(QPrinter& printer);
+    // Prints on `printer`, which must outlive the canvas. With a failed `usable` the job cannot start, and
+    // startDoc returns that failure.
+    explicit PrinterCanvas(QPrinter& printer, Status usable = {});
     ~PrinterCanvas() override;
 
     // Starts the job named `documentName` (Windows-1252) and its first sheet. Fails when the printer is not usable.
@@ -35,6 +36,7 @@ public:
 
 private:
     QPrinter& printer_;
+    Status usable_;
     bool inDocument_ = false;
     bool pageOpen_ = false;
     bool aborted_ = false;

@@ -16,15 +16,23 @@ namespace platform::mail {
 namespace {
 
 constexpr const char* kComposer = "xdg-email";
+// xdg-email's exit code when it finds no program to hand the mail to.
+constexpr int kNoMethodExitCode = 3;
 
 QString composer() { return QStandardPaths::findExecutable(kComposer); }
+
+// The folder of this process, once made.
+std::filesystem::path& madeFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 
 } // namespace
 
 int BindMapi() { return composer().isEmpty() ? 2 : 0; }
 
 Result<std::filesystem::path> mailFolder() {
-    static std::filesystem::path folder;
+    std::filesystem::path& folder = madeFolder();
     if (!folder.empty() && std::filesystem::is_directory(folder))
         return folder;
     std::string pattern = (std::filesystem::temp_directory_path() / "zervolan-mail-XXXXXX").string();
@@ -34,28 +42,41 @@ Result<std::filesystem::path> mailFolder() {
     return folder;
 }
 
-Status sendDocument(const std::filesystem::path& file, std::function<void(const std::string&)> onFailure) {
+void removeMailFolder() {
+    std::filesystem::path& folder = madeFolder();
+    if (folder.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    folder.clear();
+}
+
+std::optional<SendFailure> sendDocument(const std::filesystem::path& file,
+                                        std::function<void(const SendFailure&)> onFailure) {
     const QString program = composer();
     if (program.isEmpty())
-        return Error{"No mail composer (xdg-email) found"};
+        return SendFailure{SendFault::NoMailProgram, std::string(kComposer) + " not found"};
     auto* process = new QProcess();
     process->setProgram(program);
     process->setArguments({"--attach", QString::fromStdString(file.string())});
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process,
                      [process, onFailure](int exitCode, QProcess::ExitStatus status) {
-                         if ((status != QProcess::NormalExit || exitCode != 0) && onFailure)
-                             onFailure("The mail composer ended with exit code " + std::to_string(exitCode) +
-                                       ": the mail was not sent.");
                          process->deleteLater();
+                         if ((status == QProcess::NormalExit && exitCode == 0) || !onFailure)
+                             return;
+                         const SendFault fault = status == QProcess::NormalExit && exitCode == kNoMethodExitCode
+                                                     ? SendFault::NoMailProgram
+                                                     : SendFault::ComposerFailed;
+                         onFailure({fault, std::string(kComposer) + " exit code " + std::to_string(exitCode)});
                      });
     process->start();
     if (!process->waitForStarted()) {
         const std::string reason = process->errorString().toStdString();
         delete process;
-        return Error{"Cannot start the mail composer: " + reason};
+        return SendFailure{SendFault::ComposerFailed, reason};
     }
-    return {};
+    return std::nullopt;
 }
 
 WaitEnd waitForFile(const std::filesystem::path& file, const std::function<bool()>& cancelled,

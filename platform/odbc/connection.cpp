@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace platform::odbc {
@@ -17,11 +20,35 @@ SQLCHAR* sqlText(const std::optional<std::string>& text) {
     return text ? reinterpret_cast<SQLCHAR*>(const_cast<char*>(text->c_str())) : nullptr;
 }
 
-// Whether the data source is served by the SQLite driver (its "Driver" entry names it).
-bool servedBySqlite(const std::string& dataSource) {
+// Whether the data source's "Driver" entry names a driver by one of the words (lower case).
+bool servedBy(const std::string& dataSource, std::initializer_list<std::string_view> words) {
     std::string driver = dataSourceDriver(dataSource);
     std::transform(driver.begin(), driver.end(), driver.begin(), [](unsigned char c) { return std::tolower(c); });
-    return driver.find("sqlite") != std::string::npos;
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return driver.find(word) != std::string::npos; });
+}
+
+// A value of a connection string, in braces where it holds a separator; nullopt where it cannot be held.
+std::optional<std::string> connectionValue(const std::string& value) {
+    if (value.find('}') != std::string::npos)
+        return std::nullopt;
+    return value.find_first_of(";{= ") == std::string::npos ? value : "{" + value + "}";
+}
+
+// The connection string of a PostgreSQL data source with the debug and communication logs off, whatever the data
+// source's entry says: either log writes a file into /tmp at every connect. (The driver's own entry in
+// odbcinst.ini, when it turns them on, still does.)
+std::optional<std::string> postgresConnectionText(const std::string& dataSource, const Login& login) {
+    std::string text = "DSN=" + dataSource + ";CommLog=0;Debug=0";
+    for (const auto& [key, value] : {std::pair{"UID", &login.user}, std::pair{"PWD", &login.password}}) {
+        if (!*value)
+            continue;
+        const auto held = connectionValue(**value);
+        if (!held)
+            return std::nullopt;
+        text += std::string(";") + key + "=" + *held;
+    }
+    return text;
 }
 
 } // namespace
@@ -108,12 +135,19 @@ Connection::~Connection() { close().logIfFailed(); }
 
 SQLRETURN Connection::connect(const std::string& dataSource, const Login& login) {
     SQLRETURN rc = SQL_ERROR;
-    if (servedBySqlite(dataSource) && dataSource.find_first_of(";{}=") == std::string::npos) {
+    const bool plainName = dataSource.find_first_of(";{}=") == std::string::npos;
+    const auto driverConnect = [&](const std::string& text) {
+        return SQLDriverConnect(handle_, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS,
+                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    };
+    std::optional<std::string> postgres;
+    if (plainName && servedBy(dataSource, {"sqlite"})) {
         // The SQLite driver waits for a locked file as long as the data source's "Timeout" says (100 s unless
         // set), already while it connects, and takes no statement to change that: the connect gives the suite's.
-        const std::string text = "DSN=" + dataSource + ";Timeout=" + std::to_string(kBusyTimeoutMs);
-        rc = SQLDriverConnect(handle_, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS,
-                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        rc = driverConnect("DSN=" + dataSource + ";Timeout=" + std::to_string(kBusyTimeoutMs));
+    } else if (plainName && servedBy(dataSource, {"psql", "postgres"}) &&
+               (postgres = postgresConnectionText(dataSource, login))) {
+        rc = driverConnect(*postgres);
     } else {
         rc = SQLConnect(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSource.c_str())), SQL_NTS,
                         sqlText(login.user), login.user ? SQL_NTS : 0, sqlText(login.password),

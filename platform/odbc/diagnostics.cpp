@@ -47,4 +47,21 @@ std::string diagnosticText(SQLSMALLINT handleType, SQLHANDLE handle, const std::
     return text.empty() ? fallback : text;
 }
 
+std::string readableDriverMessage(std::string_view message) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!message.empty() && (blank(message.front()) || message.front() == '[')) {
+        if (message.front() == '[') {
+            const std::size_t end = message.find(']');
+            if (end == std::string_view::npos)
+                break;
+            message.remove_prefix(end + 1);
+        } else {
+            message.remove_prefix(1);
+        }
+    }
+    while (!message.empty() && blank(message.back()))
+        message.remove_suffix(1);
+    return std::string(message);
+}
+
 } // namespace platform::odbc

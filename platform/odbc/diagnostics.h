@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::odbc {
 
@@ -24,5 +25,9 @@ std::optional<Diagnostic> firstDiagnostic(SQLHENV environment, SQLHDBC connectio
 
 // Every record of one handle, each as "STATE: message", joined by "; "; `fallback` when it has none.
 std::string diagnosticText(SQLSMALLINT handleType, SQLHANDLE handle, const std::string& fallback = "ODBC call failed");
+
+// A driver's message for a person to read: without the bracketed names of the driver manager and driver that
+// lead it ("[unixODBC][Driver Manager]", "[SQLite]"), and without blanks at its ends.
+std::string readableDriverMessage(std::string_view message);
 
 } // namespace platform::odbc

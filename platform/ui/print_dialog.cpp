@@ -2,6 +2,7 @@
 #include "platform/ui/print_dialog.h"
 
 #include "platform/base/qt/qt_text.h"
+#include "platform/base/text_file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/driver_hooks.h"
 
@@ -17,15 +18,28 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::ui {
 
 namespace {
 
-std::filesystem::path partialName(const std::filesystem::path& path) {
-    std::filesystem::path partial = path;
-    partial += ".part";
-    return partial;
+// A name under which Qt, which opens its PDF file itself, reaches the very file behind `fd`: the process's own
+// name for the descriptor, not a name in a folder that someone else could link elsewhere.
+std::filesystem::path nameOfDescriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Whether the file behind `fd` ends as a PDF file does: a job cut short by a full disk leaves it without its end.
+bool endsAsPdf(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size < 8)
+        return false;
+    char tail[32] = {};
+    const off_t length = std::min<off_t>(status.st_size, sizeof tail);
+    if (::pread(fd, tail, static_cast<size_t>(length), status.st_size - length) != length)
+        return false;
+    return std::string_view(tail, static_cast<size_t>(length)).find("%%EOF") != std::string_view::npos;
 }
 
 } // namespace
@@ -102,8 +116,15 @@ void PrinterChoice::choosePdfFile(const std::filesystem::path& path) {
 
 std::unique_ptr<canvas::PrinterCanvas> PrinterChoice::beginJob() {
     target_ = outputFile();
-    if (target_)
-        setOutputFile(partialName(*target_));
+    pdf_.reset();
+    if (!target_)
+        return std::make_unique<canvas::PrinterCanvas>(*printer_);
+    // Qt writes the PDF file under a name it opens itself: it is given the new file the suite created, by its
+    // descriptor, so that nothing planted in the target's folder is followed.
+    pdf_ = std::make_unique<FileReplacement>(*target_);
+    if (!pdf_->created())
+        return std::make_unique<canvas::PrinterCanvas>(*printer_, pdf_->created());
+    setOutputFile(nameOfDescriptor(pdf_->descriptor()));
     return std::make_unique<canvas::PrinterCanvas>(*printer_);
 }
 
@@ -111,23 +132,16 @@ Status PrinterChoice::endJob(bool printed) {
     if (!target_)
         return {};
     const std::filesystem::path target = *target_;
-    const std::filesystem::path partial = partialName(target);
     target_.reset();
     setOutputFile(target);
-    std::error_code ignored;
-    if (!printed) {
-        std::filesystem::remove(partial, ignored);
+    const std::unique_ptr<FileReplacement> pdf = std::move(pdf_);
+    if (!printed)
         return {};
-    }
-    std::error_code renamed;
-    std::filesystem::rename(partial, target, renamed);
-    if (renamed) {
-        std::filesystem::remove(partial, ignored);
-        return Error{"cannot write " + target.string() + ": " + renamed.message()};
-    }
-    if (!std::filesystem::exists(target))
-        return Error{"cannot write " + target.string()};
-    return {};
+    if (!pdf->created())
+        return pdf->created();
+    if (!endsAsPdf(pdf->descriptor()))
+        return Error{"Cannot write " + target.string() + ": the file is incomplete"};
+    return pdf->commit();
 }
 
 namespace {

@@ -21,6 +21,10 @@
 
 class QPrinter;
 
+namespace platform {
+class FileReplacement;
+}
+
 namespace platform::ui {
 
 class Window;
@@ -69,12 +73,12 @@ public:
     // A printer that writes `path` as a PDF file, without a dialog.
     void choosePdfFile(const std::filesystem::path& path);
 
-    // A canvas for one job on the chosen printer. A PDF file is written under a temporary name beside the
-    // target until endJob.
+    // A canvas for one job on the chosen printer. A PDF file is written into a new file that the suite creates
+    // beside the target (as FileReplacement does) until endJob; where it cannot be made, the job does not start.
     std::unique_ptr<canvas::PrinterCanvas> beginJob();
     // After the job's canvas is gone: a PDF file that was printed to its end takes its name (an old file of
-    // that name is replaced); otherwise the temporary file is removed and an old file stays as it was. Fails
-    // when the file cannot take its name.
+    // that name is replaced); otherwise the new file is removed and an old file stays as it was. Fails when
+    // the file is incomplete (a full disk) or cannot take its name; the old file stays then too.
     Status endJob(bool printed);
 
     QPrinter& qtPrinter() { return *printer_; }
@@ -82,6 +86,7 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;
     std::optional<std::filesystem::path> target_;
+    std::unique_ptr<FileReplacement> pdf_;
 };
 
 enum class PreviewResult { Closed, Print };

@@ -26,9 +26,10 @@ namespace control = assistant_control;
 
 constexpr double kTiny = 0.00001;
 
-const AssistantRow kVBelt{"vwizard", "vbeltcalc.exe", "IDD_KEILASSI_", EngineUnits::HpAndLbfFt, kHp, true, true, false};
+const AssistantRow kVBelt{"vwizard", "vbeltcalc.exe", "IDD_KEILASSI_", EngineUnits::HpAndLbfFt, kHp, true, true, false,
+                          true};
 const AssistantRow kRibbed{"ribwizard", "ribbedcalc.exe", "IDD_RIPPASSI_", EngineUnits::KwAndNm, kKw, false, false,
-                           true};
+                           true, false};
 
 constexpr int kUnitEdits[] = {control::kEditKw, control::kEditPs, control::kEditHp, control::kEditNm,
                               control::kEditLbfFt};
@@ -330,8 +331,9 @@ void DrehzahlDlgProc::command(Dialog& dialog, int id, Notification code) {
     }
 }
 
+constexpr double kMmPerInch = 25.4;
+
 void convertDistances(AssistantState& state, const std::string& unit) {
-    constexpr double kMmPerInch = 25.4;
     if (state.distanceUnit == "inch" && unit == "mm") {
         state.amin *= kMmPerInch;
         state.amax *= kMmPerInch;
@@ -345,9 +347,10 @@ void convertDistances(AssistantState& state, const std::string& unit) {
 void AchsabstandDlgProc::init(Dialog& dialog) {
     common::CenterOnDesktop(dialog, 0);
     const std::string unit = vars_.text(wizard_.einhe);
+    shaftUnit_ = unit == "mm" || !state_.row->shaftsInInch ? "mm" : "inch";
     for (int id = control::kUnit1; id <= control::kUnit1 + 2; ++id)
         if (dialog.hasControl(id))
-            dialog.setText(id, unit).logIfFailed();
+            dialog.setText(id, id == control::kUnit1 ? unit : shaftUnit_).logIfFailed();
     // The form's range, taken when the edits are left as they are, is shown instead of empty edits.
     if (!state_.row->distancesFromForm)
         return;
@@ -361,7 +364,8 @@ void AchsabstandDlgProc::writeShaft(Dialog& dialog, int edit, std::optional<int>
     double d = 0;
     readNumber(dialog, edit, 79, d);
     if (d > kTiny) {
-        vars_.setVar(value, 2, d);
+        const bool typedInMm = state_.row->shaftsInInch && shaftUnit_ == "mm";
+        vars_.setVar(value, 2, typedInMm ? d / kMmPerInch : d);
         vars_.setVar(flag, 2, 3.0);
     } else {
         vars_.setVar(value, 0, 0.0);

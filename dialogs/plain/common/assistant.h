@@ -64,6 +64,7 @@ struct AssistantRow {
     bool metricByLanguage;      // kW, PS and Nm only on the German and Swedish drive pages
     bool distancesFromForm;     // the form's amin and amax stand for empty edits; else each Finish reads afresh
     bool backFromLastRepeatsIt; // Back on the last page shows it again instead of the factor grid
+    bool shaftsInInch;          // the engine reads the shaft diameters in inch, whatever the form's unit system
 };
 
 const AssistantRow& vBeltAssistant();
@@ -148,6 +149,8 @@ private:
     int language_;
 };
 
+// The centre distances are typed in the form's unit system (the text of `einhe`) and so are the shaft
+// diameters, which reach an engine that reads them in inch converted from mm.
 class AchsabstandDlgProc : public platform::ui::DialogProcedure {
 public:
     AchsabstandDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard)
@@ -160,6 +163,7 @@ private:
     AssistantState& state_;
     ExchangeSlots& vars_;
     const WizardSlots& wizard_;
+    std::string shaftUnit_ = "inch"; // what the shaft labels show and the user types
 };
 
 // Shows a page modally; a page that cannot be shown counts as cancelled.

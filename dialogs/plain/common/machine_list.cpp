@@ -3,6 +3,7 @@
 
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 
 #include <cmath>
 #include <fstream>
@@ -64,12 +65,10 @@ std::vector<MachineEntry> readMachineList(const std::filesystem::path& file, Mac
     const auto resolved = platform::resolveExisting(file.string(), std::filesystem::current_path(ec));
     if (!resolved)
         return {};
-    std::ifstream in(*resolved, std::ios::binary);
-    if (!in)
+    const auto text = platform::readFileBytes(*resolved);
+    if (!text)
         return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseMachineList(text.str(), kind);
+    return parseMachineList(text.value(), kind);
 }
 
 MachineListFiles machineListFiles(int languageCode) {

@@ -1,9 +1,12 @@
 // Reading the blocks of the price and catalogue files.
 #include "engines/common/pricefiles/catalog_file.h"
 
+#include "common/fault_texts.h"
 #include "common/message_sink.h"
+#include "platform/base/failure_reason.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/base/text_file.h"
 
 namespace engines {
 
@@ -115,6 +118,36 @@ void ShowCatalogReadError(int section) {
     common::showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
 }
 
+namespace {
+
+// Why the file gave no catalogue: it is missing, the system's reason it cannot be read, or its lines.
+std::string catalogFaultReason(const std::filesystem::path* path, std::string_view code, int languageCode) {
+    if (!path)
+        return common::catalogueMissingReason(languageCode);
+    const auto bytes = platform::readFileBytes(*path);
+    if (!bytes)
+        return platform::failureReason(bytes.error());
+    return common::catalogueLinesDamagedReason(languageCode, std::string(code));
+}
+
+} // namespace
+
+void ShowCatalogFault(const PriceFileContext& context, std::string_view code, int languageCode) {
+    std::string text =
+        platform::formatC("error reading data for belt-type %.*s", static_cast<int>(code.size()), code.data());
+    const std::string file = context.failedFile ? *context.failedFile : std::string();
+    if (!file.empty()) {
+        if (context.cache && !context.cache->reportedFaults.insert(file).second)
+            return;
+        const auto path = platform::resolveExisting(file, context.directory);
+        const std::filesystem::path shown =
+            path ? *path : (context.directory / platform::toSlashes(file)).lexically_normal();
+        text += "\n" + common::catalogueUnreadableText(languageCode, shown.string(),
+                                                       catalogFaultReason(path ? &*path : nullptr, code, languageCode));
+    }
+    common::showMessage(text);
+}
+
 PriceFile* OpenPriceFile(const PriceFileContext& context, std::string_view fileName, PriceFileCache& local) {
     PriceFileCache& cache = context.cache ? *context.cache : local;
     if (PriceFile* file = cache.file(context.directory, fileName))
@@ -139,16 +172,27 @@ void ShowCatalogFull(const BlockRequest& request) {
                                           items.c_str(), file.c_str()));
 }
 
+namespace {
+
+// A block reader's failure: 1, the file kept for the report.
+int failedOn(const PriceFileContext& context, const BlockRequest& request) {
+    if (context.failedFile)
+        *context.failedFile = std::string(request.fileName);
+    return 1;
+}
+
+} // namespace
+
 int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& request,
                      const std::function<LineVerdict(std::string_view line)>& store, size_t& count) {
     count = 0;
     PriceFileCache local;
     std::span<const std::string_view> lines;
     if (!FindCatalogBlock(context, request, local, lines))
-        return 1;
+        return failedOn(context, request);
     for (const std::string_view line : lines) {
         if (store(line) == LineVerdict::Fail)
-            return 1;
+            return failedOn(context, request);
         ++count;
     }
     if (count == request.capacity)
@@ -163,7 +207,7 @@ int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request
     PriceFileCache& cache = context.cache ? *context.cache : local;
     std::span<const std::string_view> lines;
     if (!FindCatalogBlock(context, request, cache, lines))
-        return 1;
+        return failedOn(context, request);
     std::string key(request.fileName);
     key += '\n';
     key += request.code;
@@ -185,7 +229,7 @@ int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request
         if (pulley.diameter <= kMinCatalogDiameter) {
             const std::string line(block.lines[i]);
             common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
-            return 1;
+            return failedOn(context, request);
         }
         list.push_back(std::move(pulley));
     }

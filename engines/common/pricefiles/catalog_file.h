@@ -40,6 +40,12 @@ void ReportUnreadableFile(const PriceFileContext& context, std::string_view file
 // The message box of a standard-part test whose catalogue cannot be read ("error reading data for belt-type %d").
 void ShowCatalogReadError(int section);
 
+// The message box of a design whose catalogue for belt type `code` cannot be read: "error reading data for
+// belt-type <code>", then the file the readers could not take (`context.failedFile`) and why, in the language
+// `languageCode`, under the program's caption. Each file is named once per cache (a pass reads it for several
+// sections).
+void ShowCatalogFault(const PriceFileContext& context, std::string_view code, int languageCode);
+
 // The file named as the engines name it ("PREIS//SKD_SZ.DAT"), found without regard to case below the
 // context's directory: from the context's cache, else read into `local`. On failure writes the protocol line
 // and returns nullptr.

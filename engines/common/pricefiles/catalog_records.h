@@ -56,6 +56,7 @@ struct PriceFileContext {
     platform::TextModeFile* protocol = nullptr;    // riemen.log; no line when nullptr
     const common::MessageFile* messages = nullptr; // message 20 names an unreadable file
     PriceFileCache* cache = nullptr;               // the pass's files in memory; each read anew when nullptr
+    std::string* failedFile = nullptr;             // set to the file a block reader could not take
 };
 
 // Capacities of the lists.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ public:
 
     // Parsed pulley blocks by file, code and bush kind; filled by the pulley readers.
     std::map<std::string, ParsedPulleyBlock, std::less<>> parsedPulleys;
+    // The files whose fault a message box has named already.
+    std::set<std::string, std::less<>> reportedFaults;
 
 private:
     std::filesystem::path directory_;

@@ -299,6 +299,8 @@ int ReadBeltCatalog(const PriceFileContext& context, int section, int group, Cat
     // that is named, not the belt length that no drive then finds.
     if (count == 0) {
         ReportUnreadableFile(context, choice->fileName);
+        if (context.failedFile)
+            *context.failedFile = std::string(choice->fileName);
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 #include "engines/ribbedcalc/design/ribbed_profile_design.h"
 
 #include "common/message_sink.h"
+#include "engines/common/pricefiles/catalog_file.h"
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/ribbed_price_files.h"
 #include "engines/common/ribbeddata/ribbed_profiles.h"
@@ -52,7 +53,7 @@ public:
                   const RibbedDesignTarget& target)
         : profile_(profile), code_(code), in_(in), designPower_(designPowerW), target_(target),
           context_(*target.context), priceFiles_{context_.programDirectory, context_.protocol, context_.messages,
-                                                 target.priceFiles},
+                                                 target.priceFiles, &failedFile_},
           driven_(in.keilf ? DrivenPulley::Flat : DrivenPulley::Grooved), profileData_(*ribbedProfile(profile)) {}
 
     int run(int& solutions, RejectionCounts& counts);
@@ -89,6 +90,7 @@ private:
     double designPower_;
     const RibbedDesignTarget& target_;
     const DesignContext& context_;
+    std::string failedFile_; // the price file a catalogue read could not take
     PriceFileContext priceFiles_;
     DrivenPulley driven_;
     const RibbedProfile& profileData_;
@@ -120,8 +122,7 @@ int ProfileDesign::run(int& solutions, RejectionCounts& counts) {
     }
     if (ReadRibbedPulleyCatalog(priceFiles_, profile_, in_.bushKind, pulleys_) != 0 ||
         ReadRibbedBeltCatalog(priceFiles_, profile_, belts_) != 0) {
-        common::showMessage(platform::formatC("error reading data for belt-type %s", codeText().c_str()),
-                            std::string("Fehler"));
+        ShowCatalogFault(priceFiles_, codeText(), context_.languageCode);
         return 1;
     }
     debugNote(Box::Show, "Profil: %s Typ Scheibe: %d  Anz.Scheiben %d Anz.Riemen: %d ", codeText().c_str(),

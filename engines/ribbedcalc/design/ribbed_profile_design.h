@@ -37,7 +37,7 @@ struct RibbedDesignTarget {
 // `DesignRibbedProfile`: tries the catalogue pulleys of the profile as driving pulleys, appends each
 // admissible drive to the solutions file (adding to `solutions`) and counts the refused candidates in
 // `counts`. Returns 1 when the profile's pulley or belt file cannot be read (message box "error reading data
-// for belt-type <code>", caption "Fehler"), else 0.
+// for belt-type <code>" with the file and why, under the program's caption), else 0.
 int DesignRibbedProfile(int profile, std::string_view code, RibbedInputs inputs, double designPowerW, int& solutions,
                         RejectionCounts& counts, const RibbedDesignTarget& target);
 

@@ -256,7 +256,7 @@ int ChooseCatalogPulley(int group, int section, const CatalogPulleys& pulleys, i
 }
 
 bool FormatBoreText(int section, int bushKind, int shaftMode, double shaftMm, const BoreList& bores,
-                    std::string& designation) {
+                    std::string& designation, const DesignTrace& trace) {
     if (shaftMode == 0 || shaftMm < 0.00001 || bores[0] < 0.00001)
         return true;
     const size_t used = boresInUse(bores);
@@ -300,15 +300,16 @@ bool FormatBoreText(int section, int bushKind, int shaftMode, double shaftMm, co
             return false;
         }
     }
+    // A box per candidate drive would bury the user in boxes: the condition is debug output.
     switch (shaftMode) {
     case 1:
-        common::showMessage(platform::formatC("MIN-Fall  Wellendurchmesser = %5.2lf", shaftMm));
+        trace.lineAndBox(platform::formatC("MIN-Fall  Wellendurchmesser = %5.2lf", shaftMm));
         return shaftMm <= first;
     case 2:
-        common::showMessage(platform::formatC("MAX-Fall  Wellendurchmesser = %5.2lf", shaftMm));
+        trace.lineAndBox(platform::formatC("MAX-Fall  Wellendurchmesser = %5.2lf", shaftMm));
         return shaftMm >= first;
     case 3:
-        common::showMessage(platform::formatC("GENAU-Fall  Wellendurchmesser = %5.2lf", shaftMm));
+        trace.lineAndBox(platform::formatC("GENAU-Fall  Wellendurchmesser = %5.2lf", shaftMm));
         return anyBoreIs(bores, used, shaftMm);
     default:
         showDefaultCase();

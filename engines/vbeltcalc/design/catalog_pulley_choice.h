@@ -33,8 +33,9 @@ int ChooseCatalogPulley(int group, int section, const CatalogPulleys& pulleys, i
 
 // `FormatBoreText`: whether the pulley's bores meet the shaft condition (mode 1 at least, 2 at most, 3
 // exactly the shaft diameter w in mm). Bored classical pulleys get the chosen bore's fraction written into
-// the designation.
+// the designation. The shaft condition of a bored pulley with one bore in mm is shown on `trace` (debug mode
+// only): it is checked for every candidate drive.
 bool FormatBoreText(int section, int bushKind, int shaftMode, double shaftMm, const BoreList& bores,
-                    std::string& designation);
+                    std::string& designation, const DesignTrace& trace = DesignTrace());
 
 } // namespace engines

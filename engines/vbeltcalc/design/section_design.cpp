@@ -2,6 +2,7 @@
 #include "engines/vbeltcalc/design/section_design.h"
 
 #include "common/message_sink.h"
+#include "engines/common/pricefiles/catalog_file.h"
 #include "engines/common/pricefiles/catalog_lookup.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
 #include "engines/common/shell/candidate_step.h"
@@ -135,11 +136,11 @@ private:
 };
 
 bool SectionDesigner::readCatalogues() {
-    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles};
+    std::string failedFile;
+    const PriceFileContext files{ctx_.programDirectory, ctx_.protocol, ctx_.messages, &pass_.priceFiles, &failedFile};
     if (ReadPulleyCatalog(files, section_, in_.bushKind, pulleys_) != 0 ||
         ReadBeltCatalog(files, section_, group_, belts_) != 0) {
-        common::showMessage(platform::formatC("error reading data for belt-type %s", code_.c_str()),
-                            std::string("Fehler"));
+        ShowCatalogFault(files, code_, ctx_.languageCode);
         return false;
     }
     return true;
@@ -363,10 +364,10 @@ StepResult SectionDesigner::cataloguePulleys(Candidate& c) {
         if (!MeetsLimitMode(c.width, in_.pulleyWidthMode, in_.pulleyWidthLimit))
             return rejectedUnder(rejection::kPulleyWidth);
         if (!FormatBoreText(section_, in_.bushKind, in_.shaft1DiameterMode, in_.shaft1Diameter, c.pulley1.bores,
-                            c.pulley1.designation))
+                            c.pulley1.designation, trace_))
             return rejectedUnder(rejection::kShaft1);
         if (!FormatBoreText(section_, in_.bushKind, in_.shaft2DiameterMode, in_.shaft2Diameter, c.pulley2.bores,
-                            c.pulley2.designation))
+                            c.pulley2.designation, trace_))
             return rejectedUnder(rejection::kShaft2);
         if (flat()) {
             const size_t dash = c.pulley2.designation.find('-');

@@ -425,8 +425,12 @@ TEST(HostConnections, AnotherDriversSourceIsNeverRewrittenAndItsFailureIsShown) 
     HostConnections connections(programDirectory.path());
     EXPECT_EQ(connections.open(HostSource::Belt), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    ASSERT_TRUE(messages.shown[0].caption);
-    EXPECT_EQ(messages.shown[0].caption->size(), 5u) << "the SQLSTATE: " << *messages.shown[0].caption;
+    // The data source and the driver's message with its SQLSTATE, under the program's caption.
+    const std::string& text = messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
+    EXPECT_TRUE(text.starts_with("The data source \"" + std::string(kBeltSource) + "\" cannot be opened:\n")) << text;
+    EXPECT_NE(text.find("\n(SQLSTATE "), std::string::npos) << text;
+    EXPECT_EQ(text.find("[unixODBC]"), std::string::npos) << text;
     EXPECT_EQ(platform::readFileBytes(platform::odbc::userOdbcIniFile()).value(), before);
 }
 

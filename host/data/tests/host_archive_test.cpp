@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace host::testing {
 namespace {
@@ -95,6 +96,22 @@ TEST(HostArchiveTest, AnArchiveWithoutItsDataSourceSaysHowToRegisterItAtEveryUse
     EXPECT_NE(messages.shown[0].text.find(platform::odbc::userOdbcIniFile().string()), std::string::npos);
 }
 
+// An installation moved away from the archive's file: its entry still names the file, which has gone.
+TEST(HostArchiveTest, AnArchiveWhoseFileHasGoneNamesTheFile) {
+    platform::testing::SqliteDataSource source(kArchiveDataSource);
+    std::filesystem::remove(source.databaseFile());
+    InstalledConnections host;
+    RecordingMessages messages;
+    HostArchive archive;
+    EXPECT_EQ(archive.store(), nullptr);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
+    const std::string gone = " (data source \"KALDOR-BERECHNUNG\") does not exist: it was moved or removed.";
+    EXPECT_NE(messages.shown[0].text.find(source.databaseFile().string() + gone), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text.find("is not registered"), std::string::npos);
+}
+
 TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
     platform::testing::SqliteDataSource source(kCorruptArchiveSource);
     {
@@ -113,6 +130,11 @@ TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.starts_with("The calculation archive \"KALDOR-BERECHNUNG\" reports an error:\n"))
         << messages.shown[0].text;
+    // The driver's message without the names of driver manager and driver, its SQLSTATE after it, the
+    // program's caption above.
+    EXPECT_EQ(messages.shown[0].text.find('['), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("\n(SQLSTATE "), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
     EXPECT_EQ(host.connections.close(HostSource::Archive), 1);
     EXPECT_EQ(messages.shown.size(), 1u) << messages.shown.back().text;
 }
@@ -155,6 +177,42 @@ TEST(HostArchiveTest, AServerArchiveNeverTakesAPageOfThePictureDirectoryItself) 
     EXPECT_FALSE(archivedPageFile(onServer, "00000001.DMF", pictures.path()));
     EXPECT_EQ(pagesNotHereText(1),
               "The pages of calculation 000001 are not on this computer: they were saved on another one, or removed.");
+}
+
+// Two servers on one host, each with an archive in its database "postgres": their pages never meet, and two
+// connections to one archive (two users of it) find the same pages.
+TEST(HostArchiveTest, ArchivesOfOneNameOnTwoPortsKeepTheirPagesApart) {
+    if (!platform::testing::postgresBinDirectory())
+        GTEST_SKIP() << "PostgreSQL is not installed";
+    auto first = platform::testing::PostgresServer::start("KALDOR-BERECHNUNG-PORT-1");
+    ASSERT_TRUE(first) << first.error();
+    auto second = platform::testing::PostgresServer::start("KALDOR-BERECHNUNG-PORT-2");
+    ASSERT_TRUE(second) << second.error();
+    ASSERT_NE(first.value()->port(), second.value()->port());
+    auto environment = platform::odbc::Environment::create().value();
+    auto connect = [&](const std::string& source) {
+        auto connection = platform::odbc::Connection::open(environment, source);
+        if (!connection)
+            throw std::runtime_error(connection.error());
+        return std::move(connection).value();
+    };
+    auto onFirst = connect(first.value()->dataSource());
+    auto onSecond = connect(second.value()->dataSource());
+    loadArchiveSchema(onFirst);
+    loadArchiveSchema(onSecond);
+    auto alsoOnFirst = connect(first.value()->dataSource());
+    HostArchive one(&onFirst), other(&onSecond), oneAgain(&alsoOnFirst);
+    const auto folder = one.pageFolder(), otherFolder = other.pageFolder();
+    ASSERT_TRUE(folder && otherFolder);
+    EXPECT_NE(folder->name, otherFolder->name);
+    ASSERT_TRUE(oneAgain.pageFolder());
+    EXPECT_EQ(oneAgain.pageFolder()->name, folder->name);
+
+    platform::testing::TempDir pictures;
+    const auto own = pictures.write(folder->name + "/00000001.DMF", "first server's");
+    EXPECT_EQ(archivedPageFile(one, "00000001.DMF", pictures.path()), own);
+    EXPECT_EQ(archivedPageFile(oneAgain, "00000001.DMF", pictures.path()), own);
+    EXPECT_FALSE(archivedPageFile(other, "00000001.DMF", pictures.path())) << "the other server's archive";
 }
 
 } // namespace

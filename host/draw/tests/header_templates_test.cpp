@@ -5,6 +5,7 @@
 #include "host/draw/form_elements.h"
 #include "host/draw/form_records.h"
 #include "host/draw/page_geometry.h"
+#include "host/model/file_messages.h"
 #include "host/model/form_builder.h"
 #include "host/model/tests/form_file_fixture.h"
 #include "platform/testing/temp_dir.h"
@@ -208,11 +209,13 @@ TEST_F(HeaderTemplatesTest, BrokenTemplatesLeaveTheFormAsItWas) {
     buildForm();
     struct Case {
         const char* file;
-        const char* message;
+        std::string message;
     };
-    const Case cases[] = {{"NONE.KOP", "File cannot be loaded!"},
+    const Case cases[] = {{"NONE.KOP", "File cannot be loaded!\n" + (dir.path() / "NONE.KOP").string() + ":\n" +
+                                           std::string(kFileMissing)},
                           {"OLD.KOP", "Incorrect version!"},
-                          {"CUT.KOP", "File cannot be loaded!"}};
+                          {"CUT.KOP", "File cannot be loaded!\n" + (dir.path() / "CUT.KOP").string() + ":\n" +
+                                          std::string(kFileDamaged)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         messages.clear();

@@ -5,11 +5,13 @@
 #include "host/model/parameter_file.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_player.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/temp_dir.h"
 
 #include "draw_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace host::testing {
 namespace {
@@ -198,11 +200,55 @@ TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
     // An archive's own folder is made where it is missing.
     ASSERT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-00ff"), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "bild" / "SQLite-00ff" / "00000001.DMF"));
+    // A link planted at an archive's folder name is not entered: nothing reaches the folder behind it, and the
+    // failure is shown.
+    std::filesystem::create_directory(dir / "private");
+    std::filesystem::create_directory_symlink(dir / "private", dir / "bild" / "SQLite-0a0a");
+    const std::size_t shown = messages.texts().size();
+    EXPECT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-0a0a"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "private"));
+    EXPECT_EQ(messages.texts().size(), shown + 1);
 
     ASSERT_EQ(SeiteAlsEmfSchreiben(dir / "E1.EMF", 0), 1);
     auto bytes = platform::readFileBytes(dir / "E1.EMF");
     ASSERT_TRUE(bytes.ok());
     EXPECT_TRUE(platform::canvas::readEmfHeader(*bytes).ok());
+}
+
+// Each page image that is not written says which file and why, under the program's caption.
+TEST_F(MetafileTest, APageImageNotWrittenNamesItsFileAndTheReason) {
+    makeForm(1);
+    platform::testing::TempDir dir;
+    std::filesystem::create_directory(dir / "bild");
+    parameter().BildOrdner = (dir / "bild").string();
+    struct Case {
+        const char* what;
+        std::function<int()> write;
+        std::filesystem::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"archived pages on a full disk", [] { return SeitenMetafileExportieren("00000001.DMF"); },
+         dir / "bild" / "00000001.DMF", "File too large"},
+        {"one page on a full disk", [&] { return SeiteAlsEmfSchreiben(dir / "E1.EMF", 0); }, dir / "E1.EMF",
+         "File too large"},
+        {"a folder that is missing", [&] { return SeiteAlsEmfSchreiben(dir / "missing" / "E1.EMF", 0); },
+         dir / "missing" / "E1.EMF", "No such file or directory"},
+        {"a name that leaves the picture folder", [] { return SeitenMetafileExportieren("../00000001.DMF"); },
+         "../00000001.DMF", "not a file name of the picture folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        {
+            platform::testing::FileSizeLimit fullDisk(64);
+            EXPECT_EQ(c.write(), 0);
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
+        EXPECT_EQ(messages.shown[0].text, "File cannot be loaded!\n" + c.file.string() + ":\n" + c.reason);
+        EXPECT_FALSE(std::filesystem::exists(c.file));
+    }
 }
 
 TEST(SinglePageFrameTest, TheScreenWidthChoosesTheFactor) {

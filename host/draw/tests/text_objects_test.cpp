@@ -250,5 +250,31 @@ TEST_F(TextObjectsTest, ALabelAtTheRightEndOfTheIntRangeIsRemeasuredThere) {
     EXPECT_EQ(elementAt(0).y2, kMax);
 }
 
+// Free texts from a file near the int range's ends, remeasured after a change of language and rewritten in
+// another font: each edge stops at the range's end.
+TEST_F(TextObjectsTest, FreeTextsNearTheEndsOfTheIntRangeAreRemeasuredAndRewrittenThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const ObjNr right = element('T', 0, 0, 10, 10);
+    recordStore().setInt(formTables().FonElement, right, "Buendig", 1);
+    recordStore().setInt(formTables().FonElement, right, "XRef", kMin + 3);
+    element('T', kMax - 3, kMax - 3, kMax, kMax);
+    buildRegionTable();
+    appendText({0, "Zahnriemen", 0, {.height = -13, .faceName = "Arial"}, 0});
+    appendText({0, "Kette", 1, {.height = -13, .faceName = "Arial"}, 0});
+    TextRegionenNeuVermessen();
+    EXPECT_EQ(elementAt(0).x1, kMin);
+    EXPECT_EQ(elementAt(1).x1, kMax - 3);
+    EXPECT_EQ(elementAt(1).x2, kMax);
+    EXPECT_EQ(elementAt(1).y2, kMax);
+    EXPECT_EQ(pages.regions.at(1), elementAt(1).rect());
+
+    TextRegionNeuZeichnen(1, 0, "Kette und Rad");
+    EXPECT_EQ(elementAt(1).x2, kMax);
+    EXPECT_EQ(elementAt(1).y2, kMax);
+    EXPECT_EQ(pages.regions.at(1).right, kMax);
+    EXPECT_EQ(pages.regions.at(1).bottom, kMax);
+}
+
 } // namespace
 } // namespace host::testing

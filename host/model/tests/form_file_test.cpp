@@ -1,5 +1,6 @@
 // Tests of the form file: header bytes, save-load round trip, refused and broken files, the atomic save,
 // the shaft-file fetch, header and title reading of another form, and the form-information record.
+#include "host/model/file_messages.h"
 #include "host/model/form_file.h"
 #include "host/model/klasse_image.h"
 #include "host/model/owner_scrambling.h"
@@ -19,6 +20,11 @@ using testing::FormSnapshot;
 constexpr const char* kNotLoaded = "File cannot be loaded!";
 constexpr const char* kWrongVersion = "Incorrect version!";
 constexpr const char* kTampered = "Aha! It will not work like this!";
+
+// Message 197 as it names the file and why it was not loaded.
+std::string notLoaded(const fs::path& file, std::string_view reason) {
+    return std::string(kNotLoaded) + "\n" + file.string() + ":\n" + std::string(reason);
+}
 
 // The offsets where the parts of a form file end: Formular, Variable, check value, the nine images,
 // HilfText, key byte.
@@ -178,7 +184,8 @@ TEST_F(FormFileTest, TruncatedFileFailsAtEveryBoundaryWith197) {
         messages.shown.clear();
         EXPECT_EQ(FormularLaden((dir / "CUT.DLP").string()), 0) << cut;
         ASSERT_EQ(messages.shown.size(), 1u) << cut;
-        EXPECT_EQ(messages.shown[0].text, kNotLoaded) << cut;
+        EXPECT_EQ(messages.shown[0].text, notLoaded(dir / "CUT.DLP", kFileDamaged)) << cut;
+        EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN") << cut;
     }
 }
 
@@ -209,11 +216,16 @@ TEST_F(FormFileTest, MissingFileOrDirectoryIsNotLoaded) {
     buildSampleForm();
     const FormSnapshot before = snapshot();
     fs::create_directory(dir / "FOLDER.DLP");
-    for (const fs::path& p : {dir / "NONE.DLP", dir / "FOLDER.DLP"}) {
+    const struct {
+        fs::path file;
+        std::string_view reason;
+    } cases[] = {{dir / "NONE.DLP", kFileMissing}, {dir / "FOLDER.DLP", kFileUnreadable}};
+    for (const auto& c : cases) {
         messages.shown.clear();
-        EXPECT_EQ(FormularLaden(p.string()), 0);
+        EXPECT_EQ(FormularLaden(c.file.string()), 0);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, kNotLoaded);
+        EXPECT_EQ(messages.shown[0].text, notLoaded(c.file, c.reason));
+        EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
     }
     EXPECT_EQ(snapshot(), before);
 }
@@ -324,7 +336,7 @@ TEST_F(FormFileTest, KopfLesenReadsIdVersionAndTitleOnly) {
     EXPECT_EQ(FormularKopfLesen(dir.path().string(), "MISSING.DLP"), 0);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, kWrongVersion);
-    EXPECT_EQ(messages.shown[1].text, kNotLoaded);
+    EXPECT_EQ(messages.shown[1].text, notLoaded(dir.path().string() + "/MISSING.DLP", kFileMissing));
 }
 
 TEST_F(FormFileTest, TitelLesenFillsTheImportSetAndKeepsTheCounter) {
@@ -352,8 +364,10 @@ TEST_F(FormFileTest, TitelLesenFillsTheImportSetAndKeepsTheCounter) {
 
     const struct {
         const char* name;
-        const char* message;
-    } failures[] = {{"TAMPERED.DLP", kTampered}, {"SHORT.DLP", kNotLoaded}, {"NONE.DLP", kNotLoaded}};
+        std::string message;
+    } failures[] = {{"TAMPERED.DLP", kTampered},
+                    {"SHORT.DLP", notLoaded(dir / "forms/SHORT.DLP", kFileDamaged)},
+                    {"NONE.DLP", notLoaded(dir / "forms/NONE.DLP", kFileMissing)}};
     for (const auto& f : failures) {
         ClearImportTables(store, importTables());
         messages.shown.clear();

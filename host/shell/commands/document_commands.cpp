@@ -15,6 +15,7 @@
 #include "platform/base/program_dir.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace host {
 namespace {
@@ -30,6 +31,13 @@ std::string withExtension(const std::string& fileName, const std::string& extens
 std::string withoutExtension(const std::string& fileName) {
     const std::size_t dot = fileName.find_last_of('.');
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+// Gives a chosen file name without an extension the `extension` (".XML").
+std::function<std::string(std::string)> extensionWhenMissing(const char* extension) {
+    return [extension](std::string chosen) {
+        return std::filesystem::path(chosen).has_extension() ? chosen : chosen + extension;
+    };
 }
 
 std::optional<CheckMove> choose(int& value, int firstId, int low, int high, int commandId) {
@@ -112,13 +120,11 @@ int xmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
     request.proposedName = withExtension(program.document.FormularDateiName, "XML");
     request.filters = {{"XML-Dateien (*.xml)", "*.xml"}, {"Alle Dateien (*.*)", "*.*"}};
     request.overwritePrompt = true;
-    const auto choice = chooseFile(owner, request);
-    if (!choice)
+    const auto target = program.document.chooseSaveTarget(owner, request, extensionWhenMissing(".XML"));
+    if (!target)
         return 0;
     XmlExportRequest xml;
-    xml.target = choice->path;
-    if (!xml.target.has_extension())
-        xml.target += ".XML";
+    xml.target = *target;
     xml.formBaseName = withoutExtension(program.document.FormularDateiName);
     xml.formular = program.document.AktuellesFormular;
     xml.formDirectory = formDirectoryPath(program);
@@ -145,13 +151,10 @@ int htmlExportCommand(HostProgram& program, const platform::ui::Window* owner) {
     request.proposedName = withoutExtension(program.document.FormularDateiName) + "_formel.htm";
     request.filters = {{"HTML-Files (*.htm)", "*.htm"}, {"All Files (*.*)", "*.*"}};
     request.overwritePrompt = true;
-    const auto choice = chooseFile(owner, request);
-    if (!choice)
+    const auto target = program.document.chooseSaveTarget(owner, request, extensionWhenMissing(".HTM"));
+    if (!target)
         return 0;
-    std::filesystem::path target = choice->path;
-    if (!target.has_extension())
-        target += ".HTM";
-    HtmlFormelExport writer(target);
+    HtmlFormelExport writer(*target);
     return writer.WriteHtmlFormulaTable();
 }
 

@@ -105,8 +105,8 @@ bool askToSaveChanges(HostProgram& program, const platform::ui::Window* owner, S
             return false;
         path = choice->path;
     }
-    // User mode never writes over the form it opened, nor over another project form the suite ships.
-    if (sameFile(path, document.formPath()) || document.isShippedFormFile(path)) {
+    // User mode never writes over the form it opened, nor over a file the suite ships or its settings.
+    if (sameFile(path, document.formPath()) || document.isSuiteFile(path)) {
         askUser(programText(233, "You have no access permission to this file"), kModelCaption,
                 common::MessageButtons::Ok);
         return false;
@@ -180,16 +180,20 @@ int openDroppedFile(HostProgram& program, const platform::ui::Window* owner, con
 namespace {
 
 // The file dialog of the form commands: form files first, no "ignoriere Verzeichnis".
+FileRequest formFileRequest(FileRequest::Kind kind, const std::string& title, const std::string& directory,
+                            const std::string& proposedName) {
+    return {.kind = kind,
+            .title = title,
+            .directory = directory,
+            .proposedName = proposedName,
+            .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
+            .overwritePrompt = kind == FileRequest::Kind::Save};
+}
+
 std::optional<std::string> chooseFormFile(const platform::ui::Window* owner, FileRequest::Kind kind,
                                           const std::string& title, const std::string& directory,
                                           const std::string& proposedName) {
-    const FileRequest request{.kind = kind,
-                              .title = title,
-                              .directory = directory,
-                              .proposedName = proposedName,
-                              .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
-                              .overwritePrompt = kind == FileRequest::Kind::Save};
-    const auto choice = chooseFile(owner, request);
+    const auto choice = chooseFile(owner, formFileRequest(kind, title, directory, proposedName));
     if (!choice || choice->path.empty())
         return std::nullopt;
     return choice->path;
@@ -209,18 +213,17 @@ int saveAsFormCommand(HostProgram& program, const platform::ui::Window* owner) {
     if (document.AktuellesFormular == 0)
         return 0;
     const auto& settings = document.document().settings;
-    // A name user mode may not write is told, and another one asked for.
-    for (;;) {
-        auto path = chooseFormFile(owner, FileRequest::Kind::Save, "Save As", settings.FormularOrdner,
-                                   (settings.GleicherNameSpeichern ? "" : "1_") + document.FormularDateiName);
-        if (!path)
-            return 0;
-        const std::size_t name = path->find_last_of("\\/");
-        if (path->find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos)
-            *path += ".DLP";
-        if (!document.writeRefusedToUser(*path))
-            return document.saveAs(*path);
-    }
+    const auto path = document.chooseSaveTarget(
+        owner,
+        formFileRequest(FileRequest::Kind::Save, "Save As", settings.FormularOrdner,
+                        (settings.GleicherNameSpeichern ? "" : "1_") + document.FormularDateiName),
+        [](std::string chosen) {
+            const std::size_t name = chosen.find_last_of("\\/");
+            if (chosen.find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos)
+                chosen += ".DLP";
+            return chosen;
+        });
+    return path ? document.saveAs(*path) : 0;
 }
 
 int closeFormCommand(HostProgram& program, const platform::ui::Window* owner) {

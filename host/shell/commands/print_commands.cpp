@@ -73,6 +73,12 @@ int runJob(PrinterChoice& choice, const PrintSettings& settings, DruckArt art, O
 
 bool formOpen(const HostProgram& program) { return program.document.AktuellesFormular != 0; }
 
+// Whether the open form is a calculation of a connected archive (it places DBSID).
+bool numbersArchivedCalculations() {
+    HostArchive* archive = hostArchive();
+    return archivePlacementText("DBSID") && archive && archive->connected();
+}
+
 // The landscape pass's PDF file beside the portrait pass's: "name-2.pdf".
 std::filesystem::path secondFile(const std::filesystem::path& file) {
     return file.parent_path() / (file.stem().string() + "-2" + file.extension().string());
@@ -105,24 +111,23 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
     if (!choosePrinter(choice, owner, art == DruckArt::Pages && settings.ZweiSeitenProBlatt, {}))
         return 0;
     // A printed calculation goes into the archive, marked as printed; a form without a calculation number (no
-    // placed DBSID) is no calculation of the archive, and without an archive set up the print is all. The number
-    // it is stored under is fixed first, so that the sheet carries it; Cancel to the replace question prints
-    // without a save.
-    std::optional<ArchiveNumber> number;
-    if (art == DruckArt::Pages) {
-        HostArchive* archive = hostArchive();
-        if (archivePlacementText("DBSID") && archive && archive->connected())
-            number = fixArchiveNumber(program);
+    // placed DBSID) is no calculation of the archive, and without an archive set up the print is all. The record is
+    // stored before the job, so that a sheet shows only the number of a stored record: Cancel to "replace?" or in
+    // the Edit Record dialog, or a failed save, prints nothing.
+    const int printedBefore = program.document.Gedruckt;
+    if (art == DruckArt::Pages && numbersArchivedCalculations()) {
+        const auto number = fixArchiveNumber(program);
+        if (!number)
+            return 0;
+        program.document.Gedruckt = 1;
+        if (storeCalculation(program, owner, *number) != 1) {
+            program.document.Gedruckt = printedBefore;
+            return 0;
+        }
     }
     const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
-    if (printed == 1 && art == DruckArt::Pages)
-        program.document.Gedruckt = 1;
-    if (number) {
-        if (printed == 1)
-            storeCalculation(program, owner, *number);
-        else
-            releaseArchiveNumber(*number);
-    }
+    if (art == DruckArt::Pages)
+        program.document.Gedruckt = printed == 1 ? 1 : printedBefore;
     return printed;
 }
 

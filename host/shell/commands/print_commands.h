@@ -17,8 +17,10 @@ namespace host {
 
 // `FormularDrucken` from the main window: `art` Pages prints the open form's pages, the others its listings.
 // Refused (0) without a form, while another print runs, and after message 376 while the form's status says
-// it is not calculated. Returns 1 when the job was printed to its end; 0 when the user cancelled a dialog or
-// the job failed (after a message; a PDF file is then not left behind).
+// it is not calculated. A calculation of a connected archive (the form places DBSID) is stored, marked as
+// printed, before the job starts; when that save does not store (Cancel to "replace?" or in Edit Record, or a
+// failure) nothing is printed. Returns 1 when the job was printed to its end; 0 when the user cancelled a dialog
+// or the job failed (after a message; a PDF file is then not left behind).
 int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckArt art);
 
 // The print preview of the open form's pages with the settings a print would start with. Its Print button

@@ -1,9 +1,11 @@
 // The table of the main window's commands by owner and need.
 #include "host/shell/program/command_rules.h"
 
+#include "host/draw/form_printing.h"
 #include "host/shell/program/command_ids.h"
 #include "host/shell/program/host_program.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace host {
@@ -69,6 +71,13 @@ std::vector<Row> buildRows() {
     return rows;
 }
 
+// The commands that change nothing a printout shows.
+bool runsDuringPrint(int id) {
+    using namespace command;
+    static constexpr int ids[] = {kAbout, kHelp, kTutorial, kTips, kToolbar, kStatusBar};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
 } // namespace
 
 std::optional<CommandRule> commandRule(int id) {
@@ -86,11 +95,13 @@ bool commandAllowed(int id, const CommandState& state) {
         return false;
     if (rule->owner == CommandOwner::Master && state.BenutzerModus != 0)
         return false;
+    if (state.printing && !runsDuringPrint(id))
+        return false;
     return rule->need == CommandNeed::Nothing || state.formOpen;
 }
 
 CommandState commandState(const HostProgram& program) {
-    return {program.session.BenutzerModus, program.document.AktuellesFormular != 0};
+    return {program.session.BenutzerModus, program.document.AktuellesFormular != 0, printJobRunning()};
 }
 
 bool masterMode(const HostSession& session) { return session.BenutzerModus == 0; }

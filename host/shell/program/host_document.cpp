@@ -20,10 +20,12 @@
 #include "host/model/recalculation.h"
 #include "host/model/shaft_file_link.h"
 #include "host/model/user_messages.h"
+#include "host/shell/program/busy_file_text.h"
 #include "host/shell/program/changed_elsewhere_question.h"
 #include "host/shell/program/file_chooser.h"
 #include "host/shell/program/login.h"
 #include "host/shell/program/shipped_forms.h"
+#include "host/shell/program/suite_files.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -375,7 +377,16 @@ int HostDocument::saveOwnFile() {
             // Check and write under the file's lock: another host saving the same form at the same moment
             // either writes first (this one then sees the change) or waits until this write is in place.
             const auto file = existingFile(path);
-            const platform::FileVersionLock lock(file ? *file : std::filesystem::path(path));
+            platform::FileVersionLock::Waiting waiting;
+            if (waitForBusyFile)
+                waiting.waitAgain = waitForBusyFile(path);
+            const platform::FileVersionLock lock(file ? *file : std::filesystem::path(path), waiting);
+            if (lock.outcome() == platform::FileVersionLock::Outcome::Cancelled ||
+                lock.outcome() == platform::FileVersionLock::Outcome::TimedOut) {
+                // Nothing written: the form stays open with its changes, to be saved once the file is free.
+                askUser(busyFileText(open_->AktuelleSprache, path), kModelCaption, common::MessageButtons::Ok);
+                return 0;
+            }
             const std::optional<platform::FileStamp> now = file ? platform::fileStamp(*file) : std::nullopt;
             if (!fileVersion_ || !now || *now == *fileVersion_) {
                 if (!FormularSpeichern(path))
@@ -407,32 +418,42 @@ int HostDocument::saveUnderAnotherName() {
                               .proposedName = "1_" + FormularDateiName,
                               .filters = {{"Formular (*.dlp)", "*.dlp"}, {"Alle Dateien (*.*)", "*.*"}},
                               .overwritePrompt = true};
-    std::optional<FileChoice> choice;
-    // A refused name is told, and another one asked for.
-    do {
-        choice = chooseFile(nullptr, request);
-        if (!choice || choice->path.empty())
-            return 0;
-    } while (writeRefusedToUser(choice->path));
-    if (!saveAs(choice->path))
+    const std::optional<std::string> path = chooseSaveTarget(nullptr, request);
+    if (!path || !saveAs(*path))
         return 0;
     WerteGeaendert = 0;
     return 1;
 }
 
-bool HostDocument::isShippedFormFile(std::string_view path) const {
-    return host::isShippedFormFile(path, open_->settings.FormularOrdner, platform::programDirectory());
+bool HostDocument::isSuiteFile(std::string_view path) const {
+    const std::filesystem::path programDirectory = platform::programDirectory();
+    return host::isShippedFormFile(path, open_->settings.FormularOrdner, programDirectory) ||
+           host::isSuiteFile(path, {programDirectory, platform::userConfigDirectory()});
 }
 
 bool HostDocument::writeRefusedToUser(std::string_view path) {
     if (session_.BenutzerModus != 1)
         return false;
     const bool ownFile = upper(std::string(path)) == upper(formPath());
-    if (!isShippedFormFile(path) && (!ownFile || open_->settings.GleicherNameSpeichern))
+    if (!isSuiteFile(path) && (!ownFile || open_->settings.GleicherNameSpeichern))
         return false;
     askUser(programText(233, "You have no access permission to this file"), kModelCaption,
             common::MessageButtons::Ok);
     return true;
+}
+
+std::optional<std::string> HostDocument::chooseSaveTarget(const platform::ui::Window* owner,
+                                                           const FileRequest& request,
+                                                           const std::function<std::string(std::string)>& complete) {
+    // A refused name is told, and another one asked for.
+    for (;;) {
+        std::optional<FileChoice> choice = chooseFile(owner, request);
+        if (!choice || choice->path.empty())
+            return std::nullopt;
+        std::string path = complete ? complete(std::move(choice->path)) : std::move(choice->path);
+        if (!writeRefusedToUser(path))
+            return path;
+    }
 }
 
 int HostDocument::save() {

@@ -4,6 +4,7 @@
 #include "host/draw/form_pages.h"
 #include "host/model/form_document.h"
 #include "host/model/form_languages.h"
+#include "host/shell/program/file_chooser.h"
 #include "platform/base/file_stamp.h"
 
 #include <filesystem>
@@ -70,11 +71,15 @@ public:
     // when the file was changed by someone else.
     int saveAs(std::string_view path);
     // In user mode, whether a save to `path` is refused: the form's own file unless "Speichern unter mit
-    // gleichem Name" is set, and a shipped project form or its language files under any name. A refusal is
-    // told with message 233.
+    // gleichem Name" is set, and any file isSuiteFile() names. A refusal is told with message 233.
     bool writeRefusedToUser(std::string_view path);
-    // Whether `path` is a shipped project form or one of its language files in the form directory.
-    bool isShippedFormFile(std::string_view path) const;
+    // The file dialog of a save, shown again after each name writeRefusedToUser() refuses; `complete` completes
+    // a chosen name (a default extension). Nothing on Cancel.
+    std::optional<std::string> chooseSaveTarget(const platform::ui::Window* owner, const FileRequest& request,
+                                                const std::function<std::string(std::string)>& complete = {});
+    // Whether `path` is a file a user may never write over: a shipped project form or one of its language files
+    // in the form directory, an existing file of the installation or a settings file of the suite.
+    bool isSuiteFile(std::string_view path) const;
     // `FormularSchliessen`: empties the form, closes its graphic windows and forgets it.
     void FormularSchliessen();
 
@@ -117,6 +122,10 @@ public:
     std::function<void()> repaint;
     // Shows the wait box with `text` while a form loads; it goes when the returned handle is released.
     std::function<std::shared_ptr<void>(const std::string& text)> showWait;
+    // Makes the wait for the form file `path` while another program holds it: each call of the returned function
+    // pauses in a box the user can cancel and answers false once the user gave up; the box goes with the function.
+    // Without it a save waits a moment on its own and then gives up.
+    std::function<std::function<bool()>(const std::string& path)> waitForBusyFile;
 
 private:
     void step(std::string_view name) const;

@@ -9,6 +9,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/program/login.h"
 #include "platform/base/text_file.h"
+#include "platform/mail/mail.h"
 
 namespace host {
 
@@ -85,6 +86,8 @@ void HostProgram::shutDown() {
     document.FormularSchliessen();
     closeAllGraphicWindows();
     closeDatabaseSources();
+    // The files handed to a mail composer are left to it until the program ends.
+    platform::mail::removeMailFolder();
 }
 
 void HostProgram::openDatabaseSources(const std::filesystem::path& programDirectory) {

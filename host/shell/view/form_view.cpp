@@ -13,6 +13,8 @@
 #include "host/model/status_file.h"
 #include "host/shell/program/command_ids.h"
 #include "host/shell/view/form_button_services.h"
+#include "platform/base/paths.h"
+#include "platform/base/program_dir.h"
 #include "platform/ui/frame_window.h"
 
 #include <algorithm>
@@ -237,7 +239,10 @@ void FormView::pressStatusButton(int region) {
     TextRecord text;
     if (!readText(textOfRegion(region), text))
         return;
-    if (StatusDateiLesen(calculationContext(), inFormDirectory(program_, text.Inhalt)) != 0) {
+    // The stored name joins a directory and a file with a backslash ("<form directory>\DRIVE.STA"): the path
+    // module finds the file it names. A file that is not there switches nothing, as one that cannot be read.
+    const auto file = platform::resolveExisting(inFormDirectory(program_, text.Inhalt), platform::programDirectory());
+    if (file && StatusDateiLesen(calculationContext(), *file) != 0) {
         program_.document.FormelnUebersetzt = BuildZuordnung();
         EingabeReihenfolgeBilden();
         program_.document.WerteGeaendert = 1;

@@ -15,6 +15,7 @@
 #include "host/shell/commands/document_commands.h"
 #include "host/shell/commands/editor_commands.h"
 #include "host/shell/dialogs/archive/archive_busy_box.h"
+#include "host/shell/dialogs/common/busy_box.h"
 #include "host/shell/dialogs/common/file_dialog.h"
 #include "host/shell/dialogs/common/login_dialogs.h"
 #include "host/shell/commands/form_commands.h"
@@ -90,6 +91,7 @@ HostMainWindow::HostMainWindow(HostProgram& program)
     program_.document.repaint = [this] { view_.invalidate(); };
     placingServices_.repaintView = [this] { view_.invalidate(); };
     program_.document.showWait = [this](const std::string& text) { return showWaitBox(&frame_, text); };
+    program_.document.waitForBusyFile = [this](const std::string& path) { return busyFileWait(&frame_, path); };
     // A form opened before this window existed made its graphic windows without it: make them again here.
     if (program_.document.AktuellesFormular != 0) {
         closeAllGraphicWindows();
@@ -109,6 +111,7 @@ HostMainWindow::~HostMainWindow() {
     editing.markierungVerlassen = nullptr;
     program_.document.repaint = nullptr;
     program_.document.showWait = nullptr;
+    program_.document.waitForBusyFile = nullptr;
     setFileChooser(std::move(previousChooser_));
     installGraphicWindowHost(previousGraphics_);
     installPageLabelDialog(previousPageLabels_);
@@ -134,7 +137,7 @@ void HostMainWindow::buildBars() {
     frame_.setCloseHandler([this] { return askToClose(); });
     frame_.setDropHandler([this](const std::vector<std::string>& paths) {
         // One form is open at a time: the first file dropped.
-        if (calculationProgramRunning()) {
+        if (calculationProgramRunning() || printJobRunning()) {
             beep();
             return;
         }
@@ -609,7 +612,10 @@ std::vector<int> HostMainWindow::commandIds() const {
 }
 
 bool HostMainWindow::mayRun(int id) const {
-    return hasCommand(id) && commandAllowed(id, commandState(program_));
+    // The menus keep their look during a print (they are not updated when it ends); runCommand refuses meanwhile.
+    CommandState state = commandState(program_);
+    state.printing = false;
+    return hasCommand(id) && commandAllowed(id, state);
 }
 
 void HostMainWindow::afterLogin() {
@@ -628,7 +634,8 @@ void HostMainWindow::afterLogin() {
 }
 
 bool HostMainWindow::logInAtStart() {
-    frame_.show();
+    // The window has its working size from the start: the login and the about box centre over it.
+    frame_.show(platform::ui::FrameWindow::ShowState::Maximized);
     // Without the box the start goes on.
     aboutBox_.open(&frame_).logIfFailed();
     const bool loggedIn = askUserNameAtStart(program_, &frame_);
@@ -668,9 +675,15 @@ void HostMainWindow::showHelpTopic(const std::string& file, int topic) {
 
 void HostMainWindow::runCommand(int id) {
     auto found = commands_.find(id);
-    // Every way to a command ends here: what the mode or the missing form forbids does not run.
-    if (found == commands_.end() || !commandAllowed(id, commandState(program_)))
+    if (found == commands_.end())
         return;
+    // Every way to a command ends here: what the mode, the missing form or a running print forbids does not run.
+    const CommandState state = commandState(program_);
+    if (!commandAllowed(id, state)) {
+        if (state.printing)
+            beep();
+        return;
+    }
     // The program's values come back when it ends: nothing changes the form meanwhile.
     if (calculationProgramRunning()) {
         beep();

@@ -1,9 +1,13 @@
+#include "platform/base/file_stamp.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_lines.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +79,73 @@ TEST(TextFile, MissingOrUnreadableFilesGiveAnError) {
     EXPECT_FALSE(reader.open(dir / "nope.txt").ok());
     std::string line;
     EXPECT_FALSE(reader.next(line));
+}
+
+// A FIFO planted at a work file's name (nobody writes into it) is refused at once by every reader and appender,
+// with a message naming the file, instead of stopping the program; so is a device.
+TEST(TextFile, AFifoOrDeviceAtTheNameIsRefusedWithoutWaiting) {
+    TempDir dir;
+    const auto fifo = dir / "ERGEBNIS.TXT";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        const auto bytes = readFileBytes(path);
+        ASSERT_FALSE(bytes);
+        EXPECT_EQ(bytes.error(), "Cannot open " + path.string() + ": it is not a regular file");
+        FileStamp stamp;
+        EXPECT_FALSE(readFileBytes(path, stamp));
+        EXPECT_FALSE(readFileBytesAt(path, 0, 1));
+        EXPECT_FALSE(readLines(path));
+        LineReader reader;
+        EXPECT_FALSE(reader.open(path));
+    }
+    const Status appended = appendToFile(fifo, "x");
+    ASSERT_FALSE(appended);
+    EXPECT_NE(appended.error().find("ERGEBNIS.TXT"), std::string::npos) << appended.error();
+}
+
+TEST(TextFile, BytesAtAPlaceAndTheStampOfTheVersionRead) {
+    TempDir dir;
+    const auto path = dir.write("f.bin", "0123456789");
+    EXPECT_EQ(readFileBytesAt(path, 3, 4).value(), "3456");
+    EXPECT_FALSE(readFileBytesAt(path, 8, 4)) << "past the end";
+    EXPECT_FALSE(readFileBytesAt(path, -1, 1));
+    FileStamp stamp;
+    EXPECT_EQ(readFileBytes(path, stamp).value(), "0123456789");
+    EXPECT_EQ(stamp, fileStamp(path));
+}
+
+// Another process's lock on a file (a reader's shared one): the version lock never waits past its limit, asks its
+// wait between attempts, and is taken once the other lets go.
+TEST(FileVersionLockTest, AHeldFileIsWaitedForWithinBounds) {
+    TempDir dir;
+    const auto path = dir.write("form.dlp", "form");
+    const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+
+    const FileVersionLock timedOut(path, {.limit = std::chrono::milliseconds(200)});
+    EXPECT_FALSE(timedOut.held());
+    EXPECT_EQ(timedOut.outcome(), FileVersionLock::Outcome::TimedOut);
+
+    int asked = 0;
+    const FileVersionLock cancelled(path, {.waitAgain = [&] { return ++asked < 3; }});
+    EXPECT_FALSE(cancelled.held());
+    EXPECT_EQ(cancelled.outcome(), FileVersionLock::Outcome::Cancelled);
+    EXPECT_EQ(asked, 3);
+
+    asked = 0;
+    const FileVersionLock taken(path, {.waitAgain = [&] {
+        if (++asked == 2)
+            ::close(reader);
+        return true;
+    }});
+    EXPECT_TRUE(taken.held());
+    EXPECT_EQ(taken.outcome(), FileVersionLock::Outcome::Held);
+    EXPECT_EQ(asked, 2);
+
+    const FileVersionLock missing(dir / "none.dlp");
+    EXPECT_EQ(missing.outcome(), FileVersionLock::Outcome::NoFile);
 }
 
 TEST(TextFile, AtomicWriteReplacesOnlyOnSuccess) {
@@ -171,20 +242,55 @@ TEST(TextFile, LeftoversOfAKilledWriterAreRemoved) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
     }
-    // A save of an earlier version killed in its time, and one whose process still runs.
-    dir.write("forms/us_keil2.dlp.tmp999999999", "old kind");
-    dir.write("forms/us_keil2.dlp.tmp" + std::to_string(::getpid()), "running");
     const auto count = [&] { return std::distance(fs::directory_iterator(dir / "forms"), {}); };
-    ASSERT_EQ(count(), 6);
+    ASSERT_EQ(count(), 4);
 
     ASSERT_TRUE(writeFileAtomically(path, "new").ok());
     EXPECT_EQ(readFileBytes(path).value(), "new");
-    EXPECT_EQ(count(), 4); // both files, the other's leftover and the running process's file
+    EXPECT_EQ(count(), 3); // both files and the other's leftover
     FileReplacement live(path);
     EXPECT_EQ(removeLeftoverReplacements(dir / "forms"), 1); // the other's leftover, not the live one
-    EXPECT_EQ(count(), 4);
-    ASSERT_TRUE(live.commit().ok());
     EXPECT_EQ(count(), 3);
+    ASSERT_TRUE(live.commit().ok());
+    EXPECT_EQ(count(), 2);
+}
+
+// A sweep removes only what a writer of the suite left: a regular file of this user with the exact name shape
+// of a new file. Names that merely look like one, another user's file, a folder and a link stay.
+TEST(TextFile, ASweepLeavesLookAlikesAndOtherUsersFilesAlone) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string shape = ".tmp~0123456789abcdef";
+    const char* lookAlikes[] = {
+        "Bericht.tmp-backup",          "Angebot.tmp-Mai-24",          "Kunde.tmp2024",
+        "us_keil2.dlp.tmp-before",     "us_keil2.dlp.tmp12345",       "a.dlp.tmp~0123456789ABCDEF",
+        "a.dlp.tmp~0123456789abcdeg",  "a.dlp.tmp~0123456789abcde",   "a.dlp.tmp~0123456789abcdef0",
+        ".tmp~0123456789abcdef",
+    };
+    for (const char* name : lookAlikes)
+        dir.write(std::string("shared/") + name, "a colleague's");
+    dir.write("shared/folder.dlp" + shape + "/inside", "kept");
+    fs::create_symlink(dir / "outside", dir / "shared" / ("link.dlp" + shape));
+    dir.write("shared/mine.dlp" + shape, "left by a killed save");
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        const auto theirs = dir.write("shared/theirs.dlp" + shape, "a colleague's save");
+        ASSERT_EQ(::chown(theirs.c_str(), 12345, 12345), 0);
+    }
+
+    EXPECT_EQ(removeLeftoverReplacements(dir / "shared"), 1);
+    EXPECT_FALSE(fs::exists(dir / "shared" / ("mine.dlp" + shape)));
+    for (const char* name : lookAlikes)
+        EXPECT_TRUE(fs::exists(dir / "shared" / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "shared" / ("folder.dlp" + shape) / "inside"));
+    EXPECT_TRUE(fs::is_symlink(dir / "shared" / ("link.dlp" + shape)));
+    if (asRoot)
+        EXPECT_TRUE(fs::exists(dir / "shared" / ("theirs.dlp" + shape)));
+
+    // A replacement of the target sweeps by the same rule.
+    const auto target = dir.write("shared/Kunde", "old");
+    ASSERT_TRUE(writeFileAtomically(target, "new").ok());
+    EXPECT_TRUE(fs::exists(dir / "shared" / "Kunde.tmp2024"));
 }
 
 // A replaced file stays what it was apart from its bytes: the link to it stays a link, its permissions and

@@ -216,5 +216,20 @@ TEST(DrawingTest, ClipRectangleLimitsDrawingUntilRestored) {
     EXPECT_EQ(image.pixelColor(30, 30), QColor(0, 0, 255));
 }
 
+// A frame from a file whose edges lie at the int range's ends: each side one unit inside its edge, none of
+// them wrapping round to cover the image.
+TEST(DrawingTest, FrameAtTheIntRangesEndsDrawsOnlyItsSides) {
+    QImage image = makeCanvasImage(40, 40);
+    {
+        ImageCanvas canvas(image);
+        canvas.frameRect({INT_MAX, INT_MAX, INT_MIN, INT_MIN}, Brush::solid(kRed));
+        canvas.frameRect({10, 10, 30, 30}, Brush::solid(kBlue));
+    }
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 20), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(29, 20), QColor(0, 0, 255));
+}
+
 } // namespace
 } // namespace platform::canvas

@@ -5,6 +5,8 @@
 
 #include <QFontInfo>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace platform::canvas {
@@ -175,12 +177,15 @@ TEST(TextTest, OpaqueTextFillsItsCellAndTransparentTextDoesNot) {
     EXPECT_EQ(image.pixelColor(60, 2), QColor(Qt::white)); // beyond the text
 }
 
-TEST(TextTest, EscapementTurnsTheTextCounterClockwise) {
+// 2700 reads downwards; the most negative escapement, 2752 modulo a full turn, nearly so.
+class EscapementTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EscapementTest, TurnsTheTextCounterClockwise) {
     QImage image = makeCanvasImage(100, 100);
     {
         ImageCanvas canvas(image);
         LogFont down = mono(-20);
-        down.escapement = 2700; // reads downwards
+        down.escapement = GetParam();
         canvas.selectFont(down);
         canvas.setBkMode(BkMode::Transparent);
         canvas.textOut(50, 5, "MMMMM");
@@ -192,6 +197,14 @@ TEST(TextTest, EscapementTurnsTheTextCounterClockwise) {
                 (x < 60 ? inkBelow : inkRight)++;
     EXPECT_GT(inkBelow, 100);
     EXPECT_EQ(inkRight, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EscapementTest, ::testing::Values(2700, INT_MIN));
+
+TEST(TextTest, MostNegativeHeightAsksForTheLargestFaceNotTheSmallest) {
+    EXPECT_GE(toQFont(mono(INT_MIN), 1, 1).pixelSize(), toQFont(mono(-1000000), 1, 1).pixelSize());
+    EXPECT_EQ(toQFont(mono(INT_MIN), 4, 4).pixelSize(), INT_MAX);
+    EXPECT_EQ(toQFont(mono(-20), 1, 1).pixelSize(), 20);
 }
 
 } // namespace

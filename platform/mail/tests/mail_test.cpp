@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -60,7 +61,7 @@ TEST_F(Mail, TheComposerGetsTheFileAsOneArgument) {
     EXPECT_EQ(platform::mail::BindMapi(), 0);
     const fs::path file = dir.write("with blanks/E Mail;x.dlp", "form");
     bool failed = false;
-    ASSERT_TRUE(platform::mail::sendDocument(file, [&](const std::string&) { failed = true; }).ok());
+    ASSERT_FALSE(platform::mail::sendDocument(file, [&](const platform::mail::SendFailure&) { failed = true; }));
     EXPECT_EQ(recordedArguments(), "--attach\n" + file.string() + "\n");
     QEventLoop loop;
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
@@ -68,27 +69,52 @@ TEST_F(Mail, TheComposerGetsTheFileAsOneArgument) {
     EXPECT_FALSE(failed);
 }
 
-TEST_F(Mail, AFailingComposerIsReported) {
-    fakeComposer(3);
-    std::string reported;
-    ASSERT_TRUE(platform::mail::sendDocument(dir / "x.dlp", [&](const std::string& text) { reported = text; }).ok());
-    QEventLoop loop;
-    QTimer timeout;
-    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
-        if (!reported.empty())
-            loop.quit();
-    });
-    timeout.start(20);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_NE(reported.find("exit code 3"), std::string::npos) << reported;
+// xdg-email's 3 says it found no program to hand the mail to; any other failing code is the composer's failure.
+TEST_F(Mail, AFailingComposerIsReportedByWhatFailed) {
+    const struct {
+        int exitCode;
+        platform::mail::SendFault fault;
+    } cases[] = {{3, platform::mail::SendFault::NoMailProgram}, {4, platform::mail::SendFault::ComposerFailed}};
+    for (const auto& c : cases) {
+        fakeComposer(c.exitCode);
+        std::optional<platform::mail::SendFailure> reported;
+        ASSERT_FALSE(platform::mail::sendDocument(
+            dir / "x.dlp", [&](const platform::mail::SendFailure& failure) { reported = failure; }));
+        QEventLoop loop;
+        QTimer timeout;
+        QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
+            if (reported)
+                loop.quit();
+        });
+        timeout.start(20);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_TRUE(reported) << c.exitCode;
+        EXPECT_EQ(reported->fault, c.fault) << c.exitCode;
+        EXPECT_NE(reported->detail.find(std::to_string(c.exitCode)), std::string::npos) << reported->detail;
+    }
 }
 
 TEST_F(Mail, WithoutAComposerNothingIsBound) {
     fs::create_directories(dir / "empty");
     ::setenv("PATH", (dir / "empty").string().c_str(), 1);
     EXPECT_EQ(platform::mail::BindMapi(), 2);
-    EXPECT_FALSE(platform::mail::sendDocument(dir / "x.dlp", nullptr).ok());
+    const auto failure = platform::mail::sendDocument(dir / "x.dlp", nullptr);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->fault, platform::mail::SendFault::NoMailProgram);
+}
+
+TEST_F(Mail, TheMailFolderGoesWithItsFilesAndComesBackWhenAskedFor) {
+    const auto folder = platform::mail::mailFolder();
+    ASSERT_TRUE(folder.ok()) << folder.error();
+    std::ofstream(*folder / "EMail.dlp") << "form";
+    platform::mail::removeMailFolder();
+    EXPECT_FALSE(fs::exists(*folder));
+    platform::mail::removeMailFolder();
+    const auto again = platform::mail::mailFolder();
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_TRUE(fs::is_directory(*again));
+    platform::mail::removeMailFolder();
 }
 
 TEST_F(Mail, TheWaitForAFileEndsWhenCancelledOrTimedOut) {

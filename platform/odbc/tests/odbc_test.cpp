@@ -1,5 +1,6 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/data_source.h"
+#include "platform/odbc/diagnostics.h"
 #include "platform/odbc/statement.h"
 #include "platform/testing/sqlite_data_source.h"
 
@@ -72,6 +73,23 @@ TEST_F(OdbcTest, FailedStatementCarriesTheDiagnostic) {
     EXPECT_NE(status.error().find("no such table"), std::string::npos) << status.error();
     run(R"(CREATE TABLE "T" ("A" INTEGER))");
     run(R"(DELETE FROM "T" WHERE "A" = ?)", {1LL}); // touches no row, still a success
+}
+
+TEST(OdbcDiagnostics, DriverMessagesLoseTheNamesOfManagerAndDriver) {
+    const struct {
+        const char* raw;
+        const char* readable;
+    } cases[] = {
+        {"[unixODBC][Driver Manager]Data source name not found and no default driver specified",
+         "Data source name not found and no default driver specified"},
+        {"[SQLite]file is not a database (26)", "file is not a database (26)"},
+        {"  disk I/O error \n", "disk I/O error"},
+        {"no such table: T [in the statement]", "no such table: T [in the statement]"},
+        {"[unclosed", "[unclosed"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readableDriverMessage(c.raw), c.readable) << c.raw;
 }
 
 TEST_F(OdbcTest, StatementCanBeReusedWhileACursorIsOpen) {

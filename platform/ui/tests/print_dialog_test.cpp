@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
+
+#include <unistd.h>
 
 namespace platform::ui {
 namespace {
@@ -76,10 +79,44 @@ TEST_F(PrintDialogTest, APdfFileTakesItsNameOnlyWhenTheJobIsComplete) {
             (void)job->endDoc();
         }
         EXPECT_TRUE(choice.endJob(printed));
-        EXPECT_FALSE(std::filesystem::exists(dir / "job.pdf.part"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no new file left";
         EXPECT_EQ(fileText(pdf).rfind("%PDF", 0) == 0, printed);
     }
     EXPECT_EQ(choice.outputFile(), pdf);
+}
+
+// Links that another user planted beside the PDF file (at the name Qt once wrote first) or at its own name lead
+// nowhere: the PDF is a file of its own under the target's name and the linked file keeps its bytes.
+TEST_F(PrintDialogTest, APdfIsNeverWrittenThroughAPlantedLink) {
+    namespace fs = std::filesystem;
+    const fs::path victim = dir / "private" / "victim.txt";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << "victim";
+    const fs::path beside = dir / "beside.pdf";
+    fs::create_symlink(victim, dir / "beside.pdf.part");
+    std::vector<fs::path> targets{beside};
+    if (::geteuid() == 0) {
+        const fs::path at = dir / "at.pdf";
+        fs::create_symlink(victim, at);
+        ASSERT_EQ(::lchown(at.c_str(), 12345, 12345), 0);
+        targets.push_back(at);
+    }
+    for (const fs::path& pdf : targets) {
+        SCOPED_TRACE(pdf.string());
+        PrinterChoice choice;
+        choice.choosePdfFile(pdf);
+        {
+            auto job = choice.beginJob();
+            ASSERT_TRUE(job->startDoc("Test"));
+            job->textOut(100, 100, "Seite");
+            ASSERT_TRUE(job->endDoc());
+        }
+        ASSERT_TRUE(choice.endJob(true));
+        EXPECT_FALSE(fs::is_symlink(pdf));
+        EXPECT_EQ(fileText(pdf).rfind("%PDF", 0), 0u);
+        EXPECT_EQ(fileText(victim), "victim");
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "beside.pdf.part"));
 }
 
 TEST_F(PrintDialogTest, ThePreviewShowsWhatTheJobPrints) {

@@ -251,6 +251,38 @@ TEST_F(WizardPages, CentreDistanceAndShafts) {
     EXPECT_EQ(slot("w2tab").Status, 2);
 }
 
+// Shaft diameters are typed in the form's unit system, as the labels say, and reach the engine in inch, the
+// unit it reads them in: 42 mm are 1.654 inch.
+TEST_F(WizardPages, ShaftsAreTypedInTheUnitSystemAndReachTheEngineInInch) {
+    const struct {
+        const char* einhe;
+        const char* shaftLabel;
+        double w1valInch;
+    } cases[] = {{"mm", "mm", 42 / 25.4}, {"inch", "inch", 42}, {"", "inch", 42}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("einhe \"") + c.einhe + "\"");
+        wizard = findWizardSlots(vars());
+        vars().StoreVarText(wizard.einhe, c.einhe);
+        state = AssistantState();
+        dialogs::plain::loadStartState(state, vars(), wizard);
+        AchsabstandDlgProc page(state, vars(), wizard);
+        EXPECT_EQ(runPage("IDD_EN_KEILASSI_02", page,
+                          [&](DialogDriver& d) {
+                              EXPECT_EQ(*d.dialog().text(ac::kUnit1), c.einhe);
+                              EXPECT_EQ(*d.dialog().text(ac::kUnit1 + 1), c.shaftLabel);
+                              EXPECT_EQ(*d.dialog().text(ac::kUnit1 + 2), c.shaftLabel);
+                              ASSERT_TRUE(d.setText(ac::kEditAmax, "600"));
+                              ASSERT_TRUE(d.setText(ac::kEditD1, "42"));
+                              ASSERT_TRUE(d.setText(ac::kEditD2, "42"));
+                              ASSERT_TRUE(d.click(1));
+                          }),
+                  1);
+        EXPECT_DOUBLE_EQ(slot("w1val").Wert, c.w1valInch);
+        EXPECT_DOUBLE_EQ(slot("w2val").Wert, c.w1valInch);
+        EXPECT_DOUBLE_EQ(slot("w1tab").Wert, 3.0);
+    }
+}
+
 // The form's range is read in the form's unit system; when the section page has switched it, the page offers the
 // range in the new one (5V's 95 to 105 inch are 2413 to 2667 mm), and a German decimal comma is a decimal mark.
 TEST_F(WizardPages, TheFormsRangeFollowsTheUnitSystemTheSectionsChose) {

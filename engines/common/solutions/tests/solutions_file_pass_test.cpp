@@ -2,6 +2,7 @@
 #include "engines/common/solutions/solution_file.h"
 
 #include "platform/base/text_file.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,11 +64,15 @@ TEST(SolutionsFilePass, AFileThatCannotBeWrittenIsGivenUpWithTheReason) {
         std::filesystem::path file;
         bool failsAtOpen;
         const char* reason;
+        bool fullDisk;
     };
-    const Case cases[] = {{dir / "RESULTAT" / "RESRIPP.DAT", true, "No such file or directory"},
-                          {"/dev/full", false, "No space left on device"}};
+    const Case cases[] = {{dir / "RESULTAT" / "RESRIPP.DAT", true, "No such file or directory", false},
+                          {dir / "FULL.DAT", false, "File too large", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
+        std::optional<platform::testing::FileSizeLimit> fullDisk;
+        if (c.fullDisk)
+            fullDisk.emplace(16);
         SolutionsFile file(c.file);
         RibbedSolution notFinite = sampleRibbed(4);
         notFinite.dw1 = std::numeric_limits<double>::infinity();

@@ -4,6 +4,7 @@
 #include "engines/ribbedcalc/design/ribbed_design.h"
 #include "engines/ribbedcalc/design/ribbed_profile_design.h"
 #include "engines/ribbedcalc/design/tests/ribbed_design_fixture.h"
+#include "platform/base/language_codes.h"
 
 #include <cmath>
 #include <numeric>
@@ -226,10 +227,13 @@ TEST_F(RibbedDesign, StandardPulleysOnlyRefusesADriveWithoutCatalogPulleys) {
 
 TEST_F(RibbedDesign, UnreadableFilesEndTheProfileWithAMessage) {
     std::filesystem::remove(dir / "PREIS" / "RIPP_R.DAT");
+    context.languageCode = platform::language::kEnglish;
     ASSERT_EQ(design(PK, baseInputs()), 1);
     ASSERT_FALSE(shown.shown.empty());
-    EXPECT_EQ(shown.shown.back().text, "error reading data for belt-type PK");
-    EXPECT_EQ(shown.shown.back().caption, std::optional<std::string>("Fehler"));
+    EXPECT_EQ(shown.shown.back().text, "error reading data for belt-type PK\nThe catalogue " +
+                                           (dir / "PREIS" / "RIPP_R.DAT").string() +
+                                           " cannot be read: the file does not exist");
+    EXPECT_FALSE(shown.shown.back().caption.has_value()) << "the program's own caption";
     EXPECT_EQ(solutionCount, 0);
     EXPECT_NE(protocolText().find(messages.text(20) + ": PREIS//RIPP_R.DAT"), std::string::npos);
 }

@@ -3,12 +3,14 @@
 
 #include "design_fixture.h"
 #include "engines/common/solutions/solution_file.h"
+#include "platform/base/language_codes.h"
 #include "platform/base/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 namespace engines {
 namespace {
@@ -92,14 +94,58 @@ TEST(VBeltDesign, SectionsBeyondTheirLimitsGetOneProtocolLine) {
 
 TEST(VBeltDesign, MissingCatalogueShowsTheReadErrorAndOtherSectionsGoOn) {
     DesignFixture fx;
+    fx.context.languageCode = platform::language::kEnglish;
     fx.inputs.sectionFlags[4] = 1; // SK_3V: no inch files in the fixture
     int solutions = 0;
     RejectionCounts counts{};
     DesignAllTypes(fx.inputs, 0, solutions, counts, fx.context);
     ASSERT_EQ(fx.shown.shown.size(), 1u);
-    EXPECT_EQ(fx.shown.shown[0].text, "error reading data for belt-type SK_3V");
+    EXPECT_EQ(fx.shown.shown[0].text, "error reading data for belt-type SK_3V\nThe catalogue " +
+                                          (fx.dir.path() / "PREIS" / "SKU_SZ.DAT").string() +
+                                          " cannot be read: the file does not exist");
     EXPECT_EQ(solutions, 7);
     EXPECT_NE(fx.protocolText().find(fx.messages.text(20) + ": PREIS//SKU_SZ.DAT\r\n"), std::string::npos);
+}
+
+// A catalogue file the design cannot take: one box for the file however many sections read it, naming the belt
+// type, the file and why in the run's language, under the program's caption.
+TEST(VBeltDesign, ABrokenCatalogueIsNamedOnceWithItsReasonInTheRunsLanguage) {
+    struct Case {
+        const char* name;
+        int language;
+        std::function<void(DesignFixture&)> breakIt;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"cut short after its header", platform::language::kEnglish,
+         [](DesignFixture& fx) { fx.dir.write("PREIS/SKD_R.DAT", testing::kHeader); },
+         "its lines for SK_SPZ are missing or damaged"},
+        {"a folder in the file's place", platform::language::kEnglish,
+         [](DesignFixture& fx) {
+             std::filesystem::remove(fx.dir / "PREIS/SKD_R.DAT");
+             std::filesystem::create_directory(fx.dir / "PREIS/SKD_R.DAT");
+         },
+         "it is a directory"},
+        {"cut short, in German", platform::language::kGerman,
+         [](DesignFixture& fx) { fx.dir.write("PREIS/SKD_R.DAT", testing::kHeader); },
+         "ihre Zeilen f\xfcr SK_SPZ fehlen oder sind besch\344digt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignFixture fx;
+        fx.context.languageCode = c.language;
+        c.breakIt(fx);
+        int solutions = 0;
+        RejectionCounts counts{};
+        DesignAllTypes(fx.inputs, 0, solutions, counts, fx.context);
+        ASSERT_EQ(fx.shown.shown.size(), 1u);
+        const std::string file = (fx.dir.path() / "PREIS" / "SKD_R.DAT").string();
+        const std::string named = c.language == platform::language::kGerman
+                                      ? "Der Katalog " + file + " kann nicht gelesen werden: "
+                                      : "The catalogue " + file + " cannot be read: ";
+        EXPECT_EQ(fx.shown.shown[0].text, "error reading data for belt-type SK_SPZ\n" + named + c.reason);
+        EXPECT_FALSE(fx.shown.shown[0].caption.has_value()) << "the program's own caption";
+    }
 }
 
 // A maximum number of belts holds also when the catalogue pulley or the service-factor retry adds grooves.

@@ -316,6 +316,40 @@ TEST_F(ArchiveCommandsTest, APrintCarriesTheNumberItIsStoredUnder) {
     EXPECT_EQ(sheets[0].text.find("000001"), std::string::npos) << sheets[0].text;
 }
 
+TEST_F(ArchiveCommandsTest, APrintThatStoresNothingPrintsNothing) {
+    ASSERT_EQ(saveWith("first"), 1);
+    // No to "replace?" proposes number 2; Cancel in Edit Record then, or Cancel to "replace?", stores nothing, so
+    // no sheet may carry a number.
+    const struct {
+        const char* name;
+        common::MessageAnswer answer;
+        bool editRecordOpens;
+    } cases[] = {
+        {"Cancel in Edit Record", common::MessageAnswer::No, true},
+        {"Cancel to replace", common::MessageAnswer::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path pdf = dir / "sheet.pdf";
+        messages.answer = c.answer;
+        ScriptedDriver driver;
+        driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
+        driver.answerPrintDialog({.pdfFile = pdf});
+        if (c.editRecordOpens)
+            driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+        EXPECT_FALSE(fs::exists(pdf));
+        EXPECT_FALSE(*archive.store()->exists(2));
+        EXPECT_EQ(placed("DBSID"), "000001");
+        EXPECT_EQ(program.document.Gedruckt, 0);
+    }
+    // The next save takes the number no sheet carries.
+    messages.answer = common::MessageAnswer::No;
+    ASSERT_EQ(saveWith("second"), 1);
+    EXPECT_EQ(placed("DBSID"), "000002");
+}
+
 TEST_F(ArchiveCommandsTest, AReplacedCalculationKeepsTheTextsTypedBefore) {
     ASSERT_EQ(saveWith("Order 4711"), 1);
     // The customer's field on the form is cleared; the replace still offers what was stored.

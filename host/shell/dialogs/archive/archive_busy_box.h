@@ -2,9 +2,8 @@
 #pragma once
 
 #include "host/data/archive_store.h"
+#include "host/shell/dialogs/common/busy_box.h"
 #include "platform/ui/dialog.h"
-
-#include <memory>
 
 namespace host {
 
@@ -14,16 +13,14 @@ public:
     ~ArchiveBusyBox() override;
 
     // Shows the box (from the first call of an operation on), serves events for a moment and says whether to try
-    // again: false once the user pressed Cancel (or Escape, or closed the box).
-    bool waitAgain() override;
+    // again: Cancelled once the user pressed Cancel (or Escape, or closed the box), Unable when the box cannot be
+    // made.
+    Answer waitAgain() override;
     // Closes the box.
     void finished() override;
 
 private:
-    class Procedure;
-    const platform::ui::Window* owner_;
-    std::unique_ptr<Procedure> procedure_;
-    std::unique_ptr<platform::ui::Dialog> dialog_;
+    BusyBox box_;
 };
 
 } // namespace host

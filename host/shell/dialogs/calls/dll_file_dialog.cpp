@@ -8,10 +8,11 @@
 #include "host/shell/dialogs/calls/program_call_dialogs.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "platform/base/text_compare.h"
+#include "platform/base/text_file.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace host {
@@ -198,9 +199,10 @@ std::filesystem::path dllFunctionListPath(const std::filesystem::path& directory
 }
 
 std::optional<std::vector<std::string>> readDllFunctionList(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto bytes = platform::readFileBytes(path);
+    if (!bytes)
         return std::nullopt;
+    std::istringstream in(bytes.value());
     std::vector<std::string> names;
     std::string line;
     while (std::getline(in, line)) {

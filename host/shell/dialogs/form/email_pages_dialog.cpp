@@ -1,15 +1,16 @@
 // The pages of the open form handed to the mail program.
 #include "host/shell/dialogs/form/email_pages_dialog.h"
 
-#include "common/message_sink.h"
 #include "dialog_ids/EMAIL_SEITEN_DIALOG.h"
 #include "host/draw/page_geometry.h"
 #include "host/draw/page_metafiles.h"
 #include "host/model/user_messages.h"
+#include "host/shell/dialogs/common/mail_texts.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
 #include "platform/base/numbers.h"
 #include "platform/mail/mail.h"
 #include "platform/process/command_line.h"
+#include "platform/process/program_lookup.h"
 #include "platform/process/program_start.h"
 #include "platform/ui/dialog_class.h"
 #include "platform/ui/event_loop.h"
@@ -33,9 +34,11 @@ private:
     void onInitDialog() override {
         platform::ui::Dialog& d = dialog();
         pageCount_ = SeitenAnzahlBerechnen() & 0xFFFF;
-        for (int k = 0; k < kEmailPageBoxes; ++k)
+        // Only the form's pages are offered, and none is ticked while "All" stands.
+        for (int k = 0; k < kEmailPageBoxes; ++k) {
             d.enable(kPage1 + k, false).logIfFailed();
-        d.setCheck(kPage1 + 2, true).logIfFailed();
+            d.show(kPage1 + k, k < pageCount_).logIfFailed();
+        }
         d.checkRadio(kAll, kPages, kAll).logIfFailed();
     }
 
@@ -78,6 +81,11 @@ private:
     // The pages written and the mail program awaited: IDOK when it answered, IDCANCEL when the user gave up,
     // 0 when the dialog stays open.
     int send(const std::vector<int>& pages) {
+        if (!mailProgramInstalled(request_.programDirectory / kWordmailProgram)) {
+            tellMailFailure(
+                programNotInstalledText(request_.formLanguage, kWordmailProgram, request_.programDirectory.string()));
+            return 0;
+        }
         auto cursor = std::make_unique<platform::ui::WaitCursor>();
         const std::string folder = request_.folder.string();
         for (int k : pages)
@@ -95,7 +103,7 @@ private:
                                    {.chain = platform::ChainMembership::leave});
         if (!started) {
             cursor.reset();
-            common::showMessage(platform::formatC("Fehler bei Starten:%s", (program + " " + arguments).c_str()));
+            tellMailFailure(platform::formatC("Fehler bei Starten:%s", (program + " " + arguments).c_str()));
             return 0;
         }
         waiting_ = true;
@@ -108,9 +116,7 @@ private:
             return platform::ui::IDOK;
         if (end == platform::mail::WaitEnd::Cancelled)
             return platform::ui::IDCANCEL;
-        common::showMessage(platform::formatC("%s hat die Seiten nicht \xFC"
-                                              "bernommen.",
-                                              kWordmailProgram));
+        tellMailFailure(pagesNotTakenText(request_.formLanguage, kWordmailProgram));
         return 0;
     }
 
@@ -121,6 +127,10 @@ private:
 };
 
 } // namespace
+
+bool mailProgramInstalled(const std::filesystem::path& program) {
+    return platform::resolveProgram(program.string()).ok();
+}
 
 std::vector<int> chooseEmailPages(bool all, int pageCount, const std::array<bool, 10>& ticked) {
     std::vector<int> pages;

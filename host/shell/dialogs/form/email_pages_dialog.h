@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/draw/page_metafiles.h"
+#include "platform/base/language_codes.h"
 #include "platform/ui/dialog.h"
 
 #include <array>
@@ -36,13 +37,19 @@ struct EmailPagesRequest {
     std::chrono::milliseconds limit = std::chrono::minutes(2);
     // The form window the pages are framed by; without it each page is framed by its own size.
     std::optional<FormAnsichtGroesse> window;
+    // The language of the messages.
+    int formLanguage = platform::language::kEnglish;
 };
 
-// The dialog over `owner`. OK writes the chosen pages as "E%d.EMF" into the folder, starts the mail program
-// with the argument list and waits, serving events, until its answer file can be read and written: then the
-// dialog ends (1). Cancel ends it (0), also while it waits. A page that cannot be written, a mail program that
-// does not start ("Fehler bei Starten:%s" with the command line) or that does not answer within the limit leave
-// the dialog open. 0 as well when the dialog cannot be shown (after the error box).
+// Whether the program `program` (a Windows-style name such as "<dir>/Wordmail.exe") is there to be started.
+bool mailProgramInstalled(const std::filesystem::path& program);
+
+// The dialog over `owner`: a box for each of the form's pages up to ten, none ticked, "All" chosen. OK writes the
+// chosen pages as "E%d.EMF" into the folder, starts the mail program with the argument list and waits, serving
+// events, until its answer file can be read and written: then the dialog ends (1). Cancel ends it (0), also while
+// it waits. A page that cannot be written, a mail program that is not installed (which says so), that does not
+// start ("Fehler bei Starten:%s" with the command line) or that does not answer within the limit leave the dialog
+// open; its messages are captioned "ZERVOLAN". 0 as well when the dialog cannot be shown (after the error box).
 int EmailSeitenDialog(const platform::ui::Window* owner, const EmailPagesRequest& request);
 
 } // namespace host

@@ -147,7 +147,7 @@ void ValueEntry::recalculate() {
     GrafikFensterNeuZeichnen();
 }
 
-void ValueEntry::inputsChanged() { designInputsChanged(); }
+void ValueEntry::inputsChanged(ObjNr variable) { designInputsChanged({variable}); }
 
 void ValueEntry::storeValue(const ValueRecord& value, double wert, int status) {
     for (ValueRecord same : valuesWithIndex(value.VarObj, value.Index)) {
@@ -183,7 +183,7 @@ EntryResult ValueEntry::numeric(const Placement& placement, const VariableView& 
     storeValue(value, wert, status);
     (void)placement;
     if (changed)
-        inputsChanged();
+        inputsChanged(variable.nr);
     recalculate();
     program_.document.WerteGeaendert = 1;
     return EntryResult::Stored;
@@ -200,7 +200,7 @@ EntryResult ValueEntry::listFill(const VariableView& variable) {
     entry_.VonIndex = std::max(entry_.VonIndex, 1);
     if (ListWerteFuellen(variable.nr, entry_.Anfangswert, entry_.Schrittweite, entry_.VonIndex, entry_.BisIndex) == 0)
         return EntryResult::Unchanged;
-    inputsChanged();
+    inputsChanged(variable.nr);
     recalculate();
     program_.document.WerteGeaendert = 1;
     return EntryResult::Stored;
@@ -221,7 +221,7 @@ EntryResult ValueEntry::listChoice(const Placement& placement, const VariableVie
     writeValue(chosen);
     PlazierObjAktuell(placement.nr, true);
     if (chosen.Wert != value.Wert || value.Status != 2)
-        inputsChanged();
+        inputsChanged(variable.nr);
     recalculate();
     program_.document.WerteGeaendert = 1;
     return EntryResult::Stored;
@@ -234,7 +234,7 @@ EntryResult ValueEntry::table(const Placement& placement, const VariableView& va
     ValueRecord taken;
     if (readValue(value.nr, taken))
         storeValue(taken, taken.Wert, 2);
-    inputsChanged();
+    inputsChanged(variable.nr);
     recalculate();
     program_.document.WerteGeaendert = 1;
     return EntryResult::Stored;

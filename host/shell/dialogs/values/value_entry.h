@@ -82,8 +82,8 @@ private:
     // redrawn.
     void storeValue(const ValueRecord& value, double wert, int status);
     void recalculate();
-    // A stored entry changed a value: a design the form holds no longer belongs to its inputs.
-    void inputsChanged();
+    // A stored entry changed the value of `variable`: a design the form holds no longer belongs to its inputs.
+    void inputsChanged(ObjNr variable);
     void setHelp(const VariableView& variable);
 
     HostProgram& program_;

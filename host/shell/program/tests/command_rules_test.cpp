@@ -1,8 +1,10 @@
 // Who may run which command: the rules agree with the mode table of the menus, the master's commands are refused
 // in user mode, and user mode never writes over a shipped project form or its language files.
 #include "common/project_forms.h"
+#include "host/draw/form_printing.h"
 #include "host/shell/program/command_ids.h"
 #include "host/shell/program/command_rules.h"
+#include "host/shell/program/host_program.h"
 #include "host/shell/program/mode_menus.h"
 #include "host/shell/program/shipped_forms.h"
 #include "platform/testing/temp_dir.h"
@@ -64,6 +66,32 @@ TEST(CommandRules, TheMastersCommandsRunInMasterModeOnly) {
         EXPECT_TRUE(commandAllowed(id, {1, true})) << id;
     EXPECT_FALSE(commandAllowed(command::kSaveAs, {1, false})) << "Save As needs a form";
     EXPECT_FALSE(commandAllowed(99999, {0, true})) << "an id without a rule never runs";
+}
+
+TEST(CommandRules, APrintLetsOnlyCommandsRunThatLeaveTheFormAlone) {
+    // Defining and editing variables, a language switch, a new number that keeps the values, the user menu's
+    // buttons, another form, a save and a second print would all change what the running print shows.
+    const int changing[] = {command::kDefineVariables, command::kEditVariables,    command::kFirstLanguage,
+                            command::kNewIdKeepValues, command::kFirstUserMenuButton, command::kOpen,
+                            command::kFirstRecentFile, command::kArchiveSave,      command::kArchiveLoad,
+                            command::kSave,            command::kPrint,            command::kInputMode,
+                            command::kClearInputs};
+    for (int id : changing) {
+        EXPECT_TRUE(commandAllowed(id, {0, true, false})) << id;
+        EXPECT_FALSE(commandAllowed(id, {0, true, true})) << id;
+    }
+    for (int id : {command::kHelp, command::kAbout, command::kTips, command::kToolbar, command::kStatusBar})
+        EXPECT_TRUE(commandAllowed(id, {1, true, true})) << id;
+}
+
+TEST(CommandRules, TheStateKnowsWhileAPrintCommandRuns) {
+    HostProgram program;
+    EXPECT_FALSE(commandState(program).printing);
+    {
+        PrintJobLock printing;
+        EXPECT_TRUE(commandState(program).printing);
+    }
+    EXPECT_FALSE(commandState(program).printing);
 }
 
 class ShippedForms : public ::testing::Test {

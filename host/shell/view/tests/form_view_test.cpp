@@ -3,6 +3,8 @@
 #include "host/shell/view/form_view.h"
 
 #include "host/data/user_dll_calls.h"
+#include "host/model/calculation_context.h"
+#include "host/model/var_typ.h"
 #include "host/shell/view/form_button_services.h"
 #include "host/shell/testing/view_fixture.h"
 #include "platform/ui/frame_window.h"
@@ -398,6 +400,41 @@ TEST_F(FormViewTest, EachKindOfElementActsOnAPress) {
     view.press(centreOf(regions[0]));
     view.press(centreOf(regions[1]));
     EXPECT_EQ(messages.shown.size(), before + 2);
+}
+
+TEST_F(FormViewTest, AStatusButtonSwitchesTheVariablesItsFileNames) {
+    dir.write("SWITCH.STA", "P\r\n");
+    // Pressed in turn: the switch tool's name (its directory and the file joined with a backslash) switches P to
+    // an output, a plain name in another case finds the file in the form directory and switches P back, and a
+    // file that is not there switches nothing.
+    const struct {
+        const char* name;
+        std::string inhalt;
+        int varTyp;
+    } buttons[] = {
+        {"directory and file", dir.path().string() + "\\SWITCH.STA", var_typ::kOutput},
+        {"plain name", "switch.sta", var_typ::kUndefined},
+        {"missing file", "MISSING.STA", var_typ::kUndefined},
+    };
+    std::vector<int> regions;
+    load(makeForm("STATUS.DLP", {.more = [&](FormBuilder& form) {
+                      int x = 300;
+                      for (const auto& b : buttons) {
+                          regions.push_back(form.regionCount());
+                          form.element({.Typ = 'U', .x1 = x, .y1 = 400, .x2 = x + 20, .y2 = 420});
+                          TextRecord text;
+                          text.Inhalt = b.inhalt;
+                          text.RgnNr = regions.back();
+                          appendText(text);
+                          x += 30;
+                      }
+                  }}));
+    EXPECT_EQ(calculationContext().varTyp(variableOf("P")), var_typ::kInput);
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        SCOPED_TRACE(buttons[k].name);
+        view.press(centreOf(regions[k]));
+        EXPECT_EQ(calculationContext().varTyp(variableOf("P")), buttons[k].varTyp);
+    }
 }
 
 TEST_F(FormViewTest, ALibraryButtonRecalculatesOnlyAfterASuccessfulCall) {

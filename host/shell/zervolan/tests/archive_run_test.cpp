@@ -1,6 +1,6 @@
 // The calculation archive in a real ZERVOLAN run over a copy of the suite whose archive the installation's own
-// program registered: a full print stores the calculation marked as printed, and opening another form over a
-// changed calculation asks to store it first.
+// program registered: a full print stores the calculation marked as printed, a print cancelled in Edit Record
+// prints nothing, and opening another form over a changed calculation asks to store it first.
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
 #include "dialog_ids/ARCHIV_LISTE.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <chrono>
 #include <string>
@@ -82,6 +83,36 @@ protected:
         if (!connection)
             return std::nullopt;
         return std::move(connection).value();
+    }
+
+    // A connection of this process to the archive that statements are run on, as another program holding it
+    // would run them ("BEGIN EXCLUSIVE" takes the archive); null after a failure of the test.
+    struct ArchiveHolder {
+        std::optional<platform::odbc::Environment> environment;
+        std::optional<platform::odbc::Connection> connection;
+        std::optional<platform::odbc::Statement> statement;
+        bool run(const std::string& sql) {
+            const platform::Status done = statement->execute(sql);
+            EXPECT_TRUE(done) << sql << ": " << done.error();
+            return done.ok();
+        }
+    };
+    std::unique_ptr<ArchiveHolder> holdArchive() {
+        auto holder = std::make_unique<ArchiveHolder>();
+        auto environment = platform::odbc::Environment::create();
+        EXPECT_TRUE(environment) << environment.error();
+        if (!environment)
+            return nullptr;
+        holder->environment.emplace(std::move(environment).value());
+        holder->connection = connectToArchive(*holder->environment);
+        if (!holder->connection)
+            return nullptr;
+        auto statement = platform::odbc::Statement::allocate(*holder->connection);
+        EXPECT_TRUE(statement) << statement.error();
+        if (!statement)
+            return nullptr;
+        holder->statement.emplace(std::move(statement).value());
+        return holder;
     }
 
     Stored stored(long archiveId) {
@@ -167,6 +198,18 @@ TEST_F(ArchiveRun, AFullPrintStoresTheCalculationAsPrinted) {
     keep(pages, "archive-run-pages.png");
 }
 
+// Cancel in the Edit Record dialog of a print stores nothing and prints nothing: no sheet carries the number.
+TEST_F(ArchiveRun, APrintCancelledInEditRecordPrintsNothing) {
+    const std::string script = kDesign + printAllPagesTo("cancelled.pdf") + "dialog ARCHIV_DATENSATZ\n" +
+                               "click 2\nmessagebox no\nwindow main\n" + kAssistantButton +
+                               scriptLine("menu", command::kPrint) + "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    EXPECT_NE(log.find("dialog ARCHIV_DATENSATZ"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir / "cancelled.pdf")) << log;
+    EXPECT_FALSE(stored(1).header) << log;
+}
+
 // User mode: another form opened over the designed calculation asks whether to store it; Yes stores it, not
 // printed, before the other form opens.
 TEST_F(ArchiveRun, OpeningAnotherFormOverAChangedCalculationAsksAndStoresIt) {
@@ -191,13 +234,8 @@ TEST_F(ArchiveRun, OpeningAnotherFormOverAChangedCalculationAsksAndStoresIt) {
 // Another program holds the archive's lock: Load shows a wait with Cancel instead of freezing the window.
 // Cancelled, the user is told; when the other program lets go while the wait is shown, the archive list opens.
 TEST_F(ArchiveRun, ABusyArchiveShowsAWaitTheUserCanCancel) {
-    auto environment = platform::odbc::Environment::create();
-    ASSERT_TRUE(environment) << environment.error();
-    auto holder = connectToArchive(*environment);
-    ASSERT_TRUE(holder);
-    auto locking = platform::odbc::Statement::allocate(*holder);
-    ASSERT_TRUE(locking) << locking.error();
-    ASSERT_TRUE(locking.value().execute("BEGIN EXCLUSIVE"));
+    const auto holder = holdArchive();
+    ASSERT_TRUE(holder && holder->run("BEGIN EXCLUSIVE"));
 
     const fs::path waiting = dir / "archive-busy.png";
     EXPECT_EQ(testing::runZervolan(dir.path(), {},
@@ -222,11 +260,75 @@ TEST_F(ArchiveRun, ABusyArchiveShowsAWaitTheUserCanCancel) {
     for (int i = 0; i < 600 && !fs::exists(waiting); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(fs::exists(waiting)) << host.log();
-    ASSERT_TRUE(locking.value().execute("ROLLBACK"));
+    ASSERT_TRUE(holder->run("ROLLBACK"));
     EXPECT_EQ(host.wait(60000), 0);
     log = host.log();
     EXPECT_EQ(log.find("messagebox"), std::string::npos) << log;
     EXPECT_NE(log.find("dialog ARCHIV_LISTE"), std::string::npos) << log;
+}
+
+// Another program holds the archive while a calculation is stored and while a form opens at the start: both wait
+// in the busy box. Cancelled, the user is told under the program's caption and nothing is stored; when the other
+// program lets go during the wait, the operation goes through without a word.
+TEST_F(ArchiveRun, StoringAndStartingWithABusyArchiveWaitInTheBox) {
+    struct Case {
+        const char* name;
+        bool store;        // the archive is taken after the design, before Save...; else before the start
+        bool cancel;       // the user cancels the wait; else the other program lets go
+        const char* after; // answers after the wait
+    };
+    const Case cases[] = {{"store cancelled", true, true, "messagebox no\n"},
+                          {"store released", true, false, "messagebox no\n"},
+                          {"start cancelled", false, true, ""},
+                          {"start released", false, false, ""}};
+    const std::string archive = "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* old : {"ui.log", "designed", "locked", "archive-busy.png", "WSTDBS/KaldorBerechnung.mdb-journal"})
+            fs::remove(dir / old);
+        const auto holder = holdArchive();
+        ASSERT_TRUE(holder && holder->run("DELETE FROM \"Variable\"") && holder->run("DELETE FROM \"BerechnungInfo\""));
+        if (!c.store) {
+            ASSERT_TRUE(holder->run("BEGIN EXCLUSIVE"));
+        }
+
+        const fs::path waiting = dir / "archive-busy.png";
+        const std::string wait = "dialog ARCHIVE_BUSY\ncapture " + waiting.string() + "\n" +
+                                 (c.cancel ? "click 2\nmessagebox ok\n" : "") + c.after;
+        const std::string main = c.store ? kDesign + archive + "window main\n" + kAssistantButton + "touch " +
+                                               (dir / "designed").string() + "\nwaitfile " +
+                                               (dir / "locked").string() + "\n" +
+                                               scriptLine("menu", command::kArchiveSave) + "close\n"
+                                         : std::string("window main\nclose\n");
+        testing::ZervolanProcess host(dir.path(), {"us_keil2.dlp"}, wait + main);
+        if (c.store) {
+            for (int i = 0; i < 1200 && !fs::exists(dir / "designed"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_TRUE(fs::exists(dir / "designed")) << host.log();
+            ASSERT_TRUE(holder->run("BEGIN EXCLUSIVE"));
+            std::ofstream(dir / "locked") << "";
+        }
+        for (int i = 0; i < 1200 && !fs::exists(waiting); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(fs::exists(waiting)) << host.log();
+        if (!c.cancel) {
+            ASSERT_TRUE(holder->run("ROLLBACK"));
+        }
+        EXPECT_EQ(host.wait(120000), 0);
+        if (c.cancel) {
+            ASSERT_TRUE(holder->run("ROLLBACK"));
+        }
+        const std::string log = host.log();
+        EXPECT_NE(log.find("dialog ARCHIVE_BUSY"), std::string::npos) << log;
+        EXPECT_EQ(log.find("no dialog template"), std::string::npos) << log;
+        const bool told = log.find("messagebox ZERVOLAN | The archive is in use by another program. The operation was "
+                                   "cancelled.") != std::string::npos;
+        EXPECT_EQ(told, c.cancel) << log;
+        EXPECT_EQ(log.find("The archive is in use by another program. Nothing"), std::string::npos) << log;
+        if (c.store) {
+            EXPECT_EQ(stored(1).header.has_value(), !c.cancel) << log;
+        }
+    }
 }
 
 // The page-image file of a stored calculation, in the folder of its archive below the picture folder.
@@ -304,6 +406,34 @@ TEST_F(ArchiveRun, TwoRoadsArchivingAtOnceKeepTheirOwnLists) {
     EXPECT_FALSE(listsByPower[10].empty()) << "the first calculation's list";
     EXPECT_FALSE(listsByPower[20].empty()) << "the second calculation's list";
     EXPECT_NE(listsByPower[10], listsByPower[20]);
+}
+
+// A link that a colleague planted at the archive's page folder of the picture directory is never entered: the
+// calculation is stored, the pages are not written, the failure is shown, and the colleague's folder stays empty.
+TEST_F(ArchiveRun, APlantedPageFolderLinkIsNeverEntered) {
+    const auto script = [&](const std::string& afterStoring) {
+        return kDesign + "filedialog " + (dir / "FORMULAR" / "Crestil.dlp").string() +
+               "\nmessagebox yes\n"
+               "dialog ARCHIV_DATENSATZ\n" +
+               scriptLine("click", record_ids::kRecordOk) + afterStoring + "window main\n" + kAssistantButton +
+               scriptLine("menu", command::kOpen) + "close\n";
+    };
+    // A first save shows the folder's name; an installation that has not archived yet has no folder.
+    ASSERT_EQ(runHost("us_keil2.dlp", script("")), 0);
+    const fs::path folder = archivedPageFile(dir / "bild", 1).parent_path();
+    ASSERT_NE(folder, dir / "bild") << file("ui.log");
+    fs::remove_all(folder);
+    const fs::path colleagues = dir / "colleague";
+    fs::create_directories(colleagues);
+    fs::create_directory_symlink(colleagues, folder);
+    fs::remove(dir / "ui.log");
+
+    EXPECT_EQ(runHost("us_keil2.dlp", script("dialog D_FEHLER\nclick 1\n")), 0);
+    const std::string log = file("ui.log");
+    EXPECT_TRUE(fs::is_empty(colleagues)) << log;
+    EXPECT_TRUE(fs::is_symlink(folder));
+    EXPECT_NE(log.find("dialog D_FEHLER"), std::string::npos) << log;
+    EXPECT_TRUE(stored(2).header) << log;
 }
 
 } // namespace

@@ -171,6 +171,27 @@ TEST_F(MainWindowCommands, TheDebugKeyAndTheStatusToolByMode) {
     EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
+TEST_F(MainWindowCommands, ACommandChosenDuringAPrintDoesNotRun) {
+    openForm();
+    ScriptedDriver driver;
+    // While the print's options are open: defining and editing variables, a new number that keeps the values and
+    // another print leave the form alone; the help tips still open.
+    driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [&](DialogDriver& d) {
+        for (int id : {command::kDefineVariables, command::kEditVariables, command::kNewIdKeepValues, command::kPrint})
+            window->frame().sendCommand(id);
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kPrint));
+    EXPECT_EQ(driver.shownDialogs(), std::vector<std::string>{"LUMO_DRUCK_SETUP_WD_DLG"});
+    EXPECT_TRUE(messages.shown.empty());
+    // After the print the same command runs again.
+    driver.onDialog("D_DEFINI", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+    ASSERT_TRUE(window->frame().menuBar().choose(command::kDefineVariables));
+    EXPECT_EQ(driver.shownDialogs().back(), "D_DEFINI");
+    EXPECT_TRUE(enabled(command::kDefineVariables)) << "the menus keep their look";
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+}
+
 TEST_F(MainWindowCommands, TheFormLinkItemOpensTheVariableToProgramLinks) {
     ASSERT_TRUE(registerOutsideCallDialogs(SUITE_BUILD_DIR));
     openForm();

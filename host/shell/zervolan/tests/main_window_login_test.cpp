@@ -70,6 +70,7 @@ void keepStartPicture(Dialog& about, Dialog& login) {
 TEST_F(MainWindowLogin, TheAboutBoxStandsUnderTheStartLoginAndGoesWithIt) {
     ScriptedDriver driver;
     driver.onDialog("START_BENUTZER_NAME", [&](DialogDriver& d) {
+        EXPECT_TRUE(window->frame().isMaximized()) << "maximised before the login";
         ASSERT_TRUE(window->aboutBox().isOpen());
         Dialog& about = window->aboutBox().dialog();
         const Rect a = about.windowRect(), l = d.dialog().windowRect();

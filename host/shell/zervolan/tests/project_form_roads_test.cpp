@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 
 #include <algorithm>
@@ -121,8 +123,44 @@ TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
     keep(notes, "us_keil2-notes.png");
 }
 
+// The assistant on a metric road: the shafts are typed in mm, as the page labels them, and the design is made
+// for that shaft. A driving shaft of 20 mm fits the bored SPZ and SPA pulleys of 200 to 355 mm only.
+TEST_F(ProjectFormRoad, VBeltShaftTypedInMmIsDesignedAsThatShaft) {
+    namespace centre = dialog_ids::idd_keilassi_02;
+    std::string pages = testing::kVBeltAssistantPages;
+    const std::string finish = scriptLine("click", IDOK);
+    pages.insert(pages.rfind(finish), scriptLine("text", centre::kEditD1, "20"));
+    const std::string script = pages + "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
+                               "window main\nviewclick 59648 130 620\n" + scriptLine("menu", command::kSave) +
+                               "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
+    const std::string log = file("ui.log");
+    EXPECT_EQ(log.find("messagebox"), std::string::npos) << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_EQ(form.texts.at("einhe"), "mm");
+    // The form keeps the shaft in inch, the unit the engine and the results table read it in.
+    EXPECT_NEAR(form.values.at("w1val").Wert, 20 / 25.4, 1e-9);
+    EXPECT_DOUBLE_EQ(form.values.at("w1tab").Wert, 3);
+    EXPECT_DOUBLE_EQ(form.values.at("STATU").Wert, 1) << log;
+    const double dw1 = form.values.at("dw1").Wert;
+    EXPECT_EQ(form.values.at("dw1").Status, 2) << log;
+    EXPECT_GE(dw1, 200 - 1e-9);
+    EXPECT_LE(dw1, 355 + 1e-9);
+    EXPECT_NE(form.texts.at("rtext").find_first_not_of(' '), std::string::npos);
+}
+
 // Update mode: after a design, a changed power is recalculated with the same solution, which is transferred
 // again without the results table's choice.
+// A FIFO planted at the V-belt form's result file (nobody writes into it) neither stops the host that opens the
+// form nor its close: the result text shows nothing, as for a missing file.
+TEST_F(ProjectFormRoad, AFifoAtTheResultFileNeverStopsTheHost) {
+    ASSERT_EQ(::mkfifo((dir / "FORMULAR" / "ERGEBNIS.TXT").c_str(), 0600), 0);
+    EXPECT_EQ(runHost("us_keil2.dlp", "window main\nclose\n"), 0);
+    EXPECT_TRUE(fs::is_fifo(dir / "FORMULAR" / "ERGEBNIS.TXT"));
+}
+
 TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
     const std::string script = std::string(kVBeltDesign) + testing::enterValue("12") +
                                "window main\nresize 900 1000\n"
@@ -496,9 +534,9 @@ TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
     EXPECT_NEAR(form.values.at("ieff").Wert, i, i * 0.03 + 1e-9);
 }
 
-// A power typed on the V-belt form after a design: the drive stays on the form but is no longer the calculation
-// of its inputs, so printing is refused and the Notes page drops the list of solutions; Design again makes the
-// drive of the new power the form's own, and it prints.
+// A power typed on the V-belt form after a design: the drive is no longer the calculation of its inputs, so
+// printing is refused, the Notes page drops the list of solutions and the drive's figures are no longer shown;
+// Design again makes the drive of the new power the form's own, and it prints.
 TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
     const fs::path staleResults = dir / "stale-results.png";
     const fs::path staleNotes = dir / "stale-notes.png";
@@ -526,11 +564,14 @@ TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
     const SavedForm designed = saved("designed.dlp");
     ASSERT_FALSE(stale.values.empty()) << log;
     ASSERT_FALSE(designed.values.empty()) << log;
-    // The typed power and the older drive are both kept, the drive no longer as the calculation of the inputs.
+    // The typed power is kept; the older drive is not given any more (its numbers kept for a recalculation), and
+    // its order text is blank.
     EXPECT_DOUBLE_EQ(stale.values.at("P").Wert, 40);
+    EXPECT_EQ(stale.values.at("P").Status, 2);
     EXPECT_DOUBLE_EQ(stale.values.at("STATU").Wert, 0);
     EXPECT_GT(stale.values.at("dw1").Wert, 0);
-    EXPECT_FALSE(stale.texts.at("rtext").empty());
+    EXPECT_EQ(stale.values.at("dw1").Status, 0);
+    EXPECT_EQ(stale.texts.at("rtext").find_first_not_of(' '), std::string::npos) << stale.texts.at("rtext");
     {
         // Its list of solutions and its tensioning advice are no longer the form's own.
         FormDocument document;

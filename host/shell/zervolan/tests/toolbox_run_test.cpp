@@ -1,6 +1,6 @@
 // The toolbox in the running program: the master's login over a form shows it, a program called by itself at its
 // event becomes an event command that the saved form keeps, and the Variables menu's DLL call and status switch
-// place their buttons.
+// place their buttons; a placed status switch reads its file when clicked.
 #include "dialog_ids/DLG_V_STATUS_UMSCHALTER.h"
 #include "dialog_ids/DLL_AUFRUF.h"
 #include "dialog_ids/DLL_DATEI.h"
@@ -92,6 +92,44 @@ TEST_F(ToolboxRun, TheVariablesMenuPlacesALibraryButtonAndAStatusSwitch) {
         if (e.Typ == 'U' || e.Typ == 's')
             buttons += e.Typ;
     EXPECT_EQ(buttons, "Us") << log();
+}
+
+// A status switch placed by the tool and then clicked reads its file: P becomes an output, which the saved form
+// keeps, and the button keeps the name the tool stored (the form directory and the file joined with a backslash).
+TEST_F(ToolboxRun, APlacedStatusSwitchSwitchesWhenClicked) {
+    // P has a formula that it computes as an output.
+    writeForm("STATUS.DLP", "Status", [](FormBuilder& form) {
+        form.place(form.variable({.Name = "Power", .Kurz = "P", .Formel = "7.5", .VarTyp = 1, .wert = 7.5}),
+                   {.x = 40, .y = 60});
+    });
+    dir.write("FORMULAR/test.sta", "P 2\r\n");
+    const std::string script =
+        "window main\n" + scriptLine("menu", command::kStatusSwitchTool) + "viewclick 59648 300 120\n" +
+        "viewclick 59648 306 126\n" + scriptLine("menu", command::kSave) +
+        "close\n"
+        "dialog DLG_V_STATUS_UMSCHALTER\n" +
+        scriptLine("check", switch_ids::kIgnoreDirectory, "0") + scriptLine("text", switch_ids::kFileName, "test.sta") +
+        scriptLine("click", switch_ids::kOk);
+    EXPECT_EQ(testing::runZervolan(dir.path(), {"STATUS.DLP"}, script, 60000, testing::StartLogin::AsTestMaster), 0);
+
+    FormDocument document;
+    document.createFormKlassen();
+    CurrentFormDocument current(document);
+    common::testing::RecordingMessages messages;
+    ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "STATUS.DLP").string()), 1);
+    std::string stored;
+    for (const Element& e : testing::currentElements())
+        if (e.Typ == 'U') {
+            TextRecord text;
+            ASSERT_TRUE(readText(textOfRegion(e.RgnNr), text)) << log();
+            stored = text.Inhalt;
+        }
+    EXPECT_TRUE(stored.ends_with("FORMULAR\\test.sta")) << stored;
+    const ObjNr p = recordStore().FindObjekt(formTables().Variable, 0, "Kurz", FieldValue(std::string("P")));
+    ASSERT_NE(p, 0) << log();
+    std::int32_t varTyp = -1;
+    ASSERT_EQ(recordStore().getInt(formTables().Variable, p, "VarTyp", varTyp), 1);
+    EXPECT_EQ(varTyp, 2) << "P switched to an output\n" << log();
 }
 
 } // namespace

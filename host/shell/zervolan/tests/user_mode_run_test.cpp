@@ -4,7 +4,9 @@
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
+#include "platform/testing/scoped_environment.h"
 #include "platform/ui/testing/application.h"
+#include "platform/ui/testing/script_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,55 @@ TEST_F(UserModeRun, NoShortcutAndNoMenuItemOpensAMastersDialogOrChangesAFile) {
         EXPECT_EQ(dialogs.count(master), 0u) << master << "\n" << shown;
     EXPECT_EQ(dialogs.count("D_F_INFO"), 1u) << "the user's own dialogs open\n" << shown;
     EXPECT_EQ(suiteFiles(dir.path()), before) << shown;
+}
+
+// Save As onto the settings file and onto a table of the form folder that the assistants read: each is refused with
+// the reason and another name asked for, whatever the spelling; the name given then is written.
+TEST_F(UserModeRun, SaveAsNeverReplacesAFileOfTheSuite) {
+    fs::copy_file(fs::path(SUITE_BUILD_DIR) / "FORMULAR" / "abtrieb.dta", dir / "FORMULAR" / "abtrieb.dta");
+    ASSERT_EQ(testing::runZervolan(dir.path(), {}, "window main\nclose\n", 60000), 0) << log();
+    const std::string settings = read("RURUVER.SYS");
+    const std::string table = read("FORMULAR/abtrieb.dta");
+    ASSERT_FALSE(settings.empty());
+    const std::string script = "filedialog " + (dir / "ruruver.sys").string() + "\nmessagebox ok\n" +
+                               "filedialog " + (dir / "formular" / "ABTRIEB.DTA").string() + "\nmessagebox ok\n" +
+                               "filedialog " + (dir / "FORMULAR" / "mine.dlp").string() + "\n" +
+                               "window main\n" + platform::ui::testing::scriptLine("menu", command::kSaveAs) +
+                               "close\n";
+    ASSERT_EQ(testing::runZervolan(dir.path(), {"KEIL.dlp"}, script, 60000), 0) << log();
+    const std::string shown = log();
+    std::size_t refusals = 0;
+    for (std::size_t at = shown.find("You have no access permission to this file"); at != std::string::npos;
+         at = shown.find("You have no access permission to this file", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 2u) << shown;
+    EXPECT_EQ(read("RURUVER.SYS"), settings);
+    EXPECT_EQ(read("FORMULAR/abtrieb.dta"), table);
+    EXPECT_TRUE(fs::exists(dir / "FORMULAR" / "mine.dlp")) << shown;
+}
+
+// The mail without a mail program, in a folder without the converter: each command says what failed and what to
+// do under the suite's caption, and no mail folder stays in the temporary directory.
+TEST_F(UserModeRun, MailWithoutAMailProgramSaysSoAndLeavesNothing) {
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "tmp");
+    {
+        // The run inherits them.
+        const platform::testing::ScopedEnvironmentVariable path("PATH", (dir / "bin").string());
+        const platform::testing::ScopedEnvironmentVariable tmp("TMPDIR", (dir / "tmp").string());
+        ASSERT_EQ(testing::runZervolan(dir.path(), {"KEIL.dlp"},
+                                       "messagebox ok\nmessagebox ok\nwindow main\nkey 77 2\n" +
+                                           platform::ui::testing::scriptLine("menu", command::kMailPages) + "close\n",
+                                       60000),
+                  0)
+            << log();
+    }
+    const std::string shown = log();
+    EXPECT_NE(shown.find("messagebox ZERVOLAN | No mail program was found"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("messagebox ZERVOLAN | The program Wordmail.exe is not installed"), std::string::npos)
+        << shown;
+    EXPECT_EQ(shown.find("Fehler"), std::string::npos) << shown;
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
 }
 
 } // namespace

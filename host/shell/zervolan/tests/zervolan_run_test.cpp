@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QImage>
 
 #include <chrono>
@@ -28,6 +32,8 @@
 #include <memory>
 #include <set>
 #include <thread>
+
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -451,6 +457,48 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), firstAsked ? 40 : 20);
 }
 
+// Another program reads the form and holds its shared lock while the host saves: the save waits in a box naming
+// the file. Cancelled, nothing is written and the user is told; when the reader lets go during the wait, the save
+// goes through without a word.
+TEST_F(ZervolanRun, AReadersLockDuringASaveShowsAWaitTheUserCanCancel) {
+    makeDriveForm("SHARED.DLP");
+    const fs::path form = dir / "FORMULAR" / "SHARED.DLP";
+    const fs::path waiting = dir / "file-busy.png";
+    const std::string save = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") + "click 1\n";
+    // Close-on-exec: a lock that a started host inherited would stay with it.
+    const int reader = ::open(form.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+
+    EXPECT_EQ(run({"SHARED.DLP"},
+                  save + "dialog FILE_BUSY\ncapture " + waiting.string() +
+                      "\nclick 2\nmessagebox ok\nmessagebox no\nwindow main\nviewclick 59648 190 67\n" +
+                      scriptLine("menu", command::kSave) + "close\n",
+                  testing::StartLogin::AsTestMaster),
+              0);
+    std::string shown = log();
+    EXPECT_NE(shown.find("dialog FILE_BUSY"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("SHARED.DLP is in use by another program and was not saved."), std::string::npos) << shown;
+    EXPECT_FALSE(QImage(QString::fromStdString(waiting.string())).isNull());
+    EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 7.5);
+
+    fs::remove(waiting);
+    fs::remove(dir / "ui.log");
+    testing::ZervolanProcess host(dir.path(), {"SHARED.DLP"},
+                                  save + "dialog FILE_BUSY\ncapture " + waiting.string() +
+                                      "\nwindow main\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) +
+                                      "close\n",
+                                  testing::StartLogin::AsTestMaster);
+    for (int i = 0; i < 600 && !fs::exists(waiting); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(fs::exists(waiting)) << host.log();
+    ::close(reader);
+    EXPECT_EQ(host.wait(60000), 0);
+    shown = host.log();
+    EXPECT_EQ(shown.find("was not saved"), std::string::npos) << shown;
+    EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 20);
+}
+
 // A copy of an installation whose original is gone: its settings file still names the original's folders. The
 // copy starts with its own forms and pictures; a folder missing in the copy is named with what to do.
 TEST_F(ZervolanRun, ACopiedInstallationStartsWithTheOriginalRemoved) {
@@ -489,10 +537,9 @@ TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
     std::ifstream("/proc/sys/kernel/ns_last_pid") >> lastPid;
     for (long pid = lastPid + 1; pid <= lastPid + 400; ++pid)
         fs::create_symlink(victim, dir / "FORMULAR" / ("SHARED.DLP.tmp" + std::to_string(pid)));
-    // Left by a save killed in its time, and by an earlier version's save whose process is gone.
-    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp-k1lled") << "half";
-    std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp-k1lled") << "half";
-    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp999999999") << "half";
+    // Left by saves killed in their time.
+    std::ofstream(dir / "FORMULAR" / "SHARED.DLP.tmp~6b1773d0c4a5e9f2") << "half";
+    std::ofstream(dir / "FORMULAR" / "OTHER.DLP.tmp~0f0e0d0c0b0a0908") << "half";
 
     EXPECT_EQ(run({"SHARED.DLP"},
                   "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
@@ -503,8 +550,56 @@ TEST_F(ZervolanRun, ASaveNeitherFollowsPlantedLinksNorKeepsLeftovers) {
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 20);
     EXPECT_EQ(read("outside/victim.txt"), "victim");
     EXPECT_EQ(fs::status(victim).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    for (const char* left : {"SHARED.DLP.tmp-k1lled", "OTHER.DLP.tmp-k1lled", "SHARED.DLP.tmp999999999"})
+    for (const char* left : {"SHARED.DLP.tmp~6b1773d0c4a5e9f2", "OTHER.DLP.tmp~0f0e0d0c0b0a0908"})
         EXPECT_FALSE(fs::exists(dir / "FORMULAR" / left)) << left;
+}
+
+// A plain start in a shared suite folder removes only what its own user's killed saves left: files of a
+// colleague whose names merely look like leftovers stay, and so does a colleague's own leftover.
+TEST_F(ZervolanRun, AStartLeavesColleaguesFilesThatLookLikeLeftovers) {
+    const bool asRoot = ::geteuid() == 0;
+    const std::vector<fs::path> kept = {
+        dir / "FORMULAR" / "Bericht.tmp-backup", dir / "FORMULAR" / "Angebot.tmp-Mai-24",
+        dir / "FORMULAR" / "Kunde.tmp2024",      dir / "FORMULAR" / "us_keil2.dlp.tmp-before",
+        dir / "Kunde.tmp2024",                   dir / "FORMULAR" / "THEIRS.DLP.tmp~0123456789abcdef",
+    };
+    for (const fs::path& file : kept) {
+        std::ofstream(file) << "a colleague's";
+        if (asRoot) {
+            ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0) << file;
+        }
+    }
+    const fs::path mine = dir / "FORMULAR" / "MINE.DLP.tmp~fedcba9876543210";
+    std::ofstream(mine) << "half";
+
+    EXPECT_EQ(run({}, "window main\nclose\n"), 0);
+    for (const fs::path& file : kept) {
+        if (!asRoot && file.filename() == "THEIRS.DLP.tmp~0123456789abcdef")
+            continue; // without root it is this user's own
+        EXPECT_TRUE(fs::exists(file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(mine));
+}
+
+// A PDF printed into a shared folder never goes through a link planted beside it (the name Qt once wrote
+// first): the linked file keeps its bytes, and the PDF is a plain file under its own name.
+TEST_F(ZervolanRun, APrintedPdfNeverGoesThroughAPlantedLink) {
+    makeDriveForm("DRIVE.DLP");
+    const fs::path victim = dir / "outside" / "victim.txt";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << "victim";
+    const fs::path pdf = dir / "FORMULAR" / "DRIVE.pdf";
+    fs::create_symlink(victim, dir / "FORMULAR" / "DRIVE.pdf.part");
+
+    EXPECT_EQ(run({"DRIVE.DLP"},
+                  "dialog LUMO_DRUCK_SETUP_WD_DLG\n" + scriptLine("check", print_ids::kAll, "1") +
+                      "click 1\nprintdialog print\npdf " + pdf.string() + "\nwindow main\n" +
+                      scriptLine("menu", command::kPrint) + "close\n",
+                  testing::StartLogin::AsTestMaster),
+              0);
+    EXPECT_EQ(read("outside/victim.txt"), "victim");
+    EXPECT_FALSE(fs::is_symlink(pdf));
+    EXPECT_EQ(pdfPages(read("FORMULAR/DRIVE.pdf")), 3);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/shell/commands/mail_commands.h"
 
 #include "host/draw/page_geometry.h"
+#include "host/shell/dialogs/common/mail_texts.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
 #include "platform/base/text_file.h"
 #include "platform/process/command_line.h"
@@ -113,17 +114,20 @@ TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
         Dialog& dialog = d.dialog();
         EXPECT_EQ(dialog.caption(), "Zervolan - E-Mail");
         EXPECT_TRUE(*dialog.isChecked(kAll));
-        EXPECT_TRUE(*dialog.isChecked(kPage3)) << "page 3 is ticked at first";
-        for (int k = 0; k < kEmailPageBoxes; ++k)
-            EXPECT_FALSE(*dialog.isEnabled(kPage1 + k)) << k + 1;
-        EXPECT_TRUE(d.click(kPages));
+        // A box for each of the form's pages and none beyond, none ticked while "All" stands.
         const int count = SeitenAnzahlBerechnen();
+        ASSERT_LT(count, kEmailPageBoxes);
+        for (int k = 0; k < kEmailPageBoxes; ++k) {
+            EXPECT_FALSE(*dialog.isEnabled(kPage1 + k)) << k + 1;
+            EXPECT_FALSE(*dialog.isChecked(kPage1 + k)) << k + 1;
+            EXPECT_EQ(*dialog.isShown(kPage1 + k), k < count) << "page " << k + 1;
+        }
+        EXPECT_TRUE(d.click(kPages));
         for (int k = 0; k < kEmailPageBoxes; ++k)
             EXPECT_EQ(*dialog.isEnabled(kPage1 + k), k < count) << "page " << k + 1;
         EXPECT_TRUE(d.click(kAll));
         EXPECT_FALSE(*dialog.isEnabled(kPage1));
         EXPECT_TRUE(d.click(kPages));
-        EXPECT_TRUE(d.check(kPage3, false));
         EXPECT_TRUE(d.check(kPage2, true));
         EXPECT_TRUE(d.check(kPage4, true));
         EXPECT_TRUE(d.capture(captures.path() / "EMAIL_SEITEN_DIALOG.png"));
@@ -144,24 +148,41 @@ TEST_F(EmailDialogTest, PagesTwoAndFourGoAsMetafilesWithTheirArgumentList) {
     EXPECT_EQ(fs::file_size(dir / "mail" / "vkoemail.doc"), 0u) << "the earlier answer was removed first";
 }
 
-TEST_F(EmailDialogTest, AMailProgramThatDoesNotStartLeavesTheDialogOpen) {
-    ScriptedDriver driver;
-    driver.onDialog("EMAIL_SEITEN_DIALOG", [&](DialogDriver& d) {
-        EXPECT_TRUE(d.click(IDOK));
-        EXPECT_TRUE(d.dialog().isOpen());
-        EXPECT_TRUE(*d.dialog().isEnabled(IDOK));
-        EXPECT_TRUE(d.click(IDCANCEL));
-    });
-    EXPECT_EQ(EmailSeitenDialog(nullptr, request), 0);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+// A mail program that is not there is named as not installed; one that is there and does not start shows the
+// command line. Both under the suite's caption, and the dialog stays open.
+TEST_F(EmailDialogTest, AMailProgramThatIsMissingOrDoesNotStartLeavesTheDialogOpen) {
     const std::string list = (dir / "mail").string() + "/[E1][E2][E3][E4][E5]";
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{
-                                    "Fehler bei Starten:" + (dir / "programs" / "Wordmail.exe").string() + " " + list});
+    const std::string program = (dir / "programs" / "Wordmail.exe").string();
+    const struct {
+        const char* script; // the stand-in's text; none: not installed
+        std::string message;
+    } cases[] = {
+        {nullptr, programNotInstalledText(platform::language::kEnglish, "Wordmail.exe", (dir / "programs").string())},
+        {"#!/nonexistent/interpreter\n", "Fehler bei Starten:" + program + " " + list},
+    };
+    for (const auto& c : cases) {
+        if (c.script)
+            fs::permissions(dir.write("programs/Wordmail", c.script), fs::perms::owner_all);
+        messages.clear();
+        ScriptedDriver driver;
+        driver.onDialog("EMAIL_SEITEN_DIALOG", [&](DialogDriver& d) {
+            EXPECT_TRUE(d.click(IDOK));
+            EXPECT_TRUE(d.dialog().isOpen());
+            EXPECT_TRUE(*d.dialog().isEnabled(IDOK));
+            EXPECT_TRUE(d.click(IDCANCEL));
+        });
+        EXPECT_EQ(EmailSeitenDialog(nullptr, request), 0);
+        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown.front().caption, std::optional<std::string>("ZERVOLAN"));
+    }
 }
 
 TEST_F(EmailDialogTest, ASilentMailProgramEndsTheWaitWithAMessageOrByCancel) {
     wordmail(false);
     request.limit = 300ms;
+    request.formLanguage = platform::language::kGerman;
     ScriptedDriver driver;
     driver.onDialog("EMAIL_SEITEN_DIALOG", [&](DialogDriver& d) {
         EXPECT_TRUE(d.click(IDOK));
