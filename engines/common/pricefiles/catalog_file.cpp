@@ -6,6 +6,7 @@
 #include "platform/base/failure_reason.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/base/string_table.h"
 #include "platform/base/text_file.h"
 
 namespace engines {
@@ -114,10 +115,6 @@ void ReportUnreadableFile(const PriceFileContext& context, std::string_view file
     context.protocol->print("%s: %.*s\n", message.c_str(), static_cast<int>(fileName.size()), fileName.data());
 }
 
-void ShowCatalogReadError(int section) {
-    common::showMessage(platform::formatC("error reading data for belt-type %d", section), std::string("Fehler"));
-}
-
 namespace {
 
 // Why the file gave no catalogue: it is missing, the system's reason it cannot be read, or its lines.
@@ -130,22 +127,44 @@ std::string catalogFaultReason(const std::filesystem::path* path, std::string_vi
     return common::catalogueLinesDamagedReason(languageCode, std::string(code));
 }
 
-} // namespace
+// A catalogue file as the user finds it: the file found without regard to case, else the name it would have.
+std::filesystem::path shownCatalogPath(const PriceFileContext& context, std::string_view file) {
+    if (const auto path = platform::resolveExisting(file, context.directory))
+        return *path;
+    return (context.directory / platform::toSlashes(std::string(file))).lexically_normal();
+}
 
-void ShowCatalogFault(const PriceFileContext& context, std::string_view code, int languageCode) {
-    std::string text =
-        platform::formatC("error reading data for belt-type %.*s", static_cast<int>(code.size()), code.data());
+// The box of a catalogue fault: `headline`, then the file the readers could not take and why. Each file is named
+// once per cache.
+void showCatalogFaultBox(std::string text, const PriceFileContext& context, std::string_view code, int languageCode) {
     const std::string file = context.failedFile ? *context.failedFile : std::string();
     if (!file.empty()) {
         if (context.cache && !context.cache->reportedFaults.insert(file).second)
             return;
         const auto path = platform::resolveExisting(file, context.directory);
-        const std::filesystem::path shown =
-            path ? *path : (context.directory / platform::toSlashes(file)).lexically_normal();
-        text += "\n" + common::catalogueUnreadableText(languageCode, shown.string(),
+        text += "\n" + common::catalogueUnreadableText(languageCode, shownCatalogPath(context, file).string(),
                                                        catalogFaultReason(path ? &*path : nullptr, code, languageCode));
     }
     common::showMessage(text);
+}
+
+} // namespace
+
+void ShowCatalogReadError(const PriceFileContext& context, int section, std::string_view code) {
+    showCatalogFaultBox(platform::formatC("error reading data for belt-type %d", section), context, code,
+                        platform::programStrings().currentLanguage());
+}
+
+void ShowCatalogFault(const PriceFileContext& context, std::string_view code, int languageCode) {
+    showCatalogFaultBox(
+        platform::formatC("error reading data for belt-type %.*s", static_cast<int>(code.size()), code.data()),
+        context, code, languageCode);
+}
+
+PriceFileContext KeepingFailedFile(PriceFileContext context, std::string& failedFile) {
+    if (!context.failedFile)
+        context.failedFile = &failedFile;
+    return context;
 }
 
 PriceFile* OpenPriceFile(const PriceFileContext& context, std::string_view fileName, PriceFileCache& local) {
@@ -165,9 +184,9 @@ bool FindCatalogBlock(const PriceFileContext& context, const BlockRequest& reque
     return true;
 }
 
-void ShowCatalogFull(const BlockRequest& request) {
+void ShowCatalogFull(const PriceFileContext& context, const BlockRequest& request) {
     const std::string items(request.itemsName);
-    const std::string file(request.fileName);
+    const std::string file = shownCatalogPath(context, request.fileName).string();
     common::showMessage(platform::formatC("Mehr als %d %s in der Datei %s!!!", static_cast<int>(request.capacity),
                                           items.c_str(), file.c_str()));
 }
@@ -196,7 +215,7 @@ int ReadCatalogBlock(const PriceFileContext& context, const BlockRequest& reques
         ++count;
     }
     if (count == request.capacity)
-        ShowCatalogFull(request);
+        ShowCatalogFull(context, request);
     return 0;
 }
 
@@ -228,13 +247,14 @@ int ReadPulleyBlock(const PriceFileContext& context, const BlockRequest& request
         pulley.diameter = convertDiameter(pulley.diameter);
         if (pulley.diameter <= kMinCatalogDiameter) {
             const std::string line(block.lines[i]);
-            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()));
+            common::showMessage(platform::formatC("Scheibe mit FALSCHEN d in Zeile |%s| ", line.c_str()) + "\n" +
+                                shownCatalogPath(context, request.fileName).string());
             return failedOn(context, request);
         }
         list.push_back(std::move(pulley));
     }
     if (list.size() == request.capacity)
-        ShowCatalogFull(request);
+        ShowCatalogFull(context, request);
     return 0;
 }
 

@@ -37,14 +37,19 @@ private:
 // The message-20 line for a file that cannot be opened: "<message 20>: <file name>" into the protocol.
 void ReportUnreadableFile(const PriceFileContext& context, std::string_view fileName);
 
-// The message box of a standard-part test whose catalogue cannot be read ("error reading data for belt-type %d").
-void ShowCatalogReadError(int section);
+// The message box of a standard-part test whose catalogue for section `section` (belt type `code`) cannot be
+// read: "error reading data for belt-type <section>", then the file and why as ShowCatalogFault names them, in the
+// program's language.
+void ShowCatalogReadError(const PriceFileContext& context, int section, std::string_view code);
 
 // The message box of a design whose catalogue for belt type `code` cannot be read: "error reading data for
 // belt-type <code>", then the file the readers could not take (`context.failedFile`) and why, in the language
 // `languageCode`, under the program's caption. Each file is named once per cache (a pass reads it for several
 // sections).
 void ShowCatalogFault(const PriceFileContext& context, std::string_view code, int languageCode);
+
+// `context` with `failedFile` kept in the given string where it keeps none of its own.
+PriceFileContext KeepingFailedFile(PriceFileContext context, std::string& failedFile);
 
 // The file named as the engines name it ("PREIS//SKD_SZ.DAT"), found without regard to case below the
 // context's directory: from the context's cache, else read into `local`. On failure writes the protocol line
@@ -67,8 +72,8 @@ struct BlockRequest {
 bool FindCatalogBlock(const PriceFileContext& context, const BlockRequest& request, PriceFileCache& local,
                       std::span<const std::string_view>& lines);
 
-// The message box of a block that filled the list ("Mehr als 400 Scheiben in der Datei ...").
-void ShowCatalogFull(const BlockRequest& request);
+// The message box of a block that filled the list ("Mehr als 400 Scheiben in der Datei <path>!!!").
+void ShowCatalogFull(const PriceFileContext& context, const BlockRequest& request);
 
 // Reads the block of lines of one code (FindCatalogBlock): `store` gets each line of the block; a block that
 // fills the capacity is reported with ShowCatalogFull. Returns 0, or 1 when the file cannot be opened or

@@ -78,8 +78,10 @@ int ReadRibbedBeltCatalog(const PriceFileContext& context, int profile, CatalogB
 
 bool IsStandardRibbedLength(const PriceFileContext& context, int profile, double lengthMm) {
     CatalogBelts belts;
-    if (ReadRibbedBeltCatalog(context, profile, belts) != 0) {
-        ShowCatalogReadError(profile);
+    std::string failedFile;
+    const PriceFileContext reading = KeepingFailedFile(context, failedFile);
+    if (ReadRibbedBeltCatalog(reading, profile, belts) != 0) {
+        ShowCatalogReadError(reading, profile, RibbedProfileCode(profile).value_or(""));
         return true;
     }
     for (const CatalogBelt& belt : belts)
@@ -90,8 +92,10 @@ bool IsStandardRibbedLength(const PriceFileContext& context, int profile, double
 
 bool IsStandardRibbedPulley(const PriceFileContext& context, int profile, int bushKind, double diameterMm) {
     CatalogPulleys pulleys;
-    if (ReadRibbedPulleyCatalog(context, profile, bushKind, pulleys) != 0) {
-        ShowCatalogReadError(profile);
+    std::string failedFile;
+    const PriceFileContext reading = KeepingFailedFile(context, failedFile);
+    if (ReadRibbedPulleyCatalog(reading, profile, bushKind, pulleys) != 0) {
+        ShowCatalogReadError(reading, profile, RibbedProfileCode(profile).value_or(""));
         return true;
     }
     for (const CatalogPulley& pulley : pulleys)

@@ -313,13 +313,20 @@ int groupOf(int section) {
     return entry ? entry->group : -1;
 }
 
+std::string_view sectionCode(int section) {
+    const VBeltSection* entry = vbeltSection(section);
+    return entry ? entry->code : std::string_view();
+}
+
 } // namespace
 
 bool IsStandardLength(const PriceFileContext& context, int section, double lengthMm) {
     CatalogBelts belts;
     const int group = groupOf(section);
-    if (ReadBeltCatalog(context, section, group, belts) != 0) {
-        ShowCatalogReadError(section);
+    std::string failedFile;
+    const PriceFileContext reading = KeepingFailedFile(context, failedFile);
+    if (ReadBeltCatalog(reading, section, group, belts) != 0) {
+        ShowCatalogReadError(reading, section, sectionCode(section));
         return true;
     }
     const double tolerance = group == 2 ? 84.0 : 0.99;
@@ -331,8 +338,10 @@ bool IsStandardLength(const PriceFileContext& context, int section, double lengt
 
 bool IsStandardPulley(const PriceFileContext& context, int section, int bushKind, double diameterMm) {
     CatalogPulleys pulleys;
-    if (ReadPulleyCatalog(context, section, bushKind, pulleys) != 0) {
-        ShowCatalogReadError(section);
+    std::string failedFile;
+    const PriceFileContext reading = KeepingFailedFile(context, failedFile);
+    if (ReadPulleyCatalog(reading, section, bushKind, pulleys) != 0) {
+        ShowCatalogReadError(reading, section, sectionCode(section));
         return true;
     }
     for (const CatalogPulley& pulley : pulleys)

@@ -156,7 +156,8 @@ TEST_F(PriceFileCacheTest, AWrongDiameterFailsEveryReadWithItsLine) {
     EXPECT_EQ(ReadPulleyCatalog(context_, 0, kBoredPulley, list), 1);
     EXPECT_EQ(ReadPulleyCatalog(context_, 0, kBoredPulley, list), 1);
     ASSERT_EQ(shown_.texts().size(), 2u);
-    EXPECT_EQ(shown_.texts()[1], "Scheibe mit FALSCHEN d in Zeile |SK_SPZ 0 1 0 0.3 12 10| ");
+    EXPECT_EQ(shown_.texts()[1],
+              "Scheibe mit FALSCHEN d in Zeile |SK_SPZ 0 1 0 0.3 12 10| \n" + (dir_ / "PREIS/SKD_SZ.DAT").string());
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "engines/common/pricefiles/catalog_standard_parts.h"
 #include "engines/common/pricefiles/ribbed_price_files.h"
 #include "engines/common/pricefiles/vbelt_price_files.h"
+#include "platform/base/string_table.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace engines {
 namespace {
@@ -96,7 +99,8 @@ TEST_F(PriceFilesTest, ZeroDiameterFailsTheReadWithTheLineShown) {
     CatalogPulleys list;
     EXPECT_EQ(ReadPulleyCatalog(context_, 0, kBoredPulley, list), 1);
     ASSERT_EQ(shown_.shown.size(), 1u);
-    EXPECT_EQ(shown_.shown[0].text, "Scheibe mit FALSCHEN d in Zeile |SK_SPZ 0 1 0 0.3 12 10.5| ");
+    EXPECT_EQ(shown_.shown[0].text,
+              "Scheibe mit FALSCHEN d in Zeile |SK_SPZ 0 1 0 0.3 12 10.5| \n" + (dir_ / "PREIS/SKD_SZ.DAT").string());
 }
 
 TEST_F(PriceFilesTest, ListStopsAtItsCapacityWithAMessage) {
@@ -108,7 +112,7 @@ TEST_F(PriceFilesTest, ListStopsAtItsCapacityWithAMessage) {
     ASSERT_EQ(ReadBeltCatalog(context_, 0, 0, belts), 0);
     EXPECT_EQ(belts.size(), kMaxVBeltBelts);
     ASSERT_EQ(shown_.shown.size(), 1u);
-    EXPECT_EQ(shown_.shown[0].text, "Mehr als 160 Riemen in der Datei PREIS//SKD_R.DAT!!!");
+    EXPECT_EQ(shown_.shown[0].text, "Mehr als 160 Riemen in der Datei " + (dir_ / "PREIS/SKD_R.DAT").string() + "!!!");
 }
 
 TEST_F(PriceFilesTest, BeltPrefixesUnitsAndTexts) {
@@ -135,11 +139,39 @@ TEST_F(PriceFilesTest, StandardPartsFromTheFiles) {
     EXPECT_TRUE(parts.isStandardPulley(0, 100.4, 0));
     EXPECT_FALSE(parts.isStandardPulley(0, 100.5, 0));
     EXPECT_TRUE(shown_.shown.empty());
-    // A file that cannot be read counts as a match, and says so.
-    EXPECT_TRUE(parts.isStandardLength(0, 1000));
-    ASSERT_EQ(shown_.shown.size(), 1u);
-    EXPECT_EQ(shown_.shown[0].text, "error reading data for belt-type 0");
-    EXPECT_EQ(shown_.shown[0].caption, common::Caption("Fehler"));
+}
+
+// A catalogue that cannot be read counts as a match, and its box names the file and why, in the program's
+// language, under the program's caption.
+TEST_F(PriceFilesTest, AnUnreadableCatalogueOfAStandardPartIsNamed) {
+    platform::programStrings().setLanguage(platform::language::kEnglish);
+    writePreis("SKD_R.DAT", std::string(kHeader) + "SK_SPA 800 9\n");
+    const VBeltCatalogParts vbelt(context_);
+    const RibbedCatalogParts ribbed(context_);
+    struct Case {
+        std::function<bool()> check;
+        std::string text;
+    };
+    const Case cases[] = {
+        {[&] { return vbelt.isStandardLength(0, 1000); },
+         "error reading data for belt-type 0\nThe catalogue " + (dir_ / "PREIS/SKD_R.DAT").string() +
+             " cannot be read: its lines for SK_SPZ are missing or damaged"},
+        {[&] { return vbelt.isStandardPulley(0, 100, 0); },
+         "error reading data for belt-type 0\nThe catalogue " + (dir_ / "PREIS/SKD_SZ.DAT").string() +
+             " cannot be read: the file does not exist"},
+        {[&] { return ribbed.isStandardPulley(2, 50, 0); },
+         "error reading data for belt-type 2\nThe catalogue " + (dir_ / "PREIS/RIPP_SZ.DAT").string() +
+             " cannot be read: the file does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        shown_.shown.clear();
+        EXPECT_TRUE(c.check());
+        ASSERT_EQ(shown_.shown.size(), 1u);
+        EXPECT_EQ(shown_.shown[0].text, c.text);
+        EXPECT_EQ(shown_.shown[0].caption, std::nullopt);
+    }
+    platform::programStrings().setLanguage(platform::language::kGerman);
 }
 
 TEST_F(PriceFilesTest, TaperBushesByFixedColumns) {
