@@ -45,6 +45,16 @@ std::string catalogueLinesDamagedReason(int languageCode, const std::string& cod
     return platform::formatC(format.c_str(), code.c_str());
 }
 
+std::string resultFolderUnusableText(int languageCode, const std::filesystem::path& folder, const std::string& reason) {
+    const std::string format =
+        choose(languageCode, "Der Ergebnisordner %s kann nicht benutzt werden: %s\nEs wird nicht gerechnet.",
+               "The result folder %s cannot be used: %s\nNothing is calculated.",
+               "Le dossier des r\xe9sultats %s ne peut pas \xeatre utilis\xe9 : %s\nAucun calcul n'est fait.",
+               "No se puede usar la carpeta de resultados %s: %s\nNo se calcula nada.",
+               "Resultatmappen %s kan inte anv\xe4ndas: %s\nIngenting ber\xe4knas.");
+    return platform::formatC(format.c_str(), folder.string().c_str(), reason.c_str());
+}
+
 std::string resultFolderBusyText(int languageCode) {
     // One line of the wait dialog holds it whole.
     return choose(languageCode, "Warte auf eine andere Berechnung", "Waiting for another calculation",

@@ -18,6 +18,9 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
 std::string catalogueMissingReason(int languageCode);
 std::string catalogueLinesDamagedReason(int languageCode, const std::string& code);
 
+// The result folder `folder` cannot be made or opened; `reason` names why.
+std::string resultFolderUnusableText(int languageCode, const std::filesystem::path& folder, const std::string& reason);
+
 // The wait dialog's status while another calculation of the suite holds the result folder.
 std::string resultFolderBusyText(int languageCode);
 

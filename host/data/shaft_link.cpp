@@ -7,6 +7,7 @@
 #include "host/data/program_values.h"
 #include "host/model/user_messages.h"
 #include "platform/base/text_file.h"
+#include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/process/exchange_wait.h"
@@ -48,8 +49,12 @@ int ShaftProgramLink::RunShaftProgram(std::string_view directory, std::string_vi
     if (!shaftFile || !fs::is_regular_file(shaftFile.value()))
         return 0;
     const fs::path programDirectory = hostProgramDirectory();
+    if (platform::Status made = platform::makeFolders(programDirectory / kShaftFolder); !made) {
+        made.logIfFailed();
+        copyFailed();
+        return 0;
+    }
     std::error_code ec;
-    fs::create_directories(programDirectory / kShaftFolder, ec);
     if (CopyFileBlocks(shaftFile.value(), workingCopy()) == 0) {
         copyFailed();
         return 0;

@@ -5,6 +5,7 @@
 #include "host/model/form_languages.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
+#include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -191,9 +192,8 @@ int FormularTextExport(const std::filesystem::path& formPath, const std::filesys
     }
     const std::filesystem::path german = formPath.parent_path() / languageFileName(formPath.filename().string(), 40);
     SprachTexteSpeichern(40, german, formular);
-    std::error_code error;
-    std::filesystem::create_directories(textPath.parent_path(), error);
-    if (!platform::writeFileAtomically(textPath, formularTextBytes(formular))) {
+    if (!platform::makeFolders(textPath.parent_path()) ||
+        !platform::writeFileAtomically(textPath, formularTextBytes(formular))) {
         askUser("Error file writed", kModelCaption, common::MessageButtons::Ok);
         return 0;
     }

@@ -2,6 +2,7 @@
 #include "host/model/parameter_file.h"
 
 #include "host/model/user_messages.h"
+#include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -73,7 +74,7 @@ void createPictureDirectory(const std::string& dirText, const fs::path& base) {
     const fs::path target = platform::resolveForWrite(withoutTrailingSeparator(dirText), base);
     std::error_code error;
     if (platform::isInsideDirectory(target, base) && fs::is_directory(target.parent_path(), error))
-        fs::create_directory(target, error);
+        platform::makeFolder(target).logIfFailed();
 }
 
 // The box names the folder and what the user can do about it.

@@ -1,6 +1,7 @@
 // Reading and writing of INI-style profile files.
 #include "platform/base/profile_file.h"
 
+#include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
@@ -73,9 +74,12 @@ Status ProfileFile::save(FileAccess access) const {
         for (const Entry& e : section.entries)
             lines.push_back(e.key + "=" + e.value);
     }
+    // A missing folder is made exclusively; one that stands (the suite's folder may be reached through a link) is
+    // taken as it is.
     std::error_code ec;
-    if (path_.has_parent_path())
-        std::filesystem::create_directories(path_.parent_path(), ec);
+    if (path_.has_parent_path() && !std::filesystem::exists(std::filesystem::symlink_status(path_.parent_path(), ec)))
+        if (Status made = makeFolders(path_.parent_path()); !made)
+            return made;
     return writeLines(path_, lines, LineEnd::CrLf, access);
 }
 

@@ -1,14 +1,25 @@
 // Program and settings directories.
 #include "platform/base/program_dir.h"
 
+#include "platform/base/folders.h"
+
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+
+// A folder made exclusively where it is missing.
+fs::path ownFolder(const fs::path& dir) {
+    makeFolders(dir).logIfFailed();
+    return dir;
+}
 
 std::mutex& dirMutex() {
     static std::mutex m;
@@ -44,12 +55,9 @@ fs::path userConfigDirectory() {
         dir = xdg;
     else if (const char* home = std::getenv("HOME"); home && *home)
         dir = fs::path(home) / ".config";
-    else
-        dir = fs::temp_directory_path();
-    dir /= "zervolan";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return dir;
+    else // no home: a folder of this user's own in the shared temporary folder
+        return ownFolder(fs::temp_directory_path() / ("zervolan-" + std::to_string(::getuid())));
+    return ownFolder(dir / "zervolan");
 }
 
 } // namespace platform

@@ -10,8 +10,8 @@ namespace platform {
 std::filesystem::path programDirectory();
 void setProgramDirectory(const std::filesystem::path& dir);
 
-// The user's settings directory of the suite ($XDG_CONFIG_HOME/zervolan, or ~/.config/zervolan),
-// created when missing. Settings that lived in WIN.INI or the registry go there.
+// The user's settings directory of the suite ($XDG_CONFIG_HOME/zervolan, or ~/.config/zervolan; without a home
+// "zervolan-<uid>" in the temporary folder), made exclusively when missing. Settings that lived in WIN.INI or the registry go there.
 std::filesystem::path userConfigDirectory();
 
 } // namespace platform

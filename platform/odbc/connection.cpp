@@ -1,14 +1,17 @@
 // ODBC environment and connection handles.
 #include "platform/odbc/connection.h"
 
+#include "platform/base/program_dir.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/diagnostics.h"
+#include "platform/odbc/driver_logs.h"
 
 #include <sqlext.h>
 
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -37,7 +40,7 @@ std::optional<std::string> connectionValue(const std::string& value) {
 
 // The connection string of a PostgreSQL data source with the debug and communication logs off, whatever the data
 // source's entry says: either log writes a file into /tmp at every connect. (The driver's own entry in
-// odbcinst.ini, when it turns them on, still does.)
+// odbcinst.ini is kept off by keepDriverLogsOff.)
 std::optional<std::string> postgresConnectionText(const std::string& dataSource, const Login& login) {
     std::string text = "DSN=" + dataSource + ";CommLog=0;Debug=0";
     for (const auto& [key, value] : {std::pair{"UID", &login.user}, std::pair{"PWD", &login.password}}) {
@@ -54,6 +57,8 @@ std::optional<std::string> postgresConnectionText(const std::string& dataSource,
 } // namespace
 
 Result<Environment> Environment::create(OdbcVersion version) {
+    static std::once_flag driverLogs;
+    std::call_once(driverLogs, [] { keepDriverLogsOff(userConfigDirectory() / "odbc").logIfFailed(); });
     SQLHENV handle = nullptr;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle)))
         return Error{"The ODBC environment cannot be allocated."};

@@ -1,6 +1,8 @@
 // A lock on a folder as flock on the folder itself, handed on through an inherited descriptor.
 #include "platform/process/folder_lock.h"
 
+#include "platform/base/folders.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -44,9 +46,9 @@ FolderLock::~FolderLock() {
 }
 
 Result<FolderLock::Attempt> FolderLock::tryLock(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Status made = makeFolders(folder); !made)
+        return Error{made.error()};
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return Error{"Cannot open " + folder.string() + ": " + std::strerror(errno)};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

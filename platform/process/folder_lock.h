@@ -17,8 +17,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     enum class Attempt { Taken, Busy };
-    // Opens the folder (made when missing) and takes the lock when no other process holds it. Busy: another
-    // holds it; nothing is held then. Fails when the folder cannot be made or opened.
+    // Opens the folder (made when missing, never entered through a link) and takes the lock when no other process holds it. Busy: another
+    // holds it; nothing is held then. Fails when the folder cannot be made or opened, or a link stands at its name.
     Result<Attempt> tryLock(const std::filesystem::path& folder);
     bool held() const { return fd_ >= 0; }
 

@@ -8,6 +8,7 @@
 #include "dialog_ids/TriebartDlg.h"
 #include "dialogs/framework/Lumo/cad_drawing.h"
 #include "dialogs/framework/Lumo/drive_picture.h"
+#include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -307,15 +308,15 @@ platform::ui::ProgramDialogs programDialogs() { return {"Lumo.dlg"}; }
 
 LaufDateien::LaufDateien(std::filesystem::path verzeichnis)
     : verzeichnis_(std::move(verzeichnis)), temporaer_(platform::resolveForWrite("bild\\riementmp.cad", verzeichnis_)) {
-    std::error_code ec;
-    std::filesystem::create_directories(temporaer_.parent_path(), ec);
-    created_ = platform::writeFileAtomically(temporaer_, {}).ok();
+    created_ = platform::makeFolders(temporaer_.parent_path()) && platform::writeFileAtomically(temporaer_, {});
 }
 
 void LaufDateien::markerSchreiben() const {
     const auto marker = platform::resolveForWrite("resultat\\crestil.res", verzeichnis_);
-    std::error_code ec;
-    std::filesystem::create_directories(marker.parent_path(), ec);
+    if (platform::Status made = platform::makeFolders(marker.parent_path()); !made) {
+        made.logIfFailed();
+        return;
+    }
     platform::writeFileAtomically(marker, "ready").logIfFailed();
 }
 

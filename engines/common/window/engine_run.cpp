@@ -4,6 +4,8 @@
 #include "common/assistant_run.h"
 #include "common/fault_texts.h"
 #include "common/message_sink.h"
+#include "platform/base/failure_reason.h"
+#include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -51,8 +53,8 @@ bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int la
     for (;;) {
         const auto attempt = lock.tryLock(folder);
         if (!attempt) {
-            std::fprintf(stderr, "%s\n", attempt.error().c_str());
-            break;
+            common::showMessage(common::resultFolderUnusableText(languageCode, folder, platform::failureReason(attempt.error())));
+            return false;
         }
         if (*attempt == platform::FolderLock::Attempt::Taken)
             break;
@@ -73,8 +75,7 @@ bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int la
 
 void emptySolutionsFile(const EngineProfile& profile) {
     const fs::path file = workingFile(profile.solutionsFile);
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
+    platform::makeFolders(file.parent_path()).logIfFailed();
     platform::createEmptyFile(file);
 }
 

@@ -32,8 +32,8 @@ bool loadEngineMessages(const EngineProfile& profile, int languageCode, common::
 
 // Takes the lock on the result folder for this calculation. While another calculation of the suite holds it,
 // the wait dialog says so and the lock is tried again every tenth of a second; Escape in the dialog gives up
-// (false). A folder that cannot be locked at all does not stop the run: the solutions file reports what is
-// wrong with the folder.
+// (false). A folder that cannot be made or opened, or a link at its name, stops the run with a box that names
+// the folder and why (false).
 bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int languageCode);
 
 // Empties the engine's solutions file (creating its folder when missing).

@@ -100,5 +100,32 @@ TEST_F(VBeltMainTest, ResultsTableNotFoundEndsTheExchangeBeforeItsBox) {
     EXPECT_FALSE(KALDOR_DLL6_Working());
 }
 
+// A link planted at the result folder's name is never entered: the run stops before designing, with a box that
+// names the folder, and the folder the link points to stays empty.
+TEST_F(VBeltMainTest, ALinkAtTheResultFolderStopsTheRunWithABox) {
+    fs::remove(dir / "RESULTAT");
+    fs::create_directories(dir / "colleague");
+    fs::create_directory_symlink(dir / "colleague", dir / "RESULTAT");
+    fillTable();
+    ExchangeAtMessages messages;
+    AnyPartIsStandard anyPart;
+    bool designed = false;
+    const VBeltDesignSearch search = [&](VBeltInputs, int, int&, RejectionCounts&, const DesignContext&) {
+        designed = true;
+        return 0;
+    };
+    platform::ui::ScriptedDriver driver;
+
+    EXPECT_EQ(runBeltEngine(vbeltEngine(search, anyPart), false), 1);
+
+    EXPECT_FALSE(designed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Der Ergebnisordner " + (dir / "RESULTAT").string() +
+                                          " kann nicht benutzt werden: a link stands at its name\n"
+                                          "Es wird nicht gerechnet.");
+    EXPECT_TRUE(fs::is_empty(dir / "colleague"));
+    EXPECT_FALSE(KALDOR_DLL6_Working());
+}
+
 } // namespace
 } // namespace engines
