@@ -3,6 +3,7 @@
 #include "platform/ui/print_dialog.h"
 
 #include "platform/base/text_file.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -117,6 +120,33 @@ TEST_F(PrintDialogTest, APdfIsNeverWrittenThroughAPlantedLink) {
         EXPECT_EQ(fileText(victim), "victim");
     }
     EXPECT_TRUE(fs::is_symlink(dir / "beside.pdf.part"));
+}
+
+// A disk that fills up while the PDF is written: the print reports failure, the PDF printed before stays whole and
+// nothing else is left in its folder.
+TEST_F(PrintDialogTest, APdfThatDoesNotFitOnTheDiskKeepsTheOldOne) {
+    namespace fs = std::filesystem;
+    const fs::path pdf = dir / "sheet.pdf";
+    std::ofstream(pdf) << "%PDF-1.4 the sheet printed before";
+    PrinterChoice choice;
+    choice.choosePdfFile(pdf);
+    bool printed = false;
+    Status ended = Status::success();
+    {
+        const platform::testing::FileSizeLimit fullDisk(200);
+        if (auto job = choice.beginJob()) {
+            printed = job->startDoc("Test").ok();
+            for (int line = 0; printed && line < 40; ++line)
+                job->textOut(100, 100 + 20 * line, "Zeile " + std::to_string(line) + " eines langen Blattes");
+            printed = printed && job->endDoc().ok();
+        }
+        ended = choice.endJob(printed);
+    }
+    EXPECT_FALSE(printed && ended.ok());
+    if (!ended.ok())
+        EXPECT_NE(ended.error().find(pdf.string()), std::string::npos) << ended.error();
+    EXPECT_EQ(fileText(pdf), "%PDF-1.4 the sheet printed before");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no new file is left beside it";
 }
 
 TEST_F(PrintDialogTest, ThePreviewShowsWhatTheJobPrints) {
