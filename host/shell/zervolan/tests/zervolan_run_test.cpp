@@ -463,7 +463,8 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
 TEST_F(ZervolanRun, AReadersLockDuringASaveShowsAWaitTheUserCanCancel) {
     makeDriveForm("SHARED.DLP");
     const fs::path form = dir / "FORMULAR" / "SHARED.DLP";
-    const fs::path waiting = dir / "file-busy.png";
+    const platform::testing::CaptureFolder captures;
+    fs::path waiting = captures / "file-busy.png";
     const std::string save = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") + "click 1\n";
     // Close-on-exec: a lock that a started host inherited would stay with it.
     const int reader = ::open(form.c_str(), O_RDONLY | O_CLOEXEC);
@@ -482,6 +483,7 @@ TEST_F(ZervolanRun, AReadersLockDuringASaveShowsAWaitTheUserCanCancel) {
     EXPECT_FALSE(QImage(QString::fromStdString(waiting.string())).isNull());
     EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), 7.5);
 
+    waiting = captures / "file-busy-until-released.png";
     fs::remove(waiting);
     fs::remove(dir / "ui.log");
     testing::ZervolanProcess host(dir.path(), {"SHARED.DLP"},
