@@ -15,12 +15,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 namespace host {
 namespace {
 
 using namespace platform::canvas;
+
+// How far b lies beyond a, taken wide: fields at both ends of the int range are that far apart.
+std::int64_t distance(int a, int b) { return std::int64_t(b) - a; }
 
 // One neighbour-swapping pass after another until nothing moves.
 template <typename Key>
@@ -29,7 +33,7 @@ void bubble(std::vector<int>::iterator begin, std::vector<int>::iterator end, in
     while (swapped) {
         swapped = false;
         for (auto it = begin; it != end && it + 1 != end; ++it) {
-            if (key(*it) - key(*(it + 1)) > tolerance) {
+            if (distance(key(*(it + 1)), key(*it)) > tolerance) {
                 std::iter_swap(it, it + 1);
                 swapped = true;
             }
@@ -72,7 +76,7 @@ void sortIntoRowsAndColumns(std::vector<int>& regions) {
     bubble(regions.begin(), regions.end(), 8, top);
     auto rowStart = regions.begin();
     for (auto it = regions.begin(); it != regions.end(); ++it) {
-        if (it + 1 == regions.end() || top(*(it + 1)) - top(*it) > 8) {
+        if (it + 1 == regions.end() || distance(top(*it), top(*(it + 1))) > 8) {
             bubble(rowStart, it + 1, 5, left);
             rowStart = it + 1;
         }
@@ -177,14 +181,9 @@ void EingabeFeldAktivieren(Canvas& canvas, int region, bool active) {
     canvas.selectFont(correctedFont(label.font));
     const int maxCharWidth = canvas.textMetrics().maxCharWidth;
     const Rect hit = pages.regions.at(region);
-    std::vector<int> stops = tabStops(8);
-    int origin = hit.left;
-    if (field.Res != 0) {
-        stops = {static_cast<int>(field.Res) * maxCharWidth};
-        origin = field.XRef - pages.ScrollX;
-    }
-    const int width = canvas.tabbedTextExtent(placement.Inhalt, stops).cx;
-    const Rect marker{hit.left, hit.top, hit.left + width, hit.bottom};
+    const TabRule rule = valueTabRule(field, hit.left, maxCharWidth);
+    const int width = canvas.tabbedTextExtent(placement.Inhalt, rule.stops).cx;
+    const Rect marker{hit.left, hit.top, clampedSum(hit.left, width), hit.bottom};
     if (active) {
         canvas.stretchBitmap(marker, programBitmap("AktiveVarRahmen"));
     } else if (parameter().EingabeKnopf != 0) {
@@ -196,7 +195,7 @@ void EingabeFeldAktivieren(Canvas& canvas, int region, bool active) {
     }
     canvas.setBkMode(BkMode::Transparent);
     canvas.setTextColor(displayColour(1));
-    canvas.tabbedTextOut(hit.left, hit.top, placement.Inhalt, stops, origin);
+    canvas.tabbedTextOut(hit.left, hit.top, placement.Inhalt, rule.stops, rule.origin);
 }
 
 void rebuildInputOrderWhenMarked() {

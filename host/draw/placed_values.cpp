@@ -41,23 +41,18 @@ bool givesNoValue(const Placement& placement, const VariableView& variable) {
 
 std::string textObjError(ObjNr nr) { return platform::formatC("ERR. TextObj:%ld.", static_cast<long>(nr)); }
 
-// The tab rule of placed values: stops every `Res` widest characters from `XRef`, else ten stops of 8.
-struct TabRule {
-    std::vector<int> stops;
-    int origin = 0;
-};
-TabRule tabRule(const Element& field, int x, int maxCharWidth) {
-    if (field.Res != 0)
-        return {{clampedSum(0, 1LL * field.Res * maxCharWidth)}, clampedSum(field.XRef, -1LL * formPages().ScrollX)};
-    return {tabStops(8), x};
-}
-
 Rgb textColour(const VariableView& variable, const TextRecord& label) {
     const ValueColour colour = valueColour(variable);
     return colour.slot == 0 ? Rgb::fromPacked(static_cast<std::uint32_t>(label.Color)) : displayColour(colour.slot);
 }
 
 } // namespace
+
+TabRule valueTabRule(const Element& field, int x, int maxCharWidth) {
+    if (field.Res != 0)
+        return {{clampedSum(0, 1LL * field.Res * maxCharWidth)}, clampedSum(field.XRef, -1LL * formPages().ScrollX)};
+    return {tabStops(8), x};
+}
 
 int tableKind(std::string_view formel) {
     if (formel.empty())
@@ -189,7 +184,7 @@ void VarWrite(Canvas& canvas, int x, int y, int n, bool active) {
 
     canvas.selectFont(correctedFont(label.font));
     const TextMetrics metrics = canvas.textMetrics();
-    const TabRule rule = tabRule(field, x, metrics.maxCharWidth);
+    const TabRule rule = valueTabRule(field, x, metrics.maxCharWidth);
     const Size size = canvas.tabbedTextExtent(placement.Inhalt, rule.stops);
 
     VariableView variable;
@@ -261,7 +256,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     Canvas& canvas = windowCanvas();
     canvas.selectFont(correctedFont(label.font));
     const int maxCharWidth = canvas.textMetrics().maxCharWidth;
-    const TabRule measureRule = tabRule(field, 0, maxCharWidth);
+    const TabRule measureRule = valueTabRule(field, 0, maxCharWidth);
     const Size size = measuredOrMinimum(canvas.tabbedTextExtent(text.display, measureRule.stops));
     const int widthM = canvas.tabbedTextExtent(text.m, measureRule.stops).cx;
 
@@ -299,7 +294,7 @@ void PlazierObjAktuell(ObjNr nr, bool frame) {
     canvas.setBkMode(BkMode::Opaque);
     canvas.setTextColor(textColour(variable, label));
     formWindow().invalidate(old);
-    const TabRule drawRule = tabRule(field, windowBox.left, maxCharWidth);
+    const TabRule drawRule = valueTabRule(field, windowBox.left, maxCharWidth);
     canvas.tabbedTextOut(windowBox.left, windowBox.top, text.display, drawRule.stops, drawRule.origin);
     if (frame)
         formWindow().invalidate({old.right, old.top, clampedSum(old.right, 21), clampedSum(old.top, 20)});

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -52,6 +53,14 @@ struct ValueColour {
 ValueColour valueColour(const VariableView& variable);
 // The colour of a display-colour slot (1..5) of the settings.
 platform::canvas::Rgb displayColour(int slot);
+
+// The tab rule of a placed value drawn from window x: one stop every `Res` widest characters from `XRef`
+// (scrolled), else ten stops of 8 from x; kept in the int range for any `Res` and `XRef`.
+struct TabRule {
+    std::vector<int> stops;
+    int origin = 0;
+};
+TabRule valueTabRule(const Element& field, int x, int maxCharWidth);
 
 // `VarWrite`: draws the placed value of region n at window point (x, y); `active` marks the field being
 // edited. Missing placement: message 161.

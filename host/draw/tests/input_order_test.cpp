@@ -9,6 +9,9 @@
 
 #include "draw_fixture.h"
 
+#include <limits>
+#include <variant>
+
 namespace host::testing {
 namespace {
 
@@ -36,6 +39,8 @@ protected:
 };
 
 TEST_F(InputOrderTest, FieldsAreSortedIntoRowsThenColumns) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
     struct Case {
         const char* what;
         std::vector<Rect> rects;
@@ -47,6 +52,8 @@ TEST_F(InputOrderTest, FieldsAreSortedIntoRowsThenColumns) {
         {"one row of three", {{300, 116, 350, 130}, {200, 108, 250, 120}, {100, 100, 150, 112}}, {2, 1, 0}},
         {"columns within 5 keep order", {{104, 100, 150, 112}, {100, 101, 150, 112}}, {0, 1}},
         {"last row sorted too", {{10, 10, 20, 20}, {300, 300, 350, 310}, {100, 302, 150, 312}}, {0, 2, 1}},
+        {"rows at the int range's ends", {{0, kMax, 10, kMax}, {0, kMin, 10, kMin + 10}}, {1, 0}},
+        {"columns at the int range's ends", {{kMax - 10, 100, kMax, 110}, {kMin, 104, kMin + 10, 114}}, {1, 0}},
     };
     for (const Case& c : cases) {
         pages.regions.clear();
@@ -147,6 +154,21 @@ TEST_F(InputOrderTest, ActivatingAFieldDrawsItsMarkerOrItsBackground) {
     pages.SeitenModus = true;
     EingabeFeldAktivieren(window.recording, a, true);
     EXPECT_TRUE(window.recording.calls().empty());
+}
+
+// A field from a file whose column width (`Res`) is near the int range's end: its tab stop stays at the end.
+TEST_F(InputOrderTest, AFieldOfHugeColumnWidthIsActivatedWithItsTabStopAtTheIntRangesEnd) {
+    const int a = field(1, 10, 10, "A");
+    Placement placement;
+    ASSERT_TRUE(readPlacement(placementOfRegion(a), placement));
+    recordStore().setInt(formTables().FonElement, placement.PicObj, "Res", std::numeric_limits<int>::max() / 2);
+    EingabeReihenfolgeBilden();
+    window.recording.clear();
+    EingabeFeldAktivieren(window.recording, a, true);
+    ASSERT_EQ(drawn({"TabbedTextOut"}).size(), 1u);
+    for (const auto& call : window.recording.calls())
+        if (const auto* text = std::get_if<platform::canvas::calls::TabbedTextOut>(&call))
+            EXPECT_EQ(text->tabStops, std::vector<int>{std::numeric_limits<int>::max()});
 }
 
 } // namespace
