@@ -34,8 +34,6 @@ constexpr std::array<Section, kSectionCount> kSections{{
     {"VarAndDll", "[Beginn VarAndDll]", "[End VarAndDll]"},
 }};
 
-constexpr int kVariableCodes[] = {kName, kEinheit, kFormel, kHilf1, kHilf1 + 1, kHilf1 + 2};
-
 // A line break inside a text is one line of the file: CR LF, or a lone CR or LF, becomes "@@".
 std::string encodeBreaks(std::string_view text) {
     std::string out;

@@ -48,7 +48,7 @@ protected:
         for (auto [id, meldung] : knoepfe)
             if (dialog().hasControl(id))
                 dialog().setText(id, daten().meldung(meldung)).logIfFailed();
-        init();
+        einrichten();
     }
 
     // The close box and Escape: ask first. Both ways out leave the marker, as the cancel button does, so the
@@ -79,7 +79,7 @@ protected:
 
     // The page's buttons: the next page, or nothing when the page stays open.
     virtual std::optional<int> knopf(int id) = 0;
-    virtual void init() {}
+    virtual void einrichten() {}
     virtual void geklickt(int id) {}
 
     // Shows a refusal; the page stays open.
@@ -119,7 +119,7 @@ public:
 private:
     static constexpr int kKnoepfe[3] = {triebart::kTwoPulleys, triebart::kWithIdler, triebart::kWithBackIdler};
 
-    void init() override {
+    void einrichten() override {
         layout_ = daten().iTyp;
         dialog().setText(triebart::kLayoutQuestion, daten().meldung(1)).logIfFailed();
         for (int i = 0; i < 3; ++i)
@@ -155,7 +155,7 @@ public:
         : Seite(mitRolle ? "Durchmesser3Dlg" : "Durchmesser2Dlg", lauf), mitRolle_(mitRolle) {}
 
 private:
-    void init() override {
+    void einrichten() override {
         dialog().setText(durchmesser::kD1Label, daten().meldung(5)).logIfFailed();
         dialog().setText(durchmesser::kD2Label, daten().meldung(6)).logIfFailed();
         if (mitRolle_)
@@ -215,7 +215,7 @@ public:
     explicit AchsabstandDlg(Lauf& lauf) : Seite("AchsabstandDlg", lauf) {}
 
 private:
-    void init() override {
+    void einrichten() override {
         dialog().setText(achsabstand::kCentreQuestion, daten().meldung(8)).logIfFailed();
         dialog().setText(achsabstand::kCentreGiven, daten().meldung(9)).logIfFailed();
         dialog().setText(achsabstand::kLengthGiven, daten().meldung(10)).logIfFailed();
@@ -266,7 +266,7 @@ public:
     explicit ResultatDlg(Lauf& lauf) : Seite("ResultatDlg", lauf) {}
 
 private:
-    void init() override {
+    void einrichten() override {
         const ResultatTexte t = ResultatTexteBilden(daten());
         dialog().setText(resultat::kStatus, t.status).logIfFailed();
         dialog().setText(resultat::kCentreLabel, t.achsabstandLabel).logIfFailed();

@@ -166,9 +166,11 @@ TEST_F(InputOrderTest, AFieldOfHugeColumnWidthIsActivatedWithItsTabStopAtTheIntR
     window.recording.clear();
     EingabeFeldAktivieren(window.recording, a, true);
     ASSERT_EQ(drawn({"TabbedTextOut"}).size(), 1u);
-    for (const auto& call : window.recording.calls())
-        if (const auto* text = std::get_if<platform::canvas::calls::TabbedTextOut>(&call))
+    for (const auto& call : window.recording.calls()) {
+        if (const auto* text = std::get_if<platform::canvas::calls::TabbedTextOut>(&call)) {
             EXPECT_EQ(text->tabStops, std::vector<int>{std::numeric_limits<int>::max()});
+        }
+    }
 }
 
 } // namespace

@@ -83,8 +83,8 @@ private:
 
 class RecordInfoProcedure final : public platform::ui::DialogProcedure {
 public:
-    RecordInfoProcedure(const ArchiveRecord* record, std::array<std::string, 6> labels, long archiveId)
-        : record_(record), labels_(std::move(labels)), archiveId_(archiveId) {}
+    RecordInfoProcedure(const ArchiveRecord* record, std::array<std::string, 6> labels)
+        : record_(record), labels_(std::move(labels)) {}
 
     void init(Dialog& dialog) override {
         CentreDialog(dialog, 0);
@@ -105,7 +105,6 @@ public:
 private:
     const ArchiveRecord* record_;
     std::array<std::string, 6> labels_;
-    long archiveId_;
 };
 
 class DatabaseConfigProcedure final : public platform::ui::OkCancelProcedure {
@@ -207,7 +206,7 @@ void showRecordInfo(const platform::ui::Window* owner, long archiveId, const std
         else
             record = *header;
     }
-    RecordInfoProcedure procedure(record ? &*record : nullptr, archiveTextLabels(programDirectory), archiveId);
+    RecordInfoProcedure procedure(record ? &*record : nullptr, archiveTextLabels(programDirectory));
     runArchiveDialog("DATENSATZ_INFO", procedure, owner);
 }
 

@@ -175,7 +175,7 @@ void VariableEditing::takeGreek(Dialog& dialog) {
 
 bool VariableEditing::readLimits(Dialog& dialog, VariableEditRecord& fields) const {
     int typ = 0;
-    for (const auto [id, side] : {std::pair{kMinimal, LimitSide::Minimum}, std::pair{kMaximal, LimitSide::Maximum}}) {
+    for (const auto& [id, side] : {std::pair{kMinimal, LimitSide::Minimum}, std::pair{kMaximal, LimitSide::Maximum}}) {
         const std::string text = controlText(dialog, id).substr(0, kLimitLength);
         const std::optional<int> bits = limitBits(text, choices_, side);
         if (!bits) {
