@@ -92,5 +92,41 @@ TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
     });
 }
 
+// The V-belt form's einhe is the unit of its lengths only, while power and torque stay in hp and lbf ft: its label
+// names lengths in every language, so that "mm" never stands as the unit of the whole sheet beside a power in hp.
+TEST(ProjectFormLabels, TheVBeltFormsUnitIsLabelledAsTheUnitOfItsLengths) {
+    const struct {
+        int sprachNummer;
+        const char* label;
+    } cases[] = {{30, "Lengths in:"},
+                 {40, "L\xE4ngen in:"},
+                 {36, "Longueurs en :"},
+                 {109, "Longitudes en:"},
+                 {112, "L\xE4ngder i:"}};
+    FormDocument document;
+    document.createFormKlassen();
+    CurrentFormDocument current(document);
+    ASSERT_EQ(FormularLaden((kForms / "us_keil2.dlp").string()), 1);
+    RecordStore& store = recordStore();
+    const ObjNr formular = store.NextObjekt(formTables().Formular, 0);
+    for (const auto& c : cases) {
+        ASSERT_EQ(SprachTexteLaden(kForms / languageFileName("us_keil2.dlp", c.sprachNummer), formular), 1);
+        int found = 0;
+        for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
+             p = store.NextObjekt(formTables().Plazierung, p)) {
+            Placement placement;
+            VariableView variable;
+            TextRecord label;
+            ASSERT_TRUE(readPlacement(p, placement));
+            if (!readVariable(placement.VarObj, variable) || variable.Kurz != "einhe")
+                continue;
+            ASSERT_TRUE(readText(placement.TextObj, label));
+            EXPECT_EQ(label.Inhalt, c.label) << c.sprachNummer;
+            ++found;
+        }
+        EXPECT_EQ(found, 1) << c.sprachNummer;
+    }
+}
+
 } // namespace
 } // namespace host
