@@ -10,7 +10,10 @@ cd "$src"
 find . -type d -print0 | while IFS= read -r -d '' d; do mkdir -p "$dst/$d"; done
 find . -type f -print0 | while IFS= read -r -d '' f; do
   if [ "$(dirname "$f")" = "." ] && { [ -x "$f" ] || [[ "$f" == *.so* ]] || [[ "$f" == *.dlg ]]; }; then
-    cp -f "$f" "$dst/$f"
+    # Copied under a new name and renamed over the old file: a program of the suite that is running keeps the
+    # file it loaded, where a copy into the old file would change a loaded library under it and crash it.
+    cp -f "$f" "$dst/$f.installing"
+    mv -f "$dst/$f.installing" "$dst/$f"
   elif [ ! -e "$dst/$f" ]; then
     cp "$f" "$dst/$f"
   fi

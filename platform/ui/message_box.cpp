@@ -68,6 +68,14 @@ void setButtons(QMessageBox& box, MessageButtons buttons) {
     }
 }
 
+// Whether a window of the program that stays above the others is shown: a dialog centred on the desktop is one.
+bool topmostWindowShown() {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string defaultMessageCaption(int language) {
@@ -109,6 +117,9 @@ int messageBox(const Window* owner, std::string_view text, std::optional<std::st
     box.setWindowTitle(cp1252ToQString(shownCaption));
     box.setIcon(qtIcon(icon));
     setButtons(box, buttons);
+    // A box below a topmost dialog would block the dialog out of sight.
+    if (topmostWindowShown())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (auto answer = hooks::messageBoxShown(std::string(text), shownCaption, buttons, icon, box))
         return *answer;
     box.exec();

@@ -14,8 +14,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 namespace {
@@ -27,9 +30,11 @@ const struct {
 
 const std::filesystem::path kForms = std::filesystem::path(SUITE_BUILD_DIR) / "FORMULAR";
 
-// Runs `check` on each project form in each of its languages, with the form loaded and the language applied.
-void forEachFormInEachLanguage(const std::function<void(RecordStore&)>& check) {
-    for (const char* name : {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
+// Runs `check` on each of `forms` in each of its languages, with the form loaded and the language applied.
+void forEachFormInEachLanguage(
+    const std::function<void(RecordStore&, int sprachNummer)>& check,
+    std::initializer_list<const char*> forms = {"us_keil2.dlp", "Lumzahn.dlp", "Luripp2.dlp", "Crestil.dlp"}) {
+    for (const char* name : forms) {
         SCOPED_TRACE(name);
         FormDocument document;
         document.createFormKlassen();
@@ -40,20 +45,29 @@ void forEachFormInEachLanguage(const std::function<void(RecordStore&)>& check) {
         for (const auto& language : kLanguages) {
             SCOPED_TRACE(language.name);
             ASSERT_EQ(SprachTexteLaden(kForms / languageFileName(name, language.sprachNummer), formular), 1);
-            check(store);
+            check(store, language.sprachNummer);
         }
     }
 }
 
+// The form's placements, in the order of their table.
+std::vector<Placement> placements(RecordStore& store) {
+    std::vector<Placement> all;
+    for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
+         p = store.NextObjekt(formTables().Plazierung, p)) {
+        Placement placement;
+        EXPECT_TRUE(readPlacement(p, placement));
+        all.push_back(placement);
+    }
+    return all;
+}
+
 TEST(ProjectFormLabels, EveryLabelEndsInsideItsColumnInEveryLanguage) {
-    forEachFormInEachLanguage([](RecordStore& store) {
+    forEachFormInEachLanguage([](RecordStore& store, int) {
         int labels = 0;
-        for (ObjNr p = store.NextObjekt(formTables().Plazierung, 0); p != 0;
-             p = store.NextObjekt(formTables().Plazierung, p)) {
-            Placement placement;
+        for (const Placement& placement : placements(store)) {
             TextRecord label;
             Element column;
-            ASSERT_TRUE(readPlacement(p, placement));
             ASSERT_TRUE(readText(placement.TextObj, label));
             // A label made from the variable's name is made again from its translated name in each language.
             VariableView variable;
@@ -74,7 +88,7 @@ TEST(ProjectFormLabels, EveryLabelEndsInsideItsColumnInEveryLanguage) {
 
 // A caption is drawn centred and clipped to its button; the frame takes 3 units on each side.
 TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
-    forEachFormInEachLanguage([](RecordStore& store) {
+    forEachFormInEachLanguage([](RecordStore& store, int) {
         for (ObjNr e = store.NextObjekt(formTables().FonElement, 0); e != 0;
              e = store.NextObjekt(formTables().FonElement, e)) {
             Element button;
@@ -90,6 +104,31 @@ TEST(ProjectFormLabels, EveryButtonCaptionFitsItsButtonInEveryLanguage) {
                 << "\"" << caption << "\" at " << button.x1 << "," << button.y1;
         }
     });
+}
+
+// The V-belt form's einhe is the unit of its lengths only, while power and torque stay in hp and lbf ft: its label
+// names lengths in every language, so that "mm" never stands as the unit of the whole sheet beside a power in hp.
+TEST(ProjectFormLabels, TheVBeltFormsUnitIsLabelledAsTheUnitOfItsLengths) {
+    const std::map<int, std::string> expected = {{30, "Lengths in:"},
+                                                 {40, "L\xE4ngen in:"},
+                                                 {36, "Longueurs en :"},
+                                                 {109, "Longitudes en:"},
+                                                 {112, "L\xE4ngder i:"}};
+    forEachFormInEachLanguage(
+        [&](RecordStore& store, int sprachNummer) {
+            int found = 0;
+            for (const Placement& placement : placements(store)) {
+                VariableView variable;
+                TextRecord label;
+                if (!readVariable(placement.VarObj, variable) || variable.Kurz != "einhe")
+                    continue;
+                ASSERT_TRUE(readText(placement.TextObj, label));
+                EXPECT_EQ(label.Inhalt, expected.at(sprachNummer));
+                ++found;
+            }
+            EXPECT_EQ(found, 1);
+        },
+        {"us_keil2.dlp"});
 }
 
 } // namespace

@@ -115,6 +115,27 @@ TEST_F(WindowsBehaviourTest, AModelessDialogEndedByItsOwnButtonNeverReachesItsPr
     EXPECT_EQ(recorder.commands.size(), seen) << "the first dialog's window reported after it was gone";
 }
 
+TEST_F(WindowsBehaviourTest, AMessageBoxStaysAboveATopmostDialogThatShowsIt) {
+    // The small programs' dialogs stay on top once centred, and their boxes have no owner: a box that opened
+    // below its dialog would block the dialog out of sight.
+    for (const bool topmost : {true, false}) {
+        ScriptedDriver driver;
+        bool boxOnTop = !topmost;
+        driver.answerMessageBox(IDOK, [&](MessageBoxDriver& box) {
+            boxOnTop = box.box().windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        driver.onDialog("KEYS", [&](DialogDriver& d) {
+            EXPECT_TRUE(d.dialog().setTopmost(topmost));
+            EXPECT_EQ(messageBox(nullptr, "Please choose one belt section!", ""), IDOK);
+            EXPECT_TRUE(d.click(IDOK));
+        });
+        Dialog dialog("KEYS", &recorder, &registry);
+        EXPECT_EQ(dialog.runModal().value(), IDOK);
+        EXPECT_TRUE(driver.failures().empty());
+        EXPECT_EQ(boxOnTop, topmost) << (topmost ? "below a topmost dialog" : "over an ordinary dialog");
+    }
+}
+
 TEST_F(WindowsBehaviourTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
     struct Case {
         int focus;
