@@ -1,7 +1,10 @@
 # The generator of the dialog id headers (cmake/DialogIds.cmake) on small template files made here: the headers it
-# writes, and the file and line its refusals name. Run with -DWORK=<an empty folder of the test> -P this file; a
+# writes, and the file and line its refusals name. Run with -P this file (in $TMPDIR, or -DWORK=<an empty folder>); a
 # run with -DWRITE=<out folder> -DFILES=<files> is the generator alone, as the checks start it.
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED WORK) # the test's own temporary folder
+  set(WORK "$ENV{TMPDIR}/dialog_ids_test")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/DialogIds.cmake)
 
 if(DEFINED WRITE)

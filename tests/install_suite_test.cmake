@@ -1,8 +1,11 @@
 # The installation script (scripts/install-suite.sh) over a small built suite made here: programs, libraries and
 # dialog templates are replaced by new files, so that a program still running keeps the files it loaded (a link
 # made beside each stands for the running program's hold on the old file), and data files the user has stay as they
-# are. Run with -DWORK=<an empty folder of the test> -DSCRIPT=<install-suite.sh> -P this file.
+# are. Run with -DSCRIPT=<install-suite.sh> -P this file (in $TMPDIR, or -DWORK=<an empty folder>).
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED WORK) # the test's own temporary folder
+  set(WORK "$ENV{TMPDIR}/install_suite_test")
+endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/built/FORMULAR ${WORK}/installed/FORMULAR)

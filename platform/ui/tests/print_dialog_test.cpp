@@ -143,8 +143,9 @@ TEST_F(PrintDialogTest, APdfThatDoesNotFitOnTheDiskKeepsTheOldOne) {
         ended = choice.endJob(printed);
     }
     EXPECT_FALSE(printed && ended.ok());
-    if (!ended.ok())
+    if (!ended.ok()) {
         EXPECT_NE(ended.error().find(pdf.string()), std::string::npos) << ended.error();
+    }
     EXPECT_EQ(fileText(pdf), "%PDF-1.4 the sheet printed before");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "no new file is left beside it";
 }
