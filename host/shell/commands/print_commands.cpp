@@ -15,6 +15,7 @@
 #include "platform/ui/print_dialog.h"
 
 #include <fstream>
+#include <functional>
 
 namespace host {
 
@@ -84,6 +85,27 @@ std::filesystem::path secondFile(const std::filesystem::path& file) {
     return file.parent_path() / (file.stem().string() + "-2" + file.extension().string());
 }
 
+// Prints the form's pages with `print` (1 when printed to the end). A printed calculation goes into the archive,
+// marked as printed; a form without a calculation number (no placed DBSID) is no calculation of the archive, and
+// without an archive set up the print is all. The record is stored before the job, so that a sheet shows only the
+// number of a stored record: Cancel to "replace?" or in the Edit Record dialog, or a failed save, prints nothing.
+int printStoredCalculation(HostProgram& program, const platform::ui::Window* owner, const std::function<int()>& print) {
+    const int printedBefore = program.document.Gedruckt;
+    if (numbersArchivedCalculations()) {
+        const auto number = fixArchiveNumber(program);
+        if (!number)
+            return 0;
+        program.document.Gedruckt = 1;
+        if (storeCalculation(program, owner, *number) != 1) {
+            program.document.Gedruckt = printedBefore;
+            return 0;
+        }
+    }
+    const int printed = print();
+    program.document.Gedruckt = printed == 1 ? 1 : printedBefore;
+    return printed;
+}
+
 } // namespace
 
 int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckArt art) {
@@ -110,25 +132,11 @@ int printCommand(HostProgram& program, const platform::ui::Window* owner, DruckA
     PrinterChoice choice;
     if (!choosePrinter(choice, owner, art == DruckArt::Pages && settings.ZweiSeitenProBlatt, {}))
         return 0;
-    // A printed calculation goes into the archive, marked as printed; a form without a calculation number (no
-    // placed DBSID) is no calculation of the archive, and without an archive set up the print is all. The record is
-    // stored before the job, so that a sheet shows only the number of a stored record: Cancel to "replace?" or in
-    // the Edit Record dialog, or a failed save, prints nothing.
-    const int printedBefore = program.document.Gedruckt;
-    if (art == DruckArt::Pages && numbersArchivedCalculations()) {
-        const auto number = fixArchiveNumber(program);
-        if (!number)
-            return 0;
-        program.document.Gedruckt = 1;
-        if (storeCalculation(program, owner, *number) != 1) {
-            program.document.Gedruckt = printedBefore;
-            return 0;
-        }
-    }
-    const int printed = runJob(choice, settings, art, program.document.AktuellesFormular, owner);
-    if (art == DruckArt::Pages)
-        program.document.Gedruckt = printed == 1 ? 1 : printedBefore;
-    return printed;
+    if (art != DruckArt::Pages)
+        return runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    return printStoredCalculation(program, owner, [&] {
+        return runJob(choice, settings, art, program.document.AktuellesFormular, owner);
+    });
 }
 
 int previewCommand(HostProgram& program, const platform::ui::Window* owner) {
@@ -175,26 +183,28 @@ int DruckenNachKonfigDatei(HostProgram& program, const platform::ui::Window* own
     if (!choice.exec(owner, {kPrintCaption, summarizePrintConfig(*config)}))
         return 0;
     const auto file = choice.outputFile();
-    if (portraitPass) {
-        settings = *portraitPass;
-        if (runJob(choice, settings, DruckArt::Pages, formular, owner) != 1)
-            return 0;
-    }
-    if (landscapePass) {
-        choice.setOrientation(PageOrientation::Landscape);
-        if (!choice.landscape()) {
-            common::showMessage(programText(247, "You have set the '2 pages in one' option, you will now have to "
-                                                 "apply Landscape in the Setup"));
-            return 0;
+    return printStoredCalculation(program, owner, [&] {
+        if (portraitPass) {
+            settings = *portraitPass;
+            if (runJob(choice, settings, DruckArt::Pages, formular, owner) != 1)
+                return 0;
         }
-        // A second job into the same file would replace the first.
-        if (portraitPass && file)
-            choice.setOutputFile(secondFile(*file));
-        settings = *landscapePass;
-        if (runJob(choice, settings, DruckArt::Pages, formular, owner) != 1)
-            return 0;
-    }
-    return 1;
+        if (landscapePass) {
+            choice.setOrientation(PageOrientation::Landscape);
+            if (!choice.landscape()) {
+                common::showMessage(programText(247, "You have set the '2 pages in one' option, you will now have "
+                                                     "to apply Landscape in the Setup"));
+                return 0;
+            }
+            // A second job into the same file would replace the first.
+            if (portraitPass && file)
+                choice.setOutputFile(secondFile(*file));
+            settings = *landscapePass;
+            if (runJob(choice, settings, DruckArt::Pages, formular, owner) != 1)
+                return 0;
+        }
+        return 1;
+    });
 }
 
 } // namespace host

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 
 namespace host::testing {
@@ -314,6 +316,40 @@ TEST_F(ArchiveCommandsTest, APrintCarriesTheNumberItIsStoredUnder) {
     ASSERT_FALSE(sheets.empty());
     EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
     EXPECT_EQ(sheets[0].text.find("000001"), std::string::npos) << sheets[0].text;
+}
+
+// A print after a printer configuration file stores first too: No to "replace?" and OK in Edit Record store the
+// print as number 2, which its sheet carries; Cancel in Edit Record prints nothing.
+TEST_F(ArchiveCommandsTest, APrinterConfigurationPrintIsStoredBeforeItPrints) {
+    ASSERT_EQ(saveWith("first"), 1);
+    const fs::path configuration = dir / "Pages.1PR";
+    std::ofstream(configuration, std::ios::binary) << "Seiten\n[Hoch]\n1\n";
+    messages.answer = common::MessageAnswer::No;
+    const fs::path refused = dir / "refused.pdf";
+    {
+        ScriptedDriver driver;
+        driver.answerPrintDialog({.pdfFile = refused});
+        driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
+        EXPECT_EQ(DruckenNachKonfigDatei(program, nullptr, configuration), 0);
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    }
+    EXPECT_FALSE(fs::exists(refused));
+    EXPECT_FALSE(*archive.store()->exists(2));
+    EXPECT_EQ(placed("DBSID"), "000001");
+
+    const fs::path pdf = dir / "sheet.pdf";
+    ScriptedDriver driver;
+    driver.answerPrintDialog({.pdfFile = pdf});
+    driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(record_ids::kRecordOk)); });
+    ASSERT_EQ(DruckenNachKonfigDatei(program, nullptr, configuration), 1);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    EXPECT_EQ(placed("DBSID"), "000002");
+    EXPECT_EQ((**archive.store()->header(2)).gedruckt, 1);
+    auto bytes = platform::readFileBytes(pdf);
+    ASSERT_TRUE(bytes);
+    const auto sheets = platform::testing::pdfPages(*bytes);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
 }
 
 TEST_F(ArchiveCommandsTest, APrintThatStoresNothingPrintsNothing) {
