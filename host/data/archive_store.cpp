@@ -328,6 +328,18 @@ Status ArchiveStore::eraseOnce(long archiveId) {
     return transaction.value().commit();
 }
 
+Status ArchiveStore::markPrinted(long archiveId, int printed) {
+    return whileBusy([&] { return retried([&] { return markPrintedOnce(archiveId, printed); }); });
+}
+
+Status ArchiveStore::markPrintedOnce(long archiveId, int printed) {
+    auto made = statement();
+    if (!made)
+        return Error{made.error()};
+    return made.value().execute(R"(UPDATE "BerechnungInfo" SET "bi_Gedruckt" = ? WHERE "bi_IDNr" = ?)",
+                                {static_cast<long long>(printed), static_cast<long long>(archiveId)});
+}
+
 Result<std::vector<ArchiveListRow>> ArchiveStore::list(const ArchiveQuery& query) {
     return whileBusy([&] { return retried([&] { return listOnce(query); }); });
 }

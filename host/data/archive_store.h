@@ -117,6 +117,8 @@ public:
     Result<long> highestId();
     // `DeleteArchiveRecord`: removes both tables' rows of the number, in one transaction.
     Status erase(long archiveId);
+    // Sets the printed mark (bi_Gedruckt) of the stored calculation `archiveId`.
+    Status markPrinted(long archiveId, int printed);
 
     // The list lines a query selects (the query names the list's seven columns).
     Result<std::vector<ArchiveListRow>> list(const ArchiveQuery& query);
@@ -131,6 +133,7 @@ private:
     Result<long> writeOnce(const ArchiveRecord& record, const std::vector<ArchiveValue>& values, ArchiveSave mode);
     Result<bool> existsOnce(long archiveId);
     Status eraseOnce(long archiveId);
+    Status markPrintedOnce(long archiveId, int printed);
     Result<std::vector<ArchiveListRow>> listOnce(const ArchiveQuery& query);
     Result<std::optional<ArchiveRecord>> headerOnce(long archiveId);
     Result<std::vector<ArchiveValue>> valuesOnce(long archiveId);

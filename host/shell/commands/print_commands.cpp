@@ -89,9 +89,11 @@ std::filesystem::path secondFile(const std::filesystem::path& file) {
 // marked as printed; a form without a calculation number (no placed DBSID) is no calculation of the archive, and
 // without an archive set up the print is all. The record is stored before the job, so that a sheet shows only the
 // number of a stored record: Cancel to "replace?" or in the Edit Record dialog, or a failed save, prints nothing.
+// A job that then fails leaves the record stored with the printed mark it had.
 int printStoredCalculation(HostProgram& program, const platform::ui::Window* owner, const std::function<int()>& print) {
     const int printedBefore = program.document.Gedruckt;
-    if (numbersArchivedCalculations()) {
+    const bool stores = numbersArchivedCalculations();
+    if (stores) {
         const auto number = fixArchiveNumber(program);
         if (!number)
             return 0;
@@ -103,6 +105,12 @@ int printStoredCalculation(HostProgram& program, const platform::ui::Window* own
     }
     const int printed = print();
     program.document.Gedruckt = printed == 1 ? 1 : printedBefore;
+    if (stores && printed != 1 && printedBefore != 1) {
+        HostArchive* archive = hostArchive();
+        if (Status marked = archive->store()->markPrinted(program.document.AktuelleBerechnungsNr, printedBefore);
+            !marked)
+            archive->ShowArchiveError(marked.error());
+    }
     return printed;
 }
 

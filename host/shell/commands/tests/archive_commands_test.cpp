@@ -352,6 +352,22 @@ TEST_F(ArchiveCommandsTest, APrinterConfigurationPrintIsStoredBeforeItPrints) {
     EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
 }
 
+// The record is stored before the job; a job that then fails (here: a PDF in a folder that does not exist) leaves
+// it stored, but not marked as printed.
+TEST_F(ArchiveCommandsTest, APrintThatFailsAfterTheStoreLeavesTheRecordUnprinted) {
+    ASSERT_EQ(saveWith("first"), 1);
+    messages.answer = common::MessageAnswer::No;
+    ScriptedDriver driver;
+    driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
+    driver.answerPrintDialog({.pdfFile = dir / "missing" / "sheet.pdf"});
+    driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(record_ids::kRecordOk)); });
+    EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
+    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+    ASSERT_TRUE(*archive.store()->exists(2));
+    EXPECT_EQ((**archive.store()->header(2)).gedruckt, 0);
+    EXPECT_EQ(program.document.Gedruckt, 0);
+}
+
 TEST_F(ArchiveCommandsTest, APrintThatStoresNothingPrintsNothing) {
     ASSERT_EQ(saveWith("first"), 1);
     // No to "replace?" proposes number 2; Cancel in Edit Record then, or Cancel to "replace?", stores nothing, so
