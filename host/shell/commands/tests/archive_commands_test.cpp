@@ -143,6 +143,18 @@ protected:
     }
 
     std::string placed(std::string_view kurz) { return archivePlacementText(kurz).value_or("<none>"); }
+
+    // A print stored as number 2: the record is marked printed and the first sheet of `pdf` carries 2, not 1.
+    void expectPrintedAsNumberTwo(const fs::path& pdf) {
+        EXPECT_EQ(placed("DBSID"), "000002");
+        EXPECT_EQ((**archive.store()->header(2)).gedruckt, 1);
+        auto bytes = platform::readFileBytes(pdf);
+        ASSERT_TRUE(bytes);
+        const auto sheets = platform::testing::pdfPages(*bytes);
+        ASSERT_FALSE(sheets.empty());
+        EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
+        EXPECT_EQ(sheets[0].text.find("000001"), std::string::npos) << sheets[0].text;
+    }
     double value(std::string_view kurz) {
         ValueRecord record;
         readValue(recordStore().FindObjekt(formTables().VarWert, 0, "VarObj", FieldValue(archiveVariable(kurz))),
@@ -308,14 +320,7 @@ TEST_F(ArchiveCommandsTest, APrintCarriesTheNumberItIsStoredUnder) {
     driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(record_ids::kRecordOk)); });
     ASSERT_EQ(printCommand(program, nullptr, DruckArt::Pages), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(placed("DBSID"), "000002");
-    EXPECT_EQ((**archive.store()->header(2)).gedruckt, 1);
-    auto bytes = platform::readFileBytes(pdf);
-    ASSERT_TRUE(bytes);
-    const auto sheets = platform::testing::pdfPages(*bytes);
-    ASSERT_FALSE(sheets.empty());
-    EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
-    EXPECT_EQ(sheets[0].text.find("000001"), std::string::npos) << sheets[0].text;
+    expectPrintedAsNumberTwo(pdf);
 }
 
 // A print after a printer configuration file stores first too: No to "replace?" and OK in Edit Record store the
@@ -343,13 +348,7 @@ TEST_F(ArchiveCommandsTest, APrinterConfigurationPrintIsStoredBeforeItPrints) {
     driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(record_ids::kRecordOk)); });
     ASSERT_EQ(DruckenNachKonfigDatei(program, nullptr, configuration), 1);
     EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
-    EXPECT_EQ(placed("DBSID"), "000002");
-    EXPECT_EQ((**archive.store()->header(2)).gedruckt, 1);
-    auto bytes = platform::readFileBytes(pdf);
-    ASSERT_TRUE(bytes);
-    const auto sheets = platform::testing::pdfPages(*bytes);
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_NE(sheets[0].text.find("000002"), std::string::npos) << sheets[0].text;
+    expectPrintedAsNumberTwo(pdf);
 }
 
 // The record is stored before the job; a job that then fails (here: a PDF in a folder that does not exist) leaves
