@@ -123,6 +123,30 @@ std::string withOdbcIniEntry(std::string_view text, std::string_view dataSource,
     return result;
 }
 
+std::optional<std::string> withDriverLogsOff(std::string_view odbcinstText) {
+    std::string result;
+    bool changed = false;
+    forEachLine(odbcinstText, [&](std::string_view line) {
+        const auto equals = line.find('=');
+        if (!isComment(line) && equals != std::string_view::npos) {
+            const std::string_view key = trim(line.substr(0, equals));
+            const std::string_view value = trim(line.substr(equals + 1));
+            if ((equalsNoCase(key, "CommLog") || equalsNoCase(key, "Debug")) && !value.empty() && value != "0") {
+                result += std::string(line.substr(0, equals + 1)) + "0" + (line.ends_with('\r') ? "\r" : "") + "\n";
+                changed = true;
+                return;
+            }
+        }
+        result += line;
+        result += '\n';
+    });
+    if (!changed)
+        return std::nullopt;
+    if (!odbcinstText.ends_with('\n'))
+        result.pop_back();
+    return result;
+}
+
 Status writeOdbcIniEntry(const fs::path& file, std::string_view dataSource, const OdbcIniKeys& keys) {
     // The replacement follows the user's own link to the file and keeps its permissions.
     FileReplacement replacement(file);

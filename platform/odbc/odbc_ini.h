@@ -1,5 +1,5 @@
 // The ODBC settings files (odbc.ini) of the user and of the system: where the driver manager finds them, the keys
-// of one data source, and one data source's entry replaced in a single atomic write.
+// of one data source, one data source's entry replaced in a single atomic write, and a driver list with its logs off.
 #pragma once
 
 #include "platform/base/result.h"
@@ -32,6 +32,10 @@ std::string odbcIniValue(const OdbcIniKeys& keys, std::string_view key);
 // The text with every entry `[dataSource]` replaced by one holding `keys`, in the place of the first one, else at
 // the end. Every other line stays as it was.
 std::string withOdbcIniEntry(std::string_view text, std::string_view dataSource, const OdbcIniKeys& keys);
+
+// The text of an odbcinst.ini with every "CommLog" and "Debug" key that is on set to 0, each other line as it was;
+// nullopt when none is on.
+std::optional<std::string> withDriverLogsOff(std::string_view odbcinstText);
 
 // Reads `file` (a missing file reads as empty), replaces the entry `[dataSource]` with `keys` and writes the file
 // again in one step: the new text goes to a file beside it that is renamed over it only once every byte is on
