@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -151,8 +150,7 @@ std::string viewerTemplateName(int languageCode) {
 void showViewer(const std::string& fileName, const std::string& text, int languageCode) {
     ViewerProcedure procedure(fileName, text);
     platform::ui::Dialog dialog(viewerTemplateName(languageCode), &procedure);
-    if (const auto shown = dialog.runModal(); !shown)
-        std::fprintf(stderr, "%s\n", shown.error().c_str());
+    (void)dialog.runModal(); // shows only; a failure to open is logged
 }
 
 int runTextViewer(const platform::ui::ProgramArguments& arguments) {

@@ -263,13 +263,23 @@ Dialog::Mode Dialog::mode() const { return d->mode; }
 QWidget* Dialog::qtWidget() const { return d->window; }
 int Dialog::lastColumn() const { return d->lastColumn; }
 
+namespace {
+
+// A dialog that cannot be opened is a fault of the program: logged here once, for every caller.
+Error openFailure(const std::string& message) {
+    logFailure(message);
+    return Error{message, true};
+}
+
+} // namespace
+
 Status Dialog::Impl::open(Mode how, const Window* owner) {
     if (window)
-        return Error{"dialog " + templateName + " is already open"};
+        return openFailure("dialog " + templateName + " is already open");
     ensureWindowSystem(); // a program that creates it on demand has none before its first window
     auto tmpl = self->dialogTemplate();
     if (!tmpl)
-        return Error{tmpl.error()};
+        return openFailure(tmpl.error());
     mode = how;
     result = IDCANCEL;
     ended = false;
@@ -291,7 +301,7 @@ int modalDialogsWaiting() { return modalWaits; }
 
 Result<int> Dialog::runModal(const Window* owner) {
     if (Status opened = d->open(Mode::Modal, owner); !opened)
-        return Error{opened.error()};
+        return opened.failure();
     QPointer<DialogWindow> window = d->window;
     if (!window)
         return d->result;

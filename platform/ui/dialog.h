@@ -136,10 +136,10 @@ public:
 
     void setProcedure(DialogProcedure* procedure);
 
-    // Builds the window, runs init, shows it and waits until end(). Returns the value given to end(); an error
-    // when the template does not exist or the dialog is already open.
+    // Builds the window, runs init, shows it and waits until end(). Returns the value given to end(); an error,
+    // logged here, when the template does not exist or the dialog is already open.
     Result<int> runModal(const Window* owner = nullptr);
-    // Builds the window, runs init and shows it; returns at once.
+    // Builds the window, runs init and shows it; returns at once. Fails and logs as runModal does.
     Status createModeless(const Window* owner = nullptr);
     // Ends the dialog with `result`: a modal dialog returns from runModal, a modeless one is closed.
     void end(int result);

@@ -171,11 +171,13 @@ Result<Step> parseStep(const ScriptLine& line) {
 // Failures logged on another thread are left to the test program: the driver's records belong to its own thread.
 ScriptedDriver::ScriptedDriver()
     : previous_(activeDriver), loggedFailures_([this](const std::string& message) {
-          if (activeDriver == this && std::this_thread::get_id() == thread_)
-              fail(message);
+          if (watches())
+              keepFailure(message);
       }) {
     activeDriver = this;
 }
+
+bool ScriptedDriver::watches() const { return activeDriver == this && std::this_thread::get_id() == thread_; }
 
 ScriptedDriver::~ScriptedDriver() {
     if (activeDriver == this)
@@ -228,9 +230,18 @@ void ScriptedDriver::record(const std::string& line) {
     out << cp1252ToUtf8(line) << '\n';
 }
 
-void ScriptedDriver::fail(const std::string& what) {
+void ScriptedDriver::keepFailure(const std::string& what) {
     failures_.push_back(what);
     record("failure " + what);
+}
+
+// The driver's own failures are logged as the program's are: the test program fails the running test on them,
+// and the driver's watch keeps them.
+void ScriptedDriver::fail(const std::string& what) {
+    const bool watched = watches();
+    logFailure(what);
+    if (!watched)
+        keepFailure(what);
 }
 
 void ScriptedDriver::dialogShown(Dialog& dialog) {

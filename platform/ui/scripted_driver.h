@@ -7,15 +7,16 @@
 //     driver.onDialog("D_FEHLER", [](DialogDriver& d) { d.click(IDOK); })
 //           .answerMessageBox(IDYES);
 //     ...
-//     EXPECT_TRUE(driver.failures().empty());
 //
 // Each onDialog entry serves the next opening of that template (names compared without regard to case), in the
-// order queued. A modal dialog that opens without an entry, or that is still open after its actions, is recorded
-// as a failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
-// box without one is recorded as a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An
+// order queued. A modal dialog that opens without an entry, or that is still open after its actions, is a
+// failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
+// box without one is a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An
 // answer may carry actions on the shown box (keys, capture); a key that closes the box gives the answer.
-// A failure logged while the driver is active (a control call that failed, Status::logIfFailed) is recorded as a
-// failure too.
+// The driver's failures (those above, an unanswered popup, print or file dialog, a failed capture or script step)
+// go to the failure log (platform/base/failure_log.h), so they fail the running test as a failed control call
+// does; a test that provokes them on purpose catches them (platform/testing/logged_failures.h). Every failure
+// logged while the driver is active is kept in failures() and written to the log as a "failure" line.
 //
 // A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
 // launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,
@@ -270,7 +271,11 @@ public:
 
 private:
     void record(const std::string& line);
+    // Logs a failure of the script or of the shown windows; every failure logged while the driver watches is kept.
     void fail(const std::string& what);
+    void keepFailure(const std::string& what);
+    // Whether the driver's watch keeps the failures logged now: it is active, and this is its thread.
+    bool watches() const;
     // Runs the window's actions once the event loop runs and no modal dialog is open.
     void runWindowActionsWhenFree(Window& window, WindowActions actions, int delayMs = 0);
 

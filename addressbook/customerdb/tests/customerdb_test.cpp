@@ -87,7 +87,6 @@ TEST(CustomerDialog, ShowsItsTextsInEveryLanguageAndSavesACustomerOnce) {
             d.escape();
         });
         EXPECT_EQ(showAddressDialog(customerProfile(), book, table, c.language), IDOK);
-        EXPECT_TRUE(driver.failures().empty()) << c.dialog;
         ASSERT_FALSE(driver.messageBoxes().empty());
         EXPECT_EQ(driver.messageBoxes()[0].text, c.saved);
         EXPECT_STREQ(table[0].Text, "K\xFCnde & 'Co'");

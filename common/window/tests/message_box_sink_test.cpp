@@ -40,7 +40,6 @@ TEST(MessageBoxSink, ShowsEachBoxAndReturnsTheButtonPressed) {
         << "no caption: the system's word for \"Error\" in the program's language";
     EXPECT_EQ(boxes[3].text, "Broken") << "without an error box of its own the program shows a message box";
     EXPECT_EQ(boxes[3].icon, platform::ui::MessageIcon::Error);
-    EXPECT_TRUE(driver.failures().empty());
 }
 
 } // namespace

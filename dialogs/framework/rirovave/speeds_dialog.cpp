@@ -5,7 +5,6 @@
 #include "common/window/centring.h"
 #include "platform/base/numbers.h"
 
-#include <cstdio>
 #include <string>
 
 namespace rirovave {
@@ -69,10 +68,8 @@ int run(dialogs::framework::FrameworkRun& run) {
     SpeedsDlg procedure(run.templateId(), run.form());
     Dialog dialog(std::to_string(run.templateId()), &procedure);
     const auto shown = dialog.runModal();
-    if (!shown) {
-        std::fprintf(stderr, "%s\n", shown.error().c_str());
+    if (!shown)
         return 1;
-    }
     return 0;
 }
 

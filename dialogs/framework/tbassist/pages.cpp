@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 namespace tbassist {
@@ -642,10 +641,8 @@ bool showPage(int page, DriveData& drive, int sprachIndex, int& nextPage, int la
         return true;
     Dialog dialog(pageTemplate(page, sprachIndex), procedures[page - 2]);
     const auto result = dialog.runModal();
-    if (!result) {
-        std::fprintf(stderr, "tbassist: %s\n", result.error().c_str());
+    if (!result)
         return true;
-    }
     return *result == IDCANCEL;
 }
 

@@ -400,7 +400,6 @@ int showPage(const std::string& name, platform::ui::DialogProcedure& procedure, 
     Dialog page(name, &procedure);
     auto result = page.runModal();
     if (!result) {
-        std::fprintf(stderr, "%s\n", result.error().c_str());
         state.WizardPageResult = 4003;
         return 0;
     }

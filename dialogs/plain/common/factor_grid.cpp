@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace dialogs::plain {
@@ -382,10 +381,8 @@ void C2EingabeDlgProc::command(Dialog& dialog, int id, platform::ui::Notificatio
         FreieEingabeDlgProc procedure(member_, factor_);
         Dialog free(name, &procedure);
         auto result = free.runModal(member_.freeOwned ? &dialog : nullptr);
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error().c_str());
+        if (!result)
             return;
-        }
         if (*result == 1) {
             pageResult_ = 4000;
             dialog.end(1);
@@ -431,10 +428,8 @@ GridOutcome showFactorGrid(const GridMember& member, double& factor, const Plain
     C2EingabeDlgProc procedure(member, factor, row, language);
     Dialog grid(ResourceNameForLanguage(gridTemplateBase(member.form), row, language), &procedure);
     auto result = grid.runModal();
-    if (!result) {
-        std::fprintf(stderr, "%s\n", result.error().c_str());
+    if (!result)
         return {0, 4003};
-    }
     return {*result, procedure.pageResult()};
 }
 

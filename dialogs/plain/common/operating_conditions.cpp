@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace dialogs::plain {
@@ -459,10 +458,8 @@ int runConditions(const ConditionsVariant& variant, const std::string& commandTa
         C2BedingungDlgProc procedure(conditions, variant, program.language);
         platform::ui::Dialog dialog(ResourceNameForLanguage("C2_BEDINGUNG", program.row, program.language), &procedure);
         const auto result = dialog.runModal();
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error().c_str());
+        if (!result)
             return 0;
-        }
         if (procedure.code() != 0)
             writeConditions(program.vars, where, conditions, procedure.code(), variant, program.language);
         return *result;

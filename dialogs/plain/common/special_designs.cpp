@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace dialogs::plain {
 namespace {
@@ -262,10 +261,8 @@ int runSpecialDesign(const SpecialDesignVariant& variant) {
         SonderDlgProc procedure(design, program.language);
         platform::ui::Dialog dialog(ResourceNameForLanguage("SONDER", program.row, program.language), &procedure);
         const auto result = dialog.runModal();
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error().c_str());
+        if (!result)
             return 0;
-        }
         if (*result == 1)
             writeSpecialDesign(program.vars, where, design, variant, startSum, startNetSum);
         return *result;

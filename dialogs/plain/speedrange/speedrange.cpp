@@ -7,7 +7,6 @@
 #include "platform/base/numbers.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace speedrange {
 namespace {
@@ -298,10 +297,8 @@ int run(const platform::ui::ProgramArguments& arguments) {
         NbOrderDlgProc procedure(values, n2Focus);
         platform::ui::Dialog dialog(ResourceNameForLanguage("NBORDER", program.row, program.language), &procedure);
         auto result = dialog.runModal();
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error().c_str());
+        if (!result)
             return 0;
-        }
         if (procedure.ending() == platform::ui::IDOK)
             writeGiven(program.vars, where, values);
         else if (procedure.ending() == control::kNothingGiven)

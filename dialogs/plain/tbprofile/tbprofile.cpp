@@ -7,7 +7,6 @@
 #include "platform/ui/message_box.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace tbprofile {
 namespace {
@@ -211,10 +210,8 @@ int run(const platform::ui::ProgramArguments&) {
         platform::ui::Dialog dialog(ResourceNameForLanguage("RIEMEN_EINGABE", program.row, program.language),
                                     &procedure);
         auto result = dialog.runModal();
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error().c_str());
+        if (!result)
             return 0;
-        }
         return *result;
     });
 }

@@ -3,7 +3,6 @@
 
 #include "dialogs/plain/common/profile_dialog.h"
 
-#include <cstdio>
 
 namespace vprofile {
 
@@ -26,10 +25,8 @@ int run(const platform::ui::ProgramArguments&) {
         platform::ui::Dialog dialog(ResourceNameForLanguage("KEILRIEMEN_EINGABE", program.row, program.language),
                                     &procedure);
         auto result = dialog.runModal();
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error().c_str());
+        if (!result)
             return 0;
-        }
         return *result;
     });
 }

@@ -1,6 +1,7 @@
 // The engine programs run as processes on a real exchange table, their dialogs answered by a script.
 #include "platform/process/exchange_wait.h"
 #include "platform/process/folder_lock.h"
+#include "platform/testing/exchange_table.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
@@ -26,11 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Var {
-    std::string name;
-    double value = 0;
-    char status = 2;
-};
+using platform::testing::fillTable;
+using platform::testing::slot;
+using Var = platform::testing::TableVar;
 
 // The variables of a drive that passes the input check; `run` names the flag run and how many slots follow.
 std::vector<Var> validDrive(const char* run, int followingFlags) {
@@ -91,27 +90,6 @@ protected:
     void installPeers(std::initializer_list<const char*> names) const {
         for (const char* name : names)
             install(fs::path(SUITE_TEST_BIN_DIR) / "engine_peer", name);
-    }
-
-    // Fills the host's table as a form does before it starts a program: the variables, then SD_01.
-    static void fillTable(const std::vector<Var>& vars, int language) {
-        KALDOR_Init_DLL6(nullptr);
-        int index = 0;
-        for (const Var& v : vars)
-            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), v.status, v.value, nullptr);
-        KALDOR_Set_DLL6_MaxAnzVar(index);
-        KALDOR_Set_DLL6_Benutzt(0);
-        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
-    }
-
-    static const DLL6Variable& slot(const std::string& name) {
-        int count = 0;
-        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
-        for (int i = 0; i < count; ++i)
-            if (name == table[i].Kurz)
-                return table[i];
-        static DLL6Variable missing{};
-        return missing;
     }
 
     // The delivered price files and timing catalogue; the catalogue's data source lasts as long as the result.
@@ -517,84 +495,14 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
     }
 }
 
-// The V-belt engine on an ordinary drive ends in the real results table, whose dialog lists the engine's
-// solutions in every language, sorts them and releases the exchange; OK on a line leaves that drive in the form's
-// variables, and update mode transfers the same drive again without a window.
-TEST_F(EngineRun, VBeltEngineEndsInTheRealResultsTable) {
-    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
-    installEngine(kVBelt.program);
-    install(fs::path(SUITE_BUILD_DIR) / "vbtable", "vbtable");
-    installPeers({kVBelt.protocolViewer});
-    const struct {
-        int language;
-        const char* dialog;
-    } cases[] = {{40, "ANZEIG_MELDUNG"},
-                 {30, "USA_ANZEIG_MELDUNG"},
-                 {36, "FR_ANZEIG_MELDUNG"},
-                 {109, "ES_ANZEIG_MELDUNG"},
-                 {112, "SE_ANZEIG_MELDUNG"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        fs::remove(dir / "ui.log");
-        std::vector<Var> drive = ordinaryVBeltDrive();
-        for (const char* name : {"zgew", "rtext", "s1tex", "typme", "prb", "pgb", "atext"})
-            drive.push_back({name, 0, 0});
-        drive.push_back({"preis", 1});
-        fillTable(drive, c.language);
-
-        const platform::ChainRun result =
-            run(kVBelt.program, std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 1\nclick 1\n");
-
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + c.dialog)) << file("ui.log");
-        const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
-        EXPECT_NE(listed.find("\r\n 1) "), std::string::npos) << listed;
-        EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
-
-        // the second line of the sorted list is in the form: its number, its diameter, its order texts
-        std::vector<int> numbers; // solution numbers in list order
-        std::istringstream lines(listed);
-        for (std::string line; std::getline(lines, line);)
-            if (line.size() > 3 && line[2] == ')')
-                numbers.push_back(std::stoi(line.substr(0, 2)));
-        ASSERT_GE(numbers.size(), 2u) << listed;
-        EXPECT_EQ(slot("zgew").Status, 2);
-        EXPECT_EQ(slot("zgew").Wert, numbers[1] - 1) << listed;
-        EXPECT_EQ(slot("dw1").Status, 2);
-        EXPECT_GT(slot("dw1").Wert, 0);
-        const std::string rtext = slot("rtext").Text;
-        EXPECT_EQ(rtext.rfind("- ", 0), 0u) << rtext;
-        EXPECT_NE(std::string(slot("s1tex").Text), "");
-        EXPECT_NE(std::string(slot("atext").Text), "");
-        EXPECT_NE(std::string(slot("pgb").Text), "");
-        EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind("{-11, 0, 0, 0, 400", 0), 0u);
-
-        // update mode: the same solution again, without a window
-        const double dw1 = slot("dw1").Wert;
-        int count = 0;
-        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
-        for (int i = 0; i < count; ++i)
-            if (std::string(table[i].Kurz) == "dw1" || std::string(table[i].Kurz) == "rtext")
-                KALDOR_DLL6_SetVar(i, 0, 0, "");
-        KALDOR_Set_DLL6_Benutzt(0);
-        fs::remove(dir / "ui.log");
-        ASSERT_EQ(run("vbtable Update").end, platform::ChainEnd::released);
-        EXPECT_EQ(file("ui.log"), "");
-        EXPECT_EQ(slot("dw1").Status, 2);
-        EXPECT_EQ(slot("dw1").Wert, dw1);
-        EXPECT_EQ(std::string(slot("rtext").Text), rtext);
-        KALDOR_DLL6_Intern_DelVar();
-    }
-}
-
-// The ribbed-belt engine on an ordinary drive ends in the real results table: its dialog lists the engine's
-// solutions in every language, sorts them by length and transfers the chosen one with its advice file; update
-// mode transfers it again.
-TEST_F(EngineRun, RibbedEngineEndsInTheRealResultsTable) {
-    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
-    installEngine(kRibbed.program);
-    install(fs::path(SUITE_BUILD_DIR) / "ribbedresults", "ribbedresults");
-    installPeers({kRibbed.protocolViewer});
+// The V-belt and ribbed-belt engines on an ordinary drive end in their real results tables, whose dialog lists
+// the engine's solutions in every language and sorts them; OK on a line leaves that drive in the form's variables
+// (its figure, order texts and header font), and update mode transfers the same drive again without a window.
+TEST_F(EngineRun, VBeltAndRibbedEnginesEndInTheRealResultsTable) {
+    std::vector<Var> vbelt = ordinaryVBeltDrive();
+    for (const char* name : {"zgew", "rtext", "s1tex", "typme", "prb", "pgb", "atext"})
+        vbelt.push_back({name, 0, 0});
+    vbelt.push_back({"preis", 1});
     std::vector<Var> ribbed = ordinaryDrive();
     for (Var v : {Var{"c2min", 1}, Var{"c2max", 3}, Var{"stdSc", 1}, Var{"StdLa", 1}, Var{"RTG1", 1}, Var{"preis", 1}})
         ribbed.push_back(v);
@@ -602,59 +510,81 @@ TEST_F(EngineRun, RibbedEngineEndsInTheRealResultsTable) {
         ribbed.push_back({"PR" + std::to_string(k), 1});
     for (const char* name : {"zgew", "lwst", "rtext", "s1tex", "typme", "pgb", "atext"})
         ribbed.push_back({name, 0, 0});
-    const struct {
-        int language;
-        const char* dialog;
-    } cases[] = {{40, "ANZEIG_MELDUNG"},
-                 {30, "EN_ANZEIG_MELDUNG"},
-                 {36, "FR_ANZEIG_MELDUNG"},
-                 {109, "ES_ANZEIG_MELDUNG"},
-                 {112, "SW_ANZEIG_MELDUNG"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        fs::remove(dir / "ui.log");
-        fs::remove(dir / "FORMULAR" / "vorspann.txt");
-        fillTable(ribbed, c.language);
+    struct Road {
+        const Engine* engine;
+        std::vector<Var> drive;
+        std::vector<std::pair<int, const char*>> dialogs; // the results dialog of each language
+        const char* figure;                               // a figure of the chosen drive
+        const char* typePrefix;                           // how the chosen type begins (nullptr: not checked)
+        const char* headerFont;                           // how the header file for the form begins
+        std::string update;                               // the run of update mode
+    };
+    const Road roads[] = {
+        {&kVBelt, vbelt,
+         {{40, "ANZEIG_MELDUNG"}, {30, "USA_ANZEIG_MELDUNG"}, {36, "FR_ANZEIG_MELDUNG"}, {109, "ES_ANZEIG_MELDUNG"},
+          {112, "SE_ANZEIG_MELDUNG"}},
+         "dw1", nullptr, "{-11, 0, 0, 0, 400", std::string(kVBelt.resultsTable) + " Update"},
+        {&kRibbed, ribbed,
+         {{40, "ANZEIG_MELDUNG"}, {30, "EN_ANZEIG_MELDUNG"}, {36, "FR_ANZEIG_MELDUNG"}, {109, "ES_ANZEIG_MELDUNG"},
+          {112, "SW_ANZEIG_MELDUNG"}},
+         "lwst", "LUMOKRIK", "{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 34, Arial, 1}",
+         std::string(kRibbed.program) + " Update"},
+    };
+    fs::copy(fs::path(SUITE_SOURCE_DIR) / "data/PREIS", dir / "PREIS", fs::copy_options::recursive);
+    for (const Road& road : roads) {
+        installEngine(road.engine->program);
+        install(fs::path(SUITE_BUILD_DIR) / road.engine->resultsTable, road.engine->resultsTable);
+        installPeers({road.engine->protocolViewer});
+        for (const auto& [language, dialog] : road.dialogs) {
+            SCOPED_TRACE(std::string(road.engine->program) + " " + std::to_string(language));
+            fs::remove(dir / "ui.log");
+            fs::remove(dir / "FORMULAR" / "vorspann.txt");
+            fillTable(road.drive, language);
 
-        const platform::ChainRun result =
-            run(kRibbed.program, std::string("dialog ") + c.dialog + "\nclick 1104\nselect 1000 1\nclick 1\n");
+            const platform::ChainRun result =
+                run(road.engine->program, std::string("dialog ") + dialog + "\nclick 1104\nselect 1000 1\nclick 1\n");
 
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + c.dialog)) << file("ui.log");
-        const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
-        EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
-        // the second line of the sorted list is in the form
-        std::vector<int> numbers;
-        std::istringstream lines(listed);
-        for (std::string line; std::getline(lines, line);)
-            if (line.size() > 3 && line[2] == ')')
-                numbers.push_back(std::stoi(line.substr(0, 2)));
-        ASSERT_GE(numbers.size(), 2u) << listed;
-        EXPECT_EQ(slot("zgew").Status, 2);
-        EXPECT_EQ(slot("zgew").Wert, numbers[1] - 1) << listed;
-        EXPECT_GT(slot("lwst").Wert, 0);
-        const std::string rtext = slot("rtext").Text;
-        EXPECT_EQ(rtext.rfind("- ", 0), 0u) << rtext;
-        EXPECT_NE(std::string(slot("s1tex").Text), "");
-        EXPECT_EQ(std::string(slot("typme").Text).rfind("LUMOKRIK", 0), 0u) << slot("typme").Text;
-        EXPECT_NE(std::string(slot("atext").Text), "");
-        EXPECT_NE(std::string(slot("pgb").Text), "");
-        EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind("{-11, 0, 0, 0, 400, 0, 0, 0, 0, 3, 2, 1, 34, Arial, 1}", 0), 0u);
+            ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+            EXPECT_TRUE(holdsLine(file("ui.log"), std::string("dialog ") + dialog)) << file("ui.log");
+            const std::string listed = file("FORMULAR/ERGEBNIS.TXT");
+            EXPECT_NE(listed.find("\r\n 1) "), std::string::npos) << listed;
+            EXPECT_EQ(listed.find('~'), std::string::npos) << listed;
+            // the second line of the sorted list is in the form: its number, its figure, its order texts
+            std::vector<int> numbers; // solution numbers in list order
+            std::istringstream lines(listed);
+            for (std::string line; std::getline(lines, line);)
+                if (line.size() > 3 && line[2] == ')')
+                    numbers.push_back(std::stoi(line.substr(0, 2)));
+            ASSERT_GE(numbers.size(), 2u) << listed;
+            EXPECT_EQ(slot("zgew").Status, 2);
+            EXPECT_EQ(slot("zgew").Wert, numbers[1] - 1) << listed;
+            EXPECT_EQ(slot(road.figure).Status, 2);
+            EXPECT_GT(slot(road.figure).Wert, 0);
+            const std::string rtext = slot("rtext").Text;
+            EXPECT_EQ(rtext.rfind("- ", 0), 0u) << rtext;
+            EXPECT_NE(std::string(slot("s1tex").Text), "");
+            if (road.typePrefix)
+                EXPECT_EQ(std::string(slot("typme").Text).rfind(road.typePrefix, 0), 0u) << slot("typme").Text;
+            EXPECT_NE(std::string(slot("atext").Text), "");
+            EXPECT_NE(std::string(slot("pgb").Text), "");
+            EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind(road.headerFont, 0), 0u) << file("FORMULAR/vorspann.txt");
 
-        // update mode: the same solution again, without a window
-        const double length = slot("lwst").Wert;
-        std::vector<Var> again = ribbed;
-        for (Var& v : again)
-            if (v.name == "zgew")
-                v = {"zgew", slot("zgew").Wert};
-        KALDOR_DLL6_Intern_DelVar();
-        fillTable(again, c.language);
-        fs::remove(dir / "ui.log");
-        ASSERT_EQ(run(kRibbed.program + std::string(" Update")).end, platform::ChainEnd::released);
-        EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log"); // no results dialog
-        EXPECT_EQ(slot("lwst").Wert, length);
-        EXPECT_EQ(std::string(slot("rtext").Text), rtext);
-        KALDOR_DLL6_Intern_DelVar();
+            // update mode: the form hands the kept choice over again; the same drive comes back without a window
+            const double figure = slot(road.figure).Wert;
+            std::vector<Var> again = road.drive;
+            for (Var& v : again)
+                if (v.name == "zgew")
+                    v = {"zgew", slot("zgew").Wert};
+            KALDOR_DLL6_Intern_DelVar();
+            fillTable(again, language);
+            fs::remove(dir / "ui.log");
+            ASSERT_EQ(run(road.update).end, platform::ChainEnd::released);
+            EXPECT_EQ(file("ui.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("ui.log");
+            EXPECT_EQ(slot(road.figure).Status, 2);
+            EXPECT_EQ(slot(road.figure).Wert, figure);
+            EXPECT_EQ(std::string(slot("rtext").Text), rtext);
+            KALDOR_DLL6_Intern_DelVar();
+        }
     }
 }
 
@@ -819,39 +749,50 @@ protected:
         return arguments << "--" << "dw1" << "dw2" << "zgew" << "rtext" << "s1tex" << "P";
     }
 
-    // Starts a road of the host named `host` (its script and log files carry the name).
-    std::unique_ptr<QProcess> startRoad(const std::string& host, double powerKw, const std::string& script) const {
-        dir.write(host + ".script", script);
-        auto road = std::make_unique<QProcess>();
+    // A road running: the host process, and its scripted child's files (named after the host).
+    struct Road {
+        std::unique_ptr<QProcess> process;
+        platform::testing::ScriptedChild child;
+        std::size_t logFrom = 0;
+    };
+
+    // Starts a road of the host named `host` with its script.
+    Road startRoad(const std::string& host, double powerKw, const std::string& script) const {
+        Road road{std::make_unique<QProcess>(), platform::testing::ScriptedChild(dir.path(), host)};
+        road.logFrom = road.child.writeScript(script);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_LIBRARY_PATH", SUITE_BUILD_DIR);
-        environment.insert("SUITE_UI_SCRIPT", (dir / (host + ".script")).c_str());
-        environment.insert("SUITE_UI_LOG", (dir / (host + ".log")).c_str());
-        road->setProcessEnvironment(environment);
-        road->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        road->setWorkingDirectory(dir.path().c_str());
-        road->start((fs::path(SUITE_TEST_BIN_DIR) / "road_host").c_str(), roadArguments(powerKw));
-        EXPECT_TRUE(road->waitForStarted(30000));
+        for (const auto& [name, value] : road.child.variables())
+            environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+        road.process->setProcessEnvironment(environment);
+        road.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        road.process->setWorkingDirectory(dir.path().c_str());
+        road.process->start((fs::path(SUITE_TEST_BIN_DIR) / "road_host").c_str(), roadArguments(powerKw));
+        EXPECT_TRUE(road.process->waitForStarted(30000));
         return road;
     }
 
-    static std::string finished(QProcess& road) {
-        if (!road.waitForFinished(120000)) {
-            road.kill();
-            road.waitForFinished();
+    // What the road's host printed once it ended; a failure its scripted child logged fails the test.
+    static std::string finished(Road& road) {
+        QProcess& process = *road.process;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
             return "timed out";
         }
-        return road.readAllStandardOutput().toStdString();
+        road.child.checkLog(road.logFrom);
+        return process.readAllStandardOutput().toStdString();
     }
 
     static constexpr const char* kChooseFirst = "dialog ANZEIG_MELDUNG\nselect 1000 0\nclick 1\n";
 };
 
 TEST_F(TwoRoads, StartedTogetherEachGetsTheDriveOfItsOwnForm) {
-    const std::string aloneA = finished(*startRoad("alone-a", 10, kChooseFirst));
-    const std::string aloneB = finished(*startRoad("alone-b", 40, kChooseFirst));
-    ASSERT_EQ(aloneA.rfind("released\n", 0), 0u) << aloneA << file("alone-a.log");
-    ASSERT_EQ(aloneB.rfind("released\n", 0), 0u) << aloneB << file("alone-b.log");
+    Road roadAloneA = startRoad("alone-a", 10, kChooseFirst);
+    const std::string aloneA = finished(roadAloneA);
+    Road roadAloneB = startRoad("alone-b", 40, kChooseFirst);
+    const std::string aloneB = finished(roadAloneB);
+    ASSERT_EQ(aloneA.rfind("released\n", 0), 0u) << aloneA << roadAloneA.child.log();
+    ASSERT_EQ(aloneB.rfind("released\n", 0), 0u) << aloneB << roadAloneB.child.log();
     ASSERT_NE(aloneA, aloneB); // 10 kW and 40 kW give other drives
 
     // The results tables of the runs alone give the folder up as they end, just after they released the exchange.
@@ -865,14 +806,14 @@ TEST_F(TwoRoads, StartedTogetherEachGetsTheDriveOfItsOwnForm) {
     auto roadB = startRoad("b", 40, kChooseFirst);
     // Both wait: neither has touched the engine's files.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_EQ(roadA->state(), QProcess::Running);
-    EXPECT_EQ(roadB->state(), QProcess::Running);
+    EXPECT_EQ(roadA.process->state(), QProcess::Running);
+    EXPECT_EQ(roadB.process->state(), QProcess::Running);
     EXPECT_FALSE(fs::exists(dir / "riemen.log"));
     EXPECT_EQ(file("RESULTAT/RESKEIL.DAT"), solutionsOfTheLastRoad);
     held.reset();
 
-    EXPECT_EQ(finished(*roadA), aloneA) << file("a.log");
-    EXPECT_EQ(finished(*roadB), aloneB) << file("b.log");
+    EXPECT_EQ(finished(roadA), aloneA) << roadA.child.log();
+    EXPECT_EQ(finished(roadB), aloneB) << roadB.child.log();
 }
 
 TEST_F(TwoRoads, AWaitingRoadCanBeCancelledAndLeavesTheOtherRoadsFiles) {
@@ -880,9 +821,10 @@ TEST_F(TwoRoads, AWaitingRoadCanBeCancelledAndLeavesTheOtherRoadsFiles) {
     platform::FolderLock held;
     ASSERT_EQ(held.tryLock(dir / "RESULTAT").value(), platform::FolderLock::Attempt::Taken);
 
-    const std::string output = finished(*startRoad("a", 10, "dialog WARTEN\nescape\n"));
+    Road road = startRoad("a", 10, "dialog WARTEN\nescape\n");
+    const std::string output = finished(road);
 
-    EXPECT_EQ(output.rfind("released\n", 0), 0u) << output << file("a.log");
+    EXPECT_EQ(output.rfind("released\n", 0), 0u) << output << road.child.log();
     EXPECT_EQ(file("RESULTAT/RESKEIL.DAT"), "the other road's solutions\r\n");
-    EXPECT_EQ(file("a.log").find("ANZEIG_MELDUNG"), std::string::npos) << file("a.log");
+    EXPECT_EQ(road.child.log().find("ANZEIG_MELDUNG"), std::string::npos) << road.child.log();
 }

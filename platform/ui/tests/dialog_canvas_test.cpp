@@ -93,7 +93,7 @@ TEST(DialogCanvas, PaintHookAndPictureControlDrawThroughTheCanvas) {
     });
     Dialog dialog(pictureTemplate(), &procedure);
     ASSERT_TRUE(dialog.runModal());
-    EXPECT_EQ(driver.failures().size(), 2u) << "the two calls that failed on purpose";
+    EXPECT_EQ(driver.failures().size(), 2u) << "the two calls that failed on purpose are kept";
     EXPECT_EQ(platform::testing::failuresOf([&] { EXPECT_FALSE(dialog.controlCanvas(kPicture)) << "closed"; }).size(),
               1u);
 }
@@ -122,7 +122,6 @@ TEST(DialogCanvas, WindowMenuAndIcon) {
     Dialog dialog(pictureTemplate(), &procedure);
     ASSERT_TRUE(dialog.runModal());
     EXPECT_EQ(procedure.systemCommands, (std::vector<int>{kAbout, kAbout, kAbout}));
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_FALSE(dialog.addSystemMenuItem(kAbout, "About")) << "only while the window is open";
 }
 

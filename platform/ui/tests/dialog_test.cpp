@@ -2,6 +2,8 @@
 #include "platform/ui/bitmaps.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_class.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/application.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace platform::ui {
@@ -154,7 +157,6 @@ TEST_F(DialogTest, ScriptDrivesEveryControlKind) {
     auto result = dialog.runModal();
     ASSERT_TRUE(result) << result.error();
     EXPECT_EQ(*result, IDOK);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(procedure.count(103, Notification::Clicked), 1);
     EXPECT_EQ(procedure.count(108, Notification::SelChange), 1);
     EXPECT_EQ(procedure.count(109, Notification::SelChange), 1);
@@ -189,7 +191,6 @@ TEST_F(DialogTest, EnterEscapeAndCloseBoxReachTheProcedure) {
         driver.onDialog("TEST_ALL", c.act);
         Dialog dialog("TEST_ALL", &procedure, &registry);
         EXPECT_EQ(*dialog.runModal(), c.expected) << c.what;
-        EXPECT_TRUE(driver.failures().empty()) << c.what;
     }
     EXPECT_EQ(procedure.closes, 1);
 }
@@ -217,10 +218,18 @@ TEST_F(DialogTest, ObjectOutlivesItsWindowAndShowsAgain) {
 }
 
 TEST_F(DialogTest, BadTemplatesIdsAndIndexesAreErrors) {
+    // A dialog that cannot open is logged once, so no caller can drop it unseen.
     Dialog missing("NO_SUCH_TEMPLATE", nullptr, &registry);
-    auto result = missing.runModal();
-    ASSERT_FALSE(result);
-    EXPECT_NE(result.error().find("NO_SUCH_TEMPLATE"), std::string::npos);
+    std::optional<Result<int>> result;
+    const auto openFailures = platform::testing::failuresOf([&] {
+        result = missing.runModal();
+        Status(result->failure()).logIfFailed(); // not again
+    });
+    ASSERT_FALSE(*result);
+    EXPECT_NE(result->error().find("NO_SUCH_TEMPLATE"), std::string::npos);
+    ASSERT_EQ(openFailures.size(), 1u);
+    EXPECT_NE(openFailures[0].find("NO_SUCH_TEMPLATE"), std::string::npos);
+    EXPECT_EQ(platform::testing::failuresOf([&] { (void)missing.createModeless(); }).size(), 1u);
 
     ScriptedDriver driver;
     driver.onDialog("TEST_ALL", [](DialogDriver& d) {
@@ -306,12 +315,49 @@ TEST_F(DialogTest, KeystrokeFiltersSeeKeysFirstAndMayChangeThem) {
     EXPECT_EQ(keyDowns, (std::vector<int>{'A', '1', 'B', 112}));
 }
 
-TEST_F(DialogTest, UnexpectedDialogsAndBoxesAreReportedNotHung) {
-    ScriptedDriver driver;
-    Dialog dialog("TEST_ALL", &procedure, &registry);
-    EXPECT_EQ(*dialog.runModal(), IDCANCEL);
-    ASSERT_EQ(driver.failures().size(), 1u);
-    EXPECT_NE(driver.failures()[0].find("TEST_ALL"), std::string::npos);
+// What the scripted user did not expect fails the running test by itself, ends what it met and never hangs: the
+// test need not look at the driver.
+TEST_F(DialogTest, EveryUnexpectedWindowFailsTheRunningTest) {
+    platform::testing::TempDir dir;
+    const std::string unwritable = (dir / "no-such-folder" / "x.png").string();
+    struct Case {
+        const char* what;
+        std::string script;
+        std::function<int()> show; // gives what the window answered
+        int answer;
+        std::string failure;
+    };
+    const auto runAll = [this] { return Dialog("TEST_ALL", &procedure, &registry).runModal().value(); };
+    const Case cases[] = {
+        {"an unscripted modal dialog", "", runAll, IDCANCEL, "unexpected dialog TEST_ALL"},
+        {"a dialog left open", "dialog TEST_ALL\n  text 101 5\n", runAll, IDCANCEL,
+         "dialog TEST_ALL stayed open after its script"},
+        {"an unscripted message box", "",
+         [] { return messageBox(nullptr, "Go on?", "Test", MessageButtons::YesNo); }, IDNO,
+         "unexpected message box \"Go on?\""},
+        {"a failed capture of a dialog", "dialog TEST_ALL\n  capture " + unwritable + "\n  click 2\n", runAll,
+         IDCANCEL, "capture: cannot write " + unwritable},
+        {"a failed capture of a message box", "messagebox yes\n  capture " + unwritable + "\n",
+         [] { return messageBox(nullptr, "Go on?", "Test", MessageButtons::YesNo); }, IDYES,
+         "capture: cannot write " + unwritable},
+        {"an unanswered popup menu", "",
+         [] {
+             Menu popup;
+             popup.appendItem(40038, "Load");
+             return popup.trackPopup({10, 10});
+         },
+         0, "unexpected popup menu"},
+        {"a failed script step", "dialog TEST_ALL\n  click 999\n  click 2\n", runAll, IDCANCEL,
+         "click: dialog TEST_ALL, control 999: no such control"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto driver = ScriptedDriver::fromScript(c.script);
+        ASSERT_TRUE(driver) << driver.error();
+        int answer = -1;
+        EXPECT_NONFATAL_FAILURE(answer = c.show(), c.failure);
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 TEST_F(DialogTest, SymbolFaceShowsGreekLettersForShiftedCodes) {
@@ -329,7 +375,6 @@ TEST_F(DialogTest, SymbolFaceShowsGreekLettersForShiftedCodes) {
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
     EXPECT_TRUE(dialog.runModal());
-    EXPECT_TRUE(driver.failures().empty());
 }
 
 // Typed text the control's encoding cannot hold is found with the character and its place, so that a program
@@ -380,7 +425,6 @@ TEST_F(DialogTest, TextTheEncodingCannotHoldIsNamedWhereTheValueIsTaken) {
     driver.answerMessageBox(IDOK);
     Dialog dialog("TEST_ALL", &procedure, &registry);
     EXPECT_TRUE(dialog.runModal());
-    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     ASSERT_EQ(driver.messageBoxes().size(), 1u);
     EXPECT_EQ(driver.messageBoxes()[0].text, "This field cannot hold the character U+0416 (character 1 of the text): "
                                              "only Western European letters and signs can be stored. Please replace "

@@ -3,6 +3,7 @@
 #include "platform/ui/file_dialog.h"
 
 #include "platform/base/text_file.h"
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -67,7 +68,11 @@ TEST_F(FileDialogTest, TheScriptChoosesOrCancels) {
         auto driver = ScriptedDriver::fromScript("filedialog " + c.answer + "\n");
         ASSERT_TRUE(driver) << driver.error();
         (*driver)->setLogFile(dir / "ui.log");
-        EXPECT_EQ(chosenPath(chooseFile(nullptr, request(c.mode))), c.got);
+        std::optional<fs::path> got;
+        const auto failures =
+            platform::testing::failuresOf([&] { got = chosenPath(chooseFile(nullptr, request(c.mode))); });
+        EXPECT_EQ(got, c.got);
+        EXPECT_EQ(failures.size(), c.failure ? 1u : 0u) << "a failure fails the test";
         EXPECT_EQ((*driver)->failures().size(), c.failure ? 1u : 0u);
         EXPECT_EQ((*driver)->pendingFileAnswers(), 0);
         ASSERT_EQ((*driver)->fileDialogs().size(), 1u);
@@ -99,9 +104,11 @@ TEST_F(FileDialogTest, TheCheckBoxKeepsItsStateOrTakesTheScripts) {
         auto r = request(FileDialogRequest::Mode::Open);
         r.checkBox = c.box ? "ignoriere Verzeichnis" : "";
         r.checked = c.checked;
-        const auto choice = chooseFile(nullptr, r);
+        std::optional<FileDialogChoice> choice;
+        const auto failures = platform::testing::failuresOf([&] { choice = chooseFile(nullptr, r); });
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->checked, c.result);
+        EXPECT_EQ(failures.size(), c.failures);
         EXPECT_EQ((*driver)->failures().size(), c.failures);
     }
 }
@@ -109,7 +116,12 @@ TEST_F(FileDialogTest, TheCheckBoxKeepsItsStateOrTakesTheScripts) {
 TEST_F(FileDialogTest, AnUnscriptedDialogIsAFailureAndCancelled) {
     ScriptedDriver driver;
     driver.answerMessageBox(IDOK); // an answer of another kind does not serve a file dialog
-    EXPECT_EQ(chosenPath(chooseFile(nullptr, request(FileDialogRequest::Mode::Open))), std::nullopt);
+    std::optional<fs::path> got = dir.path();
+    const auto failures = platform::testing::failuresOf(
+        [&] { got = chosenPath(chooseFile(nullptr, request(FileDialogRequest::Mode::Open))); });
+    EXPECT_EQ(got, std::nullopt);
+    ASSERT_EQ(failures.size(), 1u) << "it fails the test";
+    EXPECT_NE(failures.front().find("unexpected file dialog \"Choose\""), std::string::npos);
     ASSERT_EQ(driver.failures().size(), 1u);
     EXPECT_NE(driver.failures().front().find("unexpected file dialog \"Choose\""), std::string::npos);
     EXPECT_EQ(driver.pendingAnswers(), 1);
@@ -130,7 +142,6 @@ TEST_F(FileDialogTest, AnswersServeTheDialogsInTurnAndCapture) {
     auto save = request(FileDialogRequest::Mode::Save);
     save.caption = "Save As";
     EXPECT_EQ(chosenPath(chooseFile(nullptr, save)), dir / "FORMS" / "OUT.DLP");
-    EXPECT_TRUE((*driver)->failures().empty());
     EXPECT_EQ((*driver)->pendingAnswers(), 1) << "the message box answer waits for its box";
     for (const fs::path& png : {first, second}) {
         const QImage image(QString::fromStdString(png.string()));

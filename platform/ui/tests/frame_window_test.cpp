@@ -10,6 +10,7 @@
 #include "platform/ui/tree_view.h"
 #include "platform/ui/window_driver.h"
 
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/temp_dir.h"
 
 #include <QAction>
@@ -222,7 +223,6 @@ TEST(FrameMenu, AcceleratorsStayOutOfAModalDialog) {
     });
     Dialog dialog(tmpl, nullptr);
     EXPECT_TRUE(dialog.runModal(&f.frame));
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(f1Seen, 1);
     EXPECT_TRUE(f.commands.empty()) << "the frame's F1 is not sent";
     WindowDriver frameDriver(f.frame);
@@ -239,8 +239,14 @@ TEST(FrameMenu, PopupMenusAreAnsweredByTheDriver) {
     ScriptedDriver driver;
     driver.choosePopupItem(40038).choosePopupItem(40039);
     EXPECT_EQ(popup.trackPopup({10, 10}), 40038);
-    EXPECT_EQ(popup.trackPopup({10, 10}), 0) << "a grey item is not chosen";
-    EXPECT_EQ(popup.trackPopup({10, 10}), 0);
+    int grey = -1, unanswered = -1;
+    const auto failures = platform::testing::failuresOf([&] {
+        grey = popup.trackPopup({10, 10});
+        unanswered = popup.trackPopup({10, 10});
+    });
+    EXPECT_EQ(grey, 0) << "a grey item is not chosen";
+    EXPECT_EQ(unanswered, 0);
+    EXPECT_EQ(failures.size(), 2u) << "each fails the test";
     ASSERT_EQ(driver.failures().size(), 2u);
     EXPECT_NE(driver.failures()[0].find("grey"), std::string::npos);
     EXPECT_NE(driver.failures()[1].find("unexpected popup"), std::string::npos);
@@ -584,9 +590,13 @@ TEST(SampleFrame, DrivenByScript) {
     ASSERT_TRUE(driver) << driver.error();
     frame.show();
     tools.show(true);
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(picture); }, 10, 5000));
+    bool captured = false;
+    const auto failures = platform::testing::failuresOf(
+        [&] { captured = waitUntil([&] { return std::filesystem::exists(picture); }, 10, 5000); });
+    ASSERT_TRUE(captured);
 
     EXPECT_EQ(commands, (std::vector<int>{kNew, 40036}));
+    EXPECT_EQ(failures.size(), 1u) << "the grey Save fails the test";
     ASSERT_EQ((*driver)->failures().size(), 1u) << "the grey Save";
     EXPECT_NE((*driver)->failures()[0].find("grey"), std::string::npos);
     EXPECT_EQ(view.scrollPos(Orientation::Vertical), 52);

@@ -234,7 +234,6 @@ TEST(ScriptedDriver, WindowActionsWaitWhileAModalDialogIsOpen) {
     ASSERT_TRUE(dialog.runModal(&frame));
     EXPECT_TRUE(waitUntil([&] { return acted; }, 10, 5000));
     EXPECT_FALSE(actedWhileOpen);
-    EXPECT_TRUE(driver.failures().empty());
 }
 
 } // namespace

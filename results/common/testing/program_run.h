@@ -5,6 +5,7 @@
 
 #include "platform/process/exchange_wait.h"
 #include "platform/process/program_start.h"
+#include "platform/testing/exchange_table.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
@@ -29,11 +30,7 @@ inline constexpr const char* kResultFontLine = "{-11, 0, 0, 0, 400, 0, 0, 0, 0, 
 
 class ProgramRun : public ::testing::Test {
 protected:
-    struct Var {
-        std::string name;
-        double value = 0;
-        char status = 2;
-    };
+    using Var = platform::testing::TableVar;
 
     explicit ProgramRun(std::string program) : program_(std::move(program)) {}
 
@@ -60,27 +57,8 @@ protected:
         KALDOR_DLL6_Intern_DelVar();
     }
 
-    // Fills the host's table as a form does before it starts a program: the variables, then SD_01.
-    static void fillTable(const std::vector<Var>& vars, int language) {
-        KALDOR_Init_DLL6(nullptr);
-        int index = 0;
-        for (const Var& v : vars)
-            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), v.status, v.value, nullptr);
-        KALDOR_Set_DLL6_MaxAnzVar(index);
-        KALDOR_Set_DLL6_Benutzt(0);
-        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
-    }
-
-    // The first slot of a name in the host's table (an empty slot when there is none).
-    static const DLL6Variable& slot(const std::string& name) {
-        int count = 0;
-        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
-        for (int i = 0; i < count; ++i)
-            if (name == table[i].Kurz)
-                return table[i];
-        static DLL6Variable missing{};
-        return missing;
-    }
+    static void fillTable(const std::vector<Var>& vars, int language) { platform::testing::fillTable(vars, language); }
+    static const DLL6Variable& slot(const std::string& name) { return platform::testing::slot(name); }
     static double value(int index) { return KALDOR_Init_DLL6(nullptr)[index].Wert; }
 
     // Starts "<program> <tail>" with the script, a new log, and waits until it ends or releases the exchange; a

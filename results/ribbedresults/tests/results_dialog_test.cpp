@@ -58,7 +58,6 @@ TEST(RibbedResultsDialog, LegendsHelpColumnsSortAndOkHandsOnTheSelectedSolution)
         results::ResultsDialogProcedure procedure(dialogLayout(), list);
         platform::ui::Dialog dialog(name, &procedure);
         auto result = dialog.runModal();
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
         EXPECT_EQ(result ? *result : -1, 1);
         EXPECT_EQ(list.helpContexts, (std::vector<int>{10, 11}));
         ASSERT_EQ(list.rewritten.size(), 2u);

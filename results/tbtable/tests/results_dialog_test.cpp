@@ -37,7 +37,6 @@ TEST(TimingResultsDialog, IsNotTopmost) {
     const auto result = dialog.runModal();
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, 0);
-    EXPECT_TRUE(driver.failures().empty());
     EXPECT_EQ(topmost, false);
 }
 

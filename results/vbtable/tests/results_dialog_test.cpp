@@ -60,7 +60,6 @@ protected:
         results::ResultsDialogProcedure procedure(dialogLayout(), list);
         platform::ui::Dialog dialog(name, &procedure);
         auto result = dialog.runModal();
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
         return result ? *result : -99;
     }
 

@@ -75,7 +75,6 @@ TEST(ConditionsDialog, EachBoxEnablesItsEditsAndTheTwoTemperaturesExcludeEachOth
     dialogs::plain::C2BedingungDlgProc procedure(conditions, variant, 40);
     platform::ui::Dialog dialog("C2_BEDINGUNG", &procedure);
     EXPECT_EQ(*dialog.runModal(), 0);
-    EXPECT_TRUE(driver.failures().empty()) << (driver.failures().empty() ? "" : driver.failures()[0]);
     EXPECT_EQ(procedure.code(), control::kVBeltOk);
     EXPECT_EQ(conditions.flags, (std::array<bool, 13>{false, false, false, true, false, false, true, true, true, false,
                                                       false, false, true}));

@@ -45,7 +45,6 @@ protected:
         driver.onDialog("KEILRIEMEN_EINGABE", actions);
         platform::ui::Dialog dialog("KEILRIEMEN_EINGABE", &procedure);
         auto result = dialog.runModal();
-        EXPECT_TRUE(driver.failures().empty());
         return result ? *result : -1;
     }
 

@@ -5,7 +5,7 @@
 #include "common/exchange_access.h"
 #include "dialog_ids/C2_EINGABE.h"
 #include "dialog_ids/FREI_EINGABE.h"
-#include "dialogs/plain/common/testing/program_run.h"
+#include "dialogs/plain/common/testing/assistant_run.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
@@ -87,7 +87,7 @@ TEST(RibWizardSections, SelectionWritesFlagsInPlaceAndJoinedNames) {
     }
 }
 
-class RibWizardRun : public dialogs::plain::testing::ProgramRun {
+class RibWizardRun : public dialogs::plain::testing::AssistantRun {
 protected:
     static std::vector<Var> ribbedForm() {
         return {{"P", 0, 0},     {"M1", 0, 0},      {"antri", 0, 0},     {"arbei", 0, 0},  {"n1", 0, 0},
@@ -241,51 +241,15 @@ TEST_F(RibWizardRun, TorqueCancelledGridBackOnTheLastPageAndAShaft) {
 }
 
 TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
-    struct Case {
-        const char* what;
-        double language;
-        const char* removed;
-        std::string script;
-        const char* message;
-    };
-    const std::string toFinish = pagesScript("", false);
-    for (const Case& c :
-         {Case{"cancel on page 1", 40, "", "dialog IDD_RIPPASSI_00\nclick 2\n", ""},
-          Case{"cancel on the sections", 40, "",
-               "dialog IDD_RIPPASSI_00\n" + scriptLine("text", ac::kEditKw, "5") + scriptLine("click", ac::kNext) +
-                   "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
-                   scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
-                   "dialog RIPPENBAND_EINGABE\nclick 2\n",
-               ""},
-          Case{"missing message file", 109, "es_messr.txt", "", "Datei es_messr.txt nicht gefunden"},
-          Case{"missing message file, code 0", 0, "messripp.txt", "", "Datei messripp.txt nicht gefunden"},
-          Case{"engine missing", 40, "ribbedcalc", toFinish,
-               "Error: ribbedcalc.exe not found or not enough memory!"}}) {
-        SCOPED_TRACE(c.what);
-        install("ribwizard");
-        install("ribbedcalc");
-        std::filesystem::remove(dir / "ui.log");
-        if (*c.removed)
-            std::filesystem::rename(dir / c.removed, dir / "moved");
-        fillTable(ribbedForm(), c.language);
-
-        const platform::ChainRun result = run("ribwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
-
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        if (*c.message) {
-            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
-        }
-        EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
-        if (*c.removed)
-            std::filesystem::rename(dir / "moved", dir / c.removed);
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    expectEveryOtherEndReleasesTheExchange(
+        {"ribwizard", "ribbedcalc", ribbedForm(), "IDD_RIPPASSI_00",
+         "dialog IDD_RIPPASSI_00\n" + scriptLine("text", ac::kEditKw, "5") + scriptLine("click", ac::kNext) +
+             "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
+             scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
+             "dialog RIPPENBAND_EINGABE\nclick 2\n",
+         {109, "es_messr.txt"}, "messripp.txt", pagesScript("", false)});
 }
 
-TEST_F(RibWizardRun, OutsideAHostItEndsWithOneAndShowsNothing) {
-    install("ribwizard");
-    EXPECT_EQ(exitCode("ribwizard", ""), 1);
-    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
-}
+TEST_F(RibWizardRun, OutsideAHostItEndsWithOneAndShowsNothing) { expectItEndsOutsideAHost("ribwizard"); }
 
 } // namespace

@@ -82,7 +82,6 @@ protected:
         procedure.emplace(values, focusN2);
         platform::ui::Dialog dialog("NBORDER", &*procedure);
         auto result = dialog.runModal();
-        EXPECT_TRUE(driver.failures().empty()) << (driver.failures().empty() ? "" : driver.failures()[0]);
         return result ? *result : -1;
     }
     SpeedValues values;

@@ -65,7 +65,6 @@ protected:
         driver.onDialog(name, actions);
         platform::ui::Dialog dialog(name, &page);
         auto result = dialog.runModal();
-        EXPECT_TRUE(driver.failures().empty()) << (driver.failures().empty() ? "" : driver.failures()[0]);
         return result ? *result : -1;
     }
     int page1(int language, const std::function<void(DialogDriver&)>& actions) {

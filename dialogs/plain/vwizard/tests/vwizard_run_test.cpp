@@ -6,7 +6,7 @@
 #include "dialog_ids/FREI_EINGABE.h"
 #include "dialogs/plain/common/factor_grid.h"
 #include "dialogs/plain/common/profile_sections.h"
-#include "dialogs/plain/common/testing/program_run.h"
+#include "dialogs/plain/common/testing/assistant_run.h"
 #include "engines/common/solutions/solution_file.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -25,7 +25,7 @@ const dialogs::plain::SectionGroup& group(int run) {
     return dialogs::plain::KeilriemenProfilTabelle()[static_cast<size_t>(run - 1)];
 }
 
-class WizardRun : public dialogs::plain::testing::ProgramRun {
+class WizardRun : public dialogs::plain::testing::AssistantRun {
 protected:
     // A V-belt form's table: what the assistant writes, what the engine reads, the runs of section flags.
     static std::vector<Var> vbeltForm() {
@@ -177,54 +177,16 @@ TEST_F(WizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
 }
 
 TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
-    struct Case {
-        const char* what;
-        double language;
-        const char* removed; // a file taken away first
-        std::string script;
-        const char* message; // a box the run must show
-    };
-    const std::string toFinish = pagesScript("", "", false);
-    for (const Case& c :
-         {Case{"cancel on page 1", 40, "", "dialog IDD_KEILASSI_00\nclick 2\n", ""},
-          Case{"close box on page 3", 40, "",
-               "dialog IDD_KEILASSI_00\n" + scriptLine("text", ac::kEditHp, "5") + scriptLine("click", ac::kNext) +
-                   "dialog IDD_KEILASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
-                   scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
-                   "dialog KEILRIEMEN_EINGABE\nclose\n",
-               ""},
-          Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
-          Case{"missing message file, code 0", 0, "messkeil.txt", "", "Datei messkeil.txt nicht gefunden"},
-          Case{"engine missing", 40, "vbeltcalc", toFinish, "Error: vbeltcalc.exe not found or not enough memory!"}}) {
-        SCOPED_TRACE(c.what);
-        install("vwizard");
-        install("vbeltcalc");
-        std::filesystem::remove(dir / "ui.log");
-        if (*c.removed)
-            std::filesystem::rename(dir / c.removed, dir / "moved");
-        fillTable(vbeltForm(), c.language);
-
-        const platform::ChainRun result = run("vwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
-
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        if (*c.message) {
-            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
-        }
-        if (std::string(c.what).find("missing message") != std::string::npos) {
-            EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
-        }
-        EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
-        if (*c.removed)
-            std::filesystem::rename(dir / "moved", dir / c.removed);
-        KALDOR_DLL6_Intern_DelVar();
-    }
+    expectEveryOtherEndReleasesTheExchange(
+        {"vwizard", "vbeltcalc", vbeltForm(), "IDD_KEILASSI_00",
+         "dialog IDD_KEILASSI_00\n" + scriptLine("text", ac::kEditHp, "5") + scriptLine("click", ac::kNext) +
+             "dialog IDD_KEILASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
+             scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
+             "dialog KEILRIEMEN_EINGABE\nclose\n",
+         {36, "fr_messk.txt"}, "messkeil.txt", pagesScript("", "", false)});
 }
 
-TEST_F(WizardRun, OutsideAHostItEndsWithOneAndShowsNothing) {
-    install("vwizard");
-    EXPECT_EQ(exitCode("vwizard", ""), 1);
-    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
-}
+TEST_F(WizardRun, OutsideAHostItEndsWithOneAndShowsNothing) { expectItEndsOutsideAHost("vwizard"); }
 
 TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
     install("vwizard");

@@ -40,7 +40,6 @@ TEST(NewCalcDialogTest, EnterPressesTheFocusedButtonAndTheDialogComesAgainRightA
         int pulleys = 1, lengths = 1;
         EXPECT_EQ(RunNewCalcDialog(profile, 40, pulleys, lengths), c.expected) << "focus on " << c.focus;
         EXPECT_EQ(pulleys, 1);
-        EXPECT_TRUE(driver.failures().empty());
     }
 }
 
@@ -65,7 +64,6 @@ TEST(NewCalcDialogTest, EveryLanguageShowsItsButtonsAndOptionsClearOfTheGroupBox
         });
         int pulleys = 1, lengths = 0;
         EXPECT_EQ(RunNewCalcDialog(profile, language, pulleys, lengths), kCancelCalculation);
-        EXPECT_TRUE(driver.failures().empty()) << name;
     }
 }
 

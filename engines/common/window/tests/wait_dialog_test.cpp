@@ -76,7 +76,6 @@ TEST_F(WaitDialogTest, BeltEnginesShowTheirWaitTextInTheRunsLanguage) {
         wait.reportProgress("z2 = 40");
         EXPECT_EQ(waitText, c.text) << c.language;
         wait.close();
-        EXPECT_TRUE(driver.failures().empty()) << c.language;
     }
 }
 

@@ -111,7 +111,6 @@ TEST_F(EditorCommandsTest, AnAddedRecordMarksTheFormAndIsCalculated) {
             EXPECT_TRUE(d.click(IDCANCEL));
         });
         EXPECT_EQ(c.command(program, nullptr), 1);
-        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
         EXPECT_EQ(program.document.WerteGeaendert, 1);
         EXPECT_EQ(wertOf(c.changed), c.wert) << "the form was calculated with it";
 
@@ -131,7 +130,6 @@ TEST_F(EditorCommandsTest, SolvingAFormulaSaysWhatItStored) {
         EXPECT_TRUE(d.click(platform::ui::IDOK));
     });
     EXPECT_EQ(solveFormulaCommand(program, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     FormDocument& form = program.document.document();
     EXPECT_EQ(form.calculation.textOf(form.tables.Variable,
                                       form.store.FindObjekt(form.tables.Variable, 0, "Kurz", FieldValue(std::string("P"))),

@@ -107,7 +107,6 @@ TEST_F(MailCommandsTest, WordMailNamesTheProgramThatIsNotInstalledBeforeAnyPageI
     EXPECT_EQ(mailPagesCommand(program, nullptr, std::nullopt), 0);
     fs::permissions(dir.write("programs/Wordmail", "#!/bin/sh\n"), fs::perms::owner_all);
     EXPECT_EQ(mailPagesCommand(program, nullptr, std::nullopt), 0);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     const int english = language::kEnglish;
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{programNotInstalledText(english, "Wordmail.exe", programs),
                                                           programNotInstalledText(english, "EMAIL.EXE", programs)}));

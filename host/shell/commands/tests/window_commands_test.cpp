@@ -46,7 +46,6 @@ TEST_F(WindowCommandsTest, TheDebugKeyShowsLevelsOneToTwentyOneAndThenStartsAgai
     std::vector<int> after;
     for (int press = 1; press <= 22; ++press)
         after.push_back(debugListCommand(nullptr));
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     std::vector<int> levels(21);
     std::iota(levels.begin(), levels.end(), 1);
     levels.push_back(1);
@@ -104,7 +103,6 @@ TEST_F(WindowCommandsTest, TheStatusToggleToolAfterTheChooser) {
         EXPECT_TRUE(d.click(dialog_ids::dlg_v_status_umschalter::kOk));
     });
     EXPECT_EQ(statusSwitchToolCommand(session, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(session.tools.Werkzeug, command::kStatusButton);
     EXPECT_EQ(session.tools.RahmenWerkzeug, command::kStatusButton);
     EXPECT_EQ(session.tools.VorigesWerkzeug, command::kText) << "the button is placed once, then back";

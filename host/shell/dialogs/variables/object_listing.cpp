@@ -177,7 +177,7 @@ int showObjectListing(const platform::ui::Window* owner, int debugLevel, bool do
     }
     ObjectListingProcedure procedure(debugLevel, doppelWerte, calculation);
     Dialog dialog("D_V_DEBUG", &procedure);
-    (void)dialog.runModal(owner);
+    (void)dialog.runModal(owner); // shows only; a failure to open is logged
     return 1;
 }
 

@@ -184,7 +184,7 @@ int showVariableOverview(const platform::ui::Window* owner) {
     }
     OverviewProcedure procedure;
     Dialog dialog("D_V_UBERSICHT", &procedure);
-    (void)dialog.runModal(owner);
+    (void)dialog.runModal(owner); // shows only; a failure to open is logged
     return 1;
 }
 

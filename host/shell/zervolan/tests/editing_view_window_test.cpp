@@ -139,7 +139,6 @@ TEST_F(EditingViewWindow, APrintLocksTheViewAndTheToolsUntilItEnds) {
         }
     });
     ASSERT_TRUE(d.sendCommand(command::kPrint));
-    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_TRUE(betweenSheets);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(window->toolbox().GetWerkzeugkasten()->qtWidget()->isEnabled());

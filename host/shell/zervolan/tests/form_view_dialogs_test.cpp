@@ -96,7 +96,6 @@ TEST_F(FormViewDialogs, TheGreekLettersShowInTheViewsSymbolFont) {
             VariableChanges changes;
             EXPECT_EQ(defineVariables(nullptr, changes), 0);
         }
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 }
 

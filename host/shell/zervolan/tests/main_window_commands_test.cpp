@@ -125,7 +125,6 @@ TEST_F(MainWindowCommands, TheGridItemsChangeTheStepInUse) {
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_TRUE(window->frame().menuBar().choose(command::kGridModify));
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.pages.RasterWeite, 16);
     // The form window shows a dot every 16 pixels.
     window->frame().show();
@@ -168,7 +167,6 @@ TEST_F(MainWindowCommands, TheDebugKeyAndTheStatusToolByMode) {
     driver.onDialog("DLG_V_STATUS_UMSCHALTER", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     window->frame().sendCommand(command::kStatusSwitchTool);
     EXPECT_EQ(driver.shownDialogs().back(), "DLG_V_STATUS_UMSCHALTER");
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(MainWindowCommands, ACommandChosenDuringAPrintDoesNotRun) {
@@ -189,7 +187,6 @@ TEST_F(MainWindowCommands, ACommandChosenDuringAPrintDoesNotRun) {
     ASSERT_TRUE(window->frame().menuBar().choose(command::kDefineVariables));
     EXPECT_EQ(driver.shownDialogs().back(), "D_DEFINI");
     EXPECT_TRUE(enabled(command::kDefineVariables)) << "the menus keep their look";
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(MainWindowCommands, TheFormLinkItemOpensTheVariableToProgramLinks) {
@@ -199,7 +196,6 @@ TEST_F(MainWindowCommands, TheFormLinkItemOpensTheVariableToProgramLinks) {
     driver.onDialog("DLG_VAR_DLL_VERKNUPFEN", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDCANCEL)); });
     ASSERT_TRUE(window->frame().menuBar().choose(command::kFormLink));
     EXPECT_EQ(driver.shownDialogs(), std::vector<std::string>{"DLG_VAR_DLL_VERKNUPFEN"});
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(MainWindowCommands, TheLanguageExportAsksBeforeItClosesTheForm) {
@@ -226,7 +222,6 @@ TEST_F(MainWindowCommands, TheLanguageExportAsksBeforeItClosesTheForm) {
     messages.answer = common::MessageAnswer::No;
     driver.onDialog("SPRACH_IMPORT", [](DialogDriver& d) { d.escape(); });
     ASSERT_TRUE(window->frame().menuBar().choose(command::kLanguageImport));
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(program.document.AktuellesFormular, 0);
     EXPECT_EQ(program.document.WerteGeaendert, 0) << "the discarded changes are not offered again";
 }

@@ -107,7 +107,6 @@ TEST(PlacingToolsWindow, TheToolsAskThroughTheWindowsDialogs) {
     EXPECT_EQ(program.pages.regions.anzahl(), before + 3);
     EXPECT_EQ(program.editing.tools.Werkzeug, program.editing.tools.VorigesWerkzeug);
     EXPECT_EQ(program.document.WerteGeaendert, 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     program.editing.feedback = nullptr;
 }
 

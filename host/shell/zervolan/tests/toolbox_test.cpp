@@ -60,7 +60,6 @@ protected:
             EXPECT_TRUE(d.click(IDOK));
         });
         ASSERT_TRUE(window->frame().menuBar().choose(command::kNewUserName));
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 
     void openForm() {

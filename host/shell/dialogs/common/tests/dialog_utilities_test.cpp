@@ -72,7 +72,6 @@ protected:
         });
         Dialog dialog("T_FILTERS");
         EXPECT_TRUE(dialog.runModal());
-        EXPECT_TRUE(driver.failures().empty());
         beeps = driver.beeps();
     }
     int beeps = 0;

@@ -2,6 +2,7 @@
 // kept state of "ignoriere Verzeichnis".
 #include "host/shell/dialogs/common/file_dialog.h"
 
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -88,8 +89,12 @@ TEST(PlatformFileChooser, ShowsTheRequestInThePlatformsDialog) {
     EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms), 1);
     EXPECT_EQ(path, (dir / "forms" / "PUMP.DLP").string());
     EXPECT_EQ(VerzeichnisIgnorieren(), 1) << "the box \"ignoriere Verzeichnis\" was ticked";
-    EXPECT_EQ(DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms), 0);
-    EXPECT_EQ((*driver)->failures().size(), 1u);
+    int gone = -1;
+    const auto failures =
+        platform::testing::failuresOf([&] { gone = DateiDialog(nullptr, path, 2, "Formular", "*.dlp", "Open", forms); });
+    EXPECT_EQ(gone, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("no file"), std::string::npos) << failures[0];
     EXPECT_EQ(DateiDialog(nullptr, path, 1, "Formular", "*.dlp", "Save As", forms), 1);
     EXPECT_EQ(path, (dir / "forms" / "NEW.DLP").string());
     EXPECT_EQ(DateiDialog(nullptr, path, 1, "Formular", "*.dlp", "Save As", forms), 0);

@@ -52,7 +52,6 @@ TEST_F(LoginDialogTest, TheStartLoginWantsANameAndGivesTheUserMode) {
     });
     session.BenutzerModus = 0;
     EXPECT_EQ(AskUserName(session, passwords, true, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(session.BenutzerName, std::string(30, 'n')) << "the field takes 30 characters";
     EXPECT_EQ(session.BenutzerModus, 1);
     EXPECT_TRUE(messages.shown.empty());
@@ -68,7 +67,6 @@ TEST_F(LoginDialogTest, ANameOutsideWindows1252IsRefusedWithTheCharacterNamed) {
         d.enter();
     });
     EXPECT_EQ(AskUserName(session, passwords, true, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"This field cannot store the character U+041C (character 1 "
                                                          "of the text). Please replace it."});
     EXPECT_EQ(session.BenutzerName, "Ott");
@@ -83,7 +81,6 @@ TEST_F(LoginDialogTest, CancellingALoginChangesNothing) {
             d.escape();
         });
         EXPECT_EQ(AskUserName(session, passwords, name[0] == 'S', nullptr), 0) << name;
-        EXPECT_TRUE(driver.failures().empty()) << name;
         EXPECT_EQ(session.BenutzerName, "Maier");
         EXPECT_EQ(session.BenutzerModus, 0);
         EXPECT_TRUE(session.accessLevel1);
@@ -119,7 +116,6 @@ TEST_F(LoginDialogTest, TheNewLoginTakesThePasswordAndRefusesAWrongOne) {
             EXPECT_TRUE(d.click(IDOK));
         });
         EXPECT_EQ(AskUserName(session, passwords, false, nullptr), 1);
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{kWrongPassword});
         EXPECT_EQ(session.BenutzerName, "Schulz");
         EXPECT_EQ(session.BenutzerModus, c.mode);
@@ -138,7 +134,6 @@ TEST_F(LoginDialogTest, ThePasswordFieldTakesTenCharacters) {
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(AskUserName(session, passwords, false, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty());
 }
 
 // A new password typed into MASTERNAME_EINGABE; `repeat` answers MASTERNAME_WIEDERHOLUNG when not null.
@@ -175,7 +170,6 @@ TEST_F(LoginDialogTest, ANewPasswordIsTypedTwiceWithoutBlanks) {
             });
         std::string password = "before";
         EXPECT_EQ(enterNewPassword(password, nullptr), 0);
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(password, "before");
     }
@@ -200,7 +194,6 @@ TEST_F(LoginDialogTest, ANewPasswordIsTypedTwiceWithoutBlanks) {
     std::string password;
     messages.clear();
     EXPECT_EQ(enterNewPassword(password, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(password, ten);
 }
@@ -218,7 +211,6 @@ TEST_F(LoginDialogTest, ANewPasswordOutsideWindows1252IsRefused) {
     });
     std::string password;
     EXPECT_EQ(enterNewPassword(password, nullptr), 0);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kPasswordCodePage});
 }
 
@@ -229,7 +221,6 @@ TEST_F(LoginDialogTest, ThePasswordChangeIsForTheMasterModeAndHoldsAtOnce) {
     {
         ScriptedDriver driver; // no dialog in user mode
         EXPECT_EQ(changeMasterPassword(session, store, nullptr), 0);
-        EXPECT_TRUE(driver.failures().empty());
     }
     session.BenutzerModus = 0;
     ScriptedDriver driver;
@@ -242,7 +233,6 @@ TEST_F(LoginDialogTest, ThePasswordChangeIsForTheMasterModeAndHoldsAtOnce) {
         d.enter();
     });
     EXPECT_EQ(changeMasterPassword(session, store, nullptr), 1);
-    EXPECT_TRUE(driver.failures().empty());
     EXPECT_TRUE(store.matches(PasswordKind::Master, "Zink12"));
     EXPECT_FALSE(store.matches(PasswordKind::Master, "Kobalt"));
     EXPECT_TRUE(messages.shown.empty());

@@ -57,7 +57,6 @@ TEST_F(SeriesDialogTest, TheRowDialogGivesTheChosenEntryOrTheTypedText) {
         EXPECT_EQ(dialogs.chooseTableRow(request, choice), 1);
         EXPECT_EQ(choice.entry, 1);
         EXPECT_EQ(choice.text, "SPA M\xfcller");
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
     {
         request.freeText = true;
@@ -71,7 +70,6 @@ TEST_F(SeriesDialogTest, TheRowDialogGivesTheChosenEntryOrTheTypedText) {
         EXPECT_EQ(dialogs.chooseTableRow(request, choice), 1);
         EXPECT_EQ(choice.entry, -1);
         EXPECT_EQ(choice.text, "Sonderprofil");
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
     {
         ScriptedDriver driver;
@@ -109,7 +107,6 @@ TEST_F(SeriesDialogTest, AHelpTextGrowsTheRowDialogAndTheListsTakeTheListFont) {
             });
             TableChoice choice;
             EXPECT_EQ(dialogs.chooseTableRow(request, choice), 0);
-            EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
         }
         EXPECT_GT(growth, 0);
         EXPECT_EQ(heights[true] - heights[false], growth);
@@ -170,7 +167,6 @@ TEST_F(SeriesRunTest, TheBrowserStepsThroughTheHitsRecalculatingEachTime) {
     EXPECT_TRUE(DialogDriver(*browser.dialog()).click(browser_ids::kFirst));
     EXPECT_EQ(valueOf("Name").Wert, 3);
     EXPECT_TRUE(messages.texts().empty());
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(SeriesRunTest, ALineChosenInTheResultTableIsWhereTheBrowserStepsFrom) {
@@ -194,7 +190,6 @@ TEST_F(SeriesRunTest, ALineChosenInTheResultTableIsWhereTheBrowserStepsFrom) {
     EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "2 / 3");
     EXPECT_EQ(valueOf("Name").Wert, 4);
     EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(SeriesRunTest, TheBrowsersButtonsAndClicksGiveTheFocusBackToTheView) {
@@ -220,7 +215,6 @@ TEST_F(SeriesRunTest, TheBrowsersButtonsAndClicksGiveTheFocusBackToTheView) {
     EXPECT_TRUE(bar.mouseDown({.at = {1, 1}}));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), view.widget.get());
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(SeriesRunTest, EscapeInTheWaitBoxAbortsWithoutAList) {
@@ -230,7 +224,6 @@ TEST_F(SeriesRunTest, EscapeInTheWaitBoxAbortsWithoutAList) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Calculation was aborted"});
     EXPECT_FALSE(std::filesystem::exists(dir / "treffer.lst"));
     EXPECT_FALSE(browser.isOpen());
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 // The form view's side of the browser: the load closes it and opens it again for a form with a series.
@@ -268,7 +261,6 @@ TEST_F(SeriesRunTest, ALoadClosesTheBrowserAndOpensItAgainOnlyForAFormWithASerie
     load(seriesForm);
     EXPECT_TRUE(browser.isOpen()) << "the same form loaded again gets its browser again";
     EXPECT_EQ(browser.count(), 3);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 TEST_F(SeriesRunTest, TheBrowserStandsByTheViewsTopRightCorner) {
@@ -293,7 +285,6 @@ TEST_F(SeriesRunTest, TheBrowserStandsByTheViewsTopRightCorner) {
     browser.place();
     EXPECT_EQ(browser.dialog()->windowRect().left, clientRectOnScreen(view).right - 180);
     EXPECT_EQ(browser.dialog()->windowRect().top, clientRectOnScreen(view).top - 18);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 } // namespace

@@ -44,7 +44,6 @@ protected:
         platform::ui::testing::testApplication();
         ASSERT_TRUE(loadTemplatesOnce(textDialogs(), SUITE_BUILD_DIR));
     }
-    void TearDown() override { EXPECT_TRUE(driver.failures().empty()) << driver.failures().front(); }
 
     int run(CTextDialog& dialog) { return dialog.DoModal(nullptr); }
 

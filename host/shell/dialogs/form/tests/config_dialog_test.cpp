@@ -44,7 +44,6 @@ protected:
         ScriptedDriver driver;
         driver.onDialog("D_CONFIG", actions);
         const int result = runConfigDialog(nullptr, access);
-        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
         return result;
     }
 

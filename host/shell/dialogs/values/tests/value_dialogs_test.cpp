@@ -91,7 +91,6 @@ TEST_F(ValueDialogTest, NumericEntryRefusesWhatTheVariableCannotTake) {
         EXPECT_EQ(dialogs.numeric(entry), c.result);
         EXPECT_DOUBLE_EQ(entry.Wert, c.wert);
         EXPECT_EQ(messages.texts(), c.messages);
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 }
 
@@ -119,7 +118,6 @@ TEST_F(ValueDialogTest, TextEntryStartsWithTheTypedCharacterAndKeepsItsLimit) {
         });
         EXPECT_EQ(dialogs.text(entry), 1);
         EXPECT_EQ(entry.Text, c.expected);
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 }
 
@@ -147,7 +145,6 @@ TEST_F(ValueDialogTest, NumericEntryLabelsFollowTheLanguageAndTheHelpAreaGrows) 
         });
         EingabeAustausch entry = powerEntry();
         EXPECT_EQ(dialogs.numeric(entry), 0);
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 
     // Ten significant digits for the previous value, a help text below the fields.
@@ -204,7 +201,6 @@ TEST_F(ValueDialogTest, LimitsNamingAVariableShowItsValue) {
         });
         EingabeAustausch entry = powerEntry();
         dialogs.numeric(entry);
-        EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     }
 }
 
@@ -259,7 +255,6 @@ TEST_F(ValueDialogTest, ListEntryWrapsOnEnterAndStoresUpToTheHighestVisited) {
     });
     currentFormDocument().AktuelleSprache = 30;
     EXPECT_EQ(dialogs.listChoice(entry), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts().size(), 1u);
     std::vector<double> values;
     std::vector<int> statuses;

@@ -59,7 +59,6 @@ TEST_F(ChooserTest, AHelpLinkNeedsAnIndexOrADependency) {
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runHelpLinkDialog(nullptr, request), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Invalid border value"});
     EXPECT_EQ(request.FileName, "belt.hlp");
     EXPECT_EQ(request.Directory, "");
@@ -78,7 +77,6 @@ TEST_F(ChooserTest, AStatusFileFromASubdirectory) {
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runStatusSwitchDialog(nullptr, request), 1);
-    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
     EXPECT_EQ(request.FileName, "DRIVE.STA");
     EXPECT_EQ(request.Directory, (dir / "forms" / "status").string());
     EXPECT_EQ(request.Caption, "Drive status");

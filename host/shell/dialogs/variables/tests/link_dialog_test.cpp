@@ -79,7 +79,6 @@ TEST_F(LinkDialogTest, AnExistingLinkIsShownAndChanged) {
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runLinkDialog(nullptr, formel), 1);
-    EXPECT_TRUE(driver.failures().empty());
     EXPECT_EQ(formel, "$" + directory + "\\A.DLP D 1 20.000000") << "stored with the form format's separator";
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(document.imports.Variable, nullptr) << "the import set is gone again";

@@ -90,7 +90,6 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     EXPECT_EQ(runVariableProgramLinkDialog(nullptr, program.document), 1);
-    EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Input is not complete!", "File cannot be loaded!",
                                                           "Variable is already linked", "Are you sure!"}));
     EXPECT_EQ(links(), 0u);
