@@ -563,8 +563,9 @@ TEST_F(EngineRun, VBeltAndRibbedEnginesEndInTheRealResultsTable) {
             const std::string rtext = slot("rtext").Text;
             EXPECT_EQ(rtext.rfind("- ", 0), 0u) << rtext;
             EXPECT_NE(std::string(slot("s1tex").Text), "");
-            if (road.typePrefix)
+            if (road.typePrefix) {
                 EXPECT_EQ(std::string(slot("typme").Text).rfind(road.typePrefix, 0), 0u) << slot("typme").Text;
+            }
             EXPECT_NE(std::string(slot("atext").Text), "");
             EXPECT_NE(std::string(slot("pgb").Text), "");
             EXPECT_EQ(file("FORMULAR/vorspann.txt").rfind(road.headerFont, 0), 0u) << file("FORMULAR/vorspann.txt");

@@ -56,10 +56,12 @@ protected:
             const platform::ChainRun result = run(road.program, c.script + (c.message.empty() ? "" : "messagebox ok\n"));
 
             ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-            if (!c.message.empty())
+            if (!c.message.empty()) {
                 EXPECT_NE(file("ui.log").find("| " + c.message + " -> "), std::string::npos) << file("ui.log");
-            if (c.what.starts_with("missing message"))
+            }
+            if (c.what.starts_with("missing message")) {
                 EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
+            }
             EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
             if (!c.removed.empty())
                 std::filesystem::rename(dir / "moved", dir / c.removed);

@@ -3,6 +3,7 @@
 // user mode hides it and returns to input mode.
 #include "common/testing/recording_messages.h"
 #include "dialog_ids/BENUTZER_NAME.h"
+#include "dialog_ids/DLL_AUFRUF.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
@@ -120,7 +121,7 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
 
     // A dialog's Cancel presses the last confirmed tool's button again.
     ScriptedDriver driver;
-    driver.onDialog("DLL_AUFRUF", [](DialogDriver& d) { d.escape(); });
+    driver.onDialog("DLL_AUFRUF", [](DialogDriver& d) { EXPECT_TRUE(d.click(dialog_ids::dll_aufruf::kCancel)); });
     ASSERT_TRUE(main.pressToolButton(command::kProgramButton));
     EXPECT_EQ(program.editing.tools.Werkzeug, command::kLine);
     EXPECT_TRUE(*box->isChecked(command::kLine));
