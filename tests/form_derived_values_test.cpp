@@ -19,7 +19,6 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -53,8 +52,16 @@ public:
         document_.store.setInt(document_.tables.VarWert, record, "Status", status);
         host::FormularBerechnen(document_.calculation);
     }
-    double value(const std::string& kurz) { return field<double>(kurz, "Wert"); }
-    int status(const std::string& kurz) { return field<std::int32_t>(kurz, "Status"); }
+    double value(const std::string& kurz) {
+        double wert = 0;
+        document_.store.getDouble(document_.tables.VarWert, valueRecord(kurz), "Wert", wert);
+        return wert;
+    }
+    int status(const std::string& kurz) {
+        std::int32_t status = 0;
+        document_.store.getInt(document_.tables.VarWert, valueRecord(kurz), "Status", status);
+        return status;
+    }
     // The value as the form shows it: with the variable's decimals.
     std::string shown(const std::string& kurz) {
         std::int32_t nachkomma = 0;
@@ -69,14 +76,6 @@ private:
     ObjNr valueRecord(const std::string& kurz) {
         return document_.store.FindObjekt(document_.tables.VarWert, 0, "VarObj", host::FieldValue(variable(kurz)));
     }
-    template <typename T> T field(const std::string& kurz, const char* name) {
-        T out{};
-        if constexpr (std::is_same_v<T, double>)
-            document_.store.getDouble(document_.tables.VarWert, valueRecord(kurz), name, out);
-        else
-            document_.store.getInt(document_.tables.VarWert, valueRecord(kurz), name, out);
-        return out;
-    }
 
     host::FormDocument document_;
     host::CurrentFormDocument current_{document_};
@@ -86,10 +85,10 @@ private:
 struct DerivedValue {
     const char* form;
     const char* derived;
-    Values given;                              // as the assistant left the form
-    std::pair<std::string, double> typed;      // the input typed afterwards
-    std::function<double(Values&)> assistant;  // the derived value as the assistant computes it
-    std::string shownBefore, shownAfter;       // with the form's decimals
+    Values given;                             // as the assistant left the form
+    std::pair<std::string, double> typed;     // the input typed afterwards
+    std::function<double(Values&)> assistant; // the derived value as the assistant computes it
+    std::string shownBefore, shownAfter;      // with the form's decimals
 };
 
 // The V-belt assistant: hp and lbf ft. The ribbed one: kW and Nm.

@@ -149,10 +149,9 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
 TEST_F(FormRoadQuantities, TheTorqueFollowsATypedPower) {
     namespace speeds = dialog_ids::idd_keilassi_01;
     std::string pages = host::testing::kVBeltAssistantPages;
-    for (const auto& [before, after] : {std::pair{scriptLine("text", speeds::kEditN1, "1450"),
-                                                  scriptLine("text", speeds::kEditN1, "1750")},
-                                        std::pair{scriptLine("text", speeds::kEditN2, "725"),
-                                                  scriptLine("text", speeds::kEditN2, "875")}}) {
+    for (const auto& [before, after] :
+         {std::pair{scriptLine("text", speeds::kEditN1, "1450"), scriptLine("text", speeds::kEditN1, "1750")},
+          std::pair{scriptLine("text", speeds::kEditN2, "725"), scriptLine("text", speeds::kEditN2, "875")}}) {
         ASSERT_NE(pages.find(before), std::string::npos) << before;
         pages.replace(pages.find(before), before.size(), after);
     }
