@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +141,48 @@ TEST_F(FormRoadQuantities, VBeltInBothUnitSystems) {
         expectSolutionNumber("us_keil2.dlp", 2);
         fs::remove(dir / "ui.log");
     }
+}
+
+// The V-belt form designed by the assistant at 10 hp and 1750 1/min shows the torque of that drive, 30.0 lbf ft;
+// a power of 15 hp typed afterwards takes the torque along to 45.0 lbf ft, on the page before the new design and
+// after it, and on paper: the torque never stands for the power before.
+TEST_F(FormRoadQuantities, TheTorqueFollowsATypedPower) {
+    namespace speeds = dialog_ids::idd_keilassi_01;
+    std::string pages = host::testing::kVBeltAssistantPages;
+    for (const auto& [before, after] :
+         {std::pair{scriptLine("text", speeds::kEditN1, "1450"), scriptLine("text", speeds::kEditN1, "1750")},
+          std::pair{scriptLine("text", speeds::kEditN2, "725"), scriptLine("text", speeds::kEditN2, "875")}}) {
+        ASSERT_NE(pages.find(before), std::string::npos) << before;
+        pages.replace(pages.find(before), before.size(), after);
+    }
+    const std::string design = "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0);
+    const std::string script =
+        pages + design + "filedialog designed.dlp\n" + host::testing::enterValue("15") + "filedialog typed.dlp\n" +
+        design + printAllPagesTo("redesigned.pdf") + "filedialog redesigned.dlp\n" +
+        "window main\nresize 900 1000\nviewclick 59648 130 620\n" + scriptLine("menu", host::command::kSaveAs) +
+        // the power, save as; then Design, print, save as
+        "viewclick 59648 300 117\n" + scriptLine("menu", host::command::kSaveAs) + "viewclick 59648 530 665\n" +
+        scriptLine("menu", host::command::kPrint) + scriptLine("menu", host::command::kSaveAs) + "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    const struct {
+        const char* form;
+        const char* power;
+        const char* torque;
+    } saves[] = {{"designed.dlp", "10.00 hp", "30.0 lbf ft"},
+                 {"typed.dlp", "15.00 hp", "45.0 lbf ft"},
+                 {"redesigned.dlp", "15.00 hp", "45.0 lbf ft"}};
+    for (const auto& saved : saves) {
+        SCOPED_TRACE(saved.form);
+        const auto records = tests::formRecords(dir / "FORMULAR" / saved.form);
+        ASSERT_FALSE(records.empty()) << log;
+        EXPECT_EQ(records.at("P").placements.front().shown, saved.power);
+        EXPECT_EQ(records.at("M1").status, 2);
+        EXPECT_EQ(records.at("M1").placements.front().shown, saved.torque);
+    }
+    const std::string sheet = printed("redesigned.pdf");
+    EXPECT_NE(sheet.find("45.0 lbf ft"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("30.0 lbf ft"), std::string::npos) << sheet;
 }
 
 // A 5V design whose sections are switched to SPB by the section chooser: the chooser converts the form's inch

@@ -281,7 +281,11 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
     const auto number = fixArchiveNumber(program);
     if (!number)
         return 0;
-    return storeCalculation(program, owner, *number);
+    if (storeCalculation(program, owner, *number) != 1)
+        return 0;
+    // Saved, as after a load: leaving the form does not offer to store the same calculation again.
+    program.document.WerteGeaendert = 0;
+    return 1;
 }
 
 bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platform::ui::Window* owner) {

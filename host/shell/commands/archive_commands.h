@@ -38,7 +38,7 @@ void releaseArchiveNumber(const ArchiveNumber& number);
 // takes a new number, Cancel ends) unless this host only proposed it, which takes a new number; then the record,
 // the Edit Record dialog and, on OK, the save in one transaction and the page-image file. A new number goes into
 // DBSID. The shaft or language files of forms 104100 and 112001 are copied under the number either way. 1 when
-// stored.
+// stored; the values then count as saved (WerteGeaendert 0), as after a load.
 int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner);
 
 // `OnArchivLaden`: the archive dialog; after a load the event commands 6, the calculation when they allow it and

@@ -1,6 +1,7 @@
 // The calculation archive in a real ZERVOLAN run over a copy of the suite whose archive the installation's own
-// program registered: a full print stores the calculation marked as printed, a print cancelled in Edit Record
-// prints nothing, and opening another form over a changed calculation asks to store it first.
+// program registered: a full print stores the calculation marked as printed, and leaving it then asks nothing; a
+// print cancelled in Edit Record prints nothing, and opening another form over a changed calculation asks to store
+// it first.
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
 #include "dialog_ids/ARCHIV_LISTE.h"
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
@@ -208,6 +209,42 @@ TEST_F(ArchiveRun, APrintCancelledInEditRecordPrintsNothing) {
     EXPECT_NE(log.find("dialog ARCHIV_DATENSATZ"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dir / "cancelled.pdf")) << log;
     EXPECT_FALSE(stored(1).header) << log;
+}
+
+// User mode: a print or the archive's Save has stored the calculation, so leaving the form, by closing the program or
+// by opening another form, does not offer to store it again, and the archive keeps the one record. (A question
+// would take the "no" queued for it and show in the log.)
+class LeavingAStoredCalculation : public ArchiveRun {
+protected:
+    enum class Store { ByPrint, BySave };
+    // `answers` are the scripted answers of the way out, `windowSteps` what the main window does after storing.
+    void expectNoSecondStore(Store how, const std::string& answers, const std::string& windowSteps) {
+        const bool print = how == Store::ByPrint;
+        const std::string script = kDesign + (print ? printAllPagesTo("printed.pdf") : std::string()) +
+                                   "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk) + answers +
+                                   "messagebox no\n" + "window main\n" + kAssistantButton +
+                                   scriptLine("menu", print ? command::kPrint : command::kArchiveSave) + windowSteps;
+        EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+        const std::string log = file("ui.log");
+        EXPECT_EQ(fs::exists(dir / "printed.pdf"), print) << log;
+        EXPECT_EQ(log.find("Do you want to save the calculation?"), std::string::npos) << log;
+        const Stored archived = stored(1);
+        ASSERT_TRUE(archived.header) << log;
+        EXPECT_EQ(archived.header->gedruckt, print ? 1 : 0);
+        EXPECT_EQ(archived.highest, 1) << log;
+    }
+
+    std::string openCrestil() const { return "filedialog " + (dir / "FORMULAR" / "Crestil.dlp").string() + "\n"; }
+};
+
+TEST_F(LeavingAStoredCalculation, PrintedThenClosed) { expectNoSecondStore(Store::ByPrint, "", "close\n"); }
+
+TEST_F(LeavingAStoredCalculation, PrintedThenAnotherFormOpened) {
+    expectNoSecondStore(Store::ByPrint, openCrestil(), scriptLine("menu", command::kOpen) + "close\n");
+}
+
+TEST_F(LeavingAStoredCalculation, SavedThenAnotherFormOpened) {
+    expectNoSecondStore(Store::BySave, openCrestil(), scriptLine("menu", command::kOpen) + "close\n");
 }
 
 // User mode: another form opened over the designed calculation asks whether to store it; Yes stores it, not
