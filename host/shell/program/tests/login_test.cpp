@@ -286,8 +286,8 @@ TEST_F(PasswordFileTest, AFormAtItsNameSetsNoPassword) {
     PasswordStore store(file());
     const std::string message = store.load();
     EXPECT_NE(message.find(file().string() + " is not a password file"), std::string::npos) << message;
-    for (auto [kind, password] : {std::pair{PasswordKind::Master, "Planted1"}, std::pair{PasswordKind::Master, "Kobalt"},
-                                  std::pair{PasswordKind::Level1, "tewb"}})
+    for (auto [kind, password] : {std::pair{PasswordKind::Master, "Planted1"},
+                                  std::pair{PasswordKind::Master, "Kobalt"}, std::pair{PasswordKind::Level1, "tewb"}})
         EXPECT_FALSE(store.matches(kind, password)) << password;
     const platform::Status set = store.setMaster("Neu1", kQuick);
     EXPECT_FALSE(set);

@@ -37,9 +37,9 @@ class SuiteFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         // As delivered: no password store yet, the settings file of a first start, a few shipped files.
-        for (const char* name : {"suite/FORMULAR/abtrieb.dta", "suite/RURUVER.SYS", "suite/FORMULAR/mine.dlp",
-                                 "suite/ZERVOLAN", "config/zervolan/recent.ini", "elsewhere/abtrieb.dta",
-                                 "elsewhere/RURUVER.SYS"})
+        for (const char* name :
+             {"suite/FORMULAR/abtrieb.dta", "suite/RURUVER.SYS", "suite/FORMULAR/mine.dlp", "suite/ZERVOLAN",
+              "config/zervolan/recent.ini", "elsewhere/abtrieb.dta", "elsewhere/RURUVER.SYS"})
             dir.write(name, "x");
     }
     bool suiteFile(const std::string& path) const {
