@@ -152,7 +152,9 @@ void StartDialog::command(Dialog& dialog, int id, Notification code) {
 int runStartPanel(const platform::ui::ProgramArguments& arguments) {
     if (!platform::ui::loadProgramTemplatesOrReport(panelDialogs()))
         return 1;
-    StartDialog procedure(panelLanguage(arguments.commandTail()), platform::userConfigDirectory() / kSettingsFile);
+    const std::filesystem::path settings = platform::userConfigDirectory();
+    StartDialog procedure(panelLanguage(arguments.commandTail()),
+                          settings.empty() ? settings : settings / kSettingsFile);
     Dialog dialog("STARTPANEL", &procedure);
     auto result = dialog.runModal();
     if (!result) {

@@ -58,7 +58,10 @@ std::optional<std::string> postgresConnectionText(const std::string& dataSource,
 
 Result<Environment> Environment::create(OdbcVersion version) {
     static std::once_flag driverLogs;
-    std::call_once(driverLogs, [] { keepDriverLogsOff(userConfigDirectory() / "odbc").logIfFailed(); });
+    std::call_once(driverLogs, [] {
+        if (const std::filesystem::path settings = userConfigDirectory(); !settings.empty())
+            keepDriverLogsOff(settings / "odbc").logIfFailed();
+    });
     SQLHENV handle = nullptr;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle)))
         return Error{"The ODBC environment cannot be allocated."};

@@ -13,6 +13,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/program/command_rules.h"
+#include "host/shell/program/suite_files.h"
 #include "platform/base/program_dir.h"
 #include "platform/ui/message_box.h"
 
@@ -44,6 +45,9 @@ void addLanguage(HostDocument& document, const FormLanguage& language) {
 std::string languageFilePath(const HostDocument& document, int sprachNummer) {
     const std::string name = languageFileName(document.FormularDateiName, sprachNummer);
     if (document.FormularDateiName.empty() || name.empty())
+        return {};
+    // A form kept under the name of a settings file (the password store) gets no language files beside it.
+    if (isSettingsFile(document.formPath(), {platform::programDirectory(), platform::userConfigDirectory()}))
         return {};
     return joinPath(document.FormularVerzeichnis, name);
 }

@@ -7,8 +7,8 @@
 
 namespace host {
 
-// The path of the open form's language file for a language number; empty without a form or for an unknown
-// number.
+// The path of the open form's language file for a language number; empty without a form, for an unknown number,
+// and for a form kept under the name of a settings file (isSettingsFile).
 std::string languageFilePath(const HostDocument& document, int sprachNummer);
 
 // New language: the language chosen in SPRACH_EINGABE gets a language file with the texts the form shows now,

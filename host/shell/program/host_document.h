@@ -78,7 +78,7 @@ public:
     std::optional<std::string> chooseSaveTarget(const platform::ui::Window* owner, const FileRequest& request,
                                                 const std::function<std::string(std::string)>& complete = {});
     // Whether `path` is a file a user may never write over: a shipped project form or one of its language files
-    // in the form directory, an existing file of the installation or a settings file of the suite.
+    // in the form directory, a file of the installation or a settings file of the suite, whether it exists or not.
     bool isSuiteFile(std::string_view path) const;
     // `FormularSchliessen`: empties the form, closes its graphic windows and forgets it.
     void FormularSchliessen();

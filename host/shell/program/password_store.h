@@ -25,8 +25,10 @@ public:
     explicit PasswordStore(std::filesystem::path file = {});
 
     // Reads the file. A missing file gives the delivered passwords and an empty message. An entry that is no
-    // hash string, or every entry of a file that cannot be read, matches no password; the message (for the user)
-    // names the file and says that removing it restores the delivered passwords.
+    // hash string, or every entry of a file that cannot be read or is no password file, matches no password; the
+    // message (for the user) names the file and says that removing it restores the delivered passwords. A
+    // password file is text only: lines that are blank, comments (";", "#"), section headings or key=value entries
+    // of a section, the section [Passwords] among them; any other file at its name (a form saved there) is none.
     std::string load();
 
     // Whether `password` (Windows-1252 bytes, compared exactly) is the password of `kind`. An empty password
@@ -36,7 +38,7 @@ public:
     // The new master password, valid at once: the file is written anew beside the old one, flushed, readable by
     // its owner alone and renamed over it, with its other entries as they were. On failure (the file cannot be
     // read or written) nothing changes, the old file and the running password stay, and the error names the file
-    // and the system's reason.
+    // and the system's reason. A file at its name that is no password file is not written either.
     platform::Status setMaster(std::string_view password, platform::HashLimits limits = platform::kLoginHashLimits);
 
     const std::filesystem::path& file() const { return file_; }

@@ -1,13 +1,15 @@
-// The installation's file list and the settings files, matched without regard to case.
+// The installation's file list and the settings files, matched without regard to case, whether they exist or not.
 #include "host/shell/program/suite_files.h"
 
 #include "host/model/parameter_file.h"
 #include "host/shell/program/password_store.h"
 #include "platform/base/paths.h"
+#include "platform/base/text_compare.h"
 
-#include <algorithm>
-#include <cctype>
+#include <deque>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -18,19 +20,76 @@ constexpr std::string_view kShippedFiles[] = {
 #include "installation/shipped_files.inc"
 };
 
-bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+// The path a write to `path` reaches: every link on the way is followed, the last one too, even when what it
+// names does not exist yet; the names that do not exist stay as written.
+fs::path reachedPath(const fs::path& path) {
+    std::error_code error;
+    std::deque<fs::path> rest;
+    for (const fs::path& part : fs::absolute(path, error))
+        rest.push_back(part);
+    fs::path reached = "/";
+    for (int links = 0; !rest.empty();) {
+        const fs::path part = rest.front();
+        rest.pop_front();
+        if (part.empty() || part == "." || part.has_root_directory())
+            continue;
+        if (part == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const fs::path next = reached / part;
+        struct stat entry {};
+        if (::lstat(next.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ++links <= 40) {
+            const fs::path target = fs::read_symlink(next, error);
+            if (!error) {
+                rest.insert(rest.begin(), target.begin(), target.end());
+                if (target.is_absolute())
+                    reached = "/";
+                continue;
+            }
+        }
+        reached = next;
+    }
+    return reached;
 }
 
-// `file` relative to `directory`, both with links followed; empty when it lies outside.
-std::string relativeInside(const fs::path& file, const fs::path& directory) {
-    std::error_code error;
-    const fs::path base = fs::weakly_canonical(directory, error);
-    if (error || !platform::isInsideDirectory(file, base))
-        return {};
-    return file.lexically_relative(base).generic_string();
+// Whether `path` is `directory` or lies inside it, names compared without regard to case.
+bool withinNoCase(const fs::path& path, const fs::path& directory) {
+    auto part = path.begin();
+    for (const fs::path& name : directory) {
+        if (name.empty())
+            continue;
+        if (part == path.end() || !platform::equalsNoCase(part->string(), name.string()))
+            return false;
+        ++part;
+    }
+    return true;
+}
+
+bool samePathNoCase(const fs::path& a, const fs::path& b) {
+    return platform::equalsNoCase(a.lexically_normal().string(), b.lexically_normal().string());
+}
+
+// Whether `reached` is where the suite directory's file or folder `name` (relative, forward slashes) lies, with the
+// links on its way followed.
+bool isSuiteName(const fs::path& reached, std::string_view name, const fs::path& programDirectory) {
+    return samePathNoCase(reached, reachedPath(platform::resolveForWrite(name, programDirectory)));
+}
+
+// Whether `reached` is one of the shipped files or one of the folders they lie in.
+bool isShippedName(const fs::path& reached, const fs::path& programDirectory) {
+    const std::string last = reached.filename().string();
+    for (std::string_view shipped : shippedFiles()) {
+        for (std::size_t end = 0; end != std::string_view::npos;) {
+            end = shipped.find('/', end + 1);
+            const std::string_view name = shipped.substr(0, end);
+            const std::size_t slash = name.rfind('/');
+            const std::string_view nameLast = slash == std::string_view::npos ? name : name.substr(slash + 1);
+            if (platform::equalsNoCase(nameLast, last) && isSuiteName(reached, name, programDirectory))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -40,24 +99,21 @@ const std::vector<std::string_view>& shippedFiles() {
     return files;
 }
 
-bool isSuiteFile(std::string_view path, const SuiteFileLocations& locations) {
-    std::error_code error;
-    const fs::path written = platform::resolveForWrite(path, locations.programDirectory);
-    if (!fs::is_regular_file(written, error))
-        return false;
-    const fs::path file = fs::weakly_canonical(written, error);
-    if (error)
-        return false;
-    if (!locations.settingsDirectory.empty() && !relativeInside(file, locations.settingsDirectory).empty())
+bool isSettingsFile(std::string_view path, const SuiteFileLocations& locations) {
+    const fs::path reached = reachedPath(platform::resolveForWrite(path, locations.programDirectory));
+    if (!locations.settingsDirectory.empty() && withinNoCase(reached, reachedPath(locations.settingsDirectory)))
         return true;
-    const std::string relative = relativeInside(file, locations.programDirectory);
-    if (relative.empty())
-        return false;
-    for (std::string_view settings : {std::string_view(kParameterDateiName), std::string_view(kPasswordFileName)})
-        if (sameText(relative, settings))
+    for (const char* settings : {kParameterDateiName, kPasswordFileName})
+        if (isSuiteName(reached, settings, locations.programDirectory))
             return true;
-    return std::any_of(shippedFiles().begin(), shippedFiles().end(),
-                       [&relative](std::string_view shipped) { return sameText(relative, shipped); });
+    return false;
+}
+
+bool isSuiteFile(std::string_view path, const SuiteFileLocations& locations) {
+    if (isSettingsFile(path, locations))
+        return true;
+    const fs::path reached = reachedPath(platform::resolveForWrite(path, locations.programDirectory));
+    return isShippedName(reached, locations.programDirectory);
 }
 
 } // namespace host

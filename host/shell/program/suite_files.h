@@ -17,10 +17,14 @@ struct SuiteFileLocations {
     std::filesystem::path settingsDirectory; // the user's settings folder of the suite
 };
 
-// True when `path` (as typed: any case, Windows separators; relative paths from the program directory) names an
-// existing file that writing it would replace and that the suite needs: a shipped file in the program directory,
-// whatever the case of its name, the settings file RURUVER.SYS or the password store there, or any file of the
-// settings folder. False for a file that does not exist yet.
+// True when `path` (as typed: any case, Windows separators, "." and ".."; relative paths from the program
+// directory) names one of the suite's settings, whether it exists yet or not: the settings file RURUVER.SYS or the
+// password store in the program directory, the settings folder or anything in it. Names are compared without
+// regard to case, after every link on the way, the last one too, has been followed.
+bool isSettingsFile(std::string_view path, const SuiteFileLocations& locations);
+
+// True when `path`, taken as isSettingsFile takes it, names a file the suite needs, whether it exists yet or not:
+// one of its settings, a shipped file of the program directory or a folder that shipped files lie in.
 bool isSuiteFile(std::string_view path, const SuiteFileLocations& locations);
 
 } // namespace host

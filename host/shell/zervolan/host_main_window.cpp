@@ -833,7 +833,8 @@ int runHost(const std::vector<std::string>& arguments) {
     common::ScopedInstall<UserDllCalls> installedLibraryCalls(libraryCalls);
     ShaftProgramLink shaftProgram;
     common::ScopedInstall<ShaftFileLink> installedShaftProgram(shaftProgram);
-    program.recentFiles.keepIn(platform::userConfigDirectory() / kHostSettingsFile);
+    if (const std::filesystem::path settings = platform::userConfigDirectory(); !settings.empty())
+        program.recentFiles.keepIn(settings / kHostSettingsFile);
     // The calculation archive, over the archive connection of the data sources the start opens.
     HostArchive archive;
     common::ScopedInstall<CalculationArchive> installedArchive(archive);

@@ -6,6 +6,7 @@
 #include "platform/base/text_file.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/postgres_server.h"
 #include "platform/testing/scoped_environment.h"
 #include "platform/testing/temp_dir.h"
@@ -14,7 +15,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::odbc {
@@ -72,6 +75,90 @@ TEST(DriverLogs, APostgresConnectionWritesNoLogWhenTheSystemsListTurnsItOn) {
     const auto dataSources = readFileBytes(own / "odbc.ini");
     ASSERT_TRUE(dataSources) << dataSources.error();
     EXPECT_TRUE(odbcIniEntry(*dataSources, "COLLEAGUES_ARCHIVE"));
+}
+
+// Without a home the settings folder is "zervolan-<uid>" in the temporary folder, where anyone may put something
+// first. `plant` puts it there (`theirs` is another user's folder); the program says why it is not used
+// (`reason`), writes no settings and no driver list there or into `theirs`, and does not point the driver manager
+// there: it keeps them in a new folder of its own, the same for the whole run.
+void expectTheSettingsFolderIsNotUsed(const std::function<void(const fs::path& at, const fs::path& theirs)>& plant,
+                                      const std::string& reason) {
+    testing::TempDir dir;
+    dir.write("system/odbcinst.ini", "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\nCommLog=1\n");
+    dir.write("system/odbc.ini", "[COLLEAGUES_ARCHIVE]\nDriver=PostgreSQL Unicode\n");
+    fs::create_directories(dir / "tmp");
+    fs::create_directories(dir / "theirs");
+    const testing::ScopedEnvironmentVariable systemIni("ODBCSYSINI", (dir / "system").string());
+    const testing::ScopedEnvironmentVariable tmp("TMPDIR", (dir / "tmp").string());
+    const testing::ScopedEnvironmentVariable home("HOME", "");
+    const testing::ScopedEnvironmentVariable config("XDG_CONFIG_HOME", "");
+    const fs::path planted = dir / "tmp" / ("zervolan-" + std::to_string(::getuid()));
+    plant(planted, dir / "theirs");
+
+    fs::path settings;
+    const auto told = testing::failuresOf([&] {
+        settings = userConfigDirectory();
+        EXPECT_TRUE(keepDriverLogsOff(settings / "odbc"));
+        EXPECT_EQ(userConfigDirectory(), settings);
+    });
+    EXPECT_EQ(told.size(), 1u);
+    const std::string message = told.empty() ? std::string() : told[0];
+    EXPECT_NE(message.find(planted.string() + " is not used: " + reason), std::string::npos) << message;
+    EXPECT_NE(message.find(settings.string()), std::string::npos) << message;
+
+    EXPECT_TRUE(fs::is_empty(dir / "theirs"));
+    if (fs::is_directory(fs::symlink_status(planted))) {
+        EXPECT_TRUE(fs::is_empty(planted));
+    }
+    ASSERT_FALSE(settings.empty());
+    EXPECT_NE(settings, planted);
+    struct stat own {};
+    ASSERT_EQ(::lstat(settings.c_str(), &own), 0);
+    EXPECT_TRUE(S_ISDIR(own.st_mode));
+    EXPECT_EQ(own.st_uid, ::geteuid());
+    EXPECT_EQ(own.st_mode & 07777, 0700u);
+    EXPECT_EQ(fs::path(std::getenv("ODBCSYSINI")), settings / "odbc");
+    EXPECT_TRUE(fs::exists(settings / "odbc" / "odbcinst.ini"));
+}
+
+TEST(DriverLogs, WithoutAHomeALinkAtTheSettingsFoldersNameIsNotFollowed) {
+    expectTheSettingsFolderIsNotUsed([](const fs::path& at, const fs::path& theirs) { fs::create_symlink(theirs, at); },
+                                     "a link stands at its name");
+}
+
+TEST(DriverLogs, WithoutAHomeASettingsFolderOfAnotherUserIsNotUsed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user takes root";
+    expectTheSettingsFolderIsNotUsed(
+        [](const fs::path& at, const fs::path&) {
+            fs::create_directory(at);
+            ASSERT_EQ(::chown(at.c_str(), 40001, 40001), 0);
+        },
+        "it belongs to another user");
+}
+
+TEST(DriverLogs, WithoutAHomeASettingsFolderOthersMayWriteIsNotUsed) {
+    expectTheSettingsFolderIsNotUsed(
+        [](const fs::path& at, const fs::path&) {
+            fs::create_directory(at);
+            fs::permissions(at, fs::perms::all);
+        },
+        "other users may write in it");
+}
+
+// Without a home a missing settings folder is made for this user alone and used; one of this user's that no one
+// else may write is used again without a word.
+TEST(DriverLogs, WithoutAHomeTheUsersOwnSettingsFolderIsUsed) {
+    testing::TempDir dir;
+    fs::create_directories(dir / "tmp");
+    const testing::ScopedEnvironmentVariable tmp("TMPDIR", (dir / "tmp").string());
+    const testing::ScopedEnvironmentVariable home("HOME", "");
+    const testing::ScopedEnvironmentVariable config("XDG_CONFIG_HOME", "");
+    const fs::path own = dir / "tmp" / ("zervolan-" + std::to_string(::getuid()));
+    EXPECT_EQ(userConfigDirectory(), own);
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+    fs::permissions(own, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(userConfigDirectory(), own);
 }
 
 } // namespace

@@ -528,6 +528,28 @@ TEST_F(FormCommandsTest, NewLanguageAndSwitching) {
     EXPECT_EQ(text(formTables().Variable, power(), "Name"), "Power");
 }
 
+// A form kept under the password store's name (put there before the host refused such a save) gets no language
+// file beside it, in any mode: neither from a new language nor from a switch.
+TEST_F(FormCommandsTest, AFormUnderTheNameOfASettingsFileGetsNoLanguageFiles) {
+    openForm("../zervolan_passwords.ini");
+    program.session.BenutzerModus = 0;
+    ScriptedDriver driver;
+    driver.onDialog("SPRACH_EINGABE", [](DialogDriver& d) {
+        EXPECT_TRUE(d.select(kLanguage, 0));
+        EXPECT_TRUE(d.click(IDOK));
+    });
+    EXPECT_EQ(newLanguageCommand(program, nullptr), 0);
+    program.document.TexteGeaendert = 1;
+    messages.answer = MessageAnswer::Yes;
+    for (int language : {40, 30, 36})
+        EXPECT_EQ(languageSwitchCommand(program, nullptr, language), 0);
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("zervolan_passwords"))
+            written.insert(entry.path().filename().string());
+    EXPECT_EQ(written, std::set<std::string>{"zervolan_passwords.ini"});
+}
+
 TEST_F(FormCommandsTest, ALanguageFileOfAnotherFormIsRefused) {
     openForm("FAN.DLP", 5);
     recordStore().setText(formTables().Variable, power(), "Name", "Puissance");

@@ -226,6 +226,75 @@ TEST_F(PasswordFileTest, AnUnreadableFileOpensNothingAndIsNotOverwritten) {
     EXPECT_TRUE(fs::is_directory(file()));
 }
 
+// Only a text file of sections and entries with the passwords' section is a password file; any other file at its
+// name gives no password, not even one its lines name among other bytes.
+TEST_F(PasswordFileTest, OnlyAPasswordFileGivesPasswords) {
+    const auto zinn = platform::hashPassword("Zinn", kQuick);
+    ASSERT_TRUE(zinn);
+    const std::string master = "Master=" + *zinn;
+    const struct {
+        std::string text;
+        bool passwordFile;
+    } cases[] = {
+        {"[Passwords]\r\n" + master + "\r\n", true},
+        {"; by hand\n# kept\n\n  [ passwords ]  \n  " + master + "\n", true},
+        {"[Other]\r\nKey=1\r\n\r\n[Passwords]\r\n" + master, true},
+        {master + "\r\n[Passwords]\r\n" + master + "\r\n", false},
+        {"Drive\r\n[Passwords]\r\n" + master + "\r\n", false},
+        {"[Passwords]\r\n" + master + "\r\n\x01\x02", false},
+        {std::string("\0\0\0\x07", 4) + "\r\n[Passwords]\r\n" + master + "\r\n", false},
+        {"[Other]\r\n" + master + "\r\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        dir.write(kPasswordFileName, c.text);
+        PasswordStore store(file());
+        const std::string message = store.load();
+        EXPECT_EQ(store.matches(PasswordKind::Master, "Zinn"), c.passwordFile);
+        EXPECT_FALSE(store.matches(PasswordKind::Master, "Kobalt"));
+        EXPECT_EQ(store.matches(PasswordKind::Level1, "tewb"), c.passwordFile);
+        if (c.passwordFile) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_NE(message.find("The file " + file().string() + " is not a password file: "), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("Removing the file restores"), std::string::npos) << message;
+    }
+}
+
+// A form saved at the password file's name with a password file's lines among its texts sets no password, and a
+// new master password is not written into it.
+TEST_F(PasswordFileTest, AFormAtItsNameSetsNoPassword) {
+    const auto planted = platform::hashPassword("Planted1", kQuick);
+    ASSERT_TRUE(planted);
+    const std::string lines = "\r\n[Passwords]\r\nMaster=" + *planted + "\r\n";
+    {
+        FormDocument document;
+        document.createFormKlassen();
+        CurrentFormDocument current(document);
+        common::testing::RecordingMessages messages;
+        FormBuilder form;
+        form.header(1, "Be1.0");
+        form.formular({.Titel = "Drive"});
+        form.text({.Inhalt = lines});
+        ASSERT_EQ(form.save(file().string()), 1);
+    }
+    const std::string saved = text();
+    ASSERT_NE(saved.find(lines), std::string::npos) << "the lines stand in the form's file";
+    PasswordStore store(file());
+    const std::string message = store.load();
+    EXPECT_NE(message.find(file().string() + " is not a password file"), std::string::npos) << message;
+    for (auto [kind, password] : {std::pair{PasswordKind::Master, "Planted1"},
+                                  std::pair{PasswordKind::Master, "Kobalt"}, std::pair{PasswordKind::Level1, "tewb"}})
+        EXPECT_FALSE(store.matches(kind, password)) << password;
+    const platform::Status set = store.setMaster("Neu1", kQuick);
+    EXPECT_FALSE(set);
+    EXPECT_NE(set.error().find(file().string() + " is not a password file"), std::string::npos) << set.error();
+    EXPECT_EQ(text(), saved);
+}
+
 TEST_F(PasswordFileTest, AFailedWriteKeepsTheOldFileAndTheRunningPassword) {
     PasswordStore store(file());
     ASSERT_TRUE(store.setMaster("Alt1", kQuick));

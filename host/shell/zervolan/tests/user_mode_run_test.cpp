@@ -4,6 +4,7 @@
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
+#include "platform/base/text_compare.h"
 #include "platform/testing/scoped_environment.h"
 #include "platform/ui/testing/application.h"
 #include "platform/ui/testing/script_lines.h"
@@ -122,6 +123,51 @@ TEST_F(UserModeRun, SaveAsNeverReplacesAFileOfTheSuite) {
     EXPECT_EQ(read("RURUVER.SYS"), settings);
     EXPECT_EQ(read("FORMULAR/abtrieb.dta"), table);
     EXPECT_TRUE(fs::exists(dir / "FORMULAR" / "mine.dlp")) << shown;
+}
+
+// Save As onto the names of the password store, the settings and shipped files that are not there (yet), in every
+// spelling and through links: each is refused with the reason and another name asked for; nothing is written at
+// any of them.
+TEST_F(UserModeRun, SaveAsNeverCreatesTheSuitesFiles) {
+    ASSERT_EQ(testing::runZervolan(dir.path(), {}, "window main\nclose\n", 60000), 0) << log();
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink(dir / "zervolan_passwords.ini", dir / "elsewhere" / "store-link.ini");
+    fs::create_symlink(dir.path(), dir / "elsewhere" / "suite-link");
+    const std::string suite = dir.path().string();
+    const std::string refused[] = {
+        suite + "/zervolan_passwords.ini",
+        suite + "/ZERVOLAN_PASSWORDS.INI",
+        suite + "/./FORMULAR/../zervolan_passwords.ini",
+        suite + "//FORMULAR//..//Zervolan_Passwords.ini",
+        suite + "\\FORMULAR\\..\\zervolan_PASSWORDS.ini",
+        (dir / "elsewhere" / "store-link.ini").string(),
+        (dir / "elsewhere" / "suite-link" / "zervolan_passwords.ini").string(),
+        suite + "/config/zervolan/keil.dlp",
+        suite + "/WSTDBS/KaldorBerechnung.mdb",
+        suite + "/formular/ANTRIEB.DTA",
+        suite + "/libvarxch32.so",
+    };
+    std::string script;
+    for (const std::string& name : refused)
+        script += "filedialog " + name + "\nmessagebox ok\n";
+    script += "filedialog " + (dir / "FORMULAR" / "mine.dlp").string() + "\n" + "window main\n" +
+              platform::ui::testing::scriptLine("menu", command::kSaveAs) + "close\n";
+    ASSERT_EQ(testing::runZervolan(dir.path(), {"KEIL.dlp"}, script, 60000), 0) << log();
+    const std::string shown = log();
+    std::size_t refusals = 0;
+    for (std::size_t at = shown.find("You have no access permission to this file"); at != std::string::npos;
+         at = shown.find("You have no access permission to this file", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, std::size(refused)) << shown;
+    EXPECT_TRUE(fs::exists(dir / "FORMULAR" / "mine.dlp")) << shown;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(platform::equalsNoCase(name, "zervolan_passwords.ini")) << entry.path();
+        EXPECT_NE(name, "keil.dlp") << entry.path();
+    }
+    for (const char* missing : {"WSTDBS", "FORMULAR/ANTRIEB.DTA", "libvarxch32.so"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / missing))) << missing;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "config" / "zervolan")));
 }
 
 // The mail without a mail program, in a folder without the converter: each command says what failed and what to
