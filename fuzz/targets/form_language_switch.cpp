@@ -1,6 +1,6 @@
-// A form file painted as the form window (its editing grid on) and the page view show it, then switched to another
-// language as the language command does (its texts saved as that language's file and read back, labels placed
-// again, free texts measured again) and painted again.
+// A form file painted as the form window (its editing grid on), the page views, a print and the page metafiles show
+// it (fuzz/drawn_form.h), then switched to another language as the language command does (its texts saved as that
+// language's file and read back, labels placed again, free texts measured again) and painted again.
 #include "fuzz/drawn_form.h"
 #include "fuzz/fuzz_input.h"
 #include "host/draw/form_elements.h"

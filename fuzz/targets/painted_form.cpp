@@ -1,5 +1,5 @@
-// A form file painted as the form window and the page view show it, on a real Qt image, then the same bytes
-// inserted as a header template (.KOP) into it and painted again.
+// A form file painted as the form window, the page views, a print and the page metafiles show it (fuzz/drawn_form.h),
+// then the same bytes inserted as a header template (.KOP) into it and painted again.
 #include "fuzz/drawn_form.h"
 #include "fuzz/fuzz_input.h"
 #include "host/draw/header_templates.h"

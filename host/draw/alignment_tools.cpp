@@ -6,6 +6,7 @@
 #include "host/draw/form_records.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
+#include "host/model/element_bounds.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 
@@ -52,7 +53,7 @@ int alignEdge(const std::vector<int>& regions, Edge edge) {
             e.XRef = at;
             e.Res = 0;
         }
-        writeElement(e);
+        writeElementOnPages(e);
         if (e.Typ == 'V') {
             if (const ObjNr placement = placementOfRegion(n))
                 PlazierObjAktuell(placement);
@@ -155,6 +156,8 @@ int ZeilenAbstandVerteilen(const std::vector<int>& regions, int distance) {
     std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.y1 < b.y1; });
     if (elements.empty())
         return 1;
+    // A typed distance beyond the pages' range places nothing further away than the range's end.
+    distance = boundedCoordinate(distance);
     int bottom = elements.front().y2;
     int rowLimit = elements.front().y2;
     for (size_t k = 1; k < elements.size(); ++k) {
@@ -169,7 +172,7 @@ int ZeilenAbstandVerteilen(const std::vector<int>& regions, int distance) {
         }
         e.y1 += shift;
         e.y2 += shift;
-        writeElement(e);
+        writeElementOnPages(e);
         shiftRegion(e.RgnNr, 0, shift);
     }
     return 1;

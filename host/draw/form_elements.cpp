@@ -108,7 +108,7 @@ void moveElementBy(int region, int dx, int dy) {
     e.y2 += dy;
     e.XRef += dx;
     e.YRef += dy;
-    writeElement(e);
+    writeElementOnPages(e);
     const Rect old = pages.regions.at(region);
     const Rect moved{old.left + dx, old.top + dy, old.right + dx, old.bottom + dy};
     pages.regions.set(region, moved);
@@ -446,10 +446,10 @@ int RegionVerschieben(int n) {
     const Rect r = toForm(window);
     if (e.Typ == 'P') {
         e.x1 = 0, e.x2 = 20, e.y1 = r.top, e.y2 = r.bottom;
-        writeElement(e);
+        writeElementOnPages(e);
     } else {
         const int dx = writeBack(e, r);
-        writeElement(e);
+        writeElementOnPages(e);
         if (e.Typ == 'V') {
             const int dy = e.y1 - oldY1;
             Placement placement;
@@ -488,7 +488,7 @@ int RegionenVerschieben(const std::vector<int>& regions) {
             return 0;
         }
         writeBack(e, toForm(window));
-        writeElement(e);
+        writeElementOnPages(e);
     }
     return 1;
 }

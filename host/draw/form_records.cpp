@@ -1,6 +1,8 @@
 // Reading and writing whole form records through the record store.
 #include "host/draw/form_records.h"
 
+#include "host/model/element_bounds.h"
+
 #include <string_view>
 #include <vector>
 
@@ -86,13 +88,21 @@ platform::canvas::Rgb Element::farbe() const {
     return {std::uint8_t(Rot), std::uint8_t(Gruen), std::uint8_t(blau)};
 }
 
+namespace {
+
+Element elementOf(ObjNr nr, const std::vector<FieldValue>& v) {
+    return {nr,           char(asInt(v[0])), asInt(v[1]),  asInt(v[2]),  asInt(v[3]),  asInt(v[4]),  asInt(v[5]),
+            asInt(v[6]),  asInt(v[7]),       asInt(v[8]),  asInt(v[9]),  asInt(v[10]), asInt(v[11]), asInt(v[12]),
+            asInt(v[13]), asInt(v[14]),      asInt(v[15]), asInt(v[16]), asInt(v[17])};
+}
+
+} // namespace
+
 bool readElement(ObjNr nr, Element& e) {
     std::vector<FieldValue> v;
     if (!read(formTables().FonElement, nr, v, 18))
         return false;
-    e = {nr,           char(asInt(v[0])), asInt(v[1]),  asInt(v[2]),  asInt(v[3]),  asInt(v[4]),  asInt(v[5]),
-         asInt(v[6]),  asInt(v[7]),       asInt(v[8]),  asInt(v[9]),  asInt(v[10]), asInt(v[11]), asInt(v[12]),
-         asInt(v[13]), asInt(v[14]),      asInt(v[15]), asInt(v[16]), asInt(v[17])};
+    e = elementOf(nr, v);
     return true;
 }
 
@@ -135,6 +145,14 @@ bool readValue(ObjNr nr, ValueRecord& value) {
 }
 
 bool writeElement(const Element& e) { return recordStore().SetObjekt(formTables().FonElement, e.nr, elementValues(e)); }
+
+bool writeElementOnPages(Element& e) {
+    std::vector<FieldValue> values = elementValues(e);
+    if (keepElementOnPages(values))
+        e = elementOf(e.nr, values);
+    return recordStore().SetObjekt(formTables().FonElement, e.nr, values);
+}
+
 bool writeText(const TextRecord& t) { return recordStore().SetObjekt(formTables().Text, t.nr, textValues(t)); }
 bool writePlacement(const Placement& p) {
     return recordStore().SetObjekt(formTables().Plazierung, p.nr, placementValues(p));

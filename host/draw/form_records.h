@@ -78,6 +78,10 @@ bool writeText(const TextRecord& text);
 bool writePlacement(const Placement& placement);
 bool writeValue(const ValueRecord& value);
 
+// Writes the element as the editor moved or aligned it, kept to the pages' range (element_bounds.h) as a form
+// read from its file is; `element` takes the values written. True on success.
+bool writeElementOnPages(Element& element);
+
 // Appending returns the new record's number, 0 on failure.
 ObjNr appendElement(const Element& element);
 ObjNr appendText(const TextRecord& text);

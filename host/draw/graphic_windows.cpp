@@ -231,8 +231,8 @@ void drawCadScriptWindow(Canvas& canvas, int index, Size client) {
     const Point corner = canvas.viewportOrg();
     CadViewport viewport{m.w, m.h, s * m.w, s * m.h, client, corner, m.stretch};
     if (m.w != 0 && m.h != 0)
-        viewport.origin = {corner.x + deviceUnits(double(m.ox) * client.cx / m.w),
-                           corner.y + deviceUnits(client.cy - double(m.oy) * client.cy / m.h) - 1};
+        viewport.origin = {clampedSum(corner.x, deviceUnits(double(m.ox) * client.cx / m.w)),
+                           clampedSum(corner.y, deviceUnits(client.cy - double(m.oy) * client.cy / m.h) - 1LL)};
     canvas.saveDc();
     if (setCadViewport(canvas, viewport))
         CadScriptZeichnen(canvas, *drawing->script, {drawing->scale}, values);
@@ -252,8 +252,9 @@ void CadScriptDrucken(Canvas& canvas, int left, int top, int index, int n, float
         return;
     const double s = drawing->scale;
     CadViewport viewport{m.w, m.h, std::trunc(m.w * s / fx), std::trunc(m.h * s / fy), size, {}, m.stretch};
-    viewport.origin = {left + deviceUnits(fx * m.ox * size.cx / m.w),
-                       top + deviceUnits(fy * (size.cy - double(m.oy) * size.cy / m.h)) - 1};
+    // The drawing's origin comes from its file: it may lie anywhere in the int range.
+    viewport.origin = {clampedSum(left, deviceUnits(fx * m.ox * size.cx / m.w)),
+                       clampedSum(top, deviceUnits(fy * (size.cy - double(m.oy) * size.cy / m.h)) - 1LL)};
     canvas.saveDc();
     if (setCadViewport(canvas, viewport))
         CadScriptZeichnen(canvas, *drawing->script, {s}, values);

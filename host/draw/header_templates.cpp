@@ -8,6 +8,7 @@
 #include "host/draw/page_geometry.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/variable_placement.h"
+#include "host/model/element_bounds.h"
 #include "host/model/file_messages.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/form_tables.h"
@@ -164,6 +165,7 @@ bool readTemplate(std::string_view directory, std::string_view name, HeaderTempl
         loaded = offset > 0 || (offset == -1 && k + 1 == klassen.size());
     }
     store.setObjNrZaehler(zaehler);
+    keepElementsOnPages(store, imports.FonElement);
     if (loaded)
         read = readTemplateRecords();
     ClearImportTables(store, imports);
@@ -231,7 +233,7 @@ void moveFormBy(int dy) {
             continue;
         e.y1 = clampedSum(e.y1, dy);
         e.y2 = clampedSum(e.y2, dy);
-        writeElement(e);
+        writeElementOnPages(e);
         const Rect hit = pages.regions.at(e.RgnNr);
         pages.regions.set(e.RgnNr, {hit.left, clampedSum(hit.top, dy), hit.right, clampedSum(hit.bottom, dy)});
         if (e.Typ == 'G') {

@@ -1,6 +1,7 @@
 // Loading and saving form files, reading another form's header and first images, the form-information record.
 #include "host/model/form_file.h"
 
+#include "host/model/element_bounds.h"
 #include "host/model/file_messages.h"
 #include "host/model/form_file_header.h"
 #include "host/model/form_file_paths.h"
@@ -217,6 +218,8 @@ int FormularLaden(std::string_view path, platform::FileStamp* stamp) {
     offset = loadKlasseImages(store, bytes, offset + 4,
                               {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
                                t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut});
+    // The elements come unchecked from the file; a failed load keeps what was read, so they are bounded first.
+    keepElementsOnPages(store, t.FonElement);
     if (offset <= 0)
         return reportNotLoaded(name, kFileDamaged);
     offset = loadTextKlasseFromBytes(store, t.HilfText, bytes, offset);
@@ -317,6 +320,7 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
     if (!checkValueMatches(shown, bytes, offset, pruefwert))
         return 0;
     offset = loadKlasseImages(store, bytes, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
+    keepElementsOnPages(store, imp.FonElement);
     if (offset == 0)
         return reportNotLoaded(shown, kFileDamaged);
     return 1;

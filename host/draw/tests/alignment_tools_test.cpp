@@ -3,8 +3,11 @@
 
 #include "host/draw/text_objects.h"
 #include "host/draw/variable_placement.h"
+#include "host/model/element_bounds.h"
 
 #include "draw_fixture.h"
+
+#include <limits>
 
 namespace host::testing {
 namespace {
@@ -116,6 +119,16 @@ TEST_F(AlignmentToolsTest, RowsAreSpacedByTheDistance) {
         EXPECT_EQ(pages.regions.at(n).top, ys.first) << n;
         EXPECT_EQ(elementAt(n).x1, n == sameRow ? 80 : 10);
     }
+}
+
+// A row distance typed as large as the int range takes the row to the end of the pages' range, no further.
+TEST_F(AlignmentToolsTest, ARowDistanceBeyondThePagesRangeStopsAtItsEnd) {
+    const int first = region('T', 10, 100, 60, 115);
+    const int second = region('T', 10, 130, 60, 145);
+    ASSERT_EQ(ZeilenAbstandVerteilen({first, second}, std::numeric_limits<int>::max()), 1);
+    EXPECT_EQ(elementAt(second).y1, kFormCoordinateLimit);
+    EXPECT_EQ(elementAt(second).y2, kFormCoordinateLimit);
+    EXPECT_EQ(elementAt(first).y1, 100);
 }
 
 TEST_F(AlignmentToolsTest, ALinkStoresTheLeftTextFirst) {

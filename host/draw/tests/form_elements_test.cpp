@@ -1,7 +1,9 @@
 // Element creators, the region table at load, deletion with renumbering, moves and buttons.
 #include "host/draw/form_elements.h"
 
+#include "host/draw/alignment_tools.h"
 #include "host/draw/variable_placement.h"
+#include "host/model/element_bounds.h"
 
 #include "draw_fixture.h"
 
@@ -261,6 +263,30 @@ TEST_F(FormElementsTest, MovingAValueFieldShiftsItsReferenceAndItsLabel) {
     EXPECT_EQ(RegionVerschieben(1), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Internal error in GetRectBox () function");
+}
+
+// A drag past the pages' range, or an alignment on an element at its edge, stores the element at the range's
+// edge, as a form read from its file holds it: later sums of its coordinates stay inside the int range.
+TEST_F(FormElementsTest, MovesAndAlignmentsKeepElementsInsideThePagesRange) {
+    constexpr int L = kFormCoordinateLimit;
+    element('R', L - 100, L - 100, L - 20, L - 20, 1);
+    element('T', -L + 10, 100, -L + 60, 120);
+    buildRegionTable();
+    pages.regions.set(0, {L + 900, L + 900, L + 990, L + 990}); // dragged 1000 right and down
+    pages.regions.set(1, {-L - 990, 100, -L - 940, 120});       // dragged 1000 left
+    ASSERT_EQ(RegionenVerschieben({0, 1}), 1);
+    EXPECT_EQ(elementAt(0).rect(), (Rect{L, L, L, L}));
+    EXPECT_EQ(elementAt(1).rect(), (Rect{-L, 100, -L, 120}));
+    EXPECT_EQ(elementAt(1).XRef, -L);
+
+    // A shape across the whole range left-aligned on a text at the range's right end keeps its left edge there.
+    recordStore().ClearKlasse(formTables().FonElement);
+    pages.regions.clear();
+    element('T', L - 10, 50, L, 65);
+    element('R', -L, 300, L, 400, 1);
+    buildRegionTable();
+    ASSERT_EQ(LinksBuendigAusrichten({0, 1}), 1);
+    EXPECT_EQ(elementAt(1).rect(), (Rect{L - 10, 300, L, 400}));
 }
 
 TEST_F(FormElementsTest, MovedShapesKeepTheirDirectionAndSize) {

@@ -5,6 +5,7 @@
 #include "host/draw/form_elements.h"
 #include "host/draw/form_records.h"
 #include "host/draw/page_geometry.h"
+#include "host/model/element_bounds.h"
 #include "host/model/file_messages.h"
 #include "host/model/form_builder.h"
 #include "host/model/tests/form_file_fixture.h"
@@ -162,8 +163,11 @@ TEST_F(HeaderTemplatesTest, ALowerHeadReplacesTheOldOneAndMovesTheFormUp) {
     EXPECT_EQ(pages.regions.anzahl(), static_cast<int>(all.size()));
 }
 
-TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToThatEnd) {
+// A template's head read with values at the int range's end is kept to the pages' range, and so is the form it
+// moves down.
+TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToTheEndOfThePagesRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int L = kFormCoordinateLimit;
     {
         FormBuilder head;
         head.formular({.Titel = "Head"});
@@ -173,11 +177,13 @@ TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToThatEn
     }
     buildForm();
     ASSERT_EQ(KopfEinfuegen(dir.path().string(), "WIDE.KOP"), 1);
-    EXPECT_EQ(first('R').y1, kMax);
-    EXPECT_EQ(first('R').y2, kMax);
+    EXPECT_EQ(first('R').y1, L);
+    EXPECT_EQ(first('R').y2, L);
     const Element head = first('R', true);
-    EXPECT_EQ(head.y2, kMax - 10);
-    EXPECT_EQ(pages.regions.at(head.RgnNr), (Rect{-999999990, -999999990, kMax, kMax}));
+    EXPECT_EQ(head.rect(), (Rect{10, 10, L, L}));
+    EXPECT_EQ(head.PenDich, kWidestPage);
+    EXPECT_EQ(pages.regions.at(head.RgnNr),
+              (Rect{10 - kWidestPage, 10 - kWidestPage, L + kWidestPage, L + kWidestPage}));
 }
 
 TEST_F(HeaderTemplatesTest, AVariableOfTheSameNameOutsideTheHeadIsReported) {

@@ -7,6 +7,9 @@
 #include "host/draw/picture_files.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/variable_placement.h"
+#include "host/model/element_bounds.h"
+#include "host/model/form_builder.h"
+#include "host/model/form_file.h"
 #include "host/model/parameter_file.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/testing/temp_dir.h"
@@ -16,6 +19,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace host::testing {
@@ -309,6 +313,69 @@ TEST_F(PainterTest, APrintedDrawingKeepsItsAspectRatio) {
     const auto [metafileWidth, metafileHeight] = drawnExtent();
     pages.MetafileModus = false;
     EXPECT_NEAR(metafileWidth, 2 * metafileHeight, 6);
+}
+
+// Forms whose one element lies far outside the pages, saved and read back as the host reads a form, then painted
+// on the road that once left the int range with it: what is drawn stays at the pages' range.
+TEST_F(PainterTest, AFormReadFromItsFilePaintsItsElementsInsideThePagesRange) {
+    constexpr int L = kFormCoordinateLimit;
+    enum class Road { Window, ScrolledWindow, GridWindow, Page2, Paper };
+    const struct {
+        const char* what;
+        std::vector<ElementSpec> elements;
+        Road road;
+        std::string drawn;
+    } cases[] = {
+        {"a page end near INT_MAX ends page 1 at the range's end",
+         {{.Typ = 'P', .x1 = 0, .y1 = INT_MAX - 5, .x2 = 20, .y2 = INT_MAX, .Pen = 1},
+          {.Typ = 'L', .x1 = 10, .y1 = 100, .x2 = 20, .y2 = 100}},
+         Road::Paper,
+         "LineTo(20,100)"},
+        {"a page-end number of INT_MAX",
+         {{.Typ = 'P', .x1 = 0, .y1 = 30, .x2 = 20, .y2 = 50, .Pen = INT_MAX}},
+         Road::GridWindow,
+         "\"11\""},
+        {"a pen of 1.87e9 printed",
+         {{.Typ = 'R', .x1 = 20, .y1 = 20, .x2 = 200, .y2 = 100, .PenDich = 1870000000}},
+         Road::Paper,
+         "SelectPen(INSIDEFRAME,1780,"},
+        {"a drawing marker at INT_MAX",
+         {{.Typ = 'M', .x1 = INT_MAX - 10, .y1 = 20, .x2 = INT_MAX, .y2 = 40}},
+         Road::Window,
+         "StretchBitmap(" + std::to_string(L) + ",20," + std::to_string(L + 60) + ",40,"},
+        {"an element from INT_MIN in a scrolled window",
+         {{.Typ = 'R', .x1 = INT_MIN, .y1 = 20, .x2 = 100, .y2 = 100}},
+         Road::ScrolledWindow,
+         "Rectangle(" + std::to_string(-L - 16) + ",4,84,84)"},
+        {"a line on page 2 up to INT_MIN",
+         {{.Typ = 'P', .x1 = 0, .y1 = 880, .x2 = 20, .y2 = 900, .Pen = 1},
+          {.Typ = 'P', .x1 = 0, .y1 = 1770, .x2 = 20, .y2 = 1790, .Pen = 2},
+          {.Typ = 'L', .x1 = 20, .y1 = 900, .x2 = 200, .y2 = INT_MIN + 100}},
+         Road::Page2,
+         "LineTo(200," + std::to_string(-L - 890) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            FormBuilder form;
+            form.header(1, "Be 1.2");
+            form.formular({.Titel = "Wide"});
+            for (const ElementSpec& e : c.elements)
+                form.element(e);
+            ASSERT_EQ(form.save((dir.path() / "WIDE.DLP").string()), 1);
+        }
+        ASSERT_EQ(FormularLaden((dir.path() / "WIDE.DLP").string()), 1);
+        pages.RasterWeite = c.road == Road::GridWindow ? 8 : 1;
+        pages.ScrollX = pages.ScrollY = c.road == Road::ScrolledWindow ? 16 : 0;
+        pages.DruckModus = c.road == Road::Paper;
+        PaintRequest request{.client = {800, 600}};
+        if (c.road == Road::Page2 || c.road == Road::Paper)
+            request = {.mode = PaintRequest::Mode::Page, .seite = c.road == Road::Page2 ? 2 : 1};
+        window.recording.clear();
+        FormularAnsichtZeichnen(window.recording, request);
+        EXPECT_EQ(count(window.recording.lines(), c.drawn), 1);
+    }
+    pages.DruckModus = false;
 }
 
 TEST(Primitives, PenRuleAndArcQuarters) {

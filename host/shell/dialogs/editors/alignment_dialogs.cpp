@@ -5,6 +5,7 @@
 #include "dialog_ids/D_TEXT_ATTRIBUT.h"
 #include "host/draw/alignment_tools.h"
 #include "host/model/editor_checks.h"
+#include "host/model/element_bounds.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/editors/editor_dialogs.h"
@@ -65,7 +66,7 @@ private:
         int distance = 0;
         if (!readOrBeep(dialog, kSpacing, distance))
             return false;
-        if (distance < 0) {
+        if (distance < 0 || distance > kFormCoordinateLimit) {
             platform::ui::beep();
             return false;
         }

@@ -97,7 +97,8 @@ TEST_F(ElementDialogsTest, TheLabelLayoutIsStoredAndBecomesTheDefaultOfUnplacedV
     }
 }
 
-TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
+// A distance beyond the pages' range (element_bounds.h) is refused as a negative one is.
+TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyNegativeAndTooLargeValues) {
     ScriptedDriver driver;
     driver.onDialog("D_ZEILE_ABSTAND_EINGABE", [](DialogDriver& d) {
         EXPECT_EQ(*d.dialog().text(spacing_ids::kSpacing), "5");
@@ -105,12 +106,14 @@ TEST_F(ElementDialogsTest, TheRowDistanceRefusesEmptyAndNegativeValues) {
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.setText(spacing_ids::kSpacing, "-3"));
         EXPECT_TRUE(d.click(IDOK));
+        EXPECT_TRUE(d.setText(spacing_ids::kSpacing, "25201"));
+        EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.dialog().isOpen());
         EXPECT_TRUE(d.setText(spacing_ids::kSpacing, "12"));
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(enterRowDistance(nullptr), 1);
-    EXPECT_EQ(driver.beeps(), 1);
+    EXPECT_EQ(driver.beeps(), 2);
     EXPECT_EQ(messages.errors(), std::vector<std::string>{"Input is not complete!"});
     EXPECT_EQ(alignmentSettings().zeilenAbstand, 12);
 }
