@@ -53,7 +53,7 @@ bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int la
     for (;;) {
         const auto attempt = lock.tryLock(folder);
         if (!attempt) {
-            common::showMessage(common::resultFolderUnusableText(languageCode, folder, platform::failureReason(attempt.error())));
+            common::showFault(common::resultFolderUnusableText(languageCode, folder, platform::failureReason(attempt.error())));
             return false;
         }
         if (*attempt == platform::FolderLock::Attempt::Taken)

@@ -787,6 +787,7 @@ TEST_F(EngineRun, DamagedTimingCatalogueIsReportedInTheProgramsLanguage) {
         const std::string log = file("ui.log");
         const std::string named = std::string(c.report) + catalogue.databaseFile().string() + ")";
         EXPECT_NE(log.find(named), std::string::npos) << log;
+        EXPECT_NE(log.find("messagebox ZERVOLAN | " + std::string(c.report)), std::string::npos) << log;
         EXPECT_EQ(log.find("Keine Scheibenwerte"), std::string::npos) << log;
         EXPECT_FALSE(fs::exists(dir / "started.log")) << file("started.log");
         KALDOR_DLL6_Intern_DelVar();

@@ -246,7 +246,7 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
         double language;
         const char* removed;
         std::string script;
-        const char* message;
+        std::string message;
     };
     const std::string toFinish = pagesScript("", false);
     for (const Case& c :
@@ -257,8 +257,11 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
                    scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
                    "dialog RIPPENBAND_EINGABE\nclick 2\n",
                ""},
-          Case{"missing message file", 109, "es_messr.txt", "", "Datei es_messr.txt nicht gefunden"},
-          Case{"missing message file, code 0", 0, "messripp.txt", "", "Datei messripp.txt nicht gefunden"},
+          Case{"missing message file", 109, "es_messr.txt", "",
+               "No se puede leer el fichero de mensajes " + (dir / "es_messr.txt").string() +
+                   ": el fichero no existe"},
+          Case{"missing message file, code 0", 0, "messripp.txt", "",
+               "Die Meldungsdatei " + (dir / "messripp.txt").string() + " kann nicht gelesen werden: die Datei fehlt"},
           Case{"engine missing", 40, "ribbedcalc", toFinish,
                "Error: ribbedcalc.exe not found or not enough memory!"}}) {
         SCOPED_TRACE(c.what);
@@ -269,11 +272,11 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
             std::filesystem::rename(dir / c.removed, dir / "moved");
         fillTable(ribbedForm(), c.language);
 
-        const platform::ChainRun result = run("ribwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
+        const platform::ChainRun result = run("ribwizard", c.script + (c.message.empty() ? "" : "messagebox ok\n"));
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        if (*c.message) {
-            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
+        if (!c.message.empty()) {
+            EXPECT_NE(file("ui.log").find("| " + c.message + " -> "), std::string::npos) << file("ui.log");
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "started.log"));
         if (*c.removed)

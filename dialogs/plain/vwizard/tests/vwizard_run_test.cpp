@@ -182,7 +182,7 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
         double language;
         const char* removed; // a file taken away first
         std::string script;
-        const char* message; // a box the run must show
+        std::string message; // a box the run must show
     };
     const std::string toFinish = pagesScript("", "", false);
     for (const Case& c :
@@ -193,8 +193,11 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
                    scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
                    "dialog KEILRIEMEN_EINGABE\nclose\n",
                ""},
-          Case{"missing message file", 36, "fr_messk.txt", "", "Datei fr_messk.txt nicht gefunden"},
-          Case{"missing message file, code 0", 0, "messkeil.txt", "", "Datei messkeil.txt nicht gefunden"},
+          Case{"missing message file", 36, "fr_messk.txt", "",
+               "Le fichier des messages " + (dir / "fr_messk.txt").string() +
+                   " ne peut pas \xC3\xAAtre lu : le fichier n'existe pas"},
+          Case{"missing message file, code 0", 0, "messkeil.txt", "",
+               "Die Meldungsdatei " + (dir / "messkeil.txt").string() + " kann nicht gelesen werden: die Datei fehlt"},
           Case{"engine missing", 40, "vbeltcalc", toFinish, "Error: vbeltcalc.exe not found or not enough memory!"}}) {
         SCOPED_TRACE(c.what);
         install("vwizard");
@@ -204,11 +207,11 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
             std::filesystem::rename(dir / c.removed, dir / "moved");
         fillTable(vbeltForm(), c.language);
 
-        const platform::ChainRun result = run("vwizard", c.script + (*c.message ? "messagebox ok\n" : ""));
+        const platform::ChainRun result = run("vwizard", c.script + (c.message.empty() ? "" : "messagebox ok\n"));
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        if (*c.message) {
-            EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
+        if (!c.message.empty()) {
+            EXPECT_NE(file("ui.log").find("| " + c.message + " -> "), std::string::npos) << file("ui.log");
         }
         if (std::string(c.what).find("missing message") != std::string::npos) {
             EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
