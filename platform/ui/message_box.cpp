@@ -10,8 +10,12 @@
 #include "platform/ui/launcher.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform::ui {
 namespace {
@@ -68,6 +72,62 @@ void setButtons(QMessageBox& box, MessageButtons buttons) {
     }
 }
 
+// The widest run without a break that the box's text shows on one line: about half the screen, as wide as the
+// box grows before it wraps its lines.
+int widestUnbrokenRun(const QWidget& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+    return std::max(100, std::min(screenWidth / 2, 500) - 120);
+}
+
+// `text` with break opportunities (zero-width spaces) in every word wider than `width`: after each path separator,
+// and between any two characters of a part still too wide, so that the box wraps a long path or name instead of
+// cutting it off at both sides. Shorter words are left as they are.
+QString withBreaksInLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    constexpr QChar kBreak(0x200B);
+    const auto tooWide = [&](const QString& part) { return metrics.horizontalAdvance(part) > width; };
+    QString out;
+    QString word;
+    const auto flushWord = [&] {
+        if (!tooWide(word)) {
+            out += word;
+        } else {
+            QString part;
+            const auto flushPart = [&] {
+                if (!tooWide(part)) {
+                    out += part;
+                } else {
+                    for (qsizetype i = 0; i < part.size(); ++i) {
+                        out += part[i];
+                        if (i + 1 < part.size() && !part[i].isHighSurrogate())
+                            out += kBreak;
+                    }
+                }
+                part.clear();
+            };
+            for (const QChar c : word) {
+                part += c;
+                if (c == u'/' || c == u'\\') {
+                    flushPart();
+                    out += kBreak;
+                }
+            }
+            flushPart();
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flushWord();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return out;
+}
+
 // Whether a window of the program that stays above the others is shown: a dialog centred on the desktop is one.
 bool topmostWindowShown() {
     for (const QWidget* window : QApplication::topLevelWidgets())
@@ -113,7 +173,7 @@ int messageBox(const Window* owner, std::string_view text, std::optional<std::st
         caption ? std::string(*caption) : defaultMessageCaption(platform::programStrings().currentLanguage());
     LayerMessageBox box(buttons, owner ? owner->qtWidget() : nullptr);
     box.setFont(qtDialogFont(DialogFont().face, DialogFont().pointSize));
-    box.setText(cp1252ToQString(text));
+    box.setText(withBreaksInLongWords(cp1252ToQString(text), QFontMetrics(box.font()), widestUnbrokenRun(box)));
     box.setWindowTitle(cp1252ToQString(shownCaption));
     box.setIcon(qtIcon(icon));
     setButtons(box, buttons);
