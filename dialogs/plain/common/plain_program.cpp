@@ -1,9 +1,6 @@
 // The skeleton of the plain dialog programs.
 #include "dialogs/plain/common/plain_program.h"
 
-#include "common/message_sink.h"
-#include "platform/base/numbers.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
