@@ -11,7 +11,7 @@ namespace common {
 // The caption of these reports: the suite's name, as every program's own boxes carry it.
 inline constexpr const char* kFaultCaption = "ZERVOLAN";
 
-// Shows a report of this file in a box with OK and the error icon under kFaultCaption.
+// Shows one of these reports in a box with OK and the error icon under kFaultCaption.
 void showFault(std::string_view text);
 
 // The solutions file cannot be written; `reason` is the system's ("No space left on device").

@@ -80,52 +80,51 @@ int widestUnbrokenRun(const QWidget& box) {
     return std::max(100, std::min(screenWidth / 2, 500) - 120);
 }
 
-// `text` with break opportunities (zero-width spaces) in every word wider than `width`: after each path separator,
-// and between any two characters of a part still too wide, so that the box wraps a long path or name instead of
-// cutting it off at both sides. Shorter words are left as they are.
+constexpr QChar kBreakOpportunity(0x200B); // a zero-width space
+
+// `piece` with a break opportunity between any two of its characters.
+QString breakableAnywhere(const QString& piece) {
+    QString out;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        out += piece[i];
+        if (i + 1 < piece.size() && !piece[i].isHighSurrogate())
+            out += kBreakOpportunity;
+    }
+    return out;
+}
+
+// A word wider than `width` with break opportunities after each path separator, and anywhere in a piece between
+// separators that is still too wide; a narrower word as it is.
+QString breakableWord(const QString& word, const QFontMetrics& metrics, int width) {
+    const auto fits = [&](const QString& part) { return metrics.horizontalAdvance(part) <= width; };
+    if (fits(word))
+        return word;
+    QString out;
+    QString piece;
+    for (const QChar c : word) {
+        piece += c;
+        if (c != u'/' && c != u'\\')
+            continue;
+        out += (fits(piece) ? piece : breakableAnywhere(piece)) + kBreakOpportunity;
+        piece.clear();
+    }
+    return out + (fits(piece) ? piece : breakableAnywhere(piece));
+}
+
+// `text` with every word wider than `width` made breakable, so that the box wraps a long path or name instead of
+// cutting it off at both sides.
 QString withBreaksInLongWords(const QString& text, const QFontMetrics& metrics, int width) {
-    constexpr QChar kBreak(0x200B);
-    const auto tooWide = [&](const QString& part) { return metrics.horizontalAdvance(part) > width; };
     QString out;
     QString word;
-    const auto flushWord = [&] {
-        if (!tooWide(word)) {
-            out += word;
-        } else {
-            QString part;
-            const auto flushPart = [&] {
-                if (!tooWide(part)) {
-                    out += part;
-                } else {
-                    for (qsizetype i = 0; i < part.size(); ++i) {
-                        out += part[i];
-                        if (i + 1 < part.size() && !part[i].isHighSurrogate())
-                            out += kBreak;
-                    }
-                }
-                part.clear();
-            };
-            for (const QChar c : word) {
-                part += c;
-                if (c == u'/' || c == u'\\') {
-                    flushPart();
-                    out += kBreak;
-                }
-            }
-            flushPart();
-        }
-        word.clear();
-    };
     for (const QChar c : text) {
-        if (c.isSpace()) {
-            flushWord();
-            out += c;
-        } else {
+        if (!c.isSpace()) {
             word += c;
+            continue;
         }
+        out += breakableWord(word, metrics, width) + c;
+        word.clear();
     }
-    flushWord();
-    return out;
+    return out + breakableWord(word, metrics, width);
 }
 
 // Whether a window of the program that stays above the others is shown: a dialog centred on the desktop is one.
