@@ -2,6 +2,7 @@
 #include "common/fault_texts.h"
 
 #include "common/language_texts.h"
+#include "common/message_sink.h"
 #include "platform/base/numbers.h"
 
 namespace common {
@@ -14,6 +15,8 @@ std::string choose(int languageCode, const char* german, const char* english, co
 }
 
 } // namespace
+
+void showFault(std::string_view text) { showMessage(text, std::string(kFaultCaption), MessageIcon::Error); }
 
 std::string solutionsNotWrittenText(int languageCode, const std::filesystem::path& file, const std::string& reason) {
     const std::string format =
@@ -32,7 +35,7 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
     return platform::formatC(format.c_str(), file.c_str(), reason.c_str());
 }
 
-std::string catalogueMissingReason(int languageCode) {
+std::string fileMissingReason(int languageCode) {
     return choose(languageCode, "die Datei fehlt", "the file does not exist", "le fichier n'existe pas",
                   "el fichero no existe", "filen finns inte");
 }
@@ -43,6 +46,15 @@ std::string catalogueLinesDamagedReason(int languageCode, const std::string& cod
                "its lines for %s are missing or damaged", "ses lignes pour %s manquent ou sont endommag\351es",
                "sus l\xedneas para %s faltan o est\xe1n da\361adas", "dess rader f\xf6r %s saknas eller \xe4r skadade");
     return platform::formatC(format.c_str(), code.c_str());
+}
+
+std::string messageFileUnreadableText(int languageCode, const std::filesystem::path& file, const std::string& reason) {
+    const std::string format =
+        choose(languageCode, "Die Meldungsdatei %s kann nicht gelesen werden: %s",
+               "The message file %s cannot be read: %s",
+               "Le fichier des messages %s ne peut pas \xeatre lu : %s",
+               "No se puede leer el fichero de mensajes %s: %s", "Meddelandefilen %s kan inte l\xe4sas: %s");
+    return platform::formatC(format.c_str(), file.string().c_str(), reason.c_str());
 }
 
 std::string resultFolderUnusableText(int languageCode, const std::filesystem::path& folder, const std::string& reason) {

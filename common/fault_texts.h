@@ -4,8 +4,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace common {
+
+// The caption of these reports: the suite's name, as every program's own boxes carry it.
+inline constexpr const char* kFaultCaption = "ZERVOLAN";
+
+// Shows one of these reports in a box with OK and the error icon under kFaultCaption.
+void showFault(std::string_view text);
 
 // The solutions file cannot be written; `reason` is the system's ("No space left on device").
 std::string solutionsNotWrittenText(int languageCode, const std::filesystem::path& file, const std::string& reason);
@@ -13,10 +20,13 @@ std::string solutionsNotWrittenText(int languageCode, const std::filesystem::pat
 // The catalogue database cannot be read; `file` names the data source or its file.
 std::string catalogueUnreadableText(int languageCode, const std::string& file, const std::string& reason);
 
-// Why a catalogue file gave no catalogue: it does not exist, or its lines for belt type `code` are missing or
-// damaged.
-std::string catalogueMissingReason(int languageCode);
+// Why a file gave nothing: it does not exist.
+std::string fileMissingReason(int languageCode);
+// Why a catalogue file gave no catalogue: its lines for belt type `code` are missing or damaged.
 std::string catalogueLinesDamagedReason(int languageCode, const std::string& code);
+
+// The message-text file `file` cannot be read; `reason` names why.
+std::string messageFileUnreadableText(int languageCode, const std::filesystem::path& file, const std::string& reason);
 
 // The result folder `folder` cannot be made or opened; `reason` names why.
 std::string resultFolderUnusableText(int languageCode, const std::filesystem::path& folder, const std::string& reason);

@@ -1,6 +1,9 @@
 // Loading of message-text files.
 #include "common/message_file.h"
 
+#include "common/fault_texts.h"
+#include "platform/base/failure_reason.h"
+#include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 
 namespace common {
@@ -67,6 +70,20 @@ int LoadMessageFile(MessageFile& table, const std::filesystem::path& path) {
         slot.assign(text.substr(0, table.layout_.maxTextBytes));
     }
     return 0;
+}
+
+bool loadMessageFileOrReport(MessageFile& table, const std::filesystem::path& directory, const std::string& name,
+                             int languageCode) {
+    const auto found = platform::resolveExisting(name, directory);
+    if (found && LoadMessageFile(table, *found) == 0)
+        return true;
+    std::string reason = fileMissingReason(languageCode);
+    if (found)
+        if (const auto bytes = platform::readFileBytes(*found); !bytes)
+            reason = platform::failureReason(bytes.error());
+    const std::filesystem::path shown = found ? *found : (directory / platform::toSlashes(name)).lexically_normal();
+    showFault(messageFileUnreadableText(languageCode, shown, reason));
+    return false;
 }
 
 } // namespace common

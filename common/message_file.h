@@ -52,4 +52,10 @@ private:
 // is then empty). Either line end is accepted.
 int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
 
+// Loads the message file `name` of `directory` (found without regard to case). When it cannot be read, a box in
+// `languageCode` under the suite's caption names its full path and why (missing, or the system's reason), and
+// the result is false.
+bool loadMessageFileOrReport(MessageFile& table, const std::filesystem::path& directory, const std::string& name,
+                             int languageCode);
+
 } // namespace common

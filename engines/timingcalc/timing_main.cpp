@@ -46,7 +46,7 @@ bool reportCatalogueOpening(const CatalogueOpening::Outcome& outcome) {
     if (outcome.opened)
         return true;
     if (outcome.unreadable) {
-        common::showMessage(*outcome.unreadable, std::nullopt, common::MessageIcon::Error);
+        common::showFault(*outcome.unreadable);
         return false;
     }
     common::showMessage(platform::formatC("Kann DatenBank %s nicht \xF6"
@@ -149,7 +149,7 @@ int TimingMain(const platform::ui::ProgramArguments& arguments, const TimingDesi
         waitDialog.close();
         if (notWritten) {
             waitCursor.reset();
-            common::showMessage(*notWritten, std::nullopt, common::MessageIcon::Error);
+            common::showFault(*notWritten);
             ClearTimingResults(exchange.variables(), writer);
             exchange.release();
             return 1;

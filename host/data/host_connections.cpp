@@ -53,6 +53,20 @@ void showOdbcFailure(const SourceSettings& settings, SQLHENV environment, SQLHDB
                         std::string(kModelCaption), common::MessageIcon::Error);
 }
 
+// The error box of a close step that failed: text 281, then the data source, the step and the driver's reason
+// ("STATE: message; ..." as the handles report it), under the program's caption.
+void showCloseFailure(const SourceSettings& settings, const char* step, const std::string& error) {
+    std::string state;
+    std::string message = error.substr(0, error.find("; "));
+    if (message.size() > 7 && message.compare(5, 2, ": ") == 0) {
+        state = message.substr(0, 5);
+        message.erase(0, 7);
+    }
+    common::showMessage(programText(281, "Error with Closing of Database") + "\nThe data source \"" +
+                            settings.name + "\" " + step + ":\n" + driverReport(state, message),
+                        std::string(kModelCaption), common::MessageIcon::Error);
+}
+
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -191,22 +205,24 @@ int HostConnections::open(HostSource which, bool quiet) {
 }
 
 int HostConnections::close(HostSource which) {
-    const SourceSettings& settings = settingsOf(which);
+    SourceSettings settings = settingsOf(which);
+    if (const std::string& name = names_[static_cast<int>(which)]; !name.empty())
+        settings.name = name.c_str();
     auto& slot = open_[static_cast<int>(which)];
     if (!slot)
         return 0;
-    auto fail = [&](const char* step) {
+    auto fail = [&](const char* step, const platform::Status& failed) {
         if (settings.showFailures)
-            common::showMessage(programText(281, "Error with Closing of Database"), std::string(step));
+            showCloseFailure(settings, step, failed.error());
         slot.release(); // handles that would not free are left to the process's end
         return 0;
     };
-    if (!slot->statement.close())
-        return fail("01");
-    if (!slot->connection.close())
-        return fail(slot->connection.connected() ? "02" : "03");
-    if (!slot->environment.close())
-        return fail("04");
+    if (const auto closed = slot->statement.close(); !closed)
+        return fail("cannot free its statement", closed);
+    if (const auto closed = slot->connection.close(); !closed)
+        return fail(slot->connection.connected() ? "cannot be disconnected" : "cannot free its connection", closed);
+    if (const auto closed = slot->environment.close(); !closed)
+        return fail("cannot free its environment", closed);
     slot.reset();
     return 1;
 }

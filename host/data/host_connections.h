@@ -42,8 +42,8 @@ public:
     // unconnected while nobody set it up. A failure shows one box (the ODBC message, captioned with the
     // SQLSTATE); the spreadsheet source fails silently, and so does every source when `quiet` is set.
     int open(HostSource source, bool quiet = false);
-    // `CloseBeltDb` and its twins: 1 closed, 0 not connected or a step failed (text 281, caption "01" to "04";
-    // silent for the spreadsheet source).
+    // `CloseBeltDb` and its twins: 1 closed, 0 not connected or a step failed (text 281 with the data source, the
+    // step and the driver's reason, under the program's caption; silent for the spreadsheet source).
     int close(HostSource source);
 
     // Reaches `source` under the data source name `dataSource` instead of its own. Tests give a server of theirs

@@ -8,7 +8,6 @@
 #include "host/model/file_messages.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
-#include "platform/base/failure_reason.h"
 #include "platform/base/folders.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -87,7 +86,7 @@ Result<std::string> seitenMetafile(const SeitenMetafileAuftrag& auftrag) {
 
 namespace {
 
-// One metafile written as a file of its own; 1, or 0 after message 161 (not built) or 197 (not written).
+// One metafile written as a file of its own; 1, or 0 after message 161 (not built) or 203 (not written).
 int writeMetafile(const std::filesystem::path& path, const SeitenMetafileAuftrag& auftrag) {
     auto emf = seitenMetafile(auftrag);
     if (!emf.ok()) {
@@ -95,8 +94,7 @@ int writeMetafile(const std::filesystem::path& path, const SeitenMetafileAuftrag
         return 0;
     }
     if (const Status written = writeWhole(path, *emf); !written) {
-        ShowError(fileMessage(programText(197, "File cannot be loaded!"), path.string(),
-                              platform::failureReason(written.error())));
+        ShowError(notWrittenMessage(path.string(), written.error()));
         return 0;
     }
     return 1;
@@ -148,7 +146,7 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         return !part.empty() && part.find_first_of("/\\:") == std::string_view::npos && part != "." && part != "..";
     };
     if (!plainName(name) || (!folder.empty() && !plainName(folder))) {
-        ShowError(fileMessage(programText(197, "File cannot be loaded!"),
+        ShowError(fileMessage(programText(203, "File cannot be written!"),
                               folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name),
                               "not a file name of the picture folder"));
         return 0;
@@ -160,10 +158,11 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
     // The page folder is made exclusively and never entered through a link: a missing picture directory stays
     // missing, and the write fails.
-    if (!folder.empty() && !platform::makeFolder(path.parent_path())) {
-        ShowError(programText(197, "File cannot be loaded!"));
-        return 0;
-    }
+    if (!folder.empty())
+        if (const Status made = platform::makeFolder(path.parent_path()); !made) {
+            ShowError(fileMessage(programText(203, "File cannot be written!"), path.string(), made.error()));
+            return 0;
+        }
     return seitenBildSchreiben(path);
 }
 
@@ -183,8 +182,7 @@ int seitenBildSchreiben(const std::filesystem::path& path) {
     }
     // An archived page file is the archive's own: a link at its name is replaced, never written through.
     if (const Status written = writeWhole(path, seitenBildBytes(datei), platform::Links::Replace); !written) {
-        ShowError(fileMessage(programText(197, "File cannot be loaded!"), path.string(),
-                              platform::failureReason(written.error())));
+        ShowError(notWrittenMessage(path.string(), written.error()));
         return 0;
     }
     return 1;

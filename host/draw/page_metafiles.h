@@ -65,9 +65,9 @@ Result<SeitenBildDatei> readSeitenBildDatei(std::string_view bytes);
 
 // `SeitenMetafileExportieren`: writes every page of the open form into the page-image file `name` of the
 // picture directory (`BildOrdner`). The file appears only when complete (written beside it and renamed); on
-// failure message 197 or 161, 0. A name that would leave the picture directory (a separator, a drive, "..")
-// is refused with message 197. With a `folder` (a plain name as well), the file goes into that folder of the
-// picture directory, made when missing.
+// failure message 203 (naming the file and why) or 161, 0. A name that would leave the picture directory (a
+// separator, a drive, "..") is refused with message 203. With a `folder` (a plain name as well), the file goes
+// into that folder of the picture directory, made when missing.
 int SeitenMetafileExportieren(std::string_view name, std::string_view folder = {});
 
 // The page-image file of the open form written to `path` (what SeitenMetafileExportieren writes).

@@ -10,8 +10,12 @@
 #include "platform/ui/launcher.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform::ui {
 namespace {
@@ -68,6 +72,61 @@ void setButtons(QMessageBox& box, MessageButtons buttons) {
     }
 }
 
+// The widest run without a break that the box's text shows on one line: about half the screen, as wide as the
+// box grows before it wraps its lines.
+int widestUnbrokenRun(const QWidget& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+    return std::max(100, std::min(screenWidth / 2, 500) - 120);
+}
+
+constexpr QChar kBreakOpportunity(0x200B); // a zero-width space
+
+// `piece` with a break opportunity between any two of its characters.
+QString breakableAnywhere(const QString& piece) {
+    QString out;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        out += piece[i];
+        if (i + 1 < piece.size() && !piece[i].isHighSurrogate())
+            out += kBreakOpportunity;
+    }
+    return out;
+}
+
+// A word wider than `width` with break opportunities after each path separator, and anywhere in a piece between
+// separators that is still too wide; a narrower word as it is.
+QString breakableWord(const QString& word, const QFontMetrics& metrics, int width) {
+    const auto fits = [&](const QString& part) { return metrics.horizontalAdvance(part) <= width; };
+    if (fits(word))
+        return word;
+    QString out;
+    QString piece;
+    for (const QChar c : word) {
+        piece += c;
+        if (c != u'/' && c != u'\\')
+            continue;
+        out += (fits(piece) ? piece : breakableAnywhere(piece)) + kBreakOpportunity;
+        piece.clear();
+    }
+    return out + (fits(piece) ? piece : breakableAnywhere(piece));
+}
+
+// `text` with every word wider than `width` made breakable, so that the box wraps a long path or name instead of
+// cutting it off at both sides.
+QString withBreaksInLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QString out;
+    QString word;
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            word += c;
+            continue;
+        }
+        out += breakableWord(word, metrics, width) + c;
+        word.clear();
+    }
+    return out + breakableWord(word, metrics, width);
+}
+
 // Whether a window of the program that stays above the others is shown: a dialog centred on the desktop is one.
 bool topmostWindowShown() {
     for (const QWidget* window : QApplication::topLevelWidgets())
@@ -113,7 +172,7 @@ int messageBox(const Window* owner, std::string_view text, std::optional<std::st
         caption ? std::string(*caption) : defaultMessageCaption(platform::programStrings().currentLanguage());
     LayerMessageBox box(buttons, owner ? owner->qtWidget() : nullptr);
     box.setFont(qtDialogFont(DialogFont().face, DialogFont().pointSize));
-    box.setText(cp1252ToQString(text));
+    box.setText(withBreaksInLongWords(cp1252ToQString(text), QFontMetrics(box.font()), widestUnbrokenRun(box)));
     box.setWindowTitle(cp1252ToQString(shownCaption));
     box.setIcon(qtIcon(icon));
     setButtons(box, buttons);

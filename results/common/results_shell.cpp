@@ -87,11 +87,8 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
     const int languageCode = common::GetLanguageCode(exchange.table(), exchange.count(), descriptor.languageVariant);
     const char* messageFileName = descriptor.messageFiles.choose(languageCode);
     common::MessageFile messages(descriptor.messageLayout);
-    auto messageFile = platform::resolveExisting(messageFileName, directory);
-    if (!messageFile || common::LoadMessageFile(messages, *messageFile) != 0) {
-        common::showMessage("Datei " + std::string(messageFileName) + " nicht gefunden", std::string());
+    if (!common::loadMessageFileOrReport(messages, directory, messageFileName, languageCode))
         return 1;
-    }
 
     if (!resultFolder.held() && !lockResultFolder(ownResultFolder, directory, languageCode))
         return 0;

@@ -1,6 +1,7 @@
 // The widths and lengths of a section's belts, read from the catalogue through the database link library.
 #include "dialogs/framework/tbsize/belt_size.h"
 
+#include "common/fault_texts.h"
 #include "common/message_sink.h"
 #include "dblink/catalogue_check/catalogue_check.h"
 #include "dblink/dblink.h"
@@ -98,7 +99,7 @@ std::vector<Row> QueryRows(Mode mode, const SectionEntry& section, int debug, in
         return {};
     }
     if (damaged) {
-        common::showMessage(*damaged, std::nullopt, common::MessageIcon::Error);
+        common::showFault(*damaged);
         return {};
     }
     return rows;

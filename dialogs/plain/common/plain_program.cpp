@@ -1,12 +1,11 @@
 // The skeleton of the plain dialog programs.
 #include "dialogs/plain/common/plain_program.h"
 
-#include "common/message_sink.h"
-#include "platform/base/numbers.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace dialogs::plain {
 namespace {
@@ -154,11 +153,10 @@ int runPlainProgram(const PlainProgramRow& row, const platform::ui::ProgramDialo
 
     common::MessageFile messages(common::kMessageTableLayout);
     if (row.messageFiles) {
-        const char* file = row.messageFiles->choose(language);
-        if (common::LoadMessageFile(messages, file) != 0) {
-            common::showMessage(platform::formatC("Datei %s nicht gefunden", file));
+        std::error_code ec;
+        if (!common::loadMessageFileOrReport(messages, std::filesystem::current_path(ec),
+                                             row.messageFiles->choose(language), language))
             return 1;
-        }
     }
     if (!platform::ui::loadProgramTemplatesOrReport(dialogs))
         return 1;

@@ -120,7 +120,7 @@ namespace {
 // Why the file gave no catalogue: it is missing, the system's reason it cannot be read, or its lines.
 std::string catalogFaultReason(const std::filesystem::path* path, std::string_view code, int languageCode) {
     if (!path)
-        return common::catalogueMissingReason(languageCode);
+        return common::fileMissingReason(languageCode);
     const auto bytes = platform::readFileBytes(*path);
     if (!bytes)
         return platform::failureReason(bytes.error());
@@ -134,18 +134,20 @@ std::filesystem::path shownCatalogPath(const PriceFileContext& context, std::str
     return (context.directory / platform::toSlashes(std::string(file))).lexically_normal();
 }
 
-// The box of a catalogue fault: `headline`, then the file the readers could not take and why. Each file is named
-// once per cache.
+// The box of a catalogue fault: `headline`, then the file the readers could not take and why, under the suite's
+// caption. Each file is named once per cache.
 void showCatalogFaultBox(std::string text, const PriceFileContext& context, std::string_view code, int languageCode) {
     const std::string file = context.failedFile ? *context.failedFile : std::string();
-    if (!file.empty()) {
-        if (context.cache && !context.cache->reportedFaults.insert(file).second)
-            return;
-        const auto path = platform::resolveExisting(file, context.directory);
-        text += "\n" + common::catalogueUnreadableText(languageCode, shownCatalogPath(context, file).string(),
-                                                       catalogFaultReason(path ? &*path : nullptr, code, languageCode));
+    if (file.empty()) {
+        common::showMessage(text);
+        return;
     }
-    common::showMessage(text);
+    if (context.cache && !context.cache->reportedFaults.insert(file).second)
+        return;
+    const auto path = platform::resolveExisting(file, context.directory);
+    text += "\n" + common::catalogueUnreadableText(languageCode, shownCatalogPath(context, file).string(),
+                                                   catalogFaultReason(path ? &*path : nullptr, code, languageCode));
+    common::showFault(text);
 }
 
 } // namespace

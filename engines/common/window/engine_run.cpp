@@ -40,11 +40,9 @@ void deleteFilesOfEarlierRun(const EngineProfile& profile) {
 }
 
 bool loadEngineMessages(const EngineProfile& profile, int languageCode, common::MessageFile& messages) {
-    const std::string name = messageFileName(profile, languageCode);
-    if (common::LoadMessageFile(messages, workingFile(name)) == 0)
-        return true;
-    common::showMessage(platform::formatC("%s not found", name.c_str()));
-    return false;
+    std::error_code ec;
+    return common::loadMessageFileOrReport(messages, fs::current_path(ec), messageFileName(profile, languageCode),
+                                           languageCode);
 }
 
 bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int languageCode) {
@@ -53,7 +51,7 @@ bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int la
     for (;;) {
         const auto attempt = lock.tryLock(folder);
         if (!attempt) {
-            common::showMessage(common::resultFolderUnusableText(languageCode, folder, platform::failureReason(attempt.error())));
+            common::showFault(common::resultFolderUnusableText(languageCode, folder, platform::failureReason(attempt.error())));
             return false;
         }
         if (*attempt == platform::FolderLock::Attempt::Taken)

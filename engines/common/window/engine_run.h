@@ -26,8 +26,8 @@ std::filesystem::path workingFile(std::string_view windowsPath);
 // Deletes the engine's files of an earlier run; a missing file is no error.
 void deleteFilesOfEarlierRun(const EngineProfile& profile);
 
-// Loads the engine's message file for the language into `messages`. When it cannot be opened, shows
-// "<file> not found" and returns false.
+// Loads the engine's message file for the language into `messages`. When it cannot be read, a box in the run's
+// language names its full path and why, and the result is false.
 bool loadEngineMessages(const EngineProfile& profile, int languageCode, common::MessageFile& messages);
 
 // Takes the lock on the result folder for this calculation. While another calculation of the suite holds it,

@@ -190,14 +190,25 @@ TEST_F(EngineRun, TimingInputFaultsInUpdateModeShowNoViewer) {
     EXPECT_FALSE(fs::exists(dir / "started.log"));
 }
 
+// The box names the file with its full path and why, in the run's language, under the suite's caption.
 TEST_F(EngineRun, MissingMessageFileIsReportedAndEndsTheExchange) {
     struct Case {
         const Engine* engine;
         int language;
         const char* messageFile;
+        std::string box;
     };
-    for (const Case& c : {Case{&kVBelt, 36, "fr_messk.txt"}, Case{&kVBelt, 7, "en_messk.txt"},
-                          Case{&kRibbed, 112, "sw_messr.txt"}, Case{&kTiming, 7, "messzahn.txt"}}) {
+    const auto path = [&](const char* messageFile) { return (dir / messageFile).string(); };
+    for (const Case& c :
+         {Case{&kVBelt, 36, "fr_messk.txt",
+               "Le fichier des messages " + path("fr_messk.txt") +
+                   " ne peut pas \xC3\xAAtre lu : le fichier n'existe pas"},
+          Case{&kVBelt, 7, "en_messk.txt",
+               "The message file " + path("en_messk.txt") + " cannot be read: the file does not exist"},
+          Case{&kRibbed, 112, "sw_messr.txt",
+               "Meddelandefilen " + path("sw_messr.txt") + " kan inte l\xC3\xA4sas: filen finns inte"},
+          Case{&kTiming, 7, "messzahn.txt",
+               "The message file " + path("messzahn.txt") + " cannot be read: the file does not exist"}}) {
         SCOPED_TRACE(c.messageFile);
         installEngine(c.engine->program);
         fs::rename(dir / c.messageFile, dir / "moved.txt");
@@ -207,8 +218,7 @@ TEST_F(EngineRun, MissingMessageFileIsReportedAndEndsTheExchange) {
         const platform::ChainRun result = run(c.engine->program, "messagebox ok\n");
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-        EXPECT_NE(file("ui.log").find(std::string("| ") + c.messageFile + " not found -> "), std::string::npos)
-            << file("ui.log");
+        EXPECT_NE(file("ui.log").find("messagebox ZERVOLAN | " + c.box + " -> "), std::string::npos) << file("ui.log");
         fs::rename(dir / "moved.txt", dir / c.messageFile);
         KALDOR_DLL6_Intern_DelVar();
     }
@@ -718,6 +728,7 @@ TEST_F(EngineRun, DamagedTimingCatalogueIsReportedInTheProgramsLanguage) {
         const std::string log = file("ui.log");
         const std::string named = std::string(c.report) + catalogue.databaseFile().string() + ")";
         EXPECT_NE(log.find(named), std::string::npos) << log;
+        EXPECT_NE(log.find("messagebox ZERVOLAN | " + std::string(c.report)), std::string::npos) << log;
         EXPECT_EQ(log.find("Keine Scheibenwerte"), std::string::npos) << log;
         EXPECT_FALSE(fs::exists(dir / "started.log")) << file("started.log");
         KALDOR_DLL6_Intern_DelVar();

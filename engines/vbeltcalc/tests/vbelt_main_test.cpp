@@ -20,17 +20,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Records each message with whether the host was still waiting on the exchange when it appeared.
+// Records each message and its caption with whether the host was still waiting on the exchange when it appeared.
 class ExchangeAtMessages : public common::MessageSink {
 public:
     struct Shown {
         std::string text;
         bool exchangeWorking;
+        common::Caption caption;
     };
     ExchangeAtMessages() : install_(*this) {}
-    common::MessageAnswer ask(std::string_view text, const common::Caption&, common::MessageButtons,
+    common::MessageAnswer ask(std::string_view text, const common::Caption& caption, common::MessageButtons,
                               common::MessageIcon) override {
-        shown.push_back({std::string(text), KALDOR_DLL6_Working() != 0});
+        shown.push_back({std::string(text), KALDOR_DLL6_Working() != 0, caption});
         return common::MessageAnswer::Ok;
     }
     std::vector<Shown> shown;
@@ -123,6 +124,7 @@ TEST_F(VBeltMainTest, ALinkAtTheResultFolderStopsTheRunWithABox) {
     EXPECT_EQ(messages.shown[0].text, "Der Ergebnisordner " + (dir / "RESULTAT").string() +
                                           " kann nicht benutzt werden: a link stands at its name\n"
                                           "Es wird nicht gerechnet.");
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
     EXPECT_TRUE(fs::is_empty(dir / "colleague"));
     EXPECT_FALSE(KALDOR_DLL6_Working());
 }

@@ -4,10 +4,15 @@
 
 #include "common/testing/recording_messages.h"
 #include "host/data/tests/archive_database.h"
+#include "platform/odbc/diagnostics.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -22,6 +27,8 @@ using common::testing::RecordingMessages;
 // register an archive of their own reach it under a name of its own, so that no test sees another's archive.
 constexpr const char* kServerArchiveSource = "KALDOR-BERECHNUNG-SERVER";
 constexpr const char* kCorruptArchiveSource = "KALDOR-BERECHNUNG-CORRUPT";
+constexpr const char* kFullArchiveSource = "KALDOR-BERECHNUNG-FULL";
+constexpr const char* kUnclosedArchiveSource = "KALDOR-BERECHNUNG-UNCLOSED";
 
 struct InstalledConnections {
     platform::testing::TempDir programDirectory;
@@ -137,6 +144,66 @@ TEST(HostArchiveTest, ACorruptArchiveNamesItselfAndClosesWithoutAWord) {
     EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
     EXPECT_EQ(host.connections.close(HostSource::Archive), 1);
     EXPECT_EQ(messages.shown.size(), 1u) << messages.shown.back().text;
+}
+
+// The archive of a test, made from the schema script and opened through the host's data sources.
+struct OpenArchive {
+    platform::testing::SqliteDataSource source;
+    InstalledConnections host;
+    explicit OpenArchive(const char* name) : source(name) {
+        auto environment = platform::odbc::Environment::create().value();
+        auto connection = source.connect(environment);
+        if (!connection)
+            throw std::runtime_error(connection.error());
+        loadArchiveSchema(connection.value());
+        host.connections.renameSource(HostSource::Archive, name);
+    }
+};
+
+// Stores on a full archive disk fail and store nothing, the second as the first: the next store keeps the number,
+// and the archive closes without a word.
+TEST(HostArchiveTest, StoresOnAFullDiskUseNoNumber) {
+    OpenArchive opened(kFullArchiveSource);
+    ASSERT_EQ(opened.host.connections.open(HostSource::Archive), 1);
+    HostArchive archive;
+    RecordingMessages messages;
+    ASSERT_TRUE(archive.store()->write(recordOf(1, "ab"), {{"P", "", 4.0, 0, 0}}, ArchiveSave::New));
+    std::vector<ArchiveValue> values;
+    for (int k = 0; k < 2000; ++k)
+        values.push_back({"V" + std::to_string(k), std::string(40, 'v'), k * 1.5, 0, 0});
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        {
+            const platform::testing::FileSizeLimit fullDisk(std::filesystem::file_size(opened.source.databaseFile()));
+            EXPECT_FALSE(archive.store()->write(recordOf(2, "ab"), values, ArchiveSave::New));
+        }
+        auto highest = archive.store()->highestId();
+        ASSERT_TRUE(highest) << highest.error();
+        EXPECT_EQ(*highest, 1) << "a failed store uses up no number";
+    }
+    ASSERT_TRUE(archive.store()->write(recordOf(2, "ab"), values, ArchiveSave::New));
+    EXPECT_EQ(opened.host.connections.close(HostSource::Archive), 1);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+// A close that fails names the data source, the step and the driver's reason under the program's caption.
+TEST(HostArchiveTest, AFailedCloseSaysWhatFailedAndWhy) {
+    OpenArchive opened(kUnclosedArchiveSource);
+    ASSERT_EQ(opened.host.connections.open(HostSource::Archive), 1);
+    // A transaction left open: the driver will not disconnect.
+    SQLHDBC connection = opened.host.connections.source(HostSource::Archive)->connection.handle();
+    ASSERT_TRUE(platform::odbc::succeeded(SQLSetConnectAttr(
+        connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER)));
+    ASSERT_TRUE(opened.host.connections.source(HostSource::Archive)
+                    ->statement.execute("DELETE FROM \"BerechnungInfo\" WHERE \"bi_IDNr\" = 7"));
+    RecordingMessages messages;
+    EXPECT_EQ(opened.host.connections.close(HostSource::Archive), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
+    EXPECT_EQ(messages.shown[0].icon, common::MessageIcon::Error);
+    EXPECT_EQ(messages.shown[0].text, "Error with Closing of Database\nThe data source \"" +
+                                          std::string(kUnclosedArchiveSource) +
+                                          "\" cannot be disconnected:\nincomplete transaction\n(SQLSTATE 25000)");
 }
 
 TEST(HostArchiveTest, EachArchiveFindsOnlyItsOwnPageImages) {

@@ -11,6 +11,7 @@
 #include "draw_fixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 namespace host::testing {
@@ -215,17 +216,21 @@ TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
     EXPECT_TRUE(platform::canvas::readEmfHeader(*bytes).ok());
 }
 
-// Each page image that is not written says which file and why, under the program's caption.
+// Each page image that is not written says so, which file and why, under the program's caption.
 TEST_F(MetafileTest, APageImageNotWrittenNamesItsFileAndTheReason) {
     makeForm(1);
     platform::testing::TempDir dir;
     std::filesystem::create_directory(dir / "bild");
     parameter().BildOrdner = (dir / "bild").string();
+    // Page folders that cannot be made: a link and a file stand at their names.
+    std::filesystem::create_directory(dir / "private");
+    std::filesystem::create_directory_symlink(dir / "private", dir / "bild" / "SQLite-0a0a");
+    std::ofstream(dir / "bild" / "SQLite-0b0b") << "a file";
     struct Case {
         const char* what;
         std::function<int()> write;
         std::filesystem::path file;
-        std::string reason;
+        std::string reason; // what the reason line holds
     };
     const Case cases[] = {
         {"archived pages on a full disk", [] { return SeitenMetafileExportieren("00000001.DMF"); },
@@ -236,6 +241,10 @@ TEST_F(MetafileTest, APageImageNotWrittenNamesItsFileAndTheReason) {
          dir / "missing" / "E1.EMF", "No such file or directory"},
         {"a name that leaves the picture folder", [] { return SeitenMetafileExportieren("../00000001.DMF"); },
          "../00000001.DMF", "not a file name of the picture folder"},
+        {"a page folder behind a link", [] { return SeitenMetafileExportieren("00000001.DMF", "SQLite-0a0a"); },
+         dir / "bild" / "SQLite-0a0a" / "00000001.DMF", (dir / "bild" / "SQLite-0a0a").string()},
+        {"a file at the page folder's name", [] { return SeitenMetafileExportieren("00000001.DMF", "SQLite-0b0b"); },
+         dir / "bild" / "SQLite-0b0b" / "00000001.DMF", (dir / "bild" / "SQLite-0b0b").string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,9 +255,12 @@ TEST_F(MetafileTest, APageImageNotWrittenNamesItsFileAndTheReason) {
         }
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
-        EXPECT_EQ(messages.shown[0].text, "File cannot be loaded!\n" + c.file.string() + ":\n" + c.reason);
+        const std::string named = "File cannot be written!\n" + c.file.string() + ":\n";
+        EXPECT_TRUE(messages.shown[0].text.starts_with(named)) << messages.shown[0].text;
+        EXPECT_NE(messages.shown[0].text.find(c.reason, named.size()), std::string::npos) << messages.shown[0].text;
         EXPECT_FALSE(std::filesystem::exists(c.file));
     }
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "private"));
 }
 
 TEST(SinglePageFrameTest, TheScreenWidthChoosesTheFactor) {

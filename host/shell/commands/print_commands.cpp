@@ -6,6 +6,7 @@
 #include "host/draw/page_geometry.h"
 #include "host/draw/print_config_file.h"
 #include "host/model/calculation_context.h"
+#include "host/model/file_messages.h"
 #include "host/model/input_checks.h"
 #include "host/model/user_messages.h"
 #include "host/shell/commands/archive_commands.h"
@@ -40,20 +41,23 @@ bool choosePrinter(PrinterChoice& choice, const platform::ui::Window* owner, boo
     return false;
 }
 
-// Whether a PDF file can be written at `target` (tried with a new file beside it, which is removed again).
-bool writable(const std::filesystem::path& target) {
+// Whether a PDF file can be written at `target` (tried with a new file beside it, which is removed again); the
+// reason when it cannot.
+Status writable(const std::filesystem::path& target) {
     const platform::FileReplacement probe(target);
-    return probe.created().ok();
+    return probe.created();
 }
 
 // One job on the chosen printer, with the abort dialog open over `owner` while it prints; 1 when it was
 // printed to its end. A PDF file takes its name only then.
 int runJob(PrinterChoice& choice, const PrintSettings& settings, DruckArt art, ObjNr formular,
            const platform::ui::Window* owner) {
-    if (auto file = choice.outputFile(); file && !writable(*file)) {
-        ShowError(programText(197, "File cannot be loaded!"));
-        return 0;
-    }
+    const auto file = choice.outputFile();
+    if (file)
+        if (const Status probed = writable(*file); !probed) {
+            ShowError(notWrittenMessage(file->string(), probed.error()));
+            return 0;
+        }
     bool printed = false;
     {
         PrintAbortDialog abortDialog(owner, formular);
@@ -66,7 +70,7 @@ int runJob(PrinterChoice& choice, const PrintSettings& settings, DruckArt art, O
             runFormPrintJob(*canvas, settings, art, formular, [&] { return abortDialog.continuePrinting(); }).ok();
     }
     if (Status done = choice.endJob(printed); !done) {
-        ShowError(programText(197, "File cannot be loaded!"));
+        ShowError(file ? notWrittenMessage(file->string(), done.error()) : done.error());
         return 0;
     }
     return printed ? 1 : 0;

@@ -7,9 +7,12 @@
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/application.h"
 
+#include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -342,6 +345,40 @@ TEST_F(MessageBoxTest, UsesTheDialogsFontAndIsCapturedAsPicture) {
     const QFont dialogFont = qtDialogFont(DialogFont().face, DialogFont().pointSize);
     EXPECT_EQ(font.family(), dialogFont.family());
     EXPECT_EQ(font.pixelSize(), dialogFont.pixelSize());
+}
+
+// A long path or name without a blank is wrapped inside the box instead of being cut off at its sides; the text
+// the program gave stays as it was.
+TEST_F(MessageBoxTest, ALongUnbrokenWordIsWrappedInsideTheBox) {
+    const std::string path = "/srv/team/zervolan/Drive_calculations_of_the_compressor_station_north_revision_B/"
+                             "bild/SQLite-5f2c0d9e8b7a6143/00000006.DMF";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* picture;
+    } cases[] = {
+        {"a path", "File cannot be written!\n" + path + ":\nNo space left on device", "message_box_long_path.png"},
+        {"a name without separators", "Unknown key: " + std::string(160, 'x'), "message_box_long_name.png"},
+    };
+    const platform::testing::CaptureFolder captures;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDriver driver;
+        driver.answerMessageBox(IDOK, [&](MessageBoxDriver& box) {
+            const auto* label = box.box().findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics(label->font());
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+            EXPECT_GE(label->geometry().left(), 0);
+            EXPECT_LE(label->geometry().right(), box.box().width());
+            EXPECT_TRUE(box.capture(captures / c.picture));
+        });
+        messageBox(nullptr, c.text, "ZERVOLAN", MessageButtons::Ok, MessageIcon::Error);
+        ASSERT_EQ(driver.messageBoxes().size(), 1u);
+        EXPECT_EQ(driver.messageBoxes()[0].text, c.text);
+    }
 }
 
 } // namespace

@@ -157,7 +157,8 @@ TEST_F(RibbedResultsRun, MissingMessageFileIsReportedAndTheExchangeReleased) {
     fillForm(112);
     const platform::ChainRun result = run("", "messagebox ok\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-    EXPECT_EQ(file("ui.log"), "messagebox  | Datei sw_messr.txt nicht gefunden -> ok\n");
+    EXPECT_EQ(file("ui.log"), "messagebox ZERVOLAN | Meddelandefilen " + (dir / "sw_messr.txt").string() +
+                                  " kan inte l\xC3\xA4sas: filen finns inte -> ok\n");
     EXPECT_EQ(slot("lwst").Status, 0);
 }
 

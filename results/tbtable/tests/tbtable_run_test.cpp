@@ -126,7 +126,8 @@ TEST_F(TBTableRun, MissingMessageFileIsReportedAndTheExchangeReleased) {
     fillTable(36);
     const platform::ChainRun result = run("", "messagebox ok\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-    EXPECT_EQ(file("ui.log"), "messagebox  | Datei fr_messz.txt nicht gefunden -> ok\n");
+    EXPECT_EQ(file("ui.log"), "messagebox ZERVOLAN | Le fichier des messages " + (dir / "fr_messz.txt").string() +
+                                  " ne peut pas \xC3\xAAtre lu : le fichier n'existe pas -> ok\n");
 }
 
 TEST_F(TBTableRun, OutsideAHostEndsAtOnce) {

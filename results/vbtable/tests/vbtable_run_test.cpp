@@ -228,13 +228,33 @@ TEST_F(VBTableRun, UnwritableResultFileIsReportedOnceAndTheListShown) {
     EXPECT_NE(log.find("\ndialog ANZEIG_MELDUNG\n"), std::string::npos) << log;
 }
 
+// A message file that cannot be read is named with its full path and why, in the run's language, under the
+// suite's caption.
 TEST_F(VBTableRun, MissingMessageFileIsReported) {
     writeSolutions(1);
     fs::remove(dir / "fr_messk.txt");
-    fillTable(36);
-    const platform::ChainRun result = run("", "messagebox ok\n");
-    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-    EXPECT_EQ(file("ui.log"), "messagebox  | Datei fr_messk.txt nicht gefunden -> ok\n");
+    fs::remove(dir / "en_messk.txt");
+    fs::create_directory(dir / "en_messk.txt");
+    const struct {
+        int language;
+        std::string box;
+    } cases[] = {
+        {36, "Le fichier des messages " + (dir / "fr_messk.txt").string() + " ne peut pas \xC3\xAAtre lu : "
+             "le fichier n'existe pas"},
+        {30, "The message file " + (dir / "en_messk.txt").string() + " cannot be read: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fillTable(c.language);
+        const platform::ChainRun result = run("", "messagebox ok\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        const std::string log = file("ui.log");
+        EXPECT_EQ(log.find("messagebox ZERVOLAN | " + c.box), 0u) << log;
+        EXPECT_EQ(log.find("Datei"), std::string::npos) << log;
+        EXPECT_NE(log.find(" -> ok\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("\n"), log.size() - 1) << "one box: " << log;
+        KALDOR_DLL6_Intern_DelVar();
+    }
 }
 
 TEST_F(VBTableRun, OutsideAHostEndsAtOnce) {

@@ -1,6 +1,7 @@
 #include "dialogs/framework/common/timing/drive_data.h"
 
 #include "common/int_conversion.h"
+#include "common/fault_texts.h"
 #include "common/message_sink.h"
 #include "dblink/catalogue_check/catalogue_check.h"
 #include "dblink/dblink.h"
@@ -174,7 +175,7 @@ std::optional<PulleyTable> LoadPulleyTable(int code, int taper, int languageCode
         return std::nullopt;
     }
     if (damaged) {
-        common::showMessage(*damaged, std::nullopt, common::MessageIcon::Error);
+        common::showFault(*damaged);
         return std::nullopt;
     }
     if (failed || rows.empty()) {

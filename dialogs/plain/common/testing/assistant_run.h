@@ -19,7 +19,9 @@ struct AssistantRoad {
     std::string firstPage;                        // the template of page 1
     std::string leaveOnSections;                  // a script that leaves the assistant on its section page
     std::pair<double, std::string> languageFile;  // a language and its message file
+    std::string languageFileMessage;              // the box when that file is missing
     std::string defaultFile;                      // the message file of language code 0
+    std::string defaultFileMessage;               // the box when that file is missing
     std::string toFinish;                         // a script through every page to the start of the engine
 };
 
@@ -39,8 +41,8 @@ protected:
             {"cancel on page 1", 40, "", "dialog " + road.firstPage + "\nclick 2\n", ""},
             {"left on the section page", 40, "", road.leaveOnSections, ""},
             {"missing message file", road.languageFile.first, road.languageFile.second, "",
-             "Datei " + road.languageFile.second + " nicht gefunden"},
-            {"missing message file, code 0", 0, road.defaultFile, "", "Datei " + road.defaultFile + " nicht gefunden"},
+             road.languageFileMessage},
+            {"missing message file, code 0", 0, road.defaultFile, "", road.defaultFileMessage},
             {"engine missing", 40, road.engine, road.toFinish,
              "Error: " + road.engine + ".exe not found or not enough memory!"},
         };

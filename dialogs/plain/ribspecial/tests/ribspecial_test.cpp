@@ -68,7 +68,10 @@ TEST_F(SpecialRun, AMissingMessageFileIsReportedAndReleasesTheExchange) {
     fillTable(specialForm(false), 112);
     const platform::ChainRun result = run("ribspecial", "messagebox ok\n");
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-    EXPECT_NE(file("ui.log").find("Datei sw_messr.txt nicht gefunden"), std::string::npos) << file("ui.log");
+    EXPECT_NE(file("ui.log").find("messagebox ZERVOLAN | Meddelandefilen " + (dir / "sw_messr.txt").string() +
+                                  " kan inte l\xC3\xA4sas: filen finns inte -> ok"),
+              std::string::npos)
+        << file("ui.log");
     EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos) << file("ui.log");
 }
 

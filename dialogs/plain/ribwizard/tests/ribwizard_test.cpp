@@ -247,7 +247,11 @@ TEST_F(RibWizardRun, EveryOtherEndReleasesTheExchange) {
              "dialog IDD_RIPPASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
              scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
              "dialog RIPPENBAND_EINGABE\nclick 2\n",
-         {109, "es_messr.txt"}, "messripp.txt", pagesScript("", false)});
+         {109, "es_messr.txt"},
+         "No se puede leer el fichero de mensajes " + (dir / "es_messr.txt").string() + ": el fichero no existe",
+         "messripp.txt",
+         "Die Meldungsdatei " + (dir / "messripp.txt").string() + " kann nicht gelesen werden: die Datei fehlt",
+         pagesScript("", false)});
 }
 
 TEST_F(RibWizardRun, OutsideAHostItEndsWithOneAndShowsNothing) { expectItEndsOutsideAHost("ribwizard"); }

@@ -183,7 +183,12 @@ TEST_F(WizardRun, EveryOtherEndReleasesTheExchange) {
              "dialog IDD_KEILASSI_01\n" + scriptLine("text", ac::kEditN1, "1000") +
              scriptLine("text", ac::kEditN2, "500") + scriptLine("click", ac::kNext) +
              "dialog KEILRIEMEN_EINGABE\nclose\n",
-         {36, "fr_messk.txt"}, "messkeil.txt", pagesScript("", "", false)});
+         {36, "fr_messk.txt"},
+         "Le fichier des messages " + (dir / "fr_messk.txt").string() +
+             " ne peut pas \xC3\xAAtre lu : le fichier n'existe pas",
+         "messkeil.txt",
+         "Die Meldungsdatei " + (dir / "messkeil.txt").string() + " kann nicht gelesen werden: die Datei fehlt",
+         pagesScript("", "", false)});
 }
 
 TEST_F(WizardRun, OutsideAHostItEndsWithOneAndShowsNothing) { expectItEndsOutsideAHost("vwizard"); }

@@ -169,7 +169,7 @@ TEST_F(PriceFilesTest, AnUnreadableCatalogueOfAStandardPartIsNamed) {
         EXPECT_TRUE(c.check());
         ASSERT_EQ(shown_.shown.size(), 1u);
         EXPECT_EQ(shown_.shown[0].text, c.text);
-        EXPECT_EQ(shown_.shown[0].caption, std::nullopt);
+        EXPECT_EQ(shown_.shown[0].caption, "ZERVOLAN");
     }
     platform::programStrings().setLanguage(platform::language::kGerman);
 }

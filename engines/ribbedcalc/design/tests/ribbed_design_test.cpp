@@ -233,7 +233,7 @@ TEST_F(RibbedDesign, UnreadableFilesEndTheProfileWithAMessage) {
     EXPECT_EQ(shown.shown.back().text, "error reading data for belt-type PK\nThe catalogue " +
                                            (dir / "PREIS" / "RIPP_R.DAT").string() +
                                            " cannot be read: the file does not exist");
-    EXPECT_FALSE(shown.shown.back().caption.has_value()) << "the program's own caption";
+    EXPECT_EQ(shown.shown.back().caption, "ZERVOLAN") << "the program's own caption";
     EXPECT_EQ(solutionCount, 0);
     EXPECT_NE(protocolText().find(messages.text(20) + ": PREIS//RIPP_R.DAT"), std::string::npos);
 }

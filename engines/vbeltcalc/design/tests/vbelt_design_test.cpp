@@ -144,7 +144,7 @@ TEST(VBeltDesign, ABrokenCatalogueIsNamedOnceWithItsReasonInTheRunsLanguage) {
                                       ? "Der Katalog " + file + " kann nicht gelesen werden: "
                                       : "The catalogue " + file + " cannot be read: ";
         EXPECT_EQ(fx.shown.shown[0].text, "error reading data for belt-type SK_SPZ\n" + named + c.reason);
-        EXPECT_FALSE(fx.shown.shown[0].caption.has_value()) << "the program's own caption";
+        EXPECT_EQ(fx.shown.shown[0].caption, "ZERVOLAN") << "the program's own caption";
     }
 }
 

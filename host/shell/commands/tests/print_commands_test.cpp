@@ -12,6 +12,7 @@
 #include "host/shell/dialogs/common/print_setup_dialog.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "platform/base/text_file.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -21,6 +22,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace host {
 namespace {
@@ -229,14 +231,21 @@ TEST_F(PrintCommandTest, NothingPrintsWhenRefusedOrCancelled) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// A PDF file that cannot be written is named with the reason.
 TEST_F(PrintCommandTest, FailedJobsLeaveNoFileBehind) {
     struct Case {
         const char* name;
         std::optional<std::filesystem::path> pdf; // none: the desktop's printer, which does not exist here
-        const char* message;
+        std::string message;
+        bool fullDisk = false;
     };
+    const std::filesystem::path missing = dir / "fehlt" / "druck.pdf";
+    const std::filesystem::path full = dir / "voll.pdf";
     const Case cases[] = {
-        {"a PDF file in a missing folder", dir / "fehlt" / "druck.pdf", "File cannot be loaded!"},
+        {"a PDF file in a missing folder", missing,
+         "File cannot be written!\n" + missing.string() + ":\nNo such file or directory"},
+        {"a PDF file on a full disk", full, "File cannot be written!\n" + full.string() + ":\nthe file is incomplete",
+         true},
         {"no printer", std::nullopt, "No printer has been installed"},
     };
     for (const Case& c : cases) {
@@ -245,11 +254,17 @@ TEST_F(PrintCommandTest, FailedJobsLeaveNoFileBehind) {
         ScriptedDriver driver;
         driver.onDialog(kOptions, pressOk);
         driver.answerPrintDialog({.pdfFile = c.pdf});
-        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
+        {
+            std::optional<platform::testing::FileSizeLimit> limit;
+            if (c.fullDisk)
+                limit.emplace(300);
+            EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
+        }
         EXPECT_TRUE(contains(messages.texts(), c.message)) << ::testing::PrintToString(messages.texts());
         EXPECT_FALSE(printJobRunning());
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+    EXPECT_FALSE(std::filesystem::exists(full));
 }
 
 TEST_F(PrintCommandTest, PreviewShowsThePagesAndItsPrintButtonPrints) {

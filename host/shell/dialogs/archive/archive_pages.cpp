@@ -3,6 +3,7 @@
 
 #include "common/message_sink.h"
 #include "host/data/host_archive.h"
+#include "host/model/file_messages.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
@@ -218,14 +219,17 @@ void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDire
     platform::ui::PrinterChoice choice;
     if (!choice.exec(owner, {.caption = kPrintCaption, .note = {}, .pages = all}))
         return;
+    const auto file = choice.outputFile();
     bool printed = false;
     int failure = 0; // the text of what went wrong, shown once the busy cursor is gone
+    std::string notStarted;
     {
         platform::ui::WaitCursor busy;
         auto canvas = choice.beginJob();
         if (platform::Status started = canvas->startDoc(platform::formatC("KALDOR DBS-Nr.%8.8s", name.c_str()));
             !started) {
             failure = 131;
+            notStarted = started.error();
         } else {
             platform::Status done = printArchivedPageFile(
                 *pages, *canvas,
@@ -245,11 +249,15 @@ void PrintArchivedPages(long archiveId, const std::filesystem::path& pictureDire
                 (void)canvas->endDoc();
         }
     }
-    choice.endJob(printed).logIfFailed();
-    if (failure == 131)
+    const platform::Status ended = choice.endJob(printed);
+    if (failure == 131 && file)
+        ShowError(notWrittenMessage(file->string(), notStarted));
+    else if (failure == 131)
         ShowError(programText(131, "Print cannot start"));
     else if (failure == 197)
         ShowError(programText(197, "File cannot be loaded!"));
+    else if (!ended)
+        ShowError(file ? notWrittenMessage(file->string(), ended.error()) : ended.error());
 }
 
 } // namespace host

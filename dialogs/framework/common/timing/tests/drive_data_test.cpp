@@ -369,6 +369,7 @@ TEST(LoadPulleyTableTest, ADamagedCatalogueIsNamedInTheProgramsLanguage) {
         EXPECT_FALSE(LoadPulleyTable(42, 0, language));
         ASSERT_EQ(messages.texts().size(), 1u) << ::testing::PrintToString(messages.texts());
         EXPECT_EQ(messages.texts().front().rfind(opening, 0), 0u) << messages.texts().front();
+        EXPECT_EQ(messages.shown.front().caption, "ZERVOLAN");
     }
 }
 

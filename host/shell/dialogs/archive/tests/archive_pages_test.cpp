@@ -13,6 +13,7 @@
 #include "platform/canvas/printer_canvas.h"
 #include "platform/canvas/recording_canvas.h"
 #include "platform/testing/capture_folder.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/frame_window.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/testing/application.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <QApplication>
 #include <QWidget>
@@ -218,6 +221,39 @@ TEST_F(ArchivedPageFiles, PrintOffersEveryPageAndPrintsTheRangeChosen) {
                     printed.push_back(n);
         EXPECT_EQ(printed, c.printed);
         EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    }
+}
+
+// A PDF file that cannot be written says so, naming the file and why, and leaves nothing behind.
+TEST_F(ArchivedPageFiles, APrintThatCannotWriteItsFileSaysWhichAndWhy) {
+    dir.write("00000042.DMF", seitenBildBytes(fivePages()));
+    const auto full = dir / "full.pdf";
+    const auto missing = dir / "missing" / "printed.pdf";
+    const struct {
+        const char* name;
+        std::filesystem::path pdf;
+        std::string reason;
+        bool fullDisk;
+    } cases[] = {
+        {"a full disk", full, "the file is incomplete", true},
+        {"a missing folder", missing, "No such file or directory", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        platform::ui::ScriptedDriver driver;
+        driver.answerPrintDialog({.pdfFile = c.pdf});
+        {
+            std::optional<platform::testing::FileSizeLimit> limit;
+            if (c.fullDisk)
+                limit.emplace(300);
+            PrintArchivedPages(42, dir.path(), nullptr);
+        }
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+        ASSERT_EQ(messages.shown.size(), 1u) << ::testing::PrintToString(messages.texts());
+        EXPECT_EQ(messages.shown[0].caption, "ZERVOLAN");
+        EXPECT_EQ(messages.shown[0].text, "File cannot be written!\n" + c.pdf.string() + ":\n" + c.reason);
+        EXPECT_FALSE(std::filesystem::exists(c.pdf));
     }
 }
 
