@@ -64,8 +64,9 @@ TEST(FormQuantitiesTest, EveryNumberAProgramGivesAFormCarriesItsQuantityAndUnit)
             const tests::FormVariableRecords& shown = found->second;
             EXPECT_TRUE(shown.name.starts_with(quantity.quantity)) << shown.name << " is not " << quantity.quantity;
             EXPECT_EQ(shown.einheit, formUnit(quantity));
-            if (quantity.followsUnitSystem())
+            if (quantity.followsUnitSystem()) {
                 EXPECT_TRUE(built.contains("einhe")) << "the form has no units variable";
+            }
             // A label made from the name, or a free one that names nothing: "=" behind the name and symbol a
             // program writes for the value.
             for (const auto& placed : shown.placements) {

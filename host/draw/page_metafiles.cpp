@@ -9,6 +9,7 @@
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
 #include "platform/base/folders.h"
+#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_canvas.h"
@@ -152,8 +153,11 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         return 0;
     }
     std::string windowsPath = parameter().BildOrdner;
-    if (!folder.empty())
+    if (!folder.empty()) {
+        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         windowsPath += "\\" + std::string(folder);
+        SUITE_STRING_PREFIX_END
+    }
     const std::filesystem::path path =
         platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
     // The page folder is made exclusively and never entered through a link: a missing picture directory stays

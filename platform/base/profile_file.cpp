@@ -138,12 +138,6 @@ void ProfileFile::setInt(std::string_view section, std::string_view key, long va
     setString(section, key, std::to_string(value));
 }
 
-void ProfileFile::removeKey(std::string_view section, std::string_view key) {
-    if (Section* s = findSection(section)) {
-        std::erase_if(s->entries, [&](const Entry& e) { return equalsNoCase(e.key, key); });
-    }
-}
-
 void ProfileFile::removeSection(std::string_view section) {
     std::erase_if(sections_, [&](const Section& s) { return equalsNoCase(s.name, section); });
 }

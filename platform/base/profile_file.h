@@ -33,7 +33,6 @@ public:
 
     void setString(std::string_view section, std::string_view key, std::string_view value);
     void setInt(std::string_view section, std::string_view key, long value);
-    void removeKey(std::string_view section, std::string_view key);
     void removeSection(std::string_view section);
 
     std::vector<std::string> sections() const;

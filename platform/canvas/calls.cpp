@@ -16,8 +16,11 @@ std::string str(const Rect& r) { return str(r.left) + "," + str(r.top) + "," + s
 
 std::string str(const std::vector<Point>& points) {
     std::string out = "[";
-    for (size_t i = 0; i < points.size(); ++i)
-        out += (i ? " " : "") + str(points[i]);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i)
+            out += ' ';
+        out += str(points[i]);
+    }
     return out + "]";
 }
 
@@ -136,8 +139,11 @@ std::string describe(const Call& call) {
             [](const TextOut& c) { return "TextOut(" + str(c.point) + "," + quoted(c.text) + ")"; },
             [](const TabbedTextOut& c) {
                 std::string stops = "[";
-                for (size_t i = 0; i < c.tabStops.size(); ++i)
-                    stops += (i ? "," : "") + str(c.tabStops[i]);
+                for (size_t i = 0; i < c.tabStops.size(); ++i) {
+                    if (i)
+                        stops += ',';
+                    stops += str(c.tabStops[i]);
+                }
                 return "TabbedTextOut(" + str(c.point) + "," + quoted(c.text) + "," + stops + "]," + str(c.tabOrigin) +
                        ")";
             },

@@ -3,7 +3,6 @@
 
 #include "platform/base/encoding.h"
 #include "platform/base/qt/qt_text.h"
-#include "platform/base/text_file.h"
 #include "platform/canvas/emf_dib.h"
 #include "platform/canvas/font_mapping.h"
 #include "platform/canvas/overloaded.h"
@@ -335,13 +334,6 @@ Result<std::string> EmfCanvas::finish() {
     head.nHandles = std::uint16_t(nextHandle_);
     std::memcpy(out.data(), &head, sizeof head);
     return out;
-}
-
-Status EmfCanvas::finishToFile(const std::filesystem::path& path) {
-    auto bytes = finish();
-    if (!bytes)
-        return Error{bytes.error()};
-    return writeFileAtomically(path, *bytes);
 }
 
 } // namespace platform::canvas

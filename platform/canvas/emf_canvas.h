@@ -28,8 +28,6 @@ public:
     // Completes the metafile and returns its bytes, as a file holds them. Calls after this are not recorded.
     // Fails when a record could not be built.
     Result<std::string> finish();
-    // Completes the metafile and writes it to `path` (the old file stays when writing fails).
-    Status finishToFile(const std::filesystem::path& path);
 
 protected:
     void render(const Call& call) override;

@@ -4,8 +4,6 @@
 #include "platform/base/encoding.h"
 #include "platform/base/qt/qt_text.h"
 
-#include <QPageSize>
-
 namespace platform::canvas {
 namespace {
 
@@ -76,16 +74,6 @@ void PrinterCanvas::abort() {
         return;
     aborted_ = true;
     printer_.abort();
-}
-
-std::unique_ptr<QPrinter> makePdfPrinter(const std::filesystem::path& path, QPageLayout::Orientation orientation) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path.string()));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(orientation);
-    printer->setColorMode(QPrinter::Color);
-    return printer;
 }
 
 } // namespace platform::canvas

@@ -6,8 +6,6 @@
 
 #include <QPrinter>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace platform::canvas {
@@ -42,9 +40,5 @@ private:
     bool aborted_ = false;
     int pages_ = 0;
 };
-
-// A high-resolution printer that writes a PDF file of A4 portrait sheets (or landscape).
-std::unique_ptr<QPrinter> makePdfPrinter(const std::filesystem::path& path,
-                                         QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 } // namespace platform::canvas

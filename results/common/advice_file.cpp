@@ -6,6 +6,22 @@
 
 namespace results {
 
+int firstAdviceString(int languageCode) {
+    switch (languageCode) {
+    case 0:
+    case 40:
+        return 600;
+    case 36:
+        return 620;
+    case 112:
+        return 630;
+    case 109:
+        return 640;
+    default:
+        return 610;
+    }
+}
+
 bool writeAdviceFile(const std::filesystem::path& directory, const std::array<std::string, 5>& lines) {
     platform::TextModeFile file;
     if (!file.open(platform::resolveForWrite(kAdviceFile, directory), platform::TextModeFile::Mode::Truncate))

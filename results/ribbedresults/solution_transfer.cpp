@@ -311,22 +311,6 @@ const std::map<int, const char*>& adviceStrings() {
     return strings;
 }
 
-int firstAdviceString(int languageCode) {
-    switch (languageCode) {
-    case 0:
-    case 40:
-        return 600;
-    case 36:
-        return 620;
-    case 112:
-        return 630;
-    case 109:
-        return 640;
-    default:
-        return 610;
-    }
-}
-
 } // namespace
 
 BoreRange TaperBushBores(const std::string& code) {
@@ -361,7 +345,7 @@ std::string TensionerType(double T) {
 }
 
 std::array<std::string, 5> adviceLines(int languageCode) {
-    const int first = firstAdviceString(languageCode);
+    const int first = results::firstAdviceString(languageCode);
     std::array<std::string, 5> lines;
     for (int i = 0; i < 5; ++i)
         if (auto found = adviceStrings().find(first + i); found != adviceStrings().end())

@@ -72,27 +72,10 @@ const std::map<int, const char*>& adviceStrings() {
     return strings;
 }
 
-// First string number of a language; languages without advice of their own get the English lines.
-int firstString(int languageCode) {
-    switch (languageCode) {
-    case 0:
-    case 40:
-        return 600;
-    case 36:
-        return 620;
-    case 112:
-        return 630;
-    case 109:
-        return 640;
-    default:
-        return 610;
-    }
-}
-
 } // namespace
 
 std::array<std::string, 5> pretensionAdviceLines(int group, int languageCode) {
-    const int base = firstString(languageCode);
+    const int base = results::firstAdviceString(languageCode);
     const bool retension = group == 6 || group == 9;
     const int numbers[5] = {base, base + 1, base + (retension ? 5 : 2), base + (retension ? 6 : 3),
                             base + (retension ? 7 : 4)};

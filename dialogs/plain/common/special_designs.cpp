@@ -5,6 +5,7 @@
 
 #include "common/window/centring.h"
 #include "common/window/unstorable_text.h"
+#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -102,8 +103,11 @@ std::optional<double> priceValue(std::string_view text) {
         if (!std::all_of(fraction.begin(), fraction.end(), isDigit) || (whole.empty() && fraction.empty()))
             return std::nullopt;
     }
-    if (whole.empty())
+    if (whole.empty()) {
+        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         whole = "0";
+        SUITE_STRING_PREFIX_END
+    }
     if (!groupedDigits(whole, group))
         return std::nullopt;
     std::erase(whole, group);

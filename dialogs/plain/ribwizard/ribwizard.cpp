@@ -4,6 +4,7 @@
 #include "common/window/centring.h"
 #include "dialog_ids/C2_EINGABE.h"
 #include "dialog_ids/FREI_EINGABE.h"
+#include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "platform/ui/message_box.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ void WriteProfileSelection(ExchangeSlots& vars, const WizardSlots& wizard, const
         const bool chosen = flags[static_cast<size_t>(k)] != 0;
         vars.StoreVarValue(offset(vars, wizard.RTG1, k), chosen ? 1.0 : 0.0);
         if (chosen)
-            names += std::string(kSections[static_cast<size_t>(k)]) + ",";
+            names += std::string(engines::ribbedProfile(k)->code) + ",";
     }
     if (!names.empty())
         names.pop_back();

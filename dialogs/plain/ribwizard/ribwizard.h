@@ -26,8 +26,6 @@ using dialogs::plain::kKwPerHp;
 using dialogs::plain::kKwPerPs;
 using dialogs::plain::kNmPerLbfFt;
 
-inline constexpr std::array<const char*, 5> kSections{"PH", "PJ", "PK", "PL", "PM"};
-
 using dialogs::plain::findWizardSlots;
 using dialogs::plain::WizardSlots;
 

@@ -3,26 +3,20 @@
 
 #include "common/message_sink.h"
 #include "engines/common/pricefiles/catalog_file.h"
+#include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "platform/base/numbers.h"
 
-#include <array>
 #include <cmath>
 
 namespace engines {
 
 namespace {
 
-constexpr std::array<std::string_view, kRibbedProfileCount> kProfileCodes = {"PH", "PJ", "PK", "PL", "PM"};
-
-} // namespace
-
-std::optional<std::string_view> RibbedProfileCode(int profile) {
-    if (profile < 0 || profile >= kRibbedProfileCount)
-        return std::nullopt;
-    return kProfileCodes[static_cast<size_t>(profile)];
+// The code of profile 0..4 in the profile table ("PH" .. "PM"), or none.
+std::optional<std::string_view> profileCode(int profile) {
+    const RibbedProfile* known = ribbedProfile(profile);
+    return known ? std::optional(known->code) : std::nullopt;
 }
-
-namespace {
 
 CatalogPulley parseRibbedPulleyLine(std::string_view line, size_t codeLength, int bushKind) {
     LineScanner scan(line);
@@ -47,7 +41,7 @@ CatalogPulley parseRibbedPulleyLine(std::string_view line, size_t codeLength, in
 
 int ReadRibbedPulleyCatalog(const PriceFileContext& context, int profile, int bushKind, CatalogPulleys& list) {
     list.clear();
-    const auto code = RibbedProfileCode(profile);
+    const auto code = profileCode(profile);
     if (!code || (bushKind != kBoredPulley && bushKind != kTaperBush))
         return 1;
     const std::string_view file = bushKind == kBoredPulley ? "PREIS//RIPP_SZ.DAT" : "PREIS//RIPP_ST.DAT";
@@ -58,7 +52,7 @@ int ReadRibbedPulleyCatalog(const PriceFileContext& context, int profile, int bu
 
 int ReadRibbedBeltCatalog(const PriceFileContext& context, int profile, CatalogBelts& list) {
     list.clear();
-    const auto code = RibbedProfileCode(profile);
+    const auto code = profileCode(profile);
     if (!code)
         return 1;
     auto store = [&](std::string_view line) {
@@ -81,7 +75,7 @@ bool IsStandardRibbedLength(const PriceFileContext& context, int profile, double
     std::string failedFile;
     const PriceFileContext reading = KeepingFailedFile(context, failedFile);
     if (ReadRibbedBeltCatalog(reading, profile, belts) != 0) {
-        ShowCatalogReadError(reading, profile, RibbedProfileCode(profile).value_or(""));
+        ShowCatalogReadError(reading, profile, profileCode(profile).value_or(""));
         return true;
     }
     for (const CatalogBelt& belt : belts)
@@ -95,7 +89,7 @@ bool IsStandardRibbedPulley(const PriceFileContext& context, int profile, int bu
     std::string failedFile;
     const PriceFileContext reading = KeepingFailedFile(context, failedFile);
     if (ReadRibbedPulleyCatalog(reading, profile, bushKind, pulleys) != 0) {
-        ShowCatalogReadError(reading, profile, RibbedProfileCode(profile).value_or(""));
+        ShowCatalogReadError(reading, profile, profileCode(profile).value_or(""));
         return true;
     }
     for (const CatalogPulley& pulley : pulleys)

@@ -8,11 +8,6 @@
 
 namespace engines {
 
-inline constexpr int kRibbedProfileCount = 5;
-
-// The code of profile 0..4 ("PH" .. "PM"), or none.
-std::optional<std::string_view> RibbedProfileCode(int profile);
-
 // `ReadRibbedPulleyCatalog`: the profile's pulleys (bush kind 0 "PREIS//RIPP_SZ.DAT", 1 "PREIS//RIPP_ST.DAT"),
 // at most 300. Returns 0, or 1 when there is no file for the bush kind, it cannot be opened (protocol line)
 // or a diameter is at most 0.001 (message box).

@@ -44,13 +44,6 @@ const RibbedProfile* ribbedProfile(int profile) {
     return profile >= 0 && profile < kRibbedProfiles ? &kProfiles[profile] : nullptr;
 }
 
-std::optional<int> findRibbedProfile(std::string_view code) {
-    for (int p = 0; p < kRibbedProfiles; ++p)
-        if (kProfiles[p].code == code)
-            return p;
-    return std::nullopt;
-}
-
 double EffectiveDiameter(int profile, double referenceDiameterMm) {
     const RibbedProfile* p = ribbedProfile(profile);
     return referenceDiameterMm + (p ? p->effectiveDiameterAdditionMm : 0.0);

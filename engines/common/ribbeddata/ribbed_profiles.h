@@ -22,9 +22,6 @@ struct RibbedProfile {
 // `RibbedProfileTable` entry of profile 0..4; nullptr for any other number.
 const RibbedProfile* ribbedProfile(int profile);
 
-// The profile number of a code ("PK" -> 2); no value for an unknown code.
-std::optional<int> findRibbedProfile(std::string_view code);
-
 // Every function below takes a profile number 0..4; a number outside gives NaN unless said otherwise.
 
 // `EffectiveDiameter` (mm): d plus the profile's addition; d unchanged for a number outside 0..4.

@@ -106,8 +106,13 @@ void readSlots(common::VariableSlots slots, Record& record, std::span<const Rule
                 run = &candidate;
         if (run) {
             const size_t end = std::min(slots.size(), index + static_cast<size_t>(run->length));
+            // Every run fits its flags (runsFit, checked at compile time); g++ cannot see that through the span of
+            // runs and warns of a write past the flags.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
             for (size_t k = index; k < end; ++k)
                 flags[static_cast<size_t>(run->firstFlag) + (k - index)] = truncated(slots[k].Wert);
+#pragma GCC diagnostic pop
             index = end;
             continue;
         }

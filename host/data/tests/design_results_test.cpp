@@ -92,8 +92,9 @@ TEST_F(DesignResults, TheFormsDesignIsTheOneItsCommandsStart) {
             EXPECT_EQ(family, nullptr);
         else
             ASSERT_NE(family, nullptr) << c.command;
-        if (c.engine != nullptr && family != nullptr)
+        if (c.engine != nullptr && family != nullptr) {
             EXPECT_EQ(family->engine, c.engine);
+        }
     }
 }
 

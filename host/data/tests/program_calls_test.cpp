@@ -213,8 +213,9 @@ TEST_F(ProgramCalls, ValuesChangedWithoutADesignLeaveTheFormNotDesigned) {
         ASSERT_EQ(host::StartCalculationProgram("varxch_player.exe play"), 1);
 
         EXPECT_NE(valueOf("vP").first, 10.0);
-        if (c.withStatu)
+        if (c.withStatu) {
             EXPECT_EQ(valueOf("STATU"), (std::pair{0.0, 2}));
+        }
         EXPECT_EQ(valueOf("dw1"), (std::pair{8.5, c.dw1Status}));
         EXPECT_EQ(valueOf("sa"), (std::pair{300.0, 2}));
         EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
@@ -271,8 +272,9 @@ TEST_F(ProgramCalls, FailedStartsLeaveTheFormAndCloseTheExchange) {
         EXPECT_EQ(host::StartCalculationProgram(c.command), 0);
 
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
-        if (c.message == died)
+        if (c.message == died) {
             EXPECT_EQ(messages.shown[0].caption, common::Caption(std::string("ZERVOLAN"))) << "the suite's caption";
+        }
         EXPECT_EQ(wert(values[0]), 0.0);
         EXPECT_EQ(wert(values[1]), 1.0);
         EXPECT_EQ(placedText(values[0]), "t0");

@@ -258,8 +258,9 @@ TEST_F(GraphicRegionTest, OldFilesUseTheStoredWindowAndMissingFilesAFrame) {
         EXPECT_EQ(canvas.lines({"Rectangle"}).size(), 1u) << window;
         const auto text = canvas.lines({"TextOut"});
         ASSERT_EQ(text.size(), *shown ? 1u : 0u) << window;
-        if (*shown)
+        if (*shown) {
             EXPECT_NE(text[0].find(shown), std::string::npos);
+        }
         EXPECT_TRUE(canvas.lines({"LineTo"}).empty());
     }
 }

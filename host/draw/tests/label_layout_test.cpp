@@ -13,8 +13,9 @@ TEST(LabelLayout, EachOfTheSixteenCombinationsHasItsAnzeigOrNone) {
         const LabelParts parts{(bits & 8) != 0, (bits & 4) != 0, (bits & 2) != 0, (bits & 1) != 0};
         const std::optional<int> anzeig = anzeigOf(parts);
         EXPECT_EQ(anzeig.value_or(-1), expected[bits]) << bits;
-        if (anzeig)
+        if (anzeig) {
             EXPECT_EQ(labelParts(*anzeig), parts) << bits;
+        }
     }
     EXPECT_FALSE(labelParts(10));
     EXPECT_FALSE(labelParts(-1));

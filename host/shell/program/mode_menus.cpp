@@ -3,7 +3,6 @@
 
 #include "host/shell/program/command_ids.h"
 
-#include <algorithm>
 
 namespace host {
 namespace {
@@ -57,12 +56,6 @@ ModeMenus UpdateMenusForMode(int BenutzerModus, bool formOpen) {
     // The bar stays as it is in master mode without a form.
     menus.formulaToolboxBar = user ? D : formOpen ? E : U;
     return menus;
-}
-
-ItemState stateOf(const ModeMenus& menus, int id) {
-    auto found = std::find_if(menus.items.begin(), menus.items.end(),
-                              [id](const ModeMenus::Item& item) { return item.id == id; });
-    return found == menus.items.end() ? ItemState::Unchanged : found->state;
 }
 
 } // namespace host

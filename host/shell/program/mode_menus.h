@@ -25,7 +25,4 @@ inline constexpr int kVariablesMenuPosition = 2;
 // of an open form (the form load and the new form always get them).
 ModeMenus UpdateMenusForMode(int BenutzerModus, bool formOpen);
 
-// The state of `id` in `menus`; Unchanged for a command the table does not name.
-ItemState stateOf(const ModeMenus& menus, int id);
-
 } // namespace host

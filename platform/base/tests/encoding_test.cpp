@@ -1,5 +1,5 @@
 #include "platform/base/encoding.h"
-#include "platform/base/mojibake.h"
+#include "platform/testing/mojibake.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST(Encoding, Utf8ReadAsLatin1IsFound) {
         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(holdsUtf8ReadAsLatin1(c.cp1252), c.mojibake) << cp1252ToUtf8(c.cp1252);
+        EXPECT_EQ(testing::holdsUtf8ReadAsLatin1(c.cp1252), c.mojibake) << cp1252ToUtf8(c.cp1252);
 }
 
 TEST(Encoding, SymbolFaceShowsGreekAtTheShiftedCodes) {

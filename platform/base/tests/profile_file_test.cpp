@@ -37,8 +37,6 @@ TEST(ProfileFile, WriteAndReadBack) {
     auto again = ProfileFile::read(dir / "sub/app.ini");
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again->getInt("A", "two"), -2);
-    again.value().removeKey("A", "two");
-    EXPECT_FALSE(again->hasKey("A", "two"));
 }
 
 TEST(ProfileFile, NonNumericValueFallsBack) {

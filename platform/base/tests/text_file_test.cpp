@@ -284,8 +284,9 @@ TEST(TextFile, ASweepLeavesLookAlikesAndOtherUsersFilesAlone) {
         EXPECT_TRUE(fs::exists(dir / "shared" / name)) << name;
     EXPECT_TRUE(fs::exists(dir / "shared" / ("folder.dlp" + shape) / "inside"));
     EXPECT_TRUE(fs::is_symlink(dir / "shared" / ("link.dlp" + shape)));
-    if (asRoot)
+    if (asRoot) {
         EXPECT_TRUE(fs::exists(dir / "shared" / ("theirs.dlp" + shape)));
+    }
 
     // A replacement of the target sweeps by the same rule.
     const auto target = dir.write("shared/Kunde", "old");

@@ -4,7 +4,6 @@
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/canvas/recording_canvas.h"
-#include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -272,14 +271,6 @@ TEST(EmfTest, DibDecoderRefusesTheMostNegativeHeightAndPicturesAboveItsCap) {
     EXPECT_EQ(image.error(), "bitmap is too large");
     const Dib justBelow = dibOf(4096, 4096, 1, size_t(512) * 4096);
     EXPECT_TRUE(fromDib(justBelow.info, justBelow.bits).ok());
-}
-
-TEST(EmfTest, FinishToFileWritesTheSameBytes) {
-    platform::testing::TempDir dir;
-    EmfCanvas emf;
-    emf.ellipse({0, 0, 5, 5});
-    ASSERT_TRUE(emf.finishToFile(dir / "E1.EMF").ok());
-    EXPECT_GT(std::filesystem::file_size(dir / "E1.EMF"), 100u);
 }
 
 } // namespace

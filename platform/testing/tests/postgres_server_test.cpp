@@ -49,8 +49,8 @@ TEST(PostgresServerTest, ServesBoundQueriesThroughItsDataSourceAndStops) {
     }
     // The driver's logs (psqlodbc_<program>_<user><pid>.log) are off: nothing of this process lands in /tmp.
     const std::string pid = std::to_string(::getpid()) + ".log";
-    for (const auto& entry : std::filesystem::directory_iterator("/tmp")) {
-        const std::string name = entry.path().filename().string();
+    for (const auto& file : std::filesystem::directory_iterator("/tmp")) {
+        const std::string name = file.path().filename().string();
         EXPECT_FALSE(name.starts_with("psqlodbc_") && name.ends_with(pid)) << name;
     }
 

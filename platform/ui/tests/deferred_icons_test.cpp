@@ -32,8 +32,9 @@ TEST(DeferredIcons, ExtensionButtonsDrawTheStylesIconsAndReadThemOnlyThen) {
     const std::unique_ptr<QStyle> deferred(makeStyleWithDeferredIcons("fusion"));
     const QIcon horizontal = deferred->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     const QIcon vertical = deferred->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
-    if (!loadedBefore) // a test before this one may have read pictures already
+    if (!loadedBefore) { // a test before this one may have read pictures already
         EXPECT_FALSE(imageFormatPluginsLoaded());
+    }
 
     const std::unique_ptr<QStyle> plain(QStyleFactory::create("fusion"));
     for (const int size : {8, 16, 32}) {

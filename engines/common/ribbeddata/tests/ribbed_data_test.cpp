@@ -94,8 +94,6 @@ TEST(RibbedProfiles, WidthsAndDiameters) {
     EXPECT_DOUBLE_EQ(RibbedPulleyWidth(PM, 1), 12.8);
     EXPECT_DOUBLE_EQ(EffectiveDiameter(PJ, 50), 52.5);
     EXPECT_DOUBLE_EQ(EffectiveDiameter(9, 50), 50);
-    EXPECT_EQ(findRibbedProfile("PL"), 3);
-    EXPECT_FALSE(findRibbedProfile("PX"));
     EXPECT_TRUE(std::isnan(RibbedTestForce(5)));
 }
 

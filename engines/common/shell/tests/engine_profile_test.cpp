@@ -1,8 +1,6 @@
 // Language codes and the per-engine choices that follow from them.
 #include "engines/common/shell/engine_profile.h"
 
-#include "engines/common/shell/text_utils.h"
-
 #include <gtest/gtest.h>
 
 namespace engines {
@@ -35,15 +33,6 @@ TEST(EngineProfile, ResultsTableCommandInUpdateMode) {
     EXPECT_EQ(resultsTableCommand(engineProfile(EngineKind::VBelt), false), "vbtable.exe");
     EXPECT_EQ(resultsTableCommand(engineProfile(EngineKind::Ribbed), true), "ribbedresults.exe Update");
     EXPECT_EQ(resultsTableCommand(engineProfile(EngineKind::Timing), true), "tbtable.exe Update");
-}
-
-TEST(TextUtils, TrimTrailingBlanks) {
-    std::string blanks = "   ";
-    TrimTrailingBlanks(blanks);
-    EXPECT_EQ(blanks, "");
-    std::string s = " a b  ";
-    TrimTrailingBlanks(s);
-    EXPECT_EQ(s, " a b");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // for a drive finds at least one drive with catalogue pulleys and belt lengths, and no block of the files
 // passes the readers' capacities.
 #include "engines/common/pricefiles/ribbed_price_files.h"
+#include "engines/common/ribbeddata/ribbed_profiles.h"
 #include "engines/ribbedcalc/design/ribbed_design.h"
 #include "engines/ribbedcalc/design/tests/ribbed_design_fixture.h"
 
@@ -43,7 +44,7 @@ std::vector<Row> rows() {
 
 void PrintTo(const Row& row, std::ostream* os) {
     *os << row.drive->kW << " kW " << row.drive->n1 << " 1/min i " << row.drive->ratio << " "
-        << RibbedProfileCode(row.profile).value_or("?");
+        << ribbedProfile(row.profile)->code;
 }
 
 class RibbedDeliveredCatalogue : public testing::RibbedDesignFixture, public ::testing::WithParamInterface<Row> {};
@@ -80,7 +81,7 @@ class RibbedDeliveredFiles : public testing::RibbedDesignFixture {};
 TEST_F(RibbedDeliveredFiles, BlocksStayBelowTheReadersCapacities) {
     copyDeliveredPreis();
     const PriceFileContext files{dir.path(), nullptr, &messages};
-    for (int profile = 0; profile < kRibbedProfileCount; ++profile) {
+    for (int profile = 0; profile < kRibbedProfiles; ++profile) {
         SCOPED_TRACE(profile);
         for (int bushKind : {kBoredPulley, kTaperBush}) {
             CatalogPulleys pulleys;

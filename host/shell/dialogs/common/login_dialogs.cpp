@@ -167,7 +167,8 @@ std::string loginDate() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
+    // Room for any three ints, so that no date is cut.
+    char text[3 * 12];
     std::snprintf(text, sizeof text, "%d.%d.%d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
     return text;
 }

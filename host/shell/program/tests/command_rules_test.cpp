@@ -32,8 +32,9 @@ TEST(CommandRules, AgreeWithTheModeTableOfTheMenus) {
             const CommandState state{mode, form};
             const ModeMenus menus = UpdateMenusForMode(mode, form);
             for (const ModeMenus::Item& item : menus.items)
-                if (item.state != ItemState::Unchanged)
+                if (item.state != ItemState::Unchanged) {
                     EXPECT_EQ(commandAllowed(item.id, state), item.state == ItemState::Enabled) << item.id;
+                }
             for (int id : variables)
                 EXPECT_EQ(commandAllowed(id, state), menus.variablesMenu == ItemState::Enabled) << id;
         }

@@ -26,6 +26,13 @@ namespace fs = std::filesystem;
 // Cheap limits for passwords the tests set: they check what matches, not how slow it is.
 constexpr platform::HashLimits kQuick{1, 8u << 10};
 
+// The state of `id` in `menus`; Unchanged for a command the table does not name.
+ItemState stateOf(const ModeMenus& menus, int id) {
+    auto found = std::find_if(menus.items.begin(), menus.items.end(),
+                              [id](const ModeMenus::Item& item) { return item.id == id; });
+    return found == menus.items.end() ? ItemState::Unchanged : found->state;
+}
+
 TEST(LoginPassword, EachPasswordGivesItsModeAndLevelExactly) {
     const PasswordStore delivered;
     struct Case {

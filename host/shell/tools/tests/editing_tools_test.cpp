@@ -307,8 +307,9 @@ TEST_F(EditingToolsTest, TheMoveToolMovesOneElementOrTheMarkedSetOnTheGrid) {
         EXPECT_EQ(element(c).x1, 100);
         EXPECT_EQ(program.document.WerteGeaendert, k.changed ? 1 : 0);
         EXPECT_TRUE(feedback.shown.empty());
-        if (k.markAB && k.changed)
+        if (k.markAB && k.changed) {
             EXPECT_EQ(marked(), (std::vector<int>{a, b})) << "moving keeps the marking";
+        }
         EXPECT_EQ(program.editing.tools.Werkzeug, command::kMove);
     }
 }

@@ -175,8 +175,9 @@ TEST_F(ToolCommandsTest, EachCommandSelectsArmsOrResetsTheTool) {
     }
     // Every command the toolbox serves is in the table but the shapes that act alike.
     for (int id : ToolCommands::ids())
-        if (id < kLine || id > kFilledEllipse)
+        if (id < kLine || id > kFilledEllipse) {
             EXPECT_TRUE(covered.count(id)) << id;
+        }
 }
 
 TEST_F(ToolCommandsTest, OnlyMoveMarkAndTheCommandsWithoutTheStepKeepTheMarking) {
@@ -226,8 +227,9 @@ TEST_F(ToolCommandsTest, UserModeAndNoFormReachOnlyInputMode) {
     program.session.BenutzerModus = 1;
     startWith(kInputMode);
     for (int id : ToolCommands::ids())
-        if (id != kInputMode)
+        if (id != kInputMode) {
             EXPECT_EQ(commands.run(id), 0) << id;
+        }
     EXPECT_TRUE(fake.shown.empty());
     EXPECT_EQ(tools().Werkzeug, kInputMode);
     program.session.BenutzerModus = 0;

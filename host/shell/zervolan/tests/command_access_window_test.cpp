@@ -94,10 +94,11 @@ TEST_F(CommandAccess, EachPathRunsACommandExactlyWhereItsRuleAllows) {
                     EXPECT_EQ(runs(id, [&] { menu.choose(id).ok(); }), reachable) << "menu";
                 }
                 for (const Accelerator& key : keys)
-                    if (key.command == id)
+                    if (key.command == id) {
                         EXPECT_EQ(runs(id, [&] { frame.translateAccelerator(key.virtualKey, key.modifiers); }),
                                   allowed)
                             << "key " << key.virtualKey << " with " << key.modifiers;
+                    }
                 if (ToolBar* bar = frame.toolBarWithButton(id)) {
                     const bool pressable = bar->isShown();
                     EXPECT_EQ(runs(id, [&] { bar->press(id).ok(); }), allowed && pressable)

@@ -93,8 +93,9 @@ TEST_F(FormulaManagerTest, TheTreeComesFromTheSelectionFileAndItsMergeFile) {
     EXPECT_FALSE(*tree->isExpanded(itemNamed("Tools")));
     EXPECT_TRUE(messages.shown.empty());
 
-    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
         EXPECT_TRUE(WindowDriver(window->frame()).capture(fs::path(keep) / "formula-manager-tree.png"));
+    }
 }
 
 TEST_F(FormulaManagerTest, ADoubleClickOpensTheFormAndMarksIt) {
@@ -148,8 +149,9 @@ TEST_F(FormulaManagerTest, TheContextMenuServesFormsOnly) {
         EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoTitle), "Demo drive");
         EXPECT_EQ(*d.dialog().text(dialog_ids::d_f_info::kInfoIdNr), "77");
         EXPECT_NE(d.dialog().text(dialog_ids::d_f_info::kInfoPath)->find("DRIVE.DLP"), std::string::npos);
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(fs::path(keep) / "formula-manager-info.png"));
+        }
         EXPECT_TRUE(d.click(IDOK));
     });
     ASSERT_TRUE(tree->rightClick(itemNamed("Zeta drive")));

@@ -3,7 +3,7 @@
 // translation tables.
 #include "host/shell/zervolan/main_bars.h"
 #include "platform/base/encoding.h"
-#include "platform/base/mojibake.h"
+#include "platform/testing/mojibake.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/testing/application.h"
 
@@ -47,7 +47,7 @@ std::string mojibakeLines(const std::string& text) {
     std::string line;
     std::string found;
     for (int number = 1; std::getline(lines, line); ++number)
-        if (platform::holdsUtf8ReadAsLatin1(line))
+        if (platform::testing::holdsUtf8ReadAsLatin1(line))
             found += "  " + std::to_string(number) + ": " + platform::cp1252ToUtf8(line) + "\n";
     return found;
 }
@@ -61,7 +61,7 @@ TEST(ProgramTexts, HostMenusHoldNoUtf8ReadAsLatin1) {
     for (int id : ids) {
         const auto text = bar.itemText(id);
         ASSERT_TRUE(text) << id;
-        EXPECT_FALSE(platform::holdsUtf8ReadAsLatin1(*text)) << id << ": " << platform::cp1252ToUtf8(*text);
+        EXPECT_FALSE(platform::testing::holdsUtf8ReadAsLatin1(*text)) << id << ": " << platform::cp1252ToUtf8(*text);
         umlautSeen = umlautSeen || text->find('\xFC') != std::string::npos;
     }
     // "Grenzwerte prüfen" keeps its German text, as one Windows-1252 byte.

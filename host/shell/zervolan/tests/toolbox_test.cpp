@@ -56,8 +56,9 @@ protected:
         ScriptedDriver driver;
         driver.onDialog("BENUTZER_NAME", [password](DialogDriver& d) {
             EXPECT_TRUE(d.setText(login_ids::kName, "Tester"));
-            if (*password)
+            if (*password) {
                 EXPECT_TRUE(d.type(login_ids::kPassword, password));
+            }
             EXPECT_TRUE(d.click(IDOK));
         });
         ASSERT_TRUE(window->frame().menuBar().choose(command::kNewUserName));
@@ -115,9 +116,10 @@ TEST_F(ToolboxTest, MasterModeWithAFormShowsTheToolboxAndItsButtonsChooseTools) 
     EXPECT_TRUE(*box->isChecked(command::kLine));
     EXPECT_FALSE(*box->isChecked(command::kInputMode));
     EXPECT_EQ(*main.statusText(0), "recht Maustaste : Abbrechen");
-    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
         EXPECT_TRUE(
             box->qtWidget()->grab().save(QString::fromStdString((fs::path(keep) / "toolbox-133.png").string())));
+    }
 
     // A dialog's Cancel presses the last confirmed tool's button again.
     ScriptedDriver driver;

@@ -64,8 +64,8 @@ public:
                     platform::testing::ChildFailures failures = platform::testing::ChildFailures::FailTheTest)
         : child_(dir, name), failures_(failures), logFrom_(child_.writeScript(withLogin(dir, script, login))) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : child_.variables())
-            env.insert(QString::fromStdString(name), QString::fromStdString(value));
+        for (const auto& [variable, value] : child_.variables())
+            env.insert(QString::fromStdString(variable), QString::fromStdString(value));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", QString::fromStdString(dir.string()));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));

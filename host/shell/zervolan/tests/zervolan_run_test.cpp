@@ -422,8 +422,9 @@ TEST_F(ZervolanRun, TwoHostsSavingOneFormTheLaterAsks) {
         EXPECT_NE(firstLog.find("was changed by someone else after you opened it"), std::string::npos) << firstLog;
         EXPECT_EQ(secondLog.find("was changed by someone else"), std::string::npos) << secondLog;
         EXPECT_DOUBLE_EQ(savedValues("SHARED.DLP").at("P"), c.sharedP);
-        if (c.otherFile)
+        if (c.otherFile) {
             EXPECT_DOUBLE_EQ(savedValues(c.otherFile).at("P"), 20);
+        }
     }
 }
 

@@ -72,8 +72,9 @@ TEST_F(ProgramCallDialogsTest, ANewCallListsTheProgramDirectoryAndTakesTheChosen
         EXPECT_TRUE(d.select(kPrograms, 1));
         EXPECT_EQ(*dialog.text(kName), "calc");
         EXPECT_TRUE(d.setText(kLabel, std::string(40, 'L')));
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(fs::path(keep) / "DLL_AUFRUF.png"));
+        }
         EXPECT_TRUE(d.click(kOk));
     });
     EXPECT_EQ(runProgramInterfaceDialog(nullptr, settings), 1);

@@ -29,8 +29,9 @@ protected:
         processPendingEvents();
     }
     void keep(const char* name) {
-        if (const char* dir = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* dir = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(DialogDriver(box.dialog()).capture(std::filesystem::path(dir) / name));
+        }
     }
     platform::Status ctrlRightClick(int modifiers = 2, DialogMouse::Button button = DialogMouse::Button::Right) {
         return DialogDriver(box.dialog()).mouseDown({.button = button, .modifiers = modifiers, .at = {500, 120}});

@@ -23,8 +23,9 @@ using namespace dialog_ids::benutzer_name;
 using namespace platform::ui;
 
 void keepCapture(DialogDriver& d, const char* name) {
-    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+    if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
         EXPECT_TRUE(d.capture(std::filesystem::path(keep) / name));
+    }
 }
 
 class LoginDialogTest : public ::testing::Test {

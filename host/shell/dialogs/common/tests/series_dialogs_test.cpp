@@ -101,8 +101,9 @@ TEST_F(SeriesDialogTest, AHelpTextGrowsTheRowDialogAndTheListsTakeTheListFont) {
                 const auto combos = d.dialog().qtWidget()->findChildren<QComboBox*>();
                 ASSERT_EQ(combos.size(), 1);
                 EXPECT_EQ(combos.front()->font().family(), qtFont(ListenSchrift()).family());
-                if (help)
+                if (help) {
                     EXPECT_TRUE(d.capture(captures.path() / (std::string(name) + "_help.png")));
+                }
                 EXPECT_TRUE(d.click(IDCANCEL));
             });
             TableChoice choice;

@@ -81,8 +81,9 @@ TEST_F(GraphicImportDialogTest, ImportAPictureFromThePictureDirectory) {
         EXPECT_TRUE(d.select(kFiles, 1));
         EXPECT_EQ(*dialog.text(kFileName), "riemen.bmp");
         EXPECT_TRUE(d.setText(kTitle, "Drive photo"));
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-import.png"));
+        }
         EXPECT_TRUE(d.click(kLoad));
     });
     EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);
@@ -123,8 +124,9 @@ TEST_F(GraphicImportDialogTest, ExportADrawingAndTheChoiceIsKept) {
         EXPECT_TRUE(*d.dialog().isChecked(kExport));
         EXPECT_EQ(*d.dialog().currentSelection(kFormat), 1);
         EXPECT_FALSE(enabled(d.dialog(), kInfo));
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "B_OPEN-export.png"));
+        }
         EXPECT_TRUE(d.click(kCancel));
     });
     EXPECT_EQ(runGraphicImportExportDialog(nullptr), 0);
@@ -166,8 +168,9 @@ TEST_F(GraphicImportDialogTest, WhatLadenAndInfoRefuse) {
         EXPECT_EQ(*d.dialog().text(kWidth), "8");
         EXPECT_EQ(*d.dialog().text(kHeight), "2");
         EXPECT_EQ(*d.dialog().text(kColours), "16");
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "BITMAP_INFO.png"));
+        }
         EXPECT_TRUE(d.click(platform::ui::IDOK));
     });
     EXPECT_EQ(runGraphicImportExportDialog(nullptr), 1);

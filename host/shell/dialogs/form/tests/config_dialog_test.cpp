@@ -76,8 +76,9 @@ TEST_F(ConfigDialogTest, OkTakesTheValuesForThisRunAndSaveWritesThemToo) {
             // Without the external editor its name cannot be typed, and the own editor is taken.
             EXPECT_TRUE(d.click(kConfigExternalEditor));
             EXPECT_FALSE(*d.dialog().isEnabled(kConfigEditor));
-            if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+            if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
                 EXPECT_TRUE(d.capture(fs::path(keep) / "D_CONFIG.png"));
+            }
             EXPECT_TRUE(d.click(save ? kConfigSave : IDOK));
         });
         EXPECT_EQ(result, 1);
@@ -156,8 +157,9 @@ TEST_F(ConfigDialogTest, TheSameNameSwitchIsTheMastersOnly) {
         EXPECT_EQ(run(access,
                       [&](DialogDriver& d) {
                           EXPECT_EQ(*d.dialog().isEnabled(kConfigSameName), access == ConfigAccess::Master);
-                          if (access == ConfigAccess::Master)
+                          if (access == ConfigAccess::Master) {
                               EXPECT_TRUE(d.click(kConfigSameName));
+                          }
                           d.enter();
                       }),
                   1);

@@ -61,8 +61,9 @@ TEST_F(UserMenuEditorTest, RowsAreShownAndSavedWithTheirKinds) {
         EXPECT_TRUE(d.check(kCalculation3, true));
         EXPECT_TRUE(d.setText(kCommand4, "   "));
         EXPECT_TRUE(d.setText(kBitmap5, ""));
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(fs::path(keep) / "DLG_USER_MENU_EDIT.png"));
+        }
         EXPECT_TRUE(d.click(IDOK));
     });
     EXPECT_EQ(EditUserMenu(nullptr, dir.path(), "x.dlp"), 1);
@@ -111,8 +112,9 @@ TEST_F(UserMenuEditorTest, DeleteAllAsksFirst) {
         ScriptedDriver driver;
         driver.onDialog("DLG_USER_MENU_EDIT", [&](DialogDriver& d) {
             EXPECT_TRUE(d.click(kDeleteAll));
-            if (c.answer == common::MessageAnswer::Cancel)
+            if (c.answer == common::MessageAnswer::Cancel) {
                 EXPECT_TRUE(d.click(IDCANCEL));
+            }
         });
         EXPECT_EQ(EditUserMenu(nullptr, dir.path(), "x.dlp"), c.result);
         ASSERT_EQ(messages.shown.size(), 1u);

@@ -161,8 +161,9 @@ TEST_F(ValueDialogTest, NumericEntryLabelsFollowTheLanguageAndTheHelpAreaGrows) 
             if (help) {
                 EXPECT_EQ(height - plainHeight, 85); // 52 dialog units of 1.625 pixels
                 EXPECT_EQ(*d.dialog().text(value_ids::kValueHelp), "Power at the motor");
-                if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+                if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
                     EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "D_EINGABE.png"));
+                }
             } else {
                 plainHeight = height;
             }

@@ -72,8 +72,9 @@ protected:
         return out;
     }
     static void capture(DialogDriver& d, const char* name) {
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / (std::string(name) + ".png")));
+        }
     }
 
     testing::TestDocument document;

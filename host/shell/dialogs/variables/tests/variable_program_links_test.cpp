@@ -66,8 +66,9 @@ TEST_F(VariableProgramLinksTest, NewLinksAreCheckedEditedAndDeleted) {
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_TRUE(d.select(kLinkProgram, 0));
         EXPECT_TRUE(d.setText(kLinkParameter, "-x 1"));
-        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR"))
+        if (const char* keep = std::getenv("SUITE_CAPTURE_DIR")) {
             EXPECT_TRUE(d.capture(std::filesystem::path(keep) / "DLG_VAR_DLL_VERKNUPFEN.png"));
+        }
         EXPECT_TRUE(d.click(IDOK));
         EXPECT_EQ(*dialog.text(kLinkParameter), "");
         // A second link of the same variable is refused.
