@@ -15,6 +15,7 @@
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/canvas/printer_canvas.h"
+#include "platform/ui/print_dialog.h"
 
 namespace fuzz {
 
@@ -67,13 +68,16 @@ inline void paintWindowAndPage() {
         pages.RasterWeite = grid;
     }
 
-    const auto printer = platform::canvas::makePdfPrinter(scratchDirectory() / "FORM.PDF");
-    {
-        platform::canvas::PrinterCanvas sheets(*printer);
+    // Printed as the print command prints: the chosen PDF printer's job.
+    platform::ui::PrinterChoice printer;
+    printer.choosePdfFile(scratchDirectory() / "FORM.PDF");
+    bool printed = false;
+    if (auto sheets = printer.beginJob()) {
         host::PrintSettings settings;
         host::preselectPrintSettings(settings, host::DruckArt::Pages, host::SeitenAnzahlBerechnen());
-        (void)host::runFormPrintJob(sheets, settings);
+        printed = host::runFormPrintJob(*sheets, settings).ok();
     }
+    (void)printer.endJob(printed);
 
     const auto stored = scratchDirectory() / "PAGES.DMF";
     if (host::seitenBildSchreiben(stored)) {
