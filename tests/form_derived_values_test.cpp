@@ -1,7 +1,8 @@
 // The values the project forms derive from others, as built: a torque follows the power and the driving speed, a
-// ratio the speeds, a service factor range the service factor, each computed as the assistant that writes it
-// computes it, so that a typed input never leaves a derived value standing for the input before; without the input
-// it comes from, the derived value is not given.
+// ratio the speeds, a driven speed range the driven speed and its tolerances, a service factor range the service
+// factor, each computed as the assistant (or small program) that writes it computes it, so that a typed input never
+// leaves a derived value standing for the input before; without the input it comes from, the derived value is not
+// given.
 #include "common/testing/recording_messages.h"
 #include "host/model/dependencies.h"
 #include "host/model/form_document.h"
@@ -96,6 +97,8 @@ double vBeltTorque(Values& v) { return v["P"] * kKwPerHp / (v["n1"] * kAngular) 
 double ribbedTorque(Values& v) { return v["P"] / (v["n1"] * kAngular); }
 double timingTorque(Values& v) { return round4(v["P"] * 1000 / (v["n1"] * kTimingAngular)); }
 double timingRatio(Values& v) { return round4(v["n1"] / v["n2"]); }
+double lowestDrivenSpeed(Values& v) { return v["n2"] - v["n2"] * v["imin"] * 0.01; }
+double highestDrivenSpeed(Values& v) { return v["n2"] * (v["iplus"] * 0.01 + 1); }
 double lowestServiceFactor(Values& v) { return v["c2"] - v["Tc2mi"]; }
 double highestServiceFactor(Values& v) { return v["Tc2pl"] + v["c2"]; }
 
@@ -112,6 +115,8 @@ const DerivedValue kDerivedValues[] = {
     {"Lumzahn.dlp", "M1", {{"P", 4}, {"n1", 1450}}, {"n1", 2900}, timingTorque, "26.34", "13.17"},
     {"Lumzahn.dlp", "i", {{"n1", 1450}, {"n2", 725}}, {"n2", 500}, timingRatio, "2.000", "2.900"},
     {"Lumzahn.dlp", "i", {{"n1", 1450}, {"n2", 725}}, {"n1", 1000}, timingRatio, "2.000", "1.379"},
+    {"Lumzahn.dlp", "n2min", {{"n2", 725}, {"imin", 3}}, {"n2", 500}, lowestDrivenSpeed, "703", "485"},
+    {"Lumzahn.dlp", "n2max", {{"n2", 725}, {"iplus", 3}}, {"iplus", 5}, highestDrivenSpeed, "747", "761"},
 };
 
 TEST(FormDerivedValuesTest, ADerivedValueFollowsATypedInputAsItsAssistantComputesIt) {

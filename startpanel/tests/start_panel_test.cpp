@@ -106,6 +106,26 @@ TEST(StartPanel, AMissingHostGivesTheStartMessage) {
 
 TEST(StartPanelTemplate, TheTemplateOpens) { platform::ui::testing::expectTemplatesServeProgram(panelDialogs()); }
 
+// The page picture ends in a foot band, the bottom fourteenth of the page, that holds the end item: the project
+// buttons stand above it.
+TEST(StartPanelTemplate, TheProjectButtonsEndAboveTheFootBand) {
+    const auto text = platform::readFileBytes(platform::ui::testing::suiteTemplateFile(panelDialogs()));
+    ASSERT_TRUE(text) << text.error();
+    const auto entries = platform::ui::parseTemplateFile(*text);
+    ASSERT_TRUE(entries) << entries.error();
+    ASSERT_EQ(entries->size(), 1u);
+    const platform::ui::DialogTemplate& page = entries->front().tmpl;
+    const int footTop = page.height - page.height / 14;
+    const auto* end = page.control(panel_control::kEnd);
+    ASSERT_NE(end, nullptr);
+    EXPECT_GE(end->y, footTop);
+    for (const Project& project : kProjects) {
+        const auto* button = page.control(project.buttonId);
+        ASSERT_NE(button, nullptr);
+        EXPECT_LE(button->y + button->height, footTop) << project.form;
+    }
+}
+
 class StartPanelDialog : public ::testing::Test {
 protected:
     void SetUp() override {
