@@ -41,6 +41,13 @@ void prepareBeltDrive(BeltDriveInputs& in) {
         in.centreDistance = 0;
         in.centreDistanceStatus = 0;
     }
+    // A given centre distance outside the given range (left over from before the range was typed) would choose
+    // belt lengths the range then refuses: the design starts from the middle of the range, as the assistants set it.
+    const bool rangeGiven = std::isfinite(in.centreDistanceMax) && in.centreDistanceMax > kEpsilon &&
+                            in.centreDistanceMin <= in.centreDistanceMax;
+    if (in.centreDistanceStatus != 0 && rangeGiven &&
+        !(in.centreDistance >= in.centreDistanceMin && in.centreDistance <= in.centreDistanceMax))
+        in.centreDistance = (in.centreDistanceMin + in.centreDistanceMax) * 0.5;
 }
 
 // The checks that the V-belt and ribbed engines share, steps 1 to 4, and the inputs for which the ratings

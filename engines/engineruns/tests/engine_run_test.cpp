@@ -1,4 +1,5 @@
 // The engine programs run as processes on a real exchange table, their dialogs answered by a script.
+#include "engines/common/solutions/solution_file.h"
 #include "platform/process/exchange_wait.h"
 #include "platform/process/folder_lock.h"
 #include "platform/testing/exchange_table.h"
@@ -501,6 +502,46 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
         EXPECT_EQ(solutions.find("nan"), std::string::npos);
         EXPECT_EQ(solutions.find("inf"), std::string::npos);
         EXPECT_EQ(file("ui.log").find("failure"), std::string::npos) << file("ui.log");
+        KALDOR_DLL6_Intern_DelVar();
+    }
+}
+
+// A range typed after the assistant set the centre distance below it: the real engines design within the range,
+// with every solution's centre distance inside it, instead of finding none.
+TEST_F(EngineRun, CentreDistanceBelowATypedRangeStillGivesDrivesWithinTheRange) {
+    const auto catalogue = installDeliveredData();
+    for (const DeliveredCase& c : deliveredCases()) {
+        if (c.engine == &kTiming) // its range is a tolerance around its centre distance
+            continue;
+        SCOPED_TRACE(c.engine->program);
+        fs::remove(dir / "started.log");
+        fs::remove(dir / c.solutionsFile);
+        installEngine(c.engine->program);
+        installPeers({c.engine->resultsTable, c.engine->protocolViewer});
+        std::vector<Var> drive = c.drive;
+        for (Var v : {Var{"a", 375}, Var{"amin", 600}, Var{"amax", 800}})
+            drive.push_back(v);
+        fillTable(drive, 40);
+
+        const platform::ChainRun result = run(c.engine->program);
+
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+        EXPECT_TRUE(holdsLine(file("started.log"), c.engine->resultsTable)) << file("ui.log");
+        std::vector<double> centreDistances;
+        const fs::path solutions = dir / c.solutionsFile;
+        if (c.engine == &kRibbed) {
+            if (auto read = engines::readRibbedSolutions(solutions))
+                for (const engines::RibbedSolution& s : read.value())
+                    centreDistances.push_back(s.anom);
+        } else if (auto read = engines::readVBeltSolutions(solutions)) {
+            for (const engines::VBeltSolution& s : read.value())
+                centreDistances.push_back(s.anom);
+        }
+        EXPECT_FALSE(centreDistances.empty()) << file("riemen.log");
+        for (double a : centreDistances) {
+            EXPECT_GE(a, 600);
+            EXPECT_LE(a, 800);
+        }
         KALDOR_DLL6_Intern_DelVar();
     }
 }

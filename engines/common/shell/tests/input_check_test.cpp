@@ -98,6 +98,54 @@ TEST_F(InputCheck, PrepareDerivesRatioAndDropsCentreDistance) {
     EXPECT_DOUBLE_EQ(ribbed.ratio, 0);
 }
 
+// A given centre distance that its given range no longer holds (a range typed after the assistant set the centre
+// distance) is replaced by the middle of the range; one inside the range, or without a range, is kept.
+TEST_F(InputCheck, PrepareTakesTheMiddleOfTheRangeForACentreDistanceOutsideIt) {
+    struct Case {
+        double a;
+        int aStatus;
+        double amin, amax;
+        double expected;
+    } cases[] = {
+        {375, 2, 600, 800, 700},  // the assistant's old value below a newly typed range
+        {900, 1, 600, 800, 700},  // a typed value above it
+        {kNaN, 2, 600, 800, 700}, // no usable value
+        {650, 1, 600, 800, 650},  // a typed value inside the range is the user's
+        {600, 2, 600, 800, 600},  // the ends belong to the range
+        {800, 2, 600, 800, 800},  // (the upper end)
+        {375, 2, 0, 0, 375},      // no range given
+        {375, 2, 800, 600, 375},  // no range: the ends the wrong way round
+        {375, 2, 600, kInf, 375}, // nor an endless one
+        {0, 0, 600, 800, 0},      // no centre distance given: the engine chooses one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " in " + std::to_string(c.amin) + ".." + std::to_string(c.amax));
+        VBeltInputs vbelt = validVBelt();
+        RibbedInputs ribbed;
+        for (BeltDriveInputs* in : {static_cast<BeltDriveInputs*>(&vbelt), static_cast<BeltDriveInputs*>(&ribbed)}) {
+            in->centreDistance = c.a, in->centreDistanceStatus = c.aStatus;
+            in->centreDistanceMin = c.amin, in->centreDistanceMax = c.amax;
+        }
+        PrepareInputs(vbelt);
+        PrepareRibbedInputs(ribbed);
+        for (const BeltDriveInputs* in :
+             {static_cast<BeltDriveInputs*>(&vbelt), static_cast<BeltDriveInputs*>(&ribbed)}) {
+            EXPECT_DOUBLE_EQ(in->centreDistance, c.expected);
+            EXPECT_EQ(in->centreDistanceStatus, c.aStatus);
+            EXPECT_DOUBLE_EQ(in->centreDistanceMin, c.amin);
+            EXPECT_DOUBLE_EQ(in->centreDistanceMax, c.amax);
+        }
+    }
+    // A fixed belt length still drops the centre distance, whatever the range.
+    VBeltInputs fixedLength = validVBelt();
+    fixedLength.beltLengthMode = 3, fixedLength.beltLength = 1000;
+    fixedLength.centreDistance = 375, fixedLength.centreDistanceStatus = 2;
+    fixedLength.centreDistanceMin = 600, fixedLength.centreDistanceMax = 800;
+    PrepareInputs(fixedLength);
+    EXPECT_EQ(fixedLength.centreDistanceStatus, 0);
+    EXPECT_DOUBLE_EQ(fixedLength.centreDistance, 0);
+}
+
 TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
     constexpr int kSmallSection = 7; // VB_5: its rating divides by lg(laufz)
     struct Case {
