@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/result.h"
+#include "platform/testing/scoped_environment.h"
 #include "platform/testing/temp_dir.h"
 
 #include <filesystem>
@@ -57,6 +58,63 @@ private:
     std::vector<std::pair<std::filesystem::path, unsigned>> reopened_; // folders given search rights, with their old mode
     int port_ = 0;
     bool running_ = false;
+};
+
+// A home and a user odbc.ini of a test's own, which HOME and ODBCINI name while it lives: where a server started
+// meanwhile writes its password file and data source.
+class TemporaryHome {
+public:
+    TemporaryHome() : home_("HOME", dir_.path().string()), odbcIni_("ODBCINI", (dir_ / "odbc.ini").string()) {}
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+    ScopedEnvironmentVariable home_;
+    ScopedEnvironmentVariable odbcIni_;
+};
+
+// The server of every test of a program that asks for it, started on first use and stopped when the program ends.
+// Its data source and ~/.pgpass lie in a home and a user odbc.ini of its own, which a Visit points HOME and ODBCINI
+// at while it lives: each test finds the environment and the program's ODBC files as the one before it.
+class SharedPostgresServer {
+public:
+    explicit SharedPostgresServer(std::string dataSource) : dataSource_(std::move(dataSource)) {}
+    SharedPostgresServer(const SharedPostgresServer&) = delete;
+    SharedPostgresServer& operator=(const SharedPostgresServer&) = delete;
+
+    // HOME and ODBCINI at the server's home for as long as it lives.
+    class Visit {
+    public:
+        explicit Visit(const SharedPostgresServer& shared)
+            : home_("HOME", shared.home_.path().string()), odbcIni_("ODBCINI", (shared.home_ / "odbc.ini").string()) {}
+
+    private:
+        ScopedEnvironmentVariable home_;
+        ScopedEnvironmentVariable odbcIni_;
+    };
+
+    // The server, started on the first call; null with the reason in `problem` when it cannot start.
+    PostgresServer* server(std::string* problem = nullptr) {
+        if (!started_) {
+            started_ = true;
+            const Visit visit(*this);
+            auto started = PostgresServer::start(dataSource_);
+            if (started)
+                server_ = std::move(started).value();
+            else
+                problem_ = started.error();
+        }
+        if (problem)
+            *problem = problem_;
+        return server_.get();
+    }
+
+private:
+    TempDir home_;
+    std::string dataSource_;
+    bool started_ = false;
+    std::unique_ptr<PostgresServer> server_;
+    std::string problem_;
 };
 
 } // namespace platform::testing
