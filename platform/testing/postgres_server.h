@@ -64,40 +64,30 @@ private:
 // meanwhile writes its password file and data source.
 class TemporaryHome {
 public:
-    TemporaryHome() : home_("HOME", dir_.path().string()), odbcIni_("ODBCINI", (dir_ / "odbc.ini").string()) {}
     const std::filesystem::path& path() const { return dir_.path(); }
 
 private:
     TempDir dir_;
-    ScopedEnvironmentVariable home_;
-    ScopedEnvironmentVariable odbcIni_;
+    ScopedHome home_{dir_.path()};
 };
 
 // The server of every test of a program that asks for it, started on first use and stopped when the program ends.
-// Its data source and ~/.pgpass lie in a home and a user odbc.ini of its own, which a Visit points HOME and ODBCINI
-// at while it lives: each test finds the environment and the program's ODBC files as the one before it.
+// Its data source and ~/.pgpass lie in a home of its own (home()), which a test points HOME and ODBCINI at with a
+// ScopedHome while it uses the server: each test finds the environment and the program's ODBC files as the one
+// before it.
 class SharedPostgresServer {
 public:
     explicit SharedPostgresServer(std::string dataSource) : dataSource_(std::move(dataSource)) {}
     SharedPostgresServer(const SharedPostgresServer&) = delete;
     SharedPostgresServer& operator=(const SharedPostgresServer&) = delete;
 
-    // HOME and ODBCINI at the server's home for as long as it lives.
-    class Visit {
-    public:
-        explicit Visit(const SharedPostgresServer& shared)
-            : home_("HOME", shared.home_.path().string()), odbcIni_("ODBCINI", (shared.home_ / "odbc.ini").string()) {}
-
-    private:
-        ScopedEnvironmentVariable home_;
-        ScopedEnvironmentVariable odbcIni_;
-    };
+    const std::filesystem::path& home() const { return home_.path(); }
 
     // The server, started on the first call; null with the reason in `problem` when it cannot start.
     PostgresServer* server(std::string* problem = nullptr) {
         if (!started_) {
             started_ = true;
-            const Visit visit(*this);
+            const ScopedHome visit(home());
             auto started = PostgresServer::start(dataSource_);
             if (started)
                 server_ = std::move(started).value();

@@ -138,7 +138,7 @@ public:
         return sharedServer().server(problem);
     }
 
-    PostgresArchive() : visit_(sharedServer()) {
+    PostgresArchive() : visit_(sharedServer().home()) {
         auto environment = platform::odbc::Environment::create();
         if (!environment)
             throw std::runtime_error(environment.error());
@@ -165,7 +165,7 @@ private:
         return shared;
     }
 
-    platform::testing::SharedPostgresServer::Visit visit_;
+    platform::testing::ScopedHome visit_; // the server's data source while the archive lives
 };
 
 // The archive of a backend; skips the test when PostgreSQL is not installed.

@@ -55,7 +55,7 @@ public:
         if (backend.postgres) {
             if (!sharedServer().server(&error))
                 return;
-            visit.emplace(sharedServer());
+            visit.emplace(sharedServer().home());
             name = kPostgresBeltSource;
         } else {
             name = nextSqliteBeltSource();
@@ -85,7 +85,7 @@ public:
     std::string name; // the data source the host reaches the catalogue by
     std::string error;
     std::unique_ptr<platform::testing::SqliteDataSource> sqlite;
-    std::optional<platform::testing::SharedPostgresServer::Visit> visit; // while the server is the source
+    std::optional<platform::testing::ScopedHome> visit; // the server's data source while it is the source
 
 private:
     // Runs `statements` in order, then inserts `rows` into "Riemen"; the last failure is kept in `error`.
