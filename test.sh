@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and its tests, and runs every test.
+# Installs what is missing, builds the suite and its tests, and runs every test: each alone (ctest), then every test
+# program whole.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,5 +19,11 @@ cmake --build "$sanitized" -j "$(nproc)" --target fuzz_replays
 (cd "$sanitized" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)" -L fuzz)
 
 export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@"
+status=0
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" "$@" || status=$?
+# Without a choice of tests, every test program runs once more whole, in shuffled order: a test that passes only
+# after, or only without, another fails there.
+if [ $# -eq 0 ]; then
+  ./scripts/whole-test-programs.sh "$build" || status=1
+fi
+exit "$status"

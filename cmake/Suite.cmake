@@ -86,6 +86,7 @@ function(suite_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   _suite_common_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_test_main GTest::gtest GTest::gmock)
+  set_property(GLOBAL APPEND PROPERTY SUITE_TEST_PROGRAMS ${name})
   target_compile_definitions(${name} PRIVATE
     SUITE_BUILD_DIR="${SUITE_DIR}"
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -109,6 +110,18 @@ function(suite_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# Writes the names of the test programs, one a line, to tests/test_programs.txt of the build (for
+# scripts/whole-test-programs.sh). Called once, after every suite_add_test.
+function(suite_write_test_program_list)
+  if(NOT SUITE_BUILD_TESTS)
+    return()
+  endif()
+  get_property(programs GLOBAL PROPERTY SUITE_TEST_PROGRAMS)
+  list(SORT programs)
+  list(JOIN programs "\n" lines)
+  file(GENERATE OUTPUT ${SUITE_TEST_BIN_DIR}/test_programs.txt CONTENT "${lines}\n")
 endfunction()
 
 # suite_add_bench(SOURCES ... [LIBS ...]): adds benchmark sources to the one `bench` executable.

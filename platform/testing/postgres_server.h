@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/result.h"
+#include "platform/testing/scoped_environment.h"
 #include "platform/testing/temp_dir.h"
 
 #include <filesystem>
@@ -57,6 +58,53 @@ private:
     std::vector<std::pair<std::filesystem::path, unsigned>> reopened_; // folders given search rights, with their old mode
     int port_ = 0;
     bool running_ = false;
+};
+
+// A home and a user odbc.ini of a test's own, which HOME and ODBCINI name while it lives: where a server started
+// meanwhile writes its password file and data source.
+class TemporaryHome {
+public:
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+    ScopedHome home_{dir_.path()};
+};
+
+// The server of every test of a program that asks for it, started on first use and stopped when the program ends.
+// Its data source and ~/.pgpass lie in a home of its own (home()), which a test points HOME and ODBCINI at with a
+// ScopedHome while it uses the server: each test finds the environment and the program's ODBC files as the one
+// before it.
+class SharedPostgresServer {
+public:
+    explicit SharedPostgresServer(std::string dataSource) : dataSource_(std::move(dataSource)) {}
+    SharedPostgresServer(const SharedPostgresServer&) = delete;
+    SharedPostgresServer& operator=(const SharedPostgresServer&) = delete;
+
+    const std::filesystem::path& home() const { return home_.path(); }
+
+    // The server, started on the first call; null with the reason in `problem` when it cannot start.
+    PostgresServer* server(std::string* problem = nullptr) {
+        if (!started_) {
+            started_ = true;
+            const ScopedHome visit(home());
+            auto started = PostgresServer::start(dataSource_);
+            if (started)
+                server_ = std::move(started).value();
+            else
+                problem_ = started.error();
+        }
+        if (problem)
+            *problem = problem_;
+        return server_.get();
+    }
+
+private:
+    TempDir home_;
+    std::string dataSource_;
+    bool started_ = false;
+    std::unique_ptr<PostgresServer> server_;
+    std::string problem_;
 };
 
 } // namespace platform::testing

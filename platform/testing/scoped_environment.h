@@ -1,7 +1,8 @@
-// An environment variable set for the length of a scope.
+// Environment variables set for the length of a scope.
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,17 @@ public:
 private:
     const char* name_;
     std::optional<std::string> previous_;
+};
+
+// Points HOME at `folder` and ODBCINI at odbc.ini in it, and restores both when it ends.
+class ScopedHome {
+public:
+    explicit ScopedHome(const std::filesystem::path& folder)
+        : home_("HOME", folder.string()), odbcIni_("ODBCINI", (folder / "odbc.ini").string()) {}
+
+private:
+    ScopedEnvironmentVariable home_;
+    ScopedEnvironmentVariable odbcIni_;
 };
 
 } // namespace platform::testing

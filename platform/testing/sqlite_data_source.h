@@ -24,18 +24,11 @@ inline std::string noiseBytes(std::size_t size) {
     return noise;
 }
 
-// Temporary ODBC ini files for as long as the object lives: an empty user odbc.ini, and the SQLite driver in a
-// driver list of its own when the driver was found. Child processes started meanwhile see them too.
+// A temporary user odbc.ini, empty, for as long as the object lives. Child processes started meanwhile see it too.
+// The driver list stays the program's: the driver manager keeps the one it read first for the life of the process.
 class TemporaryOdbcFiles {
 public:
-    TemporaryOdbcFiles() : userIni_("ODBCINI", (dir_ / "odbc.ini").string()) {
-#ifdef SUITE_SQLITE_ODBC_DRIVER
-        systemIni_.emplace("ODBCSYSINI", dir_.path().string());
-        dir_.write("odbcinst.ini",
-                   std::string("[") + platform::odbc::kSqliteDriver + "]\nDriver=" SUITE_SQLITE_ODBC_DRIVER "\n");
-#endif
-        dir_.write("odbc.ini", "");
-    }
+    TemporaryOdbcFiles() : userIni_("ODBCINI", (dir_ / "odbc.ini").string()) { dir_.write("odbc.ini", ""); }
 
     // The user odbc.ini.
     std::filesystem::path userIni() const { return dir_ / "odbc.ini"; }
@@ -43,7 +36,6 @@ public:
 private:
     TempDir dir_;
     ScopedEnvironmentVariable userIni_;
-    std::optional<ScopedEnvironmentVariable> systemIni_;
 };
 
 class SqliteDataSource {

@@ -126,30 +126,19 @@ private:
     platform::testing::SqliteDataSource source_;
 };
 
-// One server for every test of a suite; each archive drops and makes the tables anew. The server writes its data
-// source and ~/.pgpass: the test's own HOME and ODBC files hold them.
+// One server for every test of a program; each archive drops and makes the tables anew and reaches the server
+// through its data source while it lives.
 class PostgresArchive final : public ArchiveDatabase {
 public:
     using ArchiveDatabase::connect;
     static constexpr const char* kDataSource = "KALDOR-BERECHNUNG-PG";
 
-    // The suite's server, started on first use; null with the reason when it cannot start.
+    // The program's server, started on first use; null with the reason when it cannot start.
     static platform::testing::PostgresServer* server(std::string* problem = nullptr) {
-        static Shared shared;
-        if (!shared.started) {
-            shared.started = true;
-            auto started = platform::testing::PostgresServer::start(kDataSource);
-            if (started)
-                shared.server = std::move(started).value();
-            else
-                shared.problem = started.error();
-        }
-        if (problem)
-            *problem = shared.problem;
-        return shared.server.get();
+        return sharedServer().server(problem);
     }
 
-    PostgresArchive() {
+    PostgresArchive() : visit_(sharedServer().home()) {
         auto environment = platform::odbc::Environment::create();
         if (!environment)
             throw std::runtime_error(environment.error());
@@ -171,15 +160,12 @@ public:
     }
 
 private:
-    struct Shared {
-        // The test's own HOME and ODBC files, for the server's password file and data source.
-        platform::testing::TempDir home;
-        platform::testing::ScopedEnvironmentVariable homeVariable{"HOME", home.path().string()};
-        platform::testing::ScopedEnvironmentVariable odbcIni{"ODBCINI", (home / "odbc.ini").string()};
-        bool started = false;
-        std::unique_ptr<platform::testing::PostgresServer> server;
-        std::string problem;
-    };
+    static platform::testing::SharedPostgresServer& sharedServer() {
+        static platform::testing::SharedPostgresServer shared(kDataSource);
+        return shared;
+    }
+
+    platform::testing::ScopedHome visit_; // the server's data source while the archive lives
 };
 
 // The archive of a backend; skips the test when PostgreSQL is not installed.

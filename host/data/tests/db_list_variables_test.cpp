@@ -10,12 +10,14 @@
 #include "platform/base/text_file.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/postgres_server.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace host {
 namespace {
@@ -40,21 +42,9 @@ std::string nextSqliteBeltSource() {
 constexpr const char* kPostgresBeltSource = "ZERVOLAN_ZAHNRIEMEN32-PG";
 
 // The PostgreSQL server of every test of the program, started on first use.
-
-platform::testing::PostgresServer* sharedServer(std::string& problem) {
-    static std::unique_ptr<platform::testing::PostgresServer> server;
-    static std::string startProblem;
-    static bool started = false;
-    if (!started) {
-        started = true;
-        auto result = platform::testing::PostgresServer::start(kPostgresBeltSource);
-        if (result)
-            server = std::move(result).value();
-        else
-            startProblem = result.error();
-    }
-    problem = startProblem;
-    return server.get();
+platform::testing::SharedPostgresServer& sharedServer() {
+    static platform::testing::SharedPostgresServer shared(kPostgresBeltSource);
+    return shared;
 }
 
 // The catalogue source over SQLite or over the PostgreSQL server, filled with a few small tables that are dropped
@@ -63,8 +53,9 @@ class CatalogueSource {
 public:
     explicit CatalogueSource(const Backend& backend) {
         if (backend.postgres) {
-            if (!sharedServer(error))
+            if (!sharedServer().server(&error))
                 return;
+            visit.emplace(sharedServer().home());
             name = kPostgresBeltSource;
         } else {
             name = nextSqliteBeltSource();
@@ -94,6 +85,7 @@ public:
     std::string name; // the data source the host reaches the catalogue by
     std::string error;
     std::unique_ptr<platform::testing::SqliteDataSource> sqlite;
+    std::optional<platform::testing::ScopedHome> visit; // the server's data source while it is the source
 
 private:
     // Runs `statements` in order, then inserts `rows` into "Riemen"; the last failure is kept in `error`.
@@ -388,6 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, DbListVariableTest,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HostConnections, AFirstStartRegistersTheCatalogueAndAMissingFileMakesNoEmptyDatabase) {
+    const platform::testing::TemporaryOdbcFiles odbcFiles; // the catalogue is registered in these
     platform::testing::TempDir programDirectory;
     RecordingMessages messages;
     {
@@ -415,6 +408,10 @@ TEST(HostConnections, AFirstStartRegistersTheCatalogueAndAMissingFileMakesNoEmpt
 }
 
 TEST(HostConnections, AnotherDriversSourceIsNeverRewrittenAndItsFailureIsShown) {
+    // The driver manager keeps the driver it found for the catalogue's name: a process of its own.
+    if (platform::testing::ranInOwnProcess())
+        return;
+    const platform::testing::TemporaryOdbcFiles odbcFiles; // the other driver's source is written in these
     platform::testing::TempDir programDirectory;
     programDirectory.write("WSTDBS/zahnriem32.mdb", "");
     const platform::odbc::OdbcIniKeys keys = {

@@ -43,6 +43,7 @@ struct InstalledConnections {
 TEST(HostArchiveTest, AServerThatRestartsIsConnectedAgainAndOneThatStaysDownIsReported) {
     if (!platform::testing::postgresBinDirectory())
         GTEST_SKIP() << "PostgreSQL is not installed";
+    const platform::testing::TemporaryHome home;
     auto started = platform::testing::PostgresServer::start(kServerArchiveSource);
     ASSERT_TRUE(started) << started.error();
     platform::testing::PostgresServer& server = *started.value();
@@ -251,6 +252,7 @@ TEST(HostArchiveTest, AServerArchiveNeverTakesAPageOfThePictureDirectoryItself) 
 TEST(HostArchiveTest, ArchivesOfOneNameOnTwoPortsKeepTheirPagesApart) {
     if (!platform::testing::postgresBinDirectory())
         GTEST_SKIP() << "PostgreSQL is not installed";
+    const platform::testing::TemporaryHome home;
     auto first = platform::testing::PostgresServer::start("KALDOR-BERECHNUNG-PORT-1");
     ASSERT_TRUE(first) << first.error();
     auto second = platform::testing::PostgresServer::start("KALDOR-BERECHNUNG-PORT-2");

@@ -7,6 +7,7 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/odbc_ini.h"
 #include "platform/testing/logged_failures.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/postgres_server.h"
 #include "platform/testing/scoped_environment.h"
 #include "platform/testing/temp_dir.h"
@@ -43,13 +44,17 @@ TEST(DriverLogs, LogKeysThatAreOnAreTurnedOffAndNothingElseChanges) {
 
 // The system's driver list turns the PostgreSQL driver's communication log on, as Debian's does: the program
 // connects and disconnects, and no psqlodbc_*.log of it lands in /tmp; the system's data sources stay known.
+// The driver list is taken at the driver manager's first call: the test runs in a process of its own.
 TEST(DriverLogs, APostgresConnectionWritesNoLogWhenTheSystemsListTurnsItOn) {
     if (!testing::postgresBinDirectory())
         GTEST_SKIP() << "PostgreSQL is not installed";
+    if (testing::ranInOwnProcess())
+        return;
     testing::TempDir system;
     system.write("odbcinst.ini", "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\nDebug=0\nCommLog=1\n");
     system.write("odbc.ini", "[COLLEAGUES_ARCHIVE]\nDriver=PostgreSQL Unicode\n");
     const testing::ScopedEnvironmentVariable systemIni("ODBCSYSINI", system.path().string());
+    const testing::TemporaryHome home;
     auto started = testing::PostgresServer::start("SUITE_PG_LOGS");
     ASSERT_TRUE(started) << started.error();
 

@@ -18,6 +18,7 @@ namespace {
 TEST(PostgresServerTest, ServesBoundQueriesThroughItsDataSourceAndStops) {
     if (!postgresBinDirectory())
         GTEST_SKIP() << "PostgreSQL is not installed";
+    const TemporaryHome home;
     auto started = PostgresServer::start("SUITE_PG");
     ASSERT_TRUE(started) << started.error();
     auto& server = *started.value();

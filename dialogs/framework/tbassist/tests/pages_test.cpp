@@ -8,6 +8,7 @@
 #include "dialog_ids/TB_PROFILE.h"
 #include "dialog_ids/TB_SHAFTS.h"
 #include "platform/odbc/data_source.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -156,6 +157,9 @@ TEST_F(PageTest, PowerPageOfALanguageWithoutListsOffersTheEnglishOnes) {
 // A catalogue that cannot be opened: its messages, no pulley lists, the exact choice stays closed, and the
 // page goes on with the rest.
 TEST_F(PageTest, SpeedsPageWithoutCatalogueOffersNoPulleys) {
+    // The driver manager keeps the driver it found for the catalogue's name: a process of its own.
+    if (platform::testing::ranInOwnProcess())
+        return;
     platform::testing::TempDir dir;
     dir.write("odbc.ini", std::string("[") + kCatalogueDataSource + "]\nDriver=/nonexistent/driver.so\n");
     platform::testing::ScopedEnvironmentVariable ini("ODBCINI", (dir.path() / "odbc.ini").string());

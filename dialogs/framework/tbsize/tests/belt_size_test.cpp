@@ -8,6 +8,7 @@
 #include "dialogs/plain/common/testing/program_run.h"
 #include "platform/base/encoding.h"
 #include "platform/odbc/data_source.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/ui/testing/script_lines.h"
 #include "platform/ui/testing/template_check.h"
@@ -198,6 +199,9 @@ TEST_F(Catalogue, DebugShowsTheQueryFirst) {
 }
 
 TEST(TbsizeCatalogueFault, AMissingCatalogueShowsItsMessagesAndNoRows) {
+    // The driver manager keeps the driver it found for the catalogue's name: a process of its own.
+    if (platform::testing::ranInOwnProcess())
+        return;
     platform::testing::TempDir dir;
     dir.write("odbc.ini", std::string("[") + kCatalogueDataSource + "]\nDriver=/nonexistent/driver.so\n");
     platform::testing::ScopedEnvironmentVariable ini("ODBCINI", (dir.path() / "odbc.ini").string());

@@ -26,6 +26,7 @@
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_player.h"
 #include "platform/canvas/recording_canvas.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -60,8 +61,11 @@ std::string itemOf(DialogDriver& d, int id, int index) {
 }
 
 // The program's archive has no connection of its own: it uses the one the host's data sources open for
-// KALDOR-BERECHNUNG, and is unconnected before they open and after they close.
+// KALDOR-BERECHNUNG, and is unconnected before they open and after they close. The driver manager keeps for a
+// while that it found no such data source when another test's host looked for it: a process of its own.
 TEST(HostArchiveConnection, TheArchiveUsesTheConnectionOfTheHostsDataSources) {
+    if (platform::testing::ranInOwnProcess())
+        return;
     platform::ui::testing::testApplication();
     ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
     common::testing::RecordingMessages messages;

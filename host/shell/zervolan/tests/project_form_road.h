@@ -12,6 +12,7 @@
 #include "host/model/form_file.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/pdf_text.h"
+#include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -134,6 +135,8 @@ protected:
     }
 
     platform::testing::TempDir dir;
+    // The user data sources the host registers at its first start.
+    platform::testing::TemporaryOdbcFiles odbcFiles;
 };
 
 } // namespace host::testing

@@ -2,6 +2,7 @@
 
 #include "common/testing/recording_messages.h"
 #include "platform/odbc/data_source.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/sqlite_data_source.h"
 
 #include <gtest/gtest.h>
@@ -333,6 +334,9 @@ TEST(LoadPulleyTableTest, ReadsEveryProfileOfTheSuiteCatalogue) {
 }
 
 TEST(LoadPulleyTableTest, AMissingCatalogueGivesAMessageAndNoTable) {
+    // The driver manager keeps the driver it found for the catalogue's name: a process of its own.
+    if (platform::testing::ranInOwnProcess())
+        return;
     // The data source names a driver that is not there.
     platform::testing::TempDir dir;
     dir.write("odbc.ini", std::string("[") + kCatalogueDataSource + "]\nDriver=/nonexistent/driver.so\n");
