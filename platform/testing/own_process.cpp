@@ -69,8 +69,8 @@ ProgramRun runThisProgram(const std::vector<std::string>& arguments, const std::
         }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    if (auto output = readFileBytes(outputPattern); output && started == 0)
-        run.output = std::move(output).value();
+    if (auto written = readFileBytes(outputPattern); written && started == 0)
+        run.output = std::move(written).value();
     else if (started != 0)
         run.output = "cannot start " + self.string();
     fs::remove(outputPattern, ec);

@@ -98,8 +98,9 @@ TEST(TestEnvironment, AProgramStartedWithoutTheLauncherRunsInAFolderOfItsOwnThat
     EXPECT_EQ(report["ODBCINI"], (folder / "home" / ".odbc.ini").string());
     EXPECT_EQ(report["driver list logs on"], "no");
     const auto systemList = readFileBytes("/etc/odbcinst.ini");
-    if (systemList)
+    if (systemList) {
         EXPECT_NE(report["driver list size"], "0") << "the system's drivers stay known";
+    }
     EXPECT_FALSE(fs::exists(folder)) << "removed when the program ended";
     EXPECT_TRUE(fs::is_empty(outside / "account")) << "the account's home is left alone";
     for (const auto& entry : fs::directory_iterator(outside.path()))
