@@ -11,6 +11,7 @@
 #include "platform/base/failure_reason.h"
 #include "platform/base/folders.h"
 #include "platform/base/paths.h"
+#include "platform/base/planted_links.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_canvas.h"
 
@@ -156,15 +157,22 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
     std::string windowsPath = parameter().BildOrdner;
     if (!folder.empty())
         windowsPath += "\\" + std::string(folder);
-    const std::filesystem::path path =
-        platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
+    const std::filesystem::path suite = settingsProgramDirectory();
+    const std::filesystem::path named = platform::resolveForWrite(windowsPath + "\\" + std::string(name), suite);
+    // No link that another user planted between the suite folder and the page file is followed.
+    const auto path = platform::resolveWithoutPlantedLinks(named, suite, platform::LastPart::AsItStands);
+    if (!path) {
+        ShowError(fileMessage(programText(197, "File cannot be loaded!"), named.string(),
+                              platform::failureReason(path.error())));
+        return 0;
+    }
     // The page folder is made exclusively and never entered through a link: a missing picture directory stays
     // missing, and the write fails.
-    if (!folder.empty() && !platform::makeFolder(path.parent_path())) {
+    if (!folder.empty() && !platform::makeFolder(path->parent_path())) {
         ShowError(programText(197, "File cannot be loaded!"));
         return 0;
     }
-    return seitenBildSchreiben(path);
+    return seitenBildSchreiben(*path);
 }
 
 int seitenBildSchreiben(const std::filesystem::path& path) {
