@@ -142,6 +142,12 @@ std::string pagesNotHereText(long archiveId) {
                              archiveId);
 }
 
+std::string noPageFolderText() {
+    return "The calculation was not stored: the calculation archive did not say which database it is, so its pages "
+           "have no folder of their own. Please try again; if this happens again, check the connection to the "
+           "archive's server.";
+}
+
 std::string unregisteredArchiveText(const std::string& source) {
     return "The calculation archive's data source \"" + source +
            "\" is not registered.\nRegister it with the program register_calculation_archive in the suite folder "

@@ -71,6 +71,10 @@ std::optional<std::filesystem::path> archivedPageFile(const HostArchive& archive
 // The message for pages that are not on this machine: saved from another computer, or removed.
 std::string pagesNotHereText(long archiveId);
 
+// The message for a store that finds no folder for its pages: the archive's server did not say which database it
+// is, and nothing was stored.
+std::string noPageFolderText();
+
 // The message for a data source that is not registered: its name and how to register it (the driver manager reads
 // its settings once a run, so the program starts again).
 std::string unregisteredArchiveText(const std::string& source);

@@ -4,6 +4,7 @@
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/base/planted_links.h"
 #include "platform/odbc/catalogue.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/database_text.h"
@@ -12,7 +13,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -102,6 +106,23 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& p
     return std::nullopt;
 }
 
+// The database file of a data source of the SQLite driver is written through: no link that another user planted on
+// its way from the suite folder is followed, and it must be a regular file. Other drivers name no file.
+platform::Status checkDatabaseFile(const std::string& source, const std::filesystem::path& programDirectory) {
+    std::string driver = platform::odbc::dataSourceDriver(source);
+    std::transform(driver.begin(), driver.end(), driver.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string file = platform::odbc::dataSourceDatabase(source);
+    if (file.empty() || driver.find("sqlite") == std::string::npos)
+        return platform::Status::success();
+    const auto way = platform::resolveWithoutPlantedLinks(file, programDirectory);
+    if (!way)
+        return way.failure();
+    struct stat status {};
+    if (::stat(way->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return platform::Error{"Cannot write " + file + ": it is not a regular file"};
+    return platform::Status::success();
+}
+
 } // namespace
 
 std::string driverReport(const std::string& state, const std::string& message) {
@@ -156,6 +177,14 @@ int HostConnections::open(HostSource which, bool quiet) {
         showOdbcFailure(settings, environment->handle(), connection.value().handle(), "Cannot set the access mode");
         return 0;
     }
+    if (which == HostSource::Archive)
+        if (const platform::Status file = checkDatabaseFile(settings.name, programDirectory_); !file) {
+            if (settings.showFailures)
+                common::showMessage("The data source \"" + std::string(settings.name) + "\" cannot be opened:\n" +
+                                        file.error(),
+                                    std::string(kModelCaption), common::MessageIcon::Error);
+            return 0;
+        }
     SQLRETURN rc = connection.value().connect(settings.name);
     if (!platform::odbc::succeeded(rc)) {
         if (!settings.file) {

@@ -8,9 +8,11 @@
 #include "host/model/file_messages.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
+#include "platform/base/failure_reason.h"
 #include "platform/base/folders.h"
 #include "platform/base/gcc_diagnostics.h"
 #include "platform/base/paths.h"
+#include "platform/base/planted_links.h"
 #include "platform/base/text_file.h"
 #include "platform/canvas/emf_canvas.h"
 
@@ -158,16 +160,23 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
         windowsPath += "\\" + std::string(folder);
         SUITE_STRING_PREFIX_END
     }
-    const std::filesystem::path path =
-        platform::resolveForWrite(windowsPath + "\\" + std::string(name), settingsProgramDirectory());
+    const std::filesystem::path suite = settingsProgramDirectory();
+    const std::filesystem::path named = platform::resolveForWrite(windowsPath + "\\" + std::string(name), suite);
+    // No link that another user planted between the suite folder and the page file is followed.
+    const auto path = platform::resolveWithoutPlantedLinks(named, suite, platform::LastPart::AsItStands);
+    if (!path) {
+        ShowError(fileMessage(programText(203, "File cannot be written!"), named.string(),
+                              platform::failureReason(path.error())));
+        return 0;
+    }
     // The page folder is made exclusively and never entered through a link: a missing picture directory stays
     // missing, and the write fails.
     if (!folder.empty())
-        if (const Status made = platform::makeFolder(path.parent_path()); !made) {
-            ShowError(fileMessage(programText(203, "File cannot be written!"), path.string(), made.error()));
+        if (const Status made = platform::makeFolder(path->parent_path()); !made) {
+            ShowError(fileMessage(programText(203, "File cannot be written!"), path->string(), made.error()));
             return 0;
         }
-    return seitenBildSchreiben(path);
+    return seitenBildSchreiben(*path);
 }
 
 int seitenBildSchreiben(const std::filesystem::path& path) {

@@ -67,7 +67,8 @@ Result<SeitenBildDatei> readSeitenBildDatei(std::string_view bytes);
 // picture directory (`BildOrdner`). The file appears only when complete (written beside it and renamed); on
 // failure message 203 (naming the file and why) or 161, 0. A name that would leave the picture directory (a
 // separator, a drive, "..") is refused with message 203. With a `folder` (a plain name as well), the file goes
-// into that folder of the picture directory, made when missing.
+// into that folder of the picture directory, made when missing. No link that another user planted between the
+// suite folder and the file is followed: message 203 names it.
 int SeitenMetafileExportieren(std::string_view name, std::string_view folder = {});
 
 // The page-image file of the open form written to `path` (what SeitenMetafileExportieren writes).

@@ -3,16 +3,50 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
+bool sharedByGroup(unsigned folderMode) { return (folderMode & S_IWGRP) != 0 && (folderMode & S_IWOTH) == 0; }
+
+unsigned shareWithGroupOf(int fd, const fs::path& folder, bool isFolder) {
+    struct stat holder {};
+    struct stat made {};
+    if (::stat(folder.c_str(), &holder) != 0 || !sharedByGroup(holder.st_mode) || ::fstat(fd, &made) != 0 ||
+        made.st_uid != ::geteuid())
+        return 0;
+    if (made.st_gid != holder.st_gid && ::fchown(fd, static_cast<uid_t>(-1), holder.st_gid) != 0)
+        return 0; // not of the folder's group: the file stays as the mask made it
+    return holder.st_mode & (isFolder ? (S_IRWXG | S_ISGID) : (S_IRGRP | S_IWGRP));
+}
+
+namespace {
+
+// The group's sharing of the parent for a folder this user has just made.
+Status shareAsParent(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Error{"Cannot create " + path.string() + ": " + std::strerror(errno)};
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    struct stat made {};
+    Status shared;
+    if (const unsigned bits = shareWithGroupOf(fd, parent, true); bits != 0 && ::fstat(fd, &made) == 0 &&
+                                                                 ::fchmod(fd, (made.st_mode & 07777) | bits) != 0)
+        shared = Error{"Cannot create " + path.string() + ": " + std::strerror(errno)};
+    ::close(fd);
+    return shared;
+}
+
+} // namespace
+
 Status makeFolder(const fs::path& path) {
     const auto failed = [&](const char* reason) { return Error{"Cannot create " + path.string() + ": " + reason}; };
     if (::mkdir(path.c_str(), 0777) == 0)
-        return Status::success();
+        return shareAsParent(path);
     if (errno != EEXIST)
         return failed(std::strerror(errno));
     struct stat existing {};

@@ -1,6 +1,7 @@
 // Whole-file and line-wise text access.
 #include "platform/base/text_file.h"
 
+#include "platform/base/folders.h"
 #include "platform/base/regular_file.h"
 
 #include <cerrno>
@@ -257,6 +258,9 @@ Status FileReplacement::commit() {
                 return ioError("Cannot write", target_);
             if (access_ == FileAccess::Default)
                 mode = existing.st_mode & 07777;
+        } else if (access_ == FileAccess::Default) {
+            // A new file in a folder that a group shares can be replaced by a colleague of the group.
+            mode |= shareWithGroupOf(fd_, target_.has_parent_path() ? target_.parent_path() : fs::path("."), false);
         }
         if (::fchmod(fd_, mode) != 0)
             return ioError("Cannot write", target_);

@@ -41,7 +41,8 @@ enum class Links {
 // A new file written in several steps beside `target` that replaces the target only on commit(). The new file
 // is created exclusively under an unpredictable name in the target's folder ("<name>.tmp~" and 16 lower-case
 // hex digits), never through a link, and stays locked while it is written; without a successful commit it is
-// removed. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner; a file
+// removed. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner (a first
+// file in a folder that a group shares is written so that a colleague of the group can replace it); a file
 // without write permission is not replaced. Making one removes the leftovers of replacements of the same target
 // whose process died.
 class FileReplacement {

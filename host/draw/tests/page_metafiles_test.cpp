@@ -201,14 +201,25 @@ TEST_F(MetafileTest, WritingFailuresLeaveNoFile) {
     // An archive's own folder is made where it is missing.
     ASSERT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-00ff"), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "bild" / "SQLite-00ff" / "00000001.DMF"));
-    // A link planted at an archive's folder name is not entered: nothing reaches the folder behind it, and the
-    // failure is shown.
+    // A link that another user planted at an archive's folder name is not entered: nothing reaches the folder
+    // behind it, and the failure names the link. A link this user made is followed.
     std::filesystem::create_directory(dir / "private");
+    std::filesystem::create_directory(dir / "disk");
     std::filesystem::create_directory_symlink(dir / "private", dir / "bild" / "SQLite-0a0a");
-    const std::size_t shown = messages.texts().size();
-    EXPECT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-0a0a"), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(dir / "private"));
-    EXPECT_EQ(messages.texts().size(), shown + 1);
+    std::filesystem::create_directory_symlink(dir / "disk", dir / "bild" / "SQLite-0b0b");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown((dir / "bild" / "SQLite-0a0a").c_str(), 40002, 40002), 0);
+        const std::size_t shown = messages.texts().size();
+        EXPECT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-0a0a"), 0);
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "private"));
+        ASSERT_EQ(messages.texts().size(), shown + 1);
+        EXPECT_NE(messages.texts().back().find((dir / "bild" / "SQLite-0a0a").string() +
+                                               " is a link that another user made"),
+                  std::string::npos)
+            << messages.texts().back();
+    }
+    EXPECT_EQ(SeitenMetafileExportieren("00000001.DMF", "SQLite-0b0b"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "disk" / "00000001.DMF"));
 
     ASSERT_EQ(SeiteAlsEmfSchreiben(dir / "E1.EMF", 0), 1);
     auto bytes = platform::readFileBytes(dir / "E1.EMF");

@@ -144,6 +144,68 @@ void keepStoredTexts(ArchiveStore& store, ArchiveRecord& record) {
             record.texts[k] = (*stored)->texts[k];
 }
 
+// A stored calculation as it was before a replace.
+struct StoredCalculation {
+    ArchiveRecord record;
+    std::vector<ArchiveValue> values;
+};
+
+// The calculation stored under `archiveId`, or nothing when none is.
+Result<std::optional<StoredCalculation>> storedCalculation(ArchiveStore& store, long archiveId) {
+    auto header = store.header(archiveId);
+    if (!header)
+        return header.failure();
+    if (!*header)
+        return std::optional<StoredCalculation>();
+    auto values = store.values(archiveId);
+    if (!values)
+        return values.failure();
+    return std::optional<StoredCalculation>(StoredCalculation{**header, *values});
+}
+
+// Stores the record with the form's values, then its pages, and gives the number it is stored under. A calculation
+// whose pages cannot be written is not kept: a new one is erased again and a replaced one put back as it was, after
+// the message that names the file and the reason. Without the folder of the archive's pages (a server that does not
+// say which database it is) nothing is stored.
+std::optional<long> storeWithPages(HostArchive& archive, ArchiveStore& store, const ArchiveRecord& record,
+                                   const ArchiveNumber& number) {
+    const auto folder = archive.pageFolder();
+    if (!folder) {
+        ShowError(noPageFolderText());
+        return std::nullopt;
+    }
+    std::optional<StoredCalculation> previous;
+    if (number.mode == ArchiveSave::Replace) {
+        auto before = storedCalculation(store, number.archiveId);
+        if (!before) {
+            archive.ShowArchiveError(before.error());
+            return std::nullopt;
+        }
+        previous = std::move(before).value();
+    }
+    std::optional<platform::ui::WaitCursor> busy(std::in_place);
+    auto written = store.write(record, archiveValuesOfForm(), number.mode);
+    busy.reset();
+    if (!written) {
+        archive.ShowArchiveError(written.error());
+        return std::nullopt;
+    }
+    // Another host may have stored the number meanwhile; the pages show the one this save got.
+    showArchiveNumber(*written);
+    if (SeitenMetafileExportieren(archivePageFileName(*written), folder->name) == 1)
+        return *written;
+    Status undone = Status::success();
+    if (previous) {
+        if (auto restored = store.write(previous->record, previous->values, ArchiveSave::Replace); !restored)
+            undone = restored.failure();
+    } else {
+        undone = store.erase(*written);
+    }
+    if (!undone)
+        archive.ShowArchiveError(undone.error());
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ArchiveNumber> fixArchiveNumber(HostProgram& program) {
@@ -242,24 +304,15 @@ int storeCalculation(HostProgram& program, const platform::ui::Window* owner, co
     long storedId = number.archiveId;
     int stored = 0;
     if (runEditRecordDialog(owner, record, programDirectory(program))) {
-        std::optional<platform::ui::WaitCursor> busy(std::in_place);
-        auto written = store->write(record, archiveValuesOfForm(), number.mode);
-        busy.reset();
-        if (!written) {
-            archive->ShowArchiveError(written.error());
-            releaseArchiveNumber(number);
-        } else {
+        if (const auto written = storeWithPages(*archive, *store, record, number)) {
             storedId = *written;
             stored = 1;
             document.AktuelleBerechnungsNr = static_cast<int>(storedId);
             document.calculationNrOffered = false;
-            // Another host may have stored the number meanwhile; the pages show the one this save got.
-            showArchiveNumber(storedId);
-            // The pages follow the committed rows; a failure here leaves the stored values and says why.
-            const auto folder = archive->pageFolder();
-            SeitenMetafileExportieren(archivePageFileName(storedId), folder ? folder->name : std::string());
             ListenWerteAktualisieren();
             AllePlazierungenAktualisieren();
+        } else {
+            releaseArchiveNumber(number);
         }
     } else {
         releaseArchiveNumber(number);

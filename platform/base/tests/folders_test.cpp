@@ -1,9 +1,11 @@
 #include "platform/base/folders.h"
+#include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -39,6 +41,38 @@ TEST(Folders, MadeExclusivelyAndNeverThroughALink) {
     EXPECT_TRUE(fs::is_directory(dir / "missing" / "a" / "b"));
     fs::create_symlink(dir / "private", dir / "missing" / "planted");
     EXPECT_FALSE(makeFolders(dir / "missing" / "planted").ok() || makeFolders(dir / "shared" / "planted").ok());
+}
+
+unsigned modeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// With the usual mask 022, what the suite makes in a folder that a group shares (group-writable and setgid) is
+// shared the same way, so that a colleague can add pages beside a file and replace it; elsewhere the mask decides,
+// in a folder that everyone may write as well.
+TEST(Folders, WhatIsMadeInAGroupsSharedFolderIsSharedAsItIs) {
+    const mode_t mask = ::umask(022);
+    TempDir dir;
+    for (const auto& [name, mode] : {std::pair{"team", 02775u}, std::pair{"own", 0755u}, std::pair{"everyone", 01777u}}) {
+        fs::create_directories(dir / name);
+        ASSERT_EQ(::chmod((dir / name).c_str(), mode), 0);
+    }
+    EXPECT_TRUE(makeFolders(dir / "team" / "SQLite-1" / "inner").ok());
+    EXPECT_TRUE(makeFolder(dir / "own" / "SQLite-1").ok());
+    EXPECT_TRUE(makeFolder(dir / "everyone" / "SQLite-1").ok());
+    EXPECT_TRUE(writeFileAtomically(dir / "team" / "SQLite-1" / "00000001.DMF", "page").ok());
+    EXPECT_TRUE(writeFileAtomically(dir / "team" / "secret", "key", FileAccess::OwnerOnly).ok());
+    EXPECT_TRUE(writeFileAtomically(dir / "own" / "SQLite-1" / "00000001.DMF", "page").ok());
+    ::umask(mask);
+
+    EXPECT_EQ(modeOf(dir / "team" / "SQLite-1"), 02775u);
+    EXPECT_EQ(modeOf(dir / "team" / "SQLite-1" / "inner"), 02775u);
+    EXPECT_EQ(modeOf(dir / "team" / "SQLite-1" / "00000001.DMF"), 0664u);
+    EXPECT_EQ(modeOf(dir / "team" / "secret"), 0600u);
+    EXPECT_EQ(modeOf(dir / "own" / "SQLite-1"), 0755u);
+    EXPECT_EQ(modeOf(dir / "own" / "SQLite-1" / "00000001.DMF"), 0644u);
+    EXPECT_EQ(modeOf(dir / "everyone" / "SQLite-1"), 0755u);
 }
 
 } // namespace

@@ -430,6 +430,31 @@ TEST_F(ArchiveCommandsTest, SaveRefusesWithoutConfigurationOrNumber) {
     EXPECT_EQ(*archive.store()->highestId(), 0);
 }
 
+// A server archive that does not say which database it is gives its pages no folder: the save stores nothing, and
+// no page lands in the picture directory itself.
+TEST_F(ArchiveCommandsTest, ASaveWithoutTheArchivesPageFolderStoresNothing) {
+    if (!platform::testing::postgresBinDirectory())
+        GTEST_SKIP() << "PostgreSQL is not installed";
+    auto server = makeArchive(ArchiveBackend::Postgres);
+    ASSERT_TRUE(server);
+    HostArchive onServer(&server->connection());
+    common::ScopedInstall<CalculationArchive> installedServer{onServer};
+    // The server's identity query fails on this connection.
+    auto statement = platform::odbc::Statement::allocate(server->connection());
+    ASSERT_TRUE(statement);
+    for (const char* sql : {"CREATE OR REPLACE FUNCTION public.current_setting(text) RETURNS text LANGUAGE plpgsql AS "
+                            "$$ BEGIN RAISE EXCEPTION 'no settings here'; END $$",
+                            "SET search_path TO public, pg_catalog"})
+        ASSERT_TRUE(statement.value().execute(sql)) << sql;
+    ASSERT_FALSE(onServer.pageFolder());
+    EXPECT_EQ(saveWith("lost"), 0);
+    EXPECT_EQ(messages.texts().back(), noPageFolderText());
+    EXPECT_FALSE(*onServer.store()->exists(1));
+    EXPECT_TRUE(fs::is_empty(dir / "bild"));
+    EXPECT_EQ(placed("DBSID"), "000001");
+    ASSERT_TRUE(statement.value().execute("DROP FUNCTION public.current_setting(text)"));
+}
+
 TEST_F(ArchiveCommandsTest, LoadBringsTheValuesBackAndTheNumber) {
     ASSERT_EQ(saveWith("Order"), 1);
     setValue("KW", 99.0);

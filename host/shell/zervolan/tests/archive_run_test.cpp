@@ -36,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace host {
 namespace {
 
@@ -446,7 +448,8 @@ TEST_F(ArchiveRun, TwoRoadsArchivingAtOnceKeepTheirOwnLists) {
 }
 
 // A link that a colleague planted at the archive's page folder of the picture directory is never entered: the
-// calculation is stored, the pages are not written, the failure is shown, and the colleague's folder stays empty.
+// pages are not written, the failure is shown, the calculation is not kept without them, and the colleague's folder
+// stays empty.
 TEST_F(ArchiveRun, APlantedPageFolderLinkIsNeverEntered) {
     const auto script = [&](const std::string& afterStoring) {
         return kDesign + "filedialog " + (dir / "FORMULAR" / "Crestil.dlp").string() +
@@ -463,14 +466,19 @@ TEST_F(ArchiveRun, APlantedPageFolderLinkIsNeverEntered) {
     const fs::path colleagues = dir / "colleague";
     fs::create_directories(colleagues);
     fs::create_directory_symlink(colleagues, folder);
+    // The link is a colleague's (a link of the user's own is followed).
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user is made as root";
+    ASSERT_EQ(::lchown(folder.c_str(), 40002, 40002), 0);
     fs::remove(dir / "ui.log");
 
-    EXPECT_EQ(runHost("us_keil2.dlp", script("dialog D_FEHLER\nclick 1\n")), 0);
+    // The store fails, so the open does not go on, and the close asks again.
+    EXPECT_EQ(runHost("us_keil2.dlp", script("dialog D_FEHLER\nclick 1\nmessagebox no\n")), 0);
     const std::string log = file("ui.log");
     EXPECT_TRUE(fs::is_empty(colleagues)) << log;
     EXPECT_TRUE(fs::is_symlink(folder));
     EXPECT_NE(log.find("dialog D_FEHLER"), std::string::npos) << log;
-    EXPECT_TRUE(stored(2).header) << log;
+    EXPECT_FALSE(stored(2).header) << "a calculation whose pages cannot be written is not kept\n" << log;
 }
 
 } // namespace

@@ -1,0 +1,304 @@
+// The calculation archive of a team: a suite in a folder that a group shares (setgid, group-writable), used by two
+// real users with the mask 022, each storing through the save and print commands over a connection of their own
+// to the shared SQLite archive.
+#include "host/shell/commands/archive_commands.h"
+
+#include "common/testing/recording_messages.h"
+#include "dialog_ids/ARCHIV_DATENSATZ.h"
+#include "host/data/archive_config.h"
+#include "host/data/archive_form.h"
+#include "host/data/host_archive.h"
+#include "host/data/host_connections.h"
+#include "host/data/tests/archive_database.h"
+#include "host/model/form_builder.h"
+#include "host/shell/commands/print_commands.h"
+#include "host/shell/dialogs/archive/archive_dialogs.h"
+#include "host/shell/dialogs/common/shell_dialogs.h"
+#include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/host_document.h"
+#include "platform/odbc/data_source.h"
+#include "platform/testing/other_user.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/testing/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace record_ids = dialog_ids::archiv_datensatz;
+using platform::testing::giveTo;
+using platform::testing::kTeamGroup;
+using platform::testing::OtherUser;
+using platform::ui::DialogDriver;
+using platform::ui::IDOK;
+using platform::ui::ScriptedDriver;
+
+struct stat statusOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+class SharedArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!platform::testing::canActAsOtherUsers())
+            GTEST_SKIP() << "two users of a team need root to be made";
+        platform::ui::testing::testApplication();
+        ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(registerFormDialogs(SUITE_BUILD_DIR));
+        ASSERT_TRUE(registerArchiveDialogs(SUITE_BUILD_DIR));
+        platform::testing::makeHome(userA);
+        platform::testing::makeHome(userB);
+        // The installed suite of the team: its folders the group's, setgid and group-writable, and the archive
+        // file writable by the group.
+        for (const fs::path& folder : {suite, suite / "FORMULAR", suite / "bild", suite / "WSTDBS"}) {
+            fs::create_directories(folder);
+            giveTo(folder, 0, kTeamGroup, 02775);
+        }
+        std::ofstream(archiveFile()).close();
+        {
+            auto environment = platform::odbc::Environment::create();
+            ASSERT_TRUE(environment);
+            auto connection = connectTo(*environment);
+            ASSERT_TRUE(connection) << connection.error();
+            loadArchiveSchema(*connection);
+            pageFolder = HostArchive(&connection.value()).pageFolder().value().name;
+        }
+        giveTo(archiveFile(), 0, kTeamGroup, 0664);
+        ASSERT_TRUE(program.start({}, suite));
+        auto& settings = program.document.document().settings;
+        settings.ProgrammVerzeichnis = suite.string();
+        settings.FormularOrdner = (suite / "FORMULAR").string();
+        settings.BildOrdner = (suite / "bild").string();
+        program.session.BenutzerName = "team";
+        program.session.BenutzerModus = 0;
+        DatabaseConfig config;
+        config[0] = {"KUNDE", "Customer"};
+        config[1] = {"", "Order"};
+        ASSERT_TRUE(writeDatabaseConfig(suite, config));
+        FormBuilder form;
+        form.header(104200, "2.0");
+        form.formular({.Titel = "Team drive"});
+        int y = 20;
+        for (const char* kurz : {"DBSID", "DATUM", "BEARB", "KUNDE"}) {
+            const ObjNr v = form.variable({.Name = kurz, .Kurz = kurz, .VarTyp = 5});
+            form.place(v, {.x = 20, .y = y, .inhalt = std::string(kurz) == "KUNDE" ? "Mill" : ""});
+            y += 20;
+        }
+        form.place(form.variable({.Name = "Power", .Kurz = "KW", .Einheit = "kW", .wert = 7.5}), {.x = 20, .y = y});
+        ASSERT_EQ(form.save((suite / "FORMULAR" / "Team.dlp").string()), 1);
+        ASSERT_EQ(program.document.OnOpenDocument((suite / "FORMULAR" / "Team.dlp").string()), 1);
+    }
+    void TearDown() override {
+        if (platform::testing::canActAsOtherUsers())
+            program.shutDown();
+    }
+
+    fs::path archiveFile() const { return suite / "WSTDBS" / "KaldorBerechnung.mdb"; }
+    fs::path pages() const { return suite / "bild" / pageFolder; }
+
+    platform::Result<platform::odbc::Connection> connectTo(const platform::odbc::Environment& environment) const {
+        auto text = platform::odbc::sqliteConnectionString(archiveFile(), SUITE_SQLITE_ODBC_DRIVER);
+        if (!text)
+            return platform::Error{text.error()};
+        return platform::odbc::Connection::openConnectionString(environment, *text);
+    }
+
+    // Runs `work` as `user` in a child of its own, with the team's archive over the user's own connection installed
+    // as the program's archive and the boxes recorded; what `work` gives back.
+    std::string asUser(const OtherUser& user,
+                       const std::function<std::string(HostArchive&, common::testing::RecordingMessages&)>& work) {
+        return platform::testing::runAsChecked(user, [&]() -> std::string {
+            auto environment = platform::odbc::Environment::create();
+            if (!environment)
+                return environment.error();
+            auto connection = connectTo(*environment);
+            if (!connection)
+                return connection.error();
+            HostArchive archive{&connection.value()};
+            common::ScopedInstall<CalculationArchive> installed{archive};
+            common::testing::RecordingMessages messages;
+            return work(archive, messages);
+        });
+    }
+
+    // Saves through the Edit Record dialog with `order` as its second text, answering `answer` to "replace?": the
+    // save's result, then each box but that question on a line of its own.
+    static std::string save(common::testing::RecordingMessages& messages, HostProgram& program, const std::string& order,
+                            common::MessageAnswer answer = common::MessageAnswer::No) {
+        messages.clear();
+        messages.answer = answer;
+        ScriptedDriver driver;
+        driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
+            EXPECT_TRUE(d.setText(record_ids::kText2, order));
+            EXPECT_TRUE(d.click(record_ids::kRecordOk));
+        });
+        std::string out = std::to_string(archiveSaveCommand(program, nullptr));
+        EXPECT_TRUE(driver.failures().empty()) << ::testing::PrintToString(driver.failures());
+        for (const std::string& text : messages.texts())
+            if (text.find("already exists") == std::string::npos)
+                out += "\n" + text;
+        return out;
+    }
+
+    // The stored calculation's second text, "none" when it is not stored.
+    std::string storedOrder(long archiveId) {
+        auto environment = platform::odbc::Environment::create();
+        auto connection = connectTo(*environment);
+        if (!connection)
+            return connection.error();
+        auto header = ArchiveStore(connection.value()).header(archiveId);
+        return !header ? header.error() : *header ? (*header)->texts[1] : "none";
+    }
+
+    platform::testing::TempDir dir;
+    const fs::path suite = dir / "suite";
+    const OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
+    const OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
+    std::string pageFolder;
+    common::testing::RecordingMessages messages;
+    HostProgram program;
+};
+
+// The first store of one colleague makes the archive's page folder; the other colleague then stores a calculation
+// of his own beside it and replaces the first one's pages.
+TEST_F(SharedArchiveTest, EveryColleagueOfTheGroupStoresItsPages) {
+    EXPECT_EQ(asUser(userA, [&](HostArchive&, auto& shown) { return save(shown, program, "by A"); }), "1");
+    ASSERT_TRUE(fs::exists(pages() / "00000001.DMF"));
+    EXPECT_EQ(statusOf(pages()).st_mode & 07777, 02775u) << "the group's write and setgid, whatever the mask";
+    EXPECT_EQ(statusOf(pages()).st_gid, kTeamGroup);
+    EXPECT_EQ(statusOf(pages() / "00000001.DMF").st_mode & 07777, 0664u);
+
+    const std::string b = asUser(userB, [&](HostArchive&, auto& shown) {
+        // The number 1 proposed at the open is taken: B's calculation becomes 2; then B replaces number 1.
+        std::string out = save(shown, program, "by B");
+        program.document.AktuelleBerechnungsNr = 1;
+        return out + "/" + save(shown, program, "replaced by B", common::MessageAnswer::Yes);
+    });
+    EXPECT_EQ(b, "1/1");
+    EXPECT_TRUE(fs::exists(pages() / "00000002.DMF"));
+    EXPECT_EQ(statusOf(pages() / "00000002.DMF").st_uid, userB.uid);
+    EXPECT_EQ(statusOf(pages() / "00000001.DMF").st_uid, userB.uid) << "B's pages replaced A's";
+    EXPECT_EQ(storedOrder(1), "replaced by B");
+    EXPECT_EQ(storedOrder(2), "by B");
+}
+
+// A page folder that a colleague cannot write (made by an earlier version with the mask's rights): his store says
+// which file and why, keeps no calculation without its pages, gives a replaced calculation back as it was, and a
+// print that waits for the store prints nothing.
+TEST_F(SharedArchiveTest, AStoreWhosePagesCannotBeWrittenIsNotKept) {
+    fs::create_directory(pages());
+    giveTo(pages(), userA.uid, kTeamGroup, 02755);
+    EXPECT_EQ(asUser(userA, [&](HostArchive&, auto& shown) { return save(shown, program, "by A"); }), "1");
+
+    asUser(userB, [&](HostArchive& archive, common::testing::RecordingMessages& shown) -> std::string {
+        const std::string refused = save(shown, program, "by B");
+        EXPECT_EQ(refused.substr(0, 1), "0") << refused;
+        EXPECT_NE(refused.find((pages() / "00000002.DMF").string()), std::string::npos) << refused;
+        EXPECT_NE(refused.find("Permission denied"), std::string::npos) << refused;
+        EXPECT_FALSE(*archive.store()->exists(2)) << "no calculation without its pages";
+
+        program.document.AktuelleBerechnungsNr = 1;
+        const std::string replaced = save(shown, program, "replaced by B", common::MessageAnswer::Yes);
+        EXPECT_EQ(replaced.substr(0, 1), "0") << replaced;
+        EXPECT_EQ((**archive.store()->header(1)).texts[1], "by A") << "the replaced calculation is back";
+        EXPECT_TRUE(*archive.store()->exists(1));
+
+        const fs::path pdf = userB.home / "sheet.pdf";
+        shown.answer = common::MessageAnswer::No;
+        ScriptedDriver driver;
+        driver.onDialog("LUMO_DRUCK_SETUP_WD_DLG", [](DialogDriver& d) { EXPECT_TRUE(d.click(IDOK)); });
+        driver.answerPrintDialog({.pdfFile = pdf});
+        driver.onDialog("ARCHIV_DATENSATZ", [](DialogDriver& d) { EXPECT_TRUE(d.click(record_ids::kRecordOk)); });
+        EXPECT_EQ(printCommand(program, nullptr, DruckArt::Pages), 0);
+        EXPECT_FALSE(fs::exists(pdf)) << "a print whose store failed prints nothing";
+        EXPECT_FALSE(*archive.store()->exists(2));
+        return {};
+    });
+    EXPECT_FALSE(fs::exists(pages() / "00000002.DMF"));
+    EXPECT_EQ(storedOrder(1), "by A");
+    EXPECT_EQ(storedOrder(2), "none");
+}
+
+// A colleague moves the picture folder away and links its name to A's private folder: A's store follows no such
+// link and says which; a link A made himself (the pictures on another disk) is followed.
+TEST_F(SharedArchiveTest, ALinkAColleaguePlantedOnTheWayIsRefused) {
+    const fs::path privateFolder = userA.home / "private";
+    const fs::path otherDisk = userA.home / "disk";
+    for (const fs::path& folder : {privateFolder, otherDisk}) {
+        fs::create_directory(folder);
+        giveTo(folder, userA.uid, userA.gid, 0700);
+    }
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::rename(suite / "bild", suite / "bild-moved");
+        fs::create_symlink(privateFolder, suite / "bild");
+        return {};
+    });
+    const std::string refused = asUser(userA, [&](HostArchive&, auto& shown) { return save(shown, program, "by A"); });
+    EXPECT_EQ(refused.substr(0, 1), "0") << refused;
+    EXPECT_NE(refused.find((suite / "bild").string() + " is a link that another user made"), std::string::npos)
+        << refused;
+    EXPECT_TRUE(fs::is_empty(privateFolder)) << "nothing written behind the planted link";
+    EXPECT_EQ(storedOrder(1), "none");
+
+    fs::remove(suite / "bild");
+    const std::string stored = asUser(userA, [&](HostArchive&, auto& shown) {
+        fs::create_symlink(otherDisk, suite / "bild");
+        return save(shown, program, "by A");
+    });
+    EXPECT_EQ(stored, "1");
+    EXPECT_TRUE(fs::exists(otherDisk / pageFolder / "00000001.DMF"));
+}
+
+// The archive's database file: a link a colleague planted at its name to a copy of his own is refused with its
+// name, as is a file that is no regular file; a link the user made himself is followed.
+TEST_F(SharedArchiveTest, TheArchiveFileIsReachedThroughNoLinkOfAColleague) {
+    const fs::path wstdbs = suite / "WSTDBS";
+    ASSERT_EQ(::mkfifo((wstdbs / "fifo.mdb").c_str(), 0666), 0);
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::copy_file(archiveFile(), wstdbs / "copy-of-B.mdb");
+        fs::permissions(wstdbs / "copy-of-B.mdb", fs::perms(0666));
+        fs::rename(archiveFile(), wstdbs / "KaldorBerechnung.old");
+        fs::create_symlink("copy-of-B.mdb", archiveFile());
+        return {};
+    });
+    const std::string opened = asUser(userA, [&](HostArchive&, common::testing::RecordingMessages& shown) {
+        fs::create_symlink("KaldorBerechnung.old", wstdbs / "mine.mdb");
+        std::string out;
+        const struct {
+            const char* source;
+            fs::path file;
+        } cases[] = {{"TEAM-PLANTED", archiveFile()}, {"TEAM-FIFO", wstdbs / "fifo.mdb"}, {"TEAM-OWN", wstdbs / "mine.mdb"}};
+        for (const auto& c : cases) {
+            EXPECT_TRUE(platform::odbc::registerSqliteDataSource(c.source, c.file, SUITE_SQLITE_ODBC_DRIVER));
+            HostConnections connections{suite};
+            connections.renameSource(HostSource::Archive, c.source);
+            shown.clear();
+            out += std::string(c.source) + " " + std::to_string(connections.open(HostSource::Archive));
+            for (const std::string& text : shown.texts())
+                out += "\n" + text;
+            out += "\n";
+            connections.closeAll();
+        }
+        return out;
+    });
+    EXPECT_EQ(opened, "TEAM-PLANTED 0\nThe data source \"TEAM-PLANTED\" cannot be opened:\nCannot write " +
+                          archiveFile().string() + ": " + archiveFile().string() +
+                          " is a link that another user made\n"
+                          "TEAM-FIFO 0\nThe data source \"TEAM-FIFO\" cannot be opened:\nCannot write " +
+                          (wstdbs / "fifo.mdb").string() + ": it is not a regular file\n"
+                          "TEAM-OWN 1\n");
+}
+
+} // namespace
+} // namespace host::testing

@@ -1,0 +1,182 @@
+// Work run as another user in a forked child.
+#include "platform/testing/other_user.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace platform::testing {
+namespace {
+
+constexpr unsigned kChildSeconds = 120;
+
+void writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void appendField(std::string& out, const std::string& field) {
+    const auto size = static_cast<std::uint32_t>(field.size());
+    out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    out += field;
+}
+
+bool takeField(const std::string& in, std::size_t& at, std::string& field) {
+    std::uint32_t size = 0;
+    if (at + sizeof size > in.size())
+        return false;
+    std::memcpy(&size, in.data() + at, sizeof size);
+    at += sizeof size;
+    if (size > in.size() - at)
+        return false;
+    field = in.substr(at, size);
+    at += size;
+    return true;
+}
+
+// In the child: becomes the user, or ends the child.
+void become(const OtherUser& user) {
+    std::vector<gid_t> groups = user.groups;
+    groups.push_back(user.gid);
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0 ||
+        ::getuid() != user.uid || ::geteuid() != user.uid)
+        ::_exit(3);
+    ::umask(022);
+    const std::string home = user.home.string();
+    const std::pair<const char*, std::string> variables[] = {
+        {"HOME", home}, {"TMPDIR", home}, {"XDG_CONFIG_HOME", home + "/.config"},
+        {"XDG_DATA_HOME", home + "/.local/share"}, {"XDG_CACHE_HOME", home + "/.cache"}};
+    for (const auto& [name, value] : variables)
+        ::setenv(name, value.c_str(), 1);
+    ::setenv("ODBCINI", (home + "/odbc.ini").c_str(), 1);
+    ::setenv("ODBCSYSINI", home.c_str(), 1);
+    if (::chdir(home.c_str()) != 0)
+        ::_exit(4);
+}
+
+} // namespace
+
+OtherUser teamMember(uid_t uid, const fs::path& home) {
+    return OtherUser{uid, static_cast<gid_t>(uid), {kTeamGroup}, home};
+}
+
+bool canActAsOtherUsers() { return ::geteuid() == 0; }
+
+void giveTo(const fs::path& path, uid_t uid, gid_t gid, unsigned mode) {
+    EXPECT_EQ(::lchown(path.c_str(), uid, gid), 0) << path << ": " << std::strerror(errno);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0) << path << ": " << std::strerror(errno);
+}
+
+void makeHome(const OtherUser& user) {
+    fs::create_directories(user.home);
+    for (fs::path above = user.home.parent_path(); !above.empty(); above = above.parent_path()) {
+        struct stat status {};
+        if (::stat(above.c_str(), &status) == 0 && (status.st_mode & 0011) != 0011)
+            ::chmod(above.c_str(), (status.st_mode & 07777) | 0011);
+        if (above == above.parent_path())
+            break;
+    }
+    std::FILE* ini = std::fopen((user.home / "odbc.ini").c_str(), "w");
+    if (ini)
+        std::fclose(ini);
+    giveTo(user.home / "odbc.ini", user.uid, user.gid, 0600);
+    giveTo(user.home, user.uid, user.gid, 0700);
+}
+
+ChildOutcome runAs(const OtherUser& user, const std::function<std::string()>& work) {
+    ChildOutcome outcome;
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) {
+        outcome.abnormalEnd = std::string("pipe: ") + std::strerror(errno);
+        return outcome;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        outcome.abnormalEnd = std::string("fork: ") + std::strerror(errno);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        return outcome;
+    }
+    if (child == 0) {
+        ::close(pipe[0]);
+        // A child that hangs (on a FIFO, a lock) ends and fails the test instead of stopping the run.
+        ::alarm(kChildSeconds);
+        become(user);
+        std::string answer;
+        {
+            ::testing::TestPartResultArray results;
+            std::string text;
+            {
+                ::testing::ScopedFakeTestPartResultReporter reporter(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+                text = work();
+            }
+            appendField(answer, text);
+            for (int i = 0; i < results.size(); ++i) {
+                const ::testing::TestPartResult& result = results.GetTestPartResult(i);
+                if (result.failed())
+                    appendField(answer, std::string(result.file_name() ? result.file_name() : "?") + ":" +
+                                            std::to_string(result.line_number()) + ": " + result.message());
+            }
+        }
+        writeAll(pipe[1], answer);
+        ::close(pipe[1]);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string answer;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        outcome.abnormalEnd = WIFSIGNALED(status) ? "the child was killed by signal " + std::to_string(WTERMSIG(status))
+                                                  : "the child exited with " + std::to_string(WEXITSTATUS(status));
+    std::size_t at = 0;
+    if (!takeField(answer, at, outcome.text) && outcome.abnormalEnd.empty())
+        outcome.abnormalEnd = "the child gave no answer";
+    for (std::string failure; takeField(answer, at, failure);)
+        outcome.failures.push_back(failure);
+    return outcome;
+}
+
+std::string runAsChecked(const OtherUser& user, const std::function<std::string()>& work) {
+    const ChildOutcome outcome = runAs(user, work);
+    for (const std::string& failure : outcome.failures)
+        ADD_FAILURE() << "as user " << user.uid << ": " << failure;
+    EXPECT_TRUE(outcome.abnormalEnd.empty()) << "as user " << user.uid << ": " << outcome.abnormalEnd;
+    return outcome.text;
+}
+
+} // namespace platform::testing
