@@ -14,6 +14,7 @@
 #include "host/draw/form_records.h"
 #include "host/draw/page_metafiles.h"
 #include "host/model/form_builder.h"
+#include "host/shell/commands/tests/archive_drive_form.h"
 #include "host/model/form_languages.h"
 #include "host/model/language_files.h"
 #include "host/shell/commands/print_commands.h"
@@ -131,16 +132,7 @@ protected:
 
     void makeForm() {
         FormBuilder form;
-        form.header(104200, "2.0");
-        form.formular({.Titel = "Archive drive"});
-        int y = 20;
-        for (const char* kurz : {"DBSID", "DATUM", "BEARB", "KUNDE"}) {
-            const ObjNr v = form.variable({.Name = kurz, .Kurz = kurz, .VarTyp = 5});
-            form.place(v, {.x = 20, .y = y, .inhalt = std::string(kurz) == "KUNDE" ? "O'Brien Mills" : ""});
-            y += 20;
-        }
-        const ObjNr kw = form.variable({.Name = "Power", .Kurz = "KW", .Einheit = "kW", .wert = 7.5});
-        form.place(kw, {.x = 20, .y = y});
+        const int y = buildArchiveDriveForm(form, "Archive drive", "O'Brien Mills");
         const ObjNr tiny = form.variable({.Name = "Slip", .Kurz = "SLIP", .wert = 1.5e-7});
         form.place(tiny, {.x = 20, .y = y + 20});
         ASSERT_EQ(form.save((dir / "FORMULAR" / "Archiv.dlp").string()), 1);

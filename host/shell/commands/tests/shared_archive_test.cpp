@@ -11,6 +11,7 @@
 #include "host/data/host_connections.h"
 #include "host/data/tests/archive_database.h"
 #include "host/model/form_builder.h"
+#include "host/shell/commands/tests/archive_drive_form.h"
 #include "host/shell/commands/print_commands.h"
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
@@ -87,15 +88,7 @@ protected:
         config[1] = {"", "Order"};
         ASSERT_TRUE(writeDatabaseConfig(suite, config));
         FormBuilder form;
-        form.header(104200, "2.0");
-        form.formular({.Titel = "Team drive"});
-        int y = 20;
-        for (const char* kurz : {"DBSID", "DATUM", "BEARB", "KUNDE"}) {
-            const ObjNr v = form.variable({.Name = kurz, .Kurz = kurz, .VarTyp = 5});
-            form.place(v, {.x = 20, .y = y, .inhalt = std::string(kurz) == "KUNDE" ? "Mill" : ""});
-            y += 20;
-        }
-        form.place(form.variable({.Name = "Power", .Kurz = "KW", .Einheit = "kW", .wert = 7.5}), {.x = 20, .y = y});
+        buildArchiveDriveForm(form, "Team drive", "Mill");
         ASSERT_EQ(form.save((suite / "FORMULAR" / "Team.dlp").string()), 1);
         ASSERT_EQ(program.document.OnOpenDocument((suite / "FORMULAR" / "Team.dlp").string()), 1);
     }

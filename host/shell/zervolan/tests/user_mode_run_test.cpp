@@ -39,6 +39,15 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> suiteFiles(
     return files;
 }
 
+// How often the run's log shows the box that refuses a file.
+std::size_t refusalsIn(const std::string& shown) {
+    const std::string box = "You have no access permission to this file";
+    std::size_t refusals = 0;
+    for (std::size_t at = shown.find(box); at != std::string::npos; at = shown.find(box, at + 1))
+        ++refusals;
+    return refusals;
+}
+
 class UserModeRun : public testing::HostRunTest {
 protected:
     void SetUp() override {
@@ -115,11 +124,7 @@ TEST_F(UserModeRun, SaveAsNeverReplacesAFileOfTheSuite) {
                                "close\n";
     ASSERT_EQ(testing::runZervolan(dir.path(), {"KEIL.dlp"}, script, 60000), 0) << log();
     const std::string shown = log();
-    std::size_t refusals = 0;
-    for (std::size_t at = shown.find("You have no access permission to this file"); at != std::string::npos;
-         at = shown.find("You have no access permission to this file", at + 1))
-        ++refusals;
-    EXPECT_EQ(refusals, 2u) << shown;
+    EXPECT_EQ(refusalsIn(shown), 2u) << shown;
     EXPECT_EQ(read("RURUVER.SYS"), settings);
     EXPECT_EQ(read("FORMULAR/abtrieb.dta"), table);
     EXPECT_TRUE(fs::exists(dir / "FORMULAR" / "mine.dlp")) << shown;
@@ -154,11 +159,7 @@ TEST_F(UserModeRun, SaveAsNeverCreatesTheSuitesFiles) {
               platform::ui::testing::scriptLine("menu", command::kSaveAs) + "close\n";
     ASSERT_EQ(testing::runZervolan(dir.path(), {"KEIL.dlp"}, script, 60000), 0) << log();
     const std::string shown = log();
-    std::size_t refusals = 0;
-    for (std::size_t at = shown.find("You have no access permission to this file"); at != std::string::npos;
-         at = shown.find("You have no access permission to this file", at + 1))
-        ++refusals;
-    EXPECT_EQ(refusals, std::size(refused)) << shown;
+    EXPECT_EQ(refusalsIn(shown), std::size(refused)) << shown;
     EXPECT_TRUE(fs::exists(dir / "FORMULAR" / "mine.dlp")) << shown;
     for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
         const std::string name = entry.path().filename().string();
