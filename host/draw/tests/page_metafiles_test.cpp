@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace host::testing {
 namespace {
@@ -233,9 +236,10 @@ TEST_F(MetafileTest, APageImageNotWrittenNamesItsFileAndTheReason) {
     platform::testing::TempDir dir;
     std::filesystem::create_directory(dir / "bild");
     parameter().BildOrdner = (dir / "bild").string();
-    // Page folders that cannot be made: a link and a file stand at their names.
+    // Page folders that cannot be entered: a link another user planted and a file stand at their names.
     std::filesystem::create_directory(dir / "private");
     std::filesystem::create_directory_symlink(dir / "private", dir / "bild" / "SQLite-0a0a");
+    const bool planted = ::geteuid() == 0 && ::lchown((dir / "bild" / "SQLite-0a0a").c_str(), 40002, 40002) == 0;
     std::ofstream(dir / "bild" / "SQLite-0b0b") << "a file";
     struct Case {
         const char* what;
@@ -255,10 +259,13 @@ TEST_F(MetafileTest, APageImageNotWrittenNamesItsFileAndTheReason) {
         {"a page folder behind a link", [] { return SeitenMetafileExportieren("00000001.DMF", "SQLite-0a0a"); },
          dir / "bild" / "SQLite-0a0a" / "00000001.DMF", (dir / "bild" / "SQLite-0a0a").string()},
         {"a file at the page folder's name", [] { return SeitenMetafileExportieren("00000001.DMF", "SQLite-0b0b"); },
-         dir / "bild" / "SQLite-0b0b" / "00000001.DMF", (dir / "bild" / "SQLite-0b0b").string()},
+         dir / "bild" / "SQLite-0b0b" / "00000001.DMF", "Not a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A link of this user's own is followed; only root can give one to another user.
+        if (!planted && std::string_view(c.what) == "a page folder behind a link")
+            continue;
         messages.clear();
         {
             platform::testing::FileSizeLimit fullDisk(64);
