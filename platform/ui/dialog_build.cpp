@@ -142,6 +142,15 @@ public:
         painter->restore();
     }
 
+    // The procedure draws the items, so their width is not that of the text in the list's font: as on Windows,
+    // the list is as wide as its horizontal extent (none unless the program sets one) and scrolls no further.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        auto live = liveControl(window_, index_);
+        size.setWidth(live ? live.control->horizontalExtent : 0);
+        return size;
+    }
+
 private:
     DialogWindow& window_;
     int index_;

@@ -299,9 +299,12 @@ Status Dialog::setHorizontalExtent(int id, int pixels) {
     auto found = d->controlOf(id, "setHorizontalExtent", {ControlKind::ListBox});
     if (!found)
         return found.failure();
-    // Qt sizes the horizontal scroll range from the items; the extent is kept for the program to read.
+    // Qt sizes the horizontal scroll range from the items: from their text, or from this extent where the
+    // program draws them.
     (*found)->horizontalExtent = pixels;
-    static_cast<QListWidget*>((*found)->widget)->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* list = static_cast<QListWidget*>((*found)->widget);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->doItemsLayout();
     return {};
 }
 

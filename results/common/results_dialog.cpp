@@ -52,6 +52,9 @@ platform::ui::FontSpec listFont() { return platform::ui::FontSpec{"Courier New",
 platform::canvas::LogFont listLogFont() {
     platform::canvas::LogFont font;
     font.height = -12;
+    // Windows sets the cells of this screen font on whole pixels, 7 wide; the width keeps a line of the list as
+    // long as there, inside the list beside its scroll bar.
+    font.width = 7;
     font.weight = 400;
     font.outPrecision = 3;
     font.clipPrecision = 2;

@@ -14,7 +14,8 @@ namespace results {
 
 using dialog_ids::anzeig_meldung::kSolutionList;
 
-// The list font of the results tables: Courier New (shown in the metric-compatible Liberation Mono), 12 pixels.
+// The list font of the results tables: Courier New (shown in the metric-compatible Liberation Mono), 12 pixels
+// high in cells 7 pixels wide.
 platform::ui::FontSpec listFont();
 platform::canvas::LogFont listLogFont();
 

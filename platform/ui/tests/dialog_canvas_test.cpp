@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -123,6 +125,39 @@ TEST(DialogCanvas, WindowMenuAndIcon) {
     ASSERT_TRUE(dialog.runModal());
     EXPECT_EQ(procedure.systemCommands, (std::vector<int>{kAbout, kAbout, kAbout}));
     EXPECT_FALSE(dialog.addSystemMenuItem(kAbout, "About")) << "only while the window is open";
+}
+
+// An owner-drawn list scrolls across as far as its horizontal extent, whatever the width of its items' text in
+// the list's font: the procedure draws them.
+TEST(DialogCanvas, OwnerDrawnListScrollsAcrossToItsExtentOnly) {
+    testApplication();
+    constexpr int kList = 300;
+    DialogTemplate t;
+    t.name = "TEST_OWNER_LIST";
+    t.width = 200;
+    t.height = 120;
+    t.controls = {{kList, ControlKind::ListBox, "", 5, 5, 100, 60, style::Border | style::VScroll | style::OwnerDraw}};
+    DialogProcedure procedure;
+    ScriptedDriver driver;
+    driver.onDialog("TEST_OWNER_LIST", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(dialog.addString(kList, std::string(200, 'W')));
+        auto* list = dialog.qtWidget()->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        processPendingEvents();
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << "no extent: nothing to scroll across";
+
+        const int extent = list->viewport()->width() + 100;
+        EXPECT_TRUE(dialog.setHorizontalExtent(kList, extent));
+        processPendingEvents();
+        EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), extent - list->viewport()->width());
+        dialog.end(0);
+    });
+    Dialog dialog(t, &procedure);
+    ASSERT_TRUE(dialog.runModal());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/template_check.h"
+#include "results/common/testing/full_list.h"
+#include "results/ribbedresults/ribbed_list.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,39 @@ TEST(RibbedResultsDialog, LegendsHelpColumnsSortAndOkHandsOnTheSelectedSolution)
         EXPECT_EQ(list.rewritten[1], (std::vector<std::string>{list.lines[1], list.lines[0]}));
         EXPECT_EQ(list.transferred, 0);
     }
+}
+
+// Twenty priced lines, the longest the list shows, fit beside the vertical scroll bar.
+TEST(RibbedResultsDialog, FullListShowsItsLinesWholeBesideTheScrollBar) {
+    platform::ui::testing::testApplication();
+    ASSERT_TRUE(platform::ui::loadProgramTemplates(programDialogs(), SUITE_BUILD_DIR));
+    engines::RibbedSolution solution;
+    solution.sectionCode = "PK";
+    solution.lwst = 1200;
+    solution.z = 12;
+    solution.dw1 = 100;
+    solution.dw2 = 200;
+    solution.anom = 450;
+    solution.n2a = 725;
+    solution.v = 15.5;
+    solution.c2Res = 1.45;
+    solution.sa = 850;
+    solution.beltPrice = 999;
+    solution.pulley1Price = 1;
+    solution.pulley2Price = 1;
+    FakeList list;
+    list.lines.clear();
+    for (int i = 0; i < 20; ++i)
+        list.lines.push_back(listLine(solution, i, true));
+    ASSERT_EQ(results::withoutMarks(list.lines.back()).size(), 79u) << list.lines.back();
+    ScriptedDriver driver;
+    driver.onDialog("EN_ANZEIG_MELDUNG", [](DialogDriver& d) {
+        results::testing::expectLinesShownWhole(d, "ribbedresults-full-list.png");
+        EXPECT_TRUE(d.click(platform::ui::IDCANCEL));
+    });
+    results::ResultsDialogProcedure procedure(dialogLayout(), list);
+    platform::ui::Dialog dialog("EN_ANZEIG_MELDUNG", &procedure);
+    EXPECT_TRUE(dialog.runModal());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/template_registry.h"
 #include "platform/ui/testing/template_check.h"
+#include "results/common/testing/full_list.h"
+#include "results/vbtable/vbelt_list.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,36 @@ TEST_F(VBeltResultsDialog, ResortWithoutAWritableResultFileHasNoEffect) {
               1);
     EXPECT_EQ(list.rewritten.size(), 1u);
     EXPECT_EQ(list.transferred, 2);
+}
+
+// Twenty priced lines of both layouts, the longest the list shows, fit beside the vertical scroll bar.
+TEST_F(VBeltResultsDialog, FullListShowsItsLinesWholeBesideTheScrollBar) {
+    for (const bool wholeNumbers : {true, false}) {
+        engines::VBeltSolution solution;
+        solution.section = wholeNumbers ? 1 : 12;
+        solution.sectionCode = "SK_SPZ";
+        solution.lwst = 1320;
+        solution.z = 10;
+        solution.dw1 = wholeNumbers ? 67 : 6.7;
+        solution.dw2 = wholeNumbers ? 118 : 11.8;
+        solution.anom = wholeNumbers ? 135 : 13.5;
+        solution.n2a = 994;
+        solution.v = 1208;
+        solution.c2Res = 1.28;
+        solution.sa = wholeNumbers ? 515 : 51.5;
+        solution.beltPrice = 99.9;
+        solution.pulley1Price = 1;
+        solution.pulley2Price = 1;
+        list.lines.clear();
+        for (int i = 0; i < 20; ++i)
+            list.lines.push_back(listLine(solution, i, {wholeNumbers, true}));
+        ASSERT_EQ(results::withoutMarks(list.lines.back()).size(), 79u) << list.lines.back();
+        run("USA_ANZEIG_MELDUNG", [&](DialogDriver& d) {
+            results::testing::expectLinesShownWhole(d, wholeNumbers ? "vbtable-full-list-mm.png"
+                                                                    : "vbtable-full-list-inch.png");
+            d.escape();
+        });
+    }
 }
 
 TEST(VBeltResultsDraw, MarkedStretchesAreDrawnAgainInTheirColourAtTheirColumns) {
