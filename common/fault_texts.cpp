@@ -48,6 +48,14 @@ std::string catalogueLinesDamagedReason(int languageCode, const std::string& cod
     return platform::formatC(format.c_str(), code.c_str());
 }
 
+std::string messageFileShortReason(int languageCode, int count) {
+    const std::string format =
+        choose(languageCode, "sie enth\xe4lt weniger als %d Meldungen", "it holds fewer than %d messages",
+               "il contient moins de %d messages", "contiene menos de %d mensajes",
+               "den inneh\xe5ller f\xe4rre \xe4n %d meddelanden");
+    return platform::formatC(format.c_str(), count);
+}
+
 std::string messageFileUnreadableText(int languageCode, const std::filesystem::path& file, const std::string& reason) {
     const std::string format =
         choose(languageCode, "Die Meldungsdatei %s kann nicht gelesen werden: %s",

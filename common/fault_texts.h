@@ -25,6 +25,9 @@ std::string fileMissingReason(int languageCode);
 // Why a catalogue file gave no catalogue: its lines for belt type `code` are missing or damaged.
 std::string catalogueLinesDamagedReason(int languageCode, const std::string& code);
 
+// Why a message file gave no table: it holds fewer than `count` messages.
+std::string messageFileShortReason(int languageCode, int count);
+
 // The message-text file `file` cannot be read; `reason` names why.
 std::string messageFileUnreadableText(int languageCode, const std::filesystem::path& file, const std::string& reason);
 

@@ -72,18 +72,26 @@ int LoadMessageFile(MessageFile& table, const std::filesystem::path& path) {
     return 0;
 }
 
-bool loadMessageFileOrReport(MessageFile& table, const std::filesystem::path& directory, const std::string& name,
-                             int languageCode) {
+bool loadMessageFileOrReport(const std::filesystem::path& directory, const std::string& name, int languageCode,
+                             const MessageFileReader& read) {
     const auto found = platform::resolveExisting(name, directory);
-    if (found && LoadMessageFile(table, *found) == 0)
+    std::string reason = found ? read(*found) : fileMissingReason(languageCode);
+    if (reason.empty())
         return true;
-    std::string reason = fileMissingReason(languageCode);
+    // A file that cannot be opened is told by the system's reason, whatever the reader made of it.
     if (found)
         if (const auto bytes = platform::readFileBytes(*found); !bytes)
             reason = platform::failureReason(bytes.error());
     const std::filesystem::path shown = found ? *found : (directory / platform::toSlashes(name)).lexically_normal();
     showFault(messageFileUnreadableText(languageCode, shown, reason));
     return false;
+}
+
+bool loadMessageFileOrReport(MessageFile& table, const std::filesystem::path& directory, const std::string& name,
+                             int languageCode) {
+    return loadMessageFileOrReport(directory, name, languageCode, [&](const std::filesystem::path& file) {
+        return LoadMessageFile(table, file) == 0 ? std::string() : fileMissingReason(languageCode);
+    });
 }
 
 } // namespace common

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,16 @@ private:
 // is then empty). Either line end is accepted.
 int LoadMessageFile(MessageFile& table, const std::filesystem::path& path);
 
-// Loads the message file `name` of `directory` (found without regard to case). When it cannot be read, a box in
-// `languageCode` under the suite's caption names its full path and why (missing, or the system's reason), and
-// the result is false.
+// A program's own reader of its message file: reads the file found and returns an empty text when it was read,
+// else why not in the run's language.
+using MessageFileReader = std::function<std::string(const std::filesystem::path& file)>;
+
+// Finds the message file `name` of `directory` (without regard to case) and reads it with `read`. When it cannot
+// be read, a box in `languageCode` under the suite's caption names its full path and why (missing, the system's
+// reason, or the reader's), and the result is false.
+bool loadMessageFileOrReport(const std::filesystem::path& directory, const std::string& name, int languageCode,
+                             const MessageFileReader& read);
+// The same with this file's reader into `table`.
 bool loadMessageFileOrReport(MessageFile& table, const std::filesystem::path& directory, const std::string& name,
                              int languageCode);
 

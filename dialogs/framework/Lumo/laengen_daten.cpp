@@ -3,6 +3,7 @@
 
 #include "dialogs/framework/Lumo/exchange_names.h"
 #include "dialogs/framework/common/form_data.h"
+#include "platform/base/language_codes.h"
 #include "platform/base/text_file.h"
 
 #include <cmath>
@@ -32,16 +33,31 @@ const std::string& LaengenDaten::meldung(int n) const {
     return meldungen[static_cast<size_t>(n)];
 }
 
-std::string MeldungsDateiName(int sprachCode) {
+int MeldungsSprache(int sprachCode) {
+    namespace lang = platform::language;
     switch (sprachCode) {
-    case 30:
-    case 31:
+    case lang::kEnglish:
+    case lang::kEnglishUs:
+    case lang::kFrench:
+    case lang::kSpanish:
+    case lang::kSwedish:
+        return sprachCode;
+    default:
+        return lang::kGerman;
+    }
+}
+
+std::string MeldungsDateiName(int sprachCode) {
+    namespace lang = platform::language;
+    switch (MeldungsSprache(sprachCode)) {
+    case lang::kEnglish:
+    case lang::kEnglishUs:
         return "En_messl.txt";
-    case 36:
+    case lang::kFrench:
         return "Fr_messl.txt";
-    case 109:
+    case lang::kSpanish:
         return "Es_messl.txt";
-    case 112:
+    case lang::kSwedish:
         return "Sw_messl.txt";
     default:
         return "De_messl.txt";

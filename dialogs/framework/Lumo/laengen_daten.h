@@ -39,7 +39,10 @@ struct LaengenDaten {
     Rolle rolle() const { return iTyp == 1 ? Rolle::Innen : Rolle::Ruecken; }
 };
 
-// The message file of a language code: 30 and 31 English, 36 French, 109 Spanish, 112 Swedish, else German.
+// The language of the messages of a language code: 30 and 31 English, 36 French, 109 Spanish, 112 Swedish, else
+// German (40).
+int MeldungsSprache(int sprachCode);
+// The message file of that language.
 std::string MeldungsDateiName(int sprachCode);
 
 // Reads up to 40 messages: message n is line n + 1 without its four-character number column and its line end

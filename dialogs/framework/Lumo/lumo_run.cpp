@@ -1,10 +1,9 @@
 // One run of the belt-length program.
 #include "dialogs/framework/Lumo/lumo_run.h"
 
+#include "common/fault_texts.h"
+#include "common/message_file.h"
 #include "dialogs/framework/Lumo/pages.h"
-#include "platform/base/numbers.h"
-#include "platform/base/paths.h"
-#include "platform/ui/message_box.h"
 
 namespace lumo {
 
@@ -15,15 +14,21 @@ int LumoLauf(dialogs::framework::FormData& form, const std::filesystem::path& ve
     lauf.form = &form;
     WerteAusFormularLesen(lauf.daten, form);
 
-    const std::string name = MeldungsDateiName(lauf.daten.sprachCode);
-    const auto pfad = platform::resolveExisting(name, verzeichnis);
-    const int gelesen = pfad ? MeldungsDateiLesen(*pfad, lauf.daten.meldungen) : kNichtGefunden;
     // The pages use messages up to 39: without all of them no page is shown.
-    if (gelesen != kGelesen) {
-        const char* format = gelesen == kNichtGefunden ? "%s not found" : "%s is incomplete";
-        platform::ui::messageBox(nullptr, platform::formatC(format, name.c_str()), std::nullopt);
+    const int sprache = MeldungsSprache(lauf.daten.sprachCode);
+    const bool gelesen = common::loadMessageFileOrReport(
+        verzeichnis, MeldungsDateiName(sprache), sprache, [&](const std::filesystem::path& datei) {
+            switch (MeldungsDateiLesen(datei, lauf.daten.meldungen)) {
+            case kGelesen:
+                return std::string();
+            case kUnvollstaendig:
+                return common::messageFileShortReason(sprache, kMeldungen);
+            default:
+                return common::fileMissingReason(sprache);
+            }
+        });
+    if (!gelesen)
         return 1;
-    }
     lauf.daten.status = lauf.daten.meldung(21);
     // Page 130 starts with the given values cut to two decimals.
     lauf.daten.a = aufZweiStellenGekuerzt(lauf.daten.a);

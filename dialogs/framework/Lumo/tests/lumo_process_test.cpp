@@ -1,5 +1,6 @@
 // Lumo as a real process on a real exchange table, its pages answered by a script: both ways of the
-// calculation with and without an idler, the written values and drawing, cancel, a missing message file.
+// calculation with and without an idler, the written values and drawing, cancel, a message file that cannot be
+// read.
 #include "dialog_ids/AchsabstandDlg.h"
 #include "dialog_ids/ResultatDlg.h"
 #include "dialog_ids/TriebartDlg.h"
@@ -122,14 +123,36 @@ TEST_F(LumoRun, CancelLeavesTheTableAndTheDrawingAlone) {
     EXPECT_EQ(file("bild/riemen.cad"), "old");
 }
 
-TEST_F(LumoRun, MissingMessagesEndTheRunBeforeAnyPage) {
+// A message file that cannot be read is named in one box with its full path and why, in the language of the
+// run's messages, under the suite's caption; the run ends before any page and releases the exchange.
+TEST_F(LumoRun, UnreadableMessagesEndTheRunBeforeAnyPage) {
     fs::remove(dir / "En_messl.txt");
-    fillTable(31, form(0, 0, 40));
-    const auto result = run("messagebox ok\n");
-    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
-    EXPECT_NE(file("ui.log").find("En_messl.txt not found"), std::string::npos) << file("ui.log");
-    EXPECT_EQ(file("ui.log").find("dialog"), std::string::npos);
-    EXPECT_EQ(slot(12).Status, 0);
+    fs::remove(dir / "De_messl.txt");
+    fs::create_directory(dir / "De_messl.txt");
+    dir.write("Fr_messl.txt", "  0 Calcul\n  1 Suivant\n");
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const struct {
+        int language;
+        std::string box;
+    } cases[] = {
+        {31, "The message file " + path("En_messl.txt") + " cannot be read: the file does not exist"},
+        {36, "Le fichier des messages " + path("Fr_messl.txt") +
+                 " ne peut pas \xC3\xAAtre lu : il contient moins de 40 messages"},
+        // Any other language reads the German file; one that cannot be opened gives the system's reason.
+        {7, "Die Meldungsdatei " + path("De_messl.txt") + " kann nicht gelesen werden: it is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove(dir / "ui.log");
+        fillTable(c.language, form(0, 0, 40));
+        const auto result = run("messagebox ok\n");
+        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+        const std::string log = file("ui.log");
+        EXPECT_EQ(log.find("messagebox ZERVOLAN | " + c.box), 0u) << log;
+        EXPECT_EQ(log.find("\n"), log.size() - 1) << "one box and no page: " << log;
+        EXPECT_EQ(slot(12).Status, 0);
+        KALDOR_DLL6_Intern_DelVar();
+    }
 }
 
 } // namespace
