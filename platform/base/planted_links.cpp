@@ -44,6 +44,10 @@ void prepend(std::deque<fs::path>& parts, const fs::path& path) {
 } // namespace
 
 Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
+    return resolveLinksOnTheWay(path, from, last, LinkMakers::ThisUserOrTheFolders);
+}
+
+Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from, LastPart last, LinkMakers makers) {
     const fs::path target = fs::absolute(path).lexically_normal();
     const fs::path start = fs::absolute(from).lexically_normal();
     const auto failed = [&](const std::string& reason) { return Error{"Cannot write " + target.string() + ": " + reason}; };
@@ -83,7 +87,8 @@ Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path
             struct stat holder {};
             if (::fstat(folder.get(), &holder) != 0)
                 return failed(std::strerror(errno));
-            if (status.st_uid != ::geteuid() && status.st_uid != holder.st_uid)
+            if (makers == LinkMakers::ThisUserOrTheFolders && status.st_uid != ::geteuid() &&
+                status.st_uid != holder.st_uid)
                 return failed((current / part).string() + " is a link that another user made");
             if (++links > kMostLinks)
                 return failed(std::strerror(ELOOP));

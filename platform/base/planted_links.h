@@ -22,4 +22,13 @@ Result<std::filesystem::path> resolveWithoutPlantedLinks(const std::filesystem::
                                                          const std::filesystem::path& from,
                                                          LastPart last = LastPart::Followed);
 
+// Whose links a walk follows: only those of this user or of the folder's owner, or every link.
+enum class LinkMakers { ThisUserOrTheFolders, Anyone };
+
+// The walk of resolveWithoutPlantedLinks with the rule for links chosen; with `Anyone` it gives the path a write to
+// `path` reaches, a last link followed even when what it names does not exist yet.
+Result<std::filesystem::path> resolveLinksOnTheWay(const std::filesystem::path& path,
+                                                   const std::filesystem::path& from, LastPart last,
+                                                   LinkMakers makers);
+
 } // namespace platform

@@ -4,12 +4,10 @@
 #include "host/model/parameter_file.h"
 #include "host/shell/program/password_store.h"
 #include "platform/base/paths.h"
+#include "platform/base/planted_links.h"
 #include "platform/base/text_compare.h"
 
-#include <deque>
 #include <string>
-
-#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -21,36 +19,13 @@ constexpr std::string_view kShippedFiles[] = {
 };
 
 // The path a write to `path` reaches: every link on the way is followed, the last one too, even when what it
-// names does not exist yet; the names that do not exist stay as written.
+// names does not exist yet; the names that do not exist stay as written. A way that cannot be walked (a loop of
+// links, a file where a folder should be) stays as written too: no write gets through it.
 fs::path reachedPath(const fs::path& path) {
+    const auto reached = platform::resolveLinksOnTheWay(path, "/", platform::LastPart::Followed,
+                                                        platform::LinkMakers::Anyone);
     std::error_code error;
-    std::deque<fs::path> rest;
-    for (const fs::path& part : fs::absolute(path, error))
-        rest.push_back(part);
-    fs::path reached = "/";
-    for (int links = 0; !rest.empty();) {
-        const fs::path part = rest.front();
-        rest.pop_front();
-        if (part.empty() || part == "." || part.has_root_directory())
-            continue;
-        if (part == "..") {
-            reached = reached.parent_path();
-            continue;
-        }
-        const fs::path next = reached / part;
-        struct stat entry {};
-        if (::lstat(next.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ++links <= 40) {
-            const fs::path target = fs::read_symlink(next, error);
-            if (!error) {
-                rest.insert(rest.begin(), target.begin(), target.end());
-                if (target.is_absolute())
-                    reached = "/";
-                continue;
-            }
-        }
-        reached = next;
-    }
-    return reached;
+    return reached ? reached.value() : fs::absolute(path, error).lexically_normal();
 }
 
 // Whether `path` is `directory` or lies inside it, names compared without regard to case.
