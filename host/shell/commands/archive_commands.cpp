@@ -309,6 +309,7 @@ int storeCalculation(HostProgram& program, const platform::ui::Window* owner, co
             stored = 1;
             document.AktuelleBerechnungsNr = static_cast<int>(storedId);
             document.calculationNrOffered = false;
+            document.WerteGeaendert = 0;
             ListenWerteAktualisieren();
             AllePlazierungenAktualisieren();
         } else {
@@ -334,11 +335,7 @@ int archiveSaveCommand(HostProgram& program, const platform::ui::Window* owner) 
     const auto number = fixArchiveNumber(program);
     if (!number)
         return 0;
-    if (storeCalculation(program, owner, *number) != 1)
-        return 0;
-    // Saved, as after a load: leaving the form does not offer to store the same calculation again.
-    program.document.WerteGeaendert = 0;
-    return 1;
+    return storeCalculation(program, owner, *number);
 }
 
 bool LoadArchivedCalculation(HostProgram& program, long archiveId, const platform::ui::Window* owner) {

@@ -27,7 +27,8 @@ std::optional<ArchiveNumber> fixArchiveNumber(HostProgram& program);
 // The second half: the record, the Edit Record dialog and, on OK, the save in one transaction and the page-image
 // file, with the number actually stored in DBSID. A calculation whose page-image file cannot be written is not kept
 // (a replaced one is put back), and without the archive's page folder nothing is stored. Without a save DBSID shows
-// its text from before the number was fixed. 1 when stored with its pages.
+// its text from before the number was fixed. 1 when stored with its pages; the values then count as saved, as after
+// a load, so leaving the form does not offer to store the same calculation again.
 int storeCalculation(HostProgram& program, const platform::ui::Window* owner, const ArchiveNumber& number);
 // DBSID shows the number (its text is left when it already reads that number).
 void showArchiveNumber(long archiveId);

@@ -93,8 +93,7 @@ std::filesystem::path secondFile(const std::filesystem::path& file) {
 // marked as printed; a form without a calculation number (no placed DBSID) is no calculation of the archive, and
 // without an archive set up the print is all. The record is stored before the job, so that a sheet shows only the
 // number of a stored record: Cancel to "replace?" or in the Edit Record dialog, or a failed save, prints nothing.
-// A job that then fails leaves the record stored with the printed mark it had. Once stored, the values count as
-// saved, as after a load: leaving the form does not offer to store the same calculation again.
+// A job that then fails leaves the record stored with the printed mark it had.
 int printStoredCalculation(HostProgram& program, const platform::ui::Window* owner, const std::function<int()>& print) {
     const int printedBefore = program.document.Gedruckt;
     const bool stores = numbersArchivedCalculations();
@@ -107,7 +106,6 @@ int printStoredCalculation(HostProgram& program, const platform::ui::Window* own
             program.document.Gedruckt = printedBefore;
             return 0;
         }
-        program.document.WerteGeaendert = 0;
     }
     const int printed = print();
     program.document.Gedruckt = printed == 1 ? 1 : printedBefore;
