@@ -57,7 +57,11 @@ protected:
         makeForm(3);
         messages.clear();
     }
-    void TearDown() override { program.shutDown(); }
+    // The print settings last for the program's run: the next test meets them as a new run would.
+    void TearDown() override {
+        program.shutDown();
+        printSettings() = PrintSettings{};
+    }
 
     // A new form with the text "Seite n" near the top of each of its `pageCount` pages.
     void makeForm(int pageCount) {
