@@ -3,6 +3,7 @@
 
 #include "common/language_texts.h"
 #include "common/message_sink.h"
+#include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
 
 namespace common {
@@ -24,7 +25,7 @@ std::string solutionsNotWrittenText(int languageCode, const std::filesystem::pat
                "The solutions file %s cannot be written: %s",
                "Le fichier des solutions %s ne peut pas \xeatre \xe9" "crit : %s",
                "No se puede escribir el fichero de soluciones %s: %s", "L\xf6sningsfilen %s kan inte skrivas: %s");
-    return platform::formatC(format.c_str(), file.string().c_str(), reason.c_str());
+    return platform::formatC(format.c_str(), platform::fileNameText(file.string()).c_str(), reason.c_str());
 }
 
 std::string catalogueUnreadableText(int languageCode, const std::string& file, const std::string& reason) {
@@ -32,7 +33,7 @@ std::string catalogueUnreadableText(int languageCode, const std::string& file, c
                                       "The catalogue %s cannot be read: %s",
                                       "Le catalogue %s ne peut pas \xeatre lu : %s",
                                       "No se puede leer el cat\xe1logo %s: %s", "Katalogen %s kan inte l\xe4sas: %s");
-    return platform::formatC(format.c_str(), file.c_str(), reason.c_str());
+    return platform::formatC(format.c_str(), platform::fileNameText(file).c_str(), reason.c_str());
 }
 
 std::string fileMissingReason(int languageCode) {
@@ -62,7 +63,7 @@ std::string messageFileUnreadableText(int languageCode, const std::filesystem::p
                "The message file %s cannot be read: %s",
                "Le fichier des messages %s ne peut pas \xeatre lu : %s",
                "No se puede leer el fichero de mensajes %s: %s", "Meddelandefilen %s kan inte l\xe4sas: %s");
-    return platform::formatC(format.c_str(), file.string().c_str(), reason.c_str());
+    return platform::formatC(format.c_str(), platform::fileNameText(file.string()).c_str(), reason.c_str());
 }
 
 std::string resultFolderUnusableText(int languageCode, const std::filesystem::path& folder, const std::string& reason) {
@@ -72,7 +73,7 @@ std::string resultFolderUnusableText(int languageCode, const std::filesystem::pa
                "Le dossier des r\xe9sultats %s ne peut pas \xeatre utilis\xe9 : %s\nAucun calcul n'est fait.",
                "No se puede usar la carpeta de resultados %s: %s\nNo se calcula nada.",
                "Resultatmappen %s kan inte anv\xe4ndas: %s\nIngenting ber\xe4knas.");
-    return platform::formatC(format.c_str(), folder.string().c_str(), reason.c_str());
+    return platform::formatC(format.c_str(), platform::fileNameText(folder.string()).c_str(), reason.c_str());
 }
 
 std::string resultFolderBusyText(int languageCode) {
@@ -94,7 +95,7 @@ std::string resultFolderBusyQuestion(int languageCode, const std::filesystem::pa
         "Aceptar: volver a intentarlo cuando termine\nCancelar: no leer sus soluciones",
         "En annan ber\xe4kning anv\xe4nder resultatmappen %s.\n\n"
         "OK: f\xf6rs\xf6k igen n\xe4r den \xe4r klar\nAvbryt: l\xe4s inte dess l\xf6sningar");
-    return platform::formatC(format.c_str(), folder.string().c_str());
+    return platform::formatC(format.c_str(), platform::fileNameText(folder.string()).c_str());
 }
 
 } // namespace common

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/model/user_messages.h"
+#include "platform/base/encoding.h"
 #include "platform/base/failure_reason.h"
 
 #include <string>
@@ -16,7 +17,7 @@ inline constexpr std::string_view kFileDamaged = "the file is damaged or incompl
 
 // `text`, then the file and why it failed, each on a line of its own.
 inline std::string fileMessage(std::string_view text, std::string_view file, std::string_view reason) {
-    return std::string(text) + "\n" + std::string(file) + ":\n" + std::string(reason);
+    return std::string(text) + "\n" + platform::fileNameText(file) + ":\n" + std::string(reason);
 }
 
 // Message 203 "File cannot be written!" naming `file`, with the system's reason at the end of the failed

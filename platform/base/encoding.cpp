@@ -130,6 +130,8 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string fileNameText(std::string_view name) { return isValidUtf8(name) ? utf8ToCp1252(name) : std::string(name); }
+
 char32_t symbolFaceToCodePoint(unsigned char byte) {
     if (byte >= 'A' + kGreekShift && byte <= 'Z' + kGreekShift)
         return kGreekCapitals[byte - 'A' - kGreekShift];

@@ -21,6 +21,10 @@ std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
 // True when `bytes` is well-formed UTF-8 (pure ASCII included).
 bool isValidUtf8(std::string_view bytes);
 
+// A file name as the system's text: a name in UTF-8, as the file system gives it, in Windows-1252 (a character the
+// code page lacks becomes '?'); other bytes, a name made from the system's own text, as they are.
+std::string fileNameText(std::string_view name);
+
 // The program's symbol face "Ruruver" holds Greek letters at the codes 127..152 (capitals, the letters
 // A..Z raised by 62) and 159..184 (small letters, a..z raised by 62). Text drawn or shown in that face
 // converts through these.

@@ -66,6 +66,10 @@ Status Dialog::setText(int id, std::string_view text) {
         {
             QSignalBlocker block(edit);
             edit->setText(c.toQt(truncated(text, c.limit)));
+            // A field the user cannot type in shows the start of a text longer than it is wide, as the system's
+            // edit does; in one the user types in, the caret stays at the end.
+            if (edit->isReadOnly())
+                edit->setCursorPosition(0);
         }
         // A text set by the program notifies as one typed, even when it is unchanged.
         d->notify(id, Notification::Update);

@@ -51,6 +51,14 @@ std::string le32(std::int32_t v) {
     return s;
 }
 
+// A file named in a message is shown in the system's text, whatever the file system's UTF-8 holds.
+TEST(FileMessages, NameTheFileInTheSystemsText) {
+    EXPECT_EQ(fileMessage("File cannot be written!", "/home/j\xC3\xBCrgen/Keil.pdf", "No space left on device"),
+              "File cannot be written!\n/home/j\xFCrgen/Keil.pdf:\nNo space left on device");
+    EXPECT_EQ(fileMessage("File cannot be read!", "FORMULAR/M\xFCller.dlp", "the file does not exist"),
+              "File cannot be read!\nFORMULAR/M\xFCller.dlp:\nthe file does not exist");
+}
+
 TEST_F(FormFileTest, HeaderIsWrittenByteByByte) {
     buildSampleForm();
     parameter().FarbeEingabe = {1, 2, 3};

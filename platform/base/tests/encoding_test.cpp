@@ -86,6 +86,26 @@ TEST(Encoding, Utf8ReadAsLatin1IsFound) {
         EXPECT_EQ(testing::holdsUtf8ReadAsLatin1(c.cp1252), c.mojibake) << cp1252ToUtf8(c.cp1252);
 }
 
+// A file name as the file system gives it (UTF-8) becomes the system's text; a name made from that text stays.
+TEST(Encoding, AFileNameBecomesTheSystemsText) {
+    struct Case {
+        std::string_view name;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"/home/anna/De_messl.txt", "/home/anna/De_messl.txt"},
+        {"/home/j\xC3\xBCrgen/Gr\xC3\xB6\xC3\x9F"
+         "e.txt",
+         "/home/j\xFCrgen/Gr\xF6\xDF"
+         "e.txt"},
+        {"/srv/\xD0\x9C/a.txt", "/srv/?/a.txt"},              // a letter Windows-1252 lacks
+        {"FORMULAR/M\xFCller.dlp", "FORMULAR/M\xFCller.dlp"}, // already Windows-1252
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileNameText(c.name), c.text) << c.name;
+}
+
 TEST(Encoding, SymbolFaceShowsGreekAtTheShiftedCodes) {
     EXPECT_EQ(symbolFaceToCodePoint('A' + 62), U'Α');
     EXPECT_EQ(symbolFaceToCodePoint('a' + 62), U'α');

@@ -12,6 +12,7 @@
 #include "platform/testing/temp_dir.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <gtest/gtest-spi.h>
@@ -371,6 +372,34 @@ TEST_F(DialogTest, SymbolFaceShowsGreekLettersForShiftedCodes) {
         EXPECT_EQ(*dialog.text(101), "\x9f\xa0");
         EXPECT_EQ(*d.shownText(101), "\xCE\xB1\xCE\xB2") << "shown as alpha and beta";
         EXPECT_FALSE(d.shownText(101, 0)) << "an edit has no items";
+        EXPECT_TRUE(d.click(IDCANCEL));
+    });
+    Dialog dialog("TEST_ALL", &procedure, &registry);
+    EXPECT_TRUE(dialog.runModal());
+}
+
+// A read-only field shows the start of a long text the program sets; a field the user types in keeps the caret at
+// its end.
+TEST_F(DialogTest, AReadOnlyFieldShowsTheStartOfALongText) {
+    const std::string text = "Start of a long text" + std::string(200, 'x');
+    ScriptedDriver driver;
+    driver.onDialog("TEST_ALL", [&](DialogDriver& d) {
+        Dialog& dialog = d.dialog();
+        EXPECT_TRUE(dialog.setReadOnly(101, true));
+        EXPECT_TRUE(dialog.setText(101, text));
+        EXPECT_TRUE(dialog.setText(102, "typed"));
+        int seen = 0;
+        for (const QLineEdit* edit : dialog.qtWidget()->findChildren<QLineEdit*>()) {
+            if (edit->text() == QString::fromStdString(text)) {
+                EXPECT_EQ(edit->cursorPosition(), 0);
+                ++seen;
+            }
+            if (edit->text() == "typed") {
+                EXPECT_EQ(edit->cursorPosition(), 5);
+                ++seen;
+            }
+        }
+        EXPECT_EQ(seen, 2);
         EXPECT_TRUE(d.click(IDCANCEL));
     });
     Dialog dialog("TEST_ALL", &procedure, &registry);
