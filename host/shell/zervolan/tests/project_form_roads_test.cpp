@@ -534,6 +534,33 @@ TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
     EXPECT_NEAR(form.values.at("ieff").Wert, i, i * 0.03 + 1e-9);
 }
 
+// A centre distance range typed on the V-belt form after a design that no longer holds the form's centre distance:
+// Design starts from the middle of the new range, and the form, its saved values and the paper show that one.
+TEST_F(ProjectFormRoad, ACentreDistanceOutsideATypedRangeShowsTheOneDesignedFrom) {
+    const std::string script = kVBeltDesign + testing::enterValue("700") + testing::enterValue("900") +
+                               "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
+                               printAllPagesTo("range.pdf") + "filedialog range.dlp\n" +
+                               "window main\nresize 900 1000\nviewclick 59648 130 620\n"
+                               // the shortest and the longest centre distance, then Design, print, save as
+                               "viewclick 59648 300 425\nviewclick 59648 300 447\nviewclick 59648 530 665\n" +
+                               scriptLine("menu", command::kPrint) + scriptLine("menu", command::kSaveAs) + "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    const SavedForm form = saved("range.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_DOUBLE_EQ(form.values.at("amin").Wert, 700);
+    EXPECT_DOUBLE_EQ(form.values.at("amax").Wert, 900);
+    EXPECT_DOUBLE_EQ(form.values.at("a").Wert, 800) << log;
+    EXPECT_EQ(form.values.at("a").Status, 2);
+    EXPECT_EQ(form.texts.at("a"), "800.00 mm");
+    EXPECT_DOUBLE_EQ(form.values.at("STATU").Wert, 1) << log;
+    EXPECT_GE(form.values.at("anom").Wert, 700 - 1e-6);
+    EXPECT_LE(form.values.at("anom").Wert, 900 + 1e-6);
+    const std::string sheet = printed("range.pdf");
+    EXPECT_NE(sheet.find("800.00 mm"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("550.00 mm"), std::string::npos) << sheet;
+}
+
 // A power typed on the V-belt form after a design: the drive is no longer the calculation of its inputs, so
 // printing is refused, the Notes page drops the list of solutions and the drive's figures are no longer shown;
 // Design again makes the drive of the new power the form's own, and it prints.
