@@ -154,6 +154,18 @@ protected:
         });
     }
 
+    // Colleague B moves the suite's `folder` away, makes one of his own at its name that everyone may write, and
+    // puts in it `link` to `target`.
+    void replaceFolderAsColleague(const std::string& folder, const fs::path& target, const fs::path& link) {
+        asUser(userB, [&](HostArchive&, auto&) -> std::string {
+            fs::rename(suite / folder, suite / (folder + "-moved"));
+            fs::create_directory(suite / folder);
+            fs::permissions(suite / folder, fs::perms::all);
+            fs::create_symlink(target, link);
+            return {};
+        });
+    }
+
     // Saves through the Edit Record dialog with `order` as its second text, answering `answer` to "replace?": the
     // save's result, then each box but that question on a line of its own.
     static std::string save(common::testing::RecordingMessages& messages, HostProgram& program, const std::string& order,
@@ -288,13 +300,7 @@ TEST_F(SharedArchiveTest, ALinkInAPictureFolderAColleagueMadeIsRefused) {
     const fs::path privateFolder = userA.home / "private";
     fs::create_directory(privateFolder);
     giveTo(privateFolder, userA.uid, userA.gid, 0700);
-    asUser(userB, [&](HostArchive&, auto&) -> std::string {
-        fs::rename(suite / "bild", suite / "bild-moved");
-        fs::create_directory(suite / "bild");
-        fs::permissions(suite / "bild", fs::perms::all);
-        fs::create_symlink(privateFolder, pages());
-        return {};
-    });
+    replaceFolderAsColleague("bild", privateFolder, pages());
     const std::string refused = asUser(userA, [&](HostArchive&, auto& shown) { return save(shown, program, "by A"); });
     EXPECT_EQ(refused.substr(0, 1), "0") << refused;
     EXPECT_NE(refused.find(pages().string() + " is a link that another user made"), std::string::npos) << refused;
@@ -308,13 +314,7 @@ TEST_F(SharedArchiveTest, AnArchiveFileLinkInADatabaseFolderAColleagueMadeIsRefu
     const fs::path privateDatabase = userA.home / "private.mdb";
     fs::copy_file(archiveFile(), privateDatabase);
     giveTo(privateDatabase, userA.uid, userA.gid, 0600);
-    asUser(userB, [&](HostArchive&, auto&) -> std::string {
-        fs::rename(suite / "WSTDBS", suite / "WSTDBS-moved");
-        fs::create_directory(suite / "WSTDBS");
-        fs::permissions(suite / "WSTDBS", fs::perms::all);
-        fs::create_symlink(privateDatabase, archiveFile());
-        return {};
-    });
+    replaceFolderAsColleague("WSTDBS", privateDatabase, archiveFile());
     const std::string refused = asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); });
     EXPECT_EQ(refused.substr(0, 1), "0") << refused;
     EXPECT_NE(refused.find(archiveFile().string() + " is a link that another user made"), std::string::npos) << refused;
