@@ -1,10 +1,10 @@
 // The host's ODBC data sources.
 #include "host/data/host_connections.h"
 
+#include "host/data/archive_files.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
-#include "platform/base/planted_links.h"
 #include "platform/odbc/catalogue.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/database_text.h"
@@ -12,8 +12,6 @@
 
 #include <sql.h>
 #include <sqlext.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -106,21 +104,20 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& p
     return std::nullopt;
 }
 
-// The database file of a data source of the SQLite driver is written through: no link that another user planted on
-// its way from the suite folder is followed, and it must be a regular file. Other drivers name no file.
+// The database file of a data source of the SQLite driver and the journals beside it are written through: no link
+// that another user planted on their way from the suite folder is followed, and each must be a regular file.
+// Other drivers name no file.
 platform::Status checkDatabaseFile(const std::string& source, const std::filesystem::path& programDirectory) {
     std::string driver = platform::odbc::dataSourceDriver(source);
     std::transform(driver.begin(), driver.end(), driver.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::string file = platform::odbc::dataSourceDatabase(source);
     if (file.empty() || driver.find("sqlite") == std::string::npos)
         return platform::Status::success();
-    const auto way = platform::resolveWithoutPlantedLinks(file, programDirectory);
+    const auto way = checkWrittenFile(file, programDirectory);
     if (!way)
         return way.failure();
-    struct stat status {};
-    if (::stat(way->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        return platform::Error{"Cannot write " + file + ": it is not a regular file"};
-    return platform::Status::success();
+    // SQLite keeps its journals beside the database its links lead to.
+    return checkJournalFiles(*way, programDirectory);
 }
 
 } // namespace

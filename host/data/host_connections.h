@@ -52,6 +52,9 @@ public:
         names_[static_cast<int>(source)] = std::move(dataSource);
     }
 
+    // The folder the database files of the sources are reached from.
+    const std::filesystem::path& programDirectory() const { return programDirectory_; }
+
     // Start-up and shut-down order of the host.
     void openAll();
     void closeAll();
