@@ -183,6 +183,29 @@ void GrafikFensterNeuZeichnen() {
     }
 }
 
+bool fitGraphicWindowToStoredWindow(int n, const TextRecord& text) {
+    Element element;
+    const ObjNr nr = elementOfRegion(n);
+    if (nr == 0 || !readElement(nr, element))
+        return false;
+    const auto script = readCadScriptFile(text.Inhalt);
+    CadValueReader values;
+    if (script && CadScriptVermessen(*script, values).result == 1)
+        return false;
+    const Size client = graphicWindowHost().clientSize(element.Pen);
+    if (text.font.height == 0 || client.cy <= 0)
+        return false;
+    const int width = static_cast<int>(double(text.font.width) / text.font.height * client.cy);
+    element.x2 = element.x1 + width;
+    element.y2 = element.y1 + client.cy;
+    writeElement(element);
+    const Rect rect = toWindow(element.rect());
+    formPages().regions.set(n, rect);
+    graphicWindowHost().destroy(element.Pen);
+    graphicWindowHost().create(element.Pen, rect);
+    return true;
+}
+
 int GespeicherteFensterAktualisieren() {
     int changed = 0;
     forEachGraphicElement([&](const Element& element) {
