@@ -55,8 +55,8 @@ int GespeicherteFensterAktualisieren();
 
 // A graphic region n whose dynamic drawing was chosen anew (its text record `text` as stored): unless the drawing
 // names its own window, its graphic window keeps its client height and takes the stored window's proportions
-// (`Width` : `Height`, truncated); the element, the region's rectangle and the window follow. False when the
-// region kept its size (its drawing's own window, no height, no window).
+// (`Width` : `Height`), truncated and kept to the pages' range; the element, the region's rectangle and the
+// window follow. False when the region kept its size (its drawing's own window, no height, no window).
 bool fitGraphicWindowToStoredWindow(int n, const TextRecord& text);
 
 // `CadScriptFensterProc`'s paint: draws the drawing of graphic window `index` onto its own canvas of the
