@@ -10,6 +10,7 @@
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/draw/variable_kind_change.h"
+#include "host/model/element_bounds.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
@@ -215,7 +216,7 @@ private:
         int anzahl = 1;
         if (!(single.ok() && *single)) {
             list = vertical.ok() && *vertical ? 1 : 2;
-            const auto count = readNumber(dialog, kStatusEditCount, 1, kMaxListEntries, "number of list entries");
+            const auto count = readNumber(dialog, kStatusEditCount, 1, kMaxListValues, "number of list entries");
             if (!count)
                 return;
             anzahl = *count;
