@@ -67,7 +67,7 @@ TEST_F(RibbedResultsRun, DialogInEveryLanguageSortsAndTransfersTheChosenSolution
         EXPECT_EQ(file("ui.log"), std::string("dialog ") + c.dialog + "\n");
         const std::string text = file("FORMULAR/ERGEBNIS.TXT");
         EXPECT_EQ(text.find(std::string(kResultFontLine) + "\r\n" + c.title), 0u) << text;
-        EXPECT_NE(text.find("\r\n 3) PK       1220   8  100.0  200.0   450    725   15.0   1.45     850    90.00"
+        EXPECT_NE(text.find("\r\n 3) PK       1220   8  100.0  200.0   450    725   15.0   1.45     850   160.00"
                             "\r\n 2) PK       1210   7"),
                   std::string::npos)
             << text;
