@@ -8,6 +8,7 @@
 #include "platform/base/text_file.h"
 #include "platform/process/folder_lock.h"
 #include "results/common/listed_solutions.h"
+#include "results/common/results_names.h"
 
 #include <chrono>
 #include <cstdio>
@@ -68,6 +69,15 @@ bool lockResultFolder(platform::FolderLock& lock, const std::filesystem::path& d
     }
 }
 
+// The form keeps a solution the new list does not hold: the drive it shows is no design of these inputs, so
+// the form is marked not designed (printing and storing then ask for a new design), and the user is told why.
+void reportKeptSolutionGone(const ResultsRun& run, const std::array<int, 2>& messages) {
+    common::ExchangeWriter writer;
+    common::writeSlot(run.exchange.variables(), writer, kResultsNames("STATU"), 2, 0, nullptr);
+    common::showMessage(run.messages.text(messages[0]) + "\n" + run.messages.text(messages[1]),
+                        std::string(kNoSolutionCaption), common::MessageIcon::Warning);
+}
+
 } // namespace
 
 int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& table,
@@ -97,9 +107,13 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
     table.prepare(run);
 
     if (updateMode) {
-        if (table.updateSolution(run) <= 0 &&
-            descriptor.updateWithoutSolutions == UpdateWithoutSolutions::ClearSolutionTexts)
-            table.clearSolutionTexts(run);
+        const UpdateOutcome update = table.updateSolution(run);
+        if (update.count <= 0) {
+            if (descriptor.updateWithoutSolutions == UpdateWithoutSolutions::ClearSolutionTexts)
+                table.clearSolutionTexts(run);
+        } else if (!update.transferred) {
+            reportKeptSolutionGone(run, descriptor.keptSolutionGoneMessages);
+        }
         return 0;
     }
     if (descriptor.missingSolutionsFile != MissingSolutionsFile::OpenDialog &&
