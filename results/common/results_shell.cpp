@@ -108,12 +108,12 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
 
     if (updateMode) {
         const UpdateOutcome update = table.updateSolution(run);
-        if (update.count <= 0) {
-            if (descriptor.updateWithoutSolutions == UpdateWithoutSolutions::ClearSolutionTexts)
-                table.clearSolutionTexts(run);
-        } else if (!update.transferred) {
-            reportKeptSolutionGone(run, descriptor.keptSolutionGoneMessages);
-        }
+        if (update.transferred)
+            return 0;
+        if (update.count <= 0 && descriptor.updateWithoutSolutions == UpdateWithoutSolutions::ClearSolutionTexts)
+            table.clearSolutionTexts(run);
+        // An empty or unreadable list holds the kept solution no more than a shorter one does.
+        reportKeptSolutionGone(run, descriptor.keptSolutionGoneMessages);
         return 0;
     }
     if (descriptor.missingSolutionsFile != MissingSolutionsFile::OpenDialog &&

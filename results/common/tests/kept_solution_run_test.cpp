@@ -80,6 +80,18 @@ TEST_P(KeptSolutionRun, ASolutionTheListNoLongerHoldsLeavesTheFormNotDesigned) {
     }
 }
 
+// The engine found solutions, but the table finds no list to take the kept one from: the form shows no drive of
+// these inputs either.
+TEST_P(KeptSolutionRun, AnUpdateWithoutAListLeavesTheFormNotDesigned) {
+    const TableCase& table = GetParam();
+    fillTable({{"preis", 0}, {"zgew", 1}, {"lwst", 0, 0}, {"STATU", 1}}, table.language);
+    const platform::ChainRun result = run("Update", "messagebox ok\n");
+    ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
+    EXPECT_EQ(file("ui.log"), std::string("messagebox ZERVOLAN | ") + table.box + " -> ok\n");
+    EXPECT_EQ(slot("STATU").Status, 2);
+    EXPECT_EQ(slot("STATU").Wert, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryTable, KeptSolutionRun,
     ::testing::Values(TableCase{"vbtable", writeVBeltSolutions, 40,

@@ -103,15 +103,15 @@ TEST_F(RibbedResultsRun, UpdateModeTransfersTheKeptChoiceAgain) {
     EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find("\r\n 2) PK"), std::string::npos);
     KALDOR_DLL6_Intern_DelVar();
 
-    // A kept index beyond the list, or no solutions at all: the texts of "no solution"; the box that asks for
-    // a new design only where there are solutions to choose from.
+    // A kept index beyond the list, or no solutions at all: the texts of "no solution", and a box
+    // asks for a new design.
     for (bool solutions : {true, false}) {
         SCOPED_TRACE(solutions);
         if (!solutions)
             dir.write("RESULTAT/RESRIPP.DAT", "");
         fillForm(40, 7);
-        ASSERT_EQ(run("Update", solutions ? "messagebox ok\n" : "").end, platform::ChainEnd::released);
-        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), solutions ? 0u : std::string::npos)
+        ASSERT_EQ(run("Update", "messagebox ok\n").end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), 0u)
             << file("ui.log");
         EXPECT_EQ(slot("lwst").Status, 0);
         EXPECT_EQ(slot("rtext").Status, 0);

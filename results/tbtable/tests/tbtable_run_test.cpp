@@ -78,14 +78,14 @@ TEST_F(TBTableRun, UpdateModeTransfersTheKeptChoiceAgain) {
     EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find("\r\n 2 T10"), std::string::npos);
     KALDOR_DLL6_Intern_DelVar();
 
-    // A kept index beyond the list, or no solutions at all: no drive is written, the exchange is released; the
-    // box that asks for a new design only where there are solutions to choose from.
+    // A kept index beyond the list, or no solutions at all: no drive is written, the exchange is released and
+    // a box asks for a new design.
     for (bool solutions : {true, false}) {
         if (!solutions)
             fs::remove(dir / "RESULTAT" / "RESZAHN.DAT");
         fillTable(40, 7);
-        ASSERT_EQ(run("Update", solutions ? "messagebox ok\n" : "").end, platform::ChainEnd::released);
-        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), solutions ? 0u : std::string::npos)
+        ASSERT_EQ(run("Update", "messagebox ok\n").end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), 0u)
             << file("ui.log");
         EXPECT_EQ(value(2), 0);
         EXPECT_EQ(value(3), 0);

@@ -75,10 +75,11 @@ TEST_F(VBTableRun, UpdateModeShowsNothingAndWritesTheResultFile) {
         EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find(" 2) SPZ"), std::string::npos);
         KALDOR_DLL6_Intern_DelVar();
     }
+    // Without a list the kept solution is gone too: a box asks for a new design.
     fs::remove(dir / "RESULTAT" / "RESKEIL.DAT");
     fillTable(40);
-    ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
-    EXPECT_EQ(file("ui.log"), "");
+    ASSERT_EQ(run("Update", "messagebox ok\n").end, platform::ChainEnd::released);
+    EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), 0u) << file("ui.log");
 }
 
 // Update mode with the index the form keeps: a valid one transfers that solution again, without a window; one
