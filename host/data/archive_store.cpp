@@ -99,6 +99,10 @@ Result<std::vector<Row>> fetchAll(Statement& statement, ReadRow readRow) {
     }
 }
 
+// A page-image file name: the archive id in at least 8 digits and the extension.
+constexpr std::string_view kPageFileExtension = ".DMF";
+constexpr std::size_t kPageFileDigits = 8;
+
 } // namespace
 
 bool archiveBusy(const std::string& error) {
@@ -107,13 +111,6 @@ bool archiveBusy(const std::string& error) {
             return true;
     return false;
 }
-
-namespace {
-
-constexpr std::string_view kPageFileExtension = ".DMF";
-constexpr std::size_t kPageFileDigits = 8;
-
-} // namespace
 
 std::string archivePageFileName(long archiveId) {
     return platform::formatC("%0*ld", static_cast<int>(kPageFileDigits), archiveId) + std::string(kPageFileExtension);

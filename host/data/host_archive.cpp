@@ -199,10 +199,6 @@ std::optional<std::string> serverIdentity(platform::odbc::Connection& connection
     return identity;
 }
 
-} // namespace
-
-namespace {
-
 // A page folder's name: the database's kind (its letters and digits, at most 20 of them) or "archive", a dash
 // and the 16 hex digits of its key.
 constexpr std::size_t kKindLength = 20;
