@@ -16,6 +16,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -230,6 +231,11 @@ std::optional<std::filesystem::path> sqliteDatabaseFile(platform::odbc::Connecti
     return file;
 }
 
+// A page folder's name: the database's kind (its letters and digits, at most 20 of them) or "archive", a dash
+// and the 16 hex digits of its key.
+constexpr std::size_t kKindLength = 20;
+constexpr std::size_t kKeyDigits = 16;
+
 } // namespace
 
 ArchiveStore* HostArchive::withJournalsChecked(ArchiveStore* connected) {
@@ -244,6 +250,15 @@ ArchiveStore* HostArchive::withJournalsChecked(ArchiveStore* connected) {
     common::showMessage("The calculation archive \"" + source_ + "\" cannot be used:\n" + checked.error(),
                         std::string(kModelCaption), common::MessageIcon::Error);
     return nullptr;
+}
+
+bool HostArchive::isPageFolderName(std::string_view name) {
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > kKindLength || name.size() - dash - 1 != kKeyDigits)
+        return false;
+    return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dash),
+                       [](unsigned char c) { return std::isalnum(c) != 0; }) &&
+           name.find_first_not_of("0123456789abcdefABCDEF", dash + 1) == std::string_view::npos;
 }
 
 std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
@@ -262,8 +277,8 @@ std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
         key = (key ^ c) * 1099511628211ull;
     std::erase_if(kind, [](unsigned char c) { return !std::isalnum(c); });
     const bool localFile = kind.starts_with("SQLite");
-    return PageFolder{platform::formatC("%s-%016llx", kind.empty() ? "archive" : kind.substr(0, 20).c_str(),
-                                        static_cast<unsigned long long>(key)),
+    return PageFolder{platform::formatC("%s-%0*llx", kind.empty() ? "archive" : kind.substr(0, kKindLength).c_str(),
+                                        static_cast<int>(kKeyDigits), static_cast<unsigned long long>(key)),
                       localFile};
 }
 

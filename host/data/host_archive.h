@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -44,6 +45,8 @@ public:
         bool localFile = false;
     };
     std::optional<PageFolder> pageFolder() const;
+    // Whether `name` (a plain folder name) is one pageFolder() gives an archive, in any letter case.
+    static bool isPageFolderName(std::string_view name);
     // `ShowArchiveError`: the error of a failed operation in a box captioned with its SQLSTATE, naming the
     // archive; a connection that was lost and could not be made again is said to be so.
     void ShowArchiveError(const std::string& error) const;

@@ -78,6 +78,11 @@ private:
     std::array<std::string, 3> names_; // empty: the source's own name
 };
 
+// The database files of this machine that the archive and the timing-belt catalogue are kept in: the file a
+// source of the SQLite driver is registered for (relative names from `programDirectory`), else the file the
+// catalogue would be registered for where it is there. A source of another driver names none.
+std::vector<std::filesystem::path> sourceDatabaseFiles(const std::filesystem::path& programDirectory);
+
 // The host's connections while the host runs (installed at start-up), else nullptr.
 HostConnections* hostConnections();
 void setHostConnections(HostConnections* connections);

@@ -4,6 +4,7 @@
 #include "common/fault_texts.h"
 #include "common/message_file.h"
 #include "common/message_sink.h"
+#include "common/suite_folders.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/process/folder_lock.h"
@@ -49,7 +50,7 @@ bool lockResultFolder(platform::FolderLock& lock, const std::filesystem::path& d
     // short wait is no reason to ask.
     constexpr auto kQuietWait = std::chrono::seconds(2);
     const auto askFrom = std::chrono::steady_clock::now() + kQuietWait;
-    const std::filesystem::path folder = platform::resolveForWrite("RESULTAT", directory);
+    const std::filesystem::path folder = platform::resolveForWrite(common::kResultsFolder, directory);
     for (;;) {
         const auto attempt = lock.tryLock(folder);
         if (!attempt) {
