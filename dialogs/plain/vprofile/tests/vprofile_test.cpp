@@ -90,8 +90,8 @@ TEST_F(ProfileRun, RefusalsKeepTheDialogOpenAndCancelWritesNothing) {
         std::filesystem::remove(dir / "ui.log");
         fillTable(form("mm", 1), c.language);
         const std::string script = std::string("dialog ") + c.prefix + "KEILRIEMEN_EINGABE\n" +
-                                   captures.captureLine("vprofile_" + c.prefix + "KEILRIEMEN.png") + c.checks + ok +
-                                   "click 2\nmessagebox ok\n";
+                                   captures.captureLine(std::string("vprofile_") + c.prefix + "KEILRIEMEN.png") +
+                                   c.checks + ok + "click 2\nmessagebox ok\n";
         const platform::ChainRun result = run("vprofile", script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_NE(file("ui.log").find(std::string("| ") + c.message + " -> "), std::string::npos) << file("ui.log");
