@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/process/exchange_wait.h"
+#include "platform/testing/capture_folder.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
@@ -118,9 +119,9 @@ protected:
         for (const auto& [language, prefix] : std::vector<std::pair<double, std::string>>{
                  {40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, swedish}}) {
             fillTable(form, language);
-            const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/" + program + "_" + prefix + layout + ".png";
             const platform::ChainRun result =
-                run(program, "dialog " + prefix + layout + "\ncapture " + shot + "\nclick 2\n");
+                run(program, "dialog " + prefix + layout + "\n" +
+                                 captures.captureLine(program + "_" + prefix + layout + ".png") + "click 2\n");
             ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
             KALDOR_DLL6_Intern_DelVar();
         }
@@ -134,6 +135,8 @@ protected:
     }
 
     platform::testing::TempDir dir;
+    // Where the pictures of the dialogs go.
+    platform::testing::CaptureFolder captures;
 
 private:
     platform::testing::ScriptedChild child_{dir.path()};
