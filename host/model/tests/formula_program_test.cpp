@@ -301,7 +301,7 @@ private:
 };
 
 // The library's power is one unit off for this value's square; the formula gives the correctly rounded
-// product, through the program and the scan alike.
+// product, through the program and the reference alike.
 TEST_F(FormulaProgramTest, ASquareIsTheExactProductOfTheValueWithItself) {
     const double x = 0x1.dcb70c55aef45p+31;
     form.add("SQ", {x});
