@@ -9,7 +9,6 @@
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -215,9 +214,7 @@ RegionBuildReport buildRegionTable() {
     std::string text;
     const auto add = [&text](std::size_t count, const char* what) {
         if (count > 0) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             text += "\n" + std::to_string(count) + " " + what;
-            SUITE_STRING_PREFIX_END
         }
     };
     add(report.outside.size(), "element(s) outside every page");

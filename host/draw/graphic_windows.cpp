@@ -8,7 +8,6 @@
 #include "host/draw/picture_files.h"
 #include "host/model/element_bounds.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 
@@ -68,9 +67,7 @@ void reportProblems(const RegionDrawing& drawing, const CadValueReader& values) 
         text += "Line " + std::to_string(values.firstProblem()->line) + ": " + values.firstProblem()->text;
     }
     if (count > 1) {
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         text += "\n" + std::to_string(count - 1) + " more lines were not drawn.";
-        SUITE_STRING_PREFIX_END
     }
     reportOnce("cad:" + drawing.path, text, "CAD-Script");
 }

@@ -13,7 +13,6 @@
 #include "platform/base/numbers.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 namespace dialogs::plain {
@@ -494,9 +493,8 @@ int runAssistant(const AssistantRow& row, const platform::ui::ProgramDialogs& di
         // The engine and its results table carry the exchange on; when the engine cannot be started, the
         // exchange is released here so that the form does not wait for ever.
         const std::string command = row.engine;
-        if (const std::optional<std::string> error = common::startEngineFromAssistant(command)) {
+        if (common::startEngineFromAssistant(command)) {
             common::showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
-            std::fprintf(stderr, "%s\n", error->c_str());
             return 1;
         }
         program.exchange.handOn();

@@ -17,7 +17,6 @@
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/variables/variable_editing.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -231,9 +230,7 @@ private:
         RecordStore& store = recordStore();
         const KlasseHandle table = formTables().Variable;
         if (status_ == 6) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             const std::string formel = "&" + std::to_string(anzahl);
-            SUITE_STRING_PREFIX_END
             ApplyVariableType(variable_, formel);
             store.setText(table, variable_, "Formel", formel);
             store.setInt(table, variable_, "Feldweite", *width);
