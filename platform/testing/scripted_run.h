@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -29,6 +32,40 @@ inline std::vector<std::string> failureLines(const std::string& log) {
         if (line.starts_with("failure"))
             lines.push_back(line);
     return lines;
+}
+
+// The script lines that start a section and that no "used <line>" line of `log` names, with their texts: what
+// the script expected and no program of the chain met. A section with an "optional" line may go unused.
+inline std::vector<std::string> unusedSections(const std::string& script, const std::string& log) {
+    static const std::set<std::string> kSectionWords = {"dialog",      "messagebox", "popup",
+                                                        "printdialog", "preview",    "filedialog",
+                                                        "window",      "colourdialog", "fontdialog"};
+    std::map<int, std::string> required; // line number -> text
+    std::istringstream lines(script);
+    int number = 0;
+    int section = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (kSectionWords.count(word)) {
+            section = number;
+            required[number] = line;
+        } else if (word == "optional" && section > 0) {
+            required.erase(section);
+        }
+    }
+    std::istringstream events(log);
+    for (std::string line; std::getline(events, line);)
+        if (line.starts_with("used "))
+            required.erase(std::atoi(line.c_str() + 5));
+    std::vector<std::string> unused;
+    for (const auto& [line, text] : required)
+        unused.push_back("line " + std::to_string(line) + ": " + text);
+    return unused;
 }
 
 // The script and log of a child in `dir`: "script.txt" and "ui.log" for the name "", "script-<name>.txt" and
@@ -68,14 +105,23 @@ public:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    // Fails the running test once for each "failure" line of the log from `from` on, unless the test reads them
-    // itself.
+    // The script as written last.
+    std::string script() const {
+        std::ifstream in(script_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Fails the running test once for each "failure" line of the log from `from` on and for each section of the
+    // script that the run left unused, unless the test reads them itself.
     void checkLog(std::size_t from, ChildFailures failures = ChildFailures::FailTheTest) const {
         if (failures == ChildFailures::TheTestReadsThem)
             return;
         const std::string shown = log();
-        for (const std::string& line : failureLines(shown.substr(std::min(from, shown.size()))))
+        const std::string run = shown.substr(std::min(from, shown.size()));
+        for (const std::string& line : failureLines(run))
             ADD_FAILURE() << "the child logged: " << line << "\nits log:\n" << shown;
+        for (const std::string& section : unusedSections(script(), run))
+            ADD_FAILURE() << "the child's script was never met at " << section << "\nits log:\n" << shown;
     }
 
     // Writes the script, starts `commandLine` in the directory with `extraEnvironment` added, waits until it

@@ -13,6 +13,7 @@
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/capture_folder.h"
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -155,6 +156,26 @@ TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
                           fs::copy_options::overwrite_existing);
     // The form's frame, texts and values are drawn: the picture is more than its background.
     EXPECT_GT(coloursOf(png), 3u);
+}
+
+// The host's failures and the parts of its script it never met fail the test, also when the test ends the host
+// without waiting for it.
+TEST_F(ZervolanRun, ItsFailuresFailTheTestAlsoWhenItIsEndedWithoutWaiting) {
+    const fs::path acted = dir / "acted";
+    const std::string script = "dialog D_NEVER_SHOWN
+window main
+" + scriptLine("menu", 65000) + "touch " +
+                               acted.string() + "
+";
+    const auto failures = platform::testing::failuresOf([&] {
+        testing::ZervolanProcess host(dir.path(), {}, script);
+        for (int waited = 0; waited < 600 && !fs::exists(acted); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    ASSERT_TRUE(fs::exists(acted)) << log();
+    ASSERT_EQ(failures.size(), 2u) << log();
+    EXPECT_NE(failures[0].find("the child logged: failure"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("never met at line 4: dialog D_NEVER_SHOWN"), std::string::npos) << failures[1];
 }
 
 TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
