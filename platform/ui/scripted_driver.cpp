@@ -311,7 +311,7 @@ void ScriptedDriver::dialogShown(Dialog& dialog) {
     if (entry == dialogs_.end()) {
         const bool modal = dialog.mode() == Dialog::Mode::Modal;
         const bool allowed = !modal && std::any_of(allowedModeless_.begin(), allowedModeless_.end(),
-                                                   [&](const std::string& allowed) { return sameName(allowed, name); });
+                                                   [&](const std::string& each) { return sameName(each, name); });
         if (!allowed)
             fail("unexpected " + std::string(modal ? "" : "modeless ") + "dialog " + name);
         if (modal)
@@ -581,6 +581,7 @@ bool ScriptedDriver::fontDialogShown(QFontDialog& dialog) {
 
 Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_view script) {
     auto driver = std::make_unique<ScriptedDriver>();
+    driver->unusedAllowed_ = true; // a driver given up on a wrong line fails nothing
     std::istringstream lines{std::string(script)};
     std::string line;
     int number = 0;
@@ -790,16 +791,17 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             return Error{where + step.error()};
         steps->push_back(std::move(step.value()));
     }
-    for (const auto& [answer, line] : printList)
-        driver->printAnswers_.push_back({*answer, line});
-    for (const auto& [answer, line] : previewList)
-        driver->previewAnswers_.push_back({{answer->print, answer->captures}, line});
-    for (const auto& [answer, line] : fileList)
-        driver->fileAnswers_.push_back({*answer, line});
-    for (const auto& [answer, line] : colourList)
-        driver->colourAnswers_.push_back({*answer, line});
-    for (const auto& [answer, line] : fontList)
-        driver->fontAnswers_.push_back({*answer, line});
+    for (const auto& [answer, start] : printList)
+        driver->printAnswers_.push_back({*answer, start});
+    for (const auto& [answer, start] : previewList)
+        driver->previewAnswers_.push_back({{answer->print, answer->captures}, start});
+    for (const auto& [answer, start] : fileList)
+        driver->fileAnswers_.push_back({*answer, start});
+    for (const auto& [answer, start] : colourList)
+        driver->colourAnswers_.push_back({*answer, start});
+    for (const auto& [answer, start] : fontList)
+        driver->fontAnswers_.push_back({*answer, start});
+    driver->unusedAllowed_ = false;
     return driver;
 }
 

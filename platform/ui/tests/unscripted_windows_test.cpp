@@ -133,6 +133,7 @@ TEST(UnscriptedWindows, FailAtOnceInATest) {
             EXPECT_TRUE(cancelled);
             ASSERT_EQ(failures.size(), 1u);
             EXPECT_NE(failures[0].find(kind.failure), std::string::npos) << failures[0];
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows go with the case
         }
     }
 }
@@ -150,6 +151,7 @@ TEST(UnscriptedWindows, AModelessDialogTheTestAllowsPassesEachTime) {
     });
     EXPECT_TRUE(failures.empty()) << failures.front();
     EXPECT_EQ(driver.shownDialogs().size(), 2u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // An entry or answer of each kind that no window took fails the test when the driver ends, unless the test said
