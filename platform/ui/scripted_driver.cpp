@@ -30,7 +30,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -253,11 +252,6 @@ ScriptedDriver& ScriptedDriver::answerFontDialog(FontAnswer answer) {
     return *this;
 }
 
-ScriptedDriver& ScriptedDriver::allowModeless(std::string templateName) {
-    allowedModeless_.push_back(std::move(templateName));
-    return *this;
-}
-
 ScriptedDriver& ScriptedDriver::allowUnused() {
     unusedAllowed_ = true;
     return *this;
@@ -309,13 +303,11 @@ void ScriptedDriver::dialogShown(Dialog& dialog) {
     while (entry != dialogs_.end() && !sameName(entry->value.templateName, name))
         ++entry;
     if (entry == dialogs_.end()) {
-        const bool modal = dialog.mode() == Dialog::Mode::Modal;
-        const bool allowed = !modal && std::any_of(allowedModeless_.begin(), allowedModeless_.end(),
-                                                   [&](const std::string& each) { return sameName(each, name); });
-        if (!allowed)
-            fail("unexpected " + std::string(modal ? "" : "modeless ") + "dialog " + name);
-        if (modal)
+        // A modeless dialog waits for no one: it may show that work goes on without a script.
+        if (dialog.mode() == Dialog::Mode::Modal) {
+            fail("unexpected dialog " + name);
             dialog.end(IDCANCEL);
+        }
         return;
     }
     Actions actions = std::move(entry->value.actions);
@@ -606,12 +598,6 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
         const std::string where = "script line " + std::to_string(number) + ": ";
         if (parsed.word == "optional" && parsed.rest.empty())
             continue; // for the test that runs the script
-        if (parsed.word == "modeless") {
-            if (parsed.rest.empty())
-                return Error{where + "modeless needs a template name"};
-            driver->allowModeless(parsed.rest);
-            continue;
-        }
         if (parsed.word == "colourdialog" || parsed.word == "fontdialog") {
             steps = nullptr;
             windowSteps = nullptr;

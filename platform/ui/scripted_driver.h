@@ -9,9 +9,9 @@
 //     ...
 //
 // Each onDialog entry serves the next opening of that template (names compared without regard to case), in the
-// order queued. A dialog that opens without an entry is a failure, a modal one also ended with IDCANCEL, so a test
-// never hangs; a modeless one passes only where allowModeless names its template. A modal dialog still open after
-// its actions is a failure and ended with IDCANCEL. Message boxes take the queued answers in order; a box without
+// order queued. A modal dialog that opens without an entry, or that is still open after its actions, is a
+// failure and ended with IDCANCEL, so a test never hangs; a modeless one waits for no one and needs no entry
+// (a box that shows that work goes on). Message boxes take the queued answers in order; a box without
 // one is a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An answer may carry actions on
 // the shown box (keys, capture); a key that closes the box gives the answer.
 // The driver's failures (those above, an unanswered popup, print, file, colour or font dialog, a failed capture or
@@ -59,7 +59,6 @@
 //                                that follow save pictures of it
 //     fontdialog <height> <weight> <face>|cancel   the answer to the next font dialog (the height in pixels);
 //                                "capture <file.png>" lines that follow save pictures of it
-//     modeless <template>        every opening of the modeless dialog <template> passes without a section
 //     optional                   in a section: the section may go unused (see below)
 //     window <name>              the lines that follow act on the next showing of the frame or help window
 //                                <name> ("main", "help"), once the event loop runs and no modal dialog is open
@@ -247,9 +246,6 @@ public:
         std::vector<std::filesystem::path> captures;
     };
     ScriptedDriver& answerFontDialog(FontAnswer answer);
-    // Every opening of the modeless dialog `templateName` passes without an entry (a box that only shows that
-    // work goes on).
-    ScriptedDriver& allowModeless(std::string templateName);
     // Entries and answers this driver still holds when it ends are no failure: for a test whose script serves
     // windows that may or may not open.
     ScriptedDriver& allowUnused();
@@ -363,7 +359,6 @@ private:
     std::deque<Queued<FontAnswer>> fontAnswers_;
     std::vector<std::optional<canvas::Rgb>> colourDialogs_;
     std::vector<std::optional<canvas::LogFont>> fontDialogs_;
-    std::vector<std::string> allowedModeless_;
     bool unusedAllowed_ = false;
     std::vector<std::string> fileDialogs_;
     std::vector<std::string> printDialogs_;

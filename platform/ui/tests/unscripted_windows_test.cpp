@@ -76,13 +76,6 @@ std::vector<WindowKind> windowKinds() {
              const auto result = dialog.runModal();
              return result && *result == IDCANCEL;
          }},
-        {"modeless dialog", "unexpected modeless dialog TEST_SMALL",
-         [] {
-             Dialog dialog(smallTemplate(), nullptr);
-             const bool opened = dialog.createModeless().ok();
-             sleepServingEvents(50);
-             return opened;
-         }},
         {"message box", "unexpected message box \"Go on?\"",
          [] { return messageBox(nullptr, "Go on?", "Test", MessageButtons::YesNo, MessageIcon::Question) == IDNO; }},
         {"popup menu", "unexpected popup menu",
@@ -136,22 +129,6 @@ TEST(UnscriptedWindows, FailAtOnceInATest) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows go with the case
         }
     }
-}
-
-TEST(UnscriptedWindows, AModelessDialogTheTestAllowsPassesEachTime) {
-    testing::testApplication();
-    ScriptedDriver driver;
-    driver.allowModeless("test_small");
-    const auto failures = platform::testing::failuresOf([] {
-        for (int k = 0; k < 2; ++k) {
-            Dialog dialog(smallTemplate(), nullptr);
-            ASSERT_TRUE(dialog.createModeless());
-            sleepServingEvents(20);
-        }
-    });
-    EXPECT_TRUE(failures.empty()) << failures.front();
-    EXPECT_EQ(driver.shownDialogs().size(), 2u);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // An entry or answer of each kind that no window took fails the test when the driver ends, unless the test said

@@ -162,11 +162,8 @@ TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
 // without waiting for it.
 TEST_F(ZervolanRun, ItsFailuresFailTheTestAlsoWhenItIsEndedWithoutWaiting) {
     const fs::path acted = dir / "acted";
-    const std::string script = "dialog D_NEVER_SHOWN
-window main
-" + scriptLine("menu", 65000) + "touch " +
-                               acted.string() + "
-";
+    const std::string script = "dialog D_NEVER_SHOWN\nwindow main\n" + scriptLine("menu", 65000) + "touch " +
+                               acted.string() + "\n";
     const auto failures = platform::testing::failuresOf([&] {
         testing::ZervolanProcess host(dir.path(), {}, script);
         for (int waited = 0; waited < 600 && !fs::exists(acted); ++waited)
