@@ -34,9 +34,9 @@ inline std::vector<std::string> failureLines(const std::string& log) {
     return lines;
 }
 
-// The script lines that start a section and that no "used <line>" line of `log` names, with their texts: what
-// the script expected and no program of the chain met. A section with an "optional" line may go unused.
-inline std::vector<std::string> unusedSections(const std::string& script, const std::string& log) {
+// The script lines that start a section and that `used` (a line number a line) does not name, with their texts:
+// what the script expected and no program of the chain met. A section with an "optional" line may go unused.
+inline std::vector<std::string> unusedSections(const std::string& script, const std::string& used) {
     static const std::set<std::string> kSectionWords = {"dialog",      "messagebox", "popup",
                                                         "printdialog", "preview",    "filedialog",
                                                         "window",      "colourdialog", "fontdialog"};
@@ -58,10 +58,9 @@ inline std::vector<std::string> unusedSections(const std::string& script, const 
             required.erase(section);
         }
     }
-    std::istringstream events(log);
-    for (std::string line; std::getline(events, line);)
-        if (line.starts_with("used "))
-            required.erase(std::atoi(line.c_str() + 5));
+    std::istringstream served(used);
+    for (std::string line; std::getline(served, line);)
+        required.erase(std::atoi(line.c_str()));
     std::vector<std::string> unused;
     for (const auto& [line, text] : required)
         unused.push_back("line " + std::to_string(line) + ": " + text);
@@ -69,12 +68,13 @@ inline std::vector<std::string> unusedSections(const std::string& script, const 
 }
 
 // The script and log of a child in `dir`: "script.txt" and "ui.log" for the name "", "script-<name>.txt" and
-// "ui-<name>.log" otherwise, so that two children can run there at once.
+// "ui-<name>.log" otherwise, so that two children can run there at once; the lines of the sections a run used go
+// to the log's name with ".used" added.
 class ScriptedChild {
 public:
     explicit ScriptedChild(std::filesystem::path dir, const std::string& name = {})
         : dir_(std::move(dir)), script_(dir_ / (name.empty() ? "script.txt" : "script-" + name + ".txt")),
-          log_(dir_ / (name.empty() ? "ui.log" : "ui-" + name + ".log")) {}
+          log_(dir_ / (name.empty() ? "ui.log" : "ui-" + name + ".log")), used_(log_.string() + ".used") {}
 
     const std::filesystem::path& directory() const { return dir_; }
     const std::filesystem::path& scriptFile() const { return script_; }
@@ -83,13 +83,14 @@ public:
     // Writes the script; returns where the next run's lines will begin in the log (runs append to it).
     std::size_t writeScript(const std::string& script) const {
         std::ofstream(script_, std::ios::binary) << script;
+        std::ofstream(used_, std::ios::binary | std::ios::trunc); // a new script: none of its sections used yet
         return log().size();
     }
 
     // The variables that give the child the suite's libraries, its script and its log, as name and value.
     std::vector<std::pair<std::string, std::string>> variables() const {
         return {{"LD_LIBRARY_PATH", SUITE_BUILD_DIR}, {"SUITE_UI_SCRIPT", script_.string()},
-                {"SUITE_UI_LOG", log_.string()}};
+                {"SUITE_UI_LOG", log_.string()}, {"SUITE_UI_USED", used_.string()}};
     }
     // The same as "NAME=value" entries.
     std::vector<std::string> environment() const {
@@ -100,16 +101,11 @@ public:
     }
 
     // What the child's scripted user saw (the driver's log); empty before the child wrote one.
-    std::string log() const {
-        std::ifstream in(log_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string log() const { return bytesOf(log_); }
 
-    // The script as written last.
-    std::string script() const {
-        std::ifstream in(script_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    // The script as written last, and the lines of its sections used since.
+    std::string script() const { return bytesOf(script_); }
+    std::string usedLines() const { return bytesOf(used_); }
 
     // Fails the running test once for each "failure" line of the log from `from` on and for each section of the
     // script that the run left unused, unless the test reads them itself.
@@ -120,7 +116,7 @@ public:
         const std::string run = shown.substr(std::min(from, shown.size()));
         for (const std::string& line : failureLines(run))
             ADD_FAILURE() << "the child logged: " << line << "\nits log:\n" << shown;
-        for (const std::string& section : unusedSections(script(), run))
+        for (const std::string& section : unusedSections(script(), usedLines()))
             ADD_FAILURE() << "the child's script was never met at " << section << "\nits log:\n" << shown;
     }
 
@@ -142,9 +138,15 @@ public:
     }
 
 private:
+    static std::string bytesOf(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
     std::filesystem::path dir_;
     std::filesystem::path script_;
     std::filesystem::path log_;
+    std::filesystem::path used_;
 };
 
 } // namespace platform::testing

@@ -268,8 +268,10 @@ ScriptedDriver& ScriptedDriver::choosePopupItem(int id) {
 }
 
 void ScriptedDriver::used(int scriptLine) {
-    if (scriptLine > 0)
-        record("used " + std::to_string(scriptLine));
+    if (scriptLine <= 0 || usedFile_.empty())
+        return;
+    std::ofstream out(usedFile_, std::ios::app | std::ios::binary);
+    out << scriptLine << '\n';
 }
 
 void ScriptedDriver::setLogFile(const std::filesystem::path& file) { logFile_ = file; }
@@ -803,6 +805,8 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromEnvironment() {
         return Error{std::string(scriptFile) + ": " + driver.error()};
     if (const char* log = std::getenv("SUITE_UI_LOG"); log && *log)
         (*driver)->setLogFile(log);
+    if (const char* used = std::getenv("SUITE_UI_USED"); used && *used)
+        (*driver)->usedFile_ = used;
     // The programs of a chain share the script: the test that runs them looks for sections none of them used.
     (*driver)->allowUnused();
     return driver;

@@ -85,10 +85,10 @@
 // "window <name> <what it shows>", "popup -> <id>", "printdialog <caption> -> print|cancel",
 // "filedialog <caption> -> <path>|cancel",
 // "preview <caption> <n> pages -> print|close", "colourdialog -> <red> <green> <blue>|cancel",
-// "fontdialog -> <height> <weight> <face>|cancel", "beep", "failure <what>", and "used <n>" when the section that
-// starts on line <n> of the script served a window. The programs of a chain share one script, each taking the
-// sections of its own windows, so the test that runs them fails a section none of them used
-// (platform/testing/scripted_run.h) unless it has an "optional" line.
+// "fontdialog -> <height> <weight> <face>|cancel", "beep", "failure <what>".
+// The programs of a chain share one script, each taking the sections of its own windows: each appends the number
+// of the line that starts a section it used to the file named in SUITE_UI_USED, so that the test that runs them
+// fails a section none of them used (platform/testing/scripted_run.h) unless it has an "optional" line.
 #pragma once
 
 #include "platform/base/failure_log.h"
@@ -316,7 +316,7 @@ private:
     // The driver of a test that has none active: it serves no window and is never active.
     struct Unscripted {};
     explicit ScriptedDriver(Unscripted);
-    // Logs "used <line>" for an entry of a script that served a window.
+    // Notes that the section of the script that starts on `scriptLine` served a window.
     void used(int scriptLine);
     // Fails every entry and answer still held.
     void failUnused();
@@ -370,6 +370,7 @@ private:
     std::vector<std::string> failures_;
     int beeps_ = 0;
     std::filesystem::path logFile_;
+    std::filesystem::path usedFile_; // where the lines of the sections used go
     std::thread::id thread_ = std::this_thread::get_id();
     FailureWatch loggedFailures_;
 };

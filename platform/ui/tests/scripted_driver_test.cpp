@@ -77,7 +77,7 @@ TEST(ChildProcess, AnswersItsBoxesAndDialogsFromTheScriptFile) {
     testing::testApplication();
     const ChildRun run = runChild("messagebox yes\ndialog CHILD_DIALOG\n  type 10 42\n  enter\n");
     EXPECT_EQ(run.exitCode, 42);
-    EXPECT_EQ(run.log, "used 1\nmessagebox uichild | Go on? -> yes\ndialog child_dialog\nused 2\n");
+    EXPECT_EQ(run.log, "messagebox uichild | Go on? -> yes\ndialog child_dialog\n");
 }
 
 TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
@@ -88,9 +88,9 @@ TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
 
     const ChildRun missing = runChild("messagebox yes\ndialog CHILD_DIALOG\n  type 10 7\n  enter\n", {"missing"});
     EXPECT_EQ(missing.exitCode, 7);
-    EXPECT_EQ(missing.log, "used 1\nmessagebox uichild | Go on? -> yes\n"
+    EXPECT_EQ(missing.log, "messagebox uichild | Go on? -> yes\n"
                            "failure setText: dialog child_dialog, control 11: no such control\n"
-                           "dialog child_dialog\nused 2\n");
+                           "dialog child_dialog\n");
 
     const ChildRun thrown = runChild("messagebox ok\n", {"throw"});
     EXPECT_EQ(thrown.exitCode, 99);
@@ -134,7 +134,7 @@ TEST(ChildProcess, AScriptDrivesTheMainWindow) {
                                       "  menu 57665\n",
                                   {"frame"});
     EXPECT_EQ(run.exitCode, 4) << run.log;
-    EXPECT_EQ(run.log, "window main\nused 1\nfailure click: tab bar 1006 has no tab 5\n");
+    EXPECT_EQ(run.log, "window main\nfailure click: tab bar 1006 has no tab 5\n");
     EXPECT_TRUE(std::filesystem::exists(picture));
 
     const ChildRun bad = runChild("window main\n  tab 1006\n", {"frame"});

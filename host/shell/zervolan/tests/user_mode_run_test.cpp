@@ -32,7 +32,7 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> suiteFiles(
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         const std::string relative = fs::relative(entry.path(), dir).generic_string();
         if (!entry.is_regular_file() || relative.starts_with("config/") || relative.starts_with("data/") ||
-            relative.starts_with(".") || relative == "ui.log" || relative == "script.txt" || relative == "swept")
+            relative.starts_with(".") || relative == "ui.log" || relative == "ui.log.used" || relative == "script.txt" || relative == "swept")
             continue;
         files[relative] = {entry.file_size(), entry.last_write_time()};
     }
