@@ -220,7 +220,8 @@ TEST_F(ZervolanRun, StartsWithoutAFormAndEndsWhenClosed) {
 
 TEST_F(ZervolanRun, AFormThatCannotBeLoadedIsReportedAndEndsTheStart) {
     dir.write("FORMULAR/BROKEN.DLP", "no form");
-    EXPECT_EQ(run({"BROKEN.DLP"}, "messagebox ok\n"), 1);
+    // The start ends before its login.
+    EXPECT_EQ(run({"BROKEN.DLP"}, "messagebox ok\n", testing::StartLogin::InTheScript), 1);
     EXPECT_NE(read("ui.log").find("messagebox"), std::string::npos) << read("ui.log");
 }
 
@@ -454,8 +455,10 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
     const auto host = [&](const std::string& name, int kw) {
         return std::make_unique<testing::ZervolanProcess>(
             dir.path(), QStringList{"SHARED.DLP"},
+            // Only the host that saves second is asked.
             "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, std::to_string(kw)) +
-                "click 1\nmessagebox cancel\nmessagebox no\nwindow main\ntouch " + (dir / name).string() +
+                "click 1\nmessagebox cancel\noptional\nmessagebox no\noptional\nwindow main\ntouch " +
+                (dir / name).string() +
                 "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) +
                 "close\n",
             testing::StartLogin::AsTestMaster, name);
