@@ -13,6 +13,14 @@ set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-f
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND SUITE_WARNINGS -Wshadow=local)
 endif()
+# g++ 12 takes the insert that libstdc++ inlines at the front of a string ("a" + s, s + std::move(t), even
+# s = " ") for a copy onto itself that overlaps, and warns of it (-Wrestrict) in code that cannot have that
+# fault. The warning is off for g++ 12 alone: its real cases, overlapping arguments of memcpy and its kin, are
+# still reported by the sanitized build at run time, and by every other g++ at compile time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND SUITE_WARNINGS -Wno-restrict)
+endif()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
 function(suite_add_present_subdirs)

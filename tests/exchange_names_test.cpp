@@ -2,6 +2,8 @@
 // names: every program the table names for a variable uses that name the way the table says, and every name a
 // program needs is a variable of each form that calls it. Also the host's list of what each design writes.
 #include "host/data/design_results.h"
+#include "platform/base/text_file.h"
+#include "platform/testing/temp_dir.h"
 #include "tests/exchange_name_lists.h"
 #include "tests/variables_table.h"
 
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -121,12 +122,15 @@ TEST(ExchangeNamesTest, TheHostKnowsEveryValueADesignWrites) {
 
 // The table reader itself, on the two shapes of table and a run.
 TEST(ExchangeNamesTest, TheTableReaderTakesBothShapesAndRunsCoverTheirSlots) {
-    const std::filesystem::path file = std::filesystem::path(SUITE_TEST_BIN_DIR) / "exchange_names_fixture.md";
-    std::ofstream(file) << "## a.dlp\n\n| Variable | Name | Kind | Unit | Read or written by |\n|---|---|---|---|---|\n"
-                           "| `P` | Power | number | kW | eng (r), wiz (r/w) |\n"
-                           "| `STATU` | Status | number |  | eng (w) |\n\n"
-                           "## b.dlp\n\n| Variable | Meaning | Read by | Written by |\n|---|---|---|---|\n"
-                           "| `riemt` | Slot 0 | eng | wiz |\n| `R1` | Slot 1 | eng, tab | - |\n";
+    const platform::testing::TempDir dir;
+    const std::filesystem::path file = dir / "variables.md";
+    const platform::Status written = platform::writeFileAtomically(
+        file, "## a.dlp\n\n| Variable | Name | Kind | Unit | Read or written by |\n|---|---|---|---|---|\n"
+              "| `P` | Power | number | kW | eng (r), wiz (r/w) |\n"
+              "| `STATU` | Status | number |  | eng (w) |\n\n"
+              "## b.dlp\n\n| Variable | Meaning | Read by | Written by |\n|---|---|---|---|\n"
+              "| `riemt` | Slot 0 | eng | wiz |\n| `R1` | Slot 1 | eng, tab | - |\n");
+    ASSERT_TRUE(written) << written.error();
     const auto forms = readVariablesTable(file);
     ASSERT_EQ(forms.size(), 2u);
     const FormTable& a = forms.at("a.dlp");

@@ -1,5 +1,6 @@
-// The layers of the tree: every quoted include points down or stays inside its own program, and the libraries
-// that must run without windows include no window or Qt headers.
+// The layers of the tree: every quoted include points down or stays inside its own program, the libraries that
+// must run without windows include no window or Qt headers, and the programs make folders only through
+// platform/base/folders.h.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -205,6 +206,27 @@ std::string windowViolation(const std::string& file, const std::string& header, 
     return {};
 }
 
+// Every folder the programs make goes through makeFolder's file, which makes it exclusively and shares it with
+// the group of a shared folder; test code, benchmarks and fuzz targets make scratch folders of their own.
+bool mayMakeFolders(const std::string& file) {
+    return file == "platform/base/folders.cpp" || isTestCode(file) || startsWith(file, "bench/") ||
+           startsWith(file, "fuzz/");
+}
+
+// What makes a folder in a line of code (its comment left out); empty when nothing does.
+std::string folderMaking(const std::string& line) {
+    static const std::regex pattern(
+        R"(\b(mkdir|mkdirat|mkdtemp|mkpath|create_directory|create_directories)\s*\(|\bQTemporaryDir\b)");
+    const std::string code = line.substr(0, line.find("//"));
+    if (code.find("mk") == std::string::npos && code.find("create_director") == std::string::npos &&
+        code.find("QTemporaryDir") == std::string::npos)
+        return {};
+    std::smatch match;
+    if (!std::regex_search(code, match, pattern))
+        return {};
+    return match[1].matched ? match[1].str() : match[0].str();
+}
+
 struct Include {
     std::string header;
     bool system;
@@ -224,6 +246,15 @@ std::vector<Include> includesOf(const fs::path& file) {
             found.push_back({match[2].str(), match[1].str() == "<", number});
     }
     return found;
+}
+
+std::vector<std::pair<std::string, int>> codeLinesOf(const fs::path& file) {
+    std::vector<std::pair<std::string, int>> lines;
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+        lines.emplace_back(line, number);
+    return lines;
 }
 
 TEST(Layering, RulesOnKnownCases) {
@@ -286,9 +317,37 @@ TEST(Layering, RulesOnKnownCases) {
     EXPECT_TRUE(windowViolation("engines/timingcalc/power_entry_dialog.cpp", "platform/ui/dialog.h", false).empty());
 }
 
-TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {
+TEST(Layering, FolderMakingOnKnownCases) {
+    struct Case {
+        const char* line;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"    if (::mkdir(path.c_str(), 0777) == 0)", "mkdir"},
+        {"    std::filesystem::create_directories(dir / \"RESULTAT\");", "create_directories"},
+        {"    fs::create_directory(dir, ec);", "create_directory"},
+        {"    if (!::mkdtemp(pattern.data()))", "mkdtemp"},
+        {"    QDir().mkpath(folder);", "mkpath"},
+        {"    QDir(parent).mkdir (name);", "mkdir"},
+        {"    QTemporaryDir scratch;", "QTemporaryDir"},
+        {"    fs::create_directory_symlink(target, link);", ""},
+        {"    const Status made = makeFolder(dir); // not mkdir(dir)", ""},
+        {"    std::string mkdirName = \"x\";", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(folderMaking(c.line), c.found) << c.line;
+    EXPECT_TRUE(mayMakeFolders("platform/base/folders.cpp"));
+    EXPECT_TRUE(mayMakeFolders("host/model/tests/form_file_test.cpp"));
+    EXPECT_TRUE(mayMakeFolders("bench/form_file_bench.cpp"));
+    EXPECT_FALSE(mayMakeFolders("platform/base/program_dir.cpp"));
+    EXPECT_FALSE(mayMakeFolders("platform/mail/mail.cpp"));
+}
+
+// The .h and .cpp files of the tree (build folders and hidden ones left out): their paths from the root, and
+// where they are.
+std::vector<std::pair<std::string, fs::path>> sourcesOfTheTree() {
     const fs::path root(SUITE_SOURCE_DIR);
-    std::vector<std::string> faults;
+    std::vector<std::pair<std::string, fs::path>> sources;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string name = it->path().filename().string();
         if (it->is_directory() && (name == "build" || name.starts_with("."))) {
@@ -296,10 +355,23 @@ TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {
             continue;
         }
         const std::string extension = it->path().extension().string();
-        if (!it->is_regular_file() || (extension != ".h" && extension != ".cpp"))
-            continue;
-        const std::string file = fs::relative(it->path(), root).generic_string();
-        for (const Include& include : includesOf(it->path())) {
+        if (it->is_regular_file() && (extension == ".h" || extension == ".cpp"))
+            sources.emplace_back(fs::relative(it->path(), root).generic_string(), it->path());
+    }
+    return sources;
+}
+
+std::string lines(const std::vector<std::string>& faults) {
+    std::string report;
+    for (const std::string& fault : faults)
+        report += fault + "\n";
+    return report;
+}
+
+TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {
+    std::vector<std::string> faults;
+    for (const auto& [file, path] : sourcesOfTheTree()) {
+        for (const Include& include : includesOf(path)) {
             std::string why = include.system ? std::string() : violation(file, include.header);
             if (why.empty())
                 why = windowViolation(file, include.header, include.system);
@@ -308,10 +380,20 @@ TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {
                                  why + ")");
         }
     }
-    std::string report;
-    for (const std::string& fault : faults)
-        report += fault + "\n";
-    EXPECT_TRUE(faults.empty()) << report;
+    EXPECT_TRUE(faults.empty()) << lines(faults);
+}
+
+TEST(Layering, OnlyMakeFoldersFileMakesFolders) {
+    std::vector<std::string> faults;
+    for (const auto& [file, path] : sourcesOfTheTree()) {
+        if (mayMakeFolders(file))
+            continue;
+        for (const auto& [line, number] : codeLinesOf(path))
+            if (const std::string made = folderMaking(line); !made.empty())
+                faults.push_back(file + ":" + std::to_string(number) + " makes a folder with " + made);
+    }
+    EXPECT_TRUE(faults.empty()) << "Folders are made through makeFolder (platform/base/folders.h):\n"
+                                << lines(faults);
 }
 
 } // namespace

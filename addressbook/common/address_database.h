@@ -6,6 +6,7 @@
 // empty text.
 #pragma once
 
+#include "common/suite_folders.h"
 #include "platform/base/result.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@
 namespace addressbook {
 
 inline constexpr const char* kAddressDataSource = "KV_AbsAn";
-inline constexpr const char* kAddressFolder = "WSTDBS";
+inline constexpr const char* kAddressFolder = common::kDatabaseFolder;
 inline constexpr const char* kAddressFile = "AbsendKunde.mdb";
 
 // The longest text a column holds, in bytes of system text.

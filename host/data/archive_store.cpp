@@ -2,6 +2,7 @@
 #include "host/data/archive_store.h"
 
 #include "platform/base/numbers.h"
+#include "platform/base/text_compare.h"
 #include "platform/odbc/diagnostics.h"
 #include "platform/odbc/transaction.h"
 
@@ -98,6 +99,10 @@ Result<std::vector<Row>> fetchAll(Statement& statement, ReadRow readRow) {
     }
 }
 
+// A page-image file name: the archive id in at least 8 digits and the extension.
+constexpr std::string_view kPageFileExtension = ".DMF";
+constexpr std::size_t kPageFileDigits = 8;
+
 } // namespace
 
 bool archiveBusy(const std::string& error) {
@@ -107,7 +112,17 @@ bool archiveBusy(const std::string& error) {
     return false;
 }
 
-std::string archivePageFileName(long archiveId) { return platform::formatC("%08ld.DMF", archiveId); }
+std::string archivePageFileName(long archiveId) {
+    return platform::formatC("%0*ld", static_cast<int>(kPageFileDigits), archiveId) + std::string(kPageFileExtension);
+}
+
+bool isArchivePageFileName(std::string_view name) {
+    if (name.size() < kPageFileDigits + kPageFileExtension.size())
+        return false;
+    const std::string_view digits = name.substr(0, name.size() - kPageFileExtension.size());
+    return platform::equalsNoCase(name.substr(digits.size()), kPageFileExtension) &&
+           digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 long archiveDayNumber(const std::string& date) {
     int day = 0, month = 0, year = 0;

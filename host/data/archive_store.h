@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -61,6 +62,8 @@ struct ArchiveQuery {
 
 // "%08ld.DMF" of the archive id.
 std::string archivePageFileName(long archiveId);
+// Whether `name` (a plain file name) is one archivePageFileName() gives, in any letter case.
+bool isArchivePageFileName(std::string_view name);
 // The date "d.m.yyyy" as yyyymmdd, for the sortable date column; 0 when it is no such date.
 long archiveDayNumber(const std::string& date);
 

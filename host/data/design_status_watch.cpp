@@ -68,9 +68,13 @@ DesignStatusWatch::DesignStatusWatch(DLL6Variable* table, int slotsHandedOver) {
     }
 }
 
-bool DesignStatusWatch::statusWritten() const { return statuSlot_ != nullptr && statuSlot_->Status != kUnwrittenMark; }
+DesignStatusWatch::Outcome DesignStatusWatch::outcome() const {
+    if (statuSlot_ == nullptr || statuSlot_->Status == kUnwrittenMark)
+        return Outcome::Unsaid;
+    return statuSlot_->Wert != 0 ? Outcome::Designed : Outcome::NotDesigned;
+}
 
-void DesignStatusWatch::settle(bool designed) const {
+void DesignStatusWatch::settle(Outcome outcome) const {
     if (statuRecord_ == 0)
         return;
     ValueRecord statu;
@@ -78,7 +82,7 @@ void DesignStatusWatch::settle(bool designed) const {
         statu.Status = statuStatus_;
         writeValue(statu);
     }
-    if (designed)
+    if (outcome == Outcome::Designed)
         return;
     std::set<ObjNr> changed;
     std::set<ObjNr> changedVariables;
@@ -93,7 +97,7 @@ void DesignStatusWatch::settle(bool designed) const {
     for (const auto& [reference, text] : unitTexts_)
         if (shownUnit(reference) != text)
             switchedUnits.insert(reference);
-    if (changed.empty() && switchedUnits.empty())
+    if (outcome == Outcome::Unsaid && changed.empty() && switchedUnits.empty())
         return;
     designInputsChanged(changedVariables);
     for (const Value& before : values_) {

@@ -26,15 +26,18 @@ public:
     // that a write of it shows even when the value stays the same. Does nothing on a form without `STATU`.
     DesignStatusWatch(DLL6Variable* table, int slotsHandedOver);
 
-    // While the table is still open after the chain returned: whether a program wrote `STATU`.
-    bool statusWritten() const;
+    // What a run said of the design by its write of `STATU`: nothing, designed (a value other than 0), or not
+    // designed (0, as a results table writes when it could not give the form the drive it keeps).
+    enum class Outcome { Unsaid, Designed, NotDesigned };
+    // While the table is still open after the chain returned.
+    Outcome outcome() const;
 
     // After the values came back into the form: `STATU` gets its own status byte again when no program wrote
-    // it; and when none did (`designed` false) but a number or a unit-system text changed, the design's inputs
-    // changed (`designInputsChanged`, the numbers the run wrote kept), and each value shown in a unit system
-    // that changed and that the run left alone loses its value (status 0), for it was given in the unit system
-    // before.
-    void settle(bool designed) const;
+    // it. A run that said not designed, or said nothing but changed a number or a unit-system text, changed the
+    // design's inputs (`designInputsChanged`, the numbers the run wrote kept); then each value shown in a unit
+    // system that changed and that the run left alone loses its value (status 0), for it was given in the unit
+    // system before.
+    void settle(Outcome outcome) const;
 
 private:
     struct Value {

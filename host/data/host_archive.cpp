@@ -3,9 +3,11 @@
 
 #include "common/installable.h"
 #include "common/message_sink.h"
+#include "host/data/archive_files.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/base/regular_file.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/diagnostics.h"
 #include "platform/odbc/odbc_ini.h"
@@ -14,6 +16,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -64,22 +67,26 @@ ArchiveStore* HostArchive::connectedStore() {
 ArchiveStore* HostArchive::store() {
     reconnectFailed_ = false;
     if (ArchiveStore* connected = connectedStore())
-        return connected;
+        return withJournalsChecked(connected);
     HostConnections* connections = own_ ? nullptr : hostConnections();
     if (connections && !platform::odbc::dataSourceExists(source_)) {
-        // An entry whose database file has gone (a moved installation) is there, but its file is not.
+        // An entry whose database file has gone (a moved installation) is there, but its file is not; or something
+        // else stands at the file's name.
         const std::string file = platform::odbc::dataSourceDatabase(source_);
+        const bool named = !file.empty() && std::filesystem::path(file).is_absolute();
+        const auto kind = named ? platform::notRegularFileKind(file) : std::nullopt;
         std::error_code ec;
-        const bool gone =
-            !file.empty() && std::filesystem::path(file).is_absolute() && !std::filesystem::exists(file, ec);
-        common::showMessage(gone ? archiveFileGoneText(source_, file) : unregisteredArchiveText(source_),
+        const bool gone = named && !kind && !std::filesystem::exists(file, ec);
+        common::showMessage(kind   ? archiveFileNotADatabaseText(source_, file, *kind)
+                            : gone ? archiveFileGoneText(source_, file)
+                                   : unregisteredArchiveText(source_),
                             std::string(kModelCaption), common::MessageIcon::Warning);
         return nullptr;
     }
     // Set up since the start, or its server back: connected now, else the driver's message is shown.
     if (connections && connections->open(HostSource::Archive))
         if (ArchiveStore* connected = connectedStore())
-            return connected;
+            return withJournalsChecked(connected);
     if (!connections)
         common::showMessage("The calculation archive \"" + source_ + "\" is not connected.", std::string("ZERVOLAN"),
                             common::MessageIcon::Warning);
@@ -155,6 +162,11 @@ std::string unregisteredArchiveText(const std::string& source) {
            source + "] to " + platform::odbc::userOdbcIniFile().string() + ", then start ZERVOLAN again.";
 }
 
+std::string archiveFileNotADatabaseText(const std::string& source, const std::string& file, const std::string& kind) {
+    return "The calculation archive's database file " + file + " (data source \"" + source + "\") is " + kind +
+           ", not a database file.\nPut the archive's database file in its place.";
+}
+
 std::string archiveFileGoneText(const std::string& source, const std::string& file) {
     return "The calculation archive's database file " + file + " (data source \"" + source +
            "\") does not exist: it was moved or removed.\nPut it back, or register the archive again with the "
@@ -198,7 +210,56 @@ std::optional<std::string> serverIdentity(platform::odbc::Connection& connection
     return identity;
 }
 
+// The file of an SQLite database as SQLite names it (its links resolved), beside which it keeps its journals;
+// nothing for a server's database, or when SQLite does not say.
+std::optional<std::filesystem::path> sqliteDatabaseFile(platform::odbc::Connection& connection) {
+    if (!connectionInfo(connection, SQL_DBMS_NAME).starts_with("SQLite"))
+        return std::nullopt;
+    auto statement = platform::odbc::Statement::allocate(connection);
+    if (!statement)
+        return std::nullopt;
+    platform::odbc::Statement& st = statement.value();
+    std::optional<std::filesystem::path> file;
+    if (st.execute("PRAGMA database_list"))
+        for (auto row = st.fetch(); row && *row && !file; row = st.fetch()) {
+            const auto name = st.text(2);
+            const auto path = st.driverText(3);
+            if (name && name->value_or("") == "main" && path && path->value_or("") != "")
+                file = std::filesystem::path(**path);
+        }
+    st.close().logIfFailed();
+    return file;
+}
+
+// A page folder's name: the database's kind (its letters and digits, at most 20 of them) or "archive", a dash
+// and the 16 hex digits of its key.
+constexpr std::size_t kKindLength = 20;
+constexpr std::size_t kKeyDigits = 16;
+
 } // namespace
+
+ArchiveStore* HostArchive::withJournalsChecked(ArchiveStore* connected) {
+    // Walked from the folder the database file was checked from when the host's data source was opened.
+    HostConnections* connections = own_ ? nullptr : hostConnections();
+    const auto file = connections ? sqliteDatabaseFile(*connection()) : std::nullopt;
+    if (!file)
+        return connected;
+    const platform::Status checked = checkJournalFiles(*file, connections->programDirectory());
+    if (checked)
+        return connected;
+    common::showMessage("The calculation archive \"" + source_ + "\" cannot be used:\n" + checked.error(),
+                        std::string(kModelCaption), common::MessageIcon::Error);
+    return nullptr;
+}
+
+bool HostArchive::isPageFolderName(std::string_view name) {
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > kKindLength || name.size() - dash - 1 != kKeyDigits)
+        return false;
+    return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dash),
+                       [](unsigned char c) { return std::isalnum(c) != 0; }) &&
+           name.find_first_not_of("0123456789abcdefABCDEF", dash + 1) == std::string_view::npos;
+}
 
 std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
     platform::odbc::Connection* current = connection();
@@ -216,8 +277,8 @@ std::optional<HostArchive::PageFolder> HostArchive::pageFolder() const {
         key = (key ^ c) * 1099511628211ull;
     std::erase_if(kind, [](unsigned char c) { return !std::isalnum(c); });
     const bool localFile = kind.starts_with("SQLite");
-    return PageFolder{platform::formatC("%s-%016llx", kind.empty() ? "archive" : kind.substr(0, 20).c_str(),
-                                        static_cast<unsigned long long>(key)),
+    return PageFolder{platform::formatC("%s-%0*llx", kind.empty() ? "archive" : kind.substr(0, kKindLength).c_str(),
+                                        static_cast<int>(kKeyDigits), static_cast<unsigned long long>(key)),
                       localFile};
 }
 

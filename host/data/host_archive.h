@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -30,7 +31,9 @@ public:
     bool connected() const;
     // The store; null when the archive is not connected. An archive that is not connected is connected again
     // first (its data source may have been registered or its server started since); when that fails, the box says
-    // why: the driver's message, or how to register a data source that is missing.
+    // why: the driver's message, how to register a data source that is missing, or what stands at the name of its
+    // database file instead. Over the host's data sources, null as well, after a box that names it, when a journal
+    // that SQLite would write beside the database is a link that another user planted or no regular file.
     ArchiveStore* store();
     // Where this archive's page images lie: a folder of the picture directory named after the database the
     // connection reaches (its kind and a key of its server, name, and for a server database its port and the
@@ -42,6 +45,8 @@ public:
         bool localFile = false;
     };
     std::optional<PageFolder> pageFolder() const;
+    // Whether `name` (a plain folder name) is one pageFolder() gives an archive, in any letter case.
+    static bool isPageFolderName(std::string_view name);
     // `ShowArchiveError`: the error of a failed operation in a box captioned with its SQLSTATE, naming the
     // archive; a connection that was lost and could not be made again is said to be so.
     void ShowArchiveError(const std::string& error) const;
@@ -50,6 +55,10 @@ private:
     platform::odbc::Connection* connection() const;
     // The store over the current connection; null when unconnected, without a message.
     ArchiveStore* connectedStore();
+    // `connected`, or null after the box that names a journal of the host's SQLite archive that must not be
+    // written through (a link that another user planted at its name, or no regular file). A connection of the
+    // caller's is taken as it is.
+    ArchiveStore* withJournalsChecked(ArchiveStore* connected);
 
     bool own_ = false; // the connection is the caller's
     platform::odbc::Connection* connection_ = nullptr;
@@ -78,6 +87,10 @@ std::string noPageFolderText();
 // The message for a data source that is not registered: its name and how to register it (the driver manager reads
 // its settings once a run, so the program starts again).
 std::string unregisteredArchiveText(const std::string& source);
+
+// The message for a registered data source whose database file's name holds something else: the file and what
+// stands there (`kind`: "a FIFO", "a folder", ...).
+std::string archiveFileNotADatabaseText(const std::string& source, const std::string& file, const std::string& kind);
 
 // The message for a registered data source whose database file has gone (an installation moved or removed):
 // the file, and how to put things right.

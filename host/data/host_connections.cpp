@@ -1,10 +1,11 @@
 // The host's ODBC data sources.
 #include "host/data/host_connections.h"
 
+#include "common/suite_folders.h"
+#include "host/data/archive_files.h"
 #include "host/model/user_messages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
-#include "platform/base/planted_links.h"
 #include "platform/odbc/catalogue.h"
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/database_text.h"
@@ -12,8 +13,6 @@
 
 #include <sql.h>
 #include <sqlext.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -98,7 +97,7 @@ std::optional<std::vector<std::string>> catalogueColumn(platform::odbc::Statemen
 
 // The database file of a source: in the folder WSTDBS of the program directory, else in the directory itself.
 std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& programDirectory, const char* name) {
-    if (const auto folder = platform::resolveExisting("WSTDBS", programDirectory))
+    if (const auto folder = platform::resolveExisting(common::kDatabaseFolder, programDirectory))
         if (const auto file = platform::resolveExisting(name, folder.value()))
             return file.value();
     if (const auto file = platform::resolveExisting(name, programDirectory))
@@ -106,24 +105,41 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& p
     return std::nullopt;
 }
 
-// The database file of a data source of the SQLite driver is written through: no link that another user planted on
-// its way from the suite folder is followed, and it must be a regular file. Other drivers name no file.
-platform::Status checkDatabaseFile(const std::string& source, const std::filesystem::path& programDirectory) {
+// The database file a data source of the SQLite driver names, as written in its registration; empty for other
+// drivers, which name no file.
+std::string sqliteDatabaseFile(const std::string& source) {
     std::string driver = platform::odbc::dataSourceDriver(source);
     std::transform(driver.begin(), driver.end(), driver.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string file = platform::odbc::dataSourceDatabase(source);
-    if (file.empty() || driver.find("sqlite") == std::string::npos)
+    return driver.find("sqlite") == std::string::npos ? std::string() : platform::odbc::dataSourceDatabase(source);
+}
+
+// The database file of a data source of the SQLite driver and the journals beside it are written through: no link
+// that another user planted on their way from the suite folder is followed, and each must be a regular file.
+platform::Status checkDatabaseFile(const std::string& source, const std::filesystem::path& programDirectory) {
+    const std::string file = sqliteDatabaseFile(source);
+    if (file.empty())
         return platform::Status::success();
-    const auto way = platform::resolveWithoutPlantedLinks(file, programDirectory);
+    const auto way = checkWrittenFile(file, programDirectory);
     if (!way)
         return way.failure();
-    struct stat status {};
-    if (::stat(way->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        return platform::Error{"Cannot write " + file + ": it is not a regular file"};
-    return platform::Status::success();
+    // SQLite keeps its journals beside the database its links lead to.
+    return checkJournalFiles(*way, programDirectory);
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> sourceDatabaseFiles(const std::filesystem::path& programDirectory) {
+    std::vector<std::filesystem::path> files;
+    for (const HostSource source : {HostSource::Archive, HostSource::Belt}) {
+        const SourceSettings& settings = settingsOf(source);
+        if (const std::string file = sqliteDatabaseFile(settings.name); !file.empty())
+            files.push_back(platform::resolveForWrite(file, programDirectory));
+        else if (settings.file)
+            if (const auto found = databaseFile(programDirectory, settings.file))
+                files.push_back(*found);
+    }
+    return files;
+}
 
 std::string driverReport(const std::string& state, const std::string& message) {
     std::string text = platform::odbc::readableDriverMessage(message).substr(0, 511);
@@ -198,7 +214,7 @@ int HostConnections::open(HostSource which, bool quiet) {
         const auto file = databaseFile(programDirectory_, settings.file);
         if (!file) {
             std::fprintf(stderr, "%s: the database file %s is missing\n", settings.name,
-                         (programDirectory_ / "WSTDBS" / settings.file).c_str());
+                         (programDirectory_ / common::kDatabaseFolder / settings.file).c_str());
             return 0;
         }
         if (platform::odbc::dataSourceExists(settings.name)) {

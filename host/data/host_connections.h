@@ -52,6 +52,9 @@ public:
         names_[static_cast<int>(source)] = std::move(dataSource);
     }
 
+    // The folder the database files of the sources are reached from.
+    const std::filesystem::path& programDirectory() const { return programDirectory_; }
+
     // Start-up and shut-down order of the host.
     void openAll();
     void closeAll();
@@ -74,6 +77,11 @@ private:
     std::array<std::unique_ptr<OpenSource>, 3> open_;
     std::array<std::string, 3> names_; // empty: the source's own name
 };
+
+// The database files of this machine that the archive and the timing-belt catalogue are kept in: the file a
+// source of the SQLite driver is registered for (relative names from `programDirectory`), else the file the
+// catalogue would be registered for where it is there. A source of another driver names none.
+std::vector<std::filesystem::path> sourceDatabaseFiles(const std::filesystem::path& programDirectory);
 
 // The host's connections while the host runs (installed at start-up), else nullptr.
 HostConnections* hostConnections();

@@ -170,7 +170,7 @@ int StartCalculationProgram(std::string_view commandText) {
                             std::string(kModelCaption), common::MessageIcon::Error);
         return 0;
     }
-    const bool designed = design.statusWritten();
+    const DesignStatusWatch::Outcome designed = design.outcome();
     FetchProgramValues(table);
     KALDOR_DLL6_Intern_DelVar();
     refreshListVariables();

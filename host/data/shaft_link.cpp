@@ -6,7 +6,6 @@
 #include "host/data/program_paths.h"
 #include "host/data/program_values.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/text_file.h"
 #include "platform/base/folders.h"
 #include "platform/base/numbers.h"
@@ -71,10 +70,8 @@ int ShaftProgramLink::RunShaftProgram(std::string_view directory, std::string_vi
     const std::string commandLine = (programDirectory / kShaftProgram).string() + " Nur Berechnen";
     platform::StartOptions options;
     options.workingDirectory = programDirectory;
-    SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
     auto watch = platform::startChain("\"" + (programDirectory / kShaftProgram).string() + "\" Nur Berechnen",
                                       options);
-    SUITE_STRING_PREFIX_END
     if (!watch) {
         closeExchange();
         // Without a shaft program every shaft form would say so again: once per run is enough.

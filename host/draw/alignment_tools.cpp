@@ -53,7 +53,7 @@ int alignEdge(const std::vector<int>& regions, Edge edge) {
             e.XRef = at;
             e.Res = 0;
         }
-        writeElementOnPages(e);
+        writeElement(e);
         if (e.Typ == 'V') {
             if (const ObjNr placement = placementOfRegion(n))
                 PlazierObjAktuell(placement);
@@ -172,7 +172,7 @@ int ZeilenAbstandVerteilen(const std::vector<int>& regions, int distance) {
         }
         e.y1 += shift;
         e.y2 += shift;
-        writeElementOnPages(e);
+        writeElement(e);
         shiftRegion(e.RgnNr, 0, shift);
     }
     return 1;

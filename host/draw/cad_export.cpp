@@ -4,7 +4,6 @@
 #include "host/draw/draw_services.h"
 #include "host/draw/picture_files.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -551,9 +550,7 @@ int writeCadExport(const CadExportRequest& request) {
                            "\" is neither a number nor a variable with a value; the record was exported without "
                            "it and the fields after it.";
         if (made.unreadRecords > 1) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             text += "\n" + std::to_string(made.unreadRecords - 1) + " more records lost fields.";
-            SUITE_STRING_PREFIX_END
         }
         ShowError(text);
     }

@@ -9,7 +9,6 @@
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -109,7 +108,7 @@ void moveElementBy(int region, int dx, int dy) {
     e.y2 += dy;
     e.XRef += dx;
     e.YRef += dy;
-    writeElementOnPages(e);
+    writeElement(e);
     const Rect old = pages.regions.at(region);
     const Rect moved{old.left + dx, old.top + dy, old.right + dx, old.bottom + dy};
     pages.regions.set(region, moved);
@@ -215,9 +214,7 @@ RegionBuildReport buildRegionTable() {
     std::string text;
     const auto add = [&text](std::size_t count, const char* what) {
         if (count > 0) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             text += "\n" + std::to_string(count) + " " + what;
-            SUITE_STRING_PREFIX_END
         }
     };
     add(report.outside.size(), "element(s) outside every page");
@@ -450,10 +447,10 @@ int RegionVerschieben(int n) {
     const Rect r = toForm(window);
     if (e.Typ == 'P') {
         e.x1 = 0, e.x2 = 20, e.y1 = r.top, e.y2 = r.bottom;
-        writeElementOnPages(e);
+        writeElement(e);
     } else {
         const int dx = writeBack(e, r);
-        writeElementOnPages(e);
+        writeElement(e);
         if (e.Typ == 'V') {
             const int dy = e.y1 - oldY1;
             Placement placement;
@@ -492,7 +489,7 @@ int RegionenVerschieben(const std::vector<int>& regions) {
             return 0;
         }
         writeBack(e, toForm(window));
-        writeElementOnPages(e);
+        writeElement(e);
     }
     return 1;
 }
@@ -521,7 +518,7 @@ void TextRegionNeuZeichnen(int n, ObjNr variable, std::string_view inhalt) {
     e.x2 = clampedSum(e.x1, size.cx);
     e.y2 = clampedSum(e.y1, lineHeight);
     writeElement(e);
-    pages.regions.set(n, {at.left, at.top, clampedSum(at.left, size.cx), clampedSum(at.top, lineHeight)});
+    pages.regions.set(n, toWindow(e.rect()));
     TextRecord text = currentFontText(inhalt);
     text.nr = textOfRegion(n);
     text.RgnNr = n;

@@ -144,9 +144,7 @@ bool readValue(ObjNr nr, ValueRecord& value) {
     return true;
 }
 
-bool writeElement(const Element& e) { return recordStore().SetObjekt(formTables().FonElement, e.nr, elementValues(e)); }
-
-bool writeElementOnPages(Element& e) {
+bool writeElement(Element& e) {
     std::vector<FieldValue> values = elementValues(e);
     if (keepElementOnPages(values))
         e = elementOf(e.nr, values);
@@ -159,7 +157,11 @@ bool writePlacement(const Placement& p) {
 }
 bool writeValue(const ValueRecord& v) { return recordStore().SetObjekt(formTables().VarWert, v.nr, valueValues(v)); }
 
-ObjNr appendElement(const Element& e) { return recordStore().InsertObjekt(formTables().FonElement, elementValues(e)); }
+ObjNr appendElement(const Element& e) {
+    std::vector<FieldValue> values = elementValues(e);
+    keepElementOnPages(values);
+    return recordStore().InsertObjekt(formTables().FonElement, values);
+}
 ObjNr appendText(const TextRecord& t) { return recordStore().InsertObjekt(formTables().Text, textValues(t)); }
 ObjNr appendPlacement(const Placement& p) {
     return recordStore().InsertObjekt(formTables().Plazierung, placementValues(p));

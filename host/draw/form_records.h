@@ -73,16 +73,14 @@ bool readVariable(ObjNr nr, VariableView& variable);
 bool readValue(ObjNr nr, ValueRecord& value);
 
 // Writing overwrites the whole record `nr` of the struct; true on success.
-bool writeElement(const Element& element);
+// An element is written kept to the pages' range (element_bounds.h), as a form read from its file is, and
+// `element` takes the values written.
+bool writeElement(Element& element);
 bool writeText(const TextRecord& text);
 bool writePlacement(const Placement& placement);
 bool writeValue(const ValueRecord& value);
 
-// Writes the element as the editor moved or aligned it, kept to the pages' range (element_bounds.h) as a form
-// read from its file is; `element` takes the values written. True on success.
-bool writeElementOnPages(Element& element);
-
-// Appending returns the new record's number, 0 on failure.
+// Appending returns the new record's number, 0 on failure; an element is appended kept to the pages' range.
 ObjNr appendElement(const Element& element);
 ObjNr appendText(const TextRecord& text);
 ObjNr appendPlacement(const Placement& placement);

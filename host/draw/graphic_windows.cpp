@@ -6,11 +6,12 @@
 #include "host/draw/form_records.h"
 #include "host/draw/page_painter.h"
 #include "host/draw/picture_files.h"
+#include "host/model/element_bounds.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -66,9 +67,7 @@ void reportProblems(const RegionDrawing& drawing, const CadValueReader& values) 
         text += "Line " + std::to_string(values.firstProblem()->line) + ": " + values.firstProblem()->text;
     }
     if (count > 1) {
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         text += "\n" + std::to_string(count - 1) + " more lines were not drawn.";
-        SUITE_STRING_PREFIX_END
     }
     reportOnce("cad:" + drawing.path, text, "CAD-Script");
 }
@@ -181,6 +180,31 @@ void GrafikFensterNeuZeichnen() {
         if (formPages().graphicWindows[index])
             graphicWindowHost().invalidate(index);
     }
+}
+
+bool fitGraphicWindowToStoredWindow(int n, const TextRecord& text) {
+    Element element;
+    const ObjNr nr = elementOfRegion(n);
+    if (nr == 0 || !readElement(nr, element))
+        return false;
+    const auto script = readCadScriptFile(text.Inhalt);
+    CadValueReader values;
+    if (script && CadScriptVermessen(*script, values).result == 1)
+        return false;
+    const Size client = graphicWindowHost().clientSize(element.Pen);
+    if (text.font.height == 0 || client.cy <= 0)
+        return false;
+    // Proportions read from a file may ask for any width: it is held before it is added.
+    const double width = std::clamp(double(text.font.width) / text.font.height * client.cy,
+                                    -2.0 * kFormCoordinateLimit, 2.0 * kFormCoordinateLimit);
+    element.x2 = boundedCoordinate(element.x1 + static_cast<long long>(width));
+    element.y2 = boundedCoordinate(static_cast<long long>(element.y1) + client.cy);
+    writeElement(element);
+    const Rect rect = toWindow(element.rect());
+    formPages().regions.set(n, rect);
+    graphicWindowHost().destroy(element.Pen);
+    graphicWindowHost().create(element.Pen, rect);
+    return true;
 }
 
 int GespeicherteFensterAktualisieren() {

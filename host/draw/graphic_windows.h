@@ -4,6 +4,7 @@
 
 #include "host/draw/cad_script.h"
 #include "host/draw/form_pages.h"
+#include "host/draw/form_records.h"
 #include "platform/canvas/canvas.h"
 
 #include <optional>
@@ -51,6 +52,12 @@ void GrafikFensterNeuZeichnen();
 // `Weight`, `Orien`), so a form saved afterwards keeps it. Runs outside painting (after load and after a
 // recalculation); changes a record only when the window differs. The number of records changed.
 int GespeicherteFensterAktualisieren();
+
+// A graphic region n whose dynamic drawing was chosen anew (its text record `text` as stored): unless the drawing
+// names its own window, its graphic window keeps its client height and takes the stored window's proportions
+// (`Width` : `Height`), truncated and kept to the pages' range; the element, the region's rectangle and the
+// window follow. False when the region kept its size (its drawing's own window, no height, no window).
+bool fitGraphicWindowToStoredWindow(int n, const TextRecord& text);
 
 // `CadScriptFensterProc`'s paint: draws the drawing of graphic window `index` onto its own canvas of the
 // given client size. A missing file leaves a frame with the file name in the window.

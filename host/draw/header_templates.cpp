@@ -165,7 +165,7 @@ bool readTemplate(std::string_view directory, std::string_view name, HeaderTempl
         loaded = offset > 0 || (offset == -1 && k + 1 == klassen.size());
     }
     store.setObjNrZaehler(zaehler);
-    keepElementsOnPages(store, imports.FonElement);
+    keepFormInRange(store, {imports.Variable, imports.FonElement, imports.Text});
     if (loaded)
         read = readTemplateRecords();
     ClearImportTables(store, imports);
@@ -233,7 +233,7 @@ void moveFormBy(int dy) {
             continue;
         e.y1 = clampedSum(e.y1, dy);
         e.y2 = clampedSum(e.y2, dy);
-        writeElementOnPages(e);
+        writeElement(e);
         const Rect hit = pages.regions.at(e.RgnNr);
         pages.regions.set(e.RgnNr, {hit.left, clampedSum(hit.top, dy), hit.right, clampedSum(hit.bottom, dy)});
         if (e.Typ == 'G') {

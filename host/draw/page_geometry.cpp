@@ -5,7 +5,6 @@
 #include "host/draw/form_records.h"
 #include "host/draw/text_objects.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -56,10 +55,8 @@ Element pageEnd(int k, int h, int rgnNr) {
     return e;
 }
 
-SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
 std::string labelField(int page) { return "S" + std::to_string(page) + "Inhalt"; }
 std::string numberField(int page) { return "S" + std::to_string(page) + "Laenge"; }
-SUITE_STRING_PREFIX_END
 
 } // namespace
 

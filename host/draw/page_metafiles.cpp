@@ -10,7 +10,6 @@
 #include "host/model/user_messages.h"
 #include "platform/base/failure_reason.h"
 #include "platform/base/folders.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/paths.h"
 #include "platform/base/planted_links.h"
 #include "platform/base/text_file.h"
@@ -156,9 +155,7 @@ int SeitenMetafileExportieren(std::string_view name, std::string_view folder) {
     }
     std::string windowsPath = parameter().BildOrdner;
     if (!folder.empty()) {
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         windowsPath += "\\" + std::string(folder);
-        SUITE_STRING_PREFIX_END
     }
     const std::filesystem::path suite = settingsProgramDirectory();
     const std::filesystem::path named = platform::resolveForWrite(windowsPath + "\\" + std::string(name), suite);

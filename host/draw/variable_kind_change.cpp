@@ -88,9 +88,9 @@ std::vector<double> tmpValues() {
 }
 
 bool listTooLong(int n) {
-    if (n <= kMaxListEntries)
+    if (n <= kMaxListValues)
         return false;
-    ShowError(platform::formatC(programText(164, "Maximum number of list variables is %d").c_str(), kMaxListEntries));
+    ShowError(platform::formatC(programText(164, "Maximum number of list variables is %d").c_str(), kMaxListValues));
     return true;
 }
 

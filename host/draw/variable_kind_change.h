@@ -1,15 +1,13 @@
 // Bringing a variable's value records and placements in line when its formula changes its kind.
 #pragma once
 
+#include "host/model/element_bounds.h"
 #include "host/model/record_store.h"
 
 #include <functional>
 #include <string_view>
 
 namespace host {
-
-// The largest list a formula may name ("&n").
-inline constexpr int kMaxListEntries = 100;
 
 // The count of a list formula "&n"; 0 when it names none.
 int ListFormulaCount(std::string_view formel);

@@ -7,6 +7,7 @@
 #include "host/draw/form_records.h"
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
+#include "host/model/element_bounds.h"
 #include "host/model/form_links.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
@@ -21,7 +22,6 @@ namespace {
 
 using namespace platform::canvas;
 
-constexpr int kMaxListValues = 100;
 // The field width of a new table variable: the program's usual field width.
 constexpr int kTableFieldWidth = 10;
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,40 @@ bool clampAt(std::span<FieldValue> values, std::size_t index, int lo, int hi) {
     return true;
 }
 
+// Holds the int fields `names` of every record of `klasse` that `which` picks in lo .. hi; the number of records
+// changed.
+template <typename Which>
+int clampField(RecordStore& store, KlasseHandle klasse, std::initializer_list<std::string_view> names, int lo, int hi,
+               Which which) {
+    int changed = 0;
+    for (ObjNr nr = store.NextObjekt(klasse, 0); nr != 0; nr = store.NextObjekt(klasse, nr)) {
+        if (!which(nr))
+            continue;
+        bool recordChanged = false;
+        for (std::string_view name : names) {
+            std::int32_t value = 0;
+            if (!store.getInt(klasse, nr, name, value) || (value >= lo && value <= hi))
+                continue;
+            store.setInt(klasse, nr, name, std::clamp(value, lo, hi));
+            recordChanged = true;
+        }
+        changed += recordChanged ? 1 : 0;
+    }
+    return changed;
+}
+
+// The regions of the form's 'G' elements.
+std::set<std::int32_t> graphicRegions(RecordStore& store, KlasseHandle element) {
+    std::set<std::int32_t> regions;
+    for (ObjNr nr = store.NextObjekt(element, 0); nr != 0; nr = store.NextObjekt(element, nr)) {
+        std::int32_t typ = 0;
+        std::int32_t region = 0;
+        if (store.getInt(element, nr, "Typ", typ) && typ == 'G' && store.getInt(element, nr, "RgnNr", region))
+            regions.insert(region);
+    }
+    return regions;
+}
+
 } // namespace
 
 int boundedCoordinate(long long value) {
@@ -75,6 +111,23 @@ int keepElementsOnPages(RecordStore& store, KlasseHandle klasse) {
         store.SetObjekt(klasse, nr, values);
         ++changed;
     }
+    return changed;
+}
+
+int keepFormInRange(RecordStore& store, const FormKlassenInRange& klassen) {
+    int changed = 0;
+    if (klassen.element)
+        changed += keepElementsOnPages(store, klassen.element);
+    if (klassen.element && klassen.text) {
+        const std::set<std::int32_t> graphic = graphicRegions(store, klassen.element);
+        changed += clampField(store, klassen.text, {"Width", "Height"}, -kMaxGraphicWindowUnits,
+                              kMaxGraphicWindowUnits, [&](ObjNr nr) {
+                                  std::int32_t region = 0;
+                                  return store.getInt(klassen.text, nr, "RgnNr", region) && graphic.count(region);
+                              });
+    }
+    if (klassen.variable)
+        changed += clampField(store, klassen.variable, {"Anzahl"}, 0, kMaxListValues, [](ObjNr) { return true; });
     return changed;
 }
 

@@ -1,7 +1,8 @@
 // The range of a form's pages, to which the coordinates, pen widths and page-end numbers of its elements are
 // kept wherever they come from outside (a form file, a header template, another form read for import) and
 // wherever the editor writes them, so that the sums the drawing makes of them (less the scroll offsets and the
-// page top, a pen doubled on paper, a marker's width added) stay far inside the int range.
+// page top, a pen doubled on paper, a marker's width added) stay far inside the int range; with them the stored
+// window of each graphic window and the value count of each list variable, which the editor counts and sizes by.
 #pragma once
 
 #include "host/model/record_store.h"
@@ -18,6 +19,12 @@ inline constexpr int kTallestPage = 1260;
 // pages, and as much again for what the editor leaves beside them.
 inline constexpr int kFormCoordinateLimit = 2 * kMaxFormPages * kTallestPage;
 
+// A graphic window's stored width and height (CAD units, its text record's `Width` and `Height`) at most this
+// far from 0: the most that the drawing's scale (32000 / extent) still brings to whole device units.
+inline constexpr int kMaxGraphicWindowUnits = 32000;
+// The most values a list variable has (its `Anzahl`).
+inline constexpr int kMaxListValues = 100;
+
 // A coordinate held in -kFormCoordinateLimit .. kFormCoordinateLimit.
 int boundedCoordinate(long long value);
 
@@ -29,5 +36,18 @@ bool keepElementOnPages(std::span<FieldValue> values);
 
 // Keeps every record of the `FonElement` Klasse `klasse` to the pages' range; the number of records changed.
 int keepElementsOnPages(RecordStore& store, KlasseHandle klasse);
+
+// The Klassen of one form, or of another form read for import, that keepFormInRange looks at.
+struct FormKlassenInRange {
+    KlasseHandle variable = nullptr;
+    KlasseHandle element = nullptr;
+    KlasseHandle text = nullptr;
+};
+
+// Keeps what a form brings from outside to the range: every element as keepElementsOnPages does; the stored
+// window of every graphic window (`Width` and `Height` of the text records of a 'G' element's region) to
+// -kMaxGraphicWindowUnits .. kMaxGraphicWindowUnits; every variable's `Anzahl` to 0 .. kMaxListValues. A
+// missing Klasse is passed over. The number of records changed.
+int keepFormInRange(RecordStore& store, const FormKlassenInRange& klassen);
 
 } // namespace host

@@ -218,8 +218,8 @@ int FormularLaden(std::string_view path, platform::FileStamp* stamp) {
     offset = loadKlasseImages(store, bytes, offset + 4,
                               {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung,
                                t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut});
-    // The elements come unchecked from the file; a failed load keeps what was read, so they are bounded first.
-    keepElementsOnPages(store, t.FonElement);
+    // The records come unchecked from the file; a failed load keeps what was read, so they are bounded first.
+    keepFormInRange(store, {t.Variable, t.FonElement, t.Text});
     if (offset <= 0)
         return reportNotLoaded(name, kFileDamaged);
     offset = loadTextKlasseFromBytes(store, t.HilfText, bytes, offset);
@@ -320,7 +320,7 @@ int FormularTitelLesen(std::string_view directory, std::string_view name) {
     if (!checkValueMatches(shown, bytes, offset, pruefwert))
         return 0;
     offset = loadKlasseImages(store, bytes, offset + 4, {imp.FonElement, imp.Text, imp.Plazierung, imp.VarWert});
-    keepElementsOnPages(store, imp.FonElement);
+    keepFormInRange(store, {imp.Variable, imp.FonElement, imp.Text});
     if (offset == 0)
         return reportNotLoaded(shown, kFileDamaged);
     return 1;

@@ -2,7 +2,6 @@
 #include "host/model/form_source.h"
 
 #include "host/model/var_typ.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -97,9 +96,7 @@ public:
             return std::optional<double>{};
         const auto parsed = platform::parseNumber(*value);
         if (!parsed) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             return Error{"'" + std::string(key) + "' is not a number: " + *value};
-            SUITE_STRING_PREFIX_END
         }
         return std::optional<double>{*parsed};
     }
@@ -112,9 +109,7 @@ public:
             return value ? Result<std::optional<int>>(std::optional<int>{}) : Error{value.error()};
         const double v = *value.value();
         if (!(v > double(std::numeric_limits<int>::min()) - 1 && v < double(std::numeric_limits<int>::max()) + 1)) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             return Error{"'" + std::string(key) + "' is out of range: " + written};
-            SUITE_STRING_PREFIX_END
         }
         return std::optional<int>{static_cast<int>(v)};
     }

@@ -6,7 +6,6 @@
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 #include "platform/base/folders.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -66,9 +65,7 @@ std::string decodeBreaks(std::string_view text) {
 
 std::string beforeZero(std::string_view block) { return std::string(block.substr(0, block.find('\0'))); }
 
-SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
 std::string pageAttribute(const char* what, int page) { return "S" + std::to_string(page) + what; }
-SUITE_STRING_PREFIX_END
 
 // The translatable texts of the form, section by section, with the translation a line starts with.
 struct FormText {
@@ -135,9 +132,7 @@ struct ValueLine {
 // price) belongs to the text. A line that does not start with a quote, or has no closing '"$', is all text
 // after its first '$'.
 ValueLine splitValueLine(std::string_view line, std::string_view expected) {
-    SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
     const std::string quoted = "\"" + std::string(expected) + "\"$";
-    SUITE_STRING_PREFIX_END
     if (line.starts_with(quoted))
         return {std::string(expected), std::string(line.substr(quoted.size()))};
     if (line.starts_with('"')) {
@@ -176,9 +171,7 @@ std::string formularTextBytes(ObjNr formular) {
         out += kSections[static_cast<std::size_t>(s)].begin;
         out += "\r\n";
         for (const FormText& entry : sections[static_cast<std::size_t>(s)]) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             out += "\"" + encodeBreaks(entry.text) + "\"$" + encodeBreaks(entry.prefilled) + "\r\n";
-            SUITE_STRING_PREFIX_END
         }
         out += kSections[static_cast<std::size_t>(s)].end;
         out += "\r\n";

@@ -5,7 +5,6 @@
 #include "host/model/form_tables.h"
 #include "host/model/language_files.h"
 #include "platform/base/encoding.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/text_file.h"
 
 #include <algorithm>
@@ -22,9 +21,7 @@ namespace {
 constexpr int kHelpTextLimit = 255;
 constexpr int kEnglish = 30;
 
-SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-SUITE_STRING_PREFIX_END
 
 // The Windows-1252 bytes of a UTF-8 text; empty when it is not UTF-8 or holds a character the code page has not.
 std::optional<std::string> toCp1252(std::string_view utf8) {
@@ -175,9 +172,7 @@ FormTexts::FormTexts(ObjNr formular) {
     }
     if (const ObjNr seiten = store.NextObjekt(tables.SeiteBeschriftung, 0); seiten != 0)
         for (int page = 1; page <= 10; ++page) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             field(tables.SeiteBeschriftung, seiten, "S" + std::to_string(page) + "Inhalt");
-            SUITE_STRING_PREFIX_END
         }
 }
 

@@ -7,7 +7,6 @@
 #include "host/model/formula_operations.h"
 #include "host/model/recalculation.h"
 #include "host/model/var_typ.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <cctype>
@@ -232,7 +231,6 @@ constexpr int kSignLevel = 3;
 // `text` as an operand that must bind tighter than level `bound`.
 std::string within(const Text& text, int bound) { return text.level > bound ? "(" + text.text + ")" : text.text; }
 
-SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict, placed at the function's end (platform/base/gcc_diagnostics.h)
 Text textOf(const Node& node) {
     switch (node.kind) {
     case Node::Kind::Leaf:
@@ -251,7 +249,6 @@ Text textOf(const Node& node) {
                 within(textOf(*node.right), level - 1),
             level};
 }
-SUITE_STRING_PREFIX_END
 
 // Operands of `level` group from the left: the left one may share the level, the right one may not.
 std::string leftOf(const Text& text, int level) { return within(text, level); }
@@ -270,7 +267,6 @@ bool isNearZeroNumber(const Node& node) {
 int numberPosition(const Node& node) { return node.kind == Node::Kind::Negate ? node.left->position : node.position; }
 
 // Peels `node` (which holds the input) layer by layer onto the other side until the input stands alone.
-SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict, placed at the function's end (platform/base/gcc_diagnostics.h)
 FormulaSolution peel(const Node* node, Text other) {
     constexpr int kPowerLevel = 1;
     constexpr int kProductLevel = 2;
@@ -331,7 +327,6 @@ FormulaSolution peel(const Node* node, Text other) {
         node = inLeft ? &l : &r;
     }
 }
-SUITE_STRING_PREFIX_END
 
 // Whether the evaluator computes `solution` with the form's values. A root of a negative value is no number
 // to it, so (A-X)**3 with OUT = -8 has no solution it could use; without the values it cannot tell.

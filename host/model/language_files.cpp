@@ -4,7 +4,6 @@
 #include "host/model/form_tables.h"
 #include "host/model/klasse_image.h"
 #include "host/model/user_messages.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/text_file.h"
 #include "platform/base/numbers.h"
 
@@ -36,9 +35,7 @@ private:
 
 std::string beforeZero(std::string_view block) { return std::string(block.substr(0, block.find('\0'))); }
 
-SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
 std::string pageAttribute(const char* what, int page) { return "S" + std::to_string(page) + what; }
-SUITE_STRING_PREFIX_END
 
 bool exists(RecordStore& store, KlasseHandle klasse, ObjNr nr) {
     return nr != 0 && store.objectData(klasse, nr) != nullptr;

@@ -2,6 +2,7 @@
 #include "platform/base/folders.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +69,32 @@ Status makeFolders(const fs::path& path) {
         if (Status made = makeFolders(parent); !made)
             return made;
     return makeFolder(path);
+}
+
+std::string makePrivateFolder(const fs::path& path) {
+    if (::mkdir(path.c_str(), 0700) == 0)
+        return {};
+    if (errno != EEXIST)
+        return std::strerror(errno);
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) != 0)
+        return std::strerror(errno);
+    if (S_ISLNK(existing.st_mode))
+        return "a link stands at its name";
+    if (!S_ISDIR(existing.st_mode))
+        return std::strerror(ENOTDIR);
+    if (existing.st_uid != ::geteuid())
+        return "it belongs to another user";
+    if (existing.st_mode & (S_IWGRP | S_IWOTH))
+        return "other users may write in it";
+    return {};
+}
+
+Result<fs::path> makeNewFolder(const std::string& prefix) {
+    std::string pattern = prefix + "XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return Error{std::strerror(errno)};
+    return fs::path(pattern);
 }
 
 } // namespace platform

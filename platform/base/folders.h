@@ -1,9 +1,11 @@
-// Folders the suite makes for itself, in folders that several users share.
+// Folders the suite makes for itself, in folders that several users share, and folders of one user's alone.
+// Every folder the programs make is made here.
 #pragma once
 
 #include "platform/base/result.h"
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -16,6 +18,15 @@ Status makeFolder(const std::filesystem::path& path);
 // Makes `path` and every missing folder above it, each as makeFolder does. Folders that already stood above
 // `path` are taken as they are.
 Status makeFolders(const std::filesystem::path& path);
+
+// Makes the folder `path` for this user alone (no one else may enter it) where it is missing, and takes an
+// existing one only when it is a real folder of this user's that no one else may write: for settings kept in a
+// folder that every user may write. Empty when the folder can be used, else why not.
+std::string makePrivateFolder(const std::filesystem::path& path);
+
+// Makes a new folder of this user's alone, named `prefix` followed by six characters chosen so that the name is
+// new; never an existing folder. The folder made, or the reason it could not be made.
+Result<std::filesystem::path> makeNewFolder(const std::string& prefix);
 
 // Whether a folder of that mode is shared by its group: writable by the group and not by everyone.
 bool sharedByGroup(unsigned folderMode);

@@ -44,7 +44,7 @@ void prepend(std::deque<fs::path>& parts, const fs::path& path) {
 } // namespace
 
 Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
-    return resolveLinksOnTheWay(path, from, last, LinkMakers::ThisUserOrTheFolders);
+    return resolveLinksOnTheWay(path, from, last, LinkMakers::Trusted);
 }
 
 Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from, LastPart last, LinkMakers makers) {
@@ -59,6 +59,24 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
     Descriptor folder(::open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
         return failed(std::strerror(errno));
+    // The suite folder as the system knows it, whatever way `from` names it; a way that leaves it and comes back
+    // is below it again.
+    struct stat suite {};
+    bool suiteKnown = false;
+    if (below) {
+        suiteKnown = ::fstat(folder.get(), &suite) == 0;
+    } else if (Descriptor opened(::open(start.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)); opened.get() >= 0) {
+        suiteKnown = ::fstat(opened.get(), &suite) == 0;
+    }
+    int depth = below && suiteKnown ? 0 : -1; // of the folder the walk stands in below the suite folder; -1 outside
+    // The walk entered `folder`: at `depthInside` when it came from inside the suite folder, else at the suite
+    // folder itself or outside.
+    const auto entered = [&](int depthInside) {
+        struct stat now {};
+        const bool isSuite =
+            suiteKnown && ::fstat(folder.get(), &now) == 0 && now.st_dev == suite.st_dev && now.st_ino == suite.st_ino;
+        depth = depthInside >= 0 ? depthInside : isSuite ? 0 : -1;
+    };
     int links = 0;
     while (!parts.empty()) {
         const fs::path part = parts.front();
@@ -72,6 +90,7 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
             if (folder.get() < 0)
                 return failed(std::strerror(errno));
             current = current.parent_path();
+            entered(depth > 0 ? depth - 1 : -1);
             continue;
         }
         struct stat status {};
@@ -84,12 +103,15 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
             return rest;
         }
         if (S_ISLNK(status.st_mode)) {
-            struct stat holder {};
-            if (::fstat(folder.get(), &holder) != 0)
-                return failed(std::strerror(errno));
-            if (makers == LinkMakers::ThisUserOrTheFolders && status.st_uid != ::geteuid() &&
-                status.st_uid != holder.st_uid)
-                return failed((current / part).string() + " is a link that another user made");
+            if (makers == LinkMakers::Trusted && status.st_uid != ::geteuid()) {
+                // Below the suite folder anyone of a group may have made the folder a link stands in: only the
+                // suite folder's owner is trusted there.
+                struct stat holder {};
+                if (depth < 0 && ::fstat(folder.get(), &holder) != 0)
+                    return failed(std::strerror(errno));
+                if (status.st_uid != (depth >= 0 ? suite.st_uid : holder.st_uid))
+                    return failed((current / part).string() + " is a link that another user made");
+            }
             if (++links > kMostLinks)
                 return failed(std::strerror(ELOOP));
             char text[PATH_MAX];
@@ -103,6 +125,7 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
                 folder.reset(::open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (folder.get() < 0)
                     return failed(std::strerror(errno));
+                entered(-1);
             }
             continue;
         }
@@ -114,6 +137,7 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
         if (folder.get() < 0)
             return failed(std::strerror(errno));
         current /= part;
+        entered(depth >= 0 ? depth + 1 : -1);
     }
     return current;
 }

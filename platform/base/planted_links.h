@@ -13,17 +13,18 @@ namespace platform {
 enum class LastPart { Followed, AsItStands };
 
 // The path of `path` with the links on its way resolved, walked from `from` (taken as it is) one part at a time,
-// never through a link at the name it looked at (O_NOFOLLOW, openat). A link is followed only when this user or the
-// owner of the folder it stands in made it, as the kernel's protected links rule it; a link that another user made
-// refuses the way ("Cannot write <path>: <link> is a link that another user made"). A path outside `from` is walked
-// from the root. Parts that do not exist yet end the walk: the writer makes them. Fails as well on a part that is
-// no folder and on a way of more than 40 links.
+// never through a link at the name it looked at (O_NOFOLLOW, openat). A link is followed only when this user made
+// it or, in `from` and the folders below it, the owner of `from` (a colleague who made a folder there is no
+// owner to trust); elsewhere, the owner of the folder it stands in, as the kernel's protected links rule it. A link
+// that another user made refuses the way ("Cannot write <path>: <link> is a link that another user made"). A path
+// outside `from` is walked from the root. Parts that do not exist yet end the walk: the writer makes them. Fails as
+// well on a part that is no folder and on a way of more than 40 links.
 Result<std::filesystem::path> resolveWithoutPlantedLinks(const std::filesystem::path& path,
                                                          const std::filesystem::path& from,
                                                          LastPart last = LastPart::Followed);
 
-// Whose links a walk follows: only those of this user or of the folder's owner, or every link.
-enum class LinkMakers { ThisUserOrTheFolders, Anyone };
+// Whose links a walk follows: those that resolveWithoutPlantedLinks trusts, or every link.
+enum class LinkMakers { Trusted, Anyone };
 
 // The walk of resolveWithoutPlantedLinks with the rule for links chosen; with `Anyone` it gives the path a write to
 // `path` reaches, a last link followed even when what it names does not exist yet.

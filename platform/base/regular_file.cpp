@@ -15,6 +15,21 @@ Error ioError(const char* what, const fs::path& path) {
     return Error{std::string(what) + " " + path.string() + ": " + std::strerror(errno)};
 }
 
+std::optional<std::string> notRegularFileKind(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISFIFO(status.st_mode))
+        return "a FIFO";
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    return "a special file";
+}
+
 Result<int> openRegularFile(const fs::path& path, int flags, unsigned mode) {
     // Non-blocking while it is looked at: opening a FIFO without a writer (or a device) must not stop the program.
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);

@@ -8,12 +8,17 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
 
 // "<what> <path>: <the system's reason>", the reason taken from errno.
 Error ioError(const char* what, const std::filesystem::path& path);
+
+// What stands at `path`, links followed, when it is there and no regular file: "a FIFO", "a folder", "a device",
+// "a socket"; nothing for a regular file and for a name where nothing (or nothing this user may look at) stands.
+std::optional<std::string> notRegularFileKind(const std::filesystem::path& path);
 
 // Opens the file with the open(2) `flags` (and `mode` for a new one) without ever blocking on it: anything but a
 // regular file at the name is refused ("Cannot open <path>: it is not a regular file", "...: it is a directory").

@@ -251,16 +251,21 @@ Status FileReplacement::commit() {
             errno = EACCES;
             return ioError("Cannot write", target_);
         }
-        mode_t mode = access_ == FileAccess::OwnerOnly ? 0600 : newFileMode();
+        const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+        // A team's secret takes the group of the folder the team shares while the new file is still this user's.
+        const unsigned teamBits = access_ == FileAccess::OwnerOrTeam ? shareWithGroupOf(fd_, folder, false) : 0;
+        mode_t mode = access_ == FileAccess::Default ? newFileMode() : 0600 | teamBits;
         if (replacing) {
-            // The new file keeps the old one's permissions and, where this process may give it, its owner.
-            if (::fchown(fd_, existing.st_uid, existing.st_gid) != 0 && errno != EPERM)
+            // The new file keeps the old one's permissions and, where this process may give it, its owner (and
+            // its group, unless the team's group was given).
+            const gid_t group = teamBits != 0 ? static_cast<gid_t>(-1) : existing.st_gid;
+            if (::fchown(fd_, existing.st_uid, group) != 0 && errno != EPERM)
                 return ioError("Cannot write", target_);
             if (access_ == FileAccess::Default)
                 mode = existing.st_mode & 07777;
         } else if (access_ == FileAccess::Default) {
             // A new file in a folder that a group shares can be replaced by a colleague of the group.
-            mode |= shareWithGroupOf(fd_, target_.has_parent_path() ? target_.parent_path() : fs::path("."), false);
+            mode |= shareWithGroupOf(fd_, folder, false);
         }
         if (::fchmod(fd_, mode) != 0)
             return ioError("Cannot write", target_);

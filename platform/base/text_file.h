@@ -15,8 +15,10 @@ Result<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Who may read a file that is written.
 enum class FileAccess {
-    Default,  // as the process's file mode mask allows
-    OwnerOnly // read and write for the owner alone (0600), for files that hold secrets
+    Default,    // as the process's file mode mask allows
+    OwnerOnly,  // read and write for the owner alone (0600), for files that hold secrets
+    OwnerOrTeam // as OwnerOnly, but in a folder that a group shares (sharedByGroup) read and write for that group
+                // as well and of its group (0660), whatever the mask: for a secret a team keeps one of
 };
 
 // Writes the bytes to a new file beside `path` and renames it over `path` only when every byte was
@@ -41,10 +43,10 @@ enum class Links {
 // A new file written in several steps beside `target` that replaces the target only on commit(). The new file
 // is created exclusively under an unpredictable name in the target's folder ("<name>.tmp~" and 16 lower-case
 // hex digits), never through a link, and stays locked while it is written; without a successful commit it is
-// removed. The new file keeps the old one's permissions (0600 with FileAccess::OwnerOnly) and owner (a first
-// file in a folder that a group shares is written so that a colleague of the group can replace it); a file
-// without write permission is not replaced. Making one removes the leftovers of replacements of the same target
-// whose process died.
+// removed. The new file keeps the old one's permissions and owner (a first file in a folder that a group shares is
+// written so that a colleague of the group can replace it); with FileAccess::OwnerOnly and OwnerOrTeam it takes
+// the permissions these give. A file without write permission is not replaced. Making one removes the leftovers
+// of replacements of the same target whose process died.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path target, FileAccess access = FileAccess::Default,

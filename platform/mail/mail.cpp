@@ -1,6 +1,8 @@
 // The mail binding on xdg-email.
 #include "platform/mail/mail.h"
 
+#include "platform/base/folders.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -35,10 +37,11 @@ Result<std::filesystem::path> mailFolder() {
     std::filesystem::path& folder = madeFolder();
     if (!folder.empty() && std::filesystem::is_directory(folder))
         return folder;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zervolan-mail-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
+    const Result<std::filesystem::path> made =
+        makeNewFolder((std::filesystem::temp_directory_path() / "zervolan-mail-").string());
+    if (!made)
         return Error{"Cannot create a folder for mail in " + std::filesystem::temp_directory_path().string()};
-    folder = pattern;
+    folder = *made;
     return folder;
 }
 

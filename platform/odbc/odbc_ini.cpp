@@ -1,7 +1,6 @@
 // The ODBC settings files, read and replaced line by line so that the user's other entries and comments stay.
 #include "platform/odbc/odbc_ini.h"
 
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 
@@ -52,9 +51,7 @@ void forEachLine(std::string_view text, Each each) {
 }
 
 std::string entryText(std::string_view dataSource, const OdbcIniKeys& keys) {
-    SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
     std::string text = "[" + std::string(dataSource) + "]\n";
-    SUITE_STRING_PREFIX_END
     for (const auto& [key, value] : keys)
         text += key + "=" + value + "\n";
     return text;

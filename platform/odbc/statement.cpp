@@ -118,6 +118,13 @@ Result<int> Statement::columnCount() {
 }
 
 Result<std::optional<std::string>> Statement::text(int column) {
+    auto bytes = driverText(column);
+    if (!bytes || !*bytes)
+        return bytes;
+    return std::optional<std::string>{fromDatabaseText(**bytes)};
+}
+
+Result<std::optional<std::string>> Statement::driverText(int column) {
     std::string utf8;
     char chunk[4096];
     for (;;) {
@@ -135,7 +142,7 @@ Result<std::optional<std::string>> Statement::text(int column) {
         if (!more)
             break;
     }
-    return std::optional<std::string>{fromDatabaseText(utf8)};
+    return std::optional<std::string>{std::move(utf8)};
 }
 
 template <typename T>

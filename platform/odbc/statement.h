@@ -45,6 +45,8 @@ public:
     // Value of column `column` (from 1) of the current row; nullopt for NULL. Texts come back as
     // system text of any length.
     Result<std::optional<std::string>> text(int column);
+    // The text of column `column` as the driver gives it (UTF-8), unconverted: a file name of the file system.
+    Result<std::optional<std::string>> driverText(int column);
     Result<std::optional<double>> number(int column);
     Result<std::optional<long long>> integer(int column);
 

@@ -4,6 +4,8 @@
 
 #include "platform/testing/temp_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,21 +16,28 @@ namespace platform::testing {
 // The environment variable that names the folder for pictures kept after the tests.
 inline constexpr const char* kCaptureDirVariable = "SUITE_CAPTURE_DIR";
 
+// A folder that cannot be made fails the test that asked for it; the pictures saved there then fail too.
 class CaptureFolder {
 public:
     CaptureFolder() {
         if (const char* kept = std::getenv(kCaptureDirVariable); kept && *kept) {
             path_ = kept;
             std::error_code ec;
-            std::filesystem::create_directories(path_, ec);
+            if (std::filesystem::create_directories(path_, ec); ec)
+                ADD_FAILURE() << "capture folder " << path_ << ": " << ec.message();
             return;
         }
         own_.emplace();
         path_ = own_->path();
+        if (path_.empty())
+            ADD_FAILURE() << "cannot make a temporary capture folder";
     }
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    // The driver script line that saves a picture of the open dialog as `name` in the folder.
+    std::string captureLine(const std::string& name) const { return "capture " + (path_ / name).string() + "\n"; }
 
 private:
     std::optional<TempDir> own_;

@@ -11,8 +11,10 @@ namespace platform::testing {
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "suite-test-XXXXXX").string();
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    // Made below `parent`; the path is empty when it cannot be made.
+    explicit TempDir(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "suite-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             path_ = pattern;
     }

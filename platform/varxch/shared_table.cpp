@@ -1,8 +1,6 @@
 // Creating and attaching the shared-memory segment of the exchange table.
 #include "platform/varxch/shared_table.h"
 
-#include "platform/base/gcc_diagnostics.h"
-
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -68,9 +66,7 @@ void initialise(SharedTable* table) {
 
 SharedTable* createOwnTable() {
     removeAbandonedSegments();
-    SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
     const std::string name = "/" + segmentPrefix() + std::to_string(::getpid());
-    SUITE_STRING_PREFIX_END
     int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
         // Left by an earlier process with the same id.
@@ -102,10 +98,8 @@ SharedTable* createOwnTable() {
 
 SharedTable* attachInheritedTable() {
     const char* name = std::getenv(kTableEnvVar);
-    SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
     if (!name || std::strncmp(name, ("/" + segmentPrefix()).c_str(), segmentPrefix().size() + 1) != 0)
         return nullptr;
-    SUITE_STRING_PREFIX_END
     const int fd = ::shm_open(name, O_RDWR | O_CLOEXEC, 0);
     if (fd < 0)
         return nullptr;

@@ -1,4 +1,4 @@
-// The exchange names the results tables' shared code reads.
+// The exchange names the results tables' shared code reads and writes.
 #pragma once
 
 #include "common/exchange_names.h"
@@ -10,6 +10,7 @@ using namespace common::name_use;
 inline constexpr auto kResultsNames = common::exchangeNames({
     {"preis", R},
     {"zgew", R},
+    {"STATU", W},
 });
 
 } // namespace exchange_names

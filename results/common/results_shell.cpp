@@ -4,10 +4,12 @@
 #include "common/fault_texts.h"
 #include "common/message_file.h"
 #include "common/message_sink.h"
+#include "common/suite_folders.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/process/folder_lock.h"
 #include "results/common/listed_solutions.h"
+#include "results/common/results_names.h"
 
 #include <chrono>
 #include <cstdio>
@@ -48,7 +50,7 @@ bool lockResultFolder(platform::FolderLock& lock, const std::filesystem::path& d
     // short wait is no reason to ask.
     constexpr auto kQuietWait = std::chrono::seconds(2);
     const auto askFrom = std::chrono::steady_clock::now() + kQuietWait;
-    const std::filesystem::path folder = platform::resolveForWrite("RESULTAT", directory);
+    const std::filesystem::path folder = platform::resolveForWrite(common::kResultsFolder, directory);
     for (;;) {
         const auto attempt = lock.tryLock(folder);
         if (!attempt) {
@@ -66,6 +68,15 @@ bool lockResultFolder(platform::FolderLock& lock, const std::filesystem::path& d
                                       common::MessageIcon::Warning) != common::MessageAnswer::Ok)
             return false;
     }
+}
+
+// The form keeps a solution the new list does not hold: the drive it shows is no design of these inputs, so
+// the form is marked not designed (printing and storing then ask for a new design), and the user is told why.
+void reportKeptSolutionGone(const ResultsRun& run, const std::array<int, 2>& messages) {
+    common::ExchangeWriter writer;
+    common::writeSlot(run.exchange.variables(), writer, kResultsNames("STATU"), 2, 0, nullptr);
+    common::showMessage(run.messages.text(messages[0]) + "\n" + run.messages.text(messages[1]),
+                        std::string(kNoSolutionCaption), common::MessageIcon::Warning);
 }
 
 } // namespace
@@ -97,9 +108,13 @@ int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& tabl
     table.prepare(run);
 
     if (updateMode) {
-        if (table.updateSolution(run) <= 0 &&
-            descriptor.updateWithoutSolutions == UpdateWithoutSolutions::ClearSolutionTexts)
+        const UpdateOutcome update = table.updateSolution(run);
+        if (update.transferred)
+            return 0;
+        if (update.count <= 0 && descriptor.updateWithoutSolutions == UpdateWithoutSolutions::ClearSolutionTexts)
             table.clearSolutionTexts(run);
+        // An empty or unreadable list holds the kept solution no more than a shorter one does.
+        reportKeptSolutionGone(run, descriptor.keptSolutionGoneMessages);
         return 0;
     }
     if (descriptor.missingSolutionsFile != MissingSolutionsFile::OpenDialog &&

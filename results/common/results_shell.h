@@ -7,6 +7,7 @@
 #include "common/message_file.h"
 #include "platform/ui/launcher.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,8 @@ struct ResultsTableDescriptor {
     common::LanguageTable templates;
     UpdateWithoutSolutions updateWithoutSolutions;
     MissingSolutionsFile missingSolutionsFile;
+    // The two lines of the box of update mode when the list no longer holds the solution the form keeps.
+    std::array<int, 2> keptSolutionGoneMessages;
     common::MessageFileLayout messageLayout = common::kMessageTableLayout;
 };
 
@@ -41,6 +44,12 @@ struct ResultsRun {
     std::filesystem::path directory; // the working directory, where the program's files are
 };
 
+// What update mode found.
+struct UpdateOutcome {
+    int count = 0;            // the solutions read
+    bool transferred = false; // the solution of the index the form keeps was among them and was transferred
+};
+
 // A results table's own parts: its solution list, its dialog and its transfer.
 class ResultsTable {
 public:
@@ -48,8 +57,8 @@ public:
     // After the messages are loaded: the program's own extra step.
     virtual void prepare(const ResultsRun&) {}
     // Update mode: reads the solutions without a window (writing the result file) and transfers the one whose
-    // index the form keeps; returns the number of solutions read.
-    virtual int updateSolution(const ResultsRun& run) = 0;
+    // index the form keeps.
+    virtual UpdateOutcome updateSolution(const ResultsRun& run) = 0;
     // Update mode without solutions: writes the fixed texts of "no solution".
     virtual void clearSolutionTexts(const ResultsRun& run) = 0;
     // Dialog mode: shows the results dialog of `templateName`; returns its result (1 after OK, 0 after Cancel).
@@ -62,7 +71,8 @@ bool HasSolutionFile(const std::filesystem::path& directory, const char* solutio
 // The whole program: -> 1 when started outside a host or the message file is missing, 0 after update mode, the
 // no-solution message or a busy result folder the user gave up waiting for, otherwise the dialog's result. The
 // result folder is held from the start to the end: handed on by the engine, or taken here. The exchange is
-// released exactly once on every path.
+// released exactly once on every path. Update mode that finds solutions but not the one the form keeps leaves
+// the form not designed (`STATU` 0) and tells the user so in a box.
 int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& table,
                     const platform::ui::ProgramArguments& arguments);
 

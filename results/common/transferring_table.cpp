@@ -5,19 +5,19 @@
 
 namespace results {
 
-int TransferringResultsTable::updateSolution(const ResultsRun& run) {
+UpdateOutcome TransferringResultsTable::updateSolution(const ResultsRun& run) {
     setRun(run);
     const auto index = GetZgew(run.exchange.variables());
     loadSolutions();
     if (count_ == 0)
-        return count_;
+        return {count_, false};
     if (!index || *index < 0 || *index >= count_) {
         std::fprintf(stderr, "%s: no solution %d among %d\n", profile_.program, index.value_or(-1), count_);
         clearSolutionTexts(run);
-        return count_;
+        return {count_, false};
     }
     transfer(target(run), *index);
-    return count_;
+    return {count_, true};
 }
 
 void TransferringResultsTable::transferSolution(int index) {

@@ -32,7 +32,7 @@ public:
     // Reads the list (writing the result file) and transfers the solution whose index the form keeps in `zgew`;
     // an index the list does not hold transfers nothing and writes the texts of "no solution" instead, since
     // update mode shows no window to choose another.
-    int updateSolution(const ResultsRun& run) final;
+    UpdateOutcome updateSolution(const ResultsRun& run) final;
     void clearSolutionTexts(const ResultsRun& run) final { clearTexts(target(run)); }
     // Transfers the solution of `index` when the list holds it.
     void transferSolution(int index) final;

@@ -29,6 +29,8 @@ bool centreOutOfRange(const engines::RibbedSolution& s) {
     return s.anom < 0.7 * diameters || s.anom > 2 * diameters;
 }
 
+double ribbedBeltPrice(const engines::RibbedSolution& s) { return s.z * s.beltPrice; }
+
 std::string listDesignation(const engines::RibbedSolution& s) {
     const std::string& code = s.sectionCode;
     return code.size() > 7 ? code.substr(code.size() - 7) : code;
@@ -52,9 +54,9 @@ std::string listLine(const engines::RibbedSolution& s, int index, bool pricesEna
     line += platform::formatC("   %3.2lf  %6.0lf", s.c2Res, s.sa);
     if (!pricesEnabled)
         line += "   ----";
-    else if (const double total = s.beltPrice + s.pulley1Price + s.pulley2Price + s.bush1Price + s.bush2Price;
+    else if (const double total = ribbedBeltPrice(s) + s.pulley1Price + s.pulley2Price + s.bush1Price + s.bush2Price;
              s.beltPrice > 0.1 && s.pulley1Price > 0.00001 && s.pulley2Price > 0.00001 && std::isfinite(total))
-        // The belt price once, as the catalogue gives it for the whole belt; a total that is no number is none.
+        // The drive's price as its order texts total it; a total that is no number is none.
         line += platform::formatC("  %7.2lf", total);
     else
         line += "    ----";

@@ -24,6 +24,9 @@ bool speedAbove30(const engines::RibbedSolution& solution);
 // True when the centre distance is below 0.7 times the sum of the diameters or above twice that sum.
 bool centreOutOfRange(const engines::RibbedSolution& solution);
 
+// The price of the drive's belts: the price file gives the belt price per rib.
+double ribbedBeltPrice(const engines::RibbedSolution& solution);
+
 // The designation the list shows: the last 7 characters of the record's designation.
 std::string listDesignation(const engines::RibbedSolution& solution);
 

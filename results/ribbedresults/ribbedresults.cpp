@@ -85,6 +85,7 @@ const results::ResultsTableDescriptor& descriptor() {
                               "EN_ANZEIG_MELDUNG"),
         results::UpdateWithoutSolutions::ClearSolutionTexts,
         results::MissingSolutionsFile::OpenDialog,
+        {81, 82},
         common::kRibbedTableLayout,
     };
     return d;

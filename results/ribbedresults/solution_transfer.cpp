@@ -241,8 +241,7 @@ void writePrices(results::SlotTransfer& form, const engines::RibbedSolution& s, 
             if (discount)
                 texts[net] = formatText("%11.2lf", netValue);
         };
-        // The belt price is per rib here.
-        amount(kRibbedresultsNames("prb"), kRibbedresultsNames("prn"), s.z * s.beltPrice, s.beltPrice > 0.1, in.rabaR);
+        amount(kRibbedresultsNames("prb"), kRibbedresultsNames("prn"), ribbedBeltPrice(s), s.beltPrice > 0.1, in.rabaR);
         amount(kRibbedresultsNames("ps1b"), kRibbedresultsNames("ps1n"), s.pulley1Price, s.pulley1Price > 0, in.rabaS);
         amount(kRibbedresultsNames("ps2b"), kRibbedresultsNames("ps2n"), s.pulley2Price, s.pulley2Price > 0, in.rabaS);
         if (in.taper) {

@@ -2,7 +2,6 @@
 #include "results/tbtable/order_texts.h"
 
 #include "platform/base/encoding.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "results/tbtable/exchange_names.h"
 
@@ -78,9 +77,7 @@ OrderTexts BeltAndPulleyTexts(const engines::TimingSolution& s, const FixedWords
     if (between(s.profile, 1, 4) || between(s.profile, 10, 12)) {
         family = "BINKA";
         beltText = platform::formatC("%4.0lf ", s.bst) + " " + beltText;
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         width = " ";
-        SUITE_STRING_PREFIX_END
     } else if (between(s.profile, 20, 22)) {
         family = "BINKA";
         width = inchWidth(s.bst);

@@ -22,15 +22,16 @@ class TimingTable : public results::ListedResultsTable {
 public:
     TimingTable() : ListedResultsTable(dialogLayout(), {"zahnriem", helpLanguages()}) {}
 
-    int updateSolution(const ResultsRun& run) override {
+    results::UpdateOutcome updateSolution(const ResultsRun& run) override {
         setRun(run);
         const auto index = GetZgew(run.exchange.variables());
         load();
         const int count = static_cast<int>(list_.solutions.size());
         // An index the list does not hold (a form value out of range) transfers nothing.
-        if (count > 0 && index && *index >= 0 && *index < count)
-            transfer(*index);
-        return count;
+        if (count == 0 || !index || *index < 0 || *index >= count)
+            return {count, false};
+        transfer(*index);
+        return {count, true};
     }
 
     // Update mode without solutions writes nothing.
@@ -92,6 +93,7 @@ const results::ResultsTableDescriptor& descriptor() {
                               "ANZEIG_MELDUNG"),
         results::UpdateWithoutSolutions::WriteNothing,
         results::MissingSolutionsFile::ShowNothing,
+        {43, 44},
         common::kTimingTableLayout,
     };
     return d;

@@ -75,6 +75,7 @@ const results::ResultsTableDescriptor& descriptor() {
                               "USA_ANZEIG_MELDUNG"),
         results::UpdateWithoutSolutions::ClearSolutionTexts,
         results::MissingSolutionsFile::ShowMessage87,
+        {97, 98},
     };
     return d;
 }

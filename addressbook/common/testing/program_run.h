@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/process/exchange_wait.h"
+#include "platform/testing/exchange_table.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
@@ -35,13 +36,10 @@ public:
 
     // Fills the table as a form does before it starts a program: the variables, then SD_01.
     void fillTable(const std::vector<FormVariable>& variables, int language) const {
-        KALDOR_Init_DLL6(nullptr);
-        int index = 0;
+        std::vector<platform::testing::TableVar> vars;
         for (const FormVariable& v : variables)
-            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), 2, 0, v.text.c_str());
-        KALDOR_Set_DLL6_MaxAnzVar(index);
-        KALDOR_Set_DLL6_Benutzt(0);
-        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
+            vars.push_back({.name = v.name, .text = v.text});
+        platform::testing::fillTable(vars, language);
     }
 
     // Starts the program with `script` as its user and waits until it released the exchange; a failure the
@@ -52,12 +50,7 @@ public:
 
     // The text of the first slot named `name`; "<missing>" when the table has none.
     static std::string text(const std::string& name) {
-        int count = 0;
-        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
-        for (int i = 0; table && i < count; ++i)
-            if (name == table[i].Kurz)
-                return table[i].Text;
-        return "<missing>";
+        return platform::testing::findSlot(name) ? platform::testing::slotText(name) : "<missing>";
     }
 
     const platform::testing::TempDir& directory() const { return dir_; }

@@ -6,8 +6,6 @@
 #include "dialogs/framework/tbassist/assistant.h"
 #include "dialogs/framework/tbassist/pages.h"
 
-#include <cstdio>
-
 namespace tbassist {
 
 int run(dialogs::framework::FrameworkRun& run) {
@@ -26,12 +24,7 @@ int run(dialogs::framework::FrameworkRun& run) {
         [&](int page, DriveData& data, int& nextPage) {
             return showPage(page, data, sprachIndex, nextPage, languageCode);
         },
-        [] {
-            auto error = common::startEngineFromAssistant("timingcalc.exe");
-            if (error)
-                std::fprintf(stderr, "tbassist: %s\n", error->c_str());
-            return error;
-        });
+        [] { return common::startEngineFromAssistant("timingcalc.exe"); });
     switch (end) {
     case RunEnd::EngineStarted:
         run.handOn();

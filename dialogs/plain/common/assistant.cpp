@@ -13,7 +13,6 @@
 #include "platform/base/numbers.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 namespace dialogs::plain {
@@ -385,6 +384,22 @@ void AchsabstandDlgProc::command(Dialog& dialog, int id, Notification code) {
         readNumber(dialog, control::kEditAmax, 79, state_.amax);
         if (!(state_.amax >= kTiny))
             return;
+        if (state_.amin > state_.amax) {
+            namespace lang = platform::language;
+            const common::LanguageTable reversed(
+                {{{lang::kForm, lang::kGerman}, "Der k\xfcrzeste Achsabstand %.10g ist gr\xf6\xdf"
+                                                "er als der l\xe4ngste %.10g. Bitte korrigieren Sie den Bereich."},
+                 {{lang::kFrench}, "L'entraxe minimal %.10g est sup\xe9rieur \xe0 l'entraxe maximal %.10g. Veuillez "
+                                   "corriger la plage."},
+                 {{lang::kSpanish}, "La distancia entre ejes m\xednima %.10g es mayor que la m\xe1xima %.10g. "
+                                    "Corrija el intervalo."},
+                 {{lang::kSwedish}, "Det kortaste axelavst\xe5ndet %.10g \xe4r st\xf6rre \xe4n det l\xe4ngsta %.10g. "
+                                    "R\xe4tta intervallet."}},
+                "The shortest centre distance %.10g is above the longest %.10g. Please correct the range.");
+            common::showMessage(platform::formatC(reversed.choose(language_), state_.amin, state_.amax),
+                                std::nullopt, common::MessageIcon::Warning);
+            return;
+        }
         state_.a = (state_.amax + state_.amin) * 0.5;
         vars_.setVar(wizard_.a, 2, state_.a);
         vars_.setVar(wizard_.amin, 2, state_.amin);
@@ -449,7 +464,7 @@ PagesOutcome runPages(AssistantPage& page, const AssistantSteps& steps) {
             step = follow(Sections, Centres);
             break;
         case Centres: {
-            AchsabstandDlgProc procedure(state, page.vars, page.wizard);
+            AchsabstandDlgProc procedure(state, page.vars, page.wizard, page.language);
             result = showPage(pageName(page, "02"), procedure, state);
             step = follow(state.row->backFromLastRepeatsIt ? Centres : Factor, Done);
             break;
@@ -478,9 +493,8 @@ int runAssistant(const AssistantRow& row, const platform::ui::ProgramDialogs& di
         // The engine and its results table carry the exchange on; when the engine cannot be started, the
         // exchange is released here so that the form does not wait for ever.
         const std::string command = row.engine;
-        if (const std::optional<std::string> error = common::startEngineFromAssistant(command)) {
+        if (common::startEngineFromAssistant(command)) {
             common::showMessage(platform::formatC("Error: %s not found or not enough memory!", command.c_str()));
-            std::fprintf(stderr, "%s\n", error->c_str());
             return 1;
         }
         program.exchange.handOn();

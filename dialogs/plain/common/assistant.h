@@ -153,9 +153,11 @@ private:
 // diameters, which reach an engine that reads them in inch converted from mm.
 class AchsabstandDlgProc : public platform::ui::DialogProcedure {
 public:
-    AchsabstandDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard)
-        : state_(state), vars_(vars), wizard_(wizard) {}
+    AchsabstandDlgProc(AssistantState& state, ExchangeSlots& vars, const WizardSlots& wizard,
+                       int language = platform::language::kEnglish)
+        : state_(state), vars_(vars), wizard_(wizard), language_(language) {}
     void init(platform::ui::Dialog& dialog) override;
+    // Finish with a shortest centre distance above the longest keeps the page open and names both.
     void command(platform::ui::Dialog& dialog, int id, platform::ui::Notification code) override;
 
 private:
@@ -163,6 +165,7 @@ private:
     AssistantState& state_;
     ExchangeSlots& vars_;
     const WizardSlots& wizard_;
+    int language_;
     std::string shaftUnit_ = "inch"; // what the shaft labels show and the user types
 };
 

@@ -5,7 +5,6 @@
 
 #include "common/window/centring.h"
 #include "common/window/unstorable_text.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -104,9 +103,7 @@ std::optional<double> priceValue(std::string_view text) {
             return std::nullopt;
     }
     if (whole.empty()) {
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         whole = "0";
-        SUITE_STRING_PREFIX_END
     }
     if (!groupedDigits(whole, group))
         return std::nullopt;

@@ -4,7 +4,6 @@
 #include "common/fault_texts.h"
 #include "common/message_sink.h"
 #include "platform/base/failure_reason.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/string_table.h"
@@ -146,10 +145,8 @@ void showCatalogFaultBox(std::string text, const PriceFileContext& context, std:
     if (context.cache && !context.cache->reportedFaults.insert(file).second)
         return;
     const auto path = platform::resolveExisting(file, context.directory);
-    SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
     text += "\n" + common::catalogueUnreadableText(languageCode, shownCatalogPath(context, file).string(),
                                                    catalogFaultReason(path ? &*path : nullptr, code, languageCode));
-    SUITE_STRING_PREFIX_END
     common::showFault(text);
 }
 

@@ -14,7 +14,7 @@ inline constexpr auto kBeltDriveNames = common::exchangeNames({
     {"n1", R},
     {"n2", R},
     {"i", R},
-    {"a", R},
+    {"a", RW},
     {"c2", R},
     {"bbtab", R},
     {"bbval", R},

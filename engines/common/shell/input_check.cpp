@@ -4,6 +4,8 @@
 #include "common/message_sink.h"
 #include "engines/common/shell/timing_strings.h"
 #include "engines/common/vbeltdata/vbelt_rating.h"
+#include "engines/common/vbeltdata/vbelt_units.h"
+#include "platform/base/numbers.h"
 #include "platform/base/text_mode_file.h"
 
 #include <cmath>
@@ -41,19 +43,15 @@ void prepareBeltDrive(BeltDriveInputs& in) {
         in.centreDistance = 0;
         in.centreDistanceStatus = 0;
     }
-    // A given centre distance outside the given range (left over from before the range was typed) would choose
-    // belt lengths the range then refuses: the design starts from the middle of the range, as the assistants set it.
-    const bool rangeGiven = std::isfinite(in.centreDistanceMax) && in.centreDistanceMax > kEpsilon &&
-                            in.centreDistanceMin <= in.centreDistanceMax;
-    if (in.centreDistanceStatus != 0 && rangeGiven &&
-        !(in.centreDistance >= in.centreDistanceMin && in.centreDistance <= in.centreDistanceMax))
-        in.centreDistance = (in.centreDistanceMin + in.centreDistanceMax) * 0.5;
+    if (const std::optional<double> middle = CentreDistanceFromRange(in))
+        in.centreDistance = *middle;
 }
 
 // The checks that the V-belt and ribbed engines share, steps 1 to 4, and the inputs for which the ratings
 // have no finite value (running time, a given centre distance shorter than the pulleys allow).
-void checkBeltDriveBasics(BeltDriveInputs& in, RunningTimeOfOne runningTimeOfOne, const common::MessageFile& messages,
-                          ErrorFile& errors) {
+// `lengthsPerMm`: the form's unit of length per mm, for the values a fault names.
+void checkBeltDriveBasics(BeltDriveInputs& in, RunningTimeOfOne runningTimeOfOne, double lengthsPerMm,
+                          const common::MessageFile& messages, ErrorFile& errors) {
     using namespace check_message;
     if (in.powerStatus == 0 || !positive(in.power))
         errors.addFault(messages.text(kPower));
@@ -79,6 +77,12 @@ void checkBeltDriveBasics(BeltDriveInputs& in, RunningTimeOfOne runningTimeOfOne
         !(in.centreDistance > std::fabs(in.pulley2Diameter - in.pulley1Diameter) / 2.0 &&
           std::isfinite(in.centreDistance)))
         errors.addFault(messages.text(kCentreDistanceTooSmall));
+    // A range the wrong way round holds no drive: said with its ends, as the form gives them, instead of a search
+    // that finds nothing.
+    if (in.centreDistanceStatus != 0 && in.centreDistanceMin > in.centreDistanceMax)
+        errors.addFault(messages.text(kCentreDistanceRangeReversed) +
+                        platform::formatC(" %.6g > %.6g", in.centreDistanceMin * lengthsPerMm,
+                                          in.centreDistanceMax * lengthsPerMm));
 }
 
 template <size_t N>
@@ -123,6 +127,17 @@ bool HasClassicalSection(const VBeltInputs& in) {
 
 bool AnySectionSelected(const VBeltInputs& in) { return anyOf(in.sectionFlags, {{0, kVBeltSectionCount - 1}}); }
 
+std::optional<double> CentreDistanceFromRange(const BeltDriveInputs& in) {
+    // A given centre distance outside the given range (left over from before the range was typed) would choose
+    // belt lengths the range then refuses: the design starts from the middle of the range, as the assistants set it.
+    const bool rangeGiven = std::isfinite(in.centreDistanceMax) && in.centreDistanceMax > kEpsilon &&
+                            in.centreDistanceMin <= in.centreDistanceMax;
+    if (in.centreDistanceStatus == 0 || !rangeGiven ||
+        (in.centreDistance >= in.centreDistanceMin && in.centreDistance <= in.centreDistanceMax))
+        return std::nullopt;
+    return (in.centreDistanceMin + in.centreDistanceMax) * 0.5;
+}
+
 void PrepareInputs(VBeltInputs& in) { prepareBeltDrive(in); }
 
 double GivenBeltLength(const VBeltInputs& in, int section) {
@@ -153,8 +168,9 @@ int CheckInputs(VBeltInputs& in, const common::MessageFile& messages, const Stan
     for (int s = 0; s < kVBeltSectionCount; ++s)
         smallSectionSelected = smallSectionSelected ||
                                (in.sectionFlags[static_cast<size_t>(s)] != 0 && RatingDividesByLogOfRunningTime(s));
-    checkBeltDriveBasics(in, smallSectionSelected ? RunningTimeOfOne::Refused : RunningTimeOfOne::Allowed, messages,
-                         errors);
+    const double lengthsPerMm = ChooseVBeltUnits(in.sectionFlags).lengthsInInch ? units::kMmToInch : 1.0;
+    checkBeltDriveBasics(in, smallSectionSelected ? RunningTimeOfOne::Refused : RunningTimeOfOne::Allowed,
+                         lengthsPerMm, messages, errors);
     if (in.bushKind == kTaperBush && HasInchSection(in)) {
         common::showMessage(messages.text(kInchBush1) + "\n" + messages.text(kInchBush2), std::nullopt);
         in.bushKind = kBoredPulley;
@@ -183,7 +199,7 @@ int CheckRibbedInputs(RibbedInputs& in, const common::MessageFile& messages, con
     using namespace check_message;
     ErrorFile errors(errorFile, messages.text(kHeading));
     // Every profile's rating divides by the logarithm of the running time.
-    checkBeltDriveBasics(in, RunningTimeOfOne::Refused, messages, errors);
+    checkBeltDriveBasics(in, RunningTimeOfOne::Refused, 1.0, messages, errors);
     if (in.standardLengthsOnly && in.beltLengthMode == limit_mode::kFixed) {
         for (int p = 0; p < kRibbedProfiles; ++p) {
             if (in.profileFlags[static_cast<size_t>(p)] && !parts.isStandardLength(p, in.beltLength)) {

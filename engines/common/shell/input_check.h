@@ -5,6 +5,7 @@
 #include "engines/common/shell/inputs.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,13 @@ public:
     bool isStandardPulley(int, double, int) const override { return true; }
 };
 
-// Both diameters given make the ratio their quotient; a given belt length drops the centre distance.
+// The centre distance the design starts from when the given one lies outside the given range `amin` to `amax`:
+// the middle of the range, in the units of the inputs. None when the given one stands: no centre distance given,
+// no range (`amax` not above 0 or endless), a range the wrong way round (a fault of the checks), or one that holds it.
+std::optional<double> CentreDistanceFromRange(const BeltDriveInputs& inputs);
+
+// Both diameters given make the ratio their quotient; a given belt length drops the centre distance; a centre
+// distance outside its range becomes CentreDistanceFromRange.
 void PrepareInputs(VBeltInputs& inputs);
 
 // The given belt length (mode 3) as section `section` takes it: the classical inch sections VB/UNV 13, 17,
@@ -53,7 +60,8 @@ void PrepareRibbedInputs(RibbedInputs& inputs);
 // working directory), else 0. Message numbers refer to the engine's message file; the timing check takes
 // its texts from the program's string table (numbers 1200-1284 by language). A checked value that is NaN or
 // infinite is a fault. A running time of 1 is a fault only for the ribbed belts and the V-belt sections whose
-// rating divides by its logarithm.
+// rating divides by its logarithm. A given centre distance with a range whose shortest end is above its longest is a
+// fault that names both ends, in the form's units of length.
 int CheckInputs(VBeltInputs& inputs, const common::MessageFile& messages, const StandardParts& parts,
                 const std::filesystem::path& errorFile);
 int CheckRibbedInputs(RibbedInputs& inputs, const common::MessageFile& messages, const StandardParts& parts,
@@ -78,6 +86,8 @@ inline constexpr int kFlatPulley2 = 86;
 // Inputs for which the ratings have no finite value.
 inline constexpr int kRunningTime = 34;
 inline constexpr int kCentreDistanceTooSmall = 35;
+// Followed by the two ends of the range: " 600 > 400".
+inline constexpr int kCentreDistanceRangeReversed = 36;
 } // namespace check_message
 
 } // namespace engines

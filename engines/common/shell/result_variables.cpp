@@ -71,6 +71,10 @@ void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter&
     common::writeNamed(slots, writer, {kTimingNames("taper")}, 2, bushKind, nullptr);
 }
 
+void WriteStartingCentreDistance(common::VariableSlots slots, common::VariableWriter& writer, double centreDistance) {
+    common::writeNamed(slots, writer, {kBeltDriveNames("a")}, 2, centreDistance, nullptr);
+}
+
 void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer) {
     common::writeNamed(slots, writer, {kBeltDriveNames("STATU")}, 2, 1, nullptr);
 }

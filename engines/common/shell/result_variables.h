@@ -22,6 +22,8 @@ void WriteBackOptions(common::VariableSlots slots, common::VariableWriter& write
 void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter& writer,
                             const common::MessageFile& messages, int standardPulleysOnly, int standardLengthsOnly,
                             int bushKind);
+// a := the centre distance the design starts from, in the form's units, status 2 (V-belt and ribbed).
+void WriteStartingCentreDistance(common::VariableSlots slots, common::VariableWriter& writer, double centreDistance);
 // STATU := 1 (V-belt and ribbed, before the results table starts).
 void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer);
 // Pint and Bint, the values last entered in the timing engine's power dialog (internal mode).

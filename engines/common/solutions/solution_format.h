@@ -2,11 +2,19 @@
 // tables. Every solution is three lines; a file without a first line holds no solution.
 #pragma once
 
+#include "common/suite_folders.h"
+
+#include <string_view>
+
 namespace engines::solution_format {
 
 inline constexpr const char* kVBeltFile = "RESULTAT\\RESKEIL.DAT";
 inline constexpr const char* kRibbedFile = "RESULTAT\\RESRIPP.DAT";
 inline constexpr const char* kTimingFile = "RESULTAT\\RESZAHN.DAT";
+static_assert(std::string_view(kVBeltFile).starts_with(common::kResultsFolder) &&
+                  std::string_view(kRibbedFile).starts_with(common::kResultsFolder) &&
+                  std::string_view(kTimingFile).starts_with(common::kResultsFolder),
+              "the solutions files lie in the results folder");
 
 inline constexpr const char* kVBeltLine1 =
     "%10s %2d %2d %8.2lf %-17s %8.2lf %5s %8.2lf %-17s %8.2lf %5s %8.2lf %6.2lf %3d %s\n";

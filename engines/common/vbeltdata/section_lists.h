@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace engines::vbelt_detail {
@@ -17,10 +18,10 @@ using SectionRows = std::array<int, kVBeltSectionCount>;
 // The helpers are constexpr, not consteval: clang rejects a consteval call inside a consteval template;
 // they only run inside rowsBySection, which is consteval.
 constexpr int sectionByCode(std::string_view code) {
-    for (const VBeltSection& section : kVBeltSections)
-        if (section.code == code)
-            return section.number;
-    throw "unknown section code in a table";
+    const std::optional<int> number = findVBeltSection(code);
+    if (!number)
+        throw "unknown section code in a table";
+    return *number;
 }
 
 constexpr std::string_view trimmed(std::string_view text) {

@@ -78,6 +78,8 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
     deleteFilesOfEarlierRun(profile);
 
     auto [inputs, flags] = engine.read(exchange.variables(), messages);
+    // In the form's units, before they become metric.
+    const std::optional<double> centreDistanceFromRange = CentreDistanceFromRange(inputs);
     if (engine.toMetric)
         engine.toMetric(inputs);
     common::ExchangeWriter writer;
@@ -87,6 +89,10 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
         waitCursor.reset();
         return 1;
     }
+    // The design starts from the middle of the range instead of the form's centre distance (unless a given belt
+    // length dropped it): the form shows the one the design starts from.
+    if (centreDistanceFromRange && inputs.centreDistanceStatus != 0)
+        WriteStartingCentreDistance(exchange.variables(), writer, *centreDistanceFromRange);
     if (flags.debug)
         common::showMessage("DEBUG-Version", std::string("Zervolan"));
     emptySolutionsFile(profile);

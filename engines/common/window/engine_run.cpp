@@ -4,6 +4,7 @@
 #include "common/assistant_run.h"
 #include "common/fault_texts.h"
 #include "common/message_sink.h"
+#include "common/suite_folders.h"
 #include "platform/base/failure_reason.h"
 #include "platform/base/folders.h"
 #include "platform/base/numbers.h"
@@ -46,7 +47,7 @@ bool loadEngineMessages(const EngineProfile& profile, int languageCode, common::
 }
 
 bool lockResultFolder(platform::FolderLock& lock, WaitDialog& waitDialog, int languageCode) {
-    const fs::path folder = workingFile("RESULTAT");
+    const fs::path folder = workingFile(common::kResultsFolder);
     bool shown = false;
     for (;;) {
         const auto attempt = lock.tryLock(folder);

@@ -506,43 +506,68 @@ TEST_F(EngineRun, DeliveredCatalogueGivesSolutionsAndStartsTheResultsTable) {
     }
 }
 
-// A range typed after the assistant set the centre distance below it: the real engines design within the range,
-// with every solution's centre distance inside it, instead of finding none.
-TEST_F(EngineRun, CentreDistanceBelowATypedRangeStillGivesDrivesWithinTheRange) {
+// A range typed after the assistant set the centre distance outside it: the real engines design within the range,
+// with every solution's centre distance inside it, instead of finding none, and write the centre distance they
+// started from (the middle of the range) into the form's `a`; one inside the range stays as the form gave it. A
+// range the wrong way round is an input fault that names both ends, and the form keeps its centre distance.
+TEST_F(EngineRun, CentreDistanceOutsideItsRangeIsDesignedFromTheMiddleAndShown) {
     const auto catalogue = installDeliveredData();
+    const struct {
+        double a, amin, amax;
+        double shownA;         // the form's `a` after the run
+        const char* fault;     // the fault of error.txt; nullptr: the run designs
+    } cases[] = {
+        {375, 600, 800, 700, nullptr},  // below the range
+        {650, 600, 800, 650, nullptr},  // inside it
+        {900, 600, 800, 700, nullptr},  // above it
+        {500, 600, 400, 500, "\tShortest centre distance above the longest: 600 > 400\r\n"},
+    };
     for (const DeliveredCase& c : deliveredCases()) {
         if (c.engine == &kTiming) // its range is a tolerance around its centre distance
             continue;
-        SCOPED_TRACE(c.engine->program);
-        fs::remove(dir / "started.log");
-        fs::remove(dir / c.solutionsFile);
-        installEngine(c.engine->program);
-        installPeers({c.engine->resultsTable, c.engine->protocolViewer});
-        std::vector<Var> drive = c.drive;
-        for (Var v : {Var{"a", 375}, Var{"amin", 600}, Var{"amax", 800}})
-            drive.push_back(v);
-        fillTable(drive, 40);
+        for (const auto& range : cases) {
+            SCOPED_TRACE(std::string(c.engine->program) + " a " + std::to_string(range.a) + " in " +
+                         std::to_string(range.amin) + ".." + std::to_string(range.amax));
+            fs::remove(dir / "started.log");
+            fs::remove(dir / "error.txt");
+            fs::remove(dir / c.solutionsFile);
+            installEngine(c.engine->program);
+            installPeers({c.engine->resultsTable, c.engine->protocolViewer, "anzeig"});
+            std::vector<Var> drive = c.drive;
+            for (Var v : {Var{"a", range.a}, Var{"amin", range.amin}, Var{"amax", range.amax}})
+                drive.push_back(v);
+            fillTable(drive, 30);
 
-        const platform::ChainRun result = run(c.engine->program);
+            const platform::ChainRun result = run(c.engine->program);
 
-        ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
-        EXPECT_TRUE(holdsLine(file("started.log"), c.engine->resultsTable)) << file("ui.log");
-        std::vector<double> centreDistances;
-        const fs::path solutions = dir / c.solutionsFile;
-        if (c.engine == &kRibbed) {
-            if (auto read = engines::readRibbedSolutions(solutions))
-                for (const engines::RibbedSolution& s : read.value())
+            ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
+            EXPECT_EQ(slot("a").Wert, range.shownA);
+            EXPECT_EQ(slot("a").Status, 2);
+            if (range.fault) {
+                EXPECT_TRUE(holdsLine(startedHolding("anzeig error.txt"), "anzeig error.txt"));
+                EXPECT_NE(file("error.txt").find(range.fault), std::string::npos) << file("error.txt");
+                EXPECT_FALSE(fs::exists(dir / c.solutionsFile));
+                KALDOR_DLL6_Intern_DelVar();
+                continue;
+            }
+            EXPECT_TRUE(holdsLine(file("started.log"), c.engine->resultsTable)) << file("ui.log");
+            std::vector<double> centreDistances;
+            const fs::path solutions = dir / c.solutionsFile;
+            if (c.engine == &kRibbed) {
+                if (auto read = engines::readRibbedSolutions(solutions))
+                    for (const engines::RibbedSolution& s : read.value())
+                        centreDistances.push_back(s.anom);
+            } else if (auto read = engines::readVBeltSolutions(solutions)) {
+                for (const engines::VBeltSolution& s : read.value())
                     centreDistances.push_back(s.anom);
-        } else if (auto read = engines::readVBeltSolutions(solutions)) {
-            for (const engines::VBeltSolution& s : read.value())
-                centreDistances.push_back(s.anom);
+            }
+            EXPECT_FALSE(centreDistances.empty()) << file("riemen.log");
+            for (double a : centreDistances) {
+                EXPECT_GE(a, range.amin);
+                EXPECT_LE(a, range.amax);
+            }
+            KALDOR_DLL6_Intern_DelVar();
         }
-        EXPECT_FALSE(centreDistances.empty()) << file("riemen.log");
-        for (double a : centreDistances) {
-            EXPECT_GE(a, 600);
-            EXPECT_LE(a, 800);
-        }
-        KALDOR_DLL6_Intern_DelVar();
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engines/timingcalc/ruriveri/timing_design.h"
 #include "engines/timingcalc/ruriveri/timing_profiles.h"
 #include "engines/timingcalc/ruriveri/timing_rating.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -142,9 +141,7 @@ bool ProfileRun::internalEntry(int smallTeeth, double smallSpeed, double& power,
 
 void fillBush(const PulleyRow& pulley, int taper, std::string& code, double& price) {
     if (taper != 1) {
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         code = " ";
-        SUITE_STRING_PREFIX_END
         price = 0;
     } else if (pulley.kind == 1 && !pulley.bushCode.empty()) {
         code = pulley.bushCode;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -186,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(Backends, ArchiveStoreTest,
 
 TEST(ArchiveNames, PageFileAndDayNumber) {
     EXPECT_EQ(archivePageFileName(42), "00000042.DMF");
+    // Every name the archive gives a page is known as one, in any case; names of other files are not.
+    for (long id : {1L, 42L, 99999999L, 123456789L}) {
+        std::string name = archivePageFileName(id);
+        EXPECT_TRUE(isArchivePageFileName(name)) << name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(isArchivePageFileName(name)) << name;
+    }
+    for (const char* other : {"0000042.DMF", "0000004a.DMF", "00000042.DMF.bak", "00000042.EMF", ".DMF", "riemen.cad"})
+        EXPECT_FALSE(isArchivePageFileName(other)) << other;
     EXPECT_EQ(archiveDayNumber("13.12.2026"), 20261213);
     EXPECT_EQ(archiveDayNumber("1.2.1999"), 19990201);
     EXPECT_EQ(archiveDayNumber("32.1.2000"), 0);

@@ -215,6 +215,9 @@ TEST(HostArchiveTest, EachArchiveFindsOnlyItsOwnPageImages) {
     EXPECT_NE(folder->name, otherFolder->name);
     EXPECT_TRUE(folder->localFile);
     EXPECT_EQ(one.pageFolder()->name, folder->name) << "the same archive keeps its folder";
+    EXPECT_TRUE(HostArchive::isPageFolderName(folder->name)) << folder->name;
+    for (const char* name : {"BILDHTML", "SQLite-0123456789abcde", "SQLite_0123456789abcdef", "-0123456789abcdef"})
+        EXPECT_FALSE(HostArchive::isPageFolderName(name)) << name;
 
     platform::testing::TempDir pictures;
     const auto own = pictures.write(folder->name + "/00000001.DMF", "one");
@@ -240,6 +243,7 @@ TEST(HostArchiveTest, AServerArchiveNeverTakesAPageOfThePictureDirectoryItself) 
     ASSERT_TRUE(onServer.pageFolder());
     EXPECT_FALSE(onServer.pageFolder()->localFile);
     EXPECT_NE(onServer.pageFolder()->name, onFile.pageFolder()->name);
+    EXPECT_TRUE(HostArchive::isPageFolderName(onServer.pageFolder()->name)) << onServer.pageFolder()->name;
     platform::testing::TempDir pictures;
     pictures.write("00000001.DMF", "the local archive's");
     EXPECT_FALSE(archivedPageFile(onServer, "00000001.DMF", pictures.path()));

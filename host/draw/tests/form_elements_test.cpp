@@ -2,12 +2,15 @@
 #include "host/draw/form_elements.h"
 
 #include "host/draw/alignment_tools.h"
+#include "host/draw/placed_values.h"
+#include "host/draw/text_objects.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/element_bounds.h"
 
 #include "draw_fixture.h"
 
 #include <climits>
+#include <functional>
 #include <limits>
 
 namespace host::testing {
@@ -154,9 +157,14 @@ TEST_F(FormElementsTest, LoadingBuildsTheRegionsAndReportsBadElementsOnceWithout
 TEST_F(FormElementsTest, ExtremeCoordinatesAndPenWidthsFromTheFileHoldAtTheEndsOfTheIntRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    element('R', 10, 10, 2000000000, 40, 1000000000);
-    element('L', kMin, kMin + 5, 30, kMax, kMax);
-    element('T', kMin, 0, kMax, 20);
+    // Written as a file could hold them, past the bounds of the load.
+    const auto raw = [](ObjNr nr, std::initializer_list<std::pair<const char*, int>> fields) {
+        for (const auto& [name, value] : fields)
+            recordStore().setInt(formTables().FonElement, nr, name, value);
+    };
+    raw(element('R', 10, 10, 20, 40), {{"x2", 2000000000}, {"PenDich", 1000000000}});
+    raw(element('L', 0, 0, 30, 0), {{"x1", kMin}, {"y1", kMin + 5}, {"y2", kMax}, {"PenDich", kMax}});
+    raw(element('T', 0, 0, 0, 20), {{"x1", kMin}, {"x2", kMax}});
     pages.ScrollX = 50;
     pages.ScrollY = -50;
 
@@ -388,6 +396,37 @@ TEST_F(FormElementsTest, TheCurrentFontGoesToMarkedTextsAndLabels) {
     const auto repainted = drawn({"TabbedTextOut"});
     ASSERT_EQ(repainted.size(), 1u);
     EXPECT_NE(repainted[0].find("********"), std::string::npos);
+}
+
+// A text and a placed variable at the range's right end, rewritten on each road that sizes them anew from their
+// measured text, stay inside the range, as a form read from its file does.
+TEST_F(FormElementsTest, TextsAndPlacementsRewrittenAtTheRangesEndStayInsideIt) {
+    constexpr int L = kFormCoordinateLimit;
+    std::string text = "A remark as wide as a page";
+    TextElementAnlegen(text, L - 5, L - 5);
+    const ObjNr v = variable({.Name = "Power", .Kurz = "P", .VarTyp = 1});
+    value(v, 7.5);
+    VarPlazierung(v, L - 5, 100);
+    pages.currentTextFont = {.height = -20, .weight = 700, .faceName = "Times New Roman"};
+    const struct {
+        const char* what;
+        std::function<void()> rewrite;
+    } roads[] = {
+        {"placed", [] {}},
+        {"the current font set", [] { TextSchriftSetzen({0, 1}); }},
+        {"free texts measured again", [] { TextRegionenNeuVermessen(); }},
+        {"labels placed again", [] { PlazierAktuell(); }},
+        {"values placed again", [] { AllePlazierungenAktualisieren(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        road.rewrite();
+        for (int region : {0, 1, 2}) {
+            const Element e = elementAt(region);
+            EXPECT_LE(e.x2, L) << region;
+            EXPECT_LE(e.y2, L) << region;
+        }
+    }
 }
 
 } // namespace

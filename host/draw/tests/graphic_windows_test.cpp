@@ -2,6 +2,9 @@
 #include "host/draw/graphic_windows.h"
 
 #include "host/draw/form_elements.h"
+#include "host/model/element_bounds.h"
+
+#include <climits>
 
 #include "draw_fixture.h"
 
@@ -37,7 +40,9 @@ public:
     RecordingGraphicHost() { previous_ = installGraphicWindowHost(this); }
     ~RecordingGraphicHost() override { installGraphicWindowHost(previous_); }
     void create(int index, const Rect& rect) override { created.push_back({index, rect}); }
+    platform::canvas::Size clientSize(int) const override { return client; }
     std::vector<std::pair<int, Rect>> created;
+    platform::canvas::Size client;
 
 private:
     GraphicWindowHost* previous_ = nullptr;
@@ -100,6 +105,38 @@ TEST_F(GraphicRegionCreatorTest, TheCreatorRefusesWithoutAFreeWindowOrRegionAndM
     EXPECT_EQ(recordStore().objectCount(formTables().FonElement), 0u);
     EXPECT_EQ(recordStore().objectCount(formTables().Text), 0u);
     EXPECT_TRUE(host.created.empty());
+}
+
+// A graphic window 100 pixels high takes the width its stored window's proportions give, as far as the pages'
+// range goes, whatever proportions its text record holds.
+TEST_F(GraphicRegionCreatorTest, APressedWindowTakesItsStoredProportionsWithinThePagesRange) {
+    constexpr int L = kFormCoordinateLimit;
+    const struct {
+        const char* what;
+        int width, height, x1;
+        int x2;
+    } cases[] = {
+        {"two to one", 200, 100, 100, 300},
+        {"truncated", 1, 3, 100, 133},
+        {"the widest stored window", kMaxGraphicWindowUnits, 1, 100, L},
+        {"a window wider than the int range", 2000000000, 1, 100, L},
+        {"a width that fits the int range but not beside x1", INT_MAX - 100, 100, L - 10, L},
+        {"a negative window", INT_MIN, 1, 100, -L},
+    };
+    host.client = {80, 100};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recordStore().ClearKlasse(formTables().FonElement);
+        recordStore().ClearKlasse(formTables().Text);
+        pages.regions.clear();
+        element('G', c.x1, 40, c.x1 + 80, 140, 0);
+        buildRegionTable();
+        TextRecord text{0, "NONE.CAD", 0, {.height = c.height, .width = c.width}, 0};
+        appendText(text);
+        ASSERT_TRUE(fitGraphicWindowToStoredWindow(0, text));
+        EXPECT_EQ(elementAt(0).rect(), (Rect{c.x1, 40, c.x2, 140}));
+        EXPECT_EQ(pages.regions.at(0), (Rect{c.x1, 40, c.x2, 140}));
+    }
 }
 
 } // namespace

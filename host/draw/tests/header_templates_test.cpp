@@ -186,6 +186,27 @@ TEST_F(HeaderTemplatesTest, AHeadReachingTheEndOfTheIntRangeMovesTheFormToTheEnd
               (Rect{10 - kWidestPage, 10 - kWidestPage, L + kWidestPage, L + kWidestPage}));
 }
 
+// A template's variable read with a value count of INT_MAX comes in as a list of the most values there are.
+TEST_F(HeaderTemplatesTest, AHeadsListOfIntMaxValuesComesInAsTheLongestList) {
+    {
+        FormBuilder head;
+        head.formular({.Titel = "Head"});
+        mark(head.element({.Typ = 'R', .x1 = 10, .y1 = 10, .x2 = 600, .y2 = 80, .Blau = kMarke}));
+        const ObjNr list = head.variable({.Name = "Sizes", .Kurz = "S", .Formel = "&", .list = {1, 2}});
+        const Placed placed = head.place(list, {.x = 400, .y = 14});
+        mark(placed.label);
+        mark(placed.valueField);
+        store().setInt(tables().Variable, list, "Anzahl", std::numeric_limits<int>::max());
+        ASSERT_EQ(KopfSpeichern(dir.path().string(), "LIST.KOP"), 1);
+    }
+    buildForm();
+    ASSERT_EQ(KopfEinfuegen(dir.path().string(), "LIST.KOP"), 1);
+    const ObjNr sizes = store().FindObjekt(tables().Variable, 0, "Kurz", FieldValue(std::string("S")));
+    std::int32_t anzahl = 0;
+    store().getInt(tables().Variable, sizes, "Anzahl", anzahl);
+    EXPECT_EQ(anzahl, kMaxListValues);
+}
+
 TEST_F(HeaderTemplatesTest, AVariableOfTheSameNameOutsideTheHeadIsReported) {
     saveTemplate("HEAD.KOP", 80);
     {

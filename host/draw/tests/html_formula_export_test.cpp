@@ -9,6 +9,7 @@
 #include "platform/testing/temp_dir.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -152,30 +153,50 @@ TEST_F(HtmlFormulaExportTest, ChromiumShowsEveryNameUnitAndUmlaut) {
     const std::filesystem::path html = dir.path() / "KEIL_formel.htm";
     ASSERT_EQ(HtmlFormelExport(html).WriteHtmlFormulaTable(), 1);
     platform::testing::CaptureFolder captures;
+    // The browser's profile and temporary files go to a short folder of its own: the socket it makes there must
+    // fit a socket address, however long the caller's TMPDIR is.
+    const platform::testing::TempDir browserFolder{"/tmp"};
+    ASSERT_FALSE(browserFolder.path().empty()) << "no folder for the browser in /tmp";
+    struct BrowserRun {
+        bool finished = false;
+        int exitCode = -1;
+        std::string output;
+        std::string errors;
+    };
     auto run = [&](const QString& what) {
         QStringList arguments{"--headless",
                               "--disable-gpu",
                               "--no-first-run",
                               "--window-size=1000,700",
-                              "--user-data-dir=" + QString::fromStdString((dir.path() / "profile").string()),
+                              "--user-data-dir=" + QString::fromStdString((browserFolder / "profile").string()),
                               what,
                               "file://" + QString::fromStdString(html.string())};
         if (::geteuid() == 0)
             arguments.prepend("--no-sandbox");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", QString::fromStdString(browserFolder.path().string()));
         QProcess browser;
+        browser.setProcessEnvironment(environment);
         browser.start(chromium, arguments);
-        EXPECT_TRUE(browser.waitForFinished(120000));
-        return browser.readAllStandardOutput().toStdString();
+        BrowserRun ran;
+        ran.finished = browser.waitForFinished(120000);
+        ran.exitCode = browser.exitStatus() == QProcess::NormalExit ? browser.exitCode() : -1;
+        ran.output = browser.readAllStandardOutput().toStdString();
+        ran.errors = browser.readAllStandardError().toStdString();
+        return ran;
     };
-    const std::string dom = run("--dump-dom");
+    const BrowserRun dom = run("--dump-dom");
+    ASSERT_TRUE(dom.finished && dom.exitCode == 0) << "chromium ended with " << dom.exitCode << ":\n" << dom.errors;
     for (const char* shown : {"Drehmoment &lt;M&gt; &amp; \"Moment\"", "N\xC2\xB7m",
                               "Gr\xC3\xB6\xC3\x9f"
                               "e 'x'",
                               "g&lt;1", "Preis \xE2\x82\xAC", "Link with Preis in PREIS.DLP", "</table>"})
-        EXPECT_NE(dom.find(shown), std::string::npos) << shown << "\n" << dom;
+        EXPECT_NE(dom.output.find(shown), std::string::npos) << shown << "\n" << dom.output << "\n" << dom.errors;
     const std::filesystem::path png = captures.path() / "html_formula_table.png";
-    run("--screenshot=" + QString::fromStdString(png.string()));
-    EXPECT_TRUE(std::filesystem::exists(png));
+    const BrowserRun screenshot = run("--screenshot=" + QString::fromStdString(png.string()));
+    EXPECT_TRUE(screenshot.finished && screenshot.exitCode == 0 && std::filesystem::exists(png))
+        << "chromium ended with " << screenshot.exitCode << ":\n"
+        << screenshot.errors;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/draw/form_elements.h"
 #include "host/draw/text_objects.h"
 #include "host/draw/variable_placement.h"
+#include "host/model/element_bounds.h"
 #include "host/model/parameter_file.h"
 
 #include "draw_fixture.h"
@@ -317,7 +318,7 @@ TEST_F(PlacedValuesTest, SeriesFillStaysWithinTheVariablesValues) {
     EXPECT_EQ(ListWerteFuellen(list, 0, 1, 7, 8), 0);
 }
 
-TEST_F(PlacedValuesTest, ReferencesAtTheEndsOfTheIntRangeHoldTheBoxThere) {
+TEST_F(PlacedValuesTest, ReferencesAtTheEndsOfTheIntRangeHoldTheBoxAtThePagesRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
     const ObjNr placement = placed({.Name = "P", .Kurz = "P", .Einheit = "kW", .VarTyp = 2}, 12.5);
@@ -338,9 +339,9 @@ TEST_F(PlacedValuesTest, ReferencesAtTheEndsOfTheIntRangeHoldTheBoxThere) {
         Element field;
         readElement(p.PicObj, field);
         if (c.rightAtMax)
-            EXPECT_EQ(field.x2, kMax) << c.buendig;
+            EXPECT_EQ(field.x2, kFormCoordinateLimit) << c.buendig;
         else
-            EXPECT_EQ(field.x1, kMin) << c.buendig;
+            EXPECT_EQ(field.x1, -kFormCoordinateLimit) << c.buendig;
         EXPECT_LE(field.x1, field.x2) << c.buendig;
     }
 }

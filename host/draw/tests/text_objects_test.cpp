@@ -2,6 +2,7 @@
 #include "host/draw/text_objects.h"
 
 #include "host/draw/form_elements.h"
+#include "host/model/element_bounds.h"
 #include "host/model/parameter_file.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/temp_dir.h"
@@ -237,43 +238,48 @@ TEST_F(TextObjectsTest, ExtremeCoordinatesOfTheFileHoldAtTheEndsOfTheIntRange) {
     EXPECT_EQ(pages.regions.at(1), (Rect{kMax - 1, kMax - 1, kMax, kMax}));
 }
 
-TEST_F(TextObjectsTest, ALabelAtTheRightEndOfTheIntRangeIsRemeasuredThere) {
+TEST_F(TextObjectsTest, ALabelAtTheRightEndOfTheIntRangeIsRemeasuredAtThePagesRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     const ObjNr v = variable({.Name = "Leistung", .Kurz = "P", .VarTyp = 1, .Anzeig = 0});
-    element('T', kMax - 5, kMax - 5, kMax, kMax);
+    const ObjNr label = element('T', 0, 0, 0, 0);
+    for (const char* name : {"x1", "y1", "XRef", "YRef"})
+        recordStore().setInt(formTables().FonElement, label, name, kMax - 5);
     element('V', 50, 10, 90, 25);
     buildRegionTable();
     const ObjNr text = appendText({0, "old", 0, symbolFont(), 0});
     appendPlacement({0, 0, v, "", 1, 0, text, elementOfRegion(1)});
     PlazierAktuell();
-    EXPECT_EQ(elementAt(0).x2, kMax);
-    EXPECT_EQ(elementAt(0).y2, kMax);
+    EXPECT_EQ(elementAt(0).x2, kFormCoordinateLimit);
+    EXPECT_EQ(elementAt(0).y2, kFormCoordinateLimit);
 }
 
 // Free texts from a file near the int range's ends, remeasured after a change of language and rewritten in
-// another font: each edge stops at the range's end.
-TEST_F(TextObjectsTest, FreeTextsNearTheEndsOfTheIntRangeAreRemeasuredAndRewrittenThere) {
+// another font: each edge stops at the pages' range's end.
+TEST_F(TextObjectsTest, FreeTextsNearTheEndsOfTheIntRangeAreRemeasuredAndRewrittenAtThePagesRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
     const ObjNr right = element('T', 0, 0, 10, 10);
     recordStore().setInt(formTables().FonElement, right, "Buendig", 1);
     recordStore().setInt(formTables().FonElement, right, "XRef", kMin + 3);
-    element('T', kMax - 3, kMax - 3, kMax, kMax);
+    const ObjNr left = element('T', 0, 0, 0, 0);
+    for (const char* name : {"x1", "y1", "XRef", "YRef"})
+        recordStore().setInt(formTables().FonElement, left, name, kMax - 3);
     buildRegionTable();
     appendText({0, "Zahnriemen", 0, {.height = -13, .faceName = "Arial"}, 0});
     appendText({0, "Kette", 1, {.height = -13, .faceName = "Arial"}, 0});
+    constexpr int L = kFormCoordinateLimit;
     TextRegionenNeuVermessen();
-    EXPECT_EQ(elementAt(0).x1, kMin);
-    EXPECT_EQ(elementAt(1).x1, kMax - 3);
-    EXPECT_EQ(elementAt(1).x2, kMax);
-    EXPECT_EQ(elementAt(1).y2, kMax);
+    EXPECT_EQ(elementAt(0).x1, -L);
+    EXPECT_EQ(elementAt(1).x1, L);
+    EXPECT_EQ(elementAt(1).x2, L);
+    EXPECT_EQ(elementAt(1).y2, L);
     EXPECT_EQ(pages.regions.at(1), elementAt(1).rect());
 
     TextRegionNeuZeichnen(1, 0, "Kette und Rad");
-    EXPECT_EQ(elementAt(1).x2, kMax);
-    EXPECT_EQ(elementAt(1).y2, kMax);
-    EXPECT_EQ(pages.regions.at(1).right, kMax);
-    EXPECT_EQ(pages.regions.at(1).bottom, kMax);
+    EXPECT_EQ(elementAt(1).x2, L);
+    EXPECT_EQ(elementAt(1).y2, L);
+    EXPECT_EQ(pages.regions.at(1).right, L);
+    EXPECT_EQ(pages.regions.at(1).bottom, L);
 }
 
 } // namespace

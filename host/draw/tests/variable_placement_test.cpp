@@ -3,6 +3,7 @@
 
 #include "host/draw/form_elements.h"
 #include "host/draw/text_objects.h"
+#include "host/model/element_bounds.h"
 #include "platform/base/string_table.h"
 
 #include "draw_fixture.h"
@@ -270,13 +271,14 @@ TEST_F(PlacementTest, PlacingRefusesToOverfillTheRegionTable) {
     ASSERT_EQ(messages.shown.size(), 1u);
 }
 
-TEST_F(PlacementTest, AScrollOffsetAtTheEndOfTheIntRangeHoldsTheNewFieldsThere) {
+TEST_F(PlacementTest, AScrollOffsetAtTheEndOfTheIntRangeHoldsTheNewFieldsAtThePagesRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     const ObjNr v = variable({.Name = "Leistung", .Kurz = "P", .Einheit = "kW", .VarTyp = 1});
     pages.ScrollX = kMax - 10;
     pages.ScrollY = kMax - 10;
     ASSERT_NE(VarPlazierung(v, 100, 200), 0);
-    EXPECT_EQ(elementAt(0).rect(), (Rect{kMax, kMax, kMax, kMax}));
+    constexpr int L = kFormCoordinateLimit;
+    EXPECT_EQ(elementAt(0).rect(), (Rect{L, L, L, L}));
     const Rect hit = pages.regions.at(1);
     EXPECT_LE(hit.left, hit.right);
 }

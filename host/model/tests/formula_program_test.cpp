@@ -1,4 +1,4 @@
-// Formula programs against the scanning evaluator they replace: same value, or same error code and position.
+// Formula programs against an evaluator written apart from them: same value, or same error code and position.
 #include "formula_fixture.h"
 #include "host/model/formula_program.h"
 #include "reference_formula_evaluator.h"
@@ -10,12 +10,6 @@
 
 namespace host::testing {
 namespace {
-
-struct Outcome {
-    int result = 0;
-    double value = 0.0;
-    EvaluationError error;
-};
 
 // Values compare bit by bit, so that a sign of zero counts.
 void expectSame(const Outcome& expected, const Outcome& actual) {
@@ -42,19 +36,24 @@ protected:
         form.add("HALF", {0.5});
     }
 
-    // The scanning evaluation of the compiled formula: operands resolved into the table, then scanned.
-    Outcome referenceOf(const std::string& text, const Compiled& c) {
-        FormulaEvaluator evaluator(form, tokens);
-        Outcome outcome;
-        evaluator.SummenAufloesen(c.first, c.last, text, owner);
-        if (evaluator.OperandenAufloesen(text, 0, c.first, c.last, owner) != 0) {
-            evaluator.restore(c.first, c.last);
-            outcome.result = 2;
-            return outcome;
-        }
-        outcome.result = referenceEvaluateTokenRange(tokens, c.first, c.last, outcome.value, outcome.error);
-        evaluator.restore(c.first, c.last);
-        return outcome;
+    // The reference's outcome of the compiled formula with its operands looked up in the form; nothing when
+    // the formula is outside the reference's grammar.
+    std::optional<Outcome> referenceOf(const std::string& text, const Compiled& c) {
+        const auto lookup = [&](std::string_view name, bool summed) -> std::optional<double> {
+            const int variable = form.assignedVariable(owner, name);
+            if (variable == 0)
+                return std::nullopt;
+            if (summed)
+                return form.listSum(variable);
+            const OperandValue found = form.operandValue(variable, 0);
+            if (found.found != OperandValue::Found::Ok || found.status == 0)
+                return std::nullopt;
+            return found.wert;
+        };
+        const auto run = referenceTokensOfFormula(tokens, c.first, c.last, formulaBody(text), lookup);
+        if (!run)
+            return Outcome{2};
+        return referenceEvaluate(*run);
     }
 
     // The program of the compiled formula with its operands bound to the form's values.
@@ -84,17 +83,22 @@ protected:
         return c.result == 0;
     }
 
-    void expectSameAsReference(const std::string& formula) {
+    // True when the formula compiled and the reference has a value or an error for it.
+    bool expectSameAsReference(const std::string& formula) {
         SCOPED_TRACE(formula);
         Compiled c;
         if (!compiles(formula, c))
-            return;
+            return false;
         const std::string& text = form.stored.back().text;
-        expectSame(referenceOf(text, c), programOf(text, c));
+        const std::optional<Outcome> expected = referenceOf(text, c);
+        if (!expected)
+            return false;
+        expectSame(*expected, programOf(text, c));
+        return true;
     }
 };
 
-TEST_F(FormulaProgramTest, EdgeCasesAgreeWithTheScanningEvaluator) {
+TEST_F(FormulaProgramTest, EdgeCasesAgreeWithTheReference) {
     const char* formulas[] = {
         "-2 + 3*4",
         "-(2+3)",
@@ -297,7 +301,7 @@ private:
 };
 
 // The library's power is one unit off for this value's square; the formula gives the correctly rounded
-// product, through the program and the scan alike.
+// product, through the program and the reference alike.
 TEST_F(FormulaProgramTest, ASquareIsTheExactProductOfTheValueWithItself) {
     const double x = 0x1.dcb70c55aef45p+31;
     form.add("SQ", {x});
@@ -309,103 +313,175 @@ TEST_F(FormulaProgramTest, ASquareIsTheExactProductOfTheValueWithItself) {
         const Outcome program = programOf(text, c);
         ASSERT_EQ(program.result, 0);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(program.value), std::bit_cast<std::uint64_t>(x * x));
-        expectSame(referenceOf(text, c), program);
+        const std::optional<Outcome> expected = referenceOf(text, c);
+        ASSERT_TRUE(expected);
+        expectSame(*expected, program);
     }
 }
 
-TEST_F(FormulaProgramTest, RandomFormulasAgreeWithTheScanningEvaluator) {
+TEST_F(FormulaProgramTest, RandomFormulasAgreeWithTheReference) {
     RandomFormula random(20261212);
-    int compiled = 0;
+    int compared = 0;
     for (int n = 0; n < 20000 && !HasFailure(); ++n) {
         const std::string formula = random.next();
         if (formula.size() > 200)
             continue;
-        Compiled c;
-        if (compiles(formula, c))
-            ++compiled;
-        expectSameAsReference(formula);
+        if (expectSameAsReference(formula))
+            ++compared;
         tokens.TokensFreigeben();
         form.stored.clear();
     }
-    // Most drawn formulas must compile, or the comparison would say little.
-    EXPECT_GT(compiled, 5000);
+    // Most drawn formulas must compile and lie within the reference's grammar, or the comparison would say
+    // little.
+    EXPECT_GT(compared, 5000);
 }
 
-// Raw token ranges that no compiler would make: every code in any order, numbers of any value.
-TEST_F(FormulaProgramTest, RandomTokenRangesAgreeWithTheScanningEvaluator) {
-    static const int codes[] = {token::kNoOperation,
-                                token::kPlus,
-                                token::kMinus,
-                                token::kDivide,
-                                token::kMultiply,
-                                token::kPower,
-                                token::kAnd,
-                                token::kOr,
-                                token::kLessEqual,
-                                token::kLess,
-                                token::kGreaterEqual,
-                                token::kGreater,
-                                token::kEqual,
-                                token::kNotEqual,
-                                token::kFactorial,
-                                token::kSign,
-                                token::kSign,
-                                token::kNumber,
-                                token::kNumber,
-                                token::kNumber,
-                                token::kNumber,
-                                token::kOpenBracket,
-                                token::kCloseBracket,
-                                token::kBlank,
-                                token::kTableReference,
-                                token::kUnmatched,
-                                32,
-                                35,
-                                37,
-                                38,
-                                41,
-                                44,
-                                45,
-                                53,
-                                token::kPi,
-                                token::kSumme};
-    static const double numbers[] = {0.0,
-                                     -0.0,
-                                     1.0,
-                                     2.0,
-                                     -3.0,
-                                     0.5,
-                                     1e-11,
-                                     -1e-11,
-                                     1e200,
-                                     -1e200,
-                                     170.0,
-                                     3.5,
-                                     1e308,
-                                     std::numeric_limits<double>::infinity(),
-                                     std::numeric_limits<double>::quiet_NaN(),
-                                     1e150,
-                                     1e159};
-    std::mt19937 random(4711);
-    auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
-    for (int n = 0; n < 20000 && !HasFailure(); ++n) {
+// Raw token ranges that no compiler would make, half of them any codes in any order, half of them runs the
+// grammar reads: signs before any operand, blanks anywhere, every operator and function, numbers of any value.
+class RandomTokenRange {
+public:
+    explicit RandomTokenRange(unsigned seed) : random_(seed) {}
+
+    FormelTokens next() {
         FormelTokens table;
-        const size_t count = 1 + pick(24);
-        for (size_t k = 0; k < count; ++k) {
-            const int code = codes[pick(std::size(codes))];
-            const double value = code == token::kSign     ? (pick(2) ? 1.0 : -1.0)
-                                 : code == token::kNumber ? numbers[pick(std::size(numbers))]
-                                                          : 0.0;
-            table.TokenAnhaengen(code, 1 + static_cast<int>(pick(3)), value);
+        if (pick(2) == 0) {
+            const size_t count = 1 + pick(24);
+            for (size_t k = 0; k < count; ++k) {
+                const int code = kCodes[pick(std::size(kCodes))];
+                append(table, code, code == token::kSign ? sign() : code == token::kNumber ? number() : 0.0);
+            }
+        } else {
+            expression(table, 0);
         }
-        FormelTokens copy = table;
-        Outcome expected;
-        expected.result = referenceEvaluateTokenRange(copy, 0, table.last(), expected.value, expected.error);
+        return table;
+    }
+
+private:
+    static constexpr int kCodes[] = {token::kNoOperation,
+                                     token::kPlus,
+                                     token::kMinus,
+                                     token::kDivide,
+                                     token::kMultiply,
+                                     token::kPower,
+                                     token::kAnd,
+                                     token::kOr,
+                                     token::kLessEqual,
+                                     token::kLess,
+                                     token::kGreaterEqual,
+                                     token::kGreater,
+                                     token::kEqual,
+                                     token::kNotEqual,
+                                     token::kFactorial,
+                                     token::kSign,
+                                     token::kSign,
+                                     token::kNumber,
+                                     token::kNumber,
+                                     token::kNumber,
+                                     token::kNumber,
+                                     token::kOpenBracket,
+                                     token::kCloseBracket,
+                                     token::kBlank,
+                                     token::kTableReference,
+                                     token::kUnmatched,
+                                     32,
+                                     35,
+                                     37,
+                                     38,
+                                     41,
+                                     44,
+                                     45,
+                                     53,
+                                     token::kPi,
+                                     token::kSumme};
+    static constexpr double kNumbers[] = {0.0,
+                                          -0.0,
+                                          1.0,
+                                          2.0,
+                                          -3.0,
+                                          0.5,
+                                          1e-11,
+                                          -1e-11,
+                                          1e200,
+                                          -1e200,
+                                          170.0,
+                                          3.5,
+                                          1e308,
+                                          std::numeric_limits<double>::infinity(),
+                                          std::numeric_limits<double>::quiet_NaN(),
+                                          1e150,
+                                          1e159};
+    static constexpr int kBinary[] = {token::kPlus,         token::kMinus,   token::kDivide, token::kMultiply,
+                                      token::kPower,        token::kAnd,     token::kOr,     token::kLessEqual,
+                                      token::kLess,         token::kGreater, token::kEqual,  token::kNotEqual,
+                                      token::kGreaterEqual, token::kMultiply};
+    static constexpr int kFunctions[] = {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45,
+                                         46, 47, 48, 49, 50, 51, 52, 53};
+
+    size_t pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
+    double sign() { return pick(2) ? 1.0 : -1.0; }
+    double number() { return kNumbers[pick(std::size(kNumbers))]; }
+
+    void append(FormelTokens& table, int code, double value = 0.0) {
+        table.TokenAnhaengen(code, 1 + static_cast<int>(pick(3)), value);
+    }
+
+    void expression(FormelTokens& table, int depth) {
+        const size_t terms = 1 + pick(depth > 2 ? 2 : 4);
+        for (size_t k = 0; k < terms; ++k) {
+            if (k > 0)
+                append(table, kBinary[pick(std::size(kBinary))]);
+            operand(table, depth);
+        }
+    }
+
+    void operand(FormelTokens& table, int depth) {
+        if (pick(5) == 0)
+            append(table, token::kBlank);
+        if (pick(3) == 0)
+            append(table, token::kSign, sign());
+        switch (pick(depth > 3 ? 2 : 6)) {
+        case 0:
+        case 1:
+            append(table, token::kNumber, number());
+            break;
+        case 2:
+        case 3:
+            append(table, token::kOpenBracket);
+            expression(table, depth + 1);
+            append(table, token::kCloseBracket);
+            break;
+        case 4:
+            append(table, kFunctions[pick(std::size(kFunctions))]);
+            operand(table, depth + 1);
+            break;
+        default:
+            append(table, token::kPi);
+            break;
+        }
+        if (pick(6) == 0)
+            append(table, token::kFactorial);
+    }
+
+    std::mt19937 random_;
+};
+
+TEST_F(FormulaProgramTest, RandomTokenRangesAgreeWithTheReference) {
+    RandomTokenRange random(4711);
+    int computed = 0;
+    for (int n = 0; n < 20000 && !HasFailure(); ++n) {
+        FormelTokens table = random.next();
+        const std::optional<Outcome> expected = referenceEvaluate(referenceTokens(table, 0, table.last()));
+        if (!expected)
+            continue;
         Outcome actual;
         actual.result = evaluateTokenRange(table, 0, table.last(), actual.value, actual.error);
         SCOPED_TRACE(n);
-        expectSame(expected, actual);
+        expectSame(*expected, actual);
+        if (expected->result == 0)
+            ++computed;
     }
+    // Many ranges must have a value, or the comparison would say little of the operations.
+    EXPECT_GT(computed, 2000);
 }
 
 TEST_F(FormulaProgramTest, OperandsAreTheVariableTokensInOrder) {

@@ -7,6 +7,7 @@
 #include "host/data/extra_dirs.h"
 #include "host/data/host_archive.h"
 #include "host/data/program_calls.h"
+#include "host/data/shaft_link.h"
 #include "host/draw/page_metafiles.h"
 #include "host/draw/placed_values.h"
 #include "host/model/calculation_context.h"
@@ -68,7 +69,7 @@ void copyQuietly(const fs::path& directory, const std::string& from, const fs::p
 
 void copyFilesOfSave(HostProgram& program, long formId, long archiveId) {
     if (formId == kShaftForm) {
-        const fs::path welle = programDirectory(program) / "WELLE";
+        const fs::path welle = programDirectory(program) / kShaftFolder;
         for (const char* ext : {"SHA", "ASC"})
             copyQuietly(welle, std::string("KELMO.") + ext, welle, platform::formatC("%ld.%s", archiveId, ext));
     } else if (formId == kLanguageFileForm) {
@@ -89,7 +90,7 @@ public:
         if (!active_)
             return;
         forms_ = formDirectory(program);
-        const fs::path welle = programDirectory(program) / "WELLE";
+        const fs::path welle = programDirectory(program) / kShaftFolder;
         for (const char* ext : {"SHA", "ASC"}) {
             copyQuietly(forms_, std::string("WELLE.") + ext, forms_, std::string("$$$WELLE.") + ext);
             copyQuietly(welle, platform::formatC("%ld.%s", archiveId, ext), forms_, std::string("WELLE.") + ext);

@@ -8,7 +8,6 @@
 #include "host/shell/commands/form_commands.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "host/shell/program/command_ids.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
 #include "platform/ui/menu.h"
@@ -113,9 +112,7 @@ void FormulaManager::LoadSelectionFile(const std::filesystem::path& programDirec
         std::string text = file.filename().string() + ": line " + std::to_string(selection.firstRefusedLine) +
                            " was left out (" + selection.firstRefusedReason + ").";
         if (selection.refusedLines > 1) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             text += "\n" + std::to_string(selection.refusedLines - 1) + " more lines were left out.";
-            SUITE_STRING_PREFIX_END
         }
         ShowError(text);
     }

@@ -11,7 +11,6 @@
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/common/directory_lists.h"
 #include "host/shell/dialogs/common/wait_box.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 
@@ -156,9 +155,7 @@ private:
             auto name = dialog.itemText(kLanguageFiles, index);
             if (!name.ok())
                 continue;
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             text += selected->size() == 1 ? *name : (text.empty() ? "" : " ") + ("\"" + *name + "\"");
-            SUITE_STRING_PREFIX_END
         }
         dialog.setText(kLanguageName, text).logIfFailed();
     }

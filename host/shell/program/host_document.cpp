@@ -1,6 +1,7 @@
 // The host's form document: the load pipeline, a new form, save, save as and close.
 #include "host/shell/program/host_document.h"
 
+#include "host/data/host_connections.h"
 #include "host/data/program_calls.h"
 #include "host/draw/draw_services.h"
 #include "host/draw/form_elements.h"
@@ -25,7 +26,6 @@
 #include "host/shell/program/file_chooser.h"
 #include "host/shell/program/login.h"
 #include "host/shell/program/shipped_forms.h"
-#include "host/shell/program/suite_files.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/program_dir.h"
@@ -109,6 +109,11 @@ std::string shaftFileName(const std::string& formFileName) {
     if (formFileName.size() < 3)
         return formFileName + "ASC";
     return formFileName.substr(0, formFileName.size() - 3) + "ASC";
+}
+
+// The refusal of a save to a file this user may not write over.
+void tellNoAccess() {
+    askUser(programText(233, "You have no access permission to this file"), kModelCaption, common::MessageButtons::Ok);
 }
 
 } // namespace
@@ -425,21 +430,35 @@ int HostDocument::saveUnderAnotherName() {
     return 1;
 }
 
-bool HostDocument::isSuiteFile(std::string_view path) const {
+SuiteFileLocations HostDocument::suiteFileLocations() const {
     const std::filesystem::path programDirectory = platform::programDirectory();
-    return host::isShippedFormFile(path, open_->settings.FormularOrdner, programDirectory) ||
-           host::isSuiteFile(path, {programDirectory, platform::userConfigDirectory()});
+    const std::string& pictures = open_->settings.BildOrdner;
+    const auto pictureDirectory = platform::resolveExisting(pictures, programDirectory);
+    return {.programDirectory = programDirectory,
+            .settingsDirectory = platform::userConfigDirectory(),
+            .pictureDirectory = pictures.empty()   ? std::filesystem::path()
+                                : pictureDirectory ? *pictureDirectory
+                                                   : platform::resolveForWrite(pictures, programDirectory),
+            .databaseFiles = sourceDatabaseFiles(programDirectory)};
 }
 
-bool HostDocument::writeRefusedToUser(std::string_view path) {
-    if (session_.BenutzerModus != 1)
-        return false;
+bool HostDocument::isSuiteFile(std::string_view path) const {
+    return host::isShippedFormFile(path, open_->settings.FormularOrdner, platform::programDirectory()) ||
+           host::isSuiteFile(path, suiteFileLocations());
+}
+
+bool HostDocument::isSettingsOrDataFile(std::string_view path) const {
+    return host::isSettingsOrDataFile(path, suiteFileLocations());
+}
+
+bool HostDocument::writeRefused(std::string_view path) {
     const bool ownFile = upper(std::string(path)) == upper(formPath());
-    if (!isSuiteFile(path) && (!ownFile || open_->settings.GleicherNameSpeichern))
-        return false;
-    askUser(programText(233, "You have no access permission to this file"), kModelCaption,
-            common::MessageButtons::Ok);
-    return true;
+    if (session_.BenutzerModus == 1 ? isSuiteFile(path) || (ownFile && !open_->settings.GleicherNameSpeichern)
+                                    : isSettingsOrDataFile(path)) {
+        tellNoAccess();
+        return true;
+    }
+    return false;
 }
 
 std::optional<std::string> HostDocument::chooseSaveTarget(const platform::ui::Window* owner,
@@ -451,7 +470,7 @@ std::optional<std::string> HostDocument::chooseSaveTarget(const platform::ui::Wi
         if (!choice || choice->path.empty())
             return std::nullopt;
         std::string path = complete ? complete(std::move(choice->path)) : std::move(choice->path);
-        if (!writeRefusedToUser(path))
+        if (!writeRefused(path))
             return path;
     }
 }
@@ -459,11 +478,16 @@ std::optional<std::string> HostDocument::chooseSaveTarget(const platform::ui::Wi
 int HostDocument::save() {
     if (FormularDateiName.empty())
         return 0;
+    // A form opened from a settings or data file's name is not written back there.
+    if (isSettingsOrDataFile(formPath())) {
+        tellNoAccess();
+        return 0;
+    }
     return saveOwnFile();
 }
 
 int HostDocument::saveAs(std::string_view path) {
-    if (writeRefusedToUser(path))
+    if (writeRefused(path))
         return 0;
     const bool ownFile = upper(std::string(path)) == upper(formPath());
     if (ownFile)

@@ -5,6 +5,7 @@
 #include "host/model/form_document.h"
 #include "host/model/form_languages.h"
 #include "host/shell/program/file_chooser.h"
+#include "host/shell/program/suite_files.h"
 #include "platform/base/file_stamp.h"
 
 #include <filesystem>
@@ -63,23 +64,28 @@ public:
     // archive answers, its highest number + 1, shown as "%06ld" in DBSID's first placement.
     void NeueBerechnungsNr();
     // Save: the open form to its own file; 1 and WerteGeaendert 0, or 0 (the changed flag stays) after the
-    // writer's message. When the file was changed by someone else since it was opened or saved here, asks
+    // writer's message, or after message 233 when the form was opened from the name of a settings or data file
+    // (isSettingsOrDataFile). When the file was changed by someone else since it was opened or saved here, asks
     // first: overwrite it, save under another name (the file dialog), or do not save (0).
     int save();
-    // Save As: the open form to `path`, which becomes the open form's path, WerteGeaendert 0. In user mode
-    // writes that writeRefusedToUser() refuses are refused. Over the form's own file it asks as save() does
-    // when the file was changed by someone else.
+    // Save As: the open form to `path`, which becomes the open form's path, WerteGeaendert 0. Writes that
+    // writeRefused() refuses are refused. Over the form's own file it asks as save() does when the file was
+    // changed by someone else.
     int saveAs(std::string_view path);
-    // In user mode, whether a save to `path` is refused: the form's own file unless "Speichern unter mit
-    // gleichem Name" is set, and any file isSuiteFile() names. A refusal is told with message 233.
-    bool writeRefusedToUser(std::string_view path);
-    // The file dialog of a save, shown again after each name writeRefusedToUser() refuses; `complete` completes
-    // a chosen name (a default extension). Nothing on Cancel.
+    // Whether a save to `path` is refused: in every mode a settings or data file of the suite
+    // (isSettingsOrDataFile), in user mode also the form's own file unless "Speichern unter mit gleichem Name" is
+    // set, and any file isSuiteFile() names. A refusal is told with message 233.
+    bool writeRefused(std::string_view path);
+    // The file dialog of a save, shown again after each name writeRefused() refuses; `complete` completes a
+    // chosen name (a default extension). Nothing on Cancel.
     std::optional<std::string> chooseSaveTarget(const platform::ui::Window* owner, const FileRequest& request,
                                                 const std::function<std::string(std::string)>& complete = {});
     // Whether `path` is a file a user may never write over: a shipped project form or one of its language files
     // in the form directory, a file of the installation or a settings file of the suite, whether it exists or not.
     bool isSuiteFile(std::string_view path) const;
+    // Whether `path` is a settings file or a data file of the suite (host::isSettingsOrDataFile), which no form is
+    // saved over in any mode.
+    bool isSettingsOrDataFile(std::string_view path) const;
     // `FormularSchliessen`: empties the form, closes its graphic windows and forgets it.
     void FormularSchliessen();
 
@@ -139,6 +145,8 @@ private:
     // the file's lock), else as the user chooses: overwrite, save under another name, or not at all. 1 saved
     // (WerteGeaendert 0), 0 not.
     int saveOwnFile();
+    // Where the suite's settings and data files lie, as the open form's settings and the data sources say.
+    SuiteFileLocations suiteFileLocations() const;
     int saveUnderAnotherName();
 
     FormPages& pages_;

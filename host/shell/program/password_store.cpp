@@ -133,7 +133,7 @@ platform::Status PasswordStore::setMaster(std::string_view password, platform::H
         return platform::Error{hash.error()};
     platform::ProfileFile& edited = profile.value();
     edited.setString(kSection, kKeys[slot(PasswordKind::Master)], *hash);
-    if (platform::Status saved = edited.save(platform::FileAccess::OwnerOnly); !saved)
+    if (platform::Status saved = edited.save(platform::FileAccess::OwnerOrTeam); !saved)
         return saved;
     hashes_[slot(PasswordKind::Master)] = *hash;
     return {};

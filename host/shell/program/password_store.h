@@ -36,7 +36,8 @@ public:
     bool matches(PasswordKind kind, std::string_view password) const;
 
     // The new master password, valid at once: the file is written anew beside the old one, flushed, readable by
-    // its owner alone and renamed over it, with its other entries as they were. On failure (the file cannot be
+    // its owner alone (in a folder that a group shares, by the group as well, so that a team keeps one master
+    // password) and renamed over it, with its other entries as they were. On failure (the file cannot be
     // read or written) nothing changes, the old file and the running password stay, and the error names the file
     // and the system's reason. A file at its name that is no password file is not written either.
     platform::Status setMaster(std::string_view password, platform::HashLimits limits = platform::kLoginHashLimits);

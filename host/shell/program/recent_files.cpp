@@ -2,7 +2,6 @@
 #include "host/shell/program/recent_files.h"
 
 #include "platform/base/encoding.h"
-#include "platform/base/gcc_diagnostics.h"
 
 #include <algorithm>
 #include <system_error>
@@ -96,10 +95,8 @@ std::vector<std::string> RecentFileList::menuTexts(const fs::path& formDirectory
         const fs::path file(files_[i]);
         const bool inFormDirectory =
             !formDirectory.empty() && file.parent_path() == directory;
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         texts.push_back("&" + std::to_string(i + 1) + " " +
                         menuText(inFormDirectory ? file.filename().string() : shortened(file)));
-        SUITE_STRING_PREFIX_END
     }
     return texts;
 }

@@ -1,12 +1,18 @@
-// The installation's file list and the settings files, matched without regard to case, whether they exist or not.
+// The installation's file list, the settings and the data files, matched without regard to case, whether they
+// exist or not.
 #include "host/shell/program/suite_files.h"
 
+#include "common/suite_folders.h"
+#include "host/data/archive_store.h"
+#include "host/data/host_archive.h"
+#include "host/data/shaft_link.h"
 #include "host/model/parameter_file.h"
 #include "host/shell/program/password_store.h"
 #include "platform/base/paths.h"
 #include "platform/base/planted_links.h"
 #include "platform/base/text_compare.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -28,18 +34,26 @@ fs::path reachedPath(const fs::path& path) {
     return reached ? reached.value() : fs::absolute(path, error).lexically_normal();
 }
 
-// Whether `path` is `directory` or lies inside it, names compared without regard to case.
-bool withinNoCase(const fs::path& path, const fs::path& directory) {
+// The names of `path` below `directory` (empty for the directory itself), names compared without regard to case;
+// nothing when `path` does not lie inside it.
+std::optional<std::vector<std::string>> namesBelow(const fs::path& path, const fs::path& directory) {
     auto part = path.begin();
     for (const fs::path& name : directory) {
         if (name.empty())
             continue;
         if (part == path.end() || !platform::equalsNoCase(part->string(), name.string()))
-            return false;
+            return std::nullopt;
         ++part;
     }
-    return true;
+    std::vector<std::string> below;
+    for (; part != path.end(); ++part)
+        if (!part->empty())
+            below.push_back(part->string());
+    return below;
 }
+
+// Whether `path` is `directory` or lies inside it, names compared without regard to case.
+bool withinNoCase(const fs::path& path, const fs::path& directory) { return namesBelow(path, directory).has_value(); }
 
 bool samePathNoCase(const fs::path& a, const fs::path& b) {
     return platform::equalsNoCase(a.lexically_normal().string(), b.lexically_normal().string());
@@ -84,8 +98,31 @@ bool isSettingsFile(std::string_view path, const SuiteFileLocations& locations) 
     return false;
 }
 
+bool isDataFile(std::string_view path, const SuiteFileLocations& locations) {
+    const fs::path reached = reachedPath(platform::resolveForWrite(path, locations.programDirectory));
+    for (const char* folder : {common::kResultsFolder, common::kPriceFolder, common::kDatabaseFolder, kShaftFolder})
+        if (withinNoCase(reached, reachedPath(platform::resolveForWrite(folder, locations.programDirectory))))
+            return true;
+    for (const fs::path& database : locations.databaseFiles) {
+        const fs::path file = reachedPath(database);
+        for (const char* companion : {"", "-journal", "-wal", "-shm"})
+            if (samePathNoCase(reached, fs::path(file.string() + companion)))
+                return true;
+    }
+    if (locations.pictureDirectory.empty())
+        return false;
+    const auto below = namesBelow(reached, reachedPath(locations.pictureDirectory));
+    return below && !below->empty() &&
+           (HostArchive::isPageFolderName(below->front()) ||
+            (below->size() == 1 && isArchivePageFileName(below->front())));
+}
+
+bool isSettingsOrDataFile(std::string_view path, const SuiteFileLocations& locations) {
+    return isSettingsFile(path, locations) || isDataFile(path, locations);
+}
+
 bool isSuiteFile(std::string_view path, const SuiteFileLocations& locations) {
-    if (isSettingsFile(path, locations))
+    if (isSettingsOrDataFile(path, locations))
         return true;
     const fs::path reached = reachedPath(platform::resolveForWrite(path, locations.programDirectory));
     return isShippedName(reached, locations.programDirectory);

@@ -8,7 +8,7 @@
 
 namespace host {
 
-struct HostProgram;
+class HostProgram;
 
 // `MarkierungAufheben`: the marked set emptied and its handles erased (the view repaints them away).
 void MarkierungAufheben(HostProgram& program);

@@ -3,20 +3,18 @@
 #pragma once
 
 #include "host/shell/program/host_program.h"
-#include "host/shell/tools/placing_services.h"
 
 namespace host {
 
 class PicturePlacingTool final : public ToolHandler {
 public:
-    PicturePlacingTool(HostProgram& program, PlacingServices& services) : program_(program), services_(services) {}
+    explicit PicturePlacingTool(HostProgram& program) : program_(program) {}
 
     bool handles(int werkzeug) const override { return werkzeug == command::kGraphicImport; }
     void press(int werkzeug, const ToolPointer& pointer) override;
     std::string_view move(int werkzeug, const ToolPointer& pointer) override;
     void release(int werkzeug, const ToolPointer& pointer) override;
     void rightClick(int werkzeug) override;
-
 
 private:
     void placeSymbol(platform::canvas::Point at);
@@ -25,7 +23,6 @@ private:
     void endDrag();
 
     HostProgram& program_;
-    PlacingServices& services_;
     bool dragging_ = false;
     platform::canvas::Point start_;
     platform::canvas::Point current_;

@@ -6,7 +6,7 @@
 namespace host {
 
 PlacingTools::PlacingTools(HostProgram& program, PlacingServices& services)
-    : text(program, services), buttons(program, services), pictures(program, services), variables(program, services),
+    : text(program, services), buttons(program, services), pictures(program), variables(program, services),
       placedVariables(program, services), textEdits(program, services), graphicWindows(program), program_(program) {
     for (ToolHandler* handler : all())
         program_.editing.handlers.push_back(handler);

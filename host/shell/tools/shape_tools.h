@@ -6,7 +6,7 @@
 
 namespace host {
 
-struct HostProgram;
+class HostProgram;
 
 // The quarter ellipse of the arc tool dragged from `start` to `point`: its bounding box and the points its
 // counter-clockwise arc runs from and to. The centre is (point.x, start.y), where an 'A' element drawn from

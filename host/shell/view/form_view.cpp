@@ -283,22 +283,7 @@ void FormView::pressGraphic(int region) {
     if (!common::installed<FormButtonServices>().editDynamicDrawing(text))
         return;
     writeText(text);
-    // Unless the drawing names its own window, the graphic window keeps its height and takes the stored
-    // window's proportions.
-    const auto script = readCadScriptFile(text.Inhalt);
-    CadValueReader values;
-    const bool ownWindow = script && CadScriptVermessen(*script, values).result == 1;
-    const platform::canvas::Size client = graphicWindowHost().clientSize(element.Pen);
-    if (!ownWindow && text.font.height != 0 && client.cy > 0) {
-        const int width = static_cast<int>(double(text.font.width) / text.font.height * client.cy);
-        element.x2 = element.x1 + width;
-        element.y2 = element.y1 + client.cy;
-        writeElement(element);
-        const Rect rect = toWindow(element.rect());
-        program_.pages.regions.set(region, rect);
-        graphicWindowHost().destroy(element.Pen);
-        graphicWindowHost().create(element.Pen, rect);
-    }
+    fitGraphicWindowToStoredWindow(region, text);
     program_.document.WerteGeaendert = 1;
     whole();
 }

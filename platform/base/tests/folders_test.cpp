@@ -50,7 +50,8 @@ unsigned modeOf(const fs::path& path) {
 
 // With the usual mask 022, what the suite makes in a folder that a group shares (group-writable and setgid) is
 // shared the same way, so that a colleague can add pages beside a file and replace it; elsewhere the mask decides,
-// in a folder that everyone may write as well.
+// in a folder that everyone may write as well. A secret is its owner's alone, a team's secret the group's as well
+// in the group's folder only.
 TEST(Folders, WhatIsMadeInAGroupsSharedFolderIsSharedAsItIs) {
     const mode_t mask = ::umask(022);
     TempDir dir;
@@ -64,12 +65,17 @@ TEST(Folders, WhatIsMadeInAGroupsSharedFolderIsSharedAsItIs) {
     EXPECT_TRUE(writeFileAtomically(dir / "team" / "SQLite-1" / "00000001.DMF", "page").ok());
     EXPECT_TRUE(writeFileAtomically(dir / "team" / "secret", "key", FileAccess::OwnerOnly).ok());
     EXPECT_TRUE(writeFileAtomically(dir / "own" / "SQLite-1" / "00000001.DMF", "page").ok());
+    for (const char* folder : {"team", "own", "everyone"})
+        EXPECT_TRUE(writeFileAtomically(dir / folder / "team-secret", "key", FileAccess::OwnerOrTeam).ok());
     ::umask(mask);
 
     EXPECT_EQ(modeOf(dir / "team" / "SQLite-1"), 02775u);
     EXPECT_EQ(modeOf(dir / "team" / "SQLite-1" / "inner"), 02775u);
     EXPECT_EQ(modeOf(dir / "team" / "SQLite-1" / "00000001.DMF"), 0664u);
     EXPECT_EQ(modeOf(dir / "team" / "secret"), 0600u);
+    EXPECT_EQ(modeOf(dir / "team" / "team-secret"), 0660u);
+    EXPECT_EQ(modeOf(dir / "own" / "team-secret"), 0600u);
+    EXPECT_EQ(modeOf(dir / "everyone" / "team-secret"), 0600u);
     EXPECT_EQ(modeOf(dir / "own" / "SQLite-1"), 0755u);
     EXPECT_EQ(modeOf(dir / "own" / "SQLite-1" / "00000001.DMF"), 0644u);
     EXPECT_EQ(modeOf(dir / "everyone" / "SQLite-1"), 0755u);

@@ -85,20 +85,6 @@ TEST(ViewOverlay, ArcsRunCounterClockwiseBetweenTheirRays) {
     }
 }
 
-TEST(ClampPoint, HoldsAPointInsideTheArea) {
-    const struct {
-        Point p;
-        Rect area;
-        Point expected;
-    } cases[] = {
-        {{5, 5}, {0, 0, 10, 10}, {5, 5}},         {{-3, 20}, {0, 0, 10, 10}, {0, 9}},
-        {{10, 10}, {0, 0, 10, 10}, {9, 9}},       {{50, 50}, {20, 30, 20, 30}, {20, 30}},
-        {{-100, 7}, {-50, 0, -40, 10}, {-50, 7}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(clampPoint(c.p, c.area), c.expected) << c.p.x << "," << c.p.y;
-}
-
 TEST(ViewOverlay, NamedCursorsFallBackToTheArrow) {
     SquareView s;
     const struct {

@@ -57,7 +57,7 @@ protected:
         KALDOR_DLL6_Intern_DelVar();
     }
 
-    static void fillTable(const std::vector<Var>& vars, int language) { platform::testing::fillTable(vars, language); }
+    static void fillTable(const std::vector<Var>& vars, double language) { platform::testing::fillTable(vars, language); }
     static const DLL6Variable& slot(const std::string& name) { return platform::testing::slot(name); }
     static double value(int index) { return KALDOR_Init_DLL6(nullptr)[index].Wert; }
 

@@ -84,7 +84,7 @@ TEST(RibbedResultsDialog, FullListShowsItsLinesWholeBesideTheScrollBar) {
     solution.v = 15.5;
     solution.c2Res = 1.45;
     solution.sa = 850;
-    solution.beltPrice = 999;
+    solution.beltPrice = 833; // a rib: the drive's price 9998.00, the widest its column holds
     solution.pulley1Price = 1;
     solution.pulley2Price = 1;
     FakeList list;

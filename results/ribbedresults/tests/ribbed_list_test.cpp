@@ -40,7 +40,7 @@ TEST(RibbedListLine, PriceColumnByPricesAndTheirLimits) {
         bool prices;
         std::string tail;
     } cases[] = {
-        {pkDrive(), true, "   107.00"}, // the belt price once, not z times
+        {pkDrive(), true, "   157.00"}, // six ribs at the belt price of one, pulleys and bushes
         {cheap, true, "    ----"},
         {noPulleyPrice, true, "    ----"},
         {pkDrive(), false, "   ----"},

@@ -67,7 +67,7 @@ TEST_F(RibbedResultsRun, DialogInEveryLanguageSortsAndTransfersTheChosenSolution
         EXPECT_EQ(file("ui.log"), std::string("dialog ") + c.dialog + "\n");
         const std::string text = file("FORMULAR/ERGEBNIS.TXT");
         EXPECT_EQ(text.find(std::string(kResultFontLine) + "\r\n" + c.title), 0u) << text;
-        EXPECT_NE(text.find("\r\n 3) PK       1220   8  100.0  200.0   450    725   15.0   1.45     850    90.00"
+        EXPECT_NE(text.find("\r\n 3) PK       1220   8  100.0  200.0   450    725   15.0   1.45     850   160.00"
                             "\r\n 2) PK       1210   7"),
                   std::string::npos)
             << text;
@@ -103,14 +103,16 @@ TEST_F(RibbedResultsRun, UpdateModeTransfersTheKeptChoiceAgain) {
     EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find("\r\n 2) PK"), std::string::npos);
     KALDOR_DLL6_Intern_DelVar();
 
-    // A kept index beyond the list, or no solutions at all: the texts of "no solution" only.
+    // A kept index beyond the list, or no solutions at all: the texts of "no solution", and a box
+    // asks for a new design.
     for (bool solutions : {true, false}) {
         SCOPED_TRACE(solutions);
         if (!solutions)
             dir.write("RESULTAT/RESRIPP.DAT", "");
         fillForm(40, 7);
-        ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
-        EXPECT_EQ(file("ui.log"), "");
+        ASSERT_EQ(run("Update", "messagebox ok\n").end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), 0u)
+            << file("ui.log");
         EXPECT_EQ(slot("lwst").Status, 0);
         EXPECT_EQ(slot("rtext").Status, 0);
         EXPECT_EQ(std::string(slot("atext").Text), "Rippenb\xE4nder");

@@ -5,6 +5,7 @@
 #include "common/testing/test_exchange.h"
 #include "results/common/advice_file.h"
 #include "results/common/testing/numbered_messages.h"
+#include "results/ribbedresults/ribbed_list.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,32 @@ TEST_F(Transfer, Prices) {
             const auto found = c.texts.find(name);
             expectText(name, found != c.texts.end() ? found->second : std::string());
         }
+    }
+}
+
+// The price column of the list is what the order texts total for the same drive: a belt of many ribs is priced
+// rib by rib in both, bushes count with taper bushes.
+TEST_F(Transfer, TheListsPriceIsTheOrderTextsTotal) {
+    engines::RibbedSolution tenRibs = pkDrive();
+    tenRibs.z = 10, tenRibs.lwst = 914, tenRibs.dw1 = 56, tenRibs.dw2 = 140;
+    tenRibs.beltPrice = 20.09, tenRibs.pulley1Price = 14.47, tenRibs.pulley2Price = 26.42;
+    tenRibs.bush1Price = 0, tenRibs.bush2Price = 0;
+    const struct {
+        engines::RibbedSolution solution;
+        int taper;
+        const char* total;
+    } cases[] = {{tenRibs, 0, "241.79"}, {pkDrive(), 1, "227.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        form = common::testing::TestTable();
+        SetUp();
+        input("preis", 1);
+        input("taper", c.taper);
+        transfer(c.solution);
+        const std::string line = listLine(c.solution, 0, true);
+        const std::string listed = line.substr(line.find_last_of(' ') + 1);
+        EXPECT_EQ(listed, c.total) << line;
+        EXPECT_EQ(text("pgb"), "     " + listed);
     }
 }
 

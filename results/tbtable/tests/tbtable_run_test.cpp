@@ -78,13 +78,15 @@ TEST_F(TBTableRun, UpdateModeTransfersTheKeptChoiceAgain) {
     EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find("\r\n 2 T10"), std::string::npos);
     KALDOR_DLL6_Intern_DelVar();
 
-    // A kept index beyond the list, or no solutions at all: nothing is written, the exchange is released.
+    // A kept index beyond the list, or no solutions at all: no drive is written, the exchange is released and
+    // a box asks for a new design.
     for (bool solutions : {true, false}) {
         if (!solutions)
             fs::remove(dir / "RESULTAT" / "RESZAHN.DAT");
         fillTable(40, 7);
-        ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
-        EXPECT_EQ(file("ui.log"), "");
+        ASSERT_EQ(run("Update", "messagebox ok\n").end, platform::ChainEnd::released);
+        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), 0u)
+            << file("ui.log");
         EXPECT_EQ(value(2), 0);
         EXPECT_EQ(value(3), 0);
         KALDOR_DLL6_Intern_DelVar();

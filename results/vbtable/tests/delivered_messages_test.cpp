@@ -22,6 +22,8 @@ TEST(DeliveredMessages, EveryLanguageHasTheResultsTableTexts) {
         ASSERT_EQ(common::LoadMessageFile(table, std::filesystem::path(SUITE_BUILD_DIR) / name), 0);
         for (int number : used)
             EXPECT_FALSE(table.text(number).empty()) << "message " << number;
+        for (int number : descriptor().keptSolutionGoneMessages)
+            EXPECT_FALSE(table.text(number).empty()) << "message " << number;
     }
 }
 

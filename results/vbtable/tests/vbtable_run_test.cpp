@@ -75,14 +75,15 @@ TEST_F(VBTableRun, UpdateModeShowsNothingAndWritesTheResultFile) {
         EXPECT_NE(file("FORMULAR/ERGEBNIS.TXT").find(" 2) SPZ"), std::string::npos);
         KALDOR_DLL6_Intern_DelVar();
     }
+    // Without a list the kept solution is gone too: a box asks for a new design.
     fs::remove(dir / "RESULTAT" / "RESKEIL.DAT");
     fillTable(40);
-    ASSERT_EQ(run("Update").end, platform::ChainEnd::released);
-    EXPECT_EQ(file("ui.log"), "");
+    ASSERT_EQ(run("Update", "messagebox ok\n").end, platform::ChainEnd::released);
+    EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), 0u) << file("ui.log");
 }
 
-// Update mode with the index the form keeps: a valid one transfers that solution again, one outside the list
-// transfers nothing and writes the texts of "no solution", without a window: a stale index must not block the run.
+// Update mode with the index the form keeps: a valid one transfers that solution again, without a window; one
+// outside the list transfers nothing and writes the texts of "no solution", and a box asks for a new design.
 TEST_F(VBTableRun, UpdateModeTransfersTheSolutionTheFormKeeps) {
     writeSolutions(3);
     const struct {
@@ -101,11 +102,12 @@ TEST_F(VBTableRun, UpdateModeTransfersTheSolutionTheFormKeeps) {
         KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, 30, nullptr);
         fs::remove(dir / "FORMULAR" / "vorspann.txt");
 
-        const platform::ChainRun result = run("Update");
+        const platform::ChainRun result = run("Update", c.lwst > 0 ? "" : "messagebox ok\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         int count = 0;
         const DLL6Variable* table = KALDOR_Init_DLL6(&count);
-        EXPECT_EQ(file("ui.log"), "");
+        EXPECT_EQ(file("ui.log").rfind("messagebox ZERVOLAN | ", 0), c.lwst > 0 ? std::string::npos : 0u)
+            << file("ui.log");
         if (c.lwst > 0) {
             EXPECT_EQ(table[0].Status, 2);
             EXPECT_EQ(table[0].Wert, c.lwst);

@@ -11,6 +11,7 @@
 #include "dialog_ids/ResultatDlg.h"
 #include "dialog_ids/TriebartDlg.h"
 #include "platform/base/text_file.h"
+#include "platform/testing/capture_folder.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -179,10 +180,9 @@ TEST_F(Pages, CloseBoxAsksFirst) {
 }
 
 TEST_F(Pages, PicturesOfEveryPage) {
-    const std::filesystem::path ordner = std::filesystem::path(SUITE_TEST_BIN_DIR) / "lumo_captures";
-    std::filesystem::create_directories(ordner);
+    const platform::testing::CaptureFolder captures;
     auto shot = [&](const std::string& name) {
-        return [name, ordner](DialogDriver& d) { ASSERT_TRUE(d.capture(ordner / (name + ".png"))); };
+        return [name, &captures](DialogDriver& d) { ASSERT_TRUE(d.capture(captures / ("Lumo_" + name + ".png"))); };
     };
     for (const char* sprache : {"De", "En", "Fr", "Sw", "Es"}) {
         SCOPED_TRACE(sprache);

@@ -180,8 +180,7 @@ TEST_F(HubTypeRun, SilentModeRewritesWithoutADisplay) {
 
 TEST_F(HubTypeRun, OutsideAHostTheDialogOpensWithThroughBored) {
     install("hubtype");
-    const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/hubtype_102.png";
-    EXPECT_EQ(exitCode("hubtype", "dialog 102\ncapture " + shot + "\nclick 1\n"), 0);
+    EXPECT_EQ(exitCode("hubtype", "dialog 102\n" + captures.captureLine("hubtype_102.png") + "click 1\n"), 0);
     EXPECT_NE(file("ui.log").find("dialog 102"), std::string::npos) << file("ui.log");
 }
 

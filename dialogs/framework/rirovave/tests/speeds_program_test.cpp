@@ -239,9 +239,9 @@ TEST_F(RirovaveRun, LanguagesOfTheCommandLine) {
                                                                            {"SW", 105},
                                                                            {"ES", 106}}) {
         fillTable(form(), 40);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/RIROVAVE_" + std::to_string(id) + ".png";
+        const std::string shot = "RIROVAVE_" + std::to_string(id) + ".png";
         const auto result =
-            run("RIROVAVE " + line, "dialog " + std::to_string(id) + "\ncapture " + shot + "\nclick 2\n");
+            run("RIROVAVE " + line, "dialog " + std::to_string(id) + "\n" + captures.captureLine(shot) + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

@@ -174,13 +174,11 @@ TEST_F(ShaftPosRun, SilentModeWithoutADisplay) {
 
 TEST_F(ShaftPosRun, OutsideAHostAndPictures) {
     install("SHAFTPOS");
-    const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/SHAFTPOS_102_outside.png";
-    EXPECT_EQ(exitCode("SHAFTPOS", "dialog 102\ncapture " + shot + "\nclick 1\n"), 0);
+    EXPECT_EQ(exitCode("SHAFTPOS", "dialog 102\n" + captures.captureLine("SHAFTPOS_102_outside.png") + "click 1\n"), 0);
     for (double code : {40.0, 30.0, 36.0, 112.0, 109.0}) {
         fillTable(form(2, 30), code);
-        const std::string picture =
-            std::string(SUITE_TEST_BIN_DIR) + "/SHAFTPOS_102_" + std::to_string(static_cast<int>(code)) + ".png";
-        const auto result = run("SHAFTPOS", "dialog 102\ncapture " + picture + "\nclick 2\n");
+        const std::string picture = "SHAFTPOS_102_" + std::to_string(static_cast<int>(code)) + ".png";
+        const auto result = run("SHAFTPOS", "dialog 102\n" + captures.captureLine(picture) + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

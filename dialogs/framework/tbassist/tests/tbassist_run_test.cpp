@@ -56,9 +56,7 @@ protected:
         return vars;
     }
 
-    static std::string capture(const std::string& name) {
-        return "capture " + std::string(SUITE_TEST_BIN_DIR) + "/tbassist_" + name + ".png\n";
-    }
+    std::string capture(const std::string& name) const { return captures.captureLine("tbassist_" + name + ".png"); }
 
     platform::testing::SqliteDataSource catalogue{kCatalogueDataSource};
 };

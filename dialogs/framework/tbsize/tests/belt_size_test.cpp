@@ -362,9 +362,9 @@ TEST_F(TbsizeRun, OutsideAHostAndPictures) {
     for (const char* language : {"DE", "EN", "FR", "SW", "ES"}) {
         fillTable(form(kZrXl), 40);
         const int id = *dialogs::framework::SprachDialogWaehlen(language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/TBSIZE_" + std::to_string(id) + ".png";
+        const std::string shot = "TBSIZE_" + std::to_string(id) + ".png";
         const auto result = run(std::string("TBSIZE Laenge") + language,
-                                "dialog " + std::to_string(id) + "\ncapture " + shot + "\nclick 2\n");
+                                "dialog " + std::to_string(id) + "\n" + captures.captureLine(shot) + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

@@ -241,9 +241,9 @@ TEST_F(UmweltRun, OutsideAHostAndPictures) {
     for (const char* language : {"DE", "EN", "FR", "SW", "ES"}) {
         fillTable(formVars({1, 1, 1, 0, 0, 1, 0, 0, 0, 0}), 40);
         const int id = *dialogs::framework::SprachDialogWaehlen(language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/UMWELT_" + std::to_string(id) + ".png";
+        const std::string shot = "UMWELT_" + std::to_string(id) + ".png";
         const auto result = run(std::string("UMWELT ") + language,
-                                "dialog " + std::to_string(id) + "\ncapture " + shot + "\nclick 2\n");
+                                "dialog " + std::to_string(id) + "\n" + captures.captureLine(shot) + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

@@ -51,11 +51,11 @@ TEST_F(C0GridRun, LanguagesTakeSuffixesAndAnyOtherCodeTakesGerman) {
         SCOPED_TRACE(language);
         std::filesystem::remove(dir / "ui.log");
         fillTable({{"c0", 1.6}}, language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c0grid_C0_EINGABE" + suffix + ".png";
-        const std::string freeShot = std::string(SUITE_TEST_BIN_DIR) + "/c0grid_FREI_EINGABE" + suffix + ".png";
-        const platform::ChainRun result = run(
-            "c0grid", "dialog C0_EINGABE" + suffix + "\ncapture " + shot + "\n" + scriptLine("click", c0::kFreeInput) +
-                          "click 2\n" + "dialog FREI_EINGABE" + suffix + "\ncapture " + freeShot + "\nclick 2\n");
+        const platform::ChainRun result =
+            run("c0grid", "dialog C0_EINGABE" + suffix + "\n" +
+                              captures.captureLine("c0grid_C0_EINGABE" + suffix + ".png") +
+                              scriptLine("click", c0::kFreeInput) + "click 2\n" + "dialog FREI_EINGABE" + suffix +
+                              "\n" + captures.captureLine("c0grid_FREI_EINGABE" + suffix + ".png") + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

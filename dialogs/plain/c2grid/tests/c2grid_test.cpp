@@ -74,12 +74,11 @@ TEST_F(C2GridRun, LanguagesChooseTheirTemplates) {
         SCOPED_TRACE(name);
         std::filesystem::remove(dir / "ui.log");
         fillTable({{"c2w", 1.35}}, language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c2grid_" + name + ".png";
         const std::string prefix = name == "C2_EINGABE" ? std::string() : name.substr(0, 3);
-        const std::string freeShot = std::string(SUITE_TEST_BIN_DIR) + "/c2grid_" + prefix + "FREI_EINGABE.png";
         const platform::ChainRun result =
-            run("c2grid", "dialog " + name + "\ncapture " + shot + "\n" + scriptLine("click", c2::kFreeInput36) +
-                              "click 2\ndialog " + prefix + "FREI_EINGABE\ncapture " + freeShot + "\nclick 2\n");
+            run("c2grid", "dialog " + name + "\n" + captures.captureLine("c2grid_" + name + ".png") +
+                              scriptLine("click", c2::kFreeInput36) + "click 2\ndialog " + prefix + "FREI_EINGABE\n" +
+                              captures.captureLine("c2grid_" + prefix + "FREI_EINGABE.png") + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

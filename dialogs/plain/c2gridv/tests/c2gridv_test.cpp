@@ -64,9 +64,9 @@ TEST_F(C2GridVRun, PicturesOfEveryLanguage) {
     for (const auto& [language, prefix] :
          std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
         fillTable({{"c2w", 1.45}}, language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/c2gridv_" + prefix + "C2_EINGABE.png";
         const platform::ChainRun result =
-            run("c2gridv", "dialog " + prefix + "C2_EINGABE\ncapture " + shot + "\nclick 2\n");
+            run("c2gridv", "dialog " + prefix + "C2_EINGABE\n" +
+                               captures.captureLine("c2gridv_" + prefix + "C2_EINGABE.png") + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

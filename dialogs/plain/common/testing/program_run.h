@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/process/exchange_wait.h"
+#include "platform/testing/capture_folder.h"
+#include "platform/testing/exchange_table.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/varxch/varxch.h"
@@ -13,7 +15,6 @@
 #include <QProcess>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,12 +24,7 @@
 
 namespace dialogs::plain::testing {
 
-struct Var {
-    std::string name;
-    double value = 0;
-    char status = 2;
-    std::string text;
-};
+using Var = platform::testing::TableVar;
 
 class ProgramRun : public ::testing::Test {
 protected:
@@ -62,32 +58,9 @@ protected:
             std::filesystem::copy_file(from / program, dir / name);
     }
 
-    // Fills the table as a form does before it starts a program: the variables, then SD_01.
-    static void fillTable(const std::vector<Var>& vars, double language) {
-        KALDOR_Init_DLL6(nullptr);
-        int index = 0;
-        for (const Var& v : vars)
-            KALDOR_DLL6_Intern_SetVar(index++, v.name.c_str(), v.status, v.value,
-                                      v.text.empty() ? nullptr : v.text.c_str());
-        KALDOR_Set_DLL6_MaxAnzVar(index);
-        KALDOR_Set_DLL6_Benutzt(0);
-        KALDOR_DLL6_Intern_SetVar(index, "SD_01", 0, language, nullptr);
-    }
-
-    // The slot of a name (the nth of that name).
-    static const DLL6Variable& slot(const std::string& name, int nth = 0) {
-        int count = 0;
-        const DLL6Variable* table = KALDOR_Init_DLL6(&count);
-        for (int i = 0; i < count; ++i)
-            if (name == table[i].Kurz && nth-- == 0)
-                return table[i];
-        static DLL6Variable missing{};
-        return missing;
-    }
-    static std::string text(const std::string& name, int nth = 0) {
-        const DLL6Variable& s = slot(name, nth);
-        return std::string(s.Text, strnlen(s.Text, sizeof s.Text));
-    }
+    static void fillTable(const std::vector<Var>& vars, double language) { platform::testing::fillTable(vars, language); }
+    static const DLL6Variable& slot(const std::string& name, int nth = 0) { return platform::testing::slot(name, nth); }
+    static std::string text(const std::string& name, int nth = 0) { return platform::testing::slotText(name, nth); }
 
     // Starts the program and waits until it released the exchange; a failure the program logged fails the test.
     platform::ChainRun run(const std::string& commandLine, const std::string& script) const {
@@ -118,9 +91,9 @@ protected:
         for (const auto& [language, prefix] : std::vector<std::pair<double, std::string>>{
                  {40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, swedish}}) {
             fillTable(form, language);
-            const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/" + program + "_" + prefix + layout + ".png";
             const platform::ChainRun result =
-                run(program, "dialog " + prefix + layout + "\ncapture " + shot + "\nclick 2\n");
+                run(program, "dialog " + prefix + layout + "\n" +
+                                 captures.captureLine(program + "_" + prefix + layout + ".png") + "click 2\n");
             ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
             KALDOR_DLL6_Intern_DelVar();
         }
@@ -134,6 +107,8 @@ protected:
     }
 
     platform::testing::TempDir dir;
+    // Where the pictures of the dialogs go.
+    platform::testing::CaptureFolder captures;
 
 private:
     platform::testing::ScriptedChild child_{dir.path()};

@@ -100,10 +100,9 @@ protected:
                 {"M1", 0, 0}};
     }
 
-    static std::string pagesScript(const std::string& prefix, bool capture) {
+    std::string pagesScript(const std::string& prefix, bool capture) const {
         auto shot = [&](const std::string& name) {
-            return capture ? "capture " + std::string(SUITE_TEST_BIN_DIR) + "/ribwizard_" + prefix + name + ".png\n"
-                           : std::string();
+            return capture ? captures.captureLine("ribwizard_" + prefix + name + ".png") : std::string();
         };
         const std::string idd = "IDD_" + prefix + "RIPPASSI_";
         return "dialog " + idd + "00\n" + shot("page1") + scriptLine("select", ac::kDrivingMachine, "1") +

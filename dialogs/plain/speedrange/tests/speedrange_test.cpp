@@ -233,9 +233,9 @@ TEST_F(SpeedRun, PicturesOfEveryLanguage) {
     for (const auto& [language, prefix] :
          std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SE_"}}) {
         fillTable(form(), language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/speedrange_" + prefix + "NBORDER.png";
         const platform::ChainRun result =
-            run("speedrange", "dialog " + prefix + "NBORDER\ncapture " + shot + "\nclick 2\n");
+            run("speedrange", "dialog " + prefix + "NBORDER\n" +
+                                  captures.captureLine("speedrange_" + prefix + "NBORDER.png") + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

@@ -138,9 +138,9 @@ TEST_F(TimingRun, OkWritesTheListInEveryLanguageAndHiddenSectionsKeepTheirFlags)
          std::vector<std::pair<double, std::string>>{{40, ""}, {30, "EN_"}, {36, "FR_"}, {109, "ES_"}, {112, "SW_"}}) {
         SCOPED_TRACE(prefix);
         fillTable(form(2), language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/tbprofile_" + prefix + "RIEMEN_EINGABE.png";
         const platform::ChainRun result =
-            run("tbprofile", "dialog " + prefix + "RIEMEN_EINGABE\ncapture " + shot + "\n" +
+            run("tbprofile", "dialog " + prefix + "RIEMEN_EINGABE\n" +
+                                 captures.captureLine("tbprofile_" + prefix + "RIEMEN_EINGABE.png") +
                                  scriptLine("click", ids::kAtPlus) + scriptLine("click", ids::kHtdPlus) +
                                  scriptLine("check", ids::kFirstBox + 27, "0") + scriptLine("click", ids::kOk));
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");

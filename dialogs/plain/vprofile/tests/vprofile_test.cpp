@@ -89,8 +89,8 @@ TEST_F(ProfileRun, RefusalsKeepTheDialogOpenAndCancelWritesNothing) {
         SCOPED_TRACE(c.prefix);
         std::filesystem::remove(dir / "ui.log");
         fillTable(form("mm", 1), c.language);
-        const std::string shot = std::string(SUITE_TEST_BIN_DIR) + "/vprofile_" + c.prefix + "KEILRIEMEN.png";
-        const std::string script = std::string("dialog ") + c.prefix + "KEILRIEMEN_EINGABE\ncapture " + shot + "\n" +
+        const std::string script = std::string("dialog ") + c.prefix + "KEILRIEMEN_EINGABE\n" +
+                                   captures.captureLine(std::string("vprofile_") + c.prefix + "KEILRIEMEN.png") +
                                    c.checks + ok + "click 2\nmessagebox ok\n";
         const platform::ChainRun result = run("vprofile", script);
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
@@ -112,11 +112,9 @@ TEST_F(ProfileRun, BandedTabOfEveryModeIsCaptured) {
     install("vprofile");
     for (int mode : {0, 1, 2}) {
         fillTable(form("mm", mode), 40);
-        const std::string shot =
-            std::string(SUITE_TEST_BIN_DIR) + "/vprofile_banded_mode" + std::to_string(mode) + ".png";
-        const platform::ChainRun result =
-            run("vprofile", "dialog KEILRIEMEN_EINGABE\n" + scriptLine("click", dialogs::plain::kBandedTab) +
-                                "capture " + shot + "\nclick 2\n");
+        const platform::ChainRun result = run(
+            "vprofile", "dialog KEILRIEMEN_EINGABE\n" + scriptLine("click", dialogs::plain::kBandedTab) +
+                            captures.captureLine("vprofile_banded_mode" + std::to_string(mode) + ".png") + "click 2\n");
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         KALDOR_DLL6_Intern_DelVar();
     }

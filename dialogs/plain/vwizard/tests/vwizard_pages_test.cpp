@@ -250,6 +250,58 @@ TEST_F(WizardPages, CentreDistanceAndShafts) {
     EXPECT_EQ(slot("w2tab").Status, 2);
 }
 
+// A shortest centre distance above the longest, typed or the form's, keeps the page open with a box that names
+// both in the page's language, and nothing is written until the range is put right.
+TEST_F(WizardPages, AReversedCentreDistanceRangeIsRefusedNamingBothEnds) {
+    const struct {
+        int language;
+        const char* page;
+        const char* amin; // nullptr: the form's 123 as the page shows it
+        const char* amax;
+        const char* message;
+    } cases[] = {
+        {30, "IDD_EN_KEILASSI_02", "600", "400",
+         "The shortest centre distance 600 is above the longest 400. Please correct the range."},
+        {30, "IDD_EN_KEILASSI_02", nullptr, "100.5",
+         "The shortest centre distance 123 is above the longest 100.5. Please correct the range."},
+        {40, "IDD_KEILASSI_02", "600", "400",
+         "Der k\xfcrzeste Achsabstand 600 ist gr\xf6\xdf"
+         "er als der l\xe4ngste 400. Bitte korrigieren Sie den Bereich."},
+    };
+    common::testing::RecordingMessages messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.shown.clear();
+        for (DLL6Variable& slot : table) {
+            slot.Wert = slot.Kurz == std::string("amin") ? 123.0 : 0.0;
+            slot.Status = 0;
+        }
+        wizard = findWizardSlots(vars());
+        state = AssistantState();
+        dialogs::plain::loadStartState(state, vars(), wizard);
+        AchsabstandDlgProc page(state, vars(), wizard, c.language);
+        EXPECT_EQ(runPage(c.page, page,
+                          [&](DialogDriver& d) {
+                              if (c.amin) {
+                                  ASSERT_TRUE(d.setText(ac::kEditAmin, c.amin));
+                              }
+                              ASSERT_TRUE(d.setText(ac::kEditAmax, c.amax));
+                              ASSERT_TRUE(d.click(1));
+                              EXPECT_TRUE(d.dialog().isOpen());
+                              for (const char* name : {"a", "amin", "amax", "w1tab"})
+                                  EXPECT_EQ(slot(name).Status, 0) << name;
+                              ASSERT_TRUE(d.setText(ac::kEditAmax, "800"));
+                              ASSERT_TRUE(d.click(1));
+                          }),
+                  1);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        const double amin = slot("amin").Wert;
+        EXPECT_DOUBLE_EQ(amin, c.amin ? 600 : 123);
+        EXPECT_DOUBLE_EQ(slot("amax").Wert, 800);
+        EXPECT_DOUBLE_EQ(slot("a").Wert, (amin + 800) * 0.5);
+    }
+}
+
 // Shaft diameters are typed in the form's unit system, as the labels say, and reach the engine in inch, the
 // unit it reads them in: 42 mm are 1.654 inch.
 TEST_F(WizardPages, ShaftsAreTypedInTheUnitSystemAndReachTheEngineInInch) {

@@ -73,10 +73,9 @@ protected:
         return vars;
     }
 
-    static std::string pagesScript(const std::string& prefix, const std::string& idd, bool capture) {
+    std::string pagesScript(const std::string& prefix, const std::string& idd, bool capture) const {
         auto shot = [&](const std::string& name) {
-            return capture ? "capture " + std::string(SUITE_TEST_BIN_DIR) + "/vwizard_" + name + ".png\n"
-                           : std::string();
+            return capture ? captures.captureLine("vwizard_" + name + ".png") : std::string();
         };
         return "dialog IDD_" + idd + "KEILASSI_00\n" + shot(prefix + "page1") +
                scriptLine("select", ac::kDrivingMachine, "1") + scriptLine("select", ac::kDrivenMachine, "2") +

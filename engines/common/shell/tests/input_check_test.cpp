@@ -182,6 +182,44 @@ TEST_F(InputCheck, InputsWithoutFiniteRatingsAreFaults) {
     EXPECT_NE(errorText().find("\tM" + std::to_string(check_message::kRunningTime)), std::string::npos);
 }
 
+// A given centre distance with a range the wrong way round is a fault naming both ends in the form's units (inch
+// for the inch sections, whose inputs arrive converted to mm); without a centre distance the range is not used.
+TEST_F(InputCheck, AReversedCentreDistanceRangeIsAFaultNamingBothEnds) {
+    constexpr int kInchSection = 4; // 3V
+    const std::string reversed = "\tM" + std::to_string(check_message::kCentreDistanceRangeReversed);
+    const struct {
+        int section;
+        int aStatus;
+        double amin, amax;
+        const char* fault; // nullptr: none
+    } cases[] = {
+        {0, 2, 600, 400, " 600 > 400"},
+        {0, 2, 600.5, 600.25, " 600.5 > 600.25"},
+        {kInchSection, 2, 24 * 25.4, 16 * 25.4, " 24 > 16"},
+        {0, 0, 600, 400, nullptr},
+        {0, 2, 600, 600, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amin) + " " + std::to_string(c.amax) + " section " + std::to_string(c.section));
+        VBeltInputs in = validVBelt();
+        in.sectionFlags[0] = 0;
+        in.sectionFlags[static_cast<size_t>(c.section)] = 1;
+        in.centreDistance = 500, in.centreDistanceStatus = c.aStatus;
+        in.centreDistanceMin = c.amin, in.centreDistanceMax = c.amax;
+        std::filesystem::remove(errorFile());
+        EXPECT_EQ(CheckInputs(in, messages, anyPart, errorFile()), c.fault ? 1 : 0);
+        if (c.fault) {
+            EXPECT_EQ(errorText(), "M43\r\n\r\n" + reversed + c.fault + "\r\n");
+        }
+    }
+    RibbedInputs ribbed;
+    static_cast<BeltDriveInputs&>(ribbed) = validVBelt();
+    ribbed.centreDistance = 500, ribbed.centreDistanceStatus = 2;
+    ribbed.centreDistanceMin = 600, ribbed.centreDistanceMax = 400;
+    EXPECT_EQ(CheckRibbedInputs(ribbed, messages, anyPart, errorFile()), 1);
+    EXPECT_EQ(errorText(), "M43\r\n\r\n" + reversed + " 600 > 400\r\n");
+}
+
 TEST_F(InputCheck, NotANumberAndInfinityAreRefusedInEveryCheck) {
     struct Case {
         const char* name;

@@ -10,6 +10,7 @@
 #include "dialog_ids/D_F_INFO.h"
 #include "dialog_ids/D_NEU.h"
 #include "dialog_ids/SPRACH_EINGABE.h"
+#include "host/data/host_connections.h"
 #include "host/data/program_calls.h"
 #include "host/data/user_dll_calls.h"
 #include "host/draw/form_records.h"
@@ -21,6 +22,7 @@
 #include "host/shell/dialogs/form/form_dialogs.h"
 #include "platform/base/program_dir.h"
 #include "platform/base/text_file.h"
+#include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -356,6 +358,101 @@ TEST_F(FormCommandsTest, UserModeNeverReplacesAShippedFormUnderAnyName) {
     // Master mode writes them.
     program.session.BenutzerModus = 0;
     EXPECT_EQ(program.document.saveAs((dir / "FORMULAR" / "Lumzahn.dlp").string()), 1);
+}
+
+// No mode saves a form over the password store or a file the suite writes and reads back itself (the archive's
+// pages, its database with the driver's journal, results, prices, shaft files), in any spelling and through
+// links: Save As tells why and asks for another name, Save of a form opened from such a name writes nothing.
+// A shipped form stays the master's to edit.
+TEST_F(FormCommandsTest, NoModeSavesAFormOverTheSettingsOrTheSuitesData) {
+    namespace fs = std::filesystem;
+    const std::string page = "bild/SQLite-0123456789abcdef/00000003.DMF";
+    const std::string kept[] = {"zervolan_passwords.ini",
+                                page,
+                                "bild/00000002.DMF",
+                                "WSTDBS/KaldorBerechnung.mdb",
+                                "RESULTAT/RESKEIL.DAT",
+                                "PREIS/VB_ST.DAT",
+                                "WELLE/5.SHA",
+                                "team/archive.db"};
+    for (const std::string& file : kept)
+        dir.write(file, "kept");
+    dir.write("FORMULAR/Lumzahn.dlp", "shipped");
+    // The archive registered for a database of the team's folder.
+    const platform::testing::TemporaryOdbcFiles odbc;
+    ASSERT_TRUE(platform::odbc::registerSqliteDataSource(kArchiveSource, dir / "team" / "archive.db",
+                                                         SUITE_SQLITE_ODBC_DRIVER));
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink(dir / page, dir / "elsewhere" / "page.dlp");
+    fs::create_symlink(dir / "zervolan_passwords.ini", dir / "elsewhere" / "store.dlp");
+    fs::create_symlink(dir / "bild", dir / "elsewhere" / "pictures");
+    const std::string suite = dir.path().string();
+    const struct {
+        std::string path;
+        bool refusedToMaster;
+        bool refusedToUser;
+    } cases[] = {
+        {suite + "/zervolan_passwords.ini", true, true},
+        {suite + "/FORMULAR/../ZERVOLAN_PASSWORDS.INI", true, true},
+        {(dir / "elsewhere" / "store.dlp").string(), true, true},
+        {suite + "/" + page, true, true},
+        {suite + "/BILD/sqlite-0123456789ABCDEF/00000003.dmf", true, true},
+        {suite + "\\bild\\SQLite-0123456789abcdef\\00000009.DMF", true, true},
+        {(dir / "elsewhere" / "page.dlp").string(), true, true},
+        {(dir / "elsewhere" / "pictures" / "SQLite-0123456789abcdef" / "00000003.DMF").string(), true, true},
+        {suite + "/bild/00000002.dmf", true, true},
+        {suite + "/wstdbs/kaldorberechnung.MDB", true, true},
+        {suite + "/WSTDBS/KaldorBerechnung.mdb-journal", true, true},
+        {suite + "/team/ARCHIVE.db-journal", true, true},
+        {suite + "/team/archive.db", true, true},
+        {suite + "/resultat/RESKEIL.DAT", true, true},
+        {suite + "/Resultat/new.dlp", true, true},
+        {suite + "/preis/vb_st.dat", true, true},
+        {suite + "/welle/5.sha", true, true},
+        {suite + "/FORMULAR/Lumzahn.dlp", false, true},
+        {suite + "/bild/drive.dlp", false, false},
+        {suite + "/bild/0000002.DMF", false, false},
+        {suite + "/team/archive.dlp", false, false},
+    };
+    for (const int mode : {0, 1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE((mode == 0 ? "master: " : "user: ") + c.path);
+            const bool refused = mode == 0 ? c.refusedToMaster : c.refusedToUser;
+            openForm("PUMP.DLP");
+            program.session.BenutzerModus = mode;
+            std::vector<std::string> offered = {c.path, (dir / "FORMULAR" / "MINE.DLP").string()};
+            setFileChooser([&](const Window*, const FileRequest&) -> std::optional<FileChoice> {
+                if (offered.empty())
+                    return std::nullopt;
+                const std::string name = offered.front();
+                offered.erase(offered.begin());
+                return FileChoice{name};
+            });
+            messages.clear();
+            EXPECT_EQ(saveAsFormCommand(program, nullptr), 1);
+            EXPECT_EQ(offered.size(), refused ? 0u : 1u);
+            EXPECT_EQ(messages.texts(), refused ? std::vector<std::string>{"You have no access permission to this file"}
+                                                : std::vector<std::string>{});
+            EXPECT_EQ(program.document.FormularDateiName, refused ? "MINE.DLP" : fs::path(c.path).filename().string());
+            fs::remove(dir / "FORMULAR" / "MINE.DLP");
+        }
+    }
+    for (const std::string& file : kept) {
+        const auto bytes = platform::readFileBytes(dir / file);
+        EXPECT_EQ(bytes ? *bytes : "", "kept") << file;
+    }
+    for (const char* file : {"bild/SQLite-0123456789abcdef/00000009.DMF", "WSTDBS/KaldorBerechnung.mdb-journal",
+                             "team/ARCHIVE.db-journal", "RESULTAT/new.dlp"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / file))) << file;
+    // A form kept under the password store's name (put there before such saves were refused) is not saved back.
+    openForm("../zervolan_passwords.ini");
+    program.session.BenutzerModus = 0;
+    const std::string form = platform::readFileBytes(dir / "zervolan_passwords.ini").value();
+    program.document.formEdited = true;
+    messages.clear();
+    EXPECT_EQ(program.document.save(), 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"You have no access permission to this file"});
+    EXPECT_EQ(platform::readFileBytes(dir / "zervolan_passwords.ini").value(), form);
 }
 
 TEST_F(FormCommandsTest, OpenAsksForTheFileInTheFormDirectory) {

@@ -97,6 +97,8 @@ protected:
             program.shutDown();
     }
 
+    static constexpr const char* kConnectedSource = "KALDOR-BERECHNUNG-TEAM";
+
     fs::path archiveFile() const { return suite / "WSTDBS" / "KaldorBerechnung.mdb"; }
     fs::path pages() const { return suite / "bild" / pageFolder; }
 
@@ -122,6 +124,45 @@ protected:
             common::ScopedInstall<CalculationArchive> installed{archive};
             common::testing::RecordingMessages messages;
             return work(archive, messages);
+        });
+    }
+
+    // Runs `work` as `user` in a child of its own, the archive reached as the program reaches it: through the host's
+    // data source, registered for the user for `databaseFile` (the team's archive file when empty), connected at the
+    // first use; what `work` gives back. The program's start looked the archive's name up already, and the driver
+    // manager keeps its answer: the connection is made under a name of its own for the same file.
+    std::string asUserOverDataSource(const OtherUser& user,
+                                     const std::function<std::string(common::testing::RecordingMessages&)>& work,
+                                     const fs::path& databaseFile = {}) {
+        return platform::testing::runAsChecked(user, [&]() -> std::string {
+            const fs::path file = databaseFile.empty() ? archiveFile() : databaseFile;
+            for (const char* name : {kArchiveDataSource, kConnectedSource})
+                if (const auto registered =
+                        platform::odbc::registerSqliteDataSource(name, file, SUITE_SQLITE_ODBC_DRIVER);
+                    !registered)
+                    return registered.error();
+            HostConnections connections{suite};
+            connections.renameSource(HostSource::Archive, kConnectedSource);
+            setHostConnections(&connections);
+            HostArchive archive;
+            common::ScopedInstall<CalculationArchive> installed{archive};
+            common::testing::RecordingMessages messages;
+            std::string out = work(messages);
+            connections.closeAll();
+            setHostConnections(nullptr);
+            return out;
+        });
+    }
+
+    // Colleague B moves the suite's `folder` away, makes one of his own at its name that everyone may write, and
+    // puts in it `link` to `target`.
+    void replaceFolderAsColleague(const std::string& folder, const fs::path& target, const fs::path& link) {
+        asUser(userB, [&](HostArchive&, auto&) -> std::string {
+            fs::rename(suite / folder, suite / (folder + "-moved"));
+            fs::create_directory(suite / folder);
+            fs::permissions(suite / folder, fs::perms::all);
+            fs::create_symlink(target, link);
+            return {};
         });
     }
 
@@ -253,6 +294,94 @@ TEST_F(SharedArchiveTest, ALinkAColleaguePlantedOnTheWayIsRefused) {
     EXPECT_TRUE(fs::exists(otherDisk / pageFolder / "00000001.DMF"));
 }
 
+// A colleague moves the picture folder away, makes one of his own at its name and puts in it a link named like the
+// archive's page folder to A's private folder: A's store follows no link that neither A nor the suite's owner made.
+TEST_F(SharedArchiveTest, ALinkInAPictureFolderAColleagueMadeIsRefused) {
+    const fs::path privateFolder = userA.home / "private";
+    fs::create_directory(privateFolder);
+    giveTo(privateFolder, userA.uid, userA.gid, 0700);
+    replaceFolderAsColleague("bild", privateFolder, pages());
+    const std::string refused = asUser(userA, [&](HostArchive&, auto& shown) { return save(shown, program, "by A"); });
+    EXPECT_EQ(refused.substr(0, 1), "0") << refused;
+    EXPECT_NE(refused.find(pages().string() + " is a link that another user made"), std::string::npos) << refused;
+    EXPECT_TRUE(fs::is_empty(privateFolder)) << "nothing written behind the planted link";
+    EXPECT_EQ(storedOrder(1), "none");
+}
+
+// The same with the database folder: a colleague's WSTDBS with a link at the archive file's name to A's private
+// database. A's store opens no such file, names the link, and writes nothing into the private database.
+TEST_F(SharedArchiveTest, AnArchiveFileLinkInADatabaseFolderAColleagueMadeIsRefused) {
+    const fs::path privateDatabase = userA.home / "private.mdb";
+    fs::copy_file(archiveFile(), privateDatabase);
+    giveTo(privateDatabase, userA.uid, userA.gid, 0600);
+    replaceFolderAsColleague("WSTDBS", privateDatabase, archiveFile());
+    const std::string refused = asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); });
+    EXPECT_EQ(refused.substr(0, 1), "0") << refused;
+    EXPECT_NE(refused.find(archiveFile().string() + " is a link that another user made"), std::string::npos) << refused;
+    auto environment = platform::odbc::Environment::create();
+    auto text = platform::odbc::sqliteConnectionString(privateDatabase, SUITE_SQLITE_ODBC_DRIVER);
+    ASSERT_TRUE(text) << text.error();
+    auto connection = platform::odbc::Connection::openConnectionString(*environment, *text);
+    ASSERT_TRUE(connection) << connection.error();
+    EXPECT_FALSE(*ArchiveStore(connection.value()).exists(1)) << "nothing stored in the private database";
+}
+
+// A colleague's link at the name of the journal SQLite writes beside the archive, to A's private file: A's store,
+// whether its host connected before the link came or connects after, says that the journal is such a link, and
+// nothing is written through it.
+TEST_F(SharedArchiveTest, AJournalLinkAColleaguePlantedIsNamed) {
+    const fs::path privateFile = userA.home / "notes.txt";
+    std::ofstream(privateFile) << "mine";
+    giveTo(privateFile, userA.uid, userA.gid, 0600);
+    fs::path journal = archiveFile();
+    journal += "-journal";
+    const fs::path staged = suite / "WSTDBS" / "staged";
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::create_symlink(privateFile, staged);
+        return {};
+    });
+    const std::string named = journal.string() + " is a link that another user made";
+    const std::string connected = asUserOverDataSource(userA, [&](auto& shown) {
+        std::string out = save(shown, program, "by A");
+        // B's link comes to the journal's name while A's host is connected (a rename keeps its maker).
+        fs::rename(staged, journal);
+        return out + "/" + save(shown, program, "by A again");
+    });
+    EXPECT_TRUE(connected.starts_with("1/0\n")) << connected;
+    EXPECT_NE(connected.find(named), std::string::npos) << connected;
+    const std::string started = asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); });
+    EXPECT_TRUE(started.starts_with("0\n")) << started;
+    EXPECT_NE(started.find(named), std::string::npos) << started;
+    EXPECT_TRUE(fs::is_symlink(journal));
+    std::ifstream in(privateFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+    fs::remove(journal);
+    EXPECT_EQ(storedOrder(1), "by A");
+    EXPECT_EQ(storedOrder(2), "none");
+}
+
+// What stands at the archive file's name instead of a database is named, with the file; registering the archive
+// again, which the box of a missing data source advises, would not help.
+TEST_F(SharedArchiveTest, AStoreNamesWhatStandsAtTheArchiveFilesNameInstead) {
+    const fs::path wstdbs = suite / "WSTDBS";
+    ASSERT_EQ(::mkfifo((wstdbs / "fifo.mdb").c_str(), 0666), 0);
+    fs::create_directory(wstdbs / "folder.mdb");
+    fs::create_symlink("/dev/null", wstdbs / "device.mdb");
+    const struct {
+        fs::path file;
+        const char* kind;
+    } cases[] = {
+        {wstdbs / "fifo.mdb", "a FIFO"}, {wstdbs / "folder.mdb", "a folder"}, {wstdbs / "device.mdb", "a device"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string shown =
+            asUserOverDataSource(userA, [&](auto& messages) { return save(messages, program, "by A"); }, c.file);
+        EXPECT_EQ(shown, "0\nThe calculation archive's database file " + c.file.string() +
+                             " (data source \"KALDOR-BERECHNUNG\") is " + c.kind +
+                             ", not a database file.\nPut the archive's database file in its place.");
+    }
+}
+
 // The archive's database file: a link a colleague planted at its name to a copy of his own is refused with its
 // name, as is a file that is no regular file; a link the user made himself is followed.
 TEST_F(SharedArchiveTest, TheArchiveFileIsReachedThroughNoLinkOfAColleague) {
@@ -289,7 +418,7 @@ TEST_F(SharedArchiveTest, TheArchiveFileIsReachedThroughNoLinkOfAColleague) {
                           archiveFile().string() + ": " + archiveFile().string() +
                           " is a link that another user made\n"
                           "TEAM-FIFO 0\nThe data source \"TEAM-FIFO\" cannot be opened:\nCannot write " +
-                          (wstdbs / "fifo.mdb").string() + ": it is not a regular file\n"
+                          (wstdbs / "fifo.mdb").string() + ": it is a FIFO, not a regular file\n"
                           "TEAM-OWN 1\n");
 }
 

@@ -6,7 +6,6 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_compare.h"
 
@@ -128,9 +127,7 @@ private:
         std::error_code ec;
         for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_directory(ec)) {
-                SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
                 addListItem(dialog, kDirectories, "[" + it->path().filename().string() + "]");
-                SUITE_STRING_PREFIX_END
             }
         listPrograms(dialog, pattern);
     }

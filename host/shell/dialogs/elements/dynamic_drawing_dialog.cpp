@@ -3,6 +3,7 @@
 #include "host/draw/cad_script.h"
 #include "host/draw/graphic_windows.h"
 #include "host/model/editor_checks.h"
+#include "host/model/element_bounds.h"
 #include "host/model/form_file_paths.h"
 #include "host/model/parameter_file.h"
 #include "host/model/user_messages.h"
@@ -80,8 +81,11 @@ private:
         return withoutTrailingSeparator(lists_.directory()) + "\\" + file;
     }
 
-    bool readWindowValue(Dialog& dialog, int id, bool positive, int& value) const {
-        if (readWholeNumber(controlText(dialog, id), value) && (positive ? value != 0 : value >= 0))
+    // The window's width and height: nonzero CAD units up to the drawing's reach; its reference point: from 0.
+    bool readWindowValue(Dialog& dialog, int id, int& value) const {
+        const bool size = id == kWidth || id == kHeight;
+        if (readWholeNumber(controlText(dialog, id), value) &&
+            (size ? value != 0 && value >= -kMaxGraphicWindowUnits && value <= kMaxGraphicWindowUnits : value >= 0))
             return true;
         ShowError(programText(225, "Invalid border value"));
         dialog.setFocus(id).logIfFailed();
@@ -90,8 +94,8 @@ private:
 
     void accept(Dialog& dialog) {
         DynamicDrawing chosen;
-        if (!readWindowValue(dialog, kWidth, true, chosen.w) || !readWindowValue(dialog, kHeight, true, chosen.h) ||
-            !readWindowValue(dialog, kRefX, false, chosen.ox) || !readWindowValue(dialog, kRefY, false, chosen.oy))
+        if (!readWindowValue(dialog, kWidth, chosen.w) || !readWindowValue(dialog, kHeight, chosen.h) ||
+            !readWindowValue(dialog, kRefX, chosen.ox) || !readWindowValue(dialog, kRefY, chosen.oy))
             return;
         const std::string file = controlText(dialog, kGraphicFileName);
         if (file.empty() || !existingFile(inDirectory(file))) {

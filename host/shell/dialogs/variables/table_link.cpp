@@ -16,7 +16,6 @@
 #include "host/shell/dialogs/common/directory_lists.h"
 #include "host/shell/dialogs/variables/variable_dialogs.h"
 #include "host/shell/dialogs/variables/variable_editing.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/process/program_start.h"
 #include "platform/process/text_editor.h"
@@ -325,12 +324,10 @@ private:
         }
         const Parameter& settings = parameter();
         // Each part quoted: the start splits the text into an argument vector, never through a shell.
-        SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
         const std::string command =
             settings.ExternerEditor
                 ? platform::textEditorCommandText(settings.EditorProgramm, file)
                 : "\"" + joinPath(settings.ProgrammVerzeichnis, "v_izur") + "\" \"" + file + "\" " + (edit ? "1" : "0");
-        SUITE_STRING_PREFIX_END
         if (file.find('"') != std::string::npos || !platform::startProgram(command).ok())
             systemBox(platform::formatC(programText(61450, "Fehler bei Start Programm '%s' !").c_str(), command.c_str()),
                       common::MessageIcon::Error);

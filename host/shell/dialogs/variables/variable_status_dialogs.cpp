@@ -10,13 +10,13 @@
 #include "host/draw/placed_values.h"
 #include "host/draw/text_objects.h"
 #include "host/draw/variable_kind_change.h"
+#include "host/model/element_bounds.h"
 #include "host/draw/variable_placement.h"
 #include "host/model/form_tables.h"
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_text_font.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/variables/variable_editing.h"
-#include "platform/base/gcc_diagnostics.h"
 #include "platform/base/numbers.h"
 
 #include <algorithm>
@@ -215,7 +215,7 @@ private:
         int anzahl = 1;
         if (!(single.ok() && *single)) {
             list = vertical.ok() && *vertical ? 1 : 2;
-            const auto count = readNumber(dialog, kStatusEditCount, 1, kMaxListEntries, "number of list entries");
+            const auto count = readNumber(dialog, kStatusEditCount, 1, kMaxListValues, "number of list entries");
             if (!count)
                 return;
             anzahl = *count;
@@ -230,9 +230,7 @@ private:
         RecordStore& store = recordStore();
         const KlasseHandle table = formTables().Variable;
         if (status_ == 6) {
-            SUITE_STRING_PREFIX_BEGIN // g++'s false -Wrestrict (platform/base/gcc_diagnostics.h)
             const std::string formel = "&" + std::to_string(anzahl);
-            SUITE_STRING_PREFIX_END
             ApplyVariableType(variable_, formel);
             store.setText(table, variable_, "Formel", formel);
             store.setInt(table, variable_, "Feldweite", *width);

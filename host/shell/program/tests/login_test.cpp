@@ -9,6 +9,7 @@
 #include "platform/base/text_file.h"
 
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
@@ -330,6 +332,53 @@ TEST_F(PasswordFileTest, AReadOnlySuiteDirectoryKeepsThePassword) {
     EXPECT_NE(set.error().find("Permission denied"), std::string::npos) << set.error();
     EXPECT_TRUE(store.matches(PasswordKind::Master, "Kobalt"));
     EXPECT_FALSE(fs::exists(file()));
+}
+
+// In a team's suite folder (the group's, setgid and group-writable) the master password one colleague sets, with
+// the usual mask 022, opens the master mode for the other, who may set it again in turn: the store is the group's.
+TEST_F(PasswordFileTest, ATeamsFolderKeepsOneMasterPasswordForEveryColleague) {
+    if (!platform::testing::canActAsOtherUsers())
+        GTEST_SKIP() << "two users of a team need root to be made";
+    using platform::testing::kTeamGroup;
+    const platform::testing::OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
+    const platform::testing::OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
+    platform::testing::makeHome(userA);
+    platform::testing::makeHome(userB);
+    const fs::path suite = dir / "suite";
+    fs::create_directories(suite);
+    platform::testing::giveTo(suite, 0, kTeamGroup, 02775);
+    const fs::path file = suite / kPasswordFileName;
+    // The load's message (empty when the file was read) and the mode `password` opens, then, when `newPassword`
+    // is given, the outcome of setting it.
+    const auto asUser = [&](const platform::testing::OtherUser& user, const char* password,
+                            const char* newPassword = nullptr) {
+        return platform::testing::runAsChecked(user, [&]() -> std::string {
+            PasswordStore store(file);
+            std::string outcome = store.load();
+            outcome += "mode " + std::to_string(checkLoginPassword(store, password).BenutzerModus);
+            if (newPassword) {
+                const platform::Status set = store.setMaster(newPassword, kQuick);
+                outcome += set ? ", set" : ", " + set.error();
+            }
+            return outcome;
+        });
+    };
+    const auto expectTheGroups = [&](uid_t owner) {
+        struct stat status {};
+        ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(status.st_gid, kTeamGroup);
+        EXPECT_EQ(status.st_mode & 07777, 0660u);
+    };
+
+    EXPECT_EQ(asUser(userA, "Kobalt", "Team#1"), "mode 0, set");
+    expectTheGroups(userA.uid);
+    EXPECT_EQ(asUser(userB, "Kobalt"), "mode 1");
+    EXPECT_EQ(asUser(userB, "Team#1", "Team#2"), "mode 0, set");
+    expectTheGroups(userB.uid);
+    EXPECT_EQ(asUser(userA, "Team#1"), "mode 1");
+    EXPECT_EQ(asUser(userA, "Team#2"), "mode 0");
+    EXPECT_EQ(std::distance(fs::directory_iterator(suite), {}), 1) << "no temporary file left";
 }
 
 } // namespace

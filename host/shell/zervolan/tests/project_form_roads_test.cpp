@@ -56,6 +56,30 @@ using platform::ui::testing::scriptLine;
 namespace customer = dialog_ids::customerdb_form;
 namespace ribbed_power = dialog_ids::idd_rippassi_00;
 
+// The V-belt form saved as `form` holds no designed drive: its status says not designed, the drive's figures
+// are not given, the belt's order text is blank, and neither of its two result files (the list of solutions and
+// the tensioning advice) is shown as the list and advice of its own design.
+void expectNoDesignedDrive(const fs::path& form) {
+    const SavedForm saved = testing::readSavedForm(form);
+    ASSERT_FALSE(saved.values.empty()) << form;
+    EXPECT_DOUBLE_EQ(saved.values.at("STATU").Wert, 0);
+    EXPECT_EQ(saved.values.at("dw1").Status, 0);
+    EXPECT_EQ(saved.texts.at("rtext").find_first_not_of(' '), std::string::npos) << saved.texts.at("rtext");
+    FormDocument document;
+    document.createFormKlassen();
+    CurrentFormDocument current(document);
+    common::testing::RecordingMessages messages;
+    ASSERT_EQ(FormularLaden(form.string()), 1);
+    int resultFiles = 0;
+    for (const Element& element : testing::currentElements()) {
+        if (element.Typ == 't' && element.iRes1 != 0) {
+            ++resultFiles;
+            EXPECT_EQ(element.iRes1, kNoOwnResult);
+        }
+    }
+    EXPECT_EQ(resultFiles, 2);
+}
+
 // The V-belt form: the Assistant button runs the assistant's pages, the engine designs, the results table
 // takes the first line, and the chosen drive with its order texts and prices is in the form and on paper.
 TEST_F(ProjectFormRoad, VBeltFromTheAssistantToThePrintedSheet) {
@@ -186,6 +210,34 @@ TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
     EXPECT_DOUBLE_EQ(form.values.at("dw1").Wert, 63);
     EXPECT_DOUBLE_EQ(form.values.at("dw2").Wert, 125);
     EXPECT_NEAR(form.values.at("nr").Wert, 8.34 * 1.2, 0.05);
+}
+
+// A recalculation whose solutions no longer hold the drive chosen before: the last of the fifteen drives of
+// 10 hp is chosen, the power becomes 5 hp (six drives). The results table says that the drive is gone and asks
+// for a new design, and the form is not designed: printing is refused and the saved form says so.
+TEST_F(ProjectFormRoad, ARecalculationWithoutTheChosenDriveLeavesTheFormNotDesigned) {
+    const std::string script = testing::kVBeltAssistantPages + "dialog USA_ANZEIG_MELDUNG\n" +
+                               testing::chooseSolution(14) + testing::enterValue("5") + "messagebox ok\n" +
+                               "messagebox ok\n" +
+                               "window main\nresize 900 1000\nviewclick 59648 130 620\n"
+                               // the power, Recalculate, print, save
+                               "viewclick 59648 300 117\nviewclick 59648 530 710\n" +
+                               scriptLine("menu", command::kPrint) + scriptLine("menu", command::kSave) + "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script, testing::StartLogin::AsTestMaster), 0);
+    const std::string log = file("ui.log");
+    const std::size_t gone = log.find("messagebox ZERVOLAN | The chosen solution is not among the solutions found "
+                                      "now.\nNot designed for these inputs. Please design again. -> ok");
+    ASSERT_NE(gone, std::string::npos) << log;
+    EXPECT_GT(gone, log.find("dialog D_EINGABE")) << log;
+    EXPECT_NE(log.find("You have changed the drive details since the last drive calculation", gone), std::string::npos)
+        << log;
+
+    const SavedForm form = saved("us_keil2.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_DOUBLE_EQ(form.values.at("P").Wert, 5);
+    EXPECT_DOUBLE_EQ(form.values.at("zgew").Wert, 14);
+    // Nor is the list of the recalculation the list of a design of the form.
+    expectNoDesignedDrive(dir / "FORMULAR" / "us_keil2.dlp");
 }
 
 // The V-belt form in the languages of its translation tables: the language menu offers English and each table's
@@ -534,6 +586,33 @@ TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
     EXPECT_NEAR(form.values.at("ieff").Wert, i, i * 0.03 + 1e-9);
 }
 
+// A centre distance range typed on the V-belt form after a design that no longer holds the form's centre distance:
+// Design starts from the middle of the new range, and the form, its saved values and the paper show that one.
+TEST_F(ProjectFormRoad, ACentreDistanceOutsideATypedRangeShowsTheOneDesignedFrom) {
+    const std::string script = kVBeltDesign + testing::enterValue("700") + testing::enterValue("900") +
+                               "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
+                               printAllPagesTo("range.pdf") + "filedialog range.dlp\n" +
+                               "window main\nresize 900 1000\nviewclick 59648 130 620\n"
+                               // the shortest and the longest centre distance, then Design, print, save as
+                               "viewclick 59648 300 425\nviewclick 59648 300 447\nviewclick 59648 530 665\n" +
+                               scriptLine("menu", command::kPrint) + scriptLine("menu", command::kSaveAs) + "close\n";
+    EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
+    const std::string log = file("ui.log");
+    const SavedForm form = saved("range.dlp");
+    ASSERT_FALSE(form.values.empty()) << log;
+    EXPECT_DOUBLE_EQ(form.values.at("amin").Wert, 700);
+    EXPECT_DOUBLE_EQ(form.values.at("amax").Wert, 900);
+    EXPECT_DOUBLE_EQ(form.values.at("a").Wert, 800) << log;
+    EXPECT_EQ(form.values.at("a").Status, 2);
+    EXPECT_EQ(form.texts.at("a"), "800.00 mm");
+    EXPECT_DOUBLE_EQ(form.values.at("STATU").Wert, 1) << log;
+    EXPECT_GE(form.values.at("anom").Wert, 700 - 1e-6);
+    EXPECT_LE(form.values.at("anom").Wert, 900 + 1e-6);
+    const std::string sheet = printed("range.pdf");
+    EXPECT_NE(sheet.find("800.00 mm"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("550.00 mm"), std::string::npos) << sheet;
+}
+
 // A power typed on the V-belt form after a design: the drive is no longer the calculation of its inputs, so
 // printing is refused, the Notes page drops the list of solutions and the drive's figures are no longer shown;
 // Design again makes the drive of the new power the form's own, and it prints.
@@ -564,30 +643,12 @@ TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
     const SavedForm designed = saved("designed.dlp");
     ASSERT_FALSE(stale.values.empty()) << log;
     ASSERT_FALSE(designed.values.empty()) << log;
-    // The typed power is kept; the older drive is not given any more (its numbers kept for a recalculation), and
-    // its order text is blank.
+    // The typed power is kept; the older drive is not given any more (its numbers kept for a recalculation), its
+    // order text is blank, and its list of solutions and its tensioning advice are no longer the form's own.
     EXPECT_DOUBLE_EQ(stale.values.at("P").Wert, 40);
     EXPECT_EQ(stale.values.at("P").Status, 2);
-    EXPECT_DOUBLE_EQ(stale.values.at("STATU").Wert, 0);
     EXPECT_GT(stale.values.at("dw1").Wert, 0);
-    EXPECT_EQ(stale.values.at("dw1").Status, 0);
-    EXPECT_EQ(stale.texts.at("rtext").find_first_not_of(' '), std::string::npos) << stale.texts.at("rtext");
-    {
-        // Its list of solutions and its tensioning advice are no longer the form's own.
-        FormDocument document;
-        document.createFormKlassen();
-        CurrentFormDocument current(document);
-        common::testing::RecordingMessages messages;
-        ASSERT_EQ(FormularLaden((dir / "FORMULAR" / "stale.dlp").string()), 1);
-        int resultFiles = 0;
-        for (const Element& element : testing::currentElements()) {
-            if (element.Typ == 't' && element.iRes1 != 0) {
-                ++resultFiles;
-                EXPECT_EQ(element.iRes1, kNoOwnResult);
-            }
-        }
-        EXPECT_EQ(resultFiles, 2);
-    }
+    expectNoDesignedDrive(dir / "FORMULAR" / "stale.dlp");
     // Designed again: the drive of 40 hp needs more belts than the one of 10 hp, and it is printed.
     EXPECT_DOUBLE_EQ(designed.values.at("P").Wert, 40);
     EXPECT_DOUBLE_EQ(designed.values.at("STATU").Wert, 1);

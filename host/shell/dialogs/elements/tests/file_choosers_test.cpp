@@ -79,6 +79,47 @@ TEST_F(FileChoosersTest, AScriptWithItsOwnWindowLocksTheWindowValues) {
     EXPECT_EQ(drawing.oy, 5);
 }
 
+// The window's width and height are taken up to the CAD units a drawing reaches; more is refused as 0 is.
+TEST_F(FileChoosersTest, TheTypedWindowSizeIsKeptToTheDrawingsReach) {
+    writeFile(dir.path() / "old.cad", "KALDOR 5.0-Grafik # CAD-Script\r\n");
+    const struct {
+        const char* width;
+        const char* height;
+        bool taken;
+    } cases[] = {
+        {"32000", "1", true},
+        {"1", "32000", true},
+        {"32001", "100", false},
+        {"100", "32001", false},
+        {"2000000000", "100", false},
+        {"100", "2147483647", false},
+        {"99999999999", "100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        messages.shown.clear();
+        DynamicDrawing drawing{"old.cad", 100, 80, 0, 5};
+        ScriptedDriver driver;
+        driver.onDialog("D_INTERAKTIV_GRAFIK", [&](DialogDriver& d) {
+            EXPECT_TRUE(d.setText(drawing_ids::kWidth, c.width));
+            EXPECT_TRUE(d.setText(drawing_ids::kHeight, c.height));
+            EXPECT_TRUE(d.click(IDOK));
+            if (!c.taken) {
+                EXPECT_TRUE(d.click(IDCANCEL));
+            }
+        });
+        EXPECT_EQ(runDynamicDrawingDialog(nullptr, drawing), c.taken ? 1 : 0);
+        if (c.taken) {
+            EXPECT_TRUE(messages.errors().empty());
+            EXPECT_EQ(std::to_string(drawing.w), c.width);
+            EXPECT_EQ(std::to_string(drawing.h), c.height);
+        } else {
+            EXPECT_EQ(messages.errors(), std::vector<std::string>{"Invalid border value"});
+            EXPECT_EQ(drawing.w, 100);
+        }
+    }
+}
+
 TEST_F(FileChoosersTest, TheWholeTypedPatternListsAndViewStartsTheEditorWithTheFile) {
     writeFile(dir.path() / "notes.txt", "a");
     writeFile(dir.path() / "notebook.txt", "b");
