@@ -352,8 +352,8 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
     const fs::path openPng = dir / "open.png";
     const fs::path savePng = dir / "save-as.png";
     const fs::path mainPng = dir / "reopened.png";
-    // Open DRIVE.DLP, enter 20 as the power, save it as COPY (the dialog adds .DLP), open COPY.DLP again (its
-    // values are not saved to its own file: No), cancel an Open, and save what is open as CHECK.DLP.
+    // Open DRIVE.DLP, enter 20 as the power, save it as COPY (the dialog adds .DLP), open COPY.DLP again (the save
+    // put the values in the file: no question), cancel an Open, and save what is open as CHECK.DLP.
     const std::string script = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
                                "click 1\n"
                                "filedialog " +
@@ -362,7 +362,6 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
                                "filedialog COPY\ncapture " +
                                savePng.string() +
                                "\n"
-                               "messagebox no\n"
                                "filedialog COPY.DLP\n"
                                "filedialog cancel\n"
                                "filedialog CHECK.DLP\n"
