@@ -155,10 +155,11 @@ TEST_F(FormRoadQuantities, TheTorqueFollowsATypedPower) {
         ASSERT_NE(pages.find(before), std::string::npos) << before;
         pages.replace(pages.find(before), before.size(), after);
     }
+    // The results table reads its script from the start each time it runs: one answer serves both designs.
     const std::string design = "dialog USA_ANZEIG_MELDUNG\n" + host::testing::chooseSolution(0);
     const std::string script =
         pages + design + "filedialog designed.dlp\n" + host::testing::enterValue("15") + "filedialog typed.dlp\n" +
-        design + printAllPagesTo("redesigned.pdf") + "filedialog redesigned.dlp\n" +
+        printAllPagesTo("redesigned.pdf") + "filedialog redesigned.dlp\n" +
         "window main\nresize 900 1000\nviewclick 59648 130 620\n" + scriptLine("menu", host::command::kSaveAs) +
         // the power, save as; then Design, print, save as
         "viewclick 59648 300 117\n" + scriptLine("menu", host::command::kSaveAs) + "viewclick 59648 530 665\n" +

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -31,13 +34,47 @@ inline std::vector<std::string> failureLines(const std::string& log) {
     return lines;
 }
 
+// The script lines that start a section and that `used` (a line number a line) does not name, with their texts:
+// what the script expected and no program of the chain met. A section with an "optional" line may go unused.
+inline std::vector<std::string> unusedSections(const std::string& script, const std::string& used) {
+    static const std::set<std::string> kSectionWords = {"dialog",      "messagebox", "popup",
+                                                        "printdialog", "preview",    "filedialog",
+                                                        "window",      "colourdialog", "fontdialog"};
+    std::map<int, std::string> required; // line number -> text
+    std::istringstream lines(script);
+    int number = 0;
+    int section = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (kSectionWords.count(word)) {
+            section = number;
+            required[number] = line;
+        } else if (word == "optional" && section > 0) {
+            required.erase(section);
+        }
+    }
+    std::istringstream served(used);
+    for (std::string line; std::getline(served, line);)
+        required.erase(std::atoi(line.c_str()));
+    std::vector<std::string> unused;
+    for (const auto& [line, text] : required)
+        unused.push_back("line " + std::to_string(line) + ": " + text);
+    return unused;
+}
+
 // The script and log of a child in `dir`: "script.txt" and "ui.log" for the name "", "script-<name>.txt" and
-// "ui-<name>.log" otherwise, so that two children can run there at once.
+// "ui-<name>.log" otherwise, so that two children can run there at once; the lines of the sections a run used go
+// to the log's name with ".used" added.
 class ScriptedChild {
 public:
     explicit ScriptedChild(std::filesystem::path dir, const std::string& name = {})
         : dir_(std::move(dir)), script_(dir_ / (name.empty() ? "script.txt" : "script-" + name + ".txt")),
-          log_(dir_ / (name.empty() ? "ui.log" : "ui-" + name + ".log")) {}
+          log_(dir_ / (name.empty() ? "ui.log" : "ui-" + name + ".log")), used_(log_.string() + ".used") {}
 
     const std::filesystem::path& directory() const { return dir_; }
     const std::filesystem::path& scriptFile() const { return script_; }
@@ -46,13 +83,14 @@ public:
     // Writes the script; returns where the next run's lines will begin in the log (runs append to it).
     std::size_t writeScript(const std::string& script) const {
         std::ofstream(script_, std::ios::binary) << script;
+        std::ofstream(used_, std::ios::binary | std::ios::trunc); // a new script: none of its sections used yet
         return log().size();
     }
 
     // The variables that give the child the suite's libraries, its script and its log, as name and value.
     std::vector<std::pair<std::string, std::string>> variables() const {
         return {{"LD_LIBRARY_PATH", SUITE_BUILD_DIR}, {"SUITE_UI_SCRIPT", script_.string()},
-                {"SUITE_UI_LOG", log_.string()}};
+                {"SUITE_UI_LOG", log_.string()}, {"SUITE_UI_USED", used_.string()}};
     }
     // The same as "NAME=value" entries.
     std::vector<std::string> environment() const {
@@ -63,19 +101,23 @@ public:
     }
 
     // What the child's scripted user saw (the driver's log); empty before the child wrote one.
-    std::string log() const {
-        std::ifstream in(log_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string log() const { return bytesOf(log_); }
 
-    // Fails the running test once for each "failure" line of the log from `from` on, unless the test reads them
-    // itself.
+    // The script as written last, and the lines of its sections used since.
+    std::string script() const { return bytesOf(script_); }
+    std::string usedLines() const { return bytesOf(used_); }
+
+    // Fails the running test once for each "failure" line of the log from `from` on and for each section of the
+    // script that the run left unused, unless the test reads them itself.
     void checkLog(std::size_t from, ChildFailures failures = ChildFailures::FailTheTest) const {
         if (failures == ChildFailures::TheTestReadsThem)
             return;
         const std::string shown = log();
-        for (const std::string& line : failureLines(shown.substr(std::min(from, shown.size()))))
+        const std::string run = shown.substr(std::min(from, shown.size()));
+        for (const std::string& line : failureLines(run))
             ADD_FAILURE() << "the child logged: " << line << "\nits log:\n" << shown;
+        for (const std::string& section : unusedSections(script(), usedLines()))
+            ADD_FAILURE() << "the child's script was never met at " << section << "\nits log:\n" << shown;
     }
 
     // Writes the script, starts `commandLine` in the directory with `extraEnvironment` added, waits until it
@@ -96,9 +138,15 @@ public:
     }
 
 private:
+    static std::string bytesOf(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
     std::filesystem::path dir_;
     std::filesystem::path script_;
     std::filesystem::path log_;
+    std::filesystem::path used_;
 };
 
 } // namespace platform::testing

@@ -2,13 +2,15 @@
 // user's installation and data sources never reach a test and what a test writes goes with the folder.
 #pragma once
 
+#include "platform/base/under_test.h"
+
 #include <filesystem>
 
 namespace platform::testing {
 
 // The variable that names the folder of the run: set by cmake/hermetic_test.sh and by enterTestFolder, and
 // inherited by the programs a test starts.
-inline constexpr const char* kTestFolderVariable = "SUITE_TEST_FOLDER";
+inline constexpr const char* kTestFolderVariable = platform::kTestFolderVariable;
 
 // Gives this process a folder of its own, as cmake/hermetic_test.sh does, unless it already runs in one (the
 // launcher's or that of the test program that started it): HOME, the XDG folders, ODBCINI (an empty user

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+class QColorDialog;
 class QDialog;
 class QFileDialog;
+class QFontDialog;
 class QMessageBox;
 class QPrinter;
 
@@ -29,7 +31,7 @@ namespace platform::ui::hooks {
 void dialogShown(Dialog& dialog);
 
 // A message box is about to be shown (`box` is built, not yet shown); the driver's answer, or nothing when no
-// driver is active.
+// driver serves it (none is active, outside a test: ScriptedDriver::serving).
 std::optional<int> messageBoxShown(const std::string& text, const std::string& caption, MessageButtons buttons,
                                    MessageIcon icon, QMessageBox& box);
 
@@ -49,6 +51,11 @@ std::optional<bool> previewShown(QDialog& preview, int pageCount, const std::str
 // The file dialog `dialog` is about to be shown (built, not yet shown): the driver's answer (the chosen file, or
 // nothing for Cancel), or nothing when no driver is active.
 std::optional<std::optional<std::filesystem::path>> fileDialogShown(QFileDialog& dialog);
+
+// The colour or font dialog `dialog` is about to be shown (built, not yet shown): the driver's answer (true: the
+// colour or font the driver made current in it is chosen; false: Cancel), or nothing when no driver serves it.
+std::optional<bool> colourDialogShown(QColorDialog& dialog);
+std::optional<bool> fontDialogShown(QFontDialog& dialog);
 
 // A frame or help window was shown (`name` names it for scripts, `detail` says what it shows, for the log).
 void windowShown(Window& window, const std::string& name, const std::string& detail = {});

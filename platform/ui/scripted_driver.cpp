@@ -6,18 +6,22 @@
 #include "platform/base/qt/qt_text.h"
 #include "platform/base/text_compare.h"
 #include "platform/base/text_file.h"
+#include "platform/base/under_test.h"
+#include "platform/canvas/font_mapping.h"
 #include "platform/ui/driver_hooks.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/menu.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -26,6 +30,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -179,46 +184,94 @@ ScriptedDriver::ScriptedDriver()
 
 bool ScriptedDriver::watches() const { return activeDriver == this && std::this_thread::get_id() == thread_; }
 
+ScriptedDriver::ScriptedDriver(Unscripted) : loggedFailures_([](const std::string&) {}) {}
+
 ScriptedDriver::~ScriptedDriver() {
+    if (!unusedAllowed_)
+        failUnused();
     if (activeDriver == this)
         activeDriver = previous_;
 }
 
+void ScriptedDriver::failUnused() {
+    for (const auto& entry : dialogs_)
+        fail("dialog " + entry.value.templateName + " was scripted but never opened");
+    for (const auto& entry : windows_)
+        fail("window " + entry.value.name + " was scripted but never shown");
+    const std::pair<const char*, size_t> answers[] = {
+        {"message box", answers_.size()},         {"popup menu", popupAnswers_.size()},
+        {"print dialog", printAnswers_.size()},   {"print preview", previewAnswers_.size()},
+        {"file dialog", fileAnswers_.size()},     {"colour dialog", colourAnswers_.size()},
+        {"font dialog", fontAnswers_.size()}};
+    for (const auto& [what, count] : answers)
+        if (count > 0)
+            fail(std::to_string(count) + " answer(s) to a " + what + " never asked for");
+}
+
 ScriptedDriver* ScriptedDriver::active() { return activeDriver; }
 
+ScriptedDriver* ScriptedDriver::serving() {
+    if (activeDriver || !runsUnderTest())
+        return activeDriver;
+    static ScriptedDriver* const unscripted = new ScriptedDriver(Unscripted{});
+    return unscripted;
+}
+
 ScriptedDriver& ScriptedDriver::onDialog(std::string templateName, Actions actions) {
-    dialogs_.push_back({std::move(templateName), std::move(actions)});
+    dialogs_.push_back({{std::move(templateName), std::move(actions)}});
     return *this;
 }
 
 ScriptedDriver& ScriptedDriver::answerMessageBox(int answer, BoxActions actions) {
-    answers_.push_back({answer, std::move(actions)});
+    answers_.push_back({{answer, std::move(actions)}});
     return *this;
 }
 
 ScriptedDriver& ScriptedDriver::answerPrintDialog(PrintDialogAnswer answer) {
-    printAnswers_.push_back(std::move(answer));
+    printAnswers_.push_back({std::move(answer)});
     return *this;
 }
 
 ScriptedDriver& ScriptedDriver::answerFileDialog(FileDialogAnswer answer) {
-    fileAnswers_.push_back(std::move(answer));
+    fileAnswers_.push_back({std::move(answer)});
     return *this;
 }
 
 ScriptedDriver& ScriptedDriver::answerPreview(PreviewAnswer answer) {
-    previewAnswers_.push_back(std::move(answer));
+    previewAnswers_.push_back({std::move(answer)});
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::answerColourDialog(ColourAnswer answer) {
+    colourAnswers_.push_back({std::move(answer)});
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::answerFontDialog(FontAnswer answer) {
+    fontAnswers_.push_back({std::move(answer)});
+    return *this;
+}
+
+ScriptedDriver& ScriptedDriver::allowUnused() {
+    unusedAllowed_ = true;
     return *this;
 }
 
 ScriptedDriver& ScriptedDriver::onWindow(std::string name, WindowActions actions) {
-    windows_.push_back({std::move(name), std::move(actions)});
+    windows_.push_back({{std::move(name), std::move(actions)}});
     return *this;
 }
 
 ScriptedDriver& ScriptedDriver::choosePopupItem(int id) {
-    popupAnswers_.push_back(id);
+    popupAnswers_.push_back({id});
     return *this;
+}
+
+void ScriptedDriver::used(int scriptLine) {
+    if (scriptLine <= 0 || usedFile_.empty())
+        return;
+    std::ofstream out(usedFile_, std::ios::app | std::ios::binary);
+    out << scriptLine << '\n';
 }
 
 void ScriptedDriver::setLogFile(const std::filesystem::path& file) { logFile_ = file; }
@@ -249,16 +302,18 @@ void ScriptedDriver::dialogShown(Dialog& dialog) {
     shownDialogs_.push_back(name);
     record("dialog " + name);
     auto entry = dialogs_.begin();
-    while (entry != dialogs_.end() && !sameName(entry->templateName, name))
+    while (entry != dialogs_.end() && !sameName(entry->value.templateName, name))
         ++entry;
     if (entry == dialogs_.end()) {
+        // A modeless dialog waits for no one: it may show that work goes on without a script.
         if (dialog.mode() == Dialog::Mode::Modal) {
             fail("unexpected dialog " + name);
             dialog.end(IDCANCEL);
         }
         return;
     }
-    Actions actions = std::move(entry->actions);
+    Actions actions = std::move(entry->value.actions);
+    used(entry->scriptLine);
     dialogs_.erase(entry);
     DialogDriver driver(dialog);
     if (actions)
@@ -274,7 +329,8 @@ int ScriptedDriver::messageBoxShown(ShownMessageBox shown, QMessageBox& box) {
         shown.answer = defaultAnswer(shown.buttons);
         fail("unexpected message box \"" + shown.text + "\"");
     } else {
-        AnswerEntry entry = std::move(answers_.front());
+        AnswerEntry entry = std::move(answers_.front().value);
+        used(answers_.front().scriptLine);
         answers_.pop_front();
         shown.answer = entry.answer;
         if (entry.actions) {
@@ -300,11 +356,12 @@ void ScriptedDriver::windowShown(Window& window, const std::string& name, const 
     shownWindows_.push_back({name, detail});
     record("window " + name + (detail.empty() ? "" : " " + detail));
     auto entry = windows_.begin();
-    while (entry != windows_.end() && !sameName(entry->name, name))
+    while (entry != windows_.end() && !sameName(entry->value.name, name))
         ++entry;
     if (entry == windows_.end())
         return; // windows that are not modal need no script
-    WindowActions actions = std::move(entry->actions);
+    WindowActions actions = std::move(entry->value.actions);
+    used(entry->scriptLine);
     windows_.erase(entry);
     runWindowActionsWhenFree(window, std::move(actions));
 }
@@ -333,7 +390,8 @@ int ScriptedDriver::popupMenuShown(const Menu& menu) {
     if (popupAnswers_.empty()) {
         fail("unexpected popup menu");
     } else {
-        answer = popupAnswers_.front();
+        answer = popupAnswers_.front().value;
+        used(popupAnswers_.front().scriptLine);
         popupAnswers_.pop_front();
         if (answer != 0) {
             auto enabled = menu.isEnabled(answer);
@@ -376,7 +434,8 @@ bool ScriptedDriver::printDialogShown(QDialog& dialog, QPrinter& printer, const 
     if (printAnswers_.empty()) {
         fail("unexpected print dialog \"" + caption + "\"");
     } else {
-        PrintDialogAnswer answer = std::move(printAnswers_.front());
+        PrintDialogAnswer answer = std::move(printAnswers_.front().value);
+        used(printAnswers_.front().scriptLine);
         printAnswers_.pop_front();
         captureShown(dialog, answer.captures, [this](const std::string& what) { fail(what); });
         print = answer.print;
@@ -404,7 +463,8 @@ bool ScriptedDriver::previewShown(QDialog& preview, int pageCount, const std::st
     if (previewAnswers_.empty()) {
         fail("unexpected print preview \"" + caption + "\"");
     } else {
-        PreviewAnswer answer = std::move(previewAnswers_.front());
+        PreviewAnswer answer = std::move(previewAnswers_.front().value);
+        used(previewAnswers_.front().scriptLine);
         previewAnswers_.pop_front();
         captureShown(preview, answer.captures, [this](const std::string& what) { fail(what); });
         print = answer.print;
@@ -440,7 +500,8 @@ std::optional<std::filesystem::path> ScriptedDriver::fileDialogShown(QFileDialog
     if (fileAnswers_.empty()) {
         fail("unexpected file dialog \"" + caption + "\"");
     } else {
-        FileDialogAnswer answer = std::move(fileAnswers_.front());
+        FileDialogAnswer answer = std::move(fileAnswers_.front().value);
+        used(fileAnswers_.front().scriptLine);
         fileAnswers_.pop_front();
         if (answer.checked) {
             if (auto* box = dialog.findChild<QCheckBox*>(kFileDialogCheckBoxName))
@@ -466,8 +527,55 @@ std::optional<std::filesystem::path> ScriptedDriver::fileDialogShown(QFileDialog
     return chosen;
 }
 
+namespace {
+
+std::string rgbText(const canvas::Rgb& c) {
+    return std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue);
+}
+
+} // namespace
+
+bool ScriptedDriver::colourDialogShown(QColorDialog& dialog) {
+    std::optional<canvas::Rgb> chosen;
+    if (colourAnswers_.empty()) {
+        fail("unexpected colour dialog");
+    } else {
+        ColourAnswer answer = std::move(colourAnswers_.front().value);
+        used(colourAnswers_.front().scriptLine);
+        colourAnswers_.pop_front();
+        if (answer.colour)
+            dialog.setCurrentColor(QColor(answer.colour->red, answer.colour->green, answer.colour->blue));
+        captureShown(dialog, answer.captures, [this](const std::string& what) { fail(what); });
+        chosen = answer.colour;
+    }
+    colourDialogs_.push_back(chosen);
+    record("colourdialog -> " + (chosen ? rgbText(*chosen) : std::string("cancel")));
+    return chosen.has_value();
+}
+
+bool ScriptedDriver::fontDialogShown(QFontDialog& dialog) {
+    std::optional<canvas::LogFont> chosen;
+    if (fontAnswers_.empty()) {
+        fail("unexpected font dialog");
+    } else {
+        FontAnswer answer = std::move(fontAnswers_.front().value);
+        used(fontAnswers_.front().scriptLine);
+        fontAnswers_.pop_front();
+        if (answer.font)
+            dialog.setCurrentFont(canvas::toQFont(*answer.font, 1.0, 1.0));
+        captureShown(dialog, answer.captures, [this](const std::string& what) { fail(what); });
+        chosen = answer.font;
+    }
+    fontDialogs_.push_back(chosen);
+    record("fontdialog -> " + (chosen ? std::to_string(std::abs(chosen->height)) + " " +
+                                            std::to_string(chosen->weight) + " " + chosen->faceName
+                                      : std::string("cancel")));
+    return chosen.has_value();
+}
+
 Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_view script) {
     auto driver = std::make_unique<ScriptedDriver>();
+    driver->unusedAllowed_ = true; // a driver given up on a wrong line fails nothing
     std::istringstream lines{std::string(script)};
     std::string line;
     int number = 0;
@@ -476,8 +584,11 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
     std::vector<std::filesystem::path>* boxCaptures = nullptr;
     // The answer of the print dialog or preview that the lines being read belong to.
     std::shared_ptr<PrintDialogAnswer> printAnswer;
-    std::vector<std::shared_ptr<PrintDialogAnswer>> printList, previewList;
-    std::vector<std::shared_ptr<FileDialogAnswer>> fileList;
+    // The answers with the lines their sections start on, queued once read to their end.
+    std::vector<std::pair<std::shared_ptr<PrintDialogAnswer>, int>> printList, previewList;
+    std::vector<std::pair<std::shared_ptr<FileDialogAnswer>, int>> fileList;
+    std::vector<std::pair<std::shared_ptr<ColourAnswer>, int>> colourList;
+    std::vector<std::pair<std::shared_ptr<FontAnswer>, int>> fontList;
     std::shared_ptr<FileDialogAnswer> fileAnswer; // the file dialog answer the lines being read belong to
     while (std::getline(lines, line)) {
         ++number;
@@ -487,6 +598,48 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
         if (parsed.word.empty() || parsed.word[0] == '#')
             continue;
         const std::string where = "script line " + std::to_string(number) + ": ";
+        if (parsed.word == "optional" && parsed.rest.empty())
+            continue; // for the test that runs the script
+        if (parsed.word == "colourdialog" || parsed.word == "fontdialog") {
+            steps = nullptr;
+            windowSteps = nullptr;
+            printAnswer.reset();
+            fileAnswer.reset();
+            const bool cancel = sameName(parsed.rest, "cancel");
+            if (parsed.word == "colourdialog") {
+                auto answer = std::make_shared<ColourAnswer>();
+                if (!cancel) {
+                    std::istringstream in(parsed.rest);
+                    int red = -1, green = -1, blue = -1;
+                    in >> red >> green >> blue;
+                    const auto inRange = [](int c) { return c >= 0 && c <= 255; };
+                    if (!in || !inRange(red) || !inRange(green) || !inRange(blue) || !(in >> std::ws).eof())
+                        return Error{where + "colourdialog needs red, green and blue (0 to 255) or cancel"};
+                    answer->colour =
+                        canvas::Rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)};
+                }
+                boxCaptures = &answer->captures;
+                colourList.emplace_back(answer, number);
+            } else {
+                auto answer = std::make_shared<FontAnswer>();
+                if (!cancel) {
+                    const ScriptLine height = splitWord(parsed.rest);
+                    const ScriptLine weight = splitWord(height.rest);
+                    const auto h = parseNumber(height.word);
+                    const auto w = parseNumber(weight.word);
+                    if (!h || !w || *h < 1 || weight.rest.empty())
+                        return Error{where + "fontdialog needs a height, a weight and a face, or cancel"};
+                    canvas::LogFont font;
+                    font.height = -static_cast<int>(*h);
+                    font.weight = static_cast<int>(*w);
+                    font.faceName = utf8ToCp1252(weight.rest);
+                    answer->font = font;
+                }
+                boxCaptures = &answer->captures;
+                fontList.emplace_back(answer, number);
+            }
+            continue;
+        }
         if (parsed.word == "printdialog" || parsed.word == "preview") {
             const bool dialogWord = parsed.word == "printdialog";
             const bool print = sameName(parsed.rest, "print");
@@ -498,7 +651,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             auto answer = std::make_shared<PrintDialogAnswer>();
             answer->print = print;
             boxCaptures = &answer->captures;
-            (dialogWord ? printList : previewList).push_back(answer);
+            (dialogWord ? printList : previewList).emplace_back(answer, number);
             printAnswer = dialogWord ? answer : nullptr;
             continue;
         }
@@ -526,7 +679,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             if (!sameName(parsed.rest, "cancel"))
                 answer->path = std::filesystem::path(parsed.rest);
             boxCaptures = &answer->captures;
-            fileList.push_back(answer);
+            fileList.emplace_back(answer, number);
             continue;
         }
         if (fileAnswer && parsed.word == "check") {
@@ -556,6 +709,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                         self->fail(status.error());
                 }
             });
+            driver->dialogs_.back().scriptLine = number;
             continue;
         }
         if (parsed.word == "window") {
@@ -571,6 +725,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                     if (Status status = step(d); !status)
                         self->fail(status.error());
             });
+            driver->windows_.back().scriptLine = number;
             continue;
         }
         if (parsed.word == "popup") {
@@ -581,6 +736,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             if (!id || *id != static_cast<int>(*id))
                 return Error{where + "popup needs a command id"};
             driver->choosePopupItem(static_cast<int>(*id));
+            driver->popupAnswers_.back().scriptLine = number;
             continue;
         }
         if (parsed.word == "messagebox") {
@@ -602,6 +758,7 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
                     if (Status status = d.capture(file); !status)
                         self->fail(status.error());
             });
+            driver->answers_.back().scriptLine = number;
             continue;
         }
         if (boxCaptures && parsed.word == "capture" && !parsed.rest.empty()) {
@@ -622,12 +779,17 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromScript(std::string_v
             return Error{where + step.error()};
         steps->push_back(std::move(step.value()));
     }
-    for (const auto& answer : printList)
-        driver->answerPrintDialog(*answer);
-    for (const auto& answer : previewList)
-        driver->answerPreview({answer->print, answer->captures});
-    for (const auto& answer : fileList)
-        driver->answerFileDialog(*answer);
+    for (const auto& [answer, start] : printList)
+        driver->printAnswers_.push_back({*answer, start});
+    for (const auto& [answer, start] : previewList)
+        driver->previewAnswers_.push_back({{answer->print, answer->captures}, start});
+    for (const auto& [answer, start] : fileList)
+        driver->fileAnswers_.push_back({*answer, start});
+    for (const auto& [answer, start] : colourList)
+        driver->colourAnswers_.push_back({*answer, start});
+    for (const auto& [answer, start] : fontList)
+        driver->fontAnswers_.push_back({*answer, start});
+    driver->unusedAllowed_ = false;
     return driver;
 }
 
@@ -643,45 +805,68 @@ Result<std::unique_ptr<ScriptedDriver>> ScriptedDriver::fromEnvironment() {
         return Error{std::string(scriptFile) + ": " + driver.error()};
     if (const char* log = std::getenv("SUITE_UI_LOG"); log && *log)
         (*driver)->setLogFile(log);
+    if (const char* used = std::getenv("SUITE_UI_USED"); used && *used)
+        (*driver)->usedFile_ = used;
+    // The programs of a chain share the script: the test that runs them looks for sections none of them used.
+    (*driver)->allowUnused();
     return driver;
 }
 
 namespace hooks {
 
 void dialogShown(Dialog& dialog) {
-    if (activeDriver)
-        activeDriver->dialogShown(dialog);
+    if (ScriptedDriver* driver = ScriptedDriver::serving())
+        driver->dialogShown(dialog);
 }
 
 std::optional<int> messageBoxShown(const std::string& text, const std::string& caption, MessageButtons buttons,
                                    MessageIcon icon, QMessageBox& box) {
-    if (!activeDriver)
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
         return std::nullopt;
-    return activeDriver->messageBoxShown({text, caption, buttons, icon, IDOK}, box);
+    return driver->messageBoxShown({text, caption, buttons, icon, IDOK}, box);
 }
 
 std::optional<int> popupMenuShown(const Menu& menu) {
-    if (!activeDriver)
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
         return std::nullopt;
-    return activeDriver->popupMenuShown(menu);
+    return driver->popupMenuShown(menu);
 }
 
 std::optional<bool> printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption) {
-    if (!activeDriver)
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
         return std::nullopt;
-    return activeDriver->printDialogShown(dialog, printer, caption);
+    return driver->printDialogShown(dialog, printer, caption);
 }
 
 std::optional<bool> previewShown(QDialog& preview, int pageCount, const std::string& caption) {
-    if (!activeDriver)
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
         return std::nullopt;
-    return activeDriver->previewShown(preview, pageCount, caption);
+    return driver->previewShown(preview, pageCount, caption);
 }
 
 std::optional<std::optional<std::filesystem::path>> fileDialogShown(QFileDialog& dialog) {
-    if (!activeDriver)
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
         return std::nullopt;
-    return activeDriver->fileDialogShown(dialog);
+    return driver->fileDialogShown(dialog);
+}
+
+std::optional<bool> colourDialogShown(QColorDialog& dialog) {
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
+        return std::nullopt;
+    return driver->colourDialogShown(dialog);
+}
+
+std::optional<bool> fontDialogShown(QFontDialog& dialog) {
+    ScriptedDriver* driver = ScriptedDriver::serving();
+    if (!driver)
+        return std::nullopt;
+    return driver->fontDialogShown(dialog);
 }
 
 void windowShown(Window& window, const std::string& name, const std::string& detail) {

@@ -10,13 +10,18 @@
 //
 // Each onDialog entry serves the next opening of that template (names compared without regard to case), in the
 // order queued. A modal dialog that opens without an entry, or that is still open after its actions, is a
-// failure and ended with IDCANCEL, so a test never hangs. Message boxes take the queued answers in order; a
-// box without one is a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An
-// answer may carry actions on the shown box (keys, capture); a key that closes the box gives the answer.
-// The driver's failures (those above, an unanswered popup, print or file dialog, a failed capture or script step)
-// go to the failure log (platform/base/failure_log.h), so they fail the running test as a failed control call
-// does; a test that provokes them on purpose catches them (platform/testing/logged_failures.h). Every failure
-// logged while the driver is active is kept in failures() and written to the log as a "failure" line.
+// failure and ended with IDCANCEL, so a test never hangs; a modeless one waits for no one and needs no entry
+// (a box that shows that work goes on). Message boxes take the queued answers in order; a box without
+// one is a failure and answered IDOK (OK), IDNO (Yes/No) or IDCANCEL (the others). An answer may carry actions on
+// the shown box (keys, capture); a key that closes the box gives the answer.
+// The driver's failures (those above, an unanswered popup, print, file, colour or font dialog, a failed capture or
+// script step, an entry or answer still unused when the driver ends) go to the failure log
+// (platform/base/failure_log.h), so they fail the running test as a failed control call does; a test that
+// provokes them on purpose catches them (platform/testing/logged_failures.h). Every failure logged while the
+// driver is active is kept in failures() and written to the log as a "failure" line.
+//
+// In a test (platform/base/under_test.h) a window that opens while no driver is active is handled as by a driver
+// without entries: it is a failure and closed at once, never shown to wait for a user.
 //
 // A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
 // launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,
@@ -50,6 +55,11 @@
 //       capture <file.png>       saves a picture of the dialog
 //     preview print|close        the answer to the next print preview; "capture <file.png>" lines that follow
 //                                save pictures of it
+//     colourdialog <red> <green> <blue>|cancel   the answer to the next colour dialog; "capture <file.png>" lines
+//                                that follow save pictures of it
+//     fontdialog <height> <weight> <face>|cancel   the answer to the next font dialog (the height in pixels);
+//                                "capture <file.png>" lines that follow save pictures of it
+//     optional                   in a section: the section may go unused (see below)
 //     window <name>              the lines that follow act on the next showing of the frame or help window
 //                                <name> ("main", "help"), once the event loop runs and no modal dialog is open
 //                                (or the window itself is the modal one on top):
@@ -74,11 +84,16 @@
 // The log has one line per event: "dialog <template>", "messagebox <caption> | <text> -> <answer>",
 // "window <name> <what it shows>", "popup -> <id>", "printdialog <caption> -> print|cancel",
 // "filedialog <caption> -> <path>|cancel",
-// "preview <caption> <n> pages -> print|close", "beep", "failure <what>".
+// "preview <caption> <n> pages -> print|close", "colourdialog -> <red> <green> <blue>|cancel",
+// "fontdialog -> <height> <weight> <face>|cancel", "beep", "failure <what>".
+// The programs of a chain share one script, each taking the sections of its own windows: each appends the number
+// of the line that starts a section it used to the file named in SUITE_UI_USED, so that the test that runs them
+// fails a section none of them used (platform/testing/scripted_run.h) unless it has an "optional" line.
 #pragma once
 
 #include "platform/base/failure_log.h"
 #include "platform/base/result.h"
+#include "platform/canvas/types.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_dialog.h"
@@ -86,8 +101,10 @@
 
 #include <QImage>
 
+class QColorDialog;
 class QDialog;
 class QFileDialog;
+class QFontDialog;
 class QMessageBox;
 class QPrinter;
 
@@ -215,6 +232,23 @@ public:
         std::vector<std::filesystem::path> captures;
     };
     ScriptedDriver& answerPreview(PreviewAnswer answer);
+    // The answer to the next colour dialog: the colour chosen, or Cancel when `colour` is empty; pictures of the
+    // dialog go to `captures` first.
+    struct ColourAnswer {
+        std::optional<canvas::Rgb> colour;
+        std::vector<std::filesystem::path> captures;
+    };
+    ScriptedDriver& answerColourDialog(ColourAnswer answer);
+    // The answer to the next font dialog: the font chosen in it (face, pixel height, weight, italic, underline,
+    // strike-out), or Cancel when `font` is empty; pictures of the dialog go to `captures` first.
+    struct FontAnswer {
+        std::optional<canvas::LogFont> font;
+        std::vector<std::filesystem::path> captures;
+    };
+    ScriptedDriver& answerFontDialog(FontAnswer answer);
+    // Entries and answers this driver still holds when it ends are no failure: for a test whose script serves
+    // windows that may or may not open.
+    ScriptedDriver& allowUnused();
     // Serves the next showing of the frame or help window `name`, once the event loop runs.
     ScriptedDriver& onWindow(std::string name, WindowActions actions);
     // The item chosen in the next popup menu (0: dismissed). A popup without an answer is a failure.
@@ -250,6 +284,10 @@ public:
     int pendingWindows() const { return static_cast<int>(windows_.size()); }
     int pendingPrintAnswers() const { return static_cast<int>(printAnswers_.size() + previewAnswers_.size()); }
     int pendingFileAnswers() const { return static_cast<int>(fileAnswers_.size()); }
+    int pendingChooserAnswers() const { return static_cast<int>(colourAnswers_.size() + fontAnswers_.size()); }
+    // The colours and fonts chosen in the colour and font dialogs shown (nothing: cancelled).
+    const std::vector<std::optional<canvas::Rgb>>& colourDialogs() const { return colourDialogs_; }
+    const std::vector<std::optional<canvas::LogFont>>& fontDialogs() const { return fontDialogs_; }
 
     // A driver made from the script text (format above); an error names the line that is wrong.
     static Result<std::unique_ptr<ScriptedDriver>> fromScript(std::string_view script);
@@ -258,6 +296,9 @@ public:
     static Result<std::unique_ptr<ScriptedDriver>> fromEnvironment();
 
     static ScriptedDriver* active();
+    // The driver that serves the windows opening now: the active one, or in a test, when none is active, one
+    // without entries; nothing outside a test with no driver active.
+    static ScriptedDriver* serving();
 
     // Called by the layer.
     void dialogShown(Dialog& dialog);
@@ -268,8 +309,17 @@ public:
     bool printDialogShown(QDialog& dialog, QPrinter& printer, const std::string& caption);
     bool previewShown(QDialog& preview, int pageCount, const std::string& caption);
     std::optional<std::filesystem::path> fileDialogShown(QFileDialog& dialog);
+    bool colourDialogShown(QColorDialog& dialog);
+    bool fontDialogShown(QFontDialog& dialog);
 
 private:
+    // The driver of a test that has none active: it serves no window and is never active.
+    struct Unscripted {};
+    explicit ScriptedDriver(Unscripted);
+    // Notes that the section of the script that starts on `scriptLine` served a window.
+    void used(int scriptLine);
+    // Fails every entry and answer still held.
+    void failUnused();
     void record(const std::string& line);
     // Logs a failure of the script or of the shown windows; every failure logged while the driver watches is kept.
     void fail(const std::string& what);
@@ -279,26 +329,37 @@ private:
     // Runs the window's actions once the event loop runs and no modal dialog is open.
     void runWindowActionsWhenFree(Window& window, WindowActions actions, int delayMs = 0);
 
+    // A queued entry or answer with the script line its section starts on (0: queued by a test's code).
+    template <class T>
+    struct Queued {
+        T value;
+        int scriptLine = 0;
+    };
     struct DialogEntry {
         std::string templateName;
         Actions actions;
     };
     ScriptedDriver* previous_ = nullptr;
-    std::deque<DialogEntry> dialogs_;
+    std::deque<Queued<DialogEntry>> dialogs_;
     struct AnswerEntry {
         int answer = IDOK;
         BoxActions actions;
     };
-    std::deque<AnswerEntry> answers_;
+    std::deque<Queued<AnswerEntry>> answers_;
     struct WindowEntry {
         std::string name;
         WindowActions actions;
     };
-    std::deque<WindowEntry> windows_;
-    std::deque<int> popupAnswers_;
-    std::deque<PrintDialogAnswer> printAnswers_;
-    std::deque<PreviewAnswer> previewAnswers_;
-    std::deque<FileDialogAnswer> fileAnswers_;
+    std::deque<Queued<WindowEntry>> windows_;
+    std::deque<Queued<int>> popupAnswers_;
+    std::deque<Queued<PrintDialogAnswer>> printAnswers_;
+    std::deque<Queued<PreviewAnswer>> previewAnswers_;
+    std::deque<Queued<FileDialogAnswer>> fileAnswers_;
+    std::deque<Queued<ColourAnswer>> colourAnswers_;
+    std::deque<Queued<FontAnswer>> fontAnswers_;
+    std::vector<std::optional<canvas::Rgb>> colourDialogs_;
+    std::vector<std::optional<canvas::LogFont>> fontDialogs_;
+    bool unusedAllowed_ = false;
     std::vector<std::string> fileDialogs_;
     std::vector<std::string> printDialogs_;
     std::vector<ShownPrintDialog> shownPrintDialogs_;
@@ -309,6 +370,7 @@ private:
     std::vector<std::string> failures_;
     int beeps_ = 0;
     std::filesystem::path logFile_;
+    std::filesystem::path usedFile_; // where the lines of the sections used go
     std::thread::id thread_ = std::this_thread::get_id();
     FailureWatch loggedFailures_;
 };

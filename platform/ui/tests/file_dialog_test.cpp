@@ -115,7 +115,7 @@ TEST_F(FileDialogTest, TheCheckBoxKeepsItsStateOrTakesTheScripts) {
 
 TEST_F(FileDialogTest, AnUnscriptedDialogIsAFailureAndCancelled) {
     ScriptedDriver driver;
-    driver.answerMessageBox(IDOK); // an answer of another kind does not serve a file dialog
+    driver.answerMessageBox(IDOK).allowUnused(); // an answer of another kind does not serve a file dialog
     std::optional<fs::path> got = dir.path();
     const auto failures = platform::testing::failuresOf(
         [&] { got = chosenPath(chooseFile(nullptr, request(FileDialogRequest::Mode::Open))); });
@@ -143,6 +143,7 @@ TEST_F(FileDialogTest, AnswersServeTheDialogsInTurnAndCapture) {
     save.caption = "Save As";
     EXPECT_EQ(chosenPath(chooseFile(nullptr, save)), dir / "FORMS" / "OUT.DLP");
     EXPECT_EQ((*driver)->pendingAnswers(), 1) << "the message box answer waits for its box";
+    (*driver)->allowUnused();
     for (const fs::path& png : {first, second}) {
         const QImage image(QString::fromStdString(png.string()));
         ASSERT_FALSE(image.isNull()) << png;
@@ -172,6 +173,7 @@ TEST(FileDialogScript, FileDialogLines) {
         if (*c.error == '\0') {
             ASSERT_TRUE(driver) << c.script << driver.error();
             EXPECT_EQ((*driver)->pendingFileAnswers(), c.answers) << c.script;
+            (*driver)->allowUnused(); // read, not served
         } else {
             ASSERT_FALSE(driver) << c.script;
             EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();

@@ -68,6 +68,7 @@ TEST_F(PrintDialogTest, ScriptLinesThatAreWrong) {
     auto driver = ScriptedDriver::fromScript("preview close\ncapture x.png\npreview print\nprintdialog print\n");
     ASSERT_TRUE(driver.ok()) << driver.error();
     EXPECT_EQ((*driver)->pendingPrintAnswers(), 3);
+    (*driver)->allowUnused(); // read, not served
 }
 
 TEST_F(PrintDialogTest, APdfFileTakesItsNameOnlyWhenTheJobIsComplete) {

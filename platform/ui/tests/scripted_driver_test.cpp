@@ -40,6 +40,7 @@ TEST(ScriptReader, NamesTheWrongLine) {
             EXPECT_TRUE(driver) << c.script << driver.error();
             EXPECT_EQ((*driver)->pendingDialogs(), 1);
             EXPECT_EQ((*driver)->pendingAnswers(), 1);
+            (*driver)->allowUnused(); // read, not served
         } else {
             ASSERT_FALSE(driver) << c.script;
             EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();
@@ -160,6 +161,7 @@ TEST(ScriptReader, WindowSectionsAndPopupAnswers) {
         if (*c.error == '\0') {
             EXPECT_TRUE(driver) << c.script << driver.error();
             EXPECT_EQ((*driver)->pendingWindows(), 1);
+            (*driver)->allowUnused(); // read, not served
         } else {
             ASSERT_FALSE(driver) << c.script;
             EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();
@@ -192,7 +194,8 @@ TEST(ScriptReader, ViewMouseStepsTypingResizingAndCommands) {
     for (const Case& c : cases) {
         auto driver = ScriptedDriver::fromScript(c.script);
         if (*c.error == '\0') {
-            EXPECT_TRUE(driver) << c.script << driver.error();
+            ASSERT_TRUE(driver) << c.script << driver.error();
+            (*driver)->allowUnused(); // read, not served
         } else {
             ASSERT_FALSE(driver) << c.script;
             EXPECT_NE(driver.error().find(c.error), std::string::npos) << driver.error();

@@ -224,7 +224,7 @@ protected:
         const bool print = how == Store::ByPrint;
         const std::string script = kDesign + (print ? printAllPagesTo("printed.pdf") : std::string()) +
                                    "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk) + answers +
-                                   "messagebox no\n" + "window main\n" + kAssistantButton +
+                                   "messagebox no\noptional\n" + "window main\n" + kAssistantButton +
                                    scriptLine("menu", print ? command::kPrint : command::kArchiveSave) + windowSteps;
         EXPECT_EQ(runHost("us_keil2.dlp", script), 0);
         const std::string log = file("ui.log");
@@ -317,7 +317,7 @@ TEST_F(ArchiveRun, StoringAndStartingWithABusyArchiveWaitInTheBox) {
         const char* after; // answers after the wait
     };
     const Case cases[] = {{"store cancelled", true, true, "messagebox no\n"},
-                          {"store released", true, false, "messagebox no\n"},
+                          {"store released", true, false, ""}, // stored: closing asks nothing
                           {"start cancelled", false, true, ""},
                           {"start released", false, false, ""}};
     const std::string archive = "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk);
@@ -334,7 +334,8 @@ TEST_F(ArchiveRun, StoringAndStartingWithABusyArchiveWaitInTheBox) {
         const fs::path waiting = dir / "archive-busy.png";
         const std::string wait = "dialog ARCHIVE_BUSY\ncapture " + waiting.string() + "\n" +
                                  (c.cancel ? "click 2\nmessagebox ok\n" : "") + c.after;
-        const std::string main = c.store ? kDesign + archive + "window main\n" + kAssistantButton + "touch " +
+        // A cancelled wait never reaches the record's dialog.
+        const std::string main = c.store ? kDesign + (c.cancel ? "" : archive) + "window main\n" + kAssistantButton + "touch " +
                                                (dir / "designed").string() + "\nwaitfile " +
                                                (dir / "locked").string() + "\n" +
                                                scriptLine("menu", command::kArchiveSave) + "close\n"
@@ -417,7 +418,7 @@ TEST_F(ArchiveRun, TwoRoadsArchivingAtOnceKeepTheirOwnLists) {
     const fs::path firstDesigned = dir / "first-designed";
     const fs::path secondDesigned = dir / "second-designed";
     const std::string archive =
-        "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk) + "messagebox no\n";
+        "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk); // stored: closing asks nothing
     testing::ZervolanProcess first(dir.path(), {"us_keil2.dlp"},
                                    kDesign + archive + "window main\n" + kAssistantButton + "touch " +
                                        firstDesigned.string() + "\nwaitfile " + secondDesigned.string() + "\n" +

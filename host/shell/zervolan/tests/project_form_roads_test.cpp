@@ -619,9 +619,9 @@ TEST_F(ProjectFormRoad, ACentreDistanceOutsideATypedRangeShowsTheOneDesignedFrom
 TEST_F(ProjectFormRoad, ADriveOfOlderInputsIsNotShownAsCurrent) {
     const fs::path staleResults = dir / "stale-results.png";
     const fs::path staleNotes = dir / "stale-notes.png";
+    // The results table reads its script from the start each time it runs: the design's answer serves Design too.
     const std::string script = kVBeltDesign + testing::enterValue("40") + "messagebox ok\n" +
-                               "filedialog stale.dlp\ndialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
-                               printAllPagesTo("designed.pdf") + "filedialog designed.dlp\n" +
+                               "filedialog stale.dlp\n" + printAllPagesTo("designed.pdf") + "filedialog designed.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the power, then print, save as, look at the Results page
                                "viewclick 59648 300 117\n" +

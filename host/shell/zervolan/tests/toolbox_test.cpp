@@ -6,6 +6,7 @@
 #include "dialog_ids/DLL_AUFRUF.h"
 #include "host/model/form_builder.h"
 #include "host/model/form_document.h"
+#include "host/shell/dialogs/calls/outside_call_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/program/command_ids.h"
 #include "host/shell/zervolan/host_main_window.h"
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         platform::ui::testing::testApplication();
         ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
+        // The program button's dialog, from the build rather than the test's program folder.
+        ASSERT_TRUE(registerOutsideCallDialogs(SUITE_BUILD_DIR));
         fs::create_directories(dir / "FORMULAR");
         {
             FormDocument document;

@@ -1,6 +1,7 @@
 // ZERVOLAN as a process of its own in user mode: every shortcut pressed and every menu item chosen over an open
 // form opens none of the master's dialogs and changes no file of the suite.
 #include "host/shell/program/command_ids.h"
+#include "host/shell/program/command_rules.h"
 #include "host/shell/zervolan/main_bars.h"
 #include "host/shell/zervolan/tests/host_run_fixture.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
@@ -32,7 +33,7 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> suiteFiles(
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         const std::string relative = fs::relative(entry.path(), dir).generic_string();
         if (!entry.is_regular_file() || relative.starts_with("config/") || relative.starts_with("data/") ||
-            relative.starts_with(".") || relative == "ui.log" || relative == "script.txt" || relative == "swept")
+            relative.starts_with(".") || relative == "ui.log" || relative == "ui.log.used" || relative == "script.txt" || relative == "swept")
             continue;
         files[relative] = {entry.file_size(), entry.last_write_time()};
     }
@@ -70,13 +71,27 @@ TEST_F(UserModeRun, NoShortcutAndNoMenuItemOpensAMastersDialogOrChangesAFile) {
     const std::set<int> leftOut = {command::kMail,       command::kMailPages, command::kExit,
                                    command::kMaterialDb, command::kTipColour, command::kClose};
     std::ostringstream script;
+    // The windows a user meets on the way, each cancelled or closed: the form's information (three commands),
+    // the print setup of the print and of the page preview, the object listing, the parameters, the variable
+    // colour, the new login, the file dialogs of Open (three), Save As (two) and the exports, an error box, and the
+    // box that says the archive is not set up in this suite.
+    for (const char* dialog : {"D_F_INFO", "D_F_INFO", "D_F_INFO", "LUMO_DRUCK_SETUP_WD_DLG",
+                               "LUMO_DRUCK_SETUP_WD_DLG", "D_V_DEBUG", "D_CONFIG", "D_COLOR", "BENUTZER_NAME"})
+        script << "dialog " << dialog << "\nescape\n";
+    script << "dialog D_FEHLER\nclick 1\n";
+    for (int i = 0; i < 7; ++i)
+        script << "filedialog cancel\n";
+    script << "preview close\nmessagebox ok\n";
     script << "window main\n";
     for (const platform::ui::Accelerator& key : mainAccelerators())
         if (!leftOut.count(key.command))
             script << "key " << key.virtualKey << " " << key.modifiers << "\n";
+    // The menu items a user can choose; the grey ones refuse the choice. The application menu follows the form's
+    // own menu, which this form lacks.
     platform::ui::Menu bar(platform::ui::Menu::Kind::Bar);
     for (int id : buildMainMenu(bar))
-        if (!leftOut.count(id))
+        if (!leftOut.count(id) && id != command::kUserMenuToggle &&
+            commandAllowed(id, {.BenutzerModus = 1, .formOpen = true}))
             script << "menu " << id << "\n";
     script << "menu " << command::kClose << "\n";
     script << "touch " << (dir / "swept").string() << "\n";

@@ -56,7 +56,8 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
 
 // ZERVOLAN started in `dir` with `arguments`, its script and log named after `name` ("script.txt" and "ui.log"
 // for the name "", "script-<name>.txt" and "ui-<name>.log" otherwise), so that two can run there at once.
-// A "failure" line in its log fails the test when it has ended, unless the test reads those lines itself.
+// A "failure" line in its log, or a section of its script it left unused, fails the test when it has ended, however
+// it ended (also when it is ended with the object), unless the test reads those lines itself.
 class ZervolanProcess {
 public:
     ZervolanProcess(const std::filesystem::path& dir, const QStringList& arguments, const std::string& script,
@@ -74,32 +75,38 @@ public:
         process_.setWorkingDirectory(QString::fromStdString(dir.string()));
         process_.start(QString::fromStdString((dir / "ZERVOLAN").string()), arguments);
     }
-    ~ZervolanProcess() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
+    ~ZervolanProcess() { end(); }
 
     // The exit code; -1, with the driver's log as the failure, when it has not ended within `timeoutMs`.
     int wait(int timeoutMs) {
         if (!process_.waitForFinished(timeoutMs)) {
-            process_.kill();
-            process_.waitForFinished();
             ADD_FAILURE() << "ZERVOLAN did not end\n" << log();
+            end();
             return -1;
         }
-        child_.checkLog(logFrom_, failures_);
+        end();
         return process_.exitCode();
     }
 
     std::string log() const { return child_.log(); }
 
 private:
+    // Ends the process when it still runs, and checks its log once.
+    void end() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+        if (!checked_)
+            child_.checkLog(logFrom_, failures_);
+        checked_ = true;
+    }
+
     platform::testing::ScriptedChild child_;
     platform::testing::ChildFailures failures_;
     std::size_t logFrom_;
     QProcess process_;
+    bool checked_ = false;
 };
 
 // Writes `script` to script.txt in `dir`, runs `dir`/ZERVOLAN with `arguments` there and gives its exit code;

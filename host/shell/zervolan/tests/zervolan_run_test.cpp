@@ -13,6 +13,7 @@
 #include "host/shell/zervolan/tests/project_form_road.h"
 #include "host/shell/zervolan/tests/zervolan_process.h"
 #include "platform/testing/capture_folder.h"
+#include "platform/testing/logged_failures.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/testing/script_lines.h"
 
@@ -157,6 +158,23 @@ TEST_F(ZervolanRun, ShowsTheFormOfTheCommandLineAndEndsWhenClosed) {
     EXPECT_GT(coloursOf(png), 3u);
 }
 
+// The host's failures and the parts of its script it never met fail the test, also when the test ends the host
+// without waiting for it.
+TEST_F(ZervolanRun, ItsFailuresFailTheTestAlsoWhenItIsEndedWithoutWaiting) {
+    const fs::path acted = dir / "acted";
+    const std::string script = "dialog D_NEVER_SHOWN\nwindow main\n" + scriptLine("menu", 65000) + "touch " +
+                               acted.string() + "\n";
+    const auto failures = platform::testing::failuresOf([&] {
+        testing::ZervolanProcess host(dir.path(), {}, script);
+        for (int waited = 0; waited < 600 && !fs::exists(acted); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    ASSERT_TRUE(fs::exists(acted)) << log();
+    ASSERT_EQ(failures.size(), 2u) << log();
+    EXPECT_NE(failures[0].find("the child logged: failure"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("never met at line 4: dialog D_NEVER_SHOWN"), std::string::npos) << failures[1];
+}
+
 TEST_F(ZervolanRun, TheNextStartOffersTheFormsOpenedInTheFileMenu) {
     makeForm("DEMO.DLP");
     makeForm("OTHER.DLP");
@@ -202,7 +220,8 @@ TEST_F(ZervolanRun, StartsWithoutAFormAndEndsWhenClosed) {
 
 TEST_F(ZervolanRun, AFormThatCannotBeLoadedIsReportedAndEndsTheStart) {
     dir.write("FORMULAR/BROKEN.DLP", "no form");
-    EXPECT_EQ(run({"BROKEN.DLP"}, "messagebox ok\n"), 1);
+    // The start ends before its login.
+    EXPECT_EQ(run({"BROKEN.DLP"}, "messagebox ok\n", testing::StartLogin::InTheScript), 1);
     EXPECT_NE(read("ui.log").find("messagebox"), std::string::npos) << read("ui.log");
 }
 
@@ -333,8 +352,8 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
     const fs::path openPng = dir / "open.png";
     const fs::path savePng = dir / "save-as.png";
     const fs::path mainPng = dir / "reopened.png";
-    // Open DRIVE.DLP, enter 20 as the power, save it as COPY (the dialog adds .DLP), open COPY.DLP again (its
-    // values are not saved to its own file: No), cancel an Open, and save what is open as CHECK.DLP.
+    // Open DRIVE.DLP, enter 20 as the power, save it as COPY (the dialog adds .DLP), open COPY.DLP again (the save
+    // put the values in the file: no question), cancel an Open, and save what is open as CHECK.DLP.
     const std::string script = "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, "20") +
                                "click 1\n"
                                "filedialog " +
@@ -343,7 +362,6 @@ TEST_F(ZervolanRun, OpensAndSavesUnderAnotherNameThroughTheFileDialog) {
                                "filedialog COPY\ncapture " +
                                savePng.string() +
                                "\n"
-                               "messagebox no\n"
                                "filedialog COPY.DLP\n"
                                "filedialog cancel\n"
                                "filedialog CHECK.DLP\n"
@@ -436,8 +454,10 @@ TEST_F(ZervolanRun, TwoHostsSavingAtOnceTheSecondAsks) {
     const auto host = [&](const std::string& name, int kw) {
         return std::make_unique<testing::ZervolanProcess>(
             dir.path(), QStringList{"SHARED.DLP"},
+            // Only the host that saves second is asked.
             "dialog D_EINGABE\n" + scriptLine("text", value_ids::kValueText, std::to_string(kw)) +
-                "click 1\nmessagebox cancel\nmessagebox no\nwindow main\ntouch " + (dir / name).string() +
+                "click 1\nmessagebox cancel\noptional\nmessagebox no\noptional\nwindow main\ntouch " +
+                (dir / name).string() +
                 "\nwaitfile " + go.string() + "\nviewclick 59648 190 67\n" + scriptLine("menu", command::kSave) +
                 "close\n",
             testing::StartLogin::AsTestMaster, name);

@@ -150,7 +150,6 @@ protected:
 TEST_F(SeriesRunTest, TheBrowserStepsThroughTheHitsRecalculatingEachTime) {
     ScriptedDriver driver;
     driver.onDialog("WARTEN", [&](DialogDriver& d) { ASSERT_TRUE(d.capture(captures.path() / "warten.png")); });
-    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
     data.startSeries();
     ASSERT_TRUE(browser.isOpen());
     EXPECT_EQ(browser.dialog()->text(browser_ids::kPosition).value(), "1 / 3");
@@ -175,7 +174,6 @@ TEST_F(SeriesRunTest, ALineChosenInTheResultTableIsWhereTheBrowserStepsFrom) {
     common::ScopedInstall<TableInputDialogs> installedTableDialogs(tableDialogs);
     ScriptedDriver driver;
     driver.onDialog("WARTEN", [](DialogDriver&) {});
-    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
     data.startSeries();
     ASSERT_TRUE(browser.isOpen());
     driver.onDialog("ERG_TAB_EINGABE", [](DialogDriver& d) {
@@ -201,7 +199,6 @@ TEST_F(SeriesRunTest, TheBrowsersButtonsAndClicksGiveTheFocusBackToTheView) {
     browser.setView(&view);
     ScriptedDriver driver;
     driver.onDialog("WARTEN", [](DialogDriver&) {});
-    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
     data.startSeries();
     ASSERT_TRUE(browser.isOpen());
     DialogDriver bar(*browser.dialog());
@@ -245,7 +242,6 @@ TEST_F(SeriesRunTest, ALoadClosesTheBrowserAndOpensItAgainOnlyForAFormWithASerie
     const std::filesystem::path seriesForm = program.document.formPath();
     ScriptedDriver driver;
     driver.onDialog("WARTEN", [](DialogDriver&) {});
-    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
     data.startSeries();
     ASSERT_TRUE(browser.isOpen());
     // The form keeps its condition, so its list is found again when it is read back.
@@ -275,7 +271,6 @@ TEST_F(SeriesRunTest, TheBrowserStandsByTheViewsTopRightCorner) {
     const Rect viewOnScreen = clientRectOnScreen(view);
     ScriptedDriver driver;
     driver.onDialog("WARTEN", [](DialogDriver&) {});
-    driver.onDialog("LOOP_BLATTE", [](DialogDriver&) {});
     data.startSeries();
     ASSERT_TRUE(browser.isOpen());
     const Rect placed = browser.dialog()->windowRect();
