@@ -119,6 +119,20 @@ ChainEnd waitForRelease(ChainWatch& watch, const std::function<bool()>& exchange
     return waitBlocking(watch.readFd(), exchangeOpen);
 }
 
+bool waitForChainEnd(ChainWatch& watch, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (drain(watch.readFd()) == Drained::endOfFile)
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{watch.readFd(), POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            return false;
+    }
+}
+
 ChainRun runChain(std::string_view commandText, const StartOptions& options,
                   const std::function<bool()>& exchangeOpen) {
     auto watch = startChain(commandText, options);

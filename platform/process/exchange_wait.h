@@ -3,6 +3,7 @@
 
 #include "platform/process/program_start.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ struct ChainRun {
     ChainEnd end;
     std::string error; // why the start failed; empty otherwise
 };
+
+// Waits at most `limit` until every program of the chain has ended (a released exchange may leave a program
+// still showing its last box); returns whether they all have. Blocks without an event loop.
+bool waitForChainEnd(ChainWatch& watch, std::chrono::milliseconds limit);
 
 // startChain, then waitForRelease.
 ChainRun runChain(std::string_view commandText, const StartOptions& options, const std::function<bool()>& exchangeOpen);

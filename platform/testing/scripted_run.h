@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <fstream>
@@ -72,6 +73,8 @@ inline std::vector<std::string> unusedSections(const std::string& script, const 
 // to the log's name with ".used" added.
 class ScriptedChild {
 public:
+    static constexpr std::chrono::seconds kChainEndWait{30};
+
     explicit ScriptedChild(std::filesystem::path dir, const std::string& name = {})
         : dir_(std::move(dir)), script_(dir_ / (name.empty() ? "script.txt" : "script-" + name + ".txt")),
           log_(dir_ / (name.empty() ? "ui.log" : "ui-" + name + ".log")), used_(log_.string() + ".used") {}
@@ -121,7 +124,8 @@ public:
     }
 
     // Writes the script, starts `commandLine` in the directory with `extraEnvironment` added, waits until it
-    // released the exchange (`exchangeOpen` returns false) or its chain died, and checks the log. A program
+    // released the exchange (`exchangeOpen` returns false) or its chain died, and checks the log once the chain's
+    // programs have ended (a program may still show a box after its release; at most kChainEndWait). A program
     // that cannot be started fails the test.
     ChainRun runChain(const std::string& commandLine, const std::string& script,
                       const std::function<bool()>& exchangeOpen, const std::vector<std::string>& extraEnvironment = {},
@@ -131,8 +135,13 @@ public:
         options.workingDirectory = dir_;
         options.environment = environment();
         options.environment.insert(options.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-        ChainRun run = platform::runChain(commandLine, options, exchangeOpen);
-        EXPECT_NE(run.end, ChainEnd::startFailed) << commandLine << ": " << run.error;
+        auto watch = platform::startChain(commandLine, options);
+        if (!watch) {
+            ADD_FAILURE() << commandLine << ": " << watch.error();
+            return {ChainEnd::startFailed, watch.error()};
+        }
+        const ChainRun run{platform::waitForRelease(watch.value(), exchangeOpen), {}};
+        platform::waitForChainEnd(watch.value(), kChainEndWait);
         checkLog(from, failures);
         return run;
     }

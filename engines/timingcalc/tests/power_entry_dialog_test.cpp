@@ -2,7 +2,9 @@
 #include "engines/timingcalc/power_entry_dialog.h"
 
 #include "dialog_ids/INTERNAL_USER.h"
+#include "common/installable.h"
 #include "engines/common/window/engine_templates.h"
+#include "engines/timingcalc/ruriveri/power_entry.h"
 
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/testing/application.h"
@@ -126,7 +128,9 @@ TEST_F(PowerEntryDialogTest, FirstFocusOnTheNominalPowerWholeListLinesAndEditsAb
     EXPECT_FALSE(entry.ask(request(42), power, width));
 }
 
+// Through the installed entry, as the design search asks.
 TEST_F(PowerEntryDialogTest, CancelLeavesTheOutputs) {
+    const common::ScopedInstall<PowerEntry> installed(entry);
     driver.onDialog("INTERNAL_USER_FR", [](DialogDriver& d) { d.closeBox(); });
     EXPECT_EQ(RunPowerEntryDialog(request(42, 36), power, width), 0);
     EXPECT_DOUBLE_EQ(power, -1);

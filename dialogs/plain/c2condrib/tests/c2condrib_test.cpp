@@ -46,7 +46,7 @@ TEST_F(RibbedConditionsRun, OkIsCode4000AndTheLimitsAreCelsius) {
         const platform::ChainRun result =
             run("c2condrib", "dialog SW_C2_BEDINGUNG\n" + scriptLine("check", control::kTemperatureExact, "1") +
                                  scriptLine("text", control::kT, c.temperature) +
-                                 scriptLine("click", control::kRibbedOk) + "messagebox ok\n");
+                                 scriptLine("click", control::kRibbedOk) + (c.warned ? "messagebox ok\n" : ""));
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(file("ui.log").find("S\xc3\xa4rskilda villkor") != std::string::npos, c.warned) << file("ui.log");
         EXPECT_EQ(slot("C2BOp").Wert, 4000.0);

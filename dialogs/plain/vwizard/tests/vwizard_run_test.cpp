@@ -113,7 +113,7 @@ TEST_F(WizardRun, PagesFillTheTableAndEndInTheEngineAndItsResultsTable) {
         fillTable(vbeltForm(), c.language);
 
         const platform::ChainRun result =
-            run("vwizard", pagesScript(c.prefix, c.idd, true) + "dialog DIALOG_NEW_CALC\nclick 2\n");
+            run("vwizard", pagesScript(c.prefix, c.idd, true));
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
         EXPECT_EQ(file("started.log"), "vbtable\n") << file("ui.log");
@@ -209,8 +209,7 @@ TEST_F(WizardRun, BackFromPageFiveAndFourAndForwardAgain) {
         scriptLine("text", free_input::kWizardFreeEdit, "0.95") + "click 1\n" +
         scriptLine("text", free_input::kWizardFreeEdit, "1.25") + "click 1\n" + "dialog IDD_KEILASSI_02\n" +
         scriptLine("text", ac::kEditAmin, "500") + scriptLine("text", ac::kEditAmax, "600") +
-        "click 1\n"
-        "dialog DIALOG_NEW_CALC\nclick 2\n";
+        "click 1\n";
     const platform::ChainRun result = run("vwizard", script);
     ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error << file("ui.log");
     EXPECT_DOUBLE_EQ(slot("c2w").Wert, 1.25);

@@ -172,7 +172,9 @@ protected:
                             common::MessageAnswer answer = common::MessageAnswer::No) {
         messages.clear();
         messages.answer = answer;
+        // A store refused before it asks for its record's texts never opens the record dialog.
         ScriptedDriver driver;
+        driver.allowUnused();
         driver.onDialog("ARCHIV_DATENSATZ", [&](DialogDriver& d) {
             EXPECT_TRUE(d.setText(record_ids::kText2, order));
             EXPECT_TRUE(d.click(record_ids::kRecordOk));

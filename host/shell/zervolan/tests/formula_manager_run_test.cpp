@@ -34,8 +34,7 @@ TEST_F(FormulaManagerRun, AFormFromTheTreeExportsItsDrawing) {
                                tree.string() +
                                "\n"
                                "viewclick 59648 360 876\n"
-                               "close\n"
-                               "messagebox no\n";
+                               "close\n";
     EXPECT_EQ(testing::runZervolan(dir.path(), {}, script, 120000), 0);
     const std::string log = file("ui.log");
     // One menu only: the heading shows none.

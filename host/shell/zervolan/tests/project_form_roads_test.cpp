@@ -217,7 +217,9 @@ TEST_F(ProjectFormRoad, VBeltRecalculationKeepsTheChosenSolution) {
 // for a new design, and the form is not designed: printing is refused and the saved form says so.
 TEST_F(ProjectFormRoad, ARecalculationWithoutTheChosenDriveLeavesTheFormNotDesigned) {
     const std::string script = testing::kVBeltAssistantPages + "dialog USA_ANZEIG_MELDUNG\n" +
-                               testing::chooseSolution(14) + testing::enterValue("5") + "messagebox ok\n" +
+                               testing::chooseSolution(14) + testing::enterValue("5") +
+                               // the results table's box and the refused print's, each program answering from
+                               // the script's start
                                "messagebox ok\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the power, Recalculate, print, save
@@ -589,8 +591,8 @@ TEST_F(ProjectFormRoad, TypedDrivenSpeedReachesTheDesign) {
 // A centre distance range typed on the V-belt form after a design that no longer holds the form's centre distance:
 // Design starts from the middle of the new range, and the form, its saved values and the paper show that one.
 TEST_F(ProjectFormRoad, ACentreDistanceOutsideATypedRangeShowsTheOneDesignedFrom) {
+    // The results table of the new design takes its first line through the design's own section.
     const std::string script = kVBeltDesign + testing::enterValue("700") + testing::enterValue("900") +
-                               "dialog USA_ANZEIG_MELDUNG\n" + testing::chooseSolution(0) +
                                printAllPagesTo("range.pdf") + "filedialog range.dlp\n" +
                                "window main\nresize 900 1000\nviewclick 59648 130 620\n"
                                // the shortest and the longest centre distance, then Design, print, save as
