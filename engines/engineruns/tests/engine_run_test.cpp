@@ -6,6 +6,7 @@
 #include "platform/testing/sqlite_data_source.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/varxch/shared_table.h"
 #include "platform/varxch/varxch.h"
 
 #include <gtest/gtest.h>
@@ -839,6 +840,9 @@ protected:
         Road road{std::make_unique<QProcess>(), platform::testing::ScriptedChild(dir.path(), host)};
         road.logFrom = road.child.writeScript(script);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Each road's host opens a table of its own: one inherited from this process (a test before may have
+        // opened it) would make the road a program of this process's exchange, released before it began.
+        environment.remove(platform::varxch::kTableEnvVar);
         for (const auto& [name, value] : road.child.variables())
             environment.insert(QString::fromStdString(name), QString::fromStdString(value));
         road.process->setProcessEnvironment(environment);
