@@ -71,8 +71,8 @@ bool HasSolutionFile(const std::filesystem::path& directory, const char* solutio
 // The whole program: -> 1 when started outside a host or the message file is missing, 0 after update mode, the
 // no-solution message or a busy result folder the user gave up waiting for, otherwise the dialog's result. The
 // result folder is held from the start to the end: handed on by the engine, or taken here. The exchange is
-// released exactly once on every path. Update mode that finds solutions but not the one the form keeps leaves
-// the form not designed (`STATU` 0) and tells the user so in a box.
+// released exactly once on every path. Update mode that does not find the solution the form keeps (a shorter
+// list, or none) leaves the form not designed (`STATU` 0) and tells the user so in a box.
 int runResultsTable(const ResultsTableDescriptor& descriptor, ResultsTable& table,
                     const platform::ui::ProgramArguments& arguments);
 
