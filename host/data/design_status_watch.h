@@ -26,8 +26,9 @@ public:
     // that a write of it shows even when the value stays the same. Does nothing on a form without `STATU`.
     DesignStatusWatch(DLL6Variable* table, int slotsHandedOver);
 
-    // What a run said of the design by its write of `STATU`: nothing, designed (a value other than 0), or not
-    // designed (0, as a results table writes when it could not give the form the drive it keeps).
+    // What a run said of the design by its write of `STATU`: nothing, designed (a value other than 0: a drive of
+    // the form's inputs was chosen and transferred), or not designed (0, as a results table writes when it could
+    // not give the form the drive it keeps). A run that ends without a choice says nothing.
     enum class Outcome { Unsaid, Designed, NotDesigned };
     // While the table is still open after the chain returned.
     Outcome outcome() const;
@@ -36,7 +37,8 @@ public:
     // it. A run that said not designed, or said nothing but changed a number or a unit-system text, changed the
     // design's inputs (`designInputsChanged`, the numbers the run wrote kept); then each value shown in a unit
     // system that changed and that the run left alone loses its value (status 0), for it was given in the unit
-    // system before.
+    // system before. A run that said nothing and changed nothing leaves the form designed or not as it was (a
+    // form not designed then owns no result file).
     void settle(Outcome outcome) const;
 
 private:
@@ -49,6 +51,7 @@ private:
     DLL6Variable* statuSlot_ = nullptr;
     ObjNr statuRecord_ = 0;
     int statuStatus_ = 0;
+    bool designedBefore_ = false;
     std::vector<Value> values_;                    // of the number variables, `STATU` left out
     std::map<std::string, std::string> unitTexts_; // by the unit reference ("{einhe}"), the text it shows
 };

@@ -9,7 +9,7 @@
 #include "platform/base/text_file.h"
 #include "platform/process/folder_lock.h"
 #include "results/common/listed_solutions.h"
-#include "results/common/results_names.h"
+#include "results/common/slot_transfer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -74,7 +74,7 @@ bool lockResultFolder(platform::FolderLock& lock, const std::filesystem::path& d
 // the form is marked not designed (printing and storing then ask for a new design), and the user is told why.
 void reportKeptSolutionGone(const ResultsRun& run, const std::array<int, 2>& messages) {
     common::ExchangeWriter writer;
-    common::writeSlot(run.exchange.variables(), writer, kResultsNames("STATU"), 2, 0, nullptr);
+    writeDesignStatus(run.exchange.variables(), writer, false);
     common::showMessage(run.messages.text(messages[0]) + "\n" + run.messages.text(messages[1]),
                         std::string(kNoSolutionCaption), common::MessageIcon::Warning);
 }

@@ -51,6 +51,10 @@ void SlotTransfer::write(std::string_view name, common::SlotChoice choice, char 
         unwritten_.emplace_back(name);
 }
 
+void writeDesignStatus(common::VariableSlots slots, common::VariableWriter& writer, bool designed) {
+    common::writeSlot(slots, writer, kResultsNames("STATU"), 2, designed ? 1 : 0, nullptr);
+}
+
 std::optional<int> GetZgew(common::VariableSlots slots) {
     const auto index = common::findSlot(slots, kResultsNames("zgew"), common::SlotChoice::Last);
     if (!index)

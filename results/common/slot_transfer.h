@@ -56,6 +56,10 @@ struct TransferTarget {
     std::filesystem::path directory;
 };
 
+// The form's design status `STATU`, status 2: 1 once a transfer gave the form a drive of its inputs, 0 when the
+// drive it shows is no design of them. A run that writes neither leaves the form's status to the host.
+void writeDesignStatus(common::VariableSlots slots, common::VariableWriter& writer, bool designed);
+
 // The index of the solution chosen in an earlier run, as the form keeps it in `zgew` (the last slot of that
 // name): 0 when the form has none; nothing when its value is not a number an int can hold.
 std::optional<int> GetZgew(common::VariableSlots slots);

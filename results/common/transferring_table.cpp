@@ -16,13 +16,19 @@ UpdateOutcome TransferringResultsTable::updateSolution(const ResultsRun& run) {
         clearSolutionTexts(run);
         return {count_, false};
     }
-    transfer(target(run), *index);
+    transferAndMarkDesigned(target(run), *index);
     return {count_, true};
 }
 
 void TransferringResultsTable::transferSolution(int index) {
     if (index >= 0 && index < count_)
-        transfer(target(run()), index);
+        transferAndMarkDesigned(target(run()), index);
+}
+
+// Only a transferred drive makes the form designed: a list closed without a choice leaves its status as it was.
+void TransferringResultsTable::transferAndMarkDesigned(const TransferTarget& target, int index) {
+    transfer(target, index);
+    writeDesignStatus(target.variables, target.writer, true);
 }
 
 const std::vector<std::string>& TransferringResultsTable::loadSolutions() {

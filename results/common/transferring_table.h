@@ -57,6 +57,7 @@ protected:
     const TransferringTableProfile& profile() const { return profile_; }
 
 private:
+    void transferAndMarkDesigned(const TransferTarget& target, int index);
     TransferTarget target(const ResultsRun& run) {
         return {run.exchange.variables(), writer_, run.languageCode, run.messages, run.directory};
     }

@@ -51,7 +51,6 @@ inline constexpr auto kBeltDriveNames = common::exchangeNames({
     {"svmax", R, Optional},
     {"sc2", R, Optional},
     {"BEARB", R},
-    {"STATU", W},
 });
 
 // The results both belt engines clear when a run ends without a drive; a form shows the ones it wants.

@@ -75,10 +75,6 @@ void WriteStartingCentreDistance(common::VariableSlots slots, common::VariableWr
     common::writeNamed(slots, writer, {kBeltDriveNames("a")}, 2, centreDistance, nullptr);
 }
 
-void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer) {
-    common::writeNamed(slots, writer, {kBeltDriveNames("STATU")}, 2, 1, nullptr);
-}
-
 void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered,
                         double widthEntered) {
     common::writeNamed(slots, writer, {kTimingNames("Pint")}, 2, powerEntered, nullptr);

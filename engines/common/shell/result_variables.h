@@ -1,4 +1,4 @@
-// What the engines write into the exchange table: cleared results, options, the ready status.
+// What the engines write into the exchange table: cleared results, options, the starting centre distance.
 #pragma once
 
 #include "common/exchange_access.h"
@@ -24,8 +24,6 @@ void WriteBackTimingOptions(common::VariableSlots slots, common::VariableWriter&
                             int bushKind);
 // a := the centre distance the design starts from, in the form's units, status 2 (V-belt and ribbed).
 void WriteStartingCentreDistance(common::VariableSlots slots, common::VariableWriter& writer, double centreDistance);
-// STATU := 1 (V-belt and ribbed, before the results table starts).
-void SetStatusReady(common::VariableSlots slots, common::VariableWriter& writer);
 // Pint and Bint, the values last entered in the timing engine's power dialog (internal mode).
 void WriteInternalPower(common::VariableSlots slots, common::VariableWriter& writer, double powerEntered,
                         double widthEntered);

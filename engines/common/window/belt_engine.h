@@ -144,7 +144,8 @@ int runBeltEngine(const BeltEngine<Inputs>& engine, bool updateMode) {
     const std::string command = resultsTableCommand(profile, updateMode);
     WriteBackOptions(exchange.variables(), writer, inputs.standardPulleysOnly, inputs.standardLengthsOnly,
                      inputs.bushKind);
-    SetStatusReady(exchange.variables(), writer);
+    // The form is not marked designed here: the results table does that once a drive is chosen and transferred,
+    // so that a list closed without a choice leaves the form's design status as it was.
     if (platform::Status started = startResultsTable(command, resultFolder); !started) {
         if (engine.endAtStartFailure == BeltEngine<Inputs>::EndOfExchange::BeforeStartFailureReport)
             exchange.release();

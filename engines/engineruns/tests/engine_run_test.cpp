@@ -315,7 +315,8 @@ TEST_F(ScriptedEngineRun, NoSolutionThenOptionSwitchedOffFindsDriveAndStartsResu
         EXPECT_EQ(file("riemen.log").find("pass standard pulleys 0"), 0u) << file("riemen.log");
         EXPECT_EQ(slot(c.engine->pulleysOption).Status, 2);
         EXPECT_EQ(slot(c.engine->pulleysOption).Wert, 0.0);
-        EXPECT_EQ(slot("STATU").Wert, c.engine == &kTiming ? 0.0 : 1.0);
+        // No engine marks the form designed: only a results table that transfers a chosen drive does.
+        EXPECT_EQ(slot("STATU").Wert, 0.0);
         KALDOR_DLL6_Intern_DelVar();
     }
 }

@@ -107,7 +107,7 @@ TEST(VBeltFormRun, ButtonRunsTheEngineAndTheChosenDriveComesBackIntoTheForm) {
     ASSERT_EQ(host::StartCalculationProgram(command), 1)
         << (messages.shown.empty() ? std::string() : messages.shown.front().text) << fileText(dir / "ui.log");
 
-    // The engine sets STATU to 1 before it starts its results table.
+    // The results table marked the form designed with the drive it transferred.
     EXPECT_EQ(valueOf(document, statu), std::make_pair(1.0, 2)) << fileText(dir / "riemen.log");
     EXPECT_EQ(fileText(dir / "ui.log"), "dialog EN_WARTEN\ndialog USA_ANZEIG_MELDUNG\n");
     EXPECT_FALSE(fileText(dir / "RESULTAT/RESKEIL.DAT").empty());

@@ -62,12 +62,12 @@ TEST(ResultVariables, OptionsStatusAndInternalPower) {
     const int pint = table.add("Pint", 0, 0);
     auto writer = table.writer();
     WriteBackOptions(table.slots(), writer, 0, 1, 2);
-    SetStatusReady(table.slots(), writer);
     EXPECT_EQ(table[stdSc].Wert, 0);
     EXPECT_EQ(table[stdSc].Status, 2);
     EXPECT_EQ(table[taper].Wert, 2);
-    EXPECT_EQ(table[statu].Wert, 1);
-    EXPECT_EQ(table[statu].Status, 2);
+    // The design status is the results table's to write, once a drive is chosen.
+    EXPECT_EQ(table[statu].Wert, 0);
+    EXPECT_EQ(table[statu].Status, 0);
 
     platform::testing::TempDir dir;
     std::string file;

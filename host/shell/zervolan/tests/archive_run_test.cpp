@@ -7,6 +7,7 @@
 #include "dialog_ids/DATENBANK_CONFIG_EDIT.h"
 #include "host/data/archive_store.h"
 #include "host/draw/page_metafiles.h"
+#include "host/draw/result_text_files.h"
 #include "dialog_ids/IDD_KEILASSI_00.h"
 #include "host/shell/dialogs/archive/archive_pages.h"
 #include "host/shell/program/command_ids.h"
@@ -57,8 +58,13 @@ protected:
         ProjectFormRoad::SetUp();
         // As the installation does: the copy's empty archive registered under KALDOR-BERECHNUNG, in this test's
         // ODBC files, which the host started later reads.
+        registerDataSource("register_calculation_archive");
+    }
+
+    // Runs the installation's program that registers one of the copy's data sources.
+    void registerDataSource(const char* program) {
         QProcess registering;
-        registering.start(QString::fromStdString((dir / "register_calculation_archive").string()), {});
+        registering.start(QString::fromStdString((dir / program).string()), {});
         ASSERT_TRUE(registering.waitForFinished(30000));
         ASSERT_EQ(registering.exitCode(), 0) << registering.readAllStandardError().toStdString();
     }
@@ -480,6 +486,97 @@ TEST_F(ArchiveRun, APlantedPageFolderLinkIsNeverEntered) {
     EXPECT_TRUE(fs::is_symlink(folder));
     EXPECT_NE(log.find("dialog D_FEHLER"), std::string::npos) << log;
     EXPECT_FALSE(stored(2).header) << "a calculation whose pages cannot be written is not kept\n" << log;
+}
+
+// Each road designed and stored, then opened again by a master (a master's form is designed as it was saved), Design
+// and Cancel in the results list. After a typed power the form is not designed: the list's Cancel does not make it
+// so, printing and storing are refused, and the stored record keeps its drive. With nothing changed the form stays
+// designed with its drive.
+TEST_F(ArchiveRun, AResultsListClosedWithoutAChoiceLeavesTheDesignStatusAsItWas) {
+    registerDataSource("register_timing_catalogue");
+    const struct {
+        const char* form;
+        std::string assistant;
+        const char* list; // the results table's dialog
+        const char* assistantButton;
+        const char* designButton;
+    } roads[] = {
+        {"us_keil2.dlp", testing::kVBeltAssistantPages, "USA_ANZEIG_MELDUNG", "130 620", "530 665"},
+        {"Luripp2.dlp", testing::kRibbedAssistantPages, "EN_ANZEIG_MELDUNG", "130 770", "330 770"},
+        {"Lumzahn.dlp", testing::kTimingAssistantPages, "EN_ANZEIG_MELDUNG", "130 640", "330 640"},
+    };
+    const std::string refused = "You have changed the drive details since the last drive calculation";
+    long archiveId = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.form);
+        ++archiveId;
+        const std::string stem = fs::path(road.form).stem().string();
+        const std::string designed = stem + "-designed.dlp", typed = stem + "-typed.dlp",
+                          unchanged = stem + "-unchanged.dlp";
+        const std::string window = "window main\nresize 900 1000\n";
+        const std::string design = std::string("viewclick 59648 ") + road.designButton + "\n";
+        const std::string cancelList = std::string("dialog ") + road.list + "\nclick 2\n";
+
+        // Designed from the assistant and stored.
+        ASSERT_EQ(runHost(road.form, road.assistant + "dialog " + road.list + "\n" + testing::chooseSolution(0) +
+                                         "dialog ARCHIV_DATENSATZ\n" + scriptLine("click", record_ids::kRecordOk) +
+                                         "filedialog " + designed + "\n" + window + "viewclick 59648 " +
+                                         road.assistantButton + "\n" + scriptLine("menu", command::kArchiveSave) +
+                                         scriptLine("menu", command::kSaveAs) + "close\n"),
+                  0);
+        const testing::SavedForm good = saved(designed);
+        ASSERT_FALSE(good.values.empty()) << file("ui.log");
+        ASSERT_DOUBLE_EQ(good.values.at("STATU").Wert, 1) << file("ui.log");
+        const Stored before = stored(archiveId);
+        ASSERT_TRUE(before.header) << file("ui.log");
+        fs::remove(dir / "ui.log");
+
+        // A typed power, Design, Cancel: printing and storing are refused, and closing asks nothing more.
+        EXPECT_EQ(runHost(designed, testing::enterValue("12") + cancelList + "messagebox ok\nmessagebox ok\n" +
+                                        "filedialog " + typed + "\n" + "messagebox no\noptional\n" + window +
+                                        "viewclick 59648 300 117\n" + design + scriptLine("menu", command::kPrint) +
+                                        scriptLine("menu", command::kArchiveSave) +
+                                        scriptLine("menu", command::kSaveAs) + "close\n",
+                                    testing::StartLogin::AsTestMaster),
+                  0);
+        std::string log = file("ui.log");
+        const std::size_t cancelled = log.find("dialog " + std::string(road.list));
+        ASSERT_NE(cancelled, std::string::npos) << log;
+        const std::size_t printRefused = log.find(refused, cancelled);
+        EXPECT_NE(printRefused, std::string::npos) << log;
+        EXPECT_NE(log.find(refused, printRefused + 1), std::string::npos) << "the store is refused too\n" << log;
+        const testing::SavedForm after = saved(typed);
+        ASSERT_FALSE(after.values.empty()) << log;
+        EXPECT_DOUBLE_EQ(after.values.at("P").Wert, 12);
+        EXPECT_DOUBLE_EQ(after.values.at("STATU").Wert, 0) << log;
+        EXPECT_EQ(after.values.at("dw1").Status, 0) << log;
+        // Nor is the list the Cancel closed the list of the form's design.
+        ASSERT_FALSE(after.resultFileStamps.empty());
+        for (int stamp : after.resultFileStamps)
+            EXPECT_EQ(stamp, kNoOwnResult);
+        // The stored calculation keeps its drive, and nothing else was stored.
+        const Stored kept = stored(archiveId);
+        ASSERT_TRUE(kept.header) << log;
+        EXPECT_DOUBLE_EQ(valueOf(kept.values, "dw1"), good.values.at("dw1").Wert);
+        EXPECT_DOUBLE_EQ(valueOf(kept.values, "STATU"), 1);
+        EXPECT_EQ(kept.highest, archiveId) << log;
+        fs::remove(dir / "ui.log");
+
+        // Nothing changed: Design, Cancel, and the form is still designed with its drive.
+        EXPECT_EQ(runHost(designed, cancelList + "filedialog " + unchanged + "\n" + window + design +
+                                        scriptLine("menu", command::kSaveAs) + "close\n",
+                                    testing::StartLogin::AsTestMaster),
+                  0);
+        log = file("ui.log");
+        EXPECT_NE(log.find("dialog " + std::string(road.list)), std::string::npos) << log;
+        const testing::SavedForm still = saved(unchanged);
+        ASSERT_FALSE(still.values.empty()) << log;
+        EXPECT_DOUBLE_EQ(still.values.at("STATU").Wert, 1) << log;
+        EXPECT_EQ(still.values.at("dw1").Status, good.values.at("dw1").Status) << log;
+        EXPECT_DOUBLE_EQ(still.values.at("dw1").Wert, good.values.at("dw1").Wert);
+        EXPECT_EQ(still.texts.at("rtext"), good.texts.at("rtext"));
+        fs::remove(dir / "ui.log");
+    }
 }
 
 } // namespace

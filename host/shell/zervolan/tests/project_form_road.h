@@ -25,6 +25,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace host::testing {
 
@@ -57,10 +58,12 @@ inline std::string today() {
 inline const std::string kVBeltDesign =
     kVBeltAssistantPages + "dialog USA_ANZEIG_MELDUNG\n" + chooseSolution(0);
 
-// A form's saved state: the first value of each short name and the shown text of each placed one.
+// A form's saved state: the first value of each short name, the shown text of each placed one, and the stamp of
+// each result file it shows (`kNoOwnResult` where the form has no list of its own there).
 struct SavedForm {
     std::map<std::string, ValueRecord> values;
     std::map<std::string, std::string> texts;
+    std::vector<int> resultFileStamps;
 };
 
 // What `file` holds once loaded; empty when it does not load.
@@ -86,6 +89,12 @@ inline SavedForm readSavedForm(const fs::path& file) {
         VariableView variable;
         if (readPlacement(p, placement) && readVariable(placement.VarObj, variable))
             out.texts[variable.Kurz] = placement.Inhalt;
+    }
+    for (ObjNr e = store.NextObjekt(formTables().FonElement, 0); e != 0;
+         e = store.NextObjekt(formTables().FonElement, e)) {
+        Element element;
+        if (readElement(e, element) && element.Typ == 't' && element.iRes1 != 0)
+            out.resultFileStamps.push_back(element.iRes1);
     }
     return out;
 }

@@ -1,7 +1,6 @@
 // The suite's project forms driven end to end as real processes in a copy of the suite directory: ZERVOLAN
 // opens the form as the start panel starts it, a button starts the form's program chain (scripted), and what
 // comes back shows in the form, on paper and in the drawing.
-#include "common/testing/recording_messages.h"
 #include "dialog_ids/CUSTOMERDB_FORM.h"
 #include "dialog_ids/IDD_RIPPASSI_00.h"
 #include "dialog_ids/TB_POWER.h"
@@ -9,7 +8,6 @@
 #include "host/data/tests/form_road_pages.h"
 #include "host/draw/form_records.h"
 #include "host/draw/result_text_files.h"
-#include "host/draw/tests/current_elements.h"
 #include "host/model/form_document.h"
 #include "host/model/form_file.h"
 #include "host/model/form_languages.h"
@@ -65,19 +63,7 @@ void expectNoDesignedDrive(const fs::path& form) {
     EXPECT_DOUBLE_EQ(saved.values.at("STATU").Wert, 0);
     EXPECT_EQ(saved.values.at("dw1").Status, 0);
     EXPECT_EQ(saved.texts.at("rtext").find_first_not_of(' '), std::string::npos) << saved.texts.at("rtext");
-    FormDocument document;
-    document.createFormKlassen();
-    CurrentFormDocument current(document);
-    common::testing::RecordingMessages messages;
-    ASSERT_EQ(FormularLaden(form.string()), 1);
-    int resultFiles = 0;
-    for (const Element& element : testing::currentElements()) {
-        if (element.Typ == 't' && element.iRes1 != 0) {
-            ++resultFiles;
-            EXPECT_EQ(element.iRes1, kNoOwnResult);
-        }
-    }
-    EXPECT_EQ(resultFiles, 2);
+    EXPECT_EQ(saved.resultFileStamps, (std::vector<int>{kNoOwnResult, kNoOwnResult}));
 }
 
 // The V-belt form: the Assistant button runs the assistant's pages, the engine designs, the results table
