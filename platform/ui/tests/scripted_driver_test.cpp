@@ -119,6 +119,19 @@ TEST(ChildProcess, AFailureLineOfTheChildFailsTheRun) {
     EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 2u) << child.log();
 }
 
+// A test that reads the child's failure lines itself still fails on a section of the script no program used.
+TEST(ChildProcess, AnUnusedSectionFailsTheRunAlsoWhenTheTestReadsTheFailureLines) {
+    testing::testApplication();
+    platform::testing::TempDir dir;
+    fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "ui_script_child", dir / "ui_script_child");
+    const platform::testing::ScriptedChild child(dir.path());
+    const std::string script = "messagebox yes\ndialog CHILD_DIALOG\n  type 10 7\n  enter\ndialog NEVER_SHOWN\n";
+    EXPECT_NONFATAL_FAILURE(child.runChain("ui_script_child missing", script, [] { return true; }, {},
+                                           platform::testing::ChildFailures::TheTestReadsThem),
+                            "never met at line 5: dialog NEVER_SHOWN");
+    EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 1u) << child.log();
+}
+
 TEST(ChildProcess, AScriptDrivesTheMainWindow) {
     testing::testApplication();
     platform::testing::TempDir dir;
