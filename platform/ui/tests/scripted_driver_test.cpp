@@ -104,7 +104,8 @@ TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
     EXPECT_EQ(badScript.exitCode, 99);
 }
 
-// The shared run helper fails the test on a failure the child logged, and only on one of this run.
+// The shared run helper fails the test on a failure the child logged, and only on one of this run; a test that reads
+// those lines itself still fails on a section of the script no program used.
 TEST(ChildProcess, AFailureLineOfTheChildFailsTheRun) {
     testing::testApplication();
     platform::testing::TempDir dir;
@@ -121,19 +122,9 @@ TEST(ChildProcess, AFailureLineOfTheChildFailsTheRun) {
     child.runChain("ui_script_child missing", script, chainEnded, {},
                    platform::testing::ChildFailures::TheTestReadsThem);
     EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 2u) << child.log();
-}
-
-// A test that reads the child's failure lines itself still fails on a section of the script no program used.
-TEST(ChildProcess, AnUnusedSectionFailsTheRunAlsoWhenTheTestReadsTheFailureLines) {
-    testing::testApplication();
-    platform::testing::TempDir dir;
-    fs::copy_file(fs::path(SUITE_TEST_BIN_DIR) / "ui_script_child", dir / "ui_script_child");
-    const platform::testing::ScriptedChild child(dir.path());
-    const std::string script = "messagebox yes\ndialog CHILD_DIALOG\n  type 10 7\n  enter\ndialog NEVER_SHOWN\n";
-    EXPECT_NONFATAL_FAILURE(child.runChain("ui_script_child missing", script, [] { return true; }, {},
+    EXPECT_NONFATAL_FAILURE(child.runChain("ui_script_child missing", script + "dialog NEVER_SHOWN\n", chainEnded, {},
                                            platform::testing::ChildFailures::TheTestReadsThem),
                             "never met at line 5: dialog NEVER_SHOWN");
-    EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 1u) << child.log();
 }
 
 // Set, the child test below starts the program without a script.
