@@ -22,7 +22,8 @@
 
 namespace platform::testing {
 
-// Whether the "failure" lines of a child's log fail the test (the default) or are what the test looks at.
+// Whether the "failure" lines of a child's log fail the test (the default) or are what the test looks at. A section
+// of the script that no program used fails the test either way.
 enum class ChildFailures { FailTheTest, TheTestReadsThem };
 
 // The "failure ..." lines of a scripted child's log.
@@ -110,15 +111,14 @@ public:
     std::string script() const { return bytesOf(script_); }
     std::string usedLines() const { return bytesOf(used_); }
 
-    // Fails the running test once for each "failure" line of the log from `from` on and for each section of the
-    // script that the run left unused, unless the test reads them itself.
+    // Fails the running test once for each "failure" line of the log from `from` on, unless the test reads them
+    // itself, and for each section of the script that the run left unused.
     void checkLog(std::size_t from, ChildFailures failures = ChildFailures::FailTheTest) const {
-        if (failures == ChildFailures::TheTestReadsThem)
-            return;
         const std::string shown = log();
         const std::string run = shown.substr(std::min(from, shown.size()));
-        for (const std::string& line : failureLines(run))
-            ADD_FAILURE() << "the child logged: " << line << "\nits log:\n" << shown;
+        if (failures == ChildFailures::FailTheTest)
+            for (const std::string& line : failureLines(run))
+                ADD_FAILURE() << "the child logged: " << line << "\nits log:\n" << shown;
         for (const std::string& section : unusedSections(script(), usedLines()))
             ADD_FAILURE() << "the child's script was never met at " << section << "\nits log:\n" << shown;
     }

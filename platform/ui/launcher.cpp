@@ -2,7 +2,9 @@
 #include "platform/ui/launcher.h"
 
 #include "platform/base/encoding.h"
+#include "platform/base/failure_log.h"
 #include "platform/base/numbers.h"
+#include "platform/base/under_test.h"
 #include "platform/ui/deferred_icons.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/message_box.h"
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace platform::ui {
 namespace {
@@ -85,6 +88,12 @@ int runProgram(int argc, char* argv[], const ProgramInfo& info, const ProgramFun
         std::fprintf(stderr, "%s: %s\n", info.title.c_str(), driver.error().c_str());
         return info.failureExitCode;
     }
+    // Without a script no log of the program's reaches the test that started it: the failures it logs go to the
+    // test program.
+    std::optional<FailureWatch> failuresToTheTest;
+    if (!*driver && runsUnderTest())
+        failuresToTheTest.emplace(
+            [title = info.title](const std::string& message) { handFailureToTheTest(title, message); });
 
     ProgramArguments arguments;
     for (int i = 1; i < argc; ++i)

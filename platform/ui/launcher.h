@@ -8,7 +8,8 @@
 //
 // runProgram creates the QApplication (at start, or on demand: see WindowSystemStart), sets LC_NUMERIC to "C" right
 // after (platform::useCNumericLocale), makes the program directory known, installs the scripted driver named in
-// SUITE_UI_SCRIPT (see scripted_driver.h), runs the program and returns its exit code. An exception that escapes the
+// SUITE_UI_SCRIPT (see scripted_driver.h) or, started by a test without one, hands the failures it logs to the test
+// program (platform/base/under_test.h), runs the program and returns its exit code. An exception that escapes the
 // program is reported (standard error and a message box captioned with the program's title) and ends it with
 // `failureExitCode`. Releasing the exchange table and other resources is the program's own business (RAII inside its
 // function), so that it happens on every path.

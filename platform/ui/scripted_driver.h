@@ -21,7 +21,8 @@
 // driver is active is kept in failures() and written to the log as a "failure" line.
 //
 // In a test (platform/base/under_test.h) a window that opens while no driver is active is handled as by a driver
-// without entries: it is a failure and closed at once, never shown to wait for a user.
+// without entries: it is a failure and closed at once, never shown to wait for a user. In a program a test started
+// without a script, that failure goes to the test program as every failure such a program logs (launcher.h).
 //
 // A child process is driven by a script file named in the environment variable SUITE_UI_SCRIPT, which the program
 // launcher reads at start; what was shown is appended to the file named in SUITE_UI_LOG. Script format (UTF-8,

@@ -2,6 +2,7 @@
 #include "platform/ui/scripted_driver.h"
 
 #include "platform/base/text_file.h"
+#include "platform/testing/own_process.h"
 #include "platform/testing/scripted_run.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/event_loop.h"
@@ -14,7 +15,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform::ui {
 namespace {
@@ -100,7 +104,8 @@ TEST(ChildProcess, UnscriptedDialogsAndErrorsAreReportedAndEndTheRun) {
     EXPECT_EQ(badScript.exitCode, 99);
 }
 
-// The shared run helper fails the test on a failure the child logged, and only on one of this run.
+// The shared run helper fails the test on a failure the child logged, and only on one of this run; a test that reads
+// those lines itself still fails on a section of the script no program used.
 TEST(ChildProcess, AFailureLineOfTheChildFailsTheRun) {
     testing::testApplication();
     platform::testing::TempDir dir;
@@ -117,6 +122,39 @@ TEST(ChildProcess, AFailureLineOfTheChildFailsTheRun) {
     child.runChain("ui_script_child missing", script, chainEnded, {},
                    platform::testing::ChildFailures::TheTestReadsThem);
     EXPECT_EQ(platform::testing::failureLines(child.log()).size(), 2u) << child.log();
+    EXPECT_NONFATAL_FAILURE(child.runChain("ui_script_child missing", script + "dialog NEVER_SHOWN\n", chainEnded, {},
+                                           platform::testing::ChildFailures::TheTestReadsThem),
+                            "never met at line 5: dialog NEVER_SHOWN");
+}
+
+// Set, the child test below starts the program without a script.
+constexpr const char* kUnscriptedStartVariable = "SUITE_UI_TEST_UNSCRIPTED_START";
+
+// The child of the test after it: a test that starts the program without a script, as one that forgot it does.
+TEST(ChildProcess, StartsTheProgramWithoutAScript) {
+    if (!std::getenv(kUnscriptedStartVariable))
+        GTEST_SKIP() << "runs as the child of the test below";
+    testing::testApplication();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("SUITE_UI_SCRIPT");
+    child.setProcessEnvironment(env);
+    child.start(QString(SUITE_TEST_BIN_DIR) + "/ui_script_child");
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 1) << "the box is answered No at once";
+}
+
+// The box such a program meets is a failure of the program, and it fails the test that started it.
+TEST(ChildProcess, AFailureOfAProgramStartedWithoutAScriptFailsTheTest) {
+    std::vector<std::string> environment = platform::testing::currentEnvironment();
+    environment.push_back(std::string(kUnscriptedStartVariable) + "=1");
+    const platform::testing::ProgramRun run =
+        platform::testing::runThisProgram({"--gtest_filter=ChildProcess.StartsTheProgramWithoutAScript"}, environment);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("a program the test started logged: uichild: unexpected message box \"Go on?\""),
+              std::string::npos)
+        << run.output;
 }
 
 TEST(ChildProcess, AScriptDrivesTheMainWindow) {

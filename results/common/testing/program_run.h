@@ -62,7 +62,8 @@ protected:
     static double value(int index) { return KALDOR_Init_DLL6(nullptr)[index].Wert; }
 
     // Starts "<program> <tail>" with the script, a new log, and waits until it ends or releases the exchange; a
-    // failure the program logged fails the test unless the test reads it.
+    // failure the program logged fails the test unless the test reads it, a section of the script it left unused
+    // always.
     platform::ChainRun run(const std::string& commandTail = "", const std::string& script = "",
                            platform::testing::ChildFailures failures = platform::testing::ChildFailures::FailTheTest) const {
         std::filesystem::remove(dir / "ui.log");

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +40,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace host {
 namespace {
@@ -661,15 +663,16 @@ TEST_F(ProjectFormRoad, CancelledAndRefusedRunsLeaveTheFormsValues) {
         std::string design;
         std::string failedRun;
         int assistantY;
+        const char* viewer; // the log line of the text viewer that shows the engine's refusal; none: no refusal
     } roads[] = {
         {"Luripp2.dlp", testing::kRibbedAssistantPages,
          "dialog IDD_EN_RIPPASSI_00\n" + scriptLine("select", ribbed_power::kDrivingMachine, "1") +
              scriptLine("select", ribbed_power::kDrivenMachine, "2") + scriptLine("click", ribbed_power::kRadioKw + 2) +
              scriptLine("text", ribbed_power::kEditHp, "20") + scriptLine("click", ribbed_power::kNext) +
              "dialog IDD_EN_RIPPASSI_01\n" + scriptLine("click", IDCANCEL),
-         770},
+         770, nullptr},
         {"Lumzahn.dlp", testing::kTimingAssistantPages, timingPagesWithPower("-5") + "dialog EN_ANZEIG\nclick 1\n",
-         640},
+         640, "dialog EN_ANZEIG\n"},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.form);
@@ -682,7 +685,16 @@ TEST_F(ProjectFormRoad, CancelledAndRefusedRunsLeaveTheFormsValues) {
                   0);
         std::string log = file("ui.log");
         fs::remove(dir / "ui.log");
-        EXPECT_EQ(runHost("designed.dlp", road.failedRun + "filedialog after.dlp\n" + assistant), 0);
+        {
+            testing::ZervolanProcess host(dir.path(), {"designed.dlp"},
+                                          road.failedRun + "filedialog after.dlp\n" + assistant);
+            // The engine starts the viewer outside the chain, so the host may end before it shows: the run's script
+            // is checked once it has.
+            for (int waited = 0; road.viewer && waited < 600 && host.log().find(road.viewer) == std::string::npos;
+                 ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_EQ(host.wait(120000), 0);
+        }
         log = file("ui.log");
         const SavedForm designed = saved("designed.dlp");
         const SavedForm after = saved("after.dlp");

@@ -66,22 +66,22 @@ protected:
 
 TEST_F(UserModeRun, NoShortcutAndNoMenuItemOpensAMastersDialogOrChangesAFile) {
     platform::ui::testing::testApplication();
-    // The mail goes out of the suite, the exit ends the run, the material database is another program, the tip
-    // colour is the desktop's colour chooser, which no script answers; the form is closed at the end.
-    const std::set<int> leftOut = {command::kMail,       command::kMailPages, command::kExit,
-                                   command::kMaterialDb, command::kTipColour, command::kClose};
+    // The mail goes out of the suite, the exit ends the run, the material database is another program; the form is
+    // closed at the end.
+    const std::set<int> leftOut = {command::kMail, command::kMailPages, command::kExit, command::kMaterialDb,
+                                   command::kClose};
     std::ostringstream script;
     // The windows a user meets on the way, each cancelled or closed: the form's information (three commands),
     // the print setup of the print and of the page preview, the object listing, the parameters, the variable
-    // colour, the new login, the file dialogs of Open (three), Save As (two) and the exports, an error box, and the
-    // box that says the archive is not set up in this suite.
+    // colour, the new login, the file dialogs of Open (three), Save As (two) and the exports, the tip colour's
+    // colour chooser, an error box, and the box that says the archive is not set up in this suite.
     for (const char* dialog : {"D_F_INFO", "D_F_INFO", "D_F_INFO", "LUMO_DRUCK_SETUP_WD_DLG",
                                "LUMO_DRUCK_SETUP_WD_DLG", "D_V_DEBUG", "D_CONFIG", "D_COLOR", "BENUTZER_NAME"})
         script << "dialog " << dialog << "\nescape\n";
     script << "dialog D_FEHLER\nclick 1\n";
     for (int i = 0; i < 7; ++i)
         script << "filedialog cancel\n";
-    script << "preview close\nmessagebox ok\n";
+    script << "colourdialog cancel\npreview close\nmessagebox ok\n";
     script << "window main\n";
     for (const platform::ui::Accelerator& key : mainAccelerators())
         if (!leftOut.count(key.command))

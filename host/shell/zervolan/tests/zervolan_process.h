@@ -56,8 +56,8 @@ inline std::string withLogin(const std::filesystem::path& dir, const std::string
 
 // ZERVOLAN started in `dir` with `arguments`, its script and log named after `name` ("script.txt" and "ui.log"
 // for the name "", "script-<name>.txt" and "ui-<name>.log" otherwise), so that two can run there at once.
-// A "failure" line in its log, or a section of its script it left unused, fails the test when it has ended, however
-// it ended (also when it is ended with the object), unless the test reads those lines itself.
+// A "failure" line in its log, unless the test reads those lines itself, and a section of its script it left unused
+// fail the test when it has ended, however it ended (also when it is ended with the object).
 class ZervolanProcess {
 public:
     ZervolanProcess(const std::filesystem::path& dir, const QStringList& arguments, const std::string& script,
