@@ -41,7 +41,33 @@ void prepend(std::deque<fs::path>& parts, const fs::path& path) {
     parts.insert(parts.begin(), front.begin(), front.end());
 }
 
+// Whether a link that `maker` made in the folder open as `folder`, outside the suite folder, may be followed: this
+// user made it, or the maker owns the folder and no one but the maker, root or this user can have put the folder at
+// its name, its parent being theirs and neither group- nor world-writable, or sticky.
+bool trustedOutsideSuite(int folder, uid_t maker) {
+    if (maker == ::geteuid())
+        return true;
+    struct stat holder {};
+    if (::fstat(folder, &holder) != 0 || holder.st_uid != maker)
+        return false;
+    const Descriptor parentFolder(::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat parent {};
+    if (parentFolder.get() < 0 || ::fstat(parentFolder.get(), &parent) != 0)
+        return false;
+    const bool parentOwnerTrusted = parent.st_uid == maker || parent.st_uid == 0 || parent.st_uid == ::geteuid();
+    const bool othersMayWrite = (parent.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (parent.st_mode & S_ISVTX) == 0;
+    return parentOwnerTrusted && !othersMayWrite;
+}
+
 } // namespace
+
+bool mayFollowLinkOutsideSuite(const fs::path& link) {
+    const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    const Descriptor folder(::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    return folder.get() >= 0 && ::fstatat(folder.get(), link.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(status.st_mode) && trustedOutsideSuite(folder.get(), status.st_uid);
+}
 
 Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
     return resolveLinksOnTheWay(path, from, last, LinkMakers::Trusted);
@@ -103,15 +129,13 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
             return rest;
         }
         if (S_ISLNK(status.st_mode)) {
-            if (makers == LinkMakers::Trusted && status.st_uid != ::geteuid()) {
-                // Below the suite folder anyone of a group may have made the folder a link stands in: only the
-                // suite folder's owner is trusted there.
-                struct stat holder {};
-                if (depth < 0 && ::fstat(folder.get(), &holder) != 0)
-                    return failed(std::strerror(errno));
-                if (status.st_uid != (depth >= 0 ? suite.st_uid : holder.st_uid))
-                    return failed((current / part).string() + " is a link that another user made");
-            }
+            // Below the suite folder anyone of a group may have made the folder a link stands in: only the suite
+            // folder's owner is trusted there.
+            const bool trusted =
+                makers == LinkMakers::Anyone || status.st_uid == ::geteuid() ||
+                (depth >= 0 ? status.st_uid == suite.st_uid : trustedOutsideSuite(folder.get(), status.st_uid));
+            if (!trusted)
+                return failed((current / part).string() + " is a link that another user made");
             if (++links > kMostLinks)
                 return failed(std::strerror(ELOOP));
             char text[PATH_MAX];

@@ -15,7 +15,10 @@ enum class LastPart { Followed, AsItStands };
 // The path of `path` with the links on its way resolved, walked from `from` (taken as it is) one part at a time,
 // never through a link at the name it looked at (O_NOFOLLOW, openat). A link is followed only when this user made
 // it or, in `from` and the folders below it, the owner of `from` (a colleague who made a folder there is no
-// owner to trust); elsewhere, the owner of the folder it stands in, as the kernel's protected links rule it. A link
+// owner to trust). Elsewhere a link is followed when this user made it, or when its maker owns the folder it
+// stands in and that folder's parent may be written by no one else: it is the maker's, root's or this user's and
+// neither group- nor world-writable, or sticky. So no colleague can have put the maker's folder at its name; root's
+// links are judged alike (followed in /usr/lib or in a 0755 /srv of root's, not in a folder a group shares). A link
 // that another user made refuses the way ("Cannot write <path>: <link> is a link that another user made"). A path
 // outside `from` is walked from the root. Parts that do not exist yet end the walk: the writer makes them. Fails as
 // well on a part that is no folder and on a way of more than 40 links.
@@ -31,5 +34,10 @@ enum class LinkMakers { Trusted, Anyone };
 Result<std::filesystem::path> resolveLinksOnTheWay(const std::filesystem::path& path,
                                                    const std::filesystem::path& from, LastPart last,
                                                    LinkMakers makers);
+
+// Whether the link at `link` may be followed by the rule of resolveWithoutPlantedLinks outside its `from`, for a
+// writer that knows no suite folder (the last link at a replaced file's name); false when it is no link or cannot be
+// looked at.
+bool mayFollowLinkOutsideSuite(const std::filesystem::path& link);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/base/text_file.h"
 
 #include "platform/base/folders.h"
+#include "platform/base/planted_links.h"
 #include "platform/base/regular_file.h"
 
 #include <cerrno>
@@ -108,25 +109,13 @@ bool namesDescriptor(const fs::path& path, int fd) {
            opened.st_dev == named.st_dev;
 }
 
-// Whether the link at `link` was made by this user or by the owner of its folder (and so may be followed).
-bool isOwnLink(const fs::path& link) {
-    struct stat status {};
-    if (::lstat(link.c_str(), &status) != 0)
-        return false;
-    if (status.st_uid == ::geteuid())
-        return true;
-    struct stat folder {};
-    const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
-    return ::stat(parent.c_str(), &folder) == 0 && folder.st_uid == status.st_uid;
-}
-
 // Where a write to `path` lands: through every link that may be followed to the file it names (a link that
 // names a missing file leads to that name), so that replacing the file keeps the user's own links to it.
 fs::path linkTarget(fs::path path, Links links) {
     std::error_code ec;
     for (int depth = 0; links == Links::FollowOwn && depth < 40 && fs::is_symlink(fs::symlink_status(path, ec));
          ++depth) {
-        if (!isOwnLink(path))
+        if (!mayFollowLinkOutsideSuite(path))
             break;
         const fs::path next = fs::read_symlink(path, ec);
         if (ec)

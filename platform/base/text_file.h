@@ -35,8 +35,8 @@ Status appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Which symbolic links a replacement follows to the file it replaces.
 enum class Links {
-    FollowOwn, // links made by this user or by the owner of the link's folder: the file behind is replaced and the
-               // link stays; a link someone else planted is replaced itself, its target left alone
+    FollowOwn, // links that may be followed outside the suite folder (mayFollowLinkOutsideSuite): the file behind
+               // is replaced and the link stays; a link someone else planted is replaced itself, its target left alone
     Replace    // none: a link at the target's name is replaced by the new file
 };
 

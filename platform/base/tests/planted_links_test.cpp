@@ -1,9 +1,13 @@
 #include "platform/base/planted_links.h"
+#include "platform/base/text_file.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace platform {
@@ -23,8 +27,8 @@ void linkAs(const fs::path& target, const fs::path& link, uid_t owner) {
 
 // On the way from the suite folder a link is followed when this user or the suite folder's owner made it, and
 // refused, by its name, when someone else did, even in a folder of his own below the suite folder; outside the
-// suite folder the owner of the folder a link stands in is trusted as well. The last part may be left as it
-// stands for writers that replace it.
+// suite folder the owner of a folder that stands in one only root can write is trusted as well. The last part may
+// be left as it stands for writers that replace it.
 TEST(PlantedLinks, OnlyLinksOfThisUserOrOfTheSuiteFoldersOwnerAreFollowed) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "links of other users are made as root";
@@ -88,6 +92,99 @@ TEST(PlantedLinks, OnlyLinksOfThisUserOrOfTheSuiteFoldersOwnerAreFollowed) {
     linkAs(suite, dir / "suite-link", ::geteuid());
     EXPECT_FALSE(resolveWithoutPlantedLinks(dir / "suite-link" / "team" / "planted" / "x", dir / "suite-link").ok());
     EXPECT_TRUE(resolveWithoutPlantedLinks(dir / "suite-link" / "team" / "owners" / "x", dir / "suite-link").ok());
+}
+
+// Outside the suite folder, as user A of a team with the mask 022: a link at a database's name is followed on the
+// way and by a replacement of the file when A made it, or when its maker owns its folder and no one else can have
+// put that folder there. Else the way is refused with the link named, and a replacement replaces the link itself
+// and leaves A's private file behind it alone.
+TEST(PlantedLinks, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCanHavePutItsFolder) {
+    using platform::testing::giveTo;
+    using platform::testing::kTeamGroup;
+    if (!platform::testing::canActAsOtherUsers())
+        GTEST_SKIP() << "two users of a team need root to be made";
+    TempDir dir;
+    const auto userA = platform::testing::teamMember(40001, dir / "home-a");
+    const auto userB = platform::testing::teamMember(40002, dir / "home-b");
+    platform::testing::makeHome(userA);
+    platform::testing::makeHome(userB);
+    const fs::path team = dir / "team";
+    const fs::path srv = dir / "srv";
+    fs::create_directories(team / "arch");
+    fs::create_directories(srv / "team");
+    for (const fs::path& folder : {team, team / "arch"})
+        giveTo(folder, 0, kTeamGroup, 02775);
+    for (const fs::path& folder : {srv, srv / "team"})
+        giveTo(folder, 0, 0, 0755);
+    for (const fs::path& folder : {dir / "b-own", dir / "sticky", dir / "third"})
+        fs::create_directory(folder);
+    giveTo(dir / "b-own", userB.uid, userB.gid, 0755);
+    giveTo(dir / "sticky", 0, 0, 01777);
+    giveTo(dir / "third", 40003, 40003, 0755);
+
+    const struct {
+        const char* name;
+        fs::path link;
+        uid_t maker;
+        bool followed;
+    } cases[] = {
+        {"A's own link in the team's folder", team / "arch" / "mine.mdb", userA.uid, true},
+        {"B's link in a folder of his own in the team's folder", team / "b-arch" / "KaldorBerechnung.mdb", userB.uid,
+         false},
+        {"B's link in a folder of his own in one only he can write", dir / "b-own" / "arch" / "KaldorBerechnung.mdb",
+         userB.uid, true},
+        {"B's link in a folder of his own in a sticky folder", dir / "sticky" / "arch" / "KaldorBerechnung.mdb",
+         userB.uid, true},
+        {"B's link in a folder of his own in a third user's folder", dir / "third" / "arch" / "KaldorBerechnung.mdb",
+         userB.uid, false},
+        {"root's link in a folder of root's in one only root can write", srv / "team" / "KaldorBerechnung.mdb", 0,
+         true},
+        {"root's link in a folder of root's in the team's folder", team / "arch" / "installed.mdb", 0, false},
+    };
+    // Each link leads to a private file of A's of its own.
+    const auto privateFile = [&](std::size_t i) { return userA.home / ("private" + std::to_string(i) + ".mdb"); };
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const fs::path target = privateFile(i);
+        std::ofstream(target) << "private";
+        giveTo(target, userA.uid, userA.gid, 0600);
+        if (c.maker == userB.uid) {
+            // B's folder, which everyone may write.
+            fs::create_directories(c.link.parent_path());
+            giveTo(c.link.parent_path(), userB.uid, userB.gid, 0777);
+        }
+        if (c.maker == 0)
+            fs::create_symlink(target, c.link);
+        else
+            platform::testing::runAsChecked(c.maker == userA.uid ? userA : userB, [&] {
+                fs::create_symlink(target, c.link);
+                return std::string();
+            });
+        expected += std::string(c.name) + ": " +
+                    (c.followed ? target.string() + " written"
+                                : "Cannot write " + c.link.string() + ": " + c.link.string() +
+                                      " is a link that another user made; the link replaced") +
+                    "\n";
+    }
+
+    const std::string seen = platform::testing::runAsChecked(userA, [&] {
+        std::string out;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto& c = cases[i];
+            const auto way = resolveWithoutPlantedLinks(c.link, dir / "suite");
+            out += std::string(c.name) + ": " + (way ? way.value().string() : way.error());
+            const Status written = writeFileAtomically(c.link, "written");
+            const bool behindWritten = readFileBytes(privateFile(i)).value() == "written";
+            out += !written                  ? " " + written.error()
+                   : !fs::is_symlink(c.link) ? (behindWritten ? "; both written" : "; the link replaced")
+                   : behindWritten           ? " written"
+                                             : " not written";
+            out += "\n";
+        }
+        return out;
+    });
+    EXPECT_EQ(seen, expected);
 }
 
 // A part that is no folder ends the way with the system's reason.

@@ -102,8 +102,11 @@ protected:
     fs::path archiveFile() const { return suite / "WSTDBS" / "KaldorBerechnung.mdb"; }
     fs::path pages() const { return suite / "bild" / pageFolder; }
 
-    platform::Result<platform::odbc::Connection> connectTo(const platform::odbc::Environment& environment) const {
-        auto text = platform::odbc::sqliteConnectionString(archiveFile(), SUITE_SQLITE_ODBC_DRIVER);
+    // A connection to the archive file `file`, the team's archive in the suite when empty.
+    platform::Result<platform::odbc::Connection> connectTo(const platform::odbc::Environment& environment,
+                                                           const fs::path& file = {}) const {
+        auto text =
+            platform::odbc::sqliteConnectionString(file.empty() ? archiveFile() : file, SUITE_SQLITE_ODBC_DRIVER);
         if (!text)
             return platform::Error{text.error()};
         return platform::odbc::Connection::openConnectionString(environment, *text);
@@ -187,10 +190,11 @@ protected:
         return out;
     }
 
-    // The stored calculation's second text, "none" when it is not stored.
-    std::string storedOrder(long archiveId) {
+    // The stored calculation's second text in the archive file `file` (the suite's when empty), "none" when it is
+    // not stored.
+    std::string storedOrder(long archiveId, const fs::path& file = {}) {
         auto environment = platform::odbc::Environment::create();
-        auto connection = connectTo(*environment);
+        auto connection = connectTo(*environment, file);
         if (!connection)
             return connection.error();
         auto header = ArchiveStore(connection.value()).header(archiveId);
@@ -326,6 +330,58 @@ TEST_F(SharedArchiveTest, AnArchiveFileLinkInADatabaseFolderAColleagueMadeIsRefu
     auto connection = platform::odbc::Connection::openConnectionString(*environment, *text);
     ASSERT_TRUE(connection) << connection.error();
     EXPECT_FALSE(*ArchiveStore(connection.value()).exists(1)) << "nothing stored in the private database";
+}
+
+// A team's archive outside the suite folder, in a folder the group shares: a colleague moves the archive's folder
+// away, makes one of his own at its name and puts in it a link named like the archive to A's private database. A's
+// store is refused with the link named and writes nothing into the private database; with the folder put back the
+// team's archive takes A's store again, and so it does through a link A made himself.
+TEST_F(SharedArchiveTest, AnArchiveLinkInAFolderAColleagueMadeOutsideTheSuiteIsRefused) {
+    const fs::path team = dir / "team";
+    const fs::path arch = team / "arch";
+    const fs::path teamArchive = arch / "KaldorBerechnung.mdb";
+    fs::create_directories(arch);
+    for (const fs::path& folder : {team, arch})
+        giveTo(folder, 0, kTeamGroup, 02775);
+    fs::copy_file(archiveFile(), teamArchive);
+    giveTo(teamArchive, 0, kTeamGroup, 0664);
+    const fs::path privateDatabase = userA.home / "private.mdb";
+    fs::copy_file(archiveFile(), privateDatabase);
+    giveTo(privateDatabase, userA.uid, userA.gid, 0600);
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::rename(arch, team / "arch-moved");
+        fs::create_directory(arch);
+        fs::create_symlink(privateDatabase, teamArchive);
+        return {};
+    });
+    const std::string refused =
+        asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); }, teamArchive);
+    EXPECT_EQ(refused.substr(0, 1), "0") << refused;
+    EXPECT_NE(refused.find("Cannot write " + teamArchive.string() + ": " + teamArchive.string() +
+                           " is a link that another user made"),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(storedOrder(1, privateDatabase), "none") << "nothing stored in the private database";
+
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::remove(teamArchive);
+        fs::remove(arch);
+        fs::rename(team / "arch-moved", arch);
+        return {};
+    });
+    EXPECT_EQ(asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); }, teamArchive),
+              "1");
+    EXPECT_EQ(storedOrder(1, teamArchive), "by A");
+
+    const fs::path ownLink = userA.home / "team.mdb";
+    asUser(userA, [&](HostArchive&, auto&) -> std::string {
+        fs::create_symlink(teamArchive, ownLink);
+        return {};
+    });
+    EXPECT_EQ(asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A again"); }, ownLink),
+              "1");
+    EXPECT_EQ(storedOrder(2, teamArchive), "by A again");
+    EXPECT_EQ(storedOrder(1), "none") << "the suite's archive untouched";
 }
 
 // A colleague's link at the name of the journal SQLite writes beside the archive, to A's private file: A's store,
