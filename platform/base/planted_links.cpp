@@ -61,14 +61,6 @@ bool trustedOutsideSuite(int folder, uid_t maker) {
 
 } // namespace
 
-bool mayFollowLinkOutsideSuite(const fs::path& link) {
-    const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
-    const Descriptor folder(::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct stat status {};
-    return folder.get() >= 0 && ::fstatat(folder.get(), link.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISLNK(status.st_mode) && trustedOutsideSuite(folder.get(), status.st_uid);
-}
-
 Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
     return resolveLinksOnTheWay(path, from, last, LinkMakers::Trusted);
 }
@@ -134,6 +126,8 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
             const bool trusted =
                 makers == LinkMakers::Anyone || status.st_uid == ::geteuid() ||
                 (depth >= 0 ? status.st_uid == suite.st_uid : trustedOutsideSuite(folder.get(), status.st_uid));
+            if (!trusted && parts.empty() && last == LastPart::FollowedWhenTrusted)
+                return current / part;
             if (!trusted)
                 return failed((current / part).string() + " is a link that another user made");
             if (++links > kMostLinks)

@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// Whether the last part of the path is taken as the walk takes the others, or left as it stands (a writer that
-// replaces whatever lies at the name, a link as well).
-enum class LastPart { Followed, AsItStands };
+// Whether the last part of the path is taken as the walk takes the others, left as it stands (a writer that
+// replaces whatever lies at the name, a link as well), or followed when it is a link the walk would follow and else
+// left as it stands (a writer that keeps a user's own link to the file and replaces a planted one itself).
+enum class LastPart { Followed, AsItStands, FollowedWhenTrusted };
 
 // The path of `path` with the links on its way resolved, walked from `from` (taken as it is) one part at a time,
 // never through a link at the name it looked at (O_NOFOLLOW, openat). A link is followed only when this user made
@@ -34,10 +35,5 @@ enum class LinkMakers { Trusted, Anyone };
 Result<std::filesystem::path> resolveLinksOnTheWay(const std::filesystem::path& path,
                                                    const std::filesystem::path& from, LastPart last,
                                                    LinkMakers makers);
-
-// Whether the link at `link` may be followed by the rule of resolveWithoutPlantedLinks outside its `from`, for a
-// writer that knows no suite folder (the last link at a replaced file's name); false when it is no link or cannot be
-// looked at.
-bool mayFollowLinkOutsideSuite(const std::filesystem::path& link);
 
 } // namespace platform

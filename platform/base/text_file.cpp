@@ -3,6 +3,7 @@
 
 #include "platform/base/folders.h"
 #include "platform/base/planted_links.h"
+#include "platform/base/program_dir.h"
 #include "platform/base/regular_file.h"
 
 #include <cerrno>
@@ -109,20 +110,15 @@ bool namesDescriptor(const fs::path& path, int fd) {
            opened.st_dev == named.st_dev;
 }
 
-// Where a write to `path` lands: through every link that may be followed to the file it names (a link that
-// names a missing file leads to that name), so that replacing the file keeps the user's own links to it.
-fs::path linkTarget(fs::path path, Links links) {
-    std::error_code ec;
-    for (int depth = 0; links == Links::FollowOwn && depth < 40 && fs::is_symlink(fs::symlink_status(path, ec));
-         ++depth) {
-        if (!mayFollowLinkOutsideSuite(path))
-            break;
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec)
-            break;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
+// Where a write to `path` lands: its way walked from the suite folder without a link another user planted, and the
+// last link followed when the walk would follow it (a link that names a missing file leads to that name), so that
+// replacing the file keeps the user's own links to it. A path reached through no link stays as the caller wrote it.
+Result<fs::path> writtenPath(const fs::path& path, Links links) {
+    const LastPart last = links == Links::FollowOwn ? LastPart::FollowedWhenTrusted : LastPart::AsItStands;
+    auto way = resolveWithoutPlantedLinks(path, programDirectory(), last);
+    if (way && *way == fs::absolute(path).lexically_normal())
+        return path;
+    return way;
 }
 
 // The mode a new file gets from the process's file mode mask.
@@ -175,7 +171,13 @@ int removeLeftoversOf(const fs::path& folder, std::string_view target) {
 int removeLeftoverReplacements(const fs::path& folder) { return removeLeftoversOf(folder, {}); }
 
 FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links)
-    : target_(linkTarget(std::move(target), links)), access_(access) {
+    : target_(std::move(target)), access_(access) {
+    auto way = writtenPath(target_, links);
+    if (!way) {
+        created_ = way.failure();
+        return;
+    }
+    target_ = std::move(way).value();
     const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     removeLeftoversOf(folder, target_.filename().string());
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {

@@ -35,8 +35,8 @@ Status appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Which symbolic links a replacement follows to the file it replaces.
 enum class Links {
-    FollowOwn, // links that may be followed outside the suite folder (mayFollowLinkOutsideSuite): the file behind
-               // is replaced and the link stays; a link someone else planted is replaced itself, its target left alone
+    FollowOwn, // links the walk of planted_links.h follows: the file behind is replaced and the link stays; a link
+               // someone else planted is replaced itself, its target left alone
     Replace    // none: a link at the target's name is replaced by the new file
 };
 
@@ -45,8 +45,10 @@ enum class Links {
 // hex digits), never through a link, and stays locked while it is written; without a successful commit it is
 // removed. The new file keeps the old one's permissions and owner (a first file in a folder that a group shares is
 // written so that a colleague of the group can replace it); with FileAccess::OwnerOnly and OwnerOrTeam it takes
-// the permissions these give. A file without write permission is not replaced. Making one removes the leftovers
-// of replacements of the same target whose process died.
+// the permissions these give. A file without write permission is not replaced. No link another user planted on the
+// way to the target is followed (planted_links.h, walked from the suite folder): such a link in a folder on the way
+// refuses the write, naming it. Making one removes the leftovers of replacements of the same target whose process
+// died.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path target, FileAccess access = FileAccess::Default,

@@ -187,6 +187,48 @@ TEST(PlantedLinks, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCanHa
     EXPECT_EQ(seen, expected);
 }
 
+// A file written outside the suite folder (a form, an export) through a folder link on its way: as user A of a
+// team, a link that colleague B planted in a folder of his own in the team's folder refuses the write, naming the
+// link, and nothing lands in A's private folder behind it; A's own link there is followed.
+TEST(PlantedLinks, AFolderLinkAColleaguePlantedOnTheWayOfAWriteRefusesIt) {
+    using platform::testing::giveTo;
+    if (!platform::testing::canActAsOtherUsers())
+        GTEST_SKIP() << "two users of a team need root to be made";
+    TempDir dir;
+    const auto userA = platform::testing::teamMember(40001, dir / "home-a");
+    const auto userB = platform::testing::teamMember(40002, dir / "home-b");
+    platform::testing::makeHome(userA);
+    platform::testing::makeHome(userB);
+    const fs::path team = dir / "team";
+    fs::create_directories(team / "b-forms");
+    giveTo(team, 0, platform::testing::kTeamGroup, 02775);
+    giveTo(team / "b-forms", userB.uid, userB.gid, 0777);
+    const fs::path privateFolder = userA.home / "private";
+    fs::create_directory(privateFolder);
+    giveTo(privateFolder, userA.uid, userA.gid, 0700);
+    platform::testing::runAsChecked(userB, [&] {
+        fs::create_directory_symlink(privateFolder, team / "b-forms" / "forms");
+        return std::string();
+    });
+    platform::testing::runAsChecked(userA, [&] {
+        fs::create_directory_symlink(privateFolder, team / "mine");
+        return std::string();
+    });
+
+    const std::string seen = platform::testing::runAsChecked(userA, [&] {
+        std::string out;
+        for (const fs::path& file : {team / "b-forms" / "forms" / "planted.dlp", team / "mine" / "own.dlp"}) {
+            const Status written = writeFileAtomically(file, "form");
+            out += written ? file.filename().string() + " written\n" : written.error() + "\n";
+        }
+        return out;
+    });
+    EXPECT_EQ(seen, "Cannot write " + (team / "b-forms" / "forms" / "planted.dlp").string() + ": " +
+                        (team / "b-forms" / "forms").string() + " is a link that another user made\nown.dlp written\n");
+    EXPECT_FALSE(fs::exists(privateFolder / "planted.dlp"));
+    EXPECT_TRUE(fs::exists(privateFolder / "own.dlp"));
+}
+
 // A part that is no folder ends the way with the system's reason.
 TEST(PlantedLinks, AFileOnTheWayIsNoFolder) {
     TempDir dir;
