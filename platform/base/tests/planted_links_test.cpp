@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::giveTo;
 using platform::testing::TempDir;
 
 constexpr uid_t kColleague = 40002;
@@ -94,20 +95,27 @@ TEST(PlantedLinks, OnlyLinksOfThisUserOrOfTheSuiteFoldersOwnerAreFollowed) {
     EXPECT_TRUE(resolveWithoutPlantedLinks(dir / "suite-link" / "team" / "owners" / "x", dir / "suite-link").ok());
 }
 
+// Users A and B of a team, each with a home, in a folder of the test's; skipped without root, who makes them.
+class TwoColleagues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!platform::testing::canActAsOtherUsers())
+            GTEST_SKIP() << "two users of a team need root to be made";
+        platform::testing::makeHome(userA);
+        platform::testing::makeHome(userB);
+    }
+
+    TempDir dir;
+    const platform::testing::OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
+    const platform::testing::OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
+};
+
 // Outside the suite folder, as user A of a team with the mask 022: a link at a database's name is followed on the
 // way and by a replacement of the file when A made it, or when its maker owns its folder and no one else can have
 // put that folder there. Else the way is refused with the link named, and a replacement replaces the link itself
 // and leaves A's private file behind it alone.
-TEST(PlantedLinks, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCanHavePutItsFolder) {
-    using platform::testing::giveTo;
+TEST_F(TwoColleagues, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCanHavePutItsFolder) {
     using platform::testing::kTeamGroup;
-    if (!platform::testing::canActAsOtherUsers())
-        GTEST_SKIP() << "two users of a team need root to be made";
-    TempDir dir;
-    const auto userA = platform::testing::teamMember(40001, dir / "home-a");
-    const auto userB = platform::testing::teamMember(40002, dir / "home-b");
-    platform::testing::makeHome(userA);
-    platform::testing::makeHome(userB);
     const fs::path team = dir / "team";
     const fs::path srv = dir / "srv";
     fs::create_directories(team / "arch");
@@ -190,15 +198,7 @@ TEST(PlantedLinks, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCanHa
 // A file written outside the suite folder (a form, an export) through a folder link on its way: as user A of a
 // team, a link that colleague B planted in a folder of his own in the team's folder refuses the write, naming the
 // link, and nothing lands in A's private folder behind it; A's own link there is followed.
-TEST(PlantedLinks, AFolderLinkAColleaguePlantedOnTheWayOfAWriteRefusesIt) {
-    using platform::testing::giveTo;
-    if (!platform::testing::canActAsOtherUsers())
-        GTEST_SKIP() << "two users of a team need root to be made";
-    TempDir dir;
-    const auto userA = platform::testing::teamMember(40001, dir / "home-a");
-    const auto userB = platform::testing::teamMember(40002, dir / "home-b");
-    platform::testing::makeHome(userA);
-    platform::testing::makeHome(userB);
+TEST_F(TwoColleagues, AFolderLinkAColleaguePlantedOnTheWayOfAWriteRefusesIt) {
     const fs::path team = dir / "team";
     fs::create_directories(team / "b-forms");
     giveTo(team, 0, platform::testing::kTeamGroup, 02775);
