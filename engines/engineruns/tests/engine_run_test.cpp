@@ -409,6 +409,8 @@ TEST_F(ScriptedEngineRun, ResultsTableThatCannotStartIsReportedAndTheExchangeEnd
 
         ASSERT_EQ(result.end, platform::ChainEnd::released) << result.error;
         EXPECT_NE(fileHolding("ui.log", c.expected).find(c.expected), std::string::npos) << file("ui.log");
+        // No drive was chosen: the form is not marked designed.
+        EXPECT_EQ(slot("STATU").Wert, 0.0);
         KALDOR_DLL6_Intern_DelVar();
     }
 }
