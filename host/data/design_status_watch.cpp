@@ -8,7 +8,6 @@
 #include "host/model/input_checks.h"
 #include "host/model/var_typ.h"
 
-#include <cmath>
 #include <set>
 
 namespace host {
@@ -57,7 +56,6 @@ DesignStatusWatch::DesignStatusWatch(DLL6Variable* table, int slotsHandedOver) {
             if (statuRecord_ == 0 && index < slotsHandedOver) {
                 statuRecord_ = nr;
                 statuStatus_ = value.Status;
-                designedBefore_ = std::trunc(value.Wert) != 0.0;
                 statuSlot_ = &table[index];
                 statuSlot_->Status = kUnwrittenMark;
             }
@@ -102,7 +100,7 @@ void DesignStatusWatch::settle(Outcome outcome) const {
     if (outcome == Outcome::Unsaid && changed.empty() && switchedUnits.empty()) {
         // A run that chose no drive changed nothing the design depends on: the form keeps its status. Not designed,
         // it has no list of its own either, even when the run listed the solutions of its inputs.
-        if (!designedBefore_)
+        if (GetStatu(currentFormDocument().calculation) == 0)
             disownResultFiles();
         return;
     }

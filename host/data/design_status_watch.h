@@ -51,7 +51,6 @@ private:
     DLL6Variable* statuSlot_ = nullptr;
     ObjNr statuRecord_ = 0;
     int statuStatus_ = 0;
-    bool designedBefore_ = false;
     std::vector<Value> values_;                    // of the number variables, `STATU` left out
     std::map<std::string, std::string> unitTexts_; // by the unit reference ("{einhe}"), the text it shows
 };

@@ -1,9 +1,10 @@
 #include "platform/base/under_test.h"
 
+#include "platform/base/text_file.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -19,12 +20,10 @@ void handFailureToTheTest(const std::string& program, const std::string& message
     std::string line = program + ": " + message;
     std::replace(line.begin(), line.end(), '\n', ' ');
     line += '\n';
-    // One write in append mode: the lines of programs that hand theirs in at the same time do not mix.
-    const int out = ::open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (out < 0)
-        return;
-    [[maybe_unused]] const ssize_t written = ::write(out, line.data(), line.size());
-    ::close(out);
+    // One write in append mode: the lines of programs that hand theirs in at the same time do not mix. A line that
+    // cannot be handed in is not logged again, which would hand it in once more.
+    if (const Status handed = appendToFile(file, line); !handed)
+        std::fprintf(stderr, "%s\n%s\n", line.c_str(), handed.error().c_str());
 }
 
 } // namespace platform
