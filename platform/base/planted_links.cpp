@@ -41,24 +41,6 @@ void prepend(std::deque<fs::path>& parts, const fs::path& path) {
     parts.insert(parts.begin(), front.begin(), front.end());
 }
 
-// Whether a link that `maker` made in the folder open as `folder`, outside the suite folder, may be followed: this
-// user made it, or the maker owns the folder and no one but the maker, root or this user can have put the folder at
-// its name, its parent being theirs and neither group- nor world-writable, or sticky.
-bool trustedOutsideSuite(int folder, uid_t maker) {
-    if (maker == ::geteuid())
-        return true;
-    struct stat holder {};
-    if (::fstat(folder, &holder) != 0 || holder.st_uid != maker)
-        return false;
-    const Descriptor parentFolder(::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct stat parent {};
-    if (parentFolder.get() < 0 || ::fstat(parentFolder.get(), &parent) != 0)
-        return false;
-    const bool parentOwnerTrusted = parent.st_uid == maker || parent.st_uid == 0 || parent.st_uid == ::geteuid();
-    const bool othersMayWrite = (parent.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (parent.st_mode & S_ISVTX) == 0;
-    return parentOwnerTrusted && !othersMayWrite;
-}
-
 } // namespace
 
 Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
@@ -121,11 +103,12 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
             return rest;
         }
         if (S_ISLNK(status.st_mode)) {
-            // Below the suite folder anyone of a group may have made the folder a link stands in: only the suite
-            // folder's owner is trusted there.
-            const bool trusted =
-                makers == LinkMakers::Anyone || status.st_uid == ::geteuid() ||
-                (depth >= 0 ? status.st_uid == suite.st_uid : trustedOutsideSuite(folder.get(), status.st_uid));
+            // Besides this user, below the suite folder only its owner is trusted, since anyone of a group may have
+            // made the folder a link stands in; outside it, where a colleague may have made the folders any number
+            // of levels up, only root.
+            const uid_t alsoTrusted = depth >= 0 ? suite.st_uid : 0;
+            const bool trusted = makers == LinkMakers::Anyone || status.st_uid == ::geteuid() ||
+                                 status.st_uid == alsoTrusted;
             if (!trusted && parts.empty() && last == LastPart::FollowedWhenTrusted)
                 return current / part;
             if (!trusted)

@@ -15,14 +15,12 @@ enum class LastPart { Followed, AsItStands, FollowedWhenTrusted };
 
 // The path of `path` with the links on its way resolved, walked from `from` (taken as it is) one part at a time,
 // never through a link at the name it looked at (O_NOFOLLOW, openat). A link is followed only when this user made
-// it or, in `from` and the folders below it, the owner of `from` (a colleague who made a folder there is no
-// owner to trust). Elsewhere a link is followed when this user made it, or when its maker owns the folder it
-// stands in and that folder's parent may be written by no one else: it is the maker's, root's or this user's and
-// neither group- nor world-writable, or sticky. So no colleague can have put the maker's folder at its name; root's
-// links are judged alike (followed in /usr/lib or in a 0755 /srv of root's, not in a folder a group shares). A link
-// that another user made refuses the way ("Cannot write <path>: <link> is a link that another user made"). A path
-// outside `from` is walked from the root. Parts that do not exist yet end the walk: the writer makes them. Fails as
-// well on a part that is no folder and on a way of more than 40 links.
+// it or, in `from` and the folders below it, the owner of `from`, or, outside `from`, root: a colleague who made a
+// folder on the way, at any depth, is no one to trust. So outside `from` a colleague's link is refused even where
+// the team relied on it (a team lead's `current -> v3`). A link that another user made refuses the way ("Cannot
+// write <path>: <link> is a link that another user made"). A path outside `from` is walked from the root. Parts
+// that do not exist yet end the walk: the writer makes them. Fails as well on a part that is no folder and on a way
+// of more than 40 links.
 Result<std::filesystem::path> resolveWithoutPlantedLinks(const std::filesystem::path& path,
                                                          const std::filesystem::path& from,
                                                          LastPart last = LastPart::Followed);

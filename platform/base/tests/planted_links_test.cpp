@@ -27,9 +27,8 @@ void linkAs(const fs::path& target, const fs::path& link, uid_t owner) {
 }
 
 // On the way from the suite folder a link is followed when this user or the suite folder's owner made it, and
-// refused, by its name, when someone else did, even in a folder of his own below the suite folder; outside the
-// suite folder the owner of a folder that stands in one only root can write is trusted as well. The last part may
-// be left as it stands for writers that replace it.
+// refused, by its name, when someone else did, even in a folder of his own below the suite folder or outside it.
+// The last part may be left as it stands for writers that replace it.
 TEST(PlantedLinks, OnlyLinksOfThisUserOrOfTheSuiteFoldersOwnerAreFollowed) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "links of other users are made as root";
@@ -67,8 +66,8 @@ TEST(PlantedLinks, OnlyLinksOfThisUserOrOfTheSuiteFoldersOwnerAreFollowed) {
         {"a colleague's link", suite / "planted" / "S" / "1.DMF", LastPart::Followed, {}, suite / "planted"},
         {"a colleague's link in his own folder", suite / "team" / "planted" / "1.DMF", LastPart::Followed, {},
          suite / "team" / "planted"},
-        {"the folder owner's link outside the suite", suite / "own" / "colleagues" / "1.DMF", LastPart::Followed,
-         dir / "private" / "1.DMF", {}},
+        {"a colleague's link in his own folder outside the suite", suite / "own" / "colleagues" / "1.DMF",
+         LastPart::Followed, {}, dir / "disk" / "colleagues"},
         {"met behind an own link", suite / "bild" / "relative" / "1.DMF", LastPart::Followed, {}, suite / "planted"},
         {"back in the suite behind an own link", suite / "bild" / "back" / "planted" / "1.DMF", LastPart::Followed,
          {}, suite / "team" / "planted"},
@@ -111,10 +110,10 @@ protected:
 };
 
 // Outside the suite folder, as user A of a team with the mask 022: a link at a database's name is followed on the
-// way and by a replacement of the file when A made it, or when its maker owns its folder and no one else can have
-// put that folder there. Else the way is refused with the link named, and a replacement replaces the link itself
-// and leaves A's private file behind it alone.
-TEST_F(TwoColleagues, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCanHavePutItsFolder) {
+// way and by a replacement of the file when A or root made it, wherever it stands. A link of colleague B is refused
+// with its name however many folders above it are his, and a replacement replaces the link itself where A may write
+// B's folder and is refused where A may not; A's private file behind the link stays as it was.
+TEST_F(TwoColleagues, OutsideTheSuiteFolderOnlyLinksOfThisUserAndRootAreFollowed) {
     using platform::testing::kTeamGroup;
     const fs::path team = dir / "team";
     const fs::path srv = dir / "srv";
@@ -130,24 +129,29 @@ TEST_F(TwoColleagues, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCa
     giveTo(dir / "sticky", 0, 0, 01777);
     giveTo(dir / "third", 40003, 40003, 0755);
 
+    enum Outcome { Followed, LinkReplaced, WriteRefused };
     const struct {
         const char* name;
         fs::path link;
         uid_t maker;
-        bool followed;
+        fs::path bsFolders; // B's, with the mode below, from here down to the link's folder
+        unsigned mode;
+        Outcome outcome;
     } cases[] = {
-        {"A's own link in the team's folder", team / "arch" / "mine.mdb", userA.uid, true},
+        {"A's own link in the team's folder", team / "arch" / "mine.mdb", userA.uid, {}, 0, Followed},
+        {"root's link in a folder of root's in one only root can write", srv / "team" / "KaldorBerechnung.mdb", 0, {},
+         0, Followed},
+        {"root's link in the team's folder", team / "arch" / "installed.mdb", 0, {}, 0, Followed},
         {"B's link in a folder of his own in the team's folder", team / "b-arch" / "KaldorBerechnung.mdb", userB.uid,
-         false},
+         team / "b-arch", 0777, LinkReplaced},
+        {"B's link two folders of his own down in the team's folder", team / "b-team" / "arch" / "KaldorBerechnung.mdb",
+         userB.uid, team / "b-team", 0755, WriteRefused},
         {"B's link in a folder of his own in one only he can write", dir / "b-own" / "arch" / "KaldorBerechnung.mdb",
-         userB.uid, true},
-        {"B's link in a folder of his own in a sticky folder", dir / "sticky" / "arch" / "KaldorBerechnung.mdb",
-         userB.uid, true},
+         userB.uid, dir / "b-own" / "arch", 0777, LinkReplaced},
+        {"B's link in a drop folder of his own in a sticky folder", dir / "sticky" / "drop" / "report.dlp", userB.uid,
+         dir / "sticky" / "drop", 0777, LinkReplaced},
         {"B's link in a folder of his own in a third user's folder", dir / "third" / "arch" / "KaldorBerechnung.mdb",
-         userB.uid, false},
-        {"root's link in a folder of root's in one only root can write", srv / "team" / "KaldorBerechnung.mdb", 0,
-         true},
-        {"root's link in a folder of root's in the team's folder", team / "arch" / "installed.mdb", 0, false},
+         userB.uid, dir / "third" / "arch", 0777, LinkReplaced},
     };
     // Each link leads to a private file of A's of its own.
     const auto privateFile = [&](std::size_t i) { return userA.home / ("private" + std::to_string(i) + ".mdb"); };
@@ -157,10 +161,11 @@ TEST_F(TwoColleagues, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCa
         const fs::path target = privateFile(i);
         std::ofstream(target) << "private";
         giveTo(target, userA.uid, userA.gid, 0600);
-        if (c.maker == userB.uid) {
-            // B's folder, which everyone may write.
+        if (!c.bsFolders.empty()) {
             fs::create_directories(c.link.parent_path());
-            giveTo(c.link.parent_path(), userB.uid, userB.gid, 0777);
+            for (fs::path folder = c.link.parent_path(); folder != c.bsFolders.parent_path();
+                 folder = folder.parent_path())
+                giveTo(folder, userB.uid, userB.gid, c.mode);
         }
         if (c.maker == 0)
             fs::create_symlink(target, c.link);
@@ -169,10 +174,13 @@ TEST_F(TwoColleagues, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCa
                 fs::create_symlink(target, c.link);
                 return std::string();
             });
+        const std::string refused =
+            "Cannot write " + c.link.string() + ": " + c.link.string() + " is a link that another user made";
         expected += std::string(c.name) + ": " +
-                    (c.followed ? target.string() + " written"
-                                : "Cannot write " + c.link.string() + ": " + c.link.string() +
-                                      " is a link that another user made; the link replaced") +
+                    (c.outcome == Followed       ? target.string() + " written"
+                     : c.outcome == LinkReplaced ? refused + "; the link replaced"
+                                                 : refused + " Cannot write " + c.link.string() +
+                                                       ": Permission denied") +
                     "\n";
     }
 
@@ -193,6 +201,9 @@ TEST_F(TwoColleagues, OutsideTheSuiteFolderALinkIsFollowedOnlyWhereNoColleagueCa
         return out;
     });
     EXPECT_EQ(seen, expected);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(readFileBytes(privateFile(i)).value(), cases[i].outcome == Followed ? "written" : "private")
+            << cases[i].name;
 }
 
 // A file written outside the suite folder (a form, an export) through a folder link on its way: as user A of a

@@ -1,7 +1,8 @@
 // The calculation archive of a team: a suite in a folder that a group shares (setgid, group-writable), used by two
 // real users with the mask 022, each storing through the save and print commands over a connection of their own
-// to the shared SQLite archive.
+// to the shared SQLite archive, and saving forms beside it.
 #include "host/shell/commands/archive_commands.h"
+#include "host/shell/commands/form_commands.h"
 
 #include "common/testing/recording_messages.h"
 #include "dialog_ids/ARCHIV_DATENSATZ.h"
@@ -16,6 +17,7 @@
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "host/shell/dialogs/form/form_dialogs.h"
+#include "host/shell/program/file_chooser.h"
 #include "host/shell/program/host_document.h"
 #include "platform/odbc/data_source.h"
 #include "platform/testing/other_user.h"
@@ -332,43 +334,48 @@ TEST_F(SharedArchiveTest, AnArchiveFileLinkInADatabaseFolderAColleagueMadeIsRefu
     EXPECT_FALSE(*ArchiveStore(connection.value()).exists(1)) << "nothing stored in the private database";
 }
 
-// A team's archive outside the suite folder, in a folder the group shares: a colleague moves the archive's folder
-// away, makes one of his own at its name and puts in it a link named like the archive to A's private database. A's
-// store is refused with the link named and writes nothing into the private database; with the folder put back the
-// team's archive takes A's store again, and so it does through a link A made himself.
-TEST_F(SharedArchiveTest, AnArchiveLinkInAFolderAColleagueMadeOutsideTheSuiteIsRefused) {
-    const fs::path team = dir / "team";
-    const fs::path arch = team / "arch";
+// A team's archive outside the suite folder, two folders down in one the group shares: a colleague moves the
+// archive's folder, or the one above it, away, makes folders of his own at their names and puts in the lower one a
+// link named like the archive to A's private database. A's store is refused with the link named and writes nothing
+// into the private database; with the folders put back the team's archive takes A's store again, and so it does
+// through a link A made himself.
+TEST_F(SharedArchiveTest, AnArchiveLinkInFoldersAColleagueMadeOutsideTheSuiteIsRefused) {
+    const fs::path proj = dir / "proj";
+    const fs::path arch = proj / "team" / "arch";
     const fs::path teamArchive = arch / "KaldorBerechnung.mdb";
     fs::create_directories(arch);
-    for (const fs::path& folder : {team, arch})
+    for (const fs::path& folder : {proj, proj / "team", arch})
         giveTo(folder, 0, kTeamGroup, 02775);
     fs::copy_file(archiveFile(), teamArchive);
     giveTo(teamArchive, 0, kTeamGroup, 0664);
     const fs::path privateDatabase = userA.home / "private.mdb";
     fs::copy_file(archiveFile(), privateDatabase);
     giveTo(privateDatabase, userA.uid, userA.gid, 0600);
-    asUser(userB, [&](HostArchive&, auto&) -> std::string {
-        fs::rename(arch, team / "arch-moved");
-        fs::create_directory(arch);
-        fs::create_symlink(privateDatabase, teamArchive);
-        return {};
-    });
-    const std::string refused =
-        asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); }, teamArchive);
-    EXPECT_EQ(refused.substr(0, 1), "0") << refused;
-    EXPECT_NE(refused.find("Cannot write " + teamArchive.string() + ": " + teamArchive.string() +
-                           " is a link that another user made"),
-              std::string::npos)
-        << refused;
-    EXPECT_EQ(storedOrder(1, privateDatabase), "none") << "nothing stored in the private database";
 
-    asUser(userB, [&](HostArchive&, auto&) -> std::string {
-        fs::remove(teamArchive);
-        fs::remove(arch);
-        fs::rename(team / "arch-moved", arch);
-        return {};
-    });
+    for (const fs::path& moved : {arch, proj / "team"}) {
+        SCOPED_TRACE("the colleague's from " + moved.string());
+        fs::path aside = moved;
+        aside += "-moved";
+        asUser(userB, [&](HostArchive&, auto&) -> std::string {
+            fs::rename(moved, aside);
+            fs::create_directories(arch);
+            fs::create_symlink(privateDatabase, teamArchive);
+            return {};
+        });
+        const std::string refused =
+            asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); }, teamArchive);
+        EXPECT_EQ(refused.substr(0, 1), "0") << refused;
+        EXPECT_NE(refused.find("Cannot write " + teamArchive.string() + ": " + teamArchive.string() +
+                               " is a link that another user made"),
+                  std::string::npos)
+            << refused;
+        EXPECT_EQ(storedOrder(1, privateDatabase), "none") << "nothing stored in the private database";
+        asUser(userB, [&](HostArchive&, auto&) -> std::string {
+            fs::remove_all(moved);
+            fs::rename(aside, moved);
+            return {};
+        });
+    }
     EXPECT_EQ(asUserOverDataSource(userA, [&](auto& shown) { return save(shown, program, "by A"); }, teamArchive),
               "1");
     EXPECT_EQ(storedOrder(1, teamArchive), "by A");
@@ -382,6 +389,58 @@ TEST_F(SharedArchiveTest, AnArchiveLinkInAFolderAColleagueMadeOutsideTheSuiteIsR
               "1");
     EXPECT_EQ(storedOrder(2, teamArchive), "by A again");
     EXPECT_EQ(storedOrder(1), "none") << "the suite's archive untouched";
+}
+
+// A's Save As, in user mode, of a form onto a name outside the suite folder where colleague B put a link to A's
+// private form: in folders of B's own in place of A's two folders down in a folder the group shares, and in a drop
+// folder of B's in a sticky folder. The private form stays as it was: B's folder, which A may not write, refuses
+// the save with the reason, and B's link in the drop folder is replaced by A's form.
+TEST_F(SharedArchiveTest, ASaveAsOntoAColleaguesLinkOutsideTheSuiteLeavesThePrivateFormAlone) {
+    const fs::path share = dir / "share";
+    const fs::path sticky = dir / "sticky";
+    fs::create_directories(share / "vproj" / "forms");
+    giveTo(share, 0, kTeamGroup, 02775);
+    for (const fs::path& folder : {share / "vproj", share / "vproj" / "forms"})
+        giveTo(folder, userA.uid, kTeamGroup, 02755);
+    fs::create_directory(sticky);
+    giveTo(sticky, 0, 0, 01777);
+    const fs::path privateForm = userA.home / "private.dlp";
+    std::ofstream(privateForm) << "private";
+    giveTo(privateForm, userA.uid, userA.gid, 0600);
+    const fs::path plantedForm = share / "vproj" / "forms" / "x.dlp";
+    const fs::path dropped = sticky / "drop" / "report.dlp";
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::rename(share / "vproj", share / "vproj-moved");
+        fs::create_directories(plantedForm.parent_path());
+        fs::create_symlink(privateForm, plantedForm);
+        fs::create_directory(dropped.parent_path());
+        fs::permissions(dropped.parent_path(), fs::perms::all);
+        fs::create_symlink(privateForm, dropped);
+        return {};
+    });
+    program.session.BenutzerModus = 1;
+
+    const std::string seen = asUser(userA, [&](HostArchive&, common::testing::RecordingMessages& shown) {
+        std::string out;
+        for (const fs::path& chosen : {plantedForm, dropped}) {
+            shown.clear();
+            setFileChooser([&](const platform::ui::Window*, const FileRequest&) -> std::optional<FileChoice> {
+                return FileChoice{chosen.string()};
+            });
+            out += std::to_string(saveAsFormCommand(program, nullptr));
+            for (const std::string& text : shown.texts())
+                out += " " + text;
+            out += "\n";
+        }
+        setFileChooser(nullptr);
+        return out;
+    });
+    EXPECT_EQ(seen, "0 File cannot be written!\n" + plantedForm.string() + ":\nPermission denied\n1\n");
+    EXPECT_TRUE(fs::is_symlink(plantedForm));
+    EXPECT_FALSE(fs::is_symlink(dropped));
+    EXPECT_EQ(statusOf(dropped).st_uid, userA.uid);
+    std::ifstream in(privateForm);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "private");
 }
 
 // A colleague's link at the name of the journal SQLite writes beside the archive, to A's private file: A's store,
