@@ -65,6 +65,7 @@ protected:
     void registerDataSource(const char* program) {
         QProcess registering;
         registering.start(QString::fromStdString((dir / program).string()), {});
+        ASSERT_TRUE(registering.waitForStarted(30000)) << program << ": " << registering.errorString().toStdString();
         ASSERT_TRUE(registering.waitForFinished(30000));
         ASSERT_EQ(registering.exitCode(), 0) << registering.readAllStandardError().toStdString();
     }
