@@ -11,6 +11,7 @@
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/diagnostics.h"
 #include "platform/odbc/odbc_ini.h"
+#include "platform/odbc/sqlite_judged_files.h"
 #include "platform/odbc/statement.h"
 
 #include <sql.h>
@@ -114,6 +115,11 @@ void HostArchive::ShowArchiveError(const std::string& error) const {
         common::showMessage(error, std::string("ZERVOLAN"), common::MessageIcon::Warning);
         return;
     }
+    // A journal that SQLite was refused to open says why in the words of the check before the store.
+    if (const auto refused = platform::odbc::takeSqliteRefusal()) {
+        showUnusable(*refused);
+        return;
+    }
     const ArchiveErrorText split = archiveErrorText(error);
     const std::string what = reconnectFailed_ ? "The connection to the calculation archive \"" + source_ +
                                                     "\" was lost and could not be made again:\n"
@@ -210,8 +216,9 @@ std::optional<std::string> serverIdentity(platform::odbc::Connection& connection
     return identity;
 }
 
-// The file of an SQLite database as SQLite names it (its links resolved), beside which it keeps its journals;
-// nothing for a server's database, or when SQLite does not say.
+// The file of an SQLite database as SQLite names it (its links resolved), beside which it keeps its journals, by
+// the path its walk reached where the suite judges it; nothing for a server's database, or when SQLite does not
+// say.
 std::optional<std::filesystem::path> sqliteDatabaseFile(platform::odbc::Connection& connection) {
     if (!connectionInfo(connection, SQL_DBMS_NAME).starts_with("SQLite"))
         return std::nullopt;
@@ -228,6 +235,9 @@ std::optional<std::filesystem::path> sqliteDatabaseFile(platform::odbc::Connecti
                 file = std::filesystem::path(**path);
         }
     st.close().logIfFailed();
+    if (file)
+        if (auto judged = platform::odbc::judgedSqliteFile(file->string()))
+            return judged;
     return file;
 }
 
@@ -244,12 +254,17 @@ ArchiveStore* HostArchive::withJournalsChecked(ArchiveStore* connected) {
     const auto file = connections ? sqliteDatabaseFile(*connection()) : std::nullopt;
     if (!file)
         return connected;
+    platform::odbc::takeSqliteRefusal();
     const platform::Status checked = checkJournalFiles(*file, connections->programDirectory());
     if (checked)
         return connected;
-    common::showMessage("The calculation archive \"" + source_ + "\" cannot be used:\n" + checked.error(),
-                        std::string(kModelCaption), common::MessageIcon::Error);
+    showUnusable(checked.error());
     return nullptr;
+}
+
+void HostArchive::showUnusable(const std::string& reason) const {
+    common::showMessage("The calculation archive \"" + source_ + "\" cannot be used:\n" + reason,
+                        std::string(kModelCaption), common::MessageIcon::Error);
 }
 
 bool HostArchive::isPageFolderName(std::string_view name) {

@@ -59,6 +59,8 @@ private:
     // written through (a link that another user planted at its name, or no regular file). A connection of the
     // caller's is taken as it is.
     ArchiveStore* withJournalsChecked(ArchiveStore* connected);
+    // The box of an archive whose files must not be written through, with the reason.
+    void showUnusable(const std::string& reason) const;
 
     bool own_ = false; // the connection is the caller's
     platform::odbc::Connection* connection_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/odbc/data_source.h"
 #include "platform/odbc/database_text.h"
 #include "platform/odbc/diagnostics.h"
+#include "platform/odbc/sqlite_judged_files.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -45,15 +46,19 @@ HostConnections*& installedConnections() {
     return connections;
 }
 
-// The error box of the open steps: the data source, the driver's message made readable and its SQLSTATE, under
-// the program's caption.
+// The error box of the open steps: the data source and why it cannot be opened, under the program's caption.
+void showOpenFailure(const SourceSettings& settings, const std::string& reason) {
+    if (settings.showFailures)
+        common::showMessage("The data source \"" + std::string(settings.name) + "\" cannot be opened:\n" + reason,
+                            std::string(kModelCaption), common::MessageIcon::Error);
+}
+
+// showOpenFailure with the driver's message made readable and its SQLSTATE.
 void showOdbcFailure(const SourceSettings& settings, SQLHENV environment, SQLHDBC connection, const std::string& fallback) {
     if (!settings.showFailures)
         return;
     const auto diagnostic = platform::odbc::firstDiagnostic(environment, connection, nullptr);
-    const std::string report = diagnostic ? driverReport(diagnostic->state, diagnostic->message) : fallback;
-    common::showMessage("The data source \"" + std::string(settings.name) + "\" cannot be opened:\n" + report,
-                        std::string(kModelCaption), common::MessageIcon::Error);
+    showOpenFailure(settings, diagnostic ? driverReport(diagnostic->state, diagnostic->message) : fallback);
 }
 
 // The error box of a close step that failed: text 281, then the data source, the step and the driver's reason
@@ -114,11 +119,13 @@ std::string sqliteDatabaseFile(const std::string& source) {
 }
 
 // The database file of a data source of the SQLite driver and the journals beside it are written through: no link
-// that another user planted on their way from the suite folder is followed, and each must be a regular file.
+// that another user planted on their way from the suite folder is followed, and each must be a regular file. Its
+// files are judged so at every open SQLite makes of them from now on.
 platform::Status checkDatabaseFile(const std::string& source, const std::filesystem::path& programDirectory) {
     const std::string file = sqliteDatabaseFile(source);
     if (file.empty())
         return platform::Status::success();
+    platform::odbc::judgeSqliteDatabase(file, programDirectory);
     const auto way = checkWrittenFile(file, programDirectory);
     if (!way)
         return way.failure();
@@ -165,6 +172,11 @@ OpenSource* archiveConnection() {
     return connections ? connections->source(HostSource::Archive) : nullptr;
 }
 
+HostConnections::HostConnections(std::filesystem::path programDirectory)
+    : programDirectory_(std::move(programDirectory)) {
+    platform::odbc::installJudgedSqliteFiles();
+}
+
 HostConnections::~HostConnections() {
     for (auto& source : open_)
         source.reset();
@@ -195,14 +207,17 @@ int HostConnections::open(HostSource which, bool quiet) {
     }
     if (which == HostSource::Archive)
         if (const platform::Status file = checkDatabaseFile(settings.name, programDirectory_); !file) {
-            if (settings.showFailures)
-                common::showMessage("The data source \"" + std::string(settings.name) + "\" cannot be opened:\n" +
-                                        file.error(),
-                                    std::string(kModelCaption), common::MessageIcon::Error);
+            showOpenFailure(settings, file.error());
             return 0;
         }
+    platform::odbc::takeSqliteRefusal();
     SQLRETURN rc = connection.value().connect(settings.name);
     if (!platform::odbc::succeeded(rc)) {
+        if (const auto refused = platform::odbc::takeSqliteRefusal()) {
+            // The archive's way changed since it was checked: said as the check says it.
+            showOpenFailure(settings, *refused);
+            return 0;
+        }
         if (!settings.file) {
             if (platform::odbc::dataSourceExists(settings.name))
                 showOdbcFailure(settings, environment->handle(), connection.value().handle(), "Cannot connect");

@@ -31,9 +31,10 @@ struct OpenSource {
 
 class HostConnections final : public DatabaseTables, public XmlDataSources {
 public:
-    // `programDirectory` holds the folder WSTDBS with the database files that are registered when missing.
-    explicit HostConnections(std::filesystem::path programDirectory)
-        : programDirectory_(std::move(programDirectory)) {}
+    // `programDirectory` holds the folder WSTDBS with the database files that are registered when missing. The
+    // suite's file system for SQLite is installed from here on: the archive's files are opened only inside the
+    // folder that the walk from the program directory judged.
+    explicit HostConnections(std::filesystem::path programDirectory);
     ~HostConnections() override;
 
     // `OpenBeltDb`, `OpenExcelDb`, `OpenArchiveDb`: 1 connected, 0 not. The catalogue is registered (SQLite,

@@ -14,15 +14,28 @@ namespace platform {
 
 bool sharedByGroup(unsigned folderMode) { return (folderMode & S_IWGRP) != 0 && (folderMode & S_IWOTH) == 0; }
 
-unsigned shareWithGroupOf(int fd, const fs::path& folder, bool isFolder) {
-    struct stat holder {};
+namespace {
+
+// shareWithGroupOf for the folder whose status is `holder`.
+unsigned groupBitsFor(int fd, const struct stat& holder, bool isFolder) {
     struct stat made {};
-    if (::stat(folder.c_str(), &holder) != 0 || !sharedByGroup(holder.st_mode) || ::fstat(fd, &made) != 0 ||
-        made.st_uid != ::geteuid())
+    if (!sharedByGroup(holder.st_mode) || ::fstat(fd, &made) != 0 || made.st_uid != ::geteuid())
         return 0;
     if (made.st_gid != holder.st_gid && ::fchown(fd, static_cast<uid_t>(-1), holder.st_gid) != 0)
         return 0; // not of the folder's group: the file stays as the mask made it
     return holder.st_mode & (isFolder ? (S_IRWXG | S_ISGID) : (S_IRGRP | S_IWGRP));
+}
+
+} // namespace
+
+unsigned shareWithGroupOf(int fd, const fs::path& folder, bool isFolder) {
+    struct stat holder {};
+    return ::stat(folder.c_str(), &holder) == 0 ? groupBitsFor(fd, holder, isFolder) : 0;
+}
+
+unsigned shareWithGroupOf(int fd, int folder, bool isFolder) {
+    struct stat holder {};
+    return ::fstat(folder, &holder) == 0 ? groupBitsFor(fd, holder, isFolder) : 0;
 }
 
 namespace {

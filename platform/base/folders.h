@@ -37,4 +37,7 @@ bool sharedByGroup(unsigned folderMode);
 // and for a folder its group search and setgid as well. The bits to add to the file's mode; 0 elsewhere.
 unsigned shareWithGroupOf(int fd, const std::filesystem::path& folder, bool isFolder);
 
+// shareWithGroupOf for a file made in the folder open at the descriptor `folder`.
+unsigned shareWithGroupOf(int fd, int folder, bool isFolder);
+
 } // namespace platform

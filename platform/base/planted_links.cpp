@@ -8,30 +8,48 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace platform {
+
+JudgedFolder::JudgedFolder(int descriptor, fs::path path, uid_t alsoTrusted)
+    : fd_(descriptor), path_(std::move(path)), alsoTrusted_(alsoTrusted) {}
+
+JudgedFolder::~JudgedFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+JudgedFolder::JudgedFolder(JudgedFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), alsoTrusted_(other.alsoTrusted_) {}
+
+JudgedFolder& JudgedFolder::operator=(JudgedFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        alsoTrusted_ = other.alsoTrusted_;
+    }
+    return *this;
+}
+
+int JudgedFolder::release() { return std::exchange(fd_, -1); }
+
+bool JudgedFolder::followsLinksOf(uid_t maker) const { return maker == ::geteuid() || maker == alsoTrusted_; }
+
+fs::path JudgedWay::path() const {
+    fs::path whole = folder.path();
+    for (const fs::path& part : rest)
+        whole /= part;
+    return whole;
+}
+
 namespace {
 
 constexpr int kMostLinks = 40;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(-1); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void reset(int fd) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 void prepend(std::deque<fs::path>& parts, const fs::path& path) {
     std::deque<fs::path> front;
@@ -41,13 +59,7 @@ void prepend(std::deque<fs::path>& parts, const fs::path& path) {
     parts.insert(parts.begin(), front.begin(), front.end());
 }
 
-} // namespace
-
-Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
-    return resolveLinksOnTheWay(path, from, last, LinkMakers::Trusted);
-}
-
-Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from, LastPart last, LinkMakers makers) {
+Result<JudgedWay> walk(const fs::path& path, const fs::path& from, LastPart last, LinkMakers makers) {
     const fs::path target = fs::absolute(path).lexically_normal();
     const fs::path start = fs::absolute(from).lexically_normal();
     const auto failed = [&](const std::string& reason) { return Error{"Cannot write " + target.string() + ": " + reason}; };
@@ -56,26 +68,44 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
     fs::path current = below ? start : target.root_path();
     std::deque<fs::path> parts;
     prepend(parts, below ? inside : target);
-    Descriptor folder(::open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0)
+    JudgedFolder folder(::open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), current, 0);
+    if (folder.descriptor() < 0)
         return failed(std::strerror(errno));
     // The suite folder as the system knows it, whatever way `from` names it; a way that leaves it and comes back
     // is below it again.
     struct stat suite {};
     bool suiteKnown = false;
     if (below) {
-        suiteKnown = ::fstat(folder.get(), &suite) == 0;
-    } else if (Descriptor opened(::open(start.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)); opened.get() >= 0) {
-        suiteKnown = ::fstat(opened.get(), &suite) == 0;
+        suiteKnown = ::fstat(folder.descriptor(), &suite) == 0;
+    } else if (const JudgedFolder opened(::open(start.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), start, 0);
+               opened.descriptor() >= 0) {
+        suiteKnown = ::fstat(opened.descriptor(), &suite) == 0;
     }
     int depth = below && suiteKnown ? 0 : -1; // of the folder the walk stands in below the suite folder; -1 outside
-    // The walk entered `folder`: at `depthInside` when it came from inside the suite folder, else at the suite
-    // folder itself or outside.
-    const auto entered = [&](int depthInside) {
+    // Besides this user, below the suite folder only its owner is trusted, since anyone of a group may have made the
+    // folder a link stands in; outside it, where a colleague may have made the folders any number of levels up, only
+    // root.
+    const auto alsoTrusted = [&]() -> uid_t { return depth >= 0 ? suite.st_uid : 0; };
+    // The walk stands in the folder open at `opened` now, reached at `depthInside` when it came from inside the
+    // suite folder, else at the suite folder itself or outside; false when it could not be opened.
+    const auto enter = [&](int opened, int depthInside) {
+        const int openError = errno;
+        folder = JudgedFolder(opened, current, 0);
+        if (opened < 0) {
+            errno = openError;
+            return false;
+        }
         struct stat now {};
         const bool isSuite =
-            suiteKnown && ::fstat(folder.get(), &now) == 0 && now.st_dev == suite.st_dev && now.st_ino == suite.st_ino;
+            suiteKnown && ::fstat(opened, &now) == 0 && now.st_dev == suite.st_dev && now.st_ino == suite.st_ino;
         depth = depthInside >= 0 ? depthInside : isSuite ? 0 : -1;
+        return true;
+    };
+    // The walk ends in the folder it stands in, the parts in `rest` not entered.
+    const auto end = [&](std::vector<fs::path> rest) {
+        const uid_t trusted = alsoTrusted();
+        const int fd = std::exchange(folder, JudgedFolder()).release();
+        return JudgedWay{JudgedFolder(fd, current, trusted), std::move(rest)};
     };
     int links = 0;
     while (!parts.empty()) {
@@ -84,63 +114,71 @@ Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from
         if (part == ".")
             continue;
         if (parts.empty() && last == LastPart::AsItStands)
-            return current / part;
+            return end({part});
         if (part == "..") {
-            folder.reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (folder.get() < 0)
-                return failed(std::strerror(errno));
+            const int parent = ::openat(folder.descriptor(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
             current = current.parent_path();
-            entered(depth > 0 ? depth - 1 : -1);
+            if (!enter(parent, depth > 0 ? depth - 1 : -1))
+                return failed(std::strerror(errno));
             continue;
         }
         struct stat status {};
-        if (::fstatat(folder.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(folder.descriptor(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 return failed(std::strerror(errno));
-            fs::path rest = current / part;
-            for (const fs::path& missing : parts)
-                rest /= missing;
-            return rest;
+            std::vector<fs::path> rest{part};
+            rest.insert(rest.end(), parts.begin(), parts.end());
+            return end(std::move(rest));
         }
         if (S_ISLNK(status.st_mode)) {
-            // Besides this user, below the suite folder only its owner is trusted, since anyone of a group may have
-            // made the folder a link stands in; outside it, where a colleague may have made the folders any number
-            // of levels up, only root.
-            const uid_t alsoTrusted = depth >= 0 ? suite.st_uid : 0;
-            const bool trusted = makers == LinkMakers::Anyone || status.st_uid == ::geteuid() ||
-                                 status.st_uid == alsoTrusted;
+            const bool trusted =
+                makers == LinkMakers::Anyone || status.st_uid == ::geteuid() || status.st_uid == alsoTrusted();
             if (!trusted && parts.empty() && last == LastPart::FollowedWhenTrusted)
-                return current / part;
+                return end({part});
             if (!trusted)
                 return failed((current / part).string() + " is a link that another user made");
             if (++links > kMostLinks)
                 return failed(std::strerror(ELOOP));
             char text[PATH_MAX];
-            const ssize_t length = ::readlinkat(folder.get(), part.c_str(), text, sizeof text - 1);
+            const ssize_t length = ::readlinkat(folder.descriptor(), part.c_str(), text, sizeof text - 1);
             if (length < 0)
                 return failed(std::strerror(errno));
             const fs::path leadsTo(std::string(text, static_cast<std::size_t>(length)));
             prepend(parts, leadsTo);
             if (leadsTo.is_absolute()) {
                 current = leadsTo.root_path();
-                folder.reset(::open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-                if (folder.get() < 0)
+                if (!enter(::open(current.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), -1))
                     return failed(std::strerror(errno));
-                entered(-1);
             }
             continue;
         }
         if (parts.empty())
-            return current / part;
+            return end({part});
         if (!S_ISDIR(status.st_mode))
             return failed(std::strerror(ENOTDIR));
-        folder.reset(::openat(folder.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (folder.get() < 0)
-            return failed(std::strerror(errno));
+        const int child = ::openat(folder.descriptor(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         current /= part;
-        entered(depth >= 0 ? depth + 1 : -1);
+        if (!enter(child, depth >= 0 ? depth + 1 : -1))
+            return failed(std::strerror(errno));
     }
-    return current;
+    return end({});
+}
+
+} // namespace
+
+Result<JudgedWay> judgeWayWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
+    return walk(path, from, last, LinkMakers::Trusted);
+}
+
+Result<fs::path> resolveWithoutPlantedLinks(const fs::path& path, const fs::path& from, LastPart last) {
+    return resolveLinksOnTheWay(path, from, last, LinkMakers::Trusted);
+}
+
+Result<fs::path> resolveLinksOnTheWay(const fs::path& path, const fs::path& from, LastPart last, LinkMakers makers) {
+    auto way = walk(path, from, last, makers);
+    if (!way)
+        return way.failure();
+    return way->path();
 }
 
 } // namespace platform

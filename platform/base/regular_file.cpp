@@ -17,15 +17,21 @@ Error ioError(const char* what, const fs::path& path) {
 
 std::optional<std::string> notRegularFileKind(const fs::path& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+    if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
-    if (S_ISFIFO(status.st_mode))
+    return notRegularKind(status.st_mode);
+}
+
+std::optional<std::string> notRegularKind(unsigned mode) {
+    if (S_ISREG(mode) || S_ISLNK(mode))
+        return std::nullopt;
+    if (S_ISFIFO(mode))
         return "a FIFO";
-    if (S_ISDIR(status.st_mode))
+    if (S_ISDIR(mode))
         return "a folder";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    if (S_ISCHR(mode) || S_ISBLK(mode))
         return "a device";
-    if (S_ISSOCK(status.st_mode))
+    if (S_ISSOCK(mode))
         return "a socket";
     return "a special file";
 }

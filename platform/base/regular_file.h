@@ -20,6 +20,10 @@ Error ioError(const char* what, const std::filesystem::path& path);
 // "a socket"; nothing for a regular file and for a name where nothing (or nothing this user may look at) stands.
 std::optional<std::string> notRegularFileKind(const std::filesystem::path& path);
 
+// What a file of the mode `mode` (st_mode) is when it is no regular file and no link, in the words above; nothing
+// for a regular file and for a link.
+std::optional<std::string> notRegularKind(unsigned mode);
+
 // Opens the file with the open(2) `flags` (and `mode` for a new one) without ever blocking on it: anything but a
 // regular file at the name is refused ("Cannot open <path>: it is not a regular file", "...: it is a directory").
 // The descriptor, close-on-exec and blocking as usual, is the caller's to close.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <random>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -102,23 +103,20 @@ std::string randomHex() {
     return hex;
 }
 
-// Whether `fd` is still the file that `path` names.
-bool namesDescriptor(const fs::path& path, int fd) {
+// Whether `fd` is still the file that `name` names in the folder open at `folder`.
+bool namesDescriptor(int folder, const std::string& name, int fd) {
     struct stat opened {};
     struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
-           opened.st_dev == named.st_dev;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
 }
 
 // Where a write to `path` lands: its way walked from the suite folder without a link another user planted, and the
 // last link followed when the walk would follow it (a link that names a missing file leads to that name), so that
-// replacing the file keeps the user's own links to it. A path reached through no link stays as the caller wrote it.
-Result<fs::path> writtenPath(const fs::path& path, Links links) {
+// replacing the file keeps the user's own links to it.
+Result<JudgedWay> writtenWay(const fs::path& path, Links links) {
     const LastPart last = links == Links::FollowOwn ? LastPart::FollowedWhenTrusted : LastPart::AsItStands;
-    auto way = resolveWithoutPlantedLinks(path, programDirectory(), last);
-    if (way && *way == fs::absolute(path).lexically_normal())
-        return path;
-    return way;
+    return judgeWayWithoutPlantedLinks(path, programDirectory(), last);
 }
 
 // The mode a new file gets from the process's file mode mask.
@@ -133,34 +131,51 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// Removes `file` when it is a replacement this user's writer left behind: a regular file of this user that no
-// running writer holds locked. Another user's file is never removed, whatever its name.
-bool removeIfAbandoned(const fs::path& file) {
+// Removes `name` in the folder open at `folder` when it is a replacement this user's writer left behind: a regular
+// file of this user that no running writer holds locked. Another user's file is never removed, whatever its name.
+bool removeIfAbandoned(int folder, const std::string& name) {
     struct stat named {};
-    if (::lstat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::geteuid())
         return false;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat opened {};
     const bool removed = ::fstat(fd, &opened) == 0 && opened.st_uid == ::geteuid() &&
-                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesDescriptor(file, fd) &&
-                         ::unlink(file.c_str()) == 0;
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesDescriptor(folder, name, fd) &&
+                         ::unlinkat(folder, name.c_str(), 0) == 0;
     ::close(fd);
     return removed;
 }
 
-// Removes the abandoned replacements of `target` in `folder`, or of any target when `target` is empty.
-int removeLeftoversOf(const fs::path& folder, std::string_view target) {
-    std::error_code ec;
+// The names in the folder open at `folder`; none where it cannot be read.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return names;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries))
+        names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return names;
+}
+
+// Removes the abandoned replacements of `target` in the folder open at `folder`, or of any target when `target` is
+// empty.
+int removeLeftoversIn(int folder, std::string_view target) {
     int removed = 0;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : namesIn(folder)) {
         const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
         if (targetLength == 0 || targetLength == std::string::npos || !name.starts_with(target) ||
             !isReplacementSuffix(std::string_view(name).substr(targetLength)))
             continue;
-        if (removeIfAbandoned(it->path()))
+        if (removeIfAbandoned(folder, name))
             ++removed;
     }
     return removed;
@@ -168,23 +183,36 @@ int removeLeftoversOf(const fs::path& folder, std::string_view target) {
 
 } // namespace
 
-int removeLeftoverReplacements(const fs::path& folder) { return removeLeftoversOf(folder, {}); }
+int removeLeftoverReplacements(const fs::path& folder) {
+    const JudgedFolder opened(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), folder, 0);
+    return opened.descriptor() < 0 ? 0 : removeLeftoversIn(opened.descriptor(), {});
+}
 
 FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links)
     : target_(std::move(target)), access_(access) {
-    auto way = writtenPath(target_, links);
+    auto way = writtenWay(target_, links);
     if (!way) {
         created_ = way.failure();
         return;
     }
-    target_ = std::move(way).value();
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    removeLeftoversOf(folder, target_.filename().string());
+    // A path reached through no link stays as the caller wrote it.
+    if (fs::path reached = way->path(); reached != fs::absolute(target_).lexically_normal())
+        target_ = std::move(reached);
+    if (way->rest.size() != 1) {
+        // A folder on the way is missing, or the path names a folder.
+        errno = way->rest.empty() ? EISDIR : ENOENT;
+        created_ = ioError("Cannot write", target_);
+        return;
+    }
+    JudgedWay judged = std::move(way).value();
+    folder_ = std::move(judged.folder);
+    name_ = judged.rest.front().string();
+    const int folder = folder_.descriptor();
+    removeLeftoversIn(folder, name_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        fs::path name = target_;
-        name += std::string(kReplacementMark) + randomHex();
+        std::string name = name_ + std::string(kReplacementMark) + randomHex();
         // Created exclusively, so never through a link, and readable by this user alone until commit.
-        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd_ = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno == EEXIST)
             continue;
         if (fd_ < 0)
@@ -197,12 +225,12 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
             fd_ = -1;
             if (lockError == EWOULDBLOCK)
                 continue;
-            ::unlink(name.c_str());
+            ::unlinkat(folder, name.c_str(), 0);
             errno = lockError;
             created_ = ioError("Cannot write", target_);
             return;
         }
-        if (!namesDescriptor(name, fd_)) {
+        if (!namesDescriptor(folder, name, fd_)) {
             ::close(fd_);
             fd_ = -1;
             continue;
@@ -218,7 +246,7 @@ FileReplacement::~FileReplacement() { discard(); }
 void FileReplacement::discard() {
     if (fd_ < 0)
         return;
-    ::unlink(temporary_.c_str());
+    ::unlinkat(folder_.descriptor(), temporary_.c_str(), 0);
     ::close(fd_);
     fd_ = -1;
 }
@@ -232,17 +260,18 @@ Status FileReplacement::write(std::string_view bytes) {
 Status FileReplacement::commit() {
     if (fd_ < 0)
         return write({});
+    const int folder = folder_.descriptor();
     const Status done = [&]() -> Status {
         struct stat existing {};
         // A link that was not followed is replaced itself: the file behind it is neither read nor changed.
-        const bool replacing = ::lstat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+        const bool replacing = ::fstatat(folder, name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                               S_ISREG(existing.st_mode);
         // A file without write permission is not replaced, even where its folder would allow it (and for root,
         // whom access() lets write anything).
-        if (replacing && (::access(target_.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)) {
+        if (replacing && (::faccessat(folder, name_.c_str(), W_OK, 0) != 0 || (existing.st_mode & 0222) == 0)) {
             errno = EACCES;
             return ioError("Cannot write", target_);
         }
-        const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
         // A team's secret takes the group of the folder the team shares while the new file is still this user's.
         const unsigned teamBits = access_ == FileAccess::OwnerOrTeam ? shareWithGroupOf(fd_, folder, false) : 0;
         mode_t mode = access_ == FileAccess::Default ? newFileMode() : 0600 | teamBits;
@@ -262,7 +291,7 @@ Status FileReplacement::commit() {
             return ioError("Cannot write", target_);
         if (::fsync(fd_) != 0 && errno != EINVAL)
             return ioError("Cannot write", target_);
-        if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        if (::renameat(folder, temporary_.c_str(), folder, name_.c_str()) != 0)
             return ioError("Cannot replace", target_);
         return Status::success();
     }();

@@ -1,6 +1,7 @@
 // Reading and writing whole files and text lines with either line end.
 #pragma once
 
+#include "platform/base/planted_links.h"
 #include "platform/base/result.h"
 
 #include <cstdio>
@@ -47,8 +48,9 @@ enum class Links {
 // written so that a colleague of the group can replace it); with FileAccess::OwnerOnly and OwnerOrTeam it takes
 // the permissions these give. A file without write permission is not replaced. No link another user planted on the
 // way to the target is followed (planted_links.h, walked from the suite folder): such a link in a folder on the way
-// refuses the write, naming it. Making one removes the leftovers of replacements of the same target whose process
-// died.
+// refuses the write, naming it. The new file is made, renamed over the target and removed inside the folder the
+// walk ended in, through its descriptor: a folder exchanged on the way afterwards changes nothing. Making one
+// removes the leftovers of replacements of the same target whose process died.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path target, FileAccess access = FileAccess::Default,
@@ -75,7 +77,9 @@ private:
     void discard();
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    JudgedFolder folder_;   // where the target is replaced
+    std::string name_;      // the target's name in it
+    std::string temporary_; // the new file's name in it
     FileAccess access_;
     Status created_;
     int fd_ = -1;

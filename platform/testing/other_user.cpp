@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -177,6 +178,75 @@ std::string runAsChecked(const OtherUser& user, const std::function<std::string(
         ADD_FAILURE() << "as user " << user.uid << ": " << failure;
     EXPECT_TRUE(outcome.abnormalEnd.empty()) << "as user " << user.uid << ": " << outcome.abnormalEnd;
     return outcome.text;
+}
+
+ColleagueAtHand::ColleagueAtHand(const OtherUser& user, std::function<std::string()> work) {
+    int request[2];
+    int answer[2];
+    if (::pipe2(request, O_CLOEXEC) != 0)
+        return;
+    if (::pipe2(answer, O_CLOEXEC) != 0) {
+        ::close(request[0]);
+        ::close(request[1]);
+        return;
+    }
+    std::fflush(nullptr);
+    process_ = ::fork();
+    if (process_ == 0) {
+        ::close(request[1]);
+        ::close(answer[0]);
+        ::alarm(kChildSeconds);
+        become(user);
+        for (char asked = 0; ::read(request[0], &asked, 1) == 1;) {
+            std::string reply;
+            try {
+                appendField(reply, work());
+            } catch (const std::exception& thrown) {
+                appendField(reply, thrown.what());
+            }
+            writeAll(answer[1], reply);
+        }
+        ::_exit(0);
+    }
+    ::close(request[0]);
+    ::close(answer[1]);
+    if (process_ < 0) {
+        ::close(request[1]);
+        ::close(answer[0]);
+        return;
+    }
+    request_ = request[1];
+    answer_ = answer[0];
+}
+
+ColleagueAtHand::~ColleagueAtHand() {
+    if (request_ >= 0)
+        ::close(request_);
+    if (answer_ >= 0)
+        ::close(answer_);
+    if (process_ > 0)
+        while (::waitpid(process_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+}
+
+std::string ColleagueAtHand::call() {
+    if (request_ < 0)
+        return "the colleague could not be started";
+    const char asked = 1;
+    if (::write(request_, &asked, 1) != 1)
+        return std::string("the colleague cannot be called: ") + std::strerror(errno);
+    std::string reply;
+    std::string done;
+    for (std::size_t at = 0; !takeField(reply, at, done); at = 0) {
+        char buffer[4096];
+        const ssize_t n = ::read(answer_, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return "the colleague ended without an answer";
+        reply.append(buffer, static_cast<std::size_t>(n));
+    }
+    return done;
 }
 
 } // namespace platform::testing

@@ -52,4 +52,24 @@ ChildOutcome runAs(const OtherUser& user, const std::function<std::string()>& wo
 // runAs that fails the running test for each failure of the child and for an abnormal end; the child's text.
 std::string runAsChecked(const OtherUser& user, const std::function<std::string()>& work);
 
+// A colleague at hand: a process of `user`'s, started at once, that does `work` each time the test calls him and
+// answers when it is done. A child forked after he started (runAs) may call him too: for what another user does at
+// one moment in the middle of a test's own work, with no sleep and no race. He ends with this object.
+class ColleagueAtHand {
+public:
+    // `work` gives back what went wrong, empty when it was done.
+    ColleagueAtHand(const OtherUser& user, std::function<std::string()> work);
+    ~ColleagueAtHand();
+    ColleagueAtHand(const ColleagueAtHand&) = delete;
+    ColleagueAtHand& operator=(const ColleagueAtHand&) = delete;
+
+    // Has him do the work and waits for it; what went wrong, empty when it was done.
+    std::string call();
+
+private:
+    pid_t process_ = -1;
+    int request_ = -1; // written to call him
+    int answer_ = -1;  // what he answers
+};
+
 } // namespace platform::testing

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -238,6 +243,87 @@ TEST_F(TwoColleagues, AFolderLinkAColleaguePlantedOnTheWayOfAWriteRefusesIt) {
                         (team / "b-forms" / "forms").string() + " is a link that another user made\nown.dlp written\n");
     EXPECT_FALSE(fs::exists(privateFolder / "planted.dlp"));
     EXPECT_TRUE(fs::exists(privateFolder / "own.dlp"));
+}
+
+// A form outside the suite folder, in folders of user A's in a folder the group shares, with A's private folder
+// behind a link colleague B keeps beside them. B exchanges A's folder and his link after A's replacement began and
+// before it is committed or given up: the new file lands in the folder the walk judged (now under B's name), through
+// A's own link at the file's name as well, nothing is left behind in either folder, and A's private files stay as
+// they were.
+TEST_F(TwoColleagues, AFolderExchangedAfterTheWalkChangesNoWrite) {
+    using platform::testing::kTeamGroup;
+    const fs::path share = dir / "share";
+    const fs::path vproj = share / "vproj";
+    const fs::path privateFolder = userA.home / "private";
+    for (const fs::path& folder : {vproj / "forms", vproj / "data", privateFolder / "forms", privateFolder / "data"})
+        fs::create_directories(folder);
+    giveTo(share, 0, kTeamGroup, 02775);
+    for (const fs::path& folder : {vproj, vproj / "forms", vproj / "data"})
+        giveTo(folder, userA.uid, kTeamGroup, 02755);
+    for (const fs::path& folder : {privateFolder, privateFolder / "forms", privateFolder / "data"})
+        giveTo(folder, userA.uid, userA.gid, 0700);
+    for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
+        std::ofstream(vproj / file) << "team";
+        giveTo(vproj / file, userA.uid, kTeamGroup, 0644);
+        std::ofstream(privateFolder / file) << "private";
+        giveTo(privateFolder / file, userA.uid, userA.gid, 0600);
+    }
+    platform::testing::runAsChecked(userA, [&] {
+        fs::create_symlink("../data/linked.dlp", vproj / "forms" / "linked.dlp");
+        return std::string();
+    });
+    platform::testing::runAsChecked(userB, [&] {
+        fs::create_directory_symlink(privateFolder, share / "evil");
+        return std::string();
+    });
+    // Each call exchanges A's folder and B's link.
+    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
+        if (::renameat2(AT_FDCWD, vproj.c_str(), AT_FDCWD, (share / "evil").c_str(), RENAME_EXCHANGE) != 0)
+            return std::string("exchange: ") + std::strerror(errno);
+        return {};
+    });
+
+    const struct {
+        const char* name;
+        const char* target; // below A's folder
+        const char* lands;  // where the new file is, below the judged folder
+        bool committed;
+    } cases[] = {
+        {"a form replaced", "forms/x.dlp", "forms/x.dlp", true},
+        {"through A's own link at the name", "forms/linked.dlp", "data/linked.dlp", true},
+        {"a replacement given up", "forms/x.dlp", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string seen = platform::testing::runAsChecked(userA, [&] {
+            std::optional<FileReplacement> replacement(std::in_place, vproj / c.target);
+            EXPECT_TRUE(replacement->created().ok()) << replacement->created().error();
+            EXPECT_TRUE(replacement->write("new").ok());
+            EXPECT_EQ(colleague.call(), "");
+            EXPECT_TRUE(fs::is_symlink(vproj)) << "B's link stands at A's folder's name now";
+            const Status committed = c.committed ? replacement->commit() : Status::success();
+            replacement.reset();
+            EXPECT_EQ(colleague.call(), "");
+            return committed ? std::string("done") : committed.error();
+        });
+        EXPECT_EQ(seen, "done");
+        EXPECT_FALSE(fs::is_symlink(vproj));
+        for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
+            EXPECT_EQ(readFileBytes(privateFolder / file).value(), "private") << file;
+            const bool replaced = c.lands && file == std::string_view(c.lands);
+            EXPECT_EQ(readFileBytes(vproj / file).value(), replaced ? "new" : "team") << file;
+        }
+        EXPECT_TRUE(fs::is_symlink(vproj / "forms" / "linked.dlp"));
+        const std::pair<fs::path, long> entries[] = {
+            {vproj / "forms", 2}, {vproj / "data", 1}, {privateFolder / "forms", 1}, {privateFolder / "data", 1}};
+        for (const auto& [folder, count] : entries)
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), count) << folder << ": nothing left behind";
+        // The next case starts from A's team files as they were.
+        for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
+            std::ofstream(vproj / file, std::ios::trunc) << "team";
+            giveTo(vproj / file, userA.uid, kTeamGroup, 0644);
+        }
+    }
 }
 
 // A part that is no folder ends the way with the system's reason.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -204,6 +205,32 @@ TEST(TextFile, ANewFileNeverGoesThroughAPlantedLink) {
     EXPECT_FALSE(fs::is_symlink(path));
     EXPECT_EQ(readFileBytes(outside).value(), "victim");
     EXPECT_EQ(fs::status(outside).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A replacement stays in the folder it began in: when that folder is moved away and another takes its name before
+// the commit, the new file replaces the file in the moved folder, and the one now at the name stays as it was; a
+// replacement given up leaves nothing in either.
+TEST(TextFile, AReplacementStaysInTheFolderItBeganIn) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "committed" : "given up");
+        const auto path = dir.write("forms/f.dlp", "old");
+        std::optional<FileReplacement> replacement(std::in_place, path);
+        ASSERT_TRUE(replacement->write("new").ok());
+        fs::rename(dir / "forms", dir / "moved");
+        dir.write("forms/f.dlp", "another");
+        if (committed) {
+            ASSERT_TRUE(replacement->commit().ok());
+        }
+        replacement.reset();
+        EXPECT_EQ(readFileBytes(dir / "moved" / "f.dlp").value(), committed ? "new" : "old");
+        EXPECT_EQ(readFileBytes(path).value(), "another");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "moved"), {}), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "forms"), {}), 1);
+        fs::remove_all(dir / "moved");
+        fs::remove_all(dir / "forms");
+    }
 }
 
 // A link that someone else planted at the target's own name is replaced, not written through; the user's own

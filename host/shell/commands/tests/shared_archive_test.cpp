@@ -26,10 +26,16 @@
 #include "platform/ui/testing/application.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +50,50 @@ using platform::testing::OtherUser;
 using platform::ui::DialogDriver;
 using platform::ui::IDOK;
 using platform::ui::ScriptedDriver;
+
+// A file system for SQLite put in front of the default one of a process, that has colleague B act once at a moment
+// of an open of the archive: when SQLite takes the archive's full name as a connection begins (the host checked the
+// archive's way just before), or when a store opens the journal (the host checked the journals before it asked for
+// the record). What B does then comes between what the host checked and what SQLite opens, without a race.
+class ColleagueBetweenCheckAndOpen {
+public:
+    enum class Moment { ArchiveNamed, JournalOpened };
+
+    static void install(Moment moment, const fs::path& archive, platform::testing::ColleagueAtHand& colleague) {
+        moment_ = moment;
+        archive_ = archive.lexically_normal();
+        colleague_ = &colleague;
+        lower_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *lower_;
+        vfs_.zName = "colleague-between-check-and-open";
+        vfs_.xFullPathname = fullPathname;
+        vfs_.xOpen = open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+
+private:
+    static void actAt(Moment now) {
+        if (colleague_ && now == moment_) {
+            EXPECT_EQ(std::exchange(colleague_, nullptr)->call(), "");
+        }
+    }
+    static int fullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+        if (fs::absolute(name).lexically_normal() == archive_)
+            actAt(Moment::ArchiveNamed);
+        return lower_->xFullPathname(lower_, name, size, out);
+    }
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        if (flags & SQLITE_OPEN_MAIN_JOURNAL)
+            actAt(Moment::JournalOpened);
+        return lower_->xOpen(lower_, name, file, flags, outFlags);
+    }
+
+    static inline Moment moment_ = Moment::ArchiveNamed;
+    static inline fs::path archive_;
+    static inline platform::testing::ColleagueAtHand* colleague_ = nullptr;
+    static inline sqlite3_vfs* lower_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+};
 
 struct stat statusOf(const fs::path& path) {
     struct stat status {};
@@ -389,6 +439,77 @@ TEST_F(SharedArchiveTest, AnArchiveLinkInFoldersAColleagueMadeOutsideTheSuiteIsR
               "1");
     EXPECT_EQ(storedOrder(2, teamArchive), "by A again");
     EXPECT_EQ(storedOrder(1), "none") << "the suite's archive untouched";
+}
+
+// The team's archive in A's folder two folders down in one the group shares, A's private database of the same name in
+// a private folder, and colleague B's link to that folder beside A's. B exchanges A's folder and his link after A's
+// host checked the archive's way and before SQLite opens a file of it: as the connection begins, or in the middle of
+// a store. A is told that the way leads through B's link, or the store goes into the team's archive in the folder
+// the connection walked to; A's private database stays byte for byte as it was, and no journal comes beside it.
+TEST_F(SharedArchiveTest, AColleaguesExchangeBetweenTheCheckAndTheOpenLeavesThePrivateDatabaseAlone) {
+    const fs::path proj = dir / "proj";
+    const fs::path arch = proj / "team" / "arch";
+    const fs::path evil = proj / "team" / "evil";
+    const fs::path teamArchive = arch / "KaldorBerechnung.mdb";
+    fs::create_directories(arch);
+    for (const fs::path& folder : {proj, proj / "team"})
+        giveTo(folder, 0, kTeamGroup, 02775);
+    giveTo(arch, userA.uid, kTeamGroup, 02775);
+    fs::copy_file(archiveFile(), teamArchive);
+    giveTo(teamArchive, userA.uid, kTeamGroup, 0664);
+    const fs::path privateFolder = userA.home / "private";
+    fs::create_directory(privateFolder);
+    giveTo(privateFolder, userA.uid, userA.gid, 0700);
+    const fs::path privateDatabase = privateFolder / "KaldorBerechnung.mdb";
+    fs::copy_file(archiveFile(), privateDatabase);
+    giveTo(privateDatabase, userA.uid, userA.gid, 0600);
+    const auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string privateBytes = bytesOf(privateDatabase);
+    asUser(userB, [&](HostArchive&, auto&) -> std::string {
+        fs::create_directory_symlink(privateFolder, evil);
+        return {};
+    });
+    // Each call exchanges A's folder and B's link.
+    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
+        if (::renameat2(AT_FDCWD, arch.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE) != 0)
+            return std::string("exchange: ") + std::strerror(errno);
+        return {};
+    });
+
+    using Moment = ColleagueBetweenCheckAndOpen::Moment;
+    const struct {
+        const char* name;
+        Moment moment;
+        std::string shown;
+        const char* stored; // in the team's archive
+    } cases[] = {
+        {"as the connection begins", Moment::ArchiveNamed,
+         "0\nThe data source \"KALDOR-BERECHNUNG-TEAM\" cannot be opened:\nCannot write " + teamArchive.string() +
+             ": " + arch.string() + " is a link that another user made",
+         "none"},
+        {"as a store opens its journal", Moment::JournalOpened, "1", "by A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown = asUserOverDataSource(
+            userA,
+            [&](auto& messages) {
+                ColleagueBetweenCheckAndOpen::install(c.moment, teamArchive, colleague);
+                std::string out = save(messages, program, "by A");
+                EXPECT_TRUE(fs::is_symlink(arch)) << "B exchanged the folders";
+                EXPECT_EQ(colleague.call(), "");
+                return out;
+            },
+            teamArchive);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(fs::is_symlink(arch));
+        EXPECT_EQ(storedOrder(1, teamArchive), c.stored);
+        EXPECT_EQ(bytesOf(privateDatabase), privateBytes) << "the private database as it was";
+        EXPECT_EQ(std::distance(fs::directory_iterator(privateFolder), {}), 1) << "nothing beside it";
+    }
 }
 
 // A's Save As, in user mode, of a form onto a name outside the suite folder where colleague B put a link to A's
