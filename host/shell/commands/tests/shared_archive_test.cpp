@@ -507,7 +507,7 @@ TEST_F(SharedArchiveTest, AColleaguesExchangeBetweenTheCheckAndTheOpenLeavesTheP
         EXPECT_EQ(shown, c.shown);
         EXPECT_FALSE(fs::is_symlink(arch));
         EXPECT_EQ(storedOrder(1, teamArchive), c.stored);
-        EXPECT_EQ(bytesOf(privateDatabase), privateBytes) << "the private database as it was";
+        EXPECT_TRUE(bytesOf(privateDatabase) == privateBytes) << "the private database as it was";
         EXPECT_EQ(std::distance(fs::directory_iterator(privateFolder), {}), 1) << "nothing beside it";
     }
 }
