@@ -50,7 +50,6 @@ Registry& registry() {
 
 sqlite3_vfs* lower = nullptr;
 sqlite3_vfs judgedVfs{};
-sqlite3_io_methods judgedDatabaseMethods{};
 thread_local std::optional<std::string> refusal;
 
 std::string databaseKey(const char* name) {
@@ -124,96 +123,46 @@ int judgedClose(sqlite3_file* file) {
     return closed;
 }
 
-int judgedRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xRead(below, buffer, amount, offset);
-}
-
-int judgedWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xWrite(below, buffer, amount, offset);
-}
-
-int judgedTruncate(sqlite3_file* f, sqlite3_int64 size) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xTruncate(below, size);
-}
-
-int judgedSync(sqlite3_file* f, int flags) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xSync(below, flags);
-}
-
-int judgedFileSize(sqlite3_file* f, sqlite3_int64* size) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xFileSize(below, size);
-}
-
-int judgedLock(sqlite3_file* f, int level) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xLock(below, level);
-}
-
-int judgedUnlock(sqlite3_file* f, int level) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xUnlock(below, level);
-}
-
-int judgedCheckReservedLock(sqlite3_file* f, int* reserved) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xCheckReservedLock(below, reserved);
-}
-
-int judgedFileControl(sqlite3_file* f, int operation, void* argument) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xFileControl(below, operation, argument);
-}
-
-int judgedSectorSize(sqlite3_file* f) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xSectorSize(below);
-}
-
-int judgedDeviceCharacteristics(sqlite3_file* f) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->xDeviceCharacteristics(below);
-}
-
-int judgedShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** mapped) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->iVersion >= 2 ? below->pMethods->xShmMap(below, region, size, extend, mapped)
-                                          : SQLITE_IOERR_SHMMAP;
-}
-
-int judgedShmLock(sqlite3_file* f, int offset, int count, int flags) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->iVersion >= 2 ? below->pMethods->xShmLock(below, offset, count, flags)
-                                          : SQLITE_IOERR_SHMLOCK;
-}
-
-void judgedShmBarrier(sqlite3_file* f) {
-    sqlite3_file* below = lowerFile(f);
-    if (below->pMethods->iVersion >= 2)
-        below->pMethods->xShmBarrier(below);
-}
-
-int judgedShmUnmap(sqlite3_file* f, int deleteFlag) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->iVersion >= 2 ? below->pMethods->xShmUnmap(below, deleteFlag) : SQLITE_OK;
-}
-
-int judgedFetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** pages) {
-    sqlite3_file* below = lowerFile(f);
-    if (below->pMethods->iVersion < 3) {
-        *pages = nullptr;
-        return SQLITE_OK;
+// A method of the database file that the lower file behind it answers.
+template <auto Method>
+struct ToLowerFile;
+template <typename R, typename... Arguments, R (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...)>
+struct ToLowerFile<Method> {
+    static R call(sqlite3_file* file, Arguments... arguments) {
+        sqlite3_file* below = lowerFile(file);
+        return (below->pMethods->*Method)(below, arguments...);
     }
-    return below->pMethods->xFetch(below, offset, amount, pages);
+};
+
+// The methods of a database file, for a lower file of methods of the version `version` (SQLite asks for no method
+// that a lower version lacks).
+sqlite3_io_methods judgedDatabaseMethods(int version) {
+    return sqlite3_io_methods{version,
+                              judgedClose,
+                              ToLowerFile<&sqlite3_io_methods::xRead>::call,
+                              ToLowerFile<&sqlite3_io_methods::xWrite>::call,
+                              ToLowerFile<&sqlite3_io_methods::xTruncate>::call,
+                              ToLowerFile<&sqlite3_io_methods::xSync>::call,
+                              ToLowerFile<&sqlite3_io_methods::xFileSize>::call,
+                              ToLowerFile<&sqlite3_io_methods::xLock>::call,
+                              ToLowerFile<&sqlite3_io_methods::xUnlock>::call,
+                              ToLowerFile<&sqlite3_io_methods::xCheckReservedLock>::call,
+                              ToLowerFile<&sqlite3_io_methods::xFileControl>::call,
+                              ToLowerFile<&sqlite3_io_methods::xSectorSize>::call,
+                              ToLowerFile<&sqlite3_io_methods::xDeviceCharacteristics>::call,
+                              ToLowerFile<&sqlite3_io_methods::xShmMap>::call,
+                              ToLowerFile<&sqlite3_io_methods::xShmLock>::call,
+                              ToLowerFile<&sqlite3_io_methods::xShmBarrier>::call,
+                              ToLowerFile<&sqlite3_io_methods::xShmUnmap>::call,
+                              ToLowerFile<&sqlite3_io_methods::xFetch>::call,
+                              ToLowerFile<&sqlite3_io_methods::xUnfetch>::call};
 }
 
-int judgedUnfetch(sqlite3_file* f, sqlite3_int64 offset, void* pages) {
-    sqlite3_file* below = lowerFile(f);
-    return below->pMethods->iVersion >= 3 ? below->pMethods->xUnfetch(below, offset, pages) : SQLITE_OK;
+// The database file's methods by the version of the lower file's: 1 to 3.
+const sqlite3_io_methods* methodsFor(const sqlite3_io_methods* below) {
+    static const sqlite3_io_methods versions[] = {judgedDatabaseMethods(1), judgedDatabaseMethods(2),
+                                                  judgedDatabaseMethods(3)};
+    return &versions[std::clamp(below->iVersion, 1, 3) - 1];
 }
 
 // A judged name is opened only where nothing that must not be written through stands at it; the database file itself
@@ -244,10 +193,16 @@ int judgedOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flag
     below->pMethods = nullptr;
     const int opened = lower->xOpen(lower, name, below, flags, outFlags);
     const std::lock_guard lock(r.mutex);
+    const auto found = r.held.find(fd);
+    if (below->pMethods && found == r.held.end()) {
+        // Let go meanwhile (more connections began than opened): the name may stand for any file now.
+        below->pMethods->xClose(below);
+        return SQLITE_CANTOPEN;
+    }
     if (below->pMethods) {
         // What the lower file system opened is closed through this file, which holds the folder until then.
-        file->pMethods = &judgedDatabaseMethods;
-        ++r.held.at(fd)->opens;
+        file->pMethods = methodsFor(below->pMethods);
+        ++found->second->opens;
         std::erase(r.unopened, fd);
     }
     letGoIfUnused(r, fd);
@@ -294,39 +249,13 @@ int judgedFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
     return SQLITE_OK;
 }
 
-int judgedDelete(sqlite3_vfs*, const char* name, int syncFolder) { return lower->xDelete(lower, name, syncFolder); }
-
-int judgedAccess(sqlite3_vfs*, const char* name, int flags, int* result) {
-    return lower->xAccess(lower, name, flags, result);
-}
-
-void* judgedDlOpen(sqlite3_vfs*, const char* file) { return lower->xDlOpen(lower, file); }
-
-void judgedDlError(sqlite3_vfs*, int size, char* message) { lower->xDlError(lower, size, message); }
-
-void (*judgedDlSym(sqlite3_vfs*, void* library, const char* symbol))(void) {
-    return lower->xDlSym(lower, library, symbol);
-}
-
-void judgedDlClose(sqlite3_vfs*, void* library) { lower->xDlClose(lower, library); }
-
-int judgedRandomness(sqlite3_vfs*, int size, char* out) { return lower->xRandomness(lower, size, out); }
-
-int judgedSleep(sqlite3_vfs*, int microseconds) { return lower->xSleep(lower, microseconds); }
-
-int judgedCurrentTime(sqlite3_vfs*, double* now) { return lower->xCurrentTime(lower, now); }
-
-int judgedGetLastError(sqlite3_vfs*, int size, char* message) { return lower->xGetLastError(lower, size, message); }
-
-int judgedCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) { return lower->xCurrentTimeInt64(lower, now); }
-
-int judgedSetSystemCall(sqlite3_vfs*, const char* name, sqlite3_syscall_ptr call) {
-    return lower->xSetSystemCall(lower, name, call);
-}
-
-sqlite3_syscall_ptr judgedGetSystemCall(sqlite3_vfs*, const char* name) { return lower->xGetSystemCall(lower, name); }
-
-const char* judgedNextSystemCall(sqlite3_vfs*, const char* name) { return lower->xNextSystemCall(lower, name); }
+// A method of the file system that the lower one answers.
+template <auto Method>
+struct ToLowerSystem;
+template <typename R, typename... Arguments, R (*sqlite3_vfs::*Method)(sqlite3_vfs*, Arguments...)>
+struct ToLowerSystem<Method> {
+    static R call(sqlite3_vfs*, Arguments... arguments) { return (lower->*Method)(lower, arguments...); }
+};
 
 } // namespace
 
@@ -335,45 +264,29 @@ void installJudgedSqliteFiles() {
     std::call_once(installed, [] {
         if (sqlite3_initialize() != SQLITE_OK || !(lower = sqlite3_vfs_find(nullptr)))
             return;
-        judgedDatabaseMethods = sqlite3_io_methods{3,
-                                                   judgedClose,
-                                                   judgedRead,
-                                                   judgedWrite,
-                                                   judgedTruncate,
-                                                   judgedSync,
-                                                   judgedFileSize,
-                                                   judgedLock,
-                                                   judgedUnlock,
-                                                   judgedCheckReservedLock,
-                                                   judgedFileControl,
-                                                   judgedSectorSize,
-                                                   judgedDeviceCharacteristics,
-                                                   judgedShmMap,
-                                                   judgedShmLock,
-                                                   judgedShmBarrier,
-                                                   judgedShmUnmap,
-                                                   judgedFetch,
-                                                   judgedUnfetch};
         judgedVfs.iVersion = std::min(lower->iVersion, 3);
         judgedVfs.szOsFile = static_cast<int>(sizeof(JudgedDatabase)) + lower->szOsFile;
         judgedVfs.mxPathname = lower->mxPathname;
         judgedVfs.zName = "suite-judged";
         judgedVfs.xOpen = judgedOpen;
-        judgedVfs.xDelete = judgedDelete;
-        judgedVfs.xAccess = judgedAccess;
+        judgedVfs.xDelete = ToLowerSystem<&sqlite3_vfs::xDelete>::call;
+        judgedVfs.xAccess = ToLowerSystem<&sqlite3_vfs::xAccess>::call;
         judgedVfs.xFullPathname = judgedFullPathname;
-        judgedVfs.xDlOpen = judgedDlOpen;
-        judgedVfs.xDlError = judgedDlError;
-        judgedVfs.xDlSym = judgedDlSym;
-        judgedVfs.xDlClose = judgedDlClose;
-        judgedVfs.xRandomness = judgedRandomness;
-        judgedVfs.xSleep = judgedSleep;
-        judgedVfs.xCurrentTime = judgedCurrentTime;
-        judgedVfs.xGetLastError = judgedGetLastError;
-        judgedVfs.xCurrentTimeInt64 = judgedVfs.iVersion >= 2 ? judgedCurrentTimeInt64 : nullptr;
-        judgedVfs.xSetSystemCall = judgedVfs.iVersion >= 3 ? judgedSetSystemCall : nullptr;
-        judgedVfs.xGetSystemCall = judgedVfs.iVersion >= 3 ? judgedGetSystemCall : nullptr;
-        judgedVfs.xNextSystemCall = judgedVfs.iVersion >= 3 ? judgedNextSystemCall : nullptr;
+        judgedVfs.xDlOpen = ToLowerSystem<&sqlite3_vfs::xDlOpen>::call;
+        judgedVfs.xDlError = ToLowerSystem<&sqlite3_vfs::xDlError>::call;
+        judgedVfs.xDlSym = ToLowerSystem<&sqlite3_vfs::xDlSym>::call;
+        judgedVfs.xDlClose = ToLowerSystem<&sqlite3_vfs::xDlClose>::call;
+        judgedVfs.xRandomness = ToLowerSystem<&sqlite3_vfs::xRandomness>::call;
+        judgedVfs.xSleep = ToLowerSystem<&sqlite3_vfs::xSleep>::call;
+        judgedVfs.xCurrentTime = ToLowerSystem<&sqlite3_vfs::xCurrentTime>::call;
+        judgedVfs.xGetLastError = ToLowerSystem<&sqlite3_vfs::xGetLastError>::call;
+        if (judgedVfs.iVersion >= 2)
+            judgedVfs.xCurrentTimeInt64 = ToLowerSystem<&sqlite3_vfs::xCurrentTimeInt64>::call;
+        if (judgedVfs.iVersion >= 3) {
+            judgedVfs.xSetSystemCall = ToLowerSystem<&sqlite3_vfs::xSetSystemCall>::call;
+            judgedVfs.xGetSystemCall = ToLowerSystem<&sqlite3_vfs::xGetSystemCall>::call;
+            judgedVfs.xNextSystemCall = ToLowerSystem<&sqlite3_vfs::xNextSystemCall>::call;
+        }
         sqlite3_vfs_register(&judgedVfs, 1);
     });
 }
