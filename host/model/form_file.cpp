@@ -153,7 +153,7 @@ int checkValueMatches(const std::string& name, std::string_view file, long offse
 
 void appendImages(std::string& out, const RecordStore& store, std::initializer_list<KlasseHandle> klassen) {
     for (KlasseHandle klasse : klassen)
-        out += imageBytes(store, klasse);
+        appendImageBytes(out, store, klasse);
 }
 
 // The whole form file, written into a new file beside `target` and put in place only when all was written. Fails
@@ -164,13 +164,16 @@ platform::Status writeFormFile(const RecordStore& store, const FormTables& t, co
                                 t.Verzweigung, t.SeiteBeschriftung, t.VarUndDll, t.TextAttribut, t.HilfText})
         if (!klasse)
             return platform::Error{"a part of the form could not be written"};
-    std::string bytes(reinterpret_cast<const char*>(kopf.data()), kopf.size());
+    // Built in a buffer the thread keeps: the megabyte of a large form is not given back to the system and taken
+    // again, page by page, at every save.
+    thread_local std::string bytes;
+    bytes.assign(reinterpret_cast<const char*>(kopf.data()), kopf.size());
     appendImages(bytes, store, {t.Formular, t.Variable});
     bytes += littleEndianBytes(pruefwert);
     appendImages(bytes, store,
                  {t.FonElement, t.Text, t.Plazierung, t.VarWert, t.Bedingung, t.Verzweigung, t.SeiteBeschriftung,
                   t.VarUndDll, t.TextAttribut});
-    bytes += imageBytes(store, t.HilfText, ImageKind::Text);
+    appendImageBytes(bytes, store, t.HilfText, ImageKind::Text);
     bytes += static_cast<char>(kopf[kopf::kKey]);
     const platform::Status written = platform::writeFileAtomically(target, bytes);
     if (written)

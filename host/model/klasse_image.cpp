@@ -49,8 +49,7 @@ std::int32_t readInt32(const std::byte* at) {
     return v;
 }
 
-std::string buildImage(const RecordStore& store, KlasseHandle klasse, ImageKind kind) {
-    std::string out;
+void buildImage(std::string& out, const RecordStore& store, KlasseHandle klasse, ImageKind kind) {
     appendSchema(out, store, klasse);
     const auto attributes = store.attributes(klasse);
     const Attribut* size = kind == ImageKind::Text ? store.findAttribut(klasse, "Size") : nullptr;
@@ -72,14 +71,13 @@ std::string buildImage(const RecordStore& store, KlasseHandle klasse, ImageKind 
         out.append(count - std::min<std::size_t>(block.size(), count), '\0');
     });
     out.push_back(static_cast<char>(kEndByte));
-    return out;
 }
 
 int writeImage(const RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode,
                ImageKind kind) {
     if (!klasse)
         return 0;
-    const std::string image = buildImage(store, klasse, kind);
+    const std::string image = imageBytes(store, klasse, kind);
     if (mode == SaveMode::Create)
         return platform::writeFileAtomically(path, image).ok() ? 1 : 0;
     return platform::appendToFile(path, image).ok() ? 1 : 0;
@@ -391,7 +389,14 @@ int ReadErstesObjektRoh(const std::filesystem::path& path, long offset, std::vec
 }
 
 std::string imageBytes(const RecordStore& store, KlasseHandle klasse, ImageKind kind) {
-    return klasse ? buildImage(store, klasse, kind) : std::string();
+    std::string image;
+    appendImageBytes(image, store, klasse, kind);
+    return image;
+}
+
+void appendImageBytes(std::string& out, const RecordStore& store, KlasseHandle klasse, ImageKind kind) {
+    if (klasse)
+        buildImage(out, store, klasse, kind);
 }
 
 int SaveKlasse(RecordStore& store, KlasseHandle klasse, const std::filesystem::path& path, SaveMode mode) {

@@ -34,6 +34,9 @@ int SaveTextKlasse(RecordStore& store, KlasseHandle klasse, const std::filesyste
 // The bytes SaveKlasse (or, for ImageKind::Text, SaveTextKlasse) writes; empty without a Klasse.
 enum class ImageKind { Plain, Text };
 std::string imageBytes(const RecordStore& store, KlasseHandle klasse, ImageKind kind = ImageKind::Plain);
+// imageBytes appended to `out`.
+void appendImageBytes(std::string& out, const RecordStore& store, KlasseHandle klasse,
+                      ImageKind kind = ImageKind::Plain);
 
 // Reads the image that begins at `offset` into the Klasse, adding its objects behind the ones it holds, with
 // the numbers stored in the image. Values are matched to the Klasse's attributes by name; the image's Klasse

@@ -149,8 +149,9 @@ bool removeIfAbandoned(int folder, const std::string& name) {
     return removed;
 }
 
-// The names in the folder open at `folder`; none where it cannot be read.
-std::vector<std::string> namesIn(int folder) {
+// The names of replacements of `target` in the folder open at `folder`, of any target when `target` is empty; none
+// where the folder cannot be read.
+std::vector<std::string> replacementsIn(int folder, std::string_view target) {
     std::vector<std::string> names;
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
@@ -160,8 +161,13 @@ std::vector<std::string> namesIn(int folder) {
         ::close(listed);
         return names;
     }
-    while (const dirent* entry = ::readdir(entries))
-        names.emplace_back(entry->d_name);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name(entry->d_name);
+        const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
+        if (targetLength != 0 && targetLength != std::string_view::npos && name.starts_with(target) &&
+            isReplacementSuffix(name.substr(targetLength)))
+            names.emplace_back(name);
+    }
     ::closedir(entries);
     return names;
 }
@@ -170,14 +176,9 @@ std::vector<std::string> namesIn(int folder) {
 // empty.
 int removeLeftoversIn(int folder, std::string_view target) {
     int removed = 0;
-    for (const std::string& name : namesIn(folder)) {
-        const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
-        if (targetLength == 0 || targetLength == std::string::npos || !name.starts_with(target) ||
-            !isReplacementSuffix(std::string_view(name).substr(targetLength)))
-            continue;
+    for (const std::string& name : replacementsIn(folder, target))
         if (removeIfAbandoned(folder, name))
             ++removed;
-    }
     return removed;
 }
 
