@@ -108,6 +108,7 @@ Result<JudgedWay> walk(const fs::path& path, const fs::path& from, LastPart last
         return JudgedWay{JudgedFolder(fd, current, trusted), std::move(rest)};
     };
     int links = 0;
+    int looks = 0; // at parts exchanged between the look and the open
     while (!parts.empty()) {
         const fs::path part = parts.front();
         parts.pop_front();
@@ -157,6 +158,11 @@ Result<JudgedWay> walk(const fs::path& path, const fs::path& from, LastPart last
         if (!S_ISDIR(status.st_mode))
             return failed(std::strerror(ENOTDIR));
         const int child = ::openat(folder.descriptor(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0 && (errno == ENOTDIR || errno == ELOOP) && ++looks <= kMostLinks) {
+            // Something else took the folder's name since it was looked at (a link, say): looked at again.
+            parts.push_front(part);
+            continue;
+        }
         current /= part;
         if (!enter(child, depth >= 0 ? depth + 1 : -1))
             return failed(std::strerror(errno));
