@@ -12,7 +12,7 @@ platform::Result<std::filesystem::path> checkWrittenFile(const std::filesystem::
     if (!way)
         return way.failure();
     if (const auto kind = platform::notRegularFileKind(*way))
-        return platform::Error{"Cannot write " + file.string() + ": it is " + *kind + ", not a regular file"};
+        return platform::Error{"Cannot write " + file.string() + ": " + platform::notRegularReason(*kind)};
     return way;
 }
 

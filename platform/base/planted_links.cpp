@@ -40,6 +40,10 @@ int JudgedFolder::release() { return std::exchange(fd_, -1); }
 
 bool JudgedFolder::followsLinksOf(uid_t maker) const { return maker == ::geteuid() || maker == alsoTrusted_; }
 
+int JudgedWay::notAtAName() const { return rest.size() == 1 ? 0 : rest.empty() ? EISDIR : ENOENT; }
+
+std::string plantedLinkReason(const fs::path& link) { return link.string() + " is a link that another user made"; }
+
 fs::path JudgedWay::path() const {
     fs::path whole = folder.path();
     for (const fs::path& part : rest)
@@ -86,26 +90,22 @@ Result<JudgedWay> walk(const fs::path& path, const fs::path& from, LastPart last
     // folder a link stands in; outside it, where a colleague may have made the folders any number of levels up, only
     // root.
     const auto alsoTrusted = [&]() -> uid_t { return depth >= 0 ? suite.st_uid : 0; };
+    folder = JudgedFolder(folder.release(), current, alsoTrusted());
     // The walk stands in the folder open at `opened` now, reached at `depthInside` when it came from inside the
-    // suite folder, else at the suite folder itself or outside; false when it could not be opened.
+    // suite folder, else at the suite folder itself or outside; false, errno kept, when it could not be opened.
     const auto enter = [&](int opened, int depthInside) {
-        const int openError = errno;
-        folder = JudgedFolder(opened, current, 0);
-        if (opened < 0) {
-            errno = openError;
+        if (opened < 0)
             return false;
-        }
         struct stat now {};
         const bool isSuite =
             suiteKnown && ::fstat(opened, &now) == 0 && now.st_dev == suite.st_dev && now.st_ino == suite.st_ino;
         depth = depthInside >= 0 ? depthInside : isSuite ? 0 : -1;
+        folder = JudgedFolder(opened, current, alsoTrusted());
         return true;
     };
     // The walk ends in the folder it stands in, the parts in `rest` not entered.
     const auto end = [&](std::vector<fs::path> rest) {
-        const uid_t trusted = alsoTrusted();
-        const int fd = std::exchange(folder, JudgedFolder()).release();
-        return JudgedWay{JudgedFolder(fd, current, trusted), std::move(rest)};
+        return JudgedWay{std::exchange(folder, JudgedFolder()), std::move(rest)};
     };
     int links = 0;
     int looks = 0; // at parts exchanged between the look and the open
@@ -132,12 +132,11 @@ Result<JudgedWay> walk(const fs::path& path, const fs::path& from, LastPart last
             return end(std::move(rest));
         }
         if (S_ISLNK(status.st_mode)) {
-            const bool trusted =
-                makers == LinkMakers::Anyone || status.st_uid == ::geteuid() || status.st_uid == alsoTrusted();
+            const bool trusted = makers == LinkMakers::Anyone || folder.followsLinksOf(status.st_uid);
             if (!trusted && parts.empty() && last == LastPart::FollowedWhenTrusted)
                 return end({part});
             if (!trusted)
-                return failed((current / part).string() + " is a link that another user made");
+                return failed(plantedLinkReason(current / part));
             if (++links > kMostLinks)
                 return failed(std::strerror(ELOOP));
             char text[PATH_MAX];

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -52,7 +53,13 @@ struct JudgedWay {
 
     // The folder's path with the rest below it.
     std::filesystem::path path() const;
+    // 0 when the way ends at a name in its folder (the file written); else why not: a folder on the way is missing
+    // (ENOENT), or the path names a folder (EISDIR).
+    int notAtAName() const;
 };
+
+// Why a way through `link`, a link another user made, is refused: "<link> is a link that another user made".
+std::string plantedLinkReason(const std::filesystem::path& link);
 
 // The way to `path` walked from `from` (taken as it is) one part at a time, never through a link at the name it
 // looked at (O_NOFOLLOW, openat). A link is followed only when this user made it or, in `from` and the folders below

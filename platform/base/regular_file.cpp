@@ -22,6 +22,8 @@ std::optional<std::string> notRegularFileKind(const fs::path& path) {
     return notRegularKind(status.st_mode);
 }
 
+std::string notRegularReason(const std::string& kind) { return "it is " + kind + ", not a regular file"; }
+
 std::optional<std::string> notRegularKind(unsigned mode) {
     if (S_ISREG(mode) || S_ISLNK(mode))
         return std::nullopt;

@@ -24,6 +24,10 @@ std::optional<std::string> notRegularFileKind(const std::filesystem::path& path)
 // for a regular file and for a link.
 std::optional<std::string> notRegularKind(unsigned mode);
 
+// Why a file of the kind `kind` (as notRegularKind says it) is not written through: "it is <kind>, not a regular
+// file".
+std::string notRegularReason(const std::string& kind);
+
 // Opens the file with the open(2) `flags` (and `mode` for a new one) without ever blocking on it: anything but a
 // regular file at the name is refused ("Cannot open <path>: it is not a regular file", "...: it is a directory").
 // The descriptor, close-on-exec and blocking as usual, is the caller's to close.

@@ -199,9 +199,8 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
     // A path reached through no link stays as the caller wrote it.
     if (fs::path reached = way->path(); reached != fs::absolute(target_).lexically_normal())
         target_ = std::move(reached);
-    if (way->rest.size() != 1) {
-        // A folder on the way is missing, or the path names a folder.
-        errno = way->rest.empty() ? EISDIR : ENOENT;
+    if (const int notAtAName = way->notAtAName()) {
+        errno = notAtAName;
         created_ = ioError("Cannot write", target_);
         return;
     }

@@ -8,7 +8,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -95,10 +94,10 @@ std::optional<std::string> refusalAt(const HeldFolder& held, const std::string& 
     if (S_ISLNK(status.st_mode)) {
         if (held.folder.followsLinksOf(status.st_uid))
             return std::nullopt;
-        return "Cannot write " + file + ": " + file + " is a link that another user made";
+        return "Cannot write " + file + ": " + plantedLinkReason(file);
     }
     if (const auto kind = notRegularKind(status.st_mode))
-        return "Cannot write " + file + ": it is " + *kind + ", not a regular file";
+        return "Cannot write " + file + ": " + notRegularReason(*kind);
     return std::nullopt;
 }
 
@@ -227,9 +226,8 @@ int judgedFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
         refusal = way.error();
         return SQLITE_CANTOPEN;
     }
-    if (way->rest.size() != 1) {
-        // A missing folder on the way, or a folder at the database's name.
-        refusal = "Cannot write " + way->path().string() + ": " + std::strerror(way->rest.empty() ? EISDIR : ENOENT);
+    if (const int notAtAName = way->notAtAName()) {
+        refusal = "Cannot write " + way->path().string() + ": " + std::strerror(notAtAName);
         return SQLITE_CANTOPEN;
     }
     JudgedWay judged = std::move(way).value();
