@@ -1,6 +1,8 @@
 // The layers of the tree: every quoted include points down or stays inside its own program, the libraries that
 // must run without windows include no window or Qt headers, and the programs make folders only through
 // platform/base/folders.h.
+#include "tests/tree_sources.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +15,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tree::codeLinesOf;
+using tree::components;
+using tree::isTestCode;
+using tree::lines;
+using tree::sourcesOfTheTree;
+using tree::startsWith;
 
 // Layers, bottom to top. Programs stand on platform, common and dblink only (and on their subsystem's common
 // folder); host layers stand on everything below them.
@@ -24,15 +32,6 @@ struct Place {
     std::string subsystem; // for programs and their subsystem's common folder: "engines", "results", ...
     bool subsystemCommon = false;
 };
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-std::vector<std::string> components(const std::string& path) {
-    std::vector<std::string> parts;
-    for (const auto& part : fs::path(path))
-        parts.push_back(part.string());
-    return parts;
-}
 
 // Where a file of the tree belongs; nothing for folders outside the layers (benchmarks, the tree-wide tests,
 // data generators).
@@ -81,15 +80,6 @@ std::optional<Place> placeOf(const std::string& path) {
         return Place{Layer::Program, folder, subsystem};
     }
     return std::nullopt;
-}
-
-// Test helpers (folders named testing) serve tests only.
-bool isTestCode(const std::string& path) {
-    for (const std::string& part : components(path))
-        if (part == "tests" || part == "testing")
-            return true;
-    // The end-to-end runs of the engines are tests built as helper programs.
-    return startsWith(path, "engines/engineruns/");
 }
 
 bool isTestHelper(const std::string& header) {
@@ -248,15 +238,6 @@ std::vector<Include> includesOf(const fs::path& file) {
     return found;
 }
 
-std::vector<std::pair<std::string, int>> codeLinesOf(const fs::path& file) {
-    std::vector<std::pair<std::string, int>> lines;
-    std::ifstream in(file);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number)
-        lines.emplace_back(line, number);
-    return lines;
-}
-
 TEST(Layering, RulesOnKnownCases) {
     struct Case {
         const char* file;
@@ -341,31 +322,6 @@ TEST(Layering, FolderMakingOnKnownCases) {
     EXPECT_TRUE(mayMakeFolders("bench/form_file_bench.cpp"));
     EXPECT_FALSE(mayMakeFolders("platform/base/program_dir.cpp"));
     EXPECT_FALSE(mayMakeFolders("platform/mail/mail.cpp"));
-}
-
-// The .h and .cpp files of the tree (build folders and hidden ones left out): their paths from the root, and
-// where they are.
-std::vector<std::pair<std::string, fs::path>> sourcesOfTheTree() {
-    const fs::path root(SUITE_SOURCE_DIR);
-    std::vector<std::pair<std::string, fs::path>> sources;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().filename().string();
-        if (it->is_directory() && (name == "build" || name.starts_with("."))) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        const std::string extension = it->path().extension().string();
-        if (it->is_regular_file() && (extension == ".h" || extension == ".cpp"))
-            sources.emplace_back(fs::relative(it->path(), root).generic_string(), it->path());
-    }
-    return sources;
-}
-
-std::string lines(const std::vector<std::string>& faults) {
-    std::string report;
-    for (const std::string& fault : faults)
-        report += fault + "\n";
-    return report;
 }
 
 TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {

@@ -3,6 +3,7 @@
 
 #include "common/message_sink.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     MessageAnswer ask(std::string_view text, const Caption& caption, MessageButtons buttons,
                       MessageIcon icon) override {
         shown.push_back({std::string(text), caption, Kind::MessageBox, buttons, icon});
+        if (whileAsking && buttons != MessageButtons::Ok)
+            whileAsking();
         return answer;
     }
     void showError(std::string_view text, const Caption& caption) override {
@@ -46,6 +49,8 @@ public:
 
     std::vector<Shown> shown;
     MessageAnswer answer = MessageAnswer::Ok;
+    // What happens while a question (a box with more than OK) waits for its answer: another user's move, say.
+    std::function<void()> whileAsking;
 
 private:
     template <typename Predicate>

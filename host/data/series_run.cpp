@@ -6,6 +6,7 @@
 #include "host/model/calculation_services.h"
 #include "host/model/recalculation.h"
 #include "host/model/user_messages.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
 
@@ -267,8 +268,7 @@ int WriteSeriesHits(const TableListContext& form, SeriesState& state, ObjNr vari
 void ClearSeriesResults(const TableListContext& form, ObjNr variable) {
     for (const ObjNr condition : seriesConditions(form, variable))
         if (const auto list = conditionResultList(form, condition)) {
-            std::error_code ec;
-            std::filesystem::remove(list->path, ec);
+            (void)platform::removeFile(list->path);
         }
 }
 

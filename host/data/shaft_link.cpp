@@ -6,6 +6,7 @@
 #include "host/data/program_paths.h"
 #include "host/data/program_values.h"
 #include "host/model/user_messages.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/text_file.h"
 #include "platform/base/folders.h"
 #include "platform/base/numbers.h"
@@ -60,7 +61,7 @@ int ShaftProgramLink::RunShaftProgram(std::string_view directory, std::string_vi
         return 0;
     }
     const fs::path doneFlag = programDirectory / kShaftDoneFlag;
-    fs::remove(doneFlag, ec);
+    platform::removeFile(doneFlag).logIfFailed();
     if (PrepareProgramValues() == 0) {
         closeExchange();
         common::showMessage(programText(61448, "Fehler bei DLL_Werte_Zuweisen"), std::nullopt,
@@ -90,7 +91,7 @@ int ShaftProgramLink::RunShaftProgram(std::string_view directory, std::string_vi
     closeExchange();
     if (!fs::exists(doneFlag, ec))
         return 0;
-    fs::remove(doneFlag, ec);
+    platform::removeFile(doneFlag).logIfFailed();
     return 1;
 }
 

@@ -269,8 +269,10 @@ Result<std::vector<PrintedPage>> runFormPrintJob(platform::canvas::PrinterCanvas
         return Error{"a print job is already running"};
     JobScope job(printer.deviceCaps());
     if (Status started = printer.startDoc(std::string(kModelCaption)); !started) {
-        ShowError(programText(244, "No printer has been installed.\n\nPlease apply the Control Panel for the "
-                                   "installation"));
+        // A PDF file that cannot be made is named with its reason by the caller, as every failed file is.
+        if (printer.fileUsable())
+            ShowError(programText(244, "No printer has been installed.\n\nPlease apply the Control Panel for the "
+                                       "installation"));
         return Error{started.error()};
     }
     PrinterSheets sheets(printer, abbruch);

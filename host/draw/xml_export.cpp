@@ -6,6 +6,7 @@
 #include "host/model/table_link_formula.h"
 #include "host/model/user_messages.h"
 #include "platform/base/encoding.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace host {
@@ -692,24 +692,28 @@ XmlExportTexts buildXmlExport(const XmlExportRequest& request) { return Exporter
 
 int XmlExportieren(const XmlExportRequest& request) {
     const std::filesystem::path dataPath = xmlDataFilePath(request.target);
-    std::error_code error;
-    if (std::filesystem::exists(dataPath, error) &&
-        common::messageSink().ask(dataPath.filename().string() + " already exists.\nDo you want to replace it?",
+    const auto failed = [](const std::string& why) {
+        common::showMessage(why, std::string("Export XML"), common::MessageIcon::Error);
+        return 0;
+    };
+    // The old data file is asked about and removed where the walk to it ends, never through another user's link.
+    const auto oldData = platform::JudgedFile::walkTo(dataPath, platform::LastPart::FollowedWhenTrusted);
+    if (!oldData)
+        return failed(oldData.error());
+    if (oldData->exists() &&
+        common::messageSink().ask(oldData->path().filename().string() + " already exists.\nDo you want to replace it?",
                                   std::string("Export XML"), common::MessageButtons::YesNo,
                                   common::MessageIcon::Warning) != common::MessageAnswer::Yes)
         return 0;
-    std::filesystem::remove(dataPath, error);
+    if (const platform::Status removed = oldData->remove(); !removed)
+        return failed(removed.error());
     const XmlExportTexts texts = buildXmlExport(request);
     if (!texts.dataFile.empty()) {
-        if (const auto written = platform::writeFileAtomically(dataPath, texts.dataFile); !written) {
-            common::showMessage(written.error(), std::string("Export XML"), common::MessageIcon::Error);
-            return 0;
-        }
+        if (const auto written = platform::writeFileAtomically(dataPath, texts.dataFile); !written)
+            return failed(written.error());
     }
-    if (const auto written = platform::writeFileAtomically(request.target, texts.exportFile); !written) {
-        common::showMessage(written.error(), std::string("Export XML"), common::MessageIcon::Error);
-        return 0;
-    }
+    if (const auto written = platform::writeFileAtomically(request.target, texts.exportFile); !written)
+        return failed(written.error());
     return 1;
 }
 

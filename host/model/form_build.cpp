@@ -5,10 +5,10 @@
 #include "host/model/form_document.h"
 #include "host/model/form_source.h"
 #include "host/model/form_translation.h"
+#include "platform/base/file_changes.h"
 
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 namespace host {
 
@@ -38,16 +38,13 @@ std::vector<std::string> buildFormFiles(const FormBuildRequest& request) {
 
     std::filesystem::path partial = request.target;
     partial += ".new";
-    std::error_code ignored;
     if (builder.save(partial.string()) != 1) {
-        std::filesystem::remove(partial, ignored);
+        platform::removeFile(partial).logIfFailed();
         return {partial.string() + ": the form could not be written"};
     }
-    std::error_code error;
-    std::filesystem::rename(partial, request.target, error);
-    if (error) {
-        std::filesystem::remove(partial, ignored);
-        return {request.target.string() + ": " + error.message()};
+    if (const platform::Status renamed = platform::renameInFolder(partial, request.target); !renamed) {
+        platform::removeFile(partial).logIfFailed();
+        return {renamed.error()};
     }
     if (!request.translations)
         return {};

@@ -2,6 +2,7 @@
 #include "host/model/selection_file.h"
 
 #include "host/model/user_messages.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/paths.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_lines.h"
@@ -160,7 +161,7 @@ int MergeDfmFiles(const std::filesystem::path& programDirectory) {
         return 0;
     }
     for (const auto& file : merged)
-        std::filesystem::remove(file, error);
+        (void)platform::removeFile(file); // one left behind is merged again next time
     return static_cast<int>(merged.size());
 }
 

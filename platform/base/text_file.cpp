@@ -1,9 +1,11 @@
 // Whole-file and line-wise text access.
 #include "platform/base/text_file.h"
 
+#include "platform/base/file_changes.h"
 #include "platform/base/folders.h"
 #include "platform/base/planted_links.h"
 #include "platform/base/program_dir.h"
+#include "platform/base/random_name.h"
 #include "platform/base/regular_file.h"
 
 #include <cerrno>
@@ -13,9 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
-#include <random>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +64,9 @@ Status writeAll(int fd, std::string_view bytes, const fs::path& shownAs) {
 } // namespace
 
 Status appendToFile(const fs::path& path, std::string_view bytes) {
-    auto opened = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0666);
+    const auto opened = openToAppend(path);
     if (!opened)
-        return Error{opened.error()};
+        return opened.failure();
     const int fd = *opened;
     Status written = writeAll(fd, bytes, path);
     if (::close(fd) != 0 && written)
@@ -84,23 +84,6 @@ constexpr size_t kRandomLength = 16;
 bool isReplacementSuffix(std::string_view rest) {
     return rest.size() == kReplacementMark.size() + kRandomLength && rest.starts_with(kReplacementMark) &&
            rest.find_first_not_of("0123456789abcdef", kReplacementMark.size()) == std::string_view::npos;
-}
-
-std::string randomHex() {
-    unsigned char bytes[kRandomLength / 2];
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
-        // Without the kernel's randomness the exclusive create still keeps every file apart.
-        std::random_device device;
-        for (unsigned char& byte : bytes)
-            byte = static_cast<unsigned char>(device());
-    }
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char byte : bytes) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 15];
-    }
-    return hex;
 }
 
 // Whether `fd` is still the file that `name` names in the folder open at `folder`.
@@ -185,8 +168,16 @@ int removeLeftoversIn(int folder, std::string_view target) {
 } // namespace
 
 int removeLeftoverReplacements(const fs::path& folder) {
-    const JudgedFolder opened(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), folder, 0);
-    return opened.descriptor() < 0 ? 0 : removeLeftoversIn(opened.descriptor(), {});
+    // The folder is swept where the walk to it ends, never behind another user's link.
+    const auto way = judgeWayWithoutPlantedLinks(folder, programDirectory());
+    if (!way || way->notAtAName() == ENOENT)
+        return 0;
+    if (way->rest.empty())
+        return removeLeftoversIn(way->folder.descriptor(), {});
+    const JudgedFolder inside(::openat(way->folder.descriptor(), way->rest.front().c_str(),
+                                       O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                              way->path(), 0);
+    return inside.descriptor() < 0 ? 0 : removeLeftoversIn(inside.descriptor(), {});
 }
 
 FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links)
@@ -210,7 +201,7 @@ FileReplacement::FileReplacement(fs::path target, FileAccess access, Links links
     const int folder = folder_.descriptor();
     removeLeftoversIn(folder, name_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        std::string name = name_ + std::string(kReplacementMark) + randomHex();
+        std::string name = name_ + std::string(kReplacementMark) + randomHexDigits(kRandomLength);
         // Created exclusively, so never through a link, and readable by this user alone until commit.
         fd_ = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno == EEXIST)

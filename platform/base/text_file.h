@@ -30,8 +30,8 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
 // Replaces `target` with a copy of `source`'s bytes, as writeFileAtomically writes them.
 Status copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Appends the bytes to the file, creating it where it is missing; never writes through a symbolic link. An error
-// names the file and the system's reason.
+// Appends the bytes to the file, creating it where it is missing, in the folder its walk judged (openToAppend of
+// file_changes.h): never through a link another user made. An error names the file and the system's reason.
 Status appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Which symbolic links a replacement follows to the file it replaces.

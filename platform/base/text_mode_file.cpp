@@ -1,8 +1,9 @@
 // Text-mode file writing with CR LF line ends.
 #include "platform/base/text_mode_file.h"
 
+#include "platform/base/failure_reason.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/numbers.h"
-#include "platform/base/regular_file.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -16,7 +17,8 @@ namespace platform {
 TextModeFile::~TextModeFile() { close(); }
 
 TextModeFile::TextModeFile(TextModeFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), replacement_(std::move(other.replacement_)), failed_(other.failed_), errorNumber_(other.errorNumber_) {}
+    : file_(std::exchange(other.file_, nullptr)), replacement_(std::move(other.replacement_)), failed_(other.failed_),
+      errorNumber_(other.errorNumber_), openFailure_(std::move(other.openFailure_)) {}
 
 TextModeFile& TextModeFile::operator=(TextModeFile&& other) noexcept {
     if (this != &other) {
@@ -25,6 +27,7 @@ TextModeFile& TextModeFile::operator=(TextModeFile&& other) noexcept {
         replacement_ = std::move(other.replacement_);
         failed_ = other.failed_;
         errorNumber_ = other.errorNumber_;
+        openFailure_ = std::move(other.openFailure_);
     }
     return *this;
 }
@@ -33,31 +36,31 @@ Status TextModeFile::open(const std::filesystem::path& path, Mode mode) {
     close();
     failed_ = false;
     errorNumber_ = 0;
-    const auto failure = [&] {
+    openFailure_.clear();
+    const auto failure = [&](std::string reason) {
         errorNumber_ = errno;
+        openFailure_ = std::move(reason);
         replacement_.reset();
-        return Error{"Cannot open " + path.string() + ": " + std::strerror(errorNumber_)};
+        return Error{"Cannot open " + path.string() + ": " + openFailure_};
     };
     int fd = -1;
     if (mode == Mode::Truncate) {
         replacement_ = std::make_unique<FileReplacement>(path, FileAccess::Default, Links::Replace);
         if (!replacement_->created())
-            return failure();
+            return failure(platform::failureReason(replacement_->created().error()));
         fd = ::dup(replacement_->descriptor());
     } else {
-        auto opened = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0666);
-        if (!opened) {
-            errorNumber_ = errno;
-            return Error{opened.error()};
-        }
+        const auto opened = openToAppend(path);
+        if (!opened)
+            return failure(platform::failureReason(opened.error()));
         fd = *opened;
     }
     if (fd < 0)
-        return failure();
+        return failure(std::strerror(errno));
     file_ = ::fdopen(fd, "ab");
     if (!file_) {
         ::close(fd);
-        return failure();
+        return failure(std::strerror(errno));
     }
     return Status::success();
 }
@@ -92,6 +95,8 @@ void TextModeFile::fail() {
 }
 
 std::string TextModeFile::failureReason() const {
+    if (!openFailure_.empty())
+        return openFailure_;
     if (errorNumber_ != 0)
         return std::strerror(errorNumber_);
     return failed_ ? "the write was not completed" : "";

@@ -17,7 +17,7 @@ public:
     enum class Mode {
         Truncate, // "wt": a new file that replaces the old one when it is closed (links at its name are
                   // replaced, never written through)
-        Append    // "at": written after what is there (never through a link)
+        Append    // "at": written after what is there (never through a link another user made: openToAppend)
     };
 
     TextModeFile() = default;
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<FileReplacement> replacement_;
     bool failed_ = false;
     int errorNumber_ = 0;
+    std::string openFailure_; // why the last open failed
 };
 
 // Creates the file empty (or empties it). False when it cannot be written.

@@ -31,6 +31,9 @@ public:
     void abort();
 
     int pagesStarted() const { return pages_; }
+    // Whether the PDF file the job writes could be made, and why not (the job cannot start then); success for a
+    // printer of the desktop.
+    const Status& fileUsable() const { return usable_; }
 
 private:
     QPrinter& printer_;

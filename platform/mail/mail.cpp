@@ -1,6 +1,7 @@
 // The mail binding on xdg-email.
 #include "platform/mail/mail.h"
 
+#include "platform/base/file_changes.h"
 #include "platform/base/folders.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,7 @@ void removeMailFolder() {
     std::filesystem::path& folder = madeFolder();
     if (folder.empty())
         return;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    removeFolder(folder).logIfFailed();
     folder.clear();
 }
 

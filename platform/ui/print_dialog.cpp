@@ -135,10 +135,10 @@ Status PrinterChoice::endJob(bool printed) {
     target_.reset();
     setOutputFile(target);
     const std::unique_ptr<FileReplacement> pdf = std::move(pdf_);
-    if (!printed)
-        return {};
     if (!pdf->created())
         return pdf->created();
+    if (!printed)
+        return {};
     if (!endsAsPdf(pdf->descriptor()))
         return Error{"Cannot write " + target.string() + ": the file is incomplete"};
     return pdf->commit();

@@ -78,7 +78,8 @@ public:
     std::unique_ptr<canvas::PrinterCanvas> beginJob();
     // After the job's canvas is gone: a PDF file that was printed to its end takes its name (an old file of
     // that name is replaced); otherwise the new file is removed and an old file stays as it was. Fails when
-    // the file is incomplete (a full disk) or cannot take its name; the old file stays then too.
+    // the file could not be made (the job did not start then), is incomplete (a full disk) or cannot take its
+    // name; the old file stays then too.
     Status endJob(bool printed);
 
     QPrinter& qtPrinter() { return *printer_; }

@@ -3,6 +3,7 @@
 
 #include "engines/common/solutions/line_format.h"
 #include "engines/common/solutions/solution_format.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text_file.h"
 #include "platform/base/text_mode_file.h"
@@ -335,9 +336,7 @@ int SolutionsFile::writePending() {
     // takes the part that reached the disk for a whole list.
     writeFailure_ = file_.failureReason();
     file_.close();
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(path_, ignored))
-        std::filesystem::resize_file(path_, 0, ignored);
+    (void)platform::emptyFile(path_);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "common/message_sink.h"
 #include "common/suite_folders.h"
 #include "platform/base/failure_reason.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/folders.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -36,7 +37,7 @@ void deleteFilesOfEarlierRun(const EngineProfile& profile) {
     std::error_code ec;
     for (const char* name : profile.filesDeletedAtStart) {
         if (auto found = platform::resolveExisting(name, fs::current_path(ec)); found && fs::is_regular_file(*found))
-            fs::remove(*found, ec);
+            (void)platform::removeFile(*found);
     }
 }
 

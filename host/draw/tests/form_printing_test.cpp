@@ -248,13 +248,17 @@ TEST_F(PrintTest, AListingPrintedIntoAPdfFile) {
     EXPECT_FALSE(printJobRunning());
 }
 
+// A PDF file that cannot be made stops the job before it starts: the job hands on why, for the print command to
+// name the file, and shows no box of its own (no printer is missing).
 TEST_F(PrintTest, AnUnwritablePdfPathLeavesNoFile) {
     makeForm(1);
     platform::testing::TempDir dir;
     const auto path = dir / "missing" / "form.pdf";
-    EXPECT_FALSE(printIntoPdf(path, range(1, 1)).ok());
+    const auto printed = printIntoPdf(path, range(1, 1));
+    ASSERT_FALSE(printed.ok());
+    EXPECT_EQ(printed.error(), "Cannot write " + path.string() + ": No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
-    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
 }
 
 TEST_F(PrintTest, EachPdfPageCarriesItsFormPage) {

@@ -1,4 +1,5 @@
 #include "platform/base/planted_links.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/other_user.h"
 #include "platform/testing/temp_dir.h"
@@ -11,6 +12,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -246,11 +249,11 @@ TEST_F(TwoColleagues, AFolderLinkAColleaguePlantedOnTheWayOfAWriteRefusesIt) {
 }
 
 // A form outside the suite folder, in folders of user A's in a folder the group shares, with A's private folder
-// behind a link colleague B keeps beside them. B exchanges A's folder and his link after A's replacement began and
-// before it is committed or given up: the new file lands in the folder the walk judged (now under B's name), through
-// A's own link at the file's name as well, nothing is left behind in either folder, and A's private files stay as
-// they were.
-TEST_F(TwoColleagues, AFolderExchangedAfterTheWalkChangesNoWrite) {
+// behind a link colleague B keeps beside them. B exchanges A's folder and his link after A's change began (the walk
+// done) and before it ends: a replacement, committed or given up, a removal and an append each land in the folder the
+// walk judged (now under B's name), through A's own link at the file's name as well, nothing is left behind in
+// either folder, and A's private files stay as they were.
+TEST_F(TwoColleagues, AFolderExchangedAfterTheWalkChangesNothingBehindIt) {
     using platform::testing::kTeamGroup;
     const fs::path share = dir / "share";
     const fs::path vproj = share / "vproj";
@@ -262,9 +265,14 @@ TEST_F(TwoColleagues, AFolderExchangedAfterTheWalkChangesNoWrite) {
         giveTo(folder, userA.uid, kTeamGroup, 02755);
     for (const fs::path& folder : {privateFolder, privateFolder / "forms", privateFolder / "data"})
         giveTo(folder, userA.uid, userA.gid, 0700);
+    const auto teamFiles = [&] {
+        for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
+            std::ofstream(vproj / file, std::ios::trunc) << "team";
+            giveTo(vproj / file, userA.uid, kTeamGroup, 0644);
+        }
+    };
+    teamFiles();
     for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
-        std::ofstream(vproj / file) << "team";
-        giveTo(vproj / file, userA.uid, kTeamGroup, 0644);
         std::ofstream(privateFolder / file) << "private";
         giveTo(privateFolder / file, userA.uid, userA.gid, 0600);
     }
@@ -283,46 +291,81 @@ TEST_F(TwoColleagues, AFolderExchangedAfterTheWalkChangesNoWrite) {
         return {};
     });
 
+    // A change of A's, begun: what ends it.
+    using Ending = std::function<Status()>;
+    const auto replaced = [&](const char* target, bool committed) -> Ending {
+        auto replacement = std::make_shared<FileReplacement>(vproj / target);
+        EXPECT_TRUE(replacement->created().ok()) << replacement->created().error();
+        EXPECT_TRUE(replacement->write("new").ok());
+        return [replacement, committed]() mutable {
+            const Status done = committed ? replacement->commit() : Status::success();
+            replacement.reset();
+            return done;
+        };
+    };
+    const auto judged = [&](const char* target, LastPart last) {
+        auto file = JudgedFile::walkTo(vproj / target, last);
+        EXPECT_TRUE(file.ok()) << file.error();
+        return std::make_shared<JudgedFile>(std::move(file).value());
+    };
     const struct {
         const char* name;
-        const char* target; // below A's folder
-        const char* lands;  // where the new file is, below the judged folder
-        bool committed;
+        std::function<Ending()> begin;
+        const char* form;   // what forms/x.dlp of the judged folder holds afterwards; nullptr: removed
+        const char* linked; // and data/linked.dlp
     } cases[] = {
-        {"a form replaced", "forms/x.dlp", "forms/x.dlp", true},
-        {"through A's own link at the name", "forms/linked.dlp", "data/linked.dlp", true},
-        {"a replacement given up", "forms/x.dlp", nullptr, false},
+        {"a form replaced", [&] { return replaced("forms/x.dlp", true); }, "new", "team"},
+        {"through A's own link at the name", [&] { return replaced("forms/linked.dlp", true); }, "team", "new"},
+        {"a replacement given up", [&] { return replaced("forms/x.dlp", false); }, "team", "team"},
+        {"a removal",
+         [&]() -> Ending {
+             auto file = judged("forms/x.dlp", LastPart::FollowedWhenTrusted);
+             return [file] { return file->remove(); };
+         },
+         nullptr, "team"},
+        {"an append through A's own link at the name",
+         [&]() -> Ending {
+             auto file = judged("forms/linked.dlp", LastPart::Followed);
+             return [file]() -> Status {
+                 const auto fd = file->openForAppend();
+                 if (!fd)
+                     return fd.failure();
+                 const bool written = ::write(*fd, "+new", 4) == 4;
+                 ::close(*fd);
+                 return written ? Status::success() : Status(Error{"short write"});
+             };
+         },
+         "team", "team+new"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string seen = platform::testing::runAsChecked(userA, [&] {
-            std::optional<FileReplacement> replacement(std::in_place, vproj / c.target);
-            EXPECT_TRUE(replacement->created().ok()) << replacement->created().error();
-            EXPECT_TRUE(replacement->write("new").ok());
+            Ending end = c.begin();
             EXPECT_EQ(colleague.call(), "");
             EXPECT_TRUE(fs::is_symlink(vproj)) << "B's link stands at A's folder's name now";
-            const Status committed = c.committed ? replacement->commit() : Status::success();
-            replacement.reset();
+            const Status done = end();
+            end = nullptr;
             EXPECT_EQ(colleague.call(), "");
-            return committed ? std::string("done") : committed.error();
+            return done ? std::string("done") : done.error();
         });
         EXPECT_EQ(seen, "done");
         EXPECT_FALSE(fs::is_symlink(vproj));
-        for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
+        const std::pair<const char*, const char*> expected[] = {{"forms/x.dlp", c.form}, {"data/linked.dlp", c.linked}};
+        for (const auto& [file, bytes] : expected) {
             EXPECT_EQ(readFileBytes(privateFolder / file).value(), "private") << file;
-            const bool replaced = c.lands && file == std::string_view(c.lands);
-            EXPECT_EQ(readFileBytes(vproj / file).value(), replaced ? "new" : "team") << file;
+            if (bytes)
+                EXPECT_EQ(readFileBytes(vproj / file).value(), bytes) << file;
+            else
+                EXPECT_FALSE(fs::exists(vproj / file)) << file;
         }
         EXPECT_TRUE(fs::is_symlink(vproj / "forms" / "linked.dlp"));
-        const std::pair<fs::path, long> entries[] = {
-            {vproj / "forms", 2}, {vproj / "data", 1}, {privateFolder / "forms", 1}, {privateFolder / "data", 1}};
+        const std::pair<fs::path, long> entries[] = {{vproj / "forms", c.form ? 2 : 1},
+                                                     {vproj / "data", 1},
+                                                     {privateFolder / "forms", 1},
+                                                     {privateFolder / "data", 1}};
         for (const auto& [folder, count] : entries)
             EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), count) << folder << ": nothing left behind";
-        // The next case starts from A's team files as they were.
-        for (const char* file : {"forms/x.dlp", "data/linked.dlp"}) {
-            std::ofstream(vproj / file, std::ios::trunc) << "team";
-            giveTo(vproj / file, userA.uid, kTeamGroup, 0644);
-        }
+        teamFiles(); // the next case starts from A's team files as they were
     }
 }
 

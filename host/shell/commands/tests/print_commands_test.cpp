@@ -13,6 +13,7 @@
 #include "host/shell/dialogs/common/shell_dialogs.h"
 #include "platform/base/text_file.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/other_user.h"
 #include "platform/testing/pdf_text.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/ui/scripted_driver.h"
@@ -20,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 
@@ -269,6 +274,54 @@ TEST_F(PrintCommandTest, FailedJobsLeaveNoFileBehind) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
     EXPECT_FALSE(std::filesystem::exists(full));
+}
+
+// As user A of a team, a print into a PDF file in a folder of A's in a folder the group shares: colleague B exchanges
+// A's folder with his link to A's private folder while the pages are printed. The PDF file lands in the folder the
+// walk to it judged (now under B's name), and nothing in A's private folder.
+TEST_F(PrintCommandTest, APdfFileWhoseFolderAColleagueExchangesDuringThePrintLandsWhereItsWalkLed) {
+    if (!platform::testing::canActAsOtherUsers())
+        GTEST_SKIP() << "two users of a team need root to be made";
+    namespace fs = std::filesystem;
+    using platform::testing::giveTo;
+    const platform::testing::OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
+    const platform::testing::OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
+    platform::testing::makeHome(userA);
+    platform::testing::makeHome(userB);
+    const fs::path share = dir / "share";
+    const fs::path vproj = share / "vproj";
+    const fs::path privateFolder = userA.home / "private";
+    fs::create_directories(vproj);
+    fs::create_directories(privateFolder);
+    giveTo(share, 0, platform::testing::kTeamGroup, 02775);
+    giveTo(vproj, userA.uid, platform::testing::kTeamGroup, 02755);
+    giveTo(privateFolder, userA.uid, userA.gid, 0700);
+    platform::testing::runAsChecked(userB, [&] {
+        fs::create_directory_symlink(privateFolder, share / "evil");
+        return std::string();
+    });
+    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
+        if (::renameat2(AT_FDCWD, vproj.c_str(), AT_FDCWD, (share / "evil").c_str(), RENAME_EXCHANGE) != 0)
+            return std::string("exchange: ") + std::strerror(errno);
+        return {};
+    });
+
+    const fs::path pdf = vproj / "x.pdf";
+    const std::string seen = platform::testing::runAsChecked(userA, [&] {
+        messages.clear();
+        ScriptedDriver driver;
+        driver.onDialog(kOptions, pressOk);
+        driver.answerPrintDialog({.pdfFile = pdf});
+        driver.onDialog("DLG_DRUCKEN", [&](DialogDriver&) { EXPECT_EQ(colleague.call(), ""); });
+        std::string out = std::to_string(printCommand(program, nullptr, DruckArt::Pages));
+        for (const std::string& text : messages.texts())
+            out += "\n" + text;
+        return out;
+    });
+    EXPECT_EQ(seen, "1");
+    EXPECT_TRUE(fs::is_empty(privateFolder));
+    EXPECT_EQ(colleague.call(), "") << "A's folder back at its name";
+    expectSheets(sheetsOf(pdf), {{1}, {2}, {3}});
 }
 
 TEST_F(PrintCommandTest, PreviewShowsThePagesAndItsPrintButtonPrints) {

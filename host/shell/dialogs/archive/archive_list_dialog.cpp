@@ -8,6 +8,7 @@
 #include "host/shell/dialogs/archive/archive_dialogs.h"
 #include "host/shell/dialogs/archive/archive_search_dialogs.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/event_loop.h"
 
@@ -163,8 +164,7 @@ private:
             dialog.setCurrentSelection(kList, *selected == 0 ? 0 : *selected - 1).logIfFailed();
         // Only this archive's page file inside the picture directory is ever deleted.
         if (auto file = archivedPageFile(archive_, (*header)->metalFilename, setup_.pictureDirectory)) {
-            std::error_code ignored;
-            std::filesystem::remove(*file, ignored);
+            (void)platform::removeFile(*file);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/mail_texts.h"
 #include "host/shell/dialogs/form/window_dialogs.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/numbers.h"
 #include "platform/mail/mail.h"
 #include "platform/process/command_line.h"
@@ -93,8 +94,7 @@ private:
                                      request_.window) == 0)
                 return 0;
         const fs::path done = joinEmailPath(folder, kWordmailDoneFile);
-        std::error_code ignored;
-        fs::remove(done, ignored);
+        platform::removeFile(done).logIfFailed();
         const std::string program = (request_.programDirectory / kWordmailProgram).string();
         const std::string arguments = makeEmailArgumentList(folder, pages);
         // The pages' names go to the program as one argument, never through a shell.

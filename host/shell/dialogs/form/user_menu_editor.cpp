@@ -8,6 +8,7 @@
 #include "host/model/user_messages.h"
 #include "host/shell/dialogs/common/dialog_utilities.h"
 #include "host/shell/dialogs/common/file_dialog.h"
+#include "platform/base/file_changes.h"
 #include "platform/base/paths.h"
 
 #include <system_error>
@@ -132,8 +133,10 @@ private:
     void deleteAll(Dialog& dialog) {
         if (!confirmDeletion())
             return;
-        std::error_code ec;
-        std::filesystem::remove(file_, ec);
+        if (const platform::Status removed = platform::removeFile(file_); !removed) {
+            ShowError(removed.error());
+            return;
+        }
         dialog.end(1);
     }
 
