@@ -15,7 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tree::codeLinesOf;
 using tree::components;
 using tree::isTestCode;
 using tree::lines;
@@ -340,14 +339,10 @@ TEST(Layering, EveryIncludeOfTheTreeKeepsToItsLayer) {
 }
 
 TEST(Layering, OnlyMakeFoldersFileMakesFolders) {
-    std::vector<std::string> faults;
-    for (const auto& [file, path] : sourcesOfTheTree()) {
-        if (mayMakeFolders(file))
-            continue;
-        for (const auto& [line, number] : codeLinesOf(path))
-            if (const std::string made = folderMaking(line); !made.empty())
-                faults.push_back(file + ":" + std::to_string(number) + " makes a folder with " + made);
-    }
+    const std::vector<std::string> faults = tree::linesFound(mayMakeFolders, [](const std::string&, const std::string& line) {
+        const std::string made = folderMaking(line);
+        return made.empty() ? made : "makes a folder with " + made;
+    });
     EXPECT_TRUE(faults.empty()) << "Folders are made through makeFolder (platform/base/folders.h):\n"
                                 << lines(faults);
 }

@@ -175,14 +175,11 @@ TEST(PathChanges, KnownCases) {
 }
 
 TEST(PathChanges, NoCodeOutsidePlatformBaseChangesAFileByItsPath) {
-    std::vector<std::string> faults;
-    for (const auto& [file, path] : tree::sourcesOfTheTree()) {
-        if (mayChangeByPath(file))
-            continue;
-        for (const auto& [line, number] : tree::codeLinesOf(path))
-            if (const std::string change = pathChange(line); !change.empty() && !kept(file, change))
-                faults.push_back(file + ":" + std::to_string(number) + " changes a file by its path with " + change);
-    }
+    const std::vector<std::string> faults =
+        tree::linesFound(mayChangeByPath, [](const std::string& file, const std::string& line) {
+            const std::string change = pathChange(line);
+            return change.empty() || kept(file, change) ? std::string() : "changes a file by its path with " + change;
+        });
     EXPECT_TRUE(faults.empty()) << "Files are changed through platform/base (file_changes.h, text_file.h, folders.h), "
                                    "which walks the way and changes them in the folder it judged:\n"
                                 << tree::lines(faults);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,22 @@ inline std::vector<std::pair<std::string, int>> codeLinesOf(const std::filesyste
     for (int number = 1; std::getline(in, line); ++number)
         lines.emplace_back(line, number);
     return lines;
+}
+
+// "<file>:<number> <what>" for each line of the tree's sources in which `fault` finds what it looks for (`what`;
+// empty for nothing), the files `exempt` names left out.
+inline std::vector<std::string> linesFound(const std::function<bool(const std::string& file)>& exempt,
+                                           const std::function<std::string(const std::string& file,
+                                                                           const std::string& line)>& fault) {
+    std::vector<std::string> found;
+    for (const auto& [file, path] : sourcesOfTheTree()) {
+        if (exempt(file))
+            continue;
+        for (const auto& [line, number] : codeLinesOf(path))
+            if (const std::string what = fault(file, line); !what.empty())
+                found.push_back(file + ":" + std::to_string(number) + " " + what);
+    }
+    return found;
 }
 
 // The faults, a line each.

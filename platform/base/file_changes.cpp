@@ -1,12 +1,12 @@
 // Changes to files made in the folder their walk judged.
 #include "platform/base/file_changes.h"
 
+#include "platform/base/folder_listing.h"
 #include "platform/base/folders.h"
 #include "platform/base/program_dir.h"
 #include "platform/base/regular_file.h"
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,24 +39,16 @@ bool removeAllAt(int folder, const char* name, int depth) {
         errno = ELOOP;
         return false;
     }
-    const int inside = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (inside < 0)
+    const JudgedFolder inside(::openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), {}, 0);
+    if (inside.descriptor() < 0)
         return false;
-    DIR* entries = ::fdopendir(inside);
-    if (!entries) {
-        ::close(inside);
+    const auto names = namesInFolder(inside.descriptor());
+    if (!names)
         return false;
-    }
-    bool removed = true;
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string_view child(entry->d_name);
-        if (child != "." && child != "..")
-            removed = removeAllAt(::dirfd(entries), entry->d_name, depth + 1) && removed;
-    }
-    const int error = errno;
-    ::closedir(entries);
-    errno = error;
-    return removed && (::unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+    for (const std::string& child : *names)
+        if (!removeAllAt(inside.descriptor(), child.c_str(), depth + 1))
+            return false;
+    return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/base/text_file.h"
 
 #include "platform/base/file_changes.h"
+#include "platform/base/folder_listing.h"
 #include "platform/base/folders.h"
 #include "platform/base/planted_links.h"
 #include "platform/base/program_dir.h"
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <csignal>
 #include <cstdlib>
-#include <dirent.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,22 +136,12 @@ bool removeIfAbandoned(int folder, const std::string& name) {
 // where the folder cannot be read.
 std::vector<std::string> replacementsIn(int folder, std::string_view target) {
     std::vector<std::string> names;
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0)
-        return names;
-    DIR* entries = ::fdopendir(listed);
-    if (!entries) {
-        ::close(listed);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string_view name(entry->d_name);
+    for (const std::string& name : namesInFolder(folder).value_or(std::vector<std::string>{})) {
         const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
-        if (targetLength != 0 && targetLength != std::string_view::npos && name.starts_with(target) &&
-            isReplacementSuffix(name.substr(targetLength)))
-            names.emplace_back(name);
+        if (targetLength != 0 && targetLength != std::string::npos && name.starts_with(target) &&
+            isReplacementSuffix(std::string_view(name).substr(targetLength)))
+            names.push_back(name);
     }
-    ::closedir(entries);
     return names;
 }
 

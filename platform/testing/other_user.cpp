@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -247,6 +248,21 @@ std::string ColleagueAtHand::call() {
         reply.append(buffer, static_cast<std::size_t>(n));
     }
     return done;
+}
+
+TeamOfTwo::TeamOfTwo() : userA(teamMember(40001, dir / "home-a")), userB(teamMember(40002, dir / "home-b")) {
+    if (canActAsOtherUsers()) {
+        makeHome(userA);
+        makeHome(userB);
+    }
+}
+
+std::function<std::string()> exchangeOf(std::filesystem::path one, std::filesystem::path other) {
+    return [one = std::move(one), other = std::move(other)]() -> std::string {
+        if (::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0)
+            return std::string("exchange: ") + std::strerror(errno);
+        return {};
+    };
 }
 
 } // namespace platform::testing

@@ -2,6 +2,8 @@
 // file mode mask 022 and a home of its own, as a second person of a team would run it.
 #pragma once
 
+#include "platform/testing/temp_dir.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
@@ -43,6 +45,16 @@ struct ChildOutcome {
     std::string abnormalEnd;
 };
 
+// Users A (40001) and B (40002) of the team with their homes in a test folder of their own, made where this process
+// can act as other users (canActAsOtherUsers); a test that needs them skips otherwise.
+struct TeamOfTwo {
+    TeamOfTwo();
+
+    TempDir dir;
+    const OtherUser userA;
+    const OtherUser userB;
+};
+
 // Runs `work` in a forked child that has become `user` (setgroups, setgid, setuid) with the mask 022, its working
 // directory in its home and HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, TMPDIR, ODBCINI and ODBCSYSINI
 // pointing there. The child ends with _exit after sending back what `work` returned; the caller waits for it. A
@@ -51,6 +63,10 @@ ChildOutcome runAs(const OtherUser& user, const std::function<std::string()>& wo
 
 // runAs that fails the running test for each failure of the child and for an abnormal end; the child's text.
 std::string runAsChecked(const OtherUser& user, const std::function<std::string()>& work);
+
+// Work for a colleague at hand: exchanges what stands at `one` and at `other` in one step (a folder and his link to
+// somewhere else, say); what went wrong, empty when it was done.
+std::function<std::string()> exchangeOf(std::filesystem::path one, std::filesystem::path other);
 
 // A colleague at hand: a process of `user`'s, started at once, that does `work` each time the test calls him and
 // answers when it is done. A child forked after he started (runAs) may call him too: for what another user does at

@@ -10,10 +10,6 @@
 #include "platform/testing/other_user.h"
 #include "platform/testing/temp_dir.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 
@@ -24,13 +20,11 @@ namespace fs = std::filesystem;
 using platform::testing::giveTo;
 using platform::testing::kTeamGroup;
 
-class ColleagueLinks : public DrawTest {
+class ColleagueLinks : public DrawTest, protected platform::testing::TeamOfTwo {
 protected:
     void SetUp() override {
         if (!platform::testing::canActAsOtherUsers())
             GTEST_SKIP() << "two users of a team need root to be made";
-        platform::testing::makeHome(userA);
-        platform::testing::makeHome(userB);
         // share is root's and the team's; A made vproj/forms in it; A's private folder holds a data file of the
         // export's name.
         fs::create_directories(vproj / "forms");
@@ -89,9 +83,6 @@ protected:
         EXPECT_EQ(std::distance(fs::directory_iterator(privateFolder / "forms"), {}), 1);
     }
 
-    platform::testing::TempDir dir;
-    const platform::testing::OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
-    const platform::testing::OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
     const fs::path share = dir / "share";
     const fs::path vproj = share / "vproj";
     const fs::path privateFolder = userA.home / "private";
@@ -134,11 +125,7 @@ TEST_F(ColleagueLinks, AFolderExchangedWhileAskedRemovesOnlyTheFileAskedAbout) {
         fs::create_directory_symlink(privateFolder, share / "evil");
         return std::string();
     });
-    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
-        if (::renameat2(AT_FDCWD, vproj.c_str(), AT_FDCWD, (share / "evil").c_str(), RENAME_EXCHANGE) != 0)
-            return std::string("exchange: ") + std::strerror(errno);
-        return {};
-    });
+    platform::testing::ColleagueAtHand colleague(userB, platform::testing::exchangeOf(vproj, share / "evil"));
 
     EXPECT_EQ(exportAsA([&] { EXPECT_EQ(colleague.call(), ""); }),
               "0\nx_data.XML already exists.\nDo you want to replace it?\n" + refused(vproj / "forms" / "x.xml"));

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,18 +99,12 @@ TEST(PlantedLinks, OnlyLinksOfThisUserOrOfTheSuiteFoldersOwnerAreFollowed) {
 }
 
 // Users A and B of a team, each with a home, in a folder of the test's; skipped without root, who makes them.
-class TwoColleagues : public ::testing::Test {
+class TwoColleagues : public ::testing::Test, protected platform::testing::TeamOfTwo {
 protected:
     void SetUp() override {
         if (!platform::testing::canActAsOtherUsers())
             GTEST_SKIP() << "two users of a team need root to be made";
-        platform::testing::makeHome(userA);
-        platform::testing::makeHome(userB);
     }
-
-    TempDir dir;
-    const platform::testing::OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
-    const platform::testing::OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
 };
 
 // Outside the suite folder, as user A of a team with the mask 022: a link at a database's name is followed on the
@@ -285,11 +275,7 @@ TEST_F(TwoColleagues, AFolderExchangedAfterTheWalkChangesNothingBehindIt) {
         return std::string();
     });
     // Each call exchanges A's folder and B's link.
-    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
-        if (::renameat2(AT_FDCWD, vproj.c_str(), AT_FDCWD, (share / "evil").c_str(), RENAME_EXCHANGE) != 0)
-            return std::string("exchange: ") + std::strerror(errno);
-        return {};
-    });
+    platform::testing::ColleagueAtHand colleague(userB, platform::testing::exchangeOf(vproj, share / "evil"));
 
     // A change of A's, begun: what ends it.
     using Ending = std::function<Status()>;

@@ -21,11 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <optional>
 
@@ -284,11 +280,10 @@ TEST_F(PrintCommandTest, APdfFileWhoseFolderAColleagueExchangesDuringThePrintLan
         GTEST_SKIP() << "two users of a team need root to be made";
     namespace fs = std::filesystem;
     using platform::testing::giveTo;
-    const platform::testing::OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
-    const platform::testing::OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
-    platform::testing::makeHome(userA);
-    platform::testing::makeHome(userB);
-    const fs::path share = dir / "share";
+    const platform::testing::TeamOfTwo team;
+    const platform::testing::OtherUser& userA = team.userA;
+    const platform::testing::OtherUser& userB = team.userB;
+    const fs::path share = team.dir / "share";
     const fs::path vproj = share / "vproj";
     const fs::path privateFolder = userA.home / "private";
     fs::create_directories(vproj);
@@ -300,11 +295,7 @@ TEST_F(PrintCommandTest, APdfFileWhoseFolderAColleagueExchangesDuringThePrintLan
         fs::create_directory_symlink(privateFolder, share / "evil");
         return std::string();
     });
-    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
-        if (::renameat2(AT_FDCWD, vproj.c_str(), AT_FDCWD, (share / "evil").c_str(), RENAME_EXCHANGE) != 0)
-            return std::string("exchange: ") + std::strerror(errno);
-        return {};
-    });
+    platform::testing::ColleagueAtHand colleague(userB, platform::testing::exchangeOf(vproj, share / "evil"));
 
     const fs::path pdf = vproj / "x.pdf";
     const std::string seen = platform::testing::runAsChecked(userA, [&] {

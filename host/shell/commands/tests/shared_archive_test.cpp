@@ -28,10 +28,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,7 +97,7 @@ struct stat statusOf(const fs::path& path) {
     return status;
 }
 
-class SharedArchiveTest : public ::testing::Test {
+class SharedArchiveTest : public ::testing::Test, protected platform::testing::TeamOfTwo {
 protected:
     void SetUp() override {
         if (!platform::testing::canActAsOtherUsers())
@@ -110,8 +106,6 @@ protected:
         ASSERT_TRUE(registerShellDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(registerFormDialogs(SUITE_BUILD_DIR));
         ASSERT_TRUE(registerArchiveDialogs(SUITE_BUILD_DIR));
-        platform::testing::makeHome(userA);
-        platform::testing::makeHome(userB);
         // The installed suite of the team: its folders the group's, setgid and group-writable, and the archive
         // file writable by the group.
         for (const fs::path& folder : {suite, suite / "FORMULAR", suite / "bild", suite / "WSTDBS"}) {
@@ -253,10 +247,7 @@ protected:
         return !header ? header.error() : *header ? (*header)->texts[1] : "none";
     }
 
-    platform::testing::TempDir dir;
     const fs::path suite = dir / "suite";
-    const OtherUser userA = platform::testing::teamMember(40001, dir / "home-a");
-    const OtherUser userB = platform::testing::teamMember(40002, dir / "home-b");
     std::string pageFolder;
     common::testing::RecordingMessages messages;
     HostProgram program;
@@ -473,11 +464,7 @@ TEST_F(SharedArchiveTest, AColleaguesExchangeBetweenTheCheckAndTheOpenLeavesTheP
         return {};
     });
     // Each call exchanges A's folder and B's link.
-    platform::testing::ColleagueAtHand colleague(userB, [&]() -> std::string {
-        if (::renameat2(AT_FDCWD, arch.c_str(), AT_FDCWD, evil.c_str(), RENAME_EXCHANGE) != 0)
-            return std::string("exchange: ") + std::strerror(errno);
-        return {};
-    });
+    platform::testing::ColleagueAtHand colleague(userB, platform::testing::exchangeOf(arch, evil));
 
     using Moment = ColleagueBetweenCheckAndOpen::Moment;
     const struct {
