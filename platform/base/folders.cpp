@@ -34,7 +34,7 @@ unsigned shareWithGroupOf(int fd, int folder, bool isFolder) {
 namespace {
 
 // The group's sharing of the folder `name` that this user has just made in the folder open at `parent`; the new
-// folder held open in `made` (O_PATH) for the walk to go on.
+// folder held open in `made` for the folders below it.
 Status shareAsParent(int parent, const std::string& name, const fs::path& shownAs, int& made) {
     const auto failed = [&] { return Error{"Cannot create " + shownAs.string() + ": " + std::strerror(errno)}; };
     const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
