@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <string_view>
 #include <unistd.h>
 
 namespace platform {
 
-std::optional<std::vector<std::string>> namesInFolder(int folder) {
+std::optional<std::vector<std::string>> namesInFolder(int folder,
+                                                      const std::function<bool(std::string_view)>& wanted) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
         return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> namesInFolder(int folder) {
     errno = 0;
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name(entry->d_name);
-        if (name != "." && name != "..")
+        if (name != "." && name != ".." && (!wanted || wanted(name)))
             names.emplace_back(name);
     }
     const int error = errno;

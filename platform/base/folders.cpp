@@ -46,8 +46,9 @@ Status shareAsParent(int parent, const std::string& name, const fs::path& shownA
         bits != 0 && (::fstat(fd, &status) != 0 || ::fchmod(fd, (status.st_mode & 07777) | bits) != 0))
         shared = failed();
     if (shared)
-        made = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    ::close(fd);
+        made = fd;
+    else
+        ::close(fd);
     return shared;
 }
 

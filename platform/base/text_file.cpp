@@ -135,14 +135,12 @@ bool removeIfAbandoned(int folder, const std::string& name) {
 // The names of replacements of `target` in the folder open at `folder`, of any target when `target` is empty; none
 // where the folder cannot be read.
 std::vector<std::string> replacementsIn(int folder, std::string_view target) {
-    std::vector<std::string> names;
-    for (const std::string& name : namesInFolder(folder).value_or(std::vector<std::string>{})) {
-        const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
-        if (targetLength != 0 && targetLength != std::string::npos && name.starts_with(target) &&
-            isReplacementSuffix(std::string_view(name).substr(targetLength)))
-            names.push_back(name);
-    }
-    return names;
+    return namesInFolder(folder, [&](std::string_view name) {
+               const size_t targetLength = target.empty() ? name.rfind(kReplacementMark) : target.size();
+               return targetLength != 0 && targetLength != std::string_view::npos && name.starts_with(target) &&
+                      isReplacementSuffix(name.substr(targetLength));
+           })
+        .value_or(std::vector<std::string>{});
 }
 
 // Removes the abandoned replacements of `target` in the folder open at `folder`, or of any target when `target` is

@@ -17,7 +17,6 @@
 #include "platform/ui/event_loop.h"
 
 #include <memory>
-#include <system_error>
 
 namespace host {
 namespace {

@@ -11,7 +11,6 @@
 #include "platform/base/file_changes.h"
 #include "platform/base/paths.h"
 
-#include <system_error>
 #include <vector>
 
 namespace host {
